@@ -1,0 +1,82 @@
+// The running application: where its files live, what platform it is, and
+// the frame tick that drives everything. Tests and the headless app call
+// Tick with an explicit frame time; nothing reads the wall clock unless the
+// app gives real frame times. Reset brings the whole engine back to a fresh
+// start (for test isolation).
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+
+namespace Engine {
+
+enum class RuntimePlatform { LinuxPlayer = 0, Android = 1, IPhonePlayer = 2, WindowsPlayer = 3, OSXPlayer = 4 };
+
+const char* ToString(RuntimePlatform platform);
+
+class Application {
+public:
+    /// Start-up settings; unset values take their defaults.
+    struct Options {
+        std::optional<std::filesystem::path> dataDir;
+        std::optional<std::filesystem::path> resourcesDir;
+        std::optional<std::uint32_t> seed;
+    };
+
+    /// Prepares a run: folders, the random seed, the playing flag.
+    static void Initialize(const Options& options);
+
+    /// Advances one frame: the clock by `frameSeconds` (real time by
+    /// `realSeconds`, which defaults to the same), then every phase of the loop.
+    static void Tick(float frameSeconds, std::optional<float> realSeconds = std::nullopt);
+
+    static RuntimePlatform platform();
+    static void setPlatform(RuntimePlatform platform);
+    static bool isMobilePlatform();
+    static bool isEditor() { return false; }
+    static const std::string& version();
+    static void setVersion(std::string version);
+    static bool isDevelopmentBuild();
+    static void setIsDevelopmentBuild(bool value);
+    static bool isPlaying();
+    static bool isQuitting();
+    static bool isFocused();
+    static bool isPaused();
+
+    /// The folder for saved files: --data-dir, else $RALLUX_DATA_DIR, else
+    /// $XDG_DATA_HOME/rallux, else ~/.local/share/rallux.
+    static const std::filesystem::path& persistentDataPath();
+    static void setPersistentDataPath(std::filesystem::path path);
+    /// Files shipped with the app that are read as files (resources/StreamingAssets).
+    static std::filesystem::path streamingAssetsPath();
+    /// A stable id of this install: random, made once and kept in the data folder.
+    static const std::string& deviceUniqueIdentifier();
+
+    /// The app was sent to the background (true) or came back (false).
+    static void SetPaused(bool paused);
+    static void SetFocused(bool focused);
+    /// Asks the app to quit: quit hooks run and the preference store is saved.
+    static void Quit();
+    /// True once Quit has run (the app's frame loop ends then).
+    static bool quitRequested();
+
+    static Tamsel::Event<bool> focusChanged;
+    static Tamsel::Event<bool> pauseChanged;
+    static Tamsel::Event<> quitting;
+
+    /// Registers work that Reset runs (clearing a static registry). A second
+    /// registration under the same key is ignored.
+    static void AddResetHook(std::string key, std::function<void()> hook);
+    /// Brings the engine back to its start-up state: scenes, objects,
+    /// routines, frame loop, clock, preferences in memory, and every static
+    /// registry that registered a reset hook.
+    static void Reset();
+};
+
+}  // namespace Engine

@@ -1,0 +1,51 @@
+// The base of everything attached to a game object. A component belongs to
+// exactly one object, which owns it; its name is the object's name.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return m_GameObject; }
+    Transform* transform() const;
+    const std::string& tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    template <typename T>
+    T* GetComponent() const;
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <typename T>
+    T* GetComponentInParent(bool includeInactive = false) const;
+    template <typename T>
+    std::vector<T*> GetComponents() const;
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+
+protected:
+    void DestroyNow() override;
+
+    // Life-cycle entry points the engine calls on every component; behaviours
+    // turn them into their hooks.
+    virtual void EngineAwake() {}
+    virtual void EngineActivated() {}    // object became active in hierarchy
+    virtual void EngineDeactivated() {}  // object stopped being active in hierarchy
+    virtual void EngineDestroying() {}   // about to be destroyed (after deactivation)
+
+private:
+    friend class GameObject;
+    GameObject* m_GameObject = nullptr;
+};
+
+}  // namespace Engine

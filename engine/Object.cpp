@@ -1,0 +1,89 @@
+#include "engine/Object.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Debug.h"
+#include "engine/EngineInternals.h"
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+namespace {
+int s_NextInstanceId = 0;
+}
+
+/// Objects waiting to be destroyed at the end of a frame.
+class ObjectDestroyQueue {
+public:
+    struct Entry {
+        std::shared_ptr<ObjectAnchor> anchor;
+        double dueTime;
+    };
+
+    static std::vector<Entry>& Pending() {
+        static std::vector<Entry> s_Pending;
+        return s_Pending;
+    }
+
+    static void Run() {
+        auto& pending = Pending();
+        if (pending.empty()) return;
+        const double now = Time::timeAsDouble();
+        std::vector<Entry> due;
+        std::vector<Entry> later;
+        for (auto& e : pending) (e.dueTime <= now ? due : later).push_back(std::move(e));
+        pending = std::move(later);
+        for (auto& e : due)
+            if (e.anchor->object != nullptr) e.anchor->object->DestroyNow();
+    }
+
+    static void DestroyNow(Object* object) { object->DestroyNow(); }
+};
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string name)
+    : m_Name(std::move(name)), m_InstanceId(++s_NextInstanceId), m_Anchor(std::make_shared<ObjectAnchor>()) {
+    m_Anchor->object = this;
+}
+
+Object::~Object() { m_Anchor->object = nullptr; }
+
+void Object::MarkDestroyed() { m_Anchor->object = nullptr; }
+
+void Object::DestroyNow() { MarkDestroyed(); }
+
+void Object::Destroy(Object* object, float delaySeconds) {
+    if (!IsAlive(object)) return;
+    ObjectDestroyQueue::Pending().push_back(
+        {object->Anchor(), Time::timeAsDouble() + static_cast<double>(std::max(0.0f, delaySeconds))});
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (!IsAlive(object)) return;
+    ObjectDestroyQueue::DestroyNow(object);
+}
+
+void Object::DontDestroyOnLoad(Object* object) {
+    if (!IsAlive(object)) return;
+    GameObject* go = dynamic_cast<GameObject*>(object);
+    if (go == nullptr) {
+        if (auto* component = dynamic_cast<Component*>(object)) go = component->gameObject();
+    }
+    if (go == nullptr) return;
+    if (go->transform()->parent() != nullptr) {
+        Debug::LogWarning("DontDestroyOnLoad only works for root GameObjects or components on root GameObjects.");
+        return;
+    }
+    go->MarkPersistent();
+}
+
+namespace Internal {
+void RunPendingDestroys() { ObjectDestroyQueue::Run(); }
+void ClearPendingDestroys() { ObjectDestroyQueue::Pending().clear(); }
+}  // namespace Internal
+
+}  // namespace Engine

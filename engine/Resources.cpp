@@ -1,0 +1,112 @@
+#include "engine/Resources.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
+
+#ifndef RALLUX_DEFAULT_RESOURCES_DIR
+#define RALLUX_DEFAULT_RESOURCES_DIR "resources"
+#endif
+
+namespace Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path DefaultRoot() {
+    if (const char* env = std::getenv("RALLUX_RESOURCES_DIR"); env && *env) return fs::path(env);
+    return fs::path(RALLUX_DEFAULT_RESOURCES_DIR);
+}
+
+fs::path& RootPath() {
+    static fs::path s_Root = DefaultRoot();
+    return s_Root;
+}
+
+int ExtensionRank(const fs::path& file) {
+    static constexpr std::array<std::string_view, 4> kOrder = {".json", ".txt", ".xml", ".bytes"};
+    const std::string ext = file.extension().string();
+    for (std::size_t i = 0; i < kOrder.size(); ++i)
+        if (ext == kOrder[i]) return static_cast<int>(i);
+    return static_cast<int>(kOrder.size());
+}
+
+bool IsSafe(std::string_view path) {
+    if (!FileUtil::IsSafeRelativePath(path)) {
+        Debug::LogError(Tamsel::Format("Resources: the path '{0}' is not a resource path and was refused.", path));
+        return false;
+    }
+    return true;
+}
+}  // namespace
+
+const fs::path& Resources::Root() { return RootPath(); }
+void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
+
+std::optional<fs::path> Resources::Resolve(std::string_view path) {
+    if (!IsSafe(path)) return std::nullopt;
+    const fs::path wanted = RootPath() / fs::path(std::string(path));
+    const fs::path folder = wanted.parent_path();
+    const std::string stem = wanted.filename().string();
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) return std::nullopt;
+    std::optional<fs::path> best;
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!entry.is_regular_file(ec)) continue;
+        const fs::path& file = entry.path();
+        if (file.stem().string() != stem || file.extension().empty()) continue;
+        if (!best || ExtensionRank(file) < ExtensionRank(*best) ||
+            (ExtensionRank(file) == ExtensionRank(*best) && file.filename() < best->filename()))
+            best = file;
+    }
+    return best;
+}
+
+bool Resources::Exists(std::string_view path) { return Resolve(path).has_value(); }
+
+std::optional<std::string> Resources::LoadText(std::string_view path) {
+    auto file = Resolve(path);
+    if (!file) return std::nullopt;
+    return FileUtil::ReadAll(*file);
+}
+
+std::optional<std::string> Resources::LoadBytes(std::string_view path) { return LoadText(path); }
+
+std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
+    auto text = LoadText(path);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::parse_error& e) {
+        Debug::LogError(Tamsel::Format("Resources: '{0}' is not valid JSON: {1}", path, e.what()));
+        return std::nullopt;
+    }
+}
+
+std::vector<std::string> Resources::LoadAllPaths(std::string_view folder) {
+    std::vector<std::string> out;
+    fs::path dir = RootPath();
+    if (!folder.empty()) {
+        if (!IsSafe(folder)) return out;
+        dir /= fs::path(std::string(folder));
+    }
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return out;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (ec) break;
+        if (!it->is_regular_file(ec)) continue;
+        fs::path relative = fs::relative(it->path(), RootPath(), ec);
+        relative.replace_extension();
+        out.push_back(relative.generic_string());
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+}  // namespace Engine

@@ -1,0 +1,384 @@
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+#include <deque>
+#include <map>
+
+#include "engine/Debug.h"
+#include "engine/EngineInternals.h"
+#include "engine/SceneData.h"
+#include "engine/Time.h"
+
+namespace Engine {
+
+Tamsel::Event<Scene, LoadSceneMode> SceneManager::sceneLoaded;
+Tamsel::Event<Scene> SceneManager::sceneUnloaded;
+Tamsel::Event<Scene, Scene> SceneManager::activeSceneChanged;
+
+namespace {
+
+constexpr const char* kPersistentSceneName = "DontDestroyOnLoad";
+constexpr const char* kDefaultSceneName = "Untitled";
+
+struct Request {
+    enum class Kind { Load, Unload } kind;
+    std::string name;
+    int buildIndex = -1;
+    LoadSceneMode mode = LoadSceneMode::Single;
+    int sceneHandle = 0;  // for unloads
+    bool async = false;
+    int requestFrame = 0;
+    bool loaded = false;  // async: content ready, waiting to activate
+    std::shared_ptr<AsyncOperation> operation;
+};
+
+struct State {
+    std::map<int, std::unique_ptr<Internal::SceneData>> scenes;
+    std::vector<int> loadOrder;  // loaded scenes, not the persistent one
+    int activeHandle = 0;
+    int persistentHandle = 0;
+    int nextHandle = 1;
+    std::map<std::string, SceneManager::SceneBuilder, std::less<>> builders;
+    SceneManager::SceneSource source;
+    std::vector<std::string> buildScenes;
+    std::deque<Request> pending;
+};
+
+State& S() {
+    static State s_State;
+    return s_State;
+}
+
+Internal::SceneData& NewScene(std::string name, int buildIndex) {
+    auto data = std::make_unique<Internal::SceneData>();
+    data->handle = S().nextHandle++;
+    data->name = std::move(name);
+    data->buildIndex = buildIndex;
+    data->loaded = true;
+    auto& ref = *data;
+    S().scenes[ref.handle] = std::move(data);
+    return ref;
+}
+
+int BuildIndexOf(std::string_view name) {
+    const auto& list = S().buildScenes;
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (list[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+bool HasContent(std::string_view name) {
+    return S().builders.find(name) != S().builders.end() || BuildIndexOf(name) >= 0 ||
+           (S().source && S().source(name, Scene()));
+}
+
+void DestroyScene(Internal::SceneData& data) {
+    // Destroy the roots, last first; each removes itself from the list.
+    while (!data.roots.empty()) {
+        GameObject* root = data.roots.back().get();
+        Object::DestroyImmediate(root);
+        if (!data.roots.empty() && data.roots.back().get() == root) data.roots.pop_back();
+    }
+}
+
+void Unload(int handle) {
+    auto it = S().scenes.find(handle);
+    if (it == S().scenes.end()) return;
+    Internal::SceneData& data = *it->second;
+    DestroyScene(data);
+    data.loaded = false;
+    Scene scene(handle);
+    std::erase(S().loadOrder, handle);
+    if (S().activeHandle == handle) {
+        Scene previous = scene;
+        S().activeHandle = S().loadOrder.empty() ? 0 : S().loadOrder.front();
+        SceneManager::activeSceneChanged.Invoke(previous, Scene(S().activeHandle));
+    }
+    SceneManager::sceneUnloaded.Invoke(scene);
+    S().scenes.erase(handle);
+}
+
+void PerformLoad(const Request& request) {
+    if (request.mode == LoadSceneMode::Single) {
+        auto order = S().loadOrder;
+        for (int handle : order) Unload(handle);
+    }
+    int buildIndex = request.buildIndex >= 0 ? request.buildIndex : BuildIndexOf(request.name);
+    Internal::SceneData& data = NewScene(request.name, buildIndex);
+    S().loadOrder.push_back(data.handle);
+    Scene scene(data.handle);
+    if (request.mode == LoadSceneMode::Single || S().activeHandle == 0) SceneManager::SetActiveScene(scene);
+    auto builder = S().builders.find(request.name);
+    try {
+        if (builder != S().builders.end())
+            builder->second(scene);
+        else if (S().source)
+            S().source(request.name, scene);
+    } catch (const std::exception& e) {
+        Debug::LogException(e);
+    }
+    SceneManager::sceneLoaded.Invoke(scene, request.mode);
+}
+
+std::shared_ptr<AsyncOperation> Queue(std::string_view name, int buildIndex, LoadSceneMode mode, bool async) {
+    if (!HasContent(name)) {
+        Debug::LogError(Tamsel::Format(
+            "Scene '{0}' couldn't be loaded because it has not been added to the build settings or has no content.",
+            name));
+        return nullptr;
+    }
+    Request r;
+    r.kind = Request::Kind::Load;
+    r.name = std::string(name);
+    r.buildIndex = buildIndex;
+    r.mode = mode;
+    r.async = async;
+    r.requestFrame = Time::frameCount();
+    r.operation = std::make_shared<AsyncOperation>();
+    auto op = r.operation;
+    S().pending.push_back(std::move(r));
+    return op;
+}
+
+}  // namespace
+
+namespace Internal {
+
+SceneData* FindScene(int handle) {
+    auto it = S().scenes.find(handle);
+    return it == S().scenes.end() ? nullptr : it->second.get();
+}
+
+SceneData& ActiveSceneData() {
+    if (auto* data = FindScene(S().activeHandle)) return *data;
+    SceneData& data = NewScene(kDefaultSceneName, -1);
+    S().loadOrder.push_back(data.handle);
+    S().activeHandle = data.handle;
+    return data;
+}
+
+void AdoptRoot(SceneData& scene, std::unique_ptr<GameObject> object, int index) {
+    object->SetSceneHandle(scene.handle);
+    if (index < 0 || index >= static_cast<int>(scene.roots.size()))
+        scene.roots.push_back(std::move(object));
+    else
+        scene.roots.insert(scene.roots.begin() + index, std::move(object));
+}
+
+std::unique_ptr<GameObject> ReleaseRoot(SceneData& scene, GameObject* object) {
+    auto it = std::find_if(scene.roots.begin(), scene.roots.end(), [&](const auto& p) { return p.get() == object; });
+    if (it == scene.roots.end()) return nullptr;
+    auto owned = std::move(*it);
+    scene.roots.erase(it);
+    owned->SetSceneHandle(0);
+    return owned;
+}
+
+void RunSceneLoading() { SceneManager::ProcessPending(); }
+
+}  // namespace Internal
+
+bool Scene::IsValid() const { return Internal::FindScene(m_Handle) != nullptr; }
+
+const std::string& Scene::name() const {
+    static const std::string s_Empty;
+    auto* data = Internal::FindScene(m_Handle);
+    return data ? data->name : s_Empty;
+}
+
+int Scene::buildIndex() const {
+    auto* data = Internal::FindScene(m_Handle);
+    return data ? data->buildIndex : -1;
+}
+
+bool Scene::isLoaded() const {
+    auto* data = Internal::FindScene(m_Handle);
+    return data && data->loaded;
+}
+
+int Scene::rootCount() const {
+    auto* data = Internal::FindScene(m_Handle);
+    return data ? static_cast<int>(data->roots.size()) : 0;
+}
+
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    std::vector<GameObject*> out;
+    if (auto* data = Internal::FindScene(m_Handle))
+        for (auto& root : data->roots) out.push_back(root.get());
+    return out;
+}
+
+void SceneManager::RegisterSceneBuilder(std::string name, SceneBuilder builder) {
+    S().builders[std::move(name)] = std::move(builder);
+}
+
+void SceneManager::SetSceneSource(SceneSource source) { S().source = std::move(source); }
+
+bool SceneManager::SceneExists(std::string_view name) { return HasContent(name); }
+
+void SceneManager::SetBuildScenes(std::vector<std::string> names) { S().buildScenes = std::move(names); }
+const std::vector<std::string>& SceneManager::BuildScenes() { return S().buildScenes; }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildScenes.size()); }
+
+void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { Queue(name, -1, mode, false); }
+
+void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Debug::LogError(Tamsel::Format("Cannot load scene: invalid scene build index {0}.", buildIndex));
+        return;
+    }
+    Queue(S().buildScenes[static_cast<std::size_t>(buildIndex)], buildIndex, mode, false);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
+    return Queue(name, -1, mode, true);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, LoadSceneMode mode) {
+    if (buildIndex < 0 || buildIndex >= sceneCountInBuildSettings()) {
+        Debug::LogError(Tamsel::Format("Cannot load scene: invalid scene build index {0}.", buildIndex));
+        return nullptr;
+    }
+    return Queue(S().buildScenes[static_cast<std::size_t>(buildIndex)], buildIndex, mode, true);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
+    if (!scene.IsValid() || scene.handle() == S().persistentHandle) {
+        Debug::LogError("Scene to unload is invalid.");
+        return nullptr;
+    }
+    if (S().loadOrder.size() <= 1) {
+        Debug::LogWarning("Unloading the last loaded scene is not supported.");
+        return nullptr;
+    }
+    Request r;
+    r.kind = Request::Kind::Unload;
+    r.sceneHandle = scene.handle();
+    r.async = true;
+    r.requestFrame = Time::frameCount();
+    r.operation = std::make_shared<AsyncOperation>();
+    auto op = r.operation;
+    S().pending.push_back(std::move(r));
+    return op;
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(std::string_view name) {
+    return UnloadSceneAsync(GetSceneByName(name));
+}
+
+Scene SceneManager::CreateScene(std::string name) {
+    if (GetSceneByName(name).IsValid()) {
+        Debug::LogError(Tamsel::Format("A scene named '{0}' already exists.", name));
+        return Scene();
+    }
+    Internal::SceneData& data = NewScene(std::move(name), -1);
+    S().loadOrder.push_back(data.handle);
+    if (S().activeHandle == 0) S().activeHandle = data.handle;
+    return Scene(data.handle);
+}
+
+Scene SceneManager::GetActiveScene() { return Scene(Internal::ActiveSceneData().handle); }
+
+bool SceneManager::SetActiveScene(Scene scene) {
+    if (!scene.isLoaded() || scene.handle() == S().persistentHandle) return false;
+    if (scene.handle() == S().activeHandle) return true;
+    Scene previous(S().activeHandle);
+    S().activeHandle = scene.handle();
+    activeSceneChanged.Invoke(previous, scene);
+    return true;
+}
+
+Scene SceneManager::GetSceneByName(std::string_view name) {
+    for (int handle : S().loadOrder)
+        if (auto* data = Internal::FindScene(handle); data && data->name == name) return Scene(handle);
+    return Scene();
+}
+
+Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
+    for (int handle : S().loadOrder)
+        if (auto* data = Internal::FindScene(handle); data && data->buildIndex == buildIndex) return Scene(handle);
+    return Scene();
+}
+
+int SceneManager::sceneCount() { return static_cast<int>(S().loadOrder.size()); }
+
+Scene SceneManager::GetSceneAt(int index) {
+    if (index < 0 || index >= sceneCount()) return Scene();
+    return Scene(S().loadOrder[static_cast<std::size_t>(index)]);
+}
+
+Scene SceneManager::PersistentScene() {
+    if (!Internal::FindScene(S().persistentHandle)) {
+        Internal::SceneData& data = NewScene(kPersistentSceneName, -1);
+        data.persistent = true;
+        S().persistentHandle = data.handle;
+    }
+    return Scene(S().persistentHandle);
+}
+
+std::vector<GameObject*> SceneManager::AllRootObjects() {
+    std::vector<GameObject*> out;
+    for (int handle : S().loadOrder)
+        if (auto* data = Internal::FindScene(handle))
+            for (auto& root : data->roots) out.push_back(root.get());
+    if (auto* data = Internal::FindScene(S().persistentHandle))
+        for (auto& root : data->roots) out.push_back(root.get());
+    return out;
+}
+
+void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
+    if (!IsAlive(object) || object->transform()->parent() != nullptr) return;
+    auto* target = Internal::FindScene(scene.handle());
+    auto* source = Internal::FindScene(object->SceneHandle());
+    if (!target || !source || target == source) return;
+    if (auto owned = Internal::ReleaseRoot(*source, object)) Internal::AdoptRoot(*target, std::move(owned));
+}
+
+void SceneManager::ProcessPending() {
+    auto& pending = S().pending;
+    const int frame = Time::frameCount();
+    while (!pending.empty()) {
+        Request& r = pending.front();
+        if (r.requestFrame >= frame) break;  // requested this frame: from the next one on
+        if (r.kind == Request::Kind::Unload) {
+            auto op = r.operation;
+            int handle = r.sceneHandle;
+            pending.pop_front();
+            Unload(handle);
+            if (op) op->Complete();
+            continue;
+        }
+        if (r.async && !r.loaded) {
+            // The content is read this frame; activation comes in a later one.
+            r.loaded = true;
+            r.requestFrame = frame;
+            r.operation->SetProgress(0.9f);
+            break;
+        }
+        if (r.async && !r.operation->allowSceneActivation) break;
+        Request request = std::move(r);
+        pending.pop_front();
+        PerformLoad(request);
+        request.operation->Complete();
+    }
+}
+
+void SceneManager::Reset() {
+    S().pending.clear();
+    auto handles = S().loadOrder;
+    for (int handle : handles)
+        if (auto* data = Internal::FindScene(handle)) DestroyScene(*data);
+    if (auto* data = Internal::FindScene(S().persistentHandle)) DestroyScene(*data);
+    S().scenes.clear();
+    S().loadOrder.clear();
+    S().activeHandle = 0;
+    S().persistentHandle = 0;
+    S().builders.clear();
+    S().source = nullptr;
+    S().buildScenes.clear();
+    sceneLoaded.Clear();
+    sceneUnloaded.Clear();
+    activeSceneChanged.Clear();
+}
+
+}  // namespace Engine

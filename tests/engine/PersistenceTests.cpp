@@ -1,0 +1,108 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "tests/support/EngineTestFixture.h"
+
+using namespace Engine;
+
+namespace {
+class PersistenceTest : public EngineTesting::EngineTest {};
+}  // namespace
+
+TEST_F(PersistenceTest, PreferencesSurviveARestart) {
+    PlayerPrefs::SetInt("Count", 3);
+    PlayerPrefs::SetFloat("Volume", 0.25f);
+    PlayerPrefs::SetString("Name", "Big Loop \xE2\x9C\x93");
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("Count"), 3);
+    EXPECT_FLOAT_EQ(PlayerPrefs::GetFloat("Volume"), 0.25f);
+    EXPECT_EQ(PlayerPrefs::GetString("Name"), "Big Loop \xE2\x9C\x93");
+    EXPECT_EQ(PlayerPrefs::GetInt("Name", -1), -1) << "a key read as another type gives the default";
+    EXPECT_FALSE(PlayerPrefs::HasKey("Missing"));
+    PlayerPrefs::DeleteKey("Count");
+    PlayerPrefs::Save();
+    PlayerPrefs::Reset();
+    EXPECT_FALSE(PlayerPrefs::HasKey("Count"));
+    EXPECT_TRUE(PlayerPrefs::HasKey("Volume"));
+}
+
+TEST_F(PersistenceTest, UnsavedChangesAreSavedOnQuit) {
+    PlayerPrefs::SetInt("Count", 7);
+    Application::Quit();
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("Count"), 7);
+}
+
+TEST_F(PersistenceTest, InterruptedWriteLeavesTheOldFileIntact) {
+    PlayerPrefs::SetInt("Count", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    const auto before = FileUtil::ReadAll(PlayerPrefs::FilePath());
+    ASSERT_TRUE(before);
+    // A write that cannot finish: the target's folder turns read-only, so the
+    // temporary file cannot be made. The old file must be untouched.
+    const auto folder = PlayerPrefs::FilePath().parent_path();
+    if (::geteuid() == 0) {
+        // root ignores permissions: make the temporary name a folder instead.
+        std::string error;
+        auto blocked = folder / "sub";
+        std::filesystem::create_directories(blocked / "target");
+        EXPECT_FALSE(FileUtil::WriteAllAtomic(blocked / "target", "new", &error));
+        EXPECT_FALSE(error.empty());
+    } else {
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        PlayerPrefs::SetInt("Count", 2);
+        ScopedLogCapture capture;
+        EXPECT_FALSE(PlayerPrefs::Save());
+        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
+    }
+    EXPECT_EQ(FileUtil::ReadAll(PlayerPrefs::FilePath()), before);
+}
+
+TEST_F(PersistenceTest, CorruptPreferencesAreMovedAsideNotLost) {
+    std::filesystem::create_directories(PlayerPrefs::FilePath().parent_path());
+    std::ofstream(PlayerPrefs::FilePath()) << "{ not json";
+    ScopedLogCapture capture;
+    EXPECT_EQ(PlayerPrefs::GetInt("Count", 5), 5);
+    EXPECT_TRUE(capture.log().Contains(LogType::Error, "PlayerPrefs"));
+    auto aside = PlayerPrefs::FilePath();
+    aside += ".corrupt1";
+    EXPECT_EQ(FileUtil::ReadAll(aside), std::string("{ not json"));
+}
+
+TEST_F(PersistenceTest, ResourcePathsStayInsideTheFolder) {
+    EngineTesting::TempDir root;
+    std::filesystem::create_directories(root.path() / "XML");
+    std::ofstream(root.path() / "XML" / "Flow.xml") << "<flow/>";
+    std::ofstream(root.path() / "XML" / "Flow.txt") << "text";
+    std::ofstream(root.path() / "Data.json") << "{\"a\": 1}";
+    std::ofstream(root.path() / "Bad.json") << "{";
+    Resources::SetRoot(root.path());
+
+    EXPECT_EQ(Resources::LoadText("XML/Flow"), std::string("text")) << ".txt ranks before .xml";
+    EXPECT_EQ((*Resources::LoadJson("Data"))["a"], 1);
+    ScopedLogCapture capture;
+    EXPECT_FALSE(Resources::LoadJson("Bad"));
+    for (const char* bad : {"../etc/passwd", "XML/../Data", "/etc/passwd", "XML\\Flow", "", "XML//Flow"}) {
+        EXPECT_FALSE(Resources::Exists(bad)) << bad;
+    }
+    EXPECT_TRUE(capture.log().Contains(LogType::Error, "refused"));
+    EXPECT_EQ(Resources::LoadAllPaths(""), (std::vector<std::string>{"Bad", "Data", "XML/Flow"}));
+    EXPECT_EQ(Resources::LoadAllPaths("XML"), (std::vector<std::string>{"XML/Flow"}));
+}
+
+TEST_F(PersistenceTest, DeviceIdIsMadeOnceAndKept) {
+    const std::string id = Application::deviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    Application::setPersistentDataPath(dataDir());  // forgets the cached id
+    EXPECT_EQ(Application::deviceUniqueIdentifier(), id);
+}

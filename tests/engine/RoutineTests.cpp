@@ -1,0 +1,172 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Routine.h"
+#include "engine/Time.h"
+#include "tests/support/EngineTestFixture.h"
+
+using namespace Engine;
+
+namespace {
+
+struct Host : Behaviour {};
+
+class RoutineTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        go = GameObject::Create("Host");
+        host = go->AddComponent<Host>();
+    }
+    GameObject* go = nullptr;
+    Host* host = nullptr;
+    std::vector<int> resumed;  // frame counts at which steps ran
+};
+
+struct Flag : CustomYieldInstruction {
+    bool wait = true;
+    bool keepWaiting() override { return wait; }
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, EachWaitResumesInTheRightFrame) {
+    bool ready = false;
+    bool busy = true;
+    Flag flag;
+    auto op = std::make_shared<AsyncOperation>();
+    auto routine = [&]() -> Routine {
+        resumed.push_back(Time::frameCount());  // runs at once: frame 0
+        co_await NextFrame{};
+        resumed.push_back(Time::frameCount());  // 1
+        co_await WaitForSeconds{0.5f};           // 10 frames of 0.05 s
+        resumed.push_back(Time::frameCount());  // 11
+        co_await WaitUntil{[&] { return ready; }};
+        resumed.push_back(Time::frameCount());
+        co_await WaitWhile{[&] { return busy; }};
+        resumed.push_back(Time::frameCount());
+        co_await flag;
+        resumed.push_back(Time::frameCount());
+        co_await op;
+        resumed.push_back(Time::frameCount());
+        co_await WaitForSecondsRealtime{0.1f};
+        resumed.push_back(Time::frameCount());
+    };
+    host->StartCoroutine(routine());
+    EXPECT_EQ(resumed, (std::vector<int>{0}));
+    Frames(11, 0.05f);
+    EXPECT_EQ(resumed, (std::vector<int>{0, 1, 11}));
+    Frames(2, 0.05f);
+    ready = true;
+    Frame(0.05f);  // 14
+    busy = false;
+    Frame(0.05f);  // 15
+    flag.wait = false;
+    Frame(0.05f);  // 16
+    Frames(2, 0.05f);
+    op->Complete();
+    Frame(0.05f);  // 19
+    Time::setTimeScale(0.0f);  // real time goes on
+    Frames(2, 0.05f);
+    EXPECT_EQ(resumed, (std::vector<int>{0, 1, 11, 14, 15, 16, 19, 21}));
+}
+
+TEST_F(RoutineTest, ScaledWaitStopsWithTimeScaleZero) {
+    auto routine = [&]() -> Routine {
+        co_await WaitForSeconds{0.1f};
+        resumed.push_back(Time::frameCount());
+    };
+    host->StartCoroutine(routine());
+    Time::setTimeScale(0.0f);
+    Frames(10, 0.05f);
+    EXPECT_TRUE(resumed.empty());
+    Time::setTimeScale(1.0f);
+    Frames(2, 0.05f);
+    EXPECT_EQ(resumed, (std::vector<int>{12}));
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrameAfterLateUpdate) {
+    struct Late : Behaviour {
+        std::vector<std::string>* log;
+        void LateUpdate() override { log->push_back("late"); }
+    };
+    std::vector<std::string> log;
+    go->AddComponent<Late>()->log = &log;
+    auto routine = [&]() -> Routine {
+        co_await NextFrame{};
+        log.push_back("next");
+        co_await WaitForEndOfFrame{};
+        log.push_back("end");
+    };
+    host->StartCoroutine(routine());
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"next", "late", "end"}));
+}
+
+TEST_F(RoutineTest, StopsWithItsObjectButNotWhenOnlyDisabled) {
+    int steps = 0;
+    auto counting = [&]() -> Routine {
+        for (;;) {
+            ++steps;
+            co_await NextFrame{};
+        }
+    };
+    Coroutine running = host->StartCoroutine(counting());
+    Frames(2);
+    EXPECT_EQ(steps, 3);
+    host->setEnabled(false);
+    Frame();
+    EXPECT_EQ(steps, 4) << "disabling the behaviour alone does not stop its routines";
+    go->SetActive(false);
+    EXPECT_FALSE(running.IsRunning());
+    Frame();
+    EXPECT_EQ(steps, 4);
+
+    go->SetActive(true);
+    host->setEnabled(true);
+    running = host->StartCoroutine(counting());
+    Object::Destroy(go);
+    Frame();
+    EXPECT_FALSE(running.IsRunning());
+    EXPECT_EQ(RoutineScheduler::ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopOneByOneAndNestedRoutines) {
+    std::vector<std::string> log;
+    auto child = [&]() -> Routine {
+        log.push_back("child-start");
+        co_await NextFrame{};
+        log.push_back("child-end");
+    };
+    auto parent = [&]() -> Routine {
+        co_await child();
+        log.push_back("parent-after-child");
+    };
+    Coroutine a = host->StartCoroutine(parent());
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"child-start", "child-end", "parent-after-child"}));
+    EXPECT_FALSE(a.IsRunning());
+
+    log.clear();
+    Coroutine b = host->StartCoroutine(parent());
+    host->StopCoroutine(b);
+    Frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"child-start"})) << "stopping the parent stops the nested routine";
+    EXPECT_EQ(RoutineScheduler::ActiveCount(), 0u);
+}
+
+TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
+    go->SetActive(false);
+    auto routine = [&]() -> Routine {
+        resumed.push_back(1);
+        co_return;
+    };
+    Coroutine c = host->StartCoroutine(routine());
+    EXPECT_FALSE(c);
+    EXPECT_TRUE(resumed.empty());
+}

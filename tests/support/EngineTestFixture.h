@@ -1,0 +1,61 @@
+// A fresh engine for each test: a temporary data folder, the engine reset
+// before and after, and helpers to run frames.
+#pragma once
+
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Application.h"
+#include "engine/Resources.h"
+
+namespace EngineTesting {
+
+/// A temporary folder removed when the object goes.
+class TempDir {
+public:
+    TempDir() {
+        std::random_device device;
+        m_Path = std::filesystem::temp_directory_path() /
+                 ("rallux-test-" + std::to_string(device()) + "-" + std::to_string(device()));
+        std::filesystem::create_directories(m_Path);
+    }
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_Path, ec);
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Engine::Application::Reset();
+        Engine::Application::setPersistentDataPath(m_DataDir.path());
+        Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+        Engine::Application::Options options;
+        options.seed = 1;
+        Engine::Application::Initialize(options);
+    }
+    void TearDown() override { Engine::Application::Reset(); }
+
+    /// Runs frames of the given length.
+    static void Frames(int count, float seconds = 1.0f / 60.0f) {
+        for (int i = 0; i < count; ++i) Engine::Application::Tick(seconds);
+    }
+    static void Frame(float seconds = 1.0f / 60.0f) { Frames(1, seconds); }
+
+    const std::filesystem::path& dataDir() const { return m_DataDir.path(); }
+
+private:
+    TempDir m_DataDir;
+};
+
+}  // namespace EngineTesting
