@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/Debug.h"
+
 namespace Engine {
 
 namespace {
@@ -154,7 +156,11 @@ Matrix4x4 Matrix4x4::Rotate(Quaternion q) { return TRS(Vector3::zero, q, Vector3
 
 Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFar)
 {
-    if (!(fov > 0.0f && fov < 180.0f) || aspect == 0.0f || zNear == zFar) return identity;
+    if (!(fov > 0.0f && fov < 180.0f) || aspect == 0.0f || zNear == zFar) {
+        Debug::LogErrorFormat("Matrix4x4.Perspective: invalid projection (fov {0}, aspect {1}, near {2}, far {3}); using identity.",
+                              fov, aspect, zNear, zFar);
+        return identity;
+    }
     const float f = 1.0f / std::tan(fov * Mathf::Deg2Rad * 0.5f);
     Matrix4x4 m = zero;
     m.m00 = f / aspect;
@@ -167,7 +173,11 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFa
 
 Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar)
 {
-    if (left == right || bottom == top || zNear == zFar) return identity;
+    if (left == right || bottom == top || zNear == zFar) {
+        Debug::LogErrorFormat("Matrix4x4.Ortho: empty box (left {0}, right {1}, bottom {2}, top {3}, near {4}, far {5}); using identity.",
+                              left, right, bottom, top, zNear, zFar);
+        return identity;
+    }
     Matrix4x4 m;
     m.m00 = 2.0f / (right - left);
     m.m11 = 2.0f / (top - bottom);

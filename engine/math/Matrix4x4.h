@@ -98,8 +98,10 @@ struct Matrix4x4 {
     static constexpr Matrix4x4 Translate(Vector3 v);
     static Matrix4x4 Rotate(Quaternion q);
     static constexpr Matrix4x4 Scale(Vector3 v);
-    // Perspective projection: vertical field of view in degrees.
+    // Perspective projection: vertical field of view in degrees. Degenerate parameters
+    // (fov outside (0, 180), zero aspect, near == far) are logged and give identity.
     static Matrix4x4 Perspective(float fov, float aspect, float zNear, float zFar);
+    // Orthographic projection; an empty box is logged and gives identity.
     static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
     // Object-to-world matrix of something at `from` looking at `to`: TRS(from, LookRotation(to - from, up), one).
     static Matrix4x4 LookAt(Vector3 from, Vector3 to, Vector3 up);

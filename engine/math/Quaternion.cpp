@@ -174,9 +174,10 @@ Quaternion Quaternion::Normalize(Quaternion q)
 
 float Quaternion::Angle(Quaternion a, Quaternion b)
 {
-    const float dot = Dot(a, b);
+    // q and -q are the same rotation, so the tolerance applies to |dot| as well.
+    const float dot = std::fabs(Dot(a, b));
     if (dot > 1.0f - kEpsilon) return 0.0f;
-    return std::acos(Mathf::Min(std::fabs(dot), 1.0f)) * 2.0f * Mathf::Rad2Deg;
+    return std::acos(Mathf::Min(dot, 1.0f)) * 2.0f * Mathf::Rad2Deg;
 }
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }

@@ -74,7 +74,7 @@ struct Quaternion {
     static Quaternion Inverse(Quaternion rotation);
     static Quaternion Normalize(Quaternion q);
     static constexpr float Dot(Quaternion a, Quaternion b) { return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w; }
-    // Angle between the two rotations in degrees, [0, 180].
+    // Angle between the two rotations in degrees, [0, 180]; 0 when |Dot| > 1 - 1e-6.
     static float Angle(Quaternion a, Quaternion b);
     static Quaternion Slerp(Quaternion a, Quaternion b, float t);
     static Quaternion SlerpUnclamped(Quaternion a, Quaternion b, float t);

@@ -104,7 +104,6 @@ constexpr Vector2 operator-(Vector2 a) { return {-a.x, -a.y}; }
 constexpr Vector2 operator*(Vector2 a, float d) { return {a.x * d, a.y * d}; }
 constexpr Vector2 operator*(float d, Vector2 a) { return {a.x * d, a.y * d}; }
 constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
-constexpr Vector2 operator/(float d, Vector2 a) { return {d / a.x, d / a.y}; }
 // Componentwise product and quotient.
 constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
