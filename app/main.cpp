@@ -1,16 +1,27 @@
-// The headless game: boots the engine, loads the initialization scene and
-// runs frames at a fixed frame time until the frame budget is spent or the
-// game quits.
+// The headless game: boots the engine, starts in a scene (the
+// initialization scene unless told otherwise) through the load-time hooks
+// and the module start-up, and runs frames at a fixed frame time until the
+// frame budget is spent or the game quits.
 #include <csignal>
 #include <cstdio>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
+#include "app/LapforgeInitializer.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/content/ContentCheck.h"
+#include "framework/core/assets/DataAssetLoader.h"
+#include "framework/core/initialization/AppInitializer.h"
+#include "framework/core/initialization/CoreLoadHooks.h"
+#include "framework/core/initialization/InitializationScene.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 
 namespace {
 volatile std::sig_atomic_t s_StopSignal = 0;
@@ -20,6 +31,20 @@ Engine::LogType ParseLogLevel(const std::string& level) {
     if (level == "error") return Engine::LogType::Error;
     if (level == "warning") return Engine::LogType::Warning;
     return Engine::LogType::Log;
+}
+
+// What start-up brought up, once it has completed.
+void PrintStartUp(long frame) {
+    using Tamsel::Initialization::AppInitializer;
+    std::printf("rallux: start-up complete in frame %ld\n", frame);
+    if (auto* app = Engine::FindObjectOfType<AppInitializer>()) {
+        for (const auto& module : app->ModuleInitializers())
+            if (module)
+                std::printf("rallux:   module %s: %s\n", module->TypeName().c_str(),
+                            module->IsInitialized() ? "initialized" : "failed");
+        if (auto* game = app->CurrentGameInitializer())
+            std::printf("rallux:   game initializer %s\n", game->TypeName().c_str());
+    }
 }
 }  // namespace
 
@@ -32,6 +57,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = 1;
     std::string logLevel = "warning";
     std::string scene = "Initialization";
+    std::string inputFile;
     cli.add_option("--frames", frames, "Frames to run (0: until the game quits)")->check(CLI::NonNegativeNumber);
     cli.add_option("--frame-time", frameTime, "Seconds of one frame")->check(CLI::PositiveNumber);
     cli.add_option("--data-dir", dataDir, "Folder for saved files");
@@ -39,6 +65,9 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--log-level", logLevel, "log, warning or error")->check(CLI::IsMember({"log", "warning", "error"}));
     cli.add_option("--scene", scene, "Scene to start in");
+    bool checkContent = false;
+    cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
+    cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->check(CLI::ExistingFile);
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -51,10 +80,36 @@ int main(int argc, char** argv) {
     options.seed = seed;
     Engine::Application::Initialize(options);
 
-    if (!Engine::SceneManager::SceneExists(scene)) Engine::SceneManager::RegisterSceneBuilder(scene, [](Engine::Scene) {});
-    Engine::SceneManager::LoadScene(scene);
+    if (checkContent) {
+        const Engine::ContentReport report = Engine::ContentCheck::Run();
+        std::printf("rallux: %d content documents checked, %zu problems\n%s", report.documents, report.issues.size(),
+                    report.ToString().c_str());
+        return report.ok() ? 0 : 1;
+    }
+
+    if (!inputFile.empty()) {
+        auto input = Engine::ScriptedInputSource::FromFile(inputFile);
+        if (!input) return 1;  // the reason is logged
+        Engine::Input::SetSource(std::move(input));
+    }
+
+    // What start-up needs: the load-time hooks, the initialization scene as
+    // build scene 0 with its content, and the game's initializer type.
+    Tamsel::Initialization::CoreLoadHooks::Register();
+    Tamsel::Initialization::InitializationScene::Register();
+    Tamsel::Assets::DataAssetLoader::RegisterType<Tamsel::Racing::LapforgeInitializer>("LapforgeInitializer");
+    Engine::SceneManager::SetBuildScenes({std::string(Tamsel::Initialization::InitializationScene::SceneName)});
 
     long ran = 0;
+    bool started = false;
+    Tamsel::Initialization::AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(&started, [&] {
+        started = true;
+        PrintStartUp(ran + 1);
+    }));
+
+    if (!Engine::SceneManager::SceneExists(scene)) Engine::SceneManager::RegisterSceneBuilder(scene, [](Engine::Scene) {});
+    Engine::RuntimeInitialize::Boot(scene);
+
     while ((frames == 0 || ran < frames) && !Engine::Application::quitRequested()) {
         if (s_StopSignal != 0) {
             Engine::Application::Quit();
@@ -65,7 +120,11 @@ int main(int argc, char** argv) {
     }
     if (!Engine::Application::quitRequested()) Engine::Application::Quit();
 
+    if (!started) std::printf("rallux: start-up did not complete\n");
     std::printf("rallux: ran %ld frames (%.2f s of game time) in scene '%s'\n", ran, Engine::Time::timeAsDouble(),
                 Engine::SceneManager::GetActiveScene().name().c_str());
+    std::fflush(stdout);
+    // Tear the scenes down while the engine's registries still exist.
+    Engine::Application::Reset();
     return 0;
 }

@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/content/Content.h"
 
 namespace Engine {
 
@@ -83,6 +84,8 @@ void Application::Initialize(const Options& options) {
     if (options.dataDir) S().dataPath = *options.dataDir;
     if (options.resourcesDir) Resources::SetRoot(*options.resourcesDir);
     if (options.seed) Random::InitState(*options.seed);
+    // Registered types, and scenes built from their documents.
+    Content::Initialize();
     S().playing = true;
 }
 

@@ -11,6 +11,8 @@
 
 namespace Engine {
 
+class Collider;
+
 class Behaviour : public Component {
 public:
     Behaviour() = default;
@@ -38,6 +40,14 @@ public:
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationFocus(bool /*focused*/) {}
     virtual void OnApplicationQuit() {}
+    // Trigger volumes: another collider began, went on, or stopped overlapping
+    // a trigger, where one of the two is on this object (decided once per
+    // frame, before the updates). When either of them is disabled, deactivated
+    // or destroyed while inside, the exit comes at that moment, while both
+    // still exist.
+    virtual void OnTriggerEnter(Collider* /*other*/) {}
+    virtual void OnTriggerStay(Collider* /*other*/) {}
+    virtual void OnTriggerExit(Collider* /*other*/) {}
 
     bool HasAwoken() const { return m_Awoken; }
     bool HasStarted() const { return m_Started; }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -72,6 +73,21 @@ public:
         for (const Handler& handler : *snapshot) handler(args...);
     }
     void operator()(Args... args) const { Invoke(args...); }
+
+    /// Invokes every handler; an exception from one is handed to `onError`
+    /// and the handlers after it still run.
+    template <typename OnError>
+    void InvokeIsolated(OnError&& onError, Args... args) const {
+        auto snapshot = Snapshot();
+        if (!snapshot) return;
+        for (const Handler& handler : *snapshot) {
+            try {
+                handler(args...);
+            } catch (const std::exception& e) {
+                onError(e);
+            }
+        }
+    }
 
     Event& operator+=(Handler handler) {
         Add(std::move(handler));

@@ -19,6 +19,10 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
+void SetErrorNumber(int* errorNumber, int value) {
+    if (errorNumber) *errorNumber = value;
+}
+
 std::string TempSuffix() {
     static std::mt19937_64 s_Generator{std::random_device{}()};
     return ".tmp" + std::to_string(s_Generator() & 0xffffffffu);
@@ -26,11 +30,17 @@ std::string TempSuffix() {
 }  // namespace
 
 bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
+    return WriteAllAtomic(path, bytes, error, nullptr);
+}
+
+bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error, int* errorNumber) {
+    SetErrorNumber(errorNumber, 0);
     std::error_code ec;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
         if (ec) {
             SetError(error, "cannot create folder " + path.parent_path().string() + ": " + ec.message());
+            SetErrorNumber(errorNumber, ec.value());
             return false;
         }
     }
@@ -38,6 +48,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
     temp += TempSuffix();
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
+        SetErrorNumber(errorNumber, errno);
         SetError(error, "cannot open " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
@@ -47,6 +58,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
         ssize_t n = ::write(fd, data, left);
         if (n < 0) {
             if (errno == EINTR) continue;
+            SetErrorNumber(errorNumber, errno);
             SetError(error, "cannot write " + temp.string() + ": " + std::strerror(errno));
             ::close(fd);
             ::unlink(temp.c_str());
@@ -56,17 +68,20 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
         left -= static_cast<std::size_t>(n);
     }
     if (::fsync(fd) != 0) {
+        SetErrorNumber(errorNumber, errno);
         SetError(error, "cannot flush " + temp.string() + ": " + std::strerror(errno));
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::close(fd) != 0) {
+        SetErrorNumber(errorNumber, errno);
         SetError(error, "cannot close " + temp.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        SetErrorNumber(errorNumber, errno);
         SetError(error, "cannot replace " + path.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;

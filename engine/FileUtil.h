@@ -14,6 +14,9 @@ namespace Engine::FileUtil {
 /// there afterwards or the old file is untouched. Creates missing folders.
 /// Returns false (with `error` filled when given) on any failure.
 bool WriteAllAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr);
+/// As above; `errorNumber` gets the system error code of the step that
+/// failed (0 on success), so callers can tell a full disk from a read-only one.
+bool WriteAllAtomic(const std::filesystem::path& path, std::string_view bytes, std::string* error, int* errorNumber);
 
 /// The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadAll(const std::filesystem::path& path);

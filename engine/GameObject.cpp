@@ -37,6 +37,23 @@ GameObject* GameObject::Create(std::string name, Scene scene) {
     return raw;
 }
 
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+    if (parent == nullptr || parent->gameObject() == nullptr || parent->gameObject()->IsDestroyed())
+        return Create(std::move(name));
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    GameObject* raw = object.get();
+    parent->AdoptChild(std::move(object));
+    raw->UpdateActiveInHierarchy(parent->gameObject()->activeInHierarchy());
+    return raw;
+}
+
+std::unique_ptr<GameObject> GameObject::CreateDetached(std::string name) {
+    std::unique_ptr<GameObject> object(new GameObject(std::move(name)));
+    object->m_Detached = true;
+    object->m_ActiveInHierarchy = false;
+    return object;
+}
+
 GameObject* GameObject::Find(std::string_view name) {
     GameObject* found = nullptr;
     for (GameObject* root : SceneManager::AllRootObjects()) {
@@ -111,7 +128,7 @@ void GameObject::SetActive(bool active) {
     if (m_ActiveSelf == active || IsDestroyed()) return;
     m_ActiveSelf = active;
     GameObject* parent = ParentObject();
-    UpdateActiveInHierarchy(parent == nullptr || parent->activeInHierarchy());
+    UpdateActiveInHierarchy(parent != nullptr ? parent->activeInHierarchy() : !m_Detached);
 }
 
 void GameObject::UpdateActiveInHierarchy(bool parentActive) {

@@ -22,6 +22,14 @@ public:
     static GameObject* Create(std::string name = "New Game Object");
     /// Creates an object at the root of the given scene.
     static GameObject* Create(std::string name, Scene scene);
+    /// Creates an object as the last child of `parent` (a root of the active
+    /// scene when the parent is null). It has only its transform, so nothing
+    /// wakes; under an inactive parent it is inactive in the hierarchy.
+    static GameObject* Create(std::string name, Transform* parent);
+    /// Creates an object outside every scene, owned by the caller (the tree
+    /// of a loaded template). It and everything below it never become active
+    /// in the hierarchy, so no component on it wakes; it cannot be re-parented.
+    static std::unique_ptr<GameObject> CreateDetached(std::string name);
     /// The first active object with exactly this name, in the loaded scenes.
     static GameObject* Find(std::string_view name);
     /// The active objects with the tag.
@@ -141,6 +149,9 @@ public:
     /// Marks the object (a root) to survive single scene loads.
     void MarkPersistent();
 
+    /// True for a root made by CreateDetached.
+    bool IsDetached() const { return m_Detached; }
+
     /// Engine use: the handle of the scene that owns this root object.
     int SceneHandle() const { return m_SceneHandle; }
     void SetSceneHandle(int handle) { m_SceneHandle = handle; }
@@ -165,6 +176,7 @@ private:
     int m_Layer = 0;
     std::string m_Tag = "Untagged";
     int m_SceneHandle = 0;
+    bool m_Detached = false;  // a root outside every scene: never active in the hierarchy
 };
 
 /// Every active component of the type in the loaded scenes, scene by scene

@@ -45,6 +45,8 @@ void Resume(const std::shared_ptr<RoutineState>& state) {
 
 bool OwnerGone(const RoutineState& state) { return !state.ownerAnchor || state.ownerAnchor->object == nullptr; }
 
+bool IsHeld(const RoutineState& state) { return state.holdWhile && state.holdWhile(); }
+
 bool IsReady(const RoutineState& state) {
     using Kind = Routine::Wait::Kind;
     const auto& wait = state.wait;
@@ -112,7 +114,7 @@ RoutineState::~RoutineState() {
     if (handle) handle.destroy();
 }
 
-Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine, std::function<bool()> holdWhile) {
     if (!routine.valid()) return {};
     if (!IsAlive(owner)) {
         Debug::LogError("Coroutine couldn't be started because its behaviour is destroyed.");
@@ -128,14 +130,18 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     state->handle.promise().state = state.get();
     state->owner = owner;
     state->ownerAnchor = owner->Anchor();
+    state->holdWhile = std::move(holdWhile);
     Routines().push_back(state);
-    Resume(state);
+    if (IsHeld(*state))
+        state->suspendedFrame = Time::frameCount();  // held from the start: first step in a later frame
+    else
+        Resume(state);
     return Coroutine(state);
 }
 
 Coroutine RoutineScheduler::StartNested(RoutineState* parent, Routine routine) {
     if (parent == nullptr || !IsAlive(parent->owner)) return {};
-    Coroutine child = Start(parent->owner, std::move(routine));
+    Coroutine child = Start(parent->owner, std::move(routine), parent->holdWhile);
     if (child.State() && !child.State()->done) parent->nested = child.State();
     return child;
 }
@@ -176,6 +182,7 @@ void RoutineScheduler::ResumeReady() {
             continue;
         }
         if (state->wait.kind == Routine::Wait::Kind::EndOfFrame) continue;
+        if (IsHeld(*state)) continue;
         if (IsReady(*state)) Resume(state);
     }
     Compact();
@@ -191,6 +198,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
             Finish(*state);
             continue;
         }
+        if (IsHeld(*state)) continue;
         Resume(state);
     }
     Compact();

@@ -153,6 +153,7 @@ struct RoutineState {
     bool stopRequested = false;
     std::weak_ptr<RoutineState> parent;  // set when awaited directly as a nested routine
     std::shared_ptr<RoutineState> nested;  // the nested routine this one waits on, if any
+    std::function<bool()> holdWhile;     // while it answers true the routine is not resumed
 
     ~RoutineState();
 };
@@ -161,7 +162,9 @@ struct RoutineState {
 class RoutineScheduler {
 public:
     /// Starts a routine on a behaviour; its first step runs before this returns.
-    static Coroutine Start(Behaviour* owner, Routine routine);
+    /// With `holdWhile`, the routine (and any routine it awaits directly) is
+    /// frozen, its first step included, while the predicate answers true.
+    static Coroutine Start(Behaviour* owner, Routine routine, std::function<bool()> holdWhile = {});
     /// Starts a routine awaited directly by another: it runs on the same
     /// behaviour and stops when the awaiting routine stops.
     static Coroutine StartNested(RoutineState* parent, Routine routine);

@@ -8,9 +8,17 @@
 
 namespace Engine {
 
+namespace {
+std::uint64_t s_ChangeCount = 0;
+}  // namespace
+
 Transform::~Transform() = default;
 
+std::uint64_t Transform::ChangeCount() { return s_ChangeCount; }
+
 void Transform::MarkDirty() {
+    ++s_ChangeCount;
+    ++m_Version;
     hasChanged = true;
     if (m_Dirty) return;  // everything below is dirty already
     m_Dirty = true;

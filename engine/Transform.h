@@ -3,6 +3,7 @@
 // derived from the parent chain and cached until something above changes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -91,6 +92,13 @@ public:
     /// Set whenever the placement changes; cleared by whoever reads it.
     bool hasChanged = true;
 
+    /// Grows whenever this transform's world placement may have changed (its
+    /// own, a parent's, or a new parent); caches of world placements (the
+    /// physics queries) compare it instead of the matrix.
+    std::uint64_t version() const { return m_Version; }
+    /// Grows whenever any transform's placement or parent changes.
+    static std::uint64_t ChangeCount();
+
 private:
     friend class GameObject;
     friend class SceneManager;
@@ -106,6 +114,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> m_Children;
 
     mutable bool m_Dirty = true;
+    std::uint64_t m_Version = 0;
     mutable Matrix4x4 m_LocalToWorld = Matrix4x4::identity;
     mutable Quaternion m_WorldRotation = Quaternion::identity;
 };

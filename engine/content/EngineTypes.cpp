@@ -1,0 +1,37 @@
+// The engine's own registered types: the object bases, the transform's
+// placement and the behaviour's enabled flag.
+#include "engine/Behaviour.h"
+#include "engine/Transform.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+
+namespace Engine {
+
+namespace {
+
+void DescribeTransform(FieldTable<Transform>& f) {
+    f.Property("localPosition", &Transform::localPosition, &Transform::setLocalPosition);
+    f.Property("localRotation", &Transform::localRotation, &Transform::setLocalRotation);
+    f.Property("localScale", &Transform::localScale, &Transform::setLocalScale);
+}
+
+void DescribeBehaviour(FieldTable<Behaviour>& f) { f.Property("enabled", &Behaviour::enabled, &Behaviour::setEnabled); }
+
+}  // namespace
+
+void RegisterEngineTypes() {
+    TypeRegistry::Register<Object, void>("Object", eTypeFlags::NoFactory);
+    TypeRegistry::Register<Component, Object>("Component", eTypeFlags::NoFactory);
+    TypeRegistry::Register<Behaviour, Component>("Behaviour", &DescribeBehaviour, eTypeFlags::NoFactory);
+    // Every object has exactly one transform, set by the object's "transform" key.
+    TypeRegistry::Register<Transform, Component>("Transform", &DescribeTransform, eTypeFlags::NoFactory);
+    TypeRegistry::Register<DataAsset, Object>("DataAsset", eTypeFlags::NoFactory);
+    RegisterRenderTypes();
+    RegisterAnimationTypes();
+    RegisterPhysicsTypes();
+}
+
+}  // namespace Engine

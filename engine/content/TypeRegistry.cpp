@@ -1,0 +1,246 @@
+#include "engine/content/TypeRegistry.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <unordered_map>
+
+#include "engine/Debug.h"
+
+namespace Engine {
+
+namespace {
+
+struct Registry {
+    std::vector<std::unique_ptr<TypeInfo>> types;
+    std::unordered_map<std::type_index, TypeInfo*> byType;
+    std::map<std::string, TypeInfo*, std::less<>> byName;
+    std::map<std::string, std::set<TypeInfo*>, std::less<>> byShortName;
+};
+
+Registry& R() {
+    static Registry s_Registry;
+    return s_Registry;
+}
+
+std::string_view LastPart(std::string_view name) {
+    const auto dot = name.rfind('.');
+    return dot == std::string_view::npos ? name : name.substr(dot + 1);
+}
+
+void AddName(TypeInfo& type, const std::string& name) {
+    auto& r = R();
+    if (auto it = r.byName.find(name); it != r.byName.end()) {
+        if (it->second != &type)
+            Debug::LogError(Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.",
+                                           name));
+        return;
+    }
+    r.byName.emplace(name, &type);
+    r.byShortName[std::string(LastPart(name))].insert(&type);
+}
+
+}  // namespace
+
+TypeInfo::TypeInfo(Definition definition) : m_Definition(std::move(definition)) {}
+
+std::string_view TypeInfo::shortName() const { return LastPart(m_Definition.name); }
+
+const TypeInfo* TypeInfo::base() const {
+    if (!m_BaseResolved) {
+        m_Base = m_Definition.baseType == std::type_index(typeid(void)) ? nullptr
+                                                                        : TypeRegistry::Find(m_Definition.baseType);
+        m_BaseResolved = true;
+    }
+    return m_Base;
+}
+
+bool TypeInfo::IsA(const TypeInfo& other) const {
+    for (const TypeInfo* t = this; t != nullptr; t = t->base())
+        if (t == &other) return true;
+    return false;
+}
+
+std::unique_ptr<Object> TypeInfo::Create() const {
+    return m_Definition.create ? m_Definition.create() : nullptr;
+}
+
+const std::vector<const ObjectField*>& TypeInfo::fields() const {
+    if (!m_FieldsBuilt) {
+        m_FieldsBuilt = true;
+        m_Fields.clear();
+        if (m_Definition.baseType != std::type_index(typeid(void))) {
+            if (const TypeInfo* b = base())
+                m_Fields = b->fields();
+            else
+                Debug::LogError(Tamsel::Format(
+                    "Content: the base of {0} ({1}) is not registered; its fields are not serialized.", name(),
+                    TypeRegistry::DisplayName(m_Definition.baseType)));
+        }
+        if (!m_OwnFieldsBuilt) {
+            m_OwnFieldsBuilt = true;
+            if (m_Definition.ownFields) m_OwnFields = m_Definition.ownFields();
+        }
+        for (const auto& field : m_OwnFields) {
+            bool duplicate = false;
+            for (const ObjectField* f : m_Fields) duplicate = duplicate || f->name == field.name;
+            if (duplicate) {
+                Debug::LogError(Tamsel::Format(
+                    "Content: {0} declares the field '{1}' that a base already has; it was left out.", name(),
+                    field.name));
+                continue;
+            }
+            m_Fields.push_back(&field);
+        }
+    }
+    return m_Fields;
+}
+
+const ObjectField* TypeInfo::FindField(std::string_view fieldName) const {
+    for (const ObjectField* f : fields())
+        if (f->name == fieldName) return f;
+    return nullptr;
+}
+
+void TypeInfo::ReadFields(Object& object, const nlohmann::json& json, ReadContext& context) const {
+    if (!json.is_null() && !json.is_object()) {
+        FieldCodecs::ReportWrongType(context, "an object of fields", json);
+    } else if (json.is_object()) {
+        for (const ObjectField* field : fields()) {
+            auto it = json.find(field->name);
+            if (it == json.end()) continue;
+            auto place = context.AtField(field->name);
+            field->read(object, *it, context);
+        }
+        for (auto it = json.begin(); it != json.end(); ++it)
+            if (FindField(it.key()) == nullptr) {
+                auto place = context.AtField(it.key());
+                context.Report(eContentIssue::UnknownField, name() + " has no such field");
+            }
+    }
+    AfterLoad(object);
+}
+
+nlohmann::json TypeInfo::WriteFields(const Object& object, WriteContext& context) const {
+    BeforeSave(object);
+    const nlohmann::json* defaults = context.omitDefaults() ? &DefaultFields() : nullptr;
+    nlohmann::json out = nlohmann::json::object();
+    for (const ObjectField* field : fields()) {
+        nlohmann::json value = field->write(object, context);
+        if (defaults != nullptr) {
+            auto it = defaults->find(field->name);
+            if (it != defaults->end() && *it == value) continue;
+        }
+        out[field->name] = std::move(value);
+    }
+    return out;
+}
+
+void TypeInfo::CopyFields(const Object& from, Object& to, CopyContext& context) const {
+    BeforeSave(from);
+    for (const ObjectField* field : fields()) field->copy(from, to, context);
+    AfterLoad(to);
+}
+
+void TypeInfo::BeforeSave(const Object& object) const {
+    // The hook brings stored fields up to date; it changes no observable state.
+    if (m_Definition.beforeSave) m_Definition.beforeSave(const_cast<Object&>(object));
+}
+
+void TypeInfo::AfterLoad(Object& object) const {
+    if (m_Definition.afterLoad) m_Definition.afterLoad(object);
+}
+
+const nlohmann::json& TypeInfo::DefaultFields() const {
+    if (!m_DefaultsBuilt) {
+        m_DefaultsBuilt = true;
+        m_Defaults = nlohmann::json::object();
+        if (m_Definition.prototype) {
+            std::unique_ptr<Object> fresh = m_Definition.prototype();
+            WriteContext context(name(), {}, false, false);
+            m_Defaults = WriteFields(*fresh, context);
+        }
+    }
+    return m_Defaults;
+}
+
+void TypeInfo::ClearFields(Object& object) const {
+    if (!m_Definition.prototype) return;
+    std::unique_ptr<Object> fresh = m_Definition.prototype();
+    CopyContext map;
+    for (const ObjectField* field : fields()) field->copy(*fresh, object, map);
+}
+
+void TypeInfo::Invalidate() const {
+    m_BaseResolved = false;
+    m_FieldsBuilt = false;
+    m_DefaultsBuilt = false;
+}
+
+const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
+    auto& r = R();
+    if (auto it = r.byType.find(definition.type); it != r.byType.end()) {
+        AddName(*it->second, definition.name);
+        return *it->second;
+    }
+    if (definition.name.empty()) definition.name = DisplayName(definition.type);
+    const std::string name = definition.name;
+    r.types.push_back(std::make_unique<TypeInfo>(std::move(definition)));
+    TypeInfo& type = *r.types.back();
+    r.byType.emplace(type.type(), &type);
+    AddName(type, name);
+    // A new type may be the base of one already looked at.
+    for (const auto& t : r.types) t->Invalidate();
+    return type;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name, std::string* why) {
+    auto& r = R();
+    if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
+    auto it = r.byShortName.find(LastPart(name));
+    if (it == r.byShortName.end() || it->second.empty()) {
+        if (why) *why = "unknown type '" + std::string(name) + "'";
+        return nullptr;
+    }
+    if (it->second.size() > 1) {
+        if (why) {
+            std::string names;
+            for (const TypeInfo* t : it->second) names += (names.empty() ? "" : ", ") + t->name();
+            *why = "the type name '" + std::string(name) + "' is ambiguous (" + names + ")";
+        }
+        return nullptr;
+    }
+    return *it->second.begin();
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) {
+    auto& r = R();
+    auto it = r.byType.find(type);
+    return it == r.byType.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Of(const Object& object) { return Find(std::type_index(typeid(object))); }
+
+bool TypeRegistry::IsA(std::string_view typeName, std::string_view baseName) {
+    const TypeInfo* type = Find(typeName);
+    const TypeInfo* base = Find(baseName);
+    return type != nullptr && base != nullptr && type->IsA(*base);
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() {
+    std::vector<const TypeInfo*> out;
+    for (const auto& t : R().types) out.push_back(t.get());
+    return out;
+}
+
+std::string TypeRegistry::DisplayName(std::type_index type) {
+    if (const TypeInfo* info = Find(type)) return info->name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                      std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+}  // namespace Engine

@@ -1,0 +1,74 @@
+#include "engine/physics/PhysicsTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderAssets.h"
+
+namespace Engine {
+
+namespace {
+
+void DescribeCollider(FieldTable<Collider>& f) {
+    f.Property("enabled", &Collider::enabled, &Collider::setEnabled);
+    f.Property("isTrigger", &Collider::isTrigger, &Collider::setIsTrigger);
+}
+
+void DescribeBox(FieldTable<BoxCollider>& f) {
+    f.Property("center", &BoxCollider::center, &BoxCollider::setCenter);
+    f.Property("size", &BoxCollider::size, &BoxCollider::setSize);
+}
+
+void DescribeSphere(FieldTable<SphereCollider>& f) {
+    f.Property("center", &SphereCollider::center, &SphereCollider::setCenter);
+    f.Property("radius", &SphereCollider::radius, &SphereCollider::setRadius);
+}
+
+void DescribeCapsule(FieldTable<CapsuleCollider>& f) {
+    f.Property("center", &CapsuleCollider::center, &CapsuleCollider::setCenter);
+    f.Property("radius", &CapsuleCollider::radius, &CapsuleCollider::setRadius);
+    f.Property("height", &CapsuleCollider::height, &CapsuleCollider::setHeight);
+    f.Property("direction", &CapsuleCollider::direction, &CapsuleCollider::setDirection);
+}
+
+void DescribeMesh(FieldTable<MeshCollider>& f) {
+    f.Property("sharedMesh", &MeshCollider::sharedMesh, &MeshCollider::setSharedMesh);
+}
+
+void DescribeCollider2D(FieldTable<Collider2D>& f) {
+    f.Property("enabled", &Collider2D::enabled, &Collider2D::setEnabled);
+    f.Property("isTrigger", &Collider2D::isTrigger, &Collider2D::setIsTrigger);
+    f.Property("offset", &Collider2D::offset, &Collider2D::setOffset);
+}
+
+void DescribeBox2D(FieldTable<BoxCollider2D>& f) { f.Property("size", &BoxCollider2D::size, &BoxCollider2D::setSize); }
+
+void DescribeCircle2D(FieldTable<CircleCollider2D>& f) {
+    f.Property("radius", &CircleCollider2D::radius, &CircleCollider2D::setRadius);
+}
+
+void DescribePolygon2D(FieldTable<PolygonCollider2D>& f) {
+    f.Property("points", &PolygonCollider2D::points, &PolygonCollider2D::setPoints);
+}
+
+}  // namespace
+
+void RegisterPhysicsTypes() {
+    TypeRegistry::Register<Collider, Component>("Collider", &DescribeCollider, eTypeFlags::NoFactory);
+    TypeRegistry::Register<BoxCollider, Collider>("BoxCollider", &DescribeBox);
+    TypeRegistry::Register<SphereCollider, Collider>("SphereCollider", &DescribeSphere);
+    TypeRegistry::Register<CapsuleCollider, Collider>("CapsuleCollider", &DescribeCapsule);
+    TypeRegistry::Register<MeshCollider, Collider>("MeshCollider", &DescribeMesh);
+    TypeRegistry::Register<Collider2D, Component>("Collider2D", &DescribeCollider2D, eTypeFlags::NoFactory);
+    TypeRegistry::Register<BoxCollider2D, Collider2D>("BoxCollider2D", &DescribeBox2D);
+    TypeRegistry::Register<CircleCollider2D, Collider2D>("CircleCollider2D", &DescribeCircle2D);
+    TypeRegistry::Register<PolygonCollider2D, Collider2D>("PolygonCollider2D", &DescribePolygon2D);
+}
+
+}  // namespace Engine

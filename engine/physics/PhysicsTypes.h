@@ -1,0 +1,13 @@
+// Registers the colliders with the content type registry, with their
+// serialized fields (named as the engine's properties), so scene and
+// template documents can carry them: BoxCollider, SphereCollider,
+// CapsuleCollider, MeshCollider, BoxCollider2D, CircleCollider2D and
+// PolygonCollider2D.
+#pragma once
+
+namespace Engine {
+
+/// Safe to call more than once.
+void RegisterPhysicsTypes();
+
+}  // namespace Engine

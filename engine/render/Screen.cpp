@@ -1,0 +1,87 @@
+#include "engine/render/Screen.h"
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+
+namespace Engine {
+
+namespace {
+struct ScreenState {
+    int width = 1920;
+    int height = 1080;
+    int refreshRate = 60;
+    float dpi = 160.0f;
+    bool fullScreen = true;
+    ScreenOrientation orientation = ScreenOrientation::LandscapeLeft;
+    bool safeAreaSet = false;
+    Rect safeArea;
+    std::vector<Rect> cutouts;
+};
+
+ScreenState& S() {
+    static ScreenState s_State;
+    static bool s_Hooked = [] {
+        Application::AddResetHook("Engine.Screen", [] { Screen::Reset(); });
+        return true;
+    }();
+    (void)s_Hooked;
+    return s_State;
+}
+}  // namespace
+
+bool Screen::autorotateToPortrait = true;
+bool Screen::autorotateToPortraitUpsideDown = true;
+bool Screen::autorotateToLandscapeLeft = true;
+bool Screen::autorotateToLandscapeRight = true;
+int Screen::sleepTimeout = SleepTimeout::SystemSetting;
+float Screen::brightness = 1.0f;
+
+int Screen::width() { return S().width; }
+int Screen::height() { return S().height; }
+
+void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
+    if (width < 1 || height < 1) {
+        Debug::LogErrorFormat("Screen.SetResolution: invalid size {0} x {1}.", width, height);
+        return;
+    }
+    auto& s = S();
+    s.width = width;
+    s.height = height;
+    s.fullScreen = fullScreen;
+    s.refreshRate = refreshRate;
+}
+
+Resolution Screen::currentResolution() { return {S().width, S().height, S().refreshRate}; }
+
+float Screen::dpi() { return S().dpi; }
+void Screen::setDpi(float dpi) { S().dpi = dpi < 0.0f ? 0.0f : dpi; }
+
+ScreenOrientation Screen::orientation() { return S().orientation; }
+void Screen::setOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
+
+Rect Screen::safeArea() {
+    const auto& s = S();
+    if (s.safeAreaSet) return s.safeArea;
+    return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
+}
+
+void Screen::setSafeArea(Rect area) {
+    S().safeArea = area;
+    S().safeAreaSet = true;
+}
+
+const std::vector<Rect>& Screen::cutouts() { return S().cutouts; }
+void Screen::setCutouts(std::vector<Rect> cutouts) { S().cutouts = std::move(cutouts); }
+
+bool Screen::fullScreen() { return S().fullScreen; }
+void Screen::setFullScreen(bool fullScreen) { S().fullScreen = fullScreen; }
+
+void Screen::Reset() {
+    S() = ScreenState{};
+    autorotateToPortrait = autorotateToPortraitUpsideDown = true;
+    autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
+    sleepTimeout = SleepTimeout::SystemSetting;
+    brightness = 1.0f;
+}
+
+}  // namespace Engine

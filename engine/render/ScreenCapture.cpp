@@ -1,0 +1,90 @@
+#include "engine/render/ScreenCapture.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+
+namespace Engine {
+
+namespace {
+struct Pending {
+    std::filesystem::path path;
+    int superSize = 1;
+};
+
+std::vector<Pending>& Queue() {
+    static std::vector<Pending> s_Queue;
+    static bool s_Hooked = [] {
+        Application::AddResetHook("Engine.ScreenCapture", [] { Queue().clear(); });
+        return true;
+    }();
+    (void)s_Hooked;
+    return s_Queue;
+}
+
+constexpr int kMaxSuperSize = 8;
+}  // namespace
+
+bool ScreenCapture::CaptureScreenshot(std::string_view filename, int superSize) {
+    auto path = FileUtil::JoinInside(Application::persistentDataPath(), filename);
+    if (!path) {
+        Debug::LogErrorFormat("ScreenCapture.CaptureScreenshot: '{0}' is not a safe file name inside the data folder.",
+                              filename);
+        return false;
+    }
+    Queue().push_back({*path, superSize});
+    RenderPipeline::RequestFrame();
+    return true;
+}
+
+std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSize) {
+    RenderTexture& screen = RenderPipeline::ScreenBuffer();
+    RenderPipeline::PrepareForRead(&screen);
+    const int w = screen.width();
+    const int h = screen.height();
+    auto texture = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
+    const Color32* pixels = screen.ColorBuffer();
+    texture->SetPixels32(std::vector<Color32>(pixels, pixels + static_cast<std::size_t>(w) * h));
+    const int scale = std::clamp(superSize, 1, kMaxSuperSize);
+    if (scale > 1) texture->Rescale(w * scale, h * scale, FilterMode::Bilinear);
+    texture->Apply(false);
+    return texture;
+}
+
+void ScreenCapture::CaptureScreenshotIntoRenderTexture(RenderTexture* destination) {
+    if (destination == nullptr) {
+        Debug::LogError("ScreenCapture.CaptureScreenshotIntoRenderTexture: the destination is null.");
+        return;
+    }
+    RenderTexture* previous = RenderTexture::active();
+    Graphics::Blit(&RenderPipeline::ScreenBuffer(), destination);
+    RenderTexture::setActive(previous);
+}
+
+int ScreenCapture::PendingCount() { return static_cast<int>(Queue().size()); }
+
+void ScreenCapture::WritePending() {
+    auto& queue = Queue();
+    if (queue.empty()) return;
+    std::vector<Pending> pending;
+    pending.swap(queue);
+    for (const auto& capture : pending) {
+        auto texture = CaptureScreenshotAsTexture(capture.superSize);
+        const auto bytes = texture->EncodeToPNG();
+        std::string error;
+        if (bytes.empty() ||
+            !FileUtil::WriteAllAtomic(capture.path,
+                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
+            Debug::LogErrorFormat("ScreenCapture: could not write '{0}': {1}", capture.path.string(), error);
+    }
+}
+
+}  // namespace Engine

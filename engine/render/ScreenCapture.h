@@ -1,0 +1,31 @@
+// Screenshots of the screen buffer. CaptureScreenshot asks for a rendered
+// frame and writes it as a PNG at the end of that frame, under the persistent
+// data folder (the name is a relative path inside it; anything that would
+// leave the folder is refused). The other forms read the screen buffer at
+// once, rendering it first when nothing drew it in this frame.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+namespace Engine {
+
+class RenderTexture;
+class Texture2D;
+
+class ScreenCapture {
+public:
+    /// Queues a capture; `superSize` above 1 scales the image up that many times.
+    /// False (with an error) for an unsafe name.
+    static bool CaptureScreenshot(std::string_view filename, int superSize = 1);
+    /// The screen as a new RGBA32 texture.
+    static std::shared_ptr<Texture2D> CaptureScreenshotAsTexture(int superSize = 1);
+    static void CaptureScreenshotIntoRenderTexture(RenderTexture* destination);
+
+    /// Captures waiting for the end of the frame.
+    static int PendingCount();
+    /// Writes the pending captures (called by the frame step after rendering).
+    static void WritePending();
+};
+
+}  // namespace Engine

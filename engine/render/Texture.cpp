@@ -1,0 +1,31 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+std::vector<Texture*>& Live() {
+    static std::vector<Texture*> s_Live;
+    return s_Live;
+}
+}  // namespace
+
+Texture::Texture() { Live().push_back(this); }
+Texture::Texture(std::string name) : Object(std::move(name)) { Live().push_back(this); }
+
+Texture::~Texture() {
+    auto& live = Live();
+    auto it = std::find(live.begin(), live.end(), this);
+    if (it != live.end()) live.erase(it);
+}
+
+Vector2 Texture::texelSize() const {
+    const int w = width();
+    const int h = height();
+    return {w > 0 ? 1.0f / static_cast<float>(w) : 0.0f, h > 0 ? 1.0f / static_cast<float>(h) : 0.0f};
+}
+
+std::vector<Texture*> Texture::FindAll() { return Live(); }
+
+}  // namespace Engine

@@ -1,0 +1,24 @@
+// The settings data asset of one framework package, gathered in the
+// framework settings. A disabled package's initializer fails with
+// "Module is disabled.".
+#pragma once
+
+#include "framework/core/assets/DataAssetLoader.h"
+
+namespace Tamsel::Initialization {
+
+class ModuleSettings : public Assets::DataAsset {
+public:
+    bool IsEnabled() const { return _isEnabled; }
+    void SetIsEnabled(bool value) { _isEnabled = value; }
+
+    void ReadFields(Assets::DataAssetReader& reader) override { reader.Read("_isEnabled", _isEnabled); }
+
+private:
+    bool _isEnabled = true;  // the package starts
+};
+
+/// The base of settings that differ by platform; it adds nothing of its own.
+class PlatformSpecificModuleSettings : public ModuleSettings {};
+
+}  // namespace Tamsel::Initialization

@@ -1,0 +1,36 @@
+// The toggle for the game's debug buttons, shown in development builds. Its
+// state is the preference "ShowDebug" (absent means on). Without an
+// immediate-mode GUI the button is not drawn; its label and its press are
+// kept so a debug overlay can show and use them.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Behaviour.h"
+#include "engine/math/Vector2.h"
+
+namespace Tamsel::Debugging {
+
+class DisplayDebugButtons : public Engine::Behaviour {
+public:
+    static constexpr std::string_view SaveKey = "ShowDebug";
+
+    /// Position of the button as fractions of the screen.
+    Engine::Vector2 ScreenSpacePosition{0.75f, 0.0f};
+    /// Size of the button as fractions of the screen.
+    Engine::Vector2 ScreenPercentageSize{0.25f, 0.1f};
+    /// Font size as a fraction of the screen width.
+    float FontSize = 0.02f;
+
+    /// The preference "ShowDebug" read with default 1, equal to 1.
+    static bool DisplayDebugButton();
+    static void SetDisplayDebugButton(bool value);
+
+    /// "Debug Buttons: ON" or "Debug Buttons: OFF".
+    static std::string ButtonLabel();
+    /// What pressing the button does: flips the preference.
+    static void Press();
+};
+
+}  // namespace Tamsel::Debugging

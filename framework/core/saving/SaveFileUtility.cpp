@@ -1,0 +1,39 @@
+#include "framework/core/saving/SaveFileUtility.h"
+
+#include "engine/FileUtil.h"
+
+namespace Tamsel::Saving {
+
+namespace fs = std::filesystem;
+
+bool SaveFileUtility::CopyAtomic(const fs::path& from, const fs::path& to, std::string* error) {
+    const std::optional<std::string> bytes = Engine::FileUtil::ReadAll(from);
+    if (!bytes) {
+        if (error) *error = "cannot read " + from.string();
+        return false;
+    }
+    return Engine::FileUtil::WriteAllAtomic(to, *bytes, error);
+}
+
+bool SaveFileUtility::SameContent(const fs::path& a, const fs::path& b) {
+    const std::optional<std::string> first = Engine::FileUtil::ReadAll(a);
+    if (!first) return false;
+    const std::optional<std::string> second = Engine::FileUtil::ReadAll(b);
+    return second && *first == *second;
+}
+
+std::optional<fs::path> SaveFileUtility::MoveAside(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(path, ec)) return std::nullopt;
+    for (int i = 1; i < 10000; ++i) {
+        fs::path aside = path;
+        aside += ".corrupt" + std::to_string(i);
+        if (fs::exists(aside, ec)) continue;
+        fs::rename(path, aside, ec);
+        if (ec) return std::nullopt;
+        return aside;
+    }
+    return std::nullopt;
+}
+
+}  // namespace Tamsel::Saving

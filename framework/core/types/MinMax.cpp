@@ -1,0 +1,25 @@
+#include "framework/core/types/MinMax.h"
+
+#include <algorithm>
+
+#include "engine/Random.h"
+
+namespace Tamsel::Types {
+
+namespace {
+float Clamp01(float ratio) { return std::clamp(ratio, 0.0f, 1.0f); }
+}  // namespace
+
+float MinMaxFloat::GetRandomValue() const { return Engine::Random::Range(Min, Max); }
+
+float MinMaxFloat::Lerp(float ratio) const { return Min + Clamp01(ratio) * (Max - Min); }
+
+int MinMaxInt::GetRandomValue() const { return Engine::Random::Range(Min, Max); }
+
+float MinMaxInt::Lerp(float ratio) const {
+    const float min = static_cast<float>(Min);
+    const float max = static_cast<float>(Max);
+    return Clamp01(ratio) * (max - min) + min;
+}
+
+}  // namespace Tamsel::Types

@@ -1,0 +1,79 @@
+#include "framework/core/userdata/AndroidBackupBridge.h"
+
+#include <mutex>
+
+#include "engine/Application.h"
+#include "framework/core/logging/Detamsel.h"
+
+namespace Tamsel::UserData {
+
+namespace {
+
+constexpr std::string_view TAG = "UserData";
+
+struct BridgeSlot {
+    std::mutex mutex;
+    std::shared_ptr<IAndroidBackupBridge> bridge;
+};
+
+BridgeSlot& Slot() {
+    static BridgeSlot s_Slot;
+    static const bool s_HookAdded = [] {
+        Engine::Application::AddResetHook("Tamsel.UserData.AndroidBackupBridge", [] {
+            std::lock_guard lock(s_Slot.mutex);
+            s_Slot.bridge.reset();
+        });
+        return true;
+    }();
+    (void)s_HookAdded;
+    return s_Slot;
+}
+
+void Report(std::string_view operation, const std::exception& e) {
+    Debugging::Detamsel::LogErrorFormat(TAG, "The Android backup bridge failed in {0}: {1}", operation, e.what());
+}
+
+}  // namespace
+
+std::shared_ptr<IAndroidBackupBridge> AndroidBackupBridge::Current() {
+    std::lock_guard lock(Slot().mutex);
+    return Slot().bridge;
+}
+
+void AndroidBackupBridge::Set(std::shared_ptr<IAndroidBackupBridge> bridge) {
+    std::lock_guard lock(Slot().mutex);
+    Slot().bridge = std::move(bridge);
+}
+
+void AndroidBackupBridge::BackupDataChanged() {
+    const auto bridge = Current();
+    if (!bridge) return;
+    try {
+        bridge->BackupDataChanged();
+    } catch (const std::exception& e) {
+        Report("BackupDataChanged", e);
+    }
+}
+
+std::optional<std::string> AndroidBackupBridge::LoadTamselTelemetrySharedPreferencesValue(std::string_view key) {
+    const auto bridge = Current();
+    if (!bridge) return std::nullopt;
+    try {
+        return bridge->LoadTamselTelemetrySharedPreferencesValue(key);
+    } catch (const std::exception& e) {
+        Report("LoadTamselTelemetrySharedPreferencesValue", e);
+        return std::nullopt;
+    }
+}
+
+void AndroidBackupBridge::RemoveTamselTelemetrySharedPreferencesKey(std::string_view key) {
+    const auto bridge = Current();
+    if (!bridge) return;
+    try {
+        bridge->RemoveTamselTelemetrySharedPreferencesKey(key);
+    } catch (const std::exception& e) {
+        Report("RemoveTamselTelemetrySharedPreferencesKey", e);
+    }
+}
+
+}  // namespace Tamsel::UserData

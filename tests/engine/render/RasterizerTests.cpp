@@ -1,0 +1,278 @@
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/LayerMask.h"
+#include "engine/render/CameraRenderHook.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Screen.h"
+#include "tests/engine/render/RenderTestUtil.h"
+
+using namespace Engine;
+using namespace RenderTesting;
+
+namespace {
+
+const Color32 kBlack(0, 0, 0, 255);
+const Color32 kRed(255, 0, 0, 255);
+const Color32 kGreen(0, 255, 0, 255);
+const Color32 kBlue(0, 0, 255, 255);
+const Color32 kWhite(255, 255, 255, 255);
+
+class RasterTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        target = std::make_shared<RenderTexture>(64, 64, 24);
+    }
+    std::shared_ptr<RenderTexture> target;
+};
+
+}  // namespace
+
+// The orthographic camera sees x and y from -1 to 1: pixel i's centre is at
+// -1 + (i + 0.5) / 32.
+TEST_F(RasterTest, ColouredQuadCoversExactlyItsPixels) {
+    Camera* camera = MakeCamera(true, target);
+    AddDrawable("Quad", MakeQuad(-0.5f, -0.5f, 0.5f, 0.5f), MakeMaterial(Color::red));
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), kRed));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 16, 16), kRed));   // first pixel inside (-0.484)
+    EXPECT_TRUE(SameColor(PixelAt(*target, 47, 47), kRed));   // last pixel inside (0.484)
+    EXPECT_TRUE(SameColor(PixelAt(*target, 15, 32), kBlack));  // -0.516: outside
+    EXPECT_TRUE(SameColor(PixelAt(*target, 48, 32), kBlack));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 48), kBlack));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 2, 2), kBlack));
+}
+
+TEST_F(RasterTest, TexturedTriangleSamplesItsTexture) {
+    // 2 x 2 texels: red, green on the bottom row; blue, white on the top.
+    auto texture = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
+    texture->SetPixels32({kRed, kGreen, kBlue, kWhite});
+    texture->Apply();
+    texture->setFilterMode(FilterMode::Point);
+    auto mesh = std::make_shared<Mesh>();
+    mesh->setVertices({{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}});  // clockwise from the camera
+    mesh->setUv({{0, 0}, {0, 1}, {1, 0}});
+    mesh->setTriangles({0, 1, 2});
+    auto material = MakeMaterial(Color::white, "Unlit/Texture");
+    material->setMainTexture(texture);
+    Camera* camera = MakeCamera(true, target, Color::gray);
+    AddDrawable("Triangle", mesh, material);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 16, 16), kRed));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 48, 10), kGreen));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 48), kBlue));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 48, 48), Color32(128, 128, 128, 255)));  // outside the triangle
+
+    // Tiling repeats the texture: two periods across the triangle's legs.
+    material->setMainTextureScale({2, 2});
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 24, 8), kGreen));  // u = 0.75 * 2 - 1 = 0.5..: second texel
+}
+
+TEST_F(RasterTest, NearerSurfacesHideFartherOnesPixelByPixel) {
+    // A flat blue quad at z = 0 and a red quad sloping from z = -1 (left) to
+    // z = +1 (right) through it: red shows on the left half, blue on the right.
+    auto sloped = std::make_shared<Mesh>();
+    sloped->setVertices({{-1, -1, -1}, {-1, 1, -1}, {1, 1, 1}, {1, -1, 1}});
+    sloped->setTriangles({0, 1, 2, 0, 2, 3});
+    Camera* camera = MakeCamera(true, target);
+    AddDrawable("Sloped", sloped, MakeMaterial(Color::red));
+    AddDrawable("Flat", MakeQuad(-1, -1, 1, 1), MakeMaterial(Color::blue));
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), kRed));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), kBlue));
+
+    // Perspective: a near small quad in front of a far big one.
+    Object::DestroyImmediate(camera->gameObject());
+    Camera* perspective = MakeCamera(false, target);
+    perspective->fieldOfView = 90.0f;
+    AddDrawable("Near", MakeQuad(-0.5f, -0.5f, 0.5f, 0.5f, -8.0f), MakeMaterial(Color::green));
+    perspective->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), kGreen));
+    // At distance 2 the view's half-height is 2, so the quad spans pixels 24..39.
+    EXPECT_TRUE(SameColor(PixelAt(*target, 25, 32), kGreen));
+    EXPECT_FALSE(SameColor(PixelAt(*target, 22, 32), kGreen));
+}
+
+TEST_F(RasterTest, BackFacesAreCulledUnlessTheShaderDrawsBoth) {
+    auto back = MakeQuad(-1, -1, 1, 1);
+    back->setTriangles({0, 2, 1, 0, 3, 2});  // counter-clockwise from the camera
+    Camera* camera = MakeCamera(true, target);
+    MeshRenderer* renderer = AddDrawable("Back", back, MakeMaterial(Color::red));
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), kBlack));
+    renderer->setSharedMaterial(MakeMaterial(Color::red, "Sprites/Default"));  // Cull Off
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), kRed));
+    GL::invertCulling = true;
+    renderer->setSharedMaterial(MakeMaterial(Color::green));
+    camera->Render();
+    GL::invertCulling = false;
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), kGreen));
+}
+
+TEST_F(RasterTest, ColoursMultiplyAndTransparentQueuesBlend) {
+    auto mesh = MakeQuad(-1, -1, 1, 1);
+    mesh->setColors(std::vector<Color>(4, Color(0.5f, 1.0f, 1.0f, 1.0f)));
+    Camera* camera = MakeCamera(true, target);
+    AddDrawable("Tinted", mesh, MakeMaterial(Color(1.0f, 0.5f, 1.0f, 1.0f)));
+    auto glass = MakeMaterial(Color(1, 1, 1, 0.5f), "Sprites/Default");
+    AddDrawable("Glass", MakeQuad(0, -1, 1, 1, -1), glass);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), Color32(128, 128, 255, 255)));
+    // Half-transparent white over (0.5, 0.5, 1): (0.75, 0.75, 1).
+    EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), Color32(191, 191, 255, 255), 2));
+}
+
+TEST_F(RasterTest, CullingMaskDisabledRenderersAndLevelsOfDetailDecideWhatIsDrawn) {
+    Camera* camera = MakeCamera(true, target);
+    camera->cullingMask = 1 << 3;
+    MeshRenderer* hidden = AddDrawable("OtherLayer", MakeQuad(-1, -1, 0, 1), MakeMaterial(Color::red), 5);
+    MeshRenderer* shown = AddDrawable("Layer3", MakeQuad(0, -1, 1, 1), MakeMaterial(Color::green), 3);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), kBlack));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), kGreen));
+    EXPECT_FALSE(hidden->isVisible());
+    EXPECT_TRUE(shown->isVisible());
+    shown->setEnabled(false);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), kBlack));
+    shown->setEnabled(true);
+
+    // A level-of-detail group that shows the renderer only while it is large
+    // on screen: 2 units of a 2-unit view is all of it.
+    LODGroup* group = shown->gameObject()->AddComponent<LODGroup>();
+    group->size = 2.0f;
+    group->SetLODs({LOD(0.5f, {shown})});
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), kGreen));
+    camera->orthographicSize = 10.0f;  // now a tenth of the view (a fifth with the bias): culled
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 33, 32), kBlack));
+    group->ForceLOD(0);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 33, 32), kGreen));
+}
+
+TEST_F(RasterTest, ViewportCellsClearOnlyTheirOwnPixels) {
+    auto cells = std::make_shared<RenderTexture>(64, 64, 0);
+    Camera* camera = MakeCamera(true, cells, Color::red);
+    camera->rect = {0, 0, 0.5f, 0.5f};
+    camera->Render();
+    camera->backgroundColor = Color::green;
+    camera->rect = {0.5f, 0, 0.5f, 0.5f};
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*cells, 10, 10), kRed));
+    EXPECT_TRUE(SameColor(PixelAt(*cells, 40, 10), kGreen));
+    EXPECT_TRUE(SameColor(PixelAt(*cells, 10, 40), Color32(0, 0, 0, 0)));  // never drawn
+}
+
+TEST_F(RasterTest, LitShadersTakeAmbientAndDirectionalLight) {
+    RenderSettings::ambientMode = AmbientMode::Flat;
+    RenderSettings::setAmbientLight(Color(0.2f, 0.2f, 0.2f, 1));
+    GameObject* sun = GameObject::Create("Sun");
+    Light* light = sun->AddComponent<Light>();
+    light->type = LightType::Directional;
+    light->intensity = 0.5f;
+    sun->transform()->setForward({0, 0, 1});  // shining along +z, onto the quad's front (-z)
+    Camera* camera = MakeCamera(true, target);
+    AddDrawable("Lit", MakeQuad(-1, -1, 1, 1), MakeMaterial(Color::white, "Standard"));
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), Color32(179, 179, 179, 255)));  // 0.2 + 0.5
+}
+
+TEST_F(RasterTest, LineRenderersDrawABandFacingTheCamera) {
+    GameObject* go = GameObject::Create("Line");
+    auto* line = go->AddComponent<LineRenderer>();
+    line->SetPositions({{-1, 0, 0}, {1, 0, 0}});
+    line->startWidth = line->endWidth = 0.25f;
+    line->setSharedMaterial(MakeMaterial(Color::white));
+    line->startColor = line->endColor = Color::yellow;
+    Camera* camera = MakeCamera(true, target);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), Color32(Color::yellow)));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 40), kBlack));
+}
+
+// Rendering is off during frames unless something asks for pixels.
+TEST_F(RasterTest, FramesRenderOnlyWhenPixelsAreWanted) {
+    Camera* camera = MakeCamera(true, target);
+    AddDrawable("Quad", MakeQuad(-1, -1, 1, 1), MakeMaterial(Color::red));
+    RenderPipeline::ResetStats();
+    Frames(3);
+    EXPECT_EQ(RenderPipeline::stats().cameraRenders, 0u);
+
+    // Reading a camera's target that nothing wrote this frame renders it once.
+    auto readBack = std::make_shared<Texture2D>(64, 64, TextureFormat::RGBA32, false);
+    RenderTexture::setActive(target.get());
+    readBack->ReadPixels(Rect(0, 0, 64, 64), 0, 0);
+    readBack->ReadPixels(Rect(0, 0, 64, 64), 0, 0);
+    RenderTexture::setActive(nullptr);
+    EXPECT_EQ(RenderPipeline::stats().cameraRenders, 1u);
+    EXPECT_TRUE(SameColor(Color32(readBack->GetPixel(5, 5)), kRed));
+
+    RenderPipeline::RequestFrame();
+    Frame();
+    EXPECT_EQ(RenderPipeline::stats().cameraRenders, 2u);
+    Frame();
+    EXPECT_EQ(RenderPipeline::stats().cameraRenders, 2u);
+    RenderPipeline::setRenderEveryFrame(true);
+    Frames(2);
+    EXPECT_EQ(RenderPipeline::stats().cameraRenders, 4u);
+    (void)camera;
+}
+
+namespace {
+
+/// Counts the camera events and inverts the image.
+class InvertHook : public CameraRenderHook {
+public:
+    int pre = 0;
+    int post = 0;
+    std::shared_ptr<Material> invert;
+    void Awake() override {
+        Shader::Description d;
+        d.name = "Test/Invert";
+        d.program.fragment = [](const FragmentInput& in) {
+            return Color(1 - in.baseColor.r, 1 - in.baseColor.g, 1 - in.baseColor.b, 1);
+        };
+        invert = std::make_shared<Material>(Shader::Register(std::move(d)));
+    }
+    void OnPreRender() override { ++pre; }
+    void OnPostRender() override { ++post; }
+    bool HasRenderImage() const override { return true; }
+    void OnRenderImage(RenderTexture* source, RenderTexture* destination) override {
+        Graphics::Blit(source, destination, invert.get());
+    }
+};
+
+}  // namespace
+
+TEST_F(RasterTest, ImageHooksProcessTheCameraPicture) {
+    Camera* camera = MakeCamera(true, target, Color::red);
+    auto* hook = camera->gameObject()->AddComponent<InvertHook>();
+    int globalPre = 0;
+    int globalPost = 0;
+    Camera::onPreRender.Add([&](Camera*) { ++globalPre; });
+    Camera::onPostRender.Add([&](Camera*) { ++globalPost; });
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), Color32(0, 255, 255, 255)));
+    EXPECT_EQ(hook->pre, 1);
+    EXPECT_EQ(hook->post, 1);
+    EXPECT_EQ(globalPre, 1);
+    EXPECT_EQ(globalPost, 1);
+
+    // On a partial viewport the processed picture lands in that viewport only.
+    camera->rect = {0, 0, 0.5f, 1};
+    target->Clear(true, true, Color::blue);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), Color32(0, 255, 255, 255)));
+    EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), kBlue));
+    EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
+}

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "tests/engine/render/RenderTestUtil.h"
+
+using namespace Engine;
+using namespace RenderTesting;
+
+namespace {
+class ScreenCaptureTest : public EngineTesting::EngineTest {};
+}  // namespace
+
+TEST_F(ScreenCaptureTest, CaptureIsWrittenAtTheEndOfTheFrameInTheDataFolder) {
+    Screen::SetResolution(40, 20);
+    MakeCamera(true, nullptr, Color::blue);
+    AddDrawable("Left", MakeQuad(-10, -1, 0, 1), MakeMaterial(Color::red));
+    ASSERT_TRUE(ScreenCapture::CaptureScreenshot("Shots/screen.png"));
+    const auto file = dataDir() / "Shots" / "screen.png";
+    EXPECT_FALSE(std::filesystem::exists(file));
+    Frame();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(ScreenCapture::PendingCount(), 0);
+
+    auto bytes = FileUtil::ReadAll(file);
+    ASSERT_TRUE(bytes.has_value());
+    Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    EXPECT_EQ(image.width(), 40);
+    EXPECT_EQ(image.height(), 20);
+    EXPECT_TRUE(SameColor(Color32(image.GetPixel(5, 10)), Color32(255, 0, 0, 255)));
+    EXPECT_TRUE(SameColor(Color32(image.GetPixel(35, 10)), Color32(0, 0, 255, 255)));
+}
+
+TEST_F(ScreenCaptureTest, NamesThatLeaveTheDataFolderAreRefused) {
+    ScopedLogCapture log;
+    for (const char* name : {"../outside.png", "/tmp/absolute.png", "a/../../b.png", ""}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(ScreenCapture::CaptureScreenshot(name));
+    }
+    EXPECT_EQ(log->Count(LogType::Error), 4u);
+    EXPECT_EQ(ScreenCapture::PendingCount(), 0);
+}
+
+TEST_F(ScreenCaptureTest, CaptureAsTextureRendersTheScreenWhenNothingDrewIt) {
+    Screen::SetResolution(8, 4);
+    MakeCamera(true, nullptr, Color::green);
+    RenderPipeline::ResetStats();
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture(2);
+    EXPECT_EQ(RenderPipeline::stats().cameraRenders, 1u);
+    EXPECT_EQ(shot->width(), 16);
+    EXPECT_EQ(shot->height(), 8);
+    EXPECT_TRUE(SameColor(Color32(shot->GetPixel(3, 3)), Color32(0, 255, 0, 255)));
+}

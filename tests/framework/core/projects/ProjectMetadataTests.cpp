@@ -1,0 +1,103 @@
+#include <fstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "framework/core/Exceptions.h"
+#include "framework/core/attributes/InspectorAttributes.h"
+#include "framework/core/initialization/PlatformSpecific.h"
+#include "framework/core/projects/ProjectMetadata.h"
+#include "framework/core/projects/ProjectSettings.h"
+#include "framework/core/projects/SerializableVersion.h"
+#include "framework/core/projects/UniqueProjectIdentifier.h"
+#include "framework/core/projects/VersionXmlFile.h"
+#include "tests/framework/core/support/ResourcesTestFixture.h"
+
+namespace {
+
+using namespace Tamsel::Projects;
+
+class ProjectMetadataTest : public CoreSpineTesting::ResourcesTest {};
+
+TEST_F(ProjectMetadataTest, PlatformSpecificAnswersTheGooglePlayValue) {
+    Tamsel::Initialization::PlatformSpecificString key("SPLASH");
+    EXPECT_EQ(key.Value(), "SPLASH");
+    key.SetGooglePlay("INTRO_VIDEO");
+    EXPECT_EQ(key.Value(), "INTRO_VIDEO");
+    EXPECT_EQ(key.Apple(), "SPLASH");
+    key.SetValue("MENU");
+    EXPECT_EQ(key.GooglePlay(), "MENU");
+    EXPECT_EQ(Tamsel::Initialization::PlatformSpecific<int>().Value(), 0);
+}
+
+TEST_F(ProjectMetadataTest, VersionTextsParseByTheirLastNumericPart) {
+    struct Case {
+        const char* text;
+        const char* written;
+        bool dev;
+    };
+    for (const Case c : {Case{"1.2.3", "1.2.3", false}, Case{"Tool_1.4.0-dev", "1.4.0-dev", true},
+                         Case{"2", "0.0", false}, Case{"Tool_2", "2.0", false}, Case{"1.0_", "0.0", false},
+                         Case{"Sdk_3.1_7", "7.0", false}}) {
+        SCOPED_TRACE(c.text);
+        const SerializableVersion version = SerializableVersion::Parse(c.text);
+        EXPECT_EQ(version.ToString(), c.written);
+        EXPECT_EQ(version.IsDev(), c.dev);
+    }
+    EXPECT_THROW(SerializableVersion::Parse(std::string_view{}), Tamsel::ArgumentNullException);
+    EXPECT_FALSE(SerializableVersion().ToVersion().has_value());
+    EXPECT_EQ(SerializableVersion::Parse("1.2.3").ToVersion()->Build(), 3);
+}
+
+TEST_F(ProjectMetadataTest, ModuleMetadataIsFoundIgnoringLetterCase) {
+    WriteResource("Metadata/ProjectMetadata.json", R"({"type": "ProjectMetadata", "_modulesMetadata": [
+        null,
+        {"_name": "Tamsel.Flow", "_version": {"_value": "2.1.0", "_isDev": true}, "_sdkVersion": "Sdk_1.5"}]})");
+    auto metadata = ProjectMetadata::Instance();
+    ASSERT_NE(metadata, nullptr);
+    auto flow = metadata->GetModuleMetadata("tamsel.flow");
+    ASSERT_TRUE(flow.has_value());
+    EXPECT_EQ(flow->Version().ToString(), "2.1.0-dev");
+    EXPECT_EQ(flow->SdkVersion()->ToString(), "1.5");
+    EXPECT_FALSE(metadata->GetModuleMetadata("Audio").has_value());
+    EXPECT_THROW(metadata->GetModuleMetadata(""), Tamsel::ArgumentException);
+}
+
+TEST_F(ProjectMetadataTest, IdentifierAndShortCodeAreEmptyWithoutTheirAssets) {
+    EXPECT_EQ(UniqueProjectIdentifier::GlobalIdentifier(), "");
+    EXPECT_EQ(TamselProjectSettings::ProjectShortCode(), "");
+    WriteResource("ProjectNaming/UniqueProjectIdentifier.json",
+                  R"({"type": "UniqueProjectIdentifier", "_uniqueIdentifier": "rallux-7f3a"})");
+    WriteResource("Initialization/FrameworkSettings.json",
+                  R"({"type": "FrameworkSettings", "_settings": [
+                      {"type": "ProjectSettingsAsset", "_settings": {"_projectShortCode": "RLX"}}]})");
+    EXPECT_EQ(UniqueProjectIdentifier::GlobalIdentifier(), "rallux-7f3a");
+    EXPECT_EQ(TamselProjectSettings::ProjectShortCode(), "RLX");
+}
+
+TEST_F(ProjectMetadataTest, VersionFileReadsAndEditsItsModuleElement) {
+    const auto file = resourcesDir() / "version.xml";
+    std::ofstream(file) << R"(<module name="Flow" version="2.1.0"><defines/></module>)";
+    VersionXmlFile version;
+    version.Load(file);
+    EXPECT_EQ(version.Name(), "Flow");
+    EXPECT_EQ(version.Version(), "2.1.0");
+    EXPECT_FALSE(version.SdkVersion().has_value());
+    version.SetVersion("2.2.0");
+    version.SetSdkVersion("9");  // absent: nothing changes
+    ASSERT_TRUE(version.Save(file));
+    VersionXmlFile reread;
+    reread.Load(file);
+    EXPECT_EQ(reread.Version(), "2.2.0");
+    EXPECT_FALSE(reread.SdkVersion().has_value());
+    EXPECT_THROW(VersionXmlFile().Load(resourcesDir() / "missing.xml"), Tamsel::FileNotFoundException);
+}
+
+TEST_F(ProjectMetadataTest, ConditionalAttributesNeedAFieldName) {
+    using namespace Tamsel::Attributes;
+    EXPECT_THROW(ConditionalShowAttribute(std::string_view{}), Tamsel::ArgumentNullException);
+    EXPECT_FALSE(ConditionalShowAttribute("_useTimer").IsInverted);
+    EXPECT_TRUE(ConditionalHideAttribute("_useTimer").IsInverted);
+}
+
+}  // namespace
