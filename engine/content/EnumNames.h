@@ -24,6 +24,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <utility>
 #include <optional>
 #include <span>
 #include <string>
