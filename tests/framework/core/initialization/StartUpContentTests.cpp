@@ -46,13 +46,15 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
     Frames(6);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
-    ASSERT_EQ(app->ModuleInitializers().size(), 2u);
+    std::vector<std::string> names;
     for (const auto& module : app->ModuleInitializers()) {
         ASSERT_NE(module, nullptr);
+        names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    // The second module lists the first as its dependency: the same asset.
-    EXPECT_EQ(app->ModuleInitializers()[1]->Dependencies.at(0), app->ModuleInitializers()[0]);
+    EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "TweenInitializer"}));
+    // The last module lists the first as its dependency: the same asset.
+    EXPECT_EQ(app->ModuleInitializers()[2]->Dependencies.at(0), app->ModuleInitializers()[0]);
     EXPECT_EQ(StandInGameInitializer::s_Runs, 1);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Warning), 0u);
