@@ -1,0 +1,264 @@
+#include "game/framework/saving/FileSaveLoadHandler.h"
+
+#include <cerrno>
+#include <optional>
+#include <system_error>
+
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "framework/core/extensions/Unicode.h"
+#include "framework/core/json/TamselJson.h"
+#include "framework/core/logging/Detamsel.h"
+#include "game/framework/saving/NativeMemoryWarning.h"
+
+namespace Tamsel::Racing::Utilities {
+
+namespace fs = std::filesystem;
+using Debugging::Detamsel;
+
+namespace {
+
+std::optional<fs::path>& CachedSaveFolder() {
+    static std::optional<fs::path> s_Folder;
+    static const bool s_HookAdded = [] {
+        Engine::Application::AddResetHook("Tamsel.Racing.FileSaveLoadHandler", &FileSaveLoadHandler::ResetCachedPaths);
+        return true;
+    }();
+    (void)s_HookAdded;
+    return s_Folder;
+}
+
+/// Unicode white space, as the old file form stripped it.
+bool IsWhiteSpace(char32_t c) {
+    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+/// The folder a device file of this call lives in.
+fs::path FolderOrDefault(const fs::path& customFolder) {
+    return customFolder.empty() ? FileSaveLoadHandler::DefaultDeviceSaveFilesPath() : customFolder;
+}
+
+/// True when `file` lies directly inside `folder`, links resolved.
+bool IsDirectlyInside(const fs::path& file, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path resolvedFile = fs::weakly_canonical(file, ec);
+    if (ec) return false;
+    const fs::path resolvedFolder = fs::weakly_canonical(folder, ec);
+    if (ec) return false;
+    return resolvedFile.parent_path().lexically_normal() == resolvedFolder.lexically_normal();
+}
+
+eFileSaveResult ClassifyWriteError(int errorNumber) {
+    switch (errorNumber) {
+        case ENOSPC:
+        case EDQUOT:
+            return eFileSaveResult::NO_SPACE;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return eFileSaveResult::READ_ONLY;
+        default:
+            return eFileSaveResult::IO_ERROR;
+    }
+}
+
+}  // namespace
+
+const fs::path& FileSaveLoadHandler::DefaultDeviceSaveFilesPath() {
+    auto& cached = CachedSaveFolder();
+    if (cached) return *cached;
+    if (IsPreSavedMapsEnabled()) {
+        cached = Engine::Application::streamingAssetsPath() / "MarketingMaps" / std::string(SAVE_FILES_FOLDER);
+        return *cached;
+    }
+    cached = Engine::Application::persistentDataPath() / std::string(SAVE_FILES_FOLDER);
+    std::error_code ec;
+    fs::create_directories(*cached, ec);
+    if (ec) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not create the save folder {0} : {1}",
+                                 cached->string(), ec.message());
+    }
+    return *cached;
+}
+
+bool FileSaveLoadHandler::IsPreSavedMapsEnabled() { return Engine::PlayerPrefs::GetInt(PRE_SAVED_MAPS_KEY, 0) == 1; }
+
+void FileSaveLoadHandler::ResetCachedPaths() { CachedSaveFolder().reset(); }
+
+fs::path FileSaveLoadHandler::InternalPuzzleSaveFilePathEditorOnly() {
+    return Engine::Resources::Root() / "ChallengeMode" / "Jsons" / "Puzzles";
+}
+fs::path FileSaveLoadHandler::InternalRaceChallengeSaveFilePathEditorOnly() {
+    return Engine::Resources::Root() / "ChallengeMode" / "Jsons" / "RaceChallenges";
+}
+fs::path FileSaveLoadHandler::InternalWorldwideMapSaveFilePathEditorOnly() {
+    return Engine::Resources::Root() / "Stadium" / "WorldwideMaps" / "Jsons";
+}
+fs::path FileSaveLoadHandler::InternalWorldwideMapGridScreenshotSaveFilePathEditorOnly() {
+    return Engine::Resources::Root() / "Stadium" / "WorldwideMaps" / "GridScreenshots";
+}
+fs::path FileSaveLoadHandler::InternalWorldwideMapTelemetrySaveFilePathEditorOnly() {
+    return Engine::Resources::Root().parent_path() / "OtherResources" / "WorldwideMaps";
+}
+fs::path FileSaveLoadHandler::InternalChallengeReferencesSaveFilePathEditorOnly() {
+    return Engine::Resources::Root().parent_path() / "OtherResources" / "ChallengeReferences";
+}
+
+bool FileSaveLoadHandler::IsValidFileName(std::string_view fileName) {
+    if (fileName.empty() || fileName.size() > MAX_FILE_NAME_LENGTH) return false;
+    if (fileName.front() == '.') return false;
+    if (fileName.find_first_of(std::string_view("/\\\0", 3)) != std::string_view::npos) return false;
+    return fileName.find("..") == std::string_view::npos;
+}
+
+std::string FileSaveLoadHandler::ChangeExtension(std::string_view fileName) {
+    const std::size_t lastSeparator = fileName.find_last_of("/\\");
+    const std::size_t lastDot = fileName.rfind('.');
+    const bool hasExtension =
+        lastDot != std::string_view::npos && (lastSeparator == std::string_view::npos || lastDot > lastSeparator);
+    std::string result(hasExtension ? fileName.substr(0, lastDot) : fileName);
+    result += FILE_EXTENSION;
+    return result;
+}
+
+std::optional<fs::path> FileSaveLoadHandler::GetDeviceFilePath(std::string_view fileName,
+                                                               const fs::path& customFolder) {
+    if (!IsValidFileName(fileName)) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Refused the file name \"{0}\"", fileName);
+        return std::nullopt;
+    }
+    const fs::path folder = FolderOrDefault(customFolder);
+    fs::path path = folder / ChangeExtension(fileName);
+    if (!IsDirectlyInside(path, folder)) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Refused the file name \"{0}\": it leaves {1}",
+                                 fileName, folder.string());
+        return std::nullopt;
+    }
+    return path;
+}
+
+eFileSaveResult FileSaveLoadHandler::SaveFile(std::string_view fileName, const Json::JsonObject& content,
+                                              const fs::path& customFolder, bool removeWhitespace, bool sortKeys) {
+    if (IsPreSavedMapsEnabled()) return eFileSaveResult::READ_ONLY;
+
+    const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
+    if (!path) return eFileSaveResult::INVALID_NAME;
+
+    std::optional<std::string> text = Json::TamselJson::JSONEncode(content, !removeWhitespace, sortKeys);
+    if (!text) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not encode the content of {0}",
+                                 path->filename().string());
+        return eFileSaveResult::INVALID_CONTENT;
+    }
+    if (removeWhitespace) *text = CompactJson(*text);
+
+    const std::int64_t freeSpace = NativeMemoryWarning::GetAvailableFreeSpace(path->parent_path());
+    if (freeSpace == NativeMemoryWarning::UNKNOWN_FREE_SPACE) {
+        Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] Free space unknown, writing {0} anyway",
+                                   path->filename().string());
+    } else if (freeSpace <= NativeMemoryWarning::MINIMUM_FREE_SPACE_MB) {
+        Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] Not enough free space to write {0} ({1} MB)",
+                                   path->filename().string(), freeSpace);
+        return eFileSaveResult::NO_SPACE;
+    }
+
+    std::string error;
+    int errorNumber = 0;
+    if (!Engine::FileUtil::WriteAllAtomic(*path, *text, &error, &errorNumber)) {
+        if (!error.empty()) {
+            Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not write to file : {0}", error);
+        }
+        return ClassifyWriteError(errorNumber);
+    }
+    return eFileSaveResult::OK;
+}
+
+std::string FileSaveLoadHandler::LoadDataToText(std::string_view fileName, const fs::path& customFolder,
+                                                bool isInternalPath) {
+    if (isInternalPath) {
+        if (!IsValidFileName(fileName)) {
+            Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Refused the resource name \"{0}\"", fileName);
+            return {};
+        }
+        std::string resourcePath = customFolder.generic_string();
+        if (!resourcePath.empty() && resourcePath.back() != '/') resourcePath += '/';
+        resourcePath += fileName;
+        return Engine::Resources::LoadText(resourcePath).value_or(std::string());
+    }
+    const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
+    if (!path) return {};
+    std::error_code ec;
+    if (!fs::exists(*path, ec)) return {};
+    std::optional<std::string> text = Engine::FileUtil::ReadAll(*path);
+    if (!text) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not read the file : {0}", path->string());
+        return {};
+    }
+    return std::move(*text);
+}
+
+Json::JsonObjectPtr FileSaveLoadHandler::LoadDataToHashtable(std::string_view fileName, const fs::path& customFolder,
+                                                             bool isInternalPath) {
+    const std::string text = LoadDataToText(fileName, customFolder, isInternalPath);
+    if (text.empty()) return nullptr;
+    const Json::JsonValue value = Json::TamselJson::JSONDecode(std::string_view(text));
+    if (!Json::TamselJson::LastDecodeSuccessful()) {
+        Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] {0} is not readable JSON (position {1})",
+                                   fileName, Json::TamselJson::GetLastErrorIndex());
+        return nullptr;
+    }
+    return value.IsObject() ? value.AsObject() : nullptr;
+}
+
+bool FileSaveLoadHandler::DeleteFile(std::string_view fileName, const fs::path& customFolder) {
+    if (IsPreSavedMapsEnabled()) return false;
+    const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
+    if (!path) return false;
+    std::error_code ec;
+    if (!fs::is_regular_file(fs::symlink_status(*path, ec))) return false;
+    const bool removed = fs::remove(*path, ec);
+    if (ec) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not delete the file {0} : {1}",
+                                 path->string(), ec.message());
+    }
+    return removed;
+}
+
+std::string FileSaveLoadHandler::RemoveWhitespace(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        const Extensions::Unicode::Rune rune = Extensions::Unicode::Decode(text, offset);
+        if (!IsWhiteSpace(rune.Value)) result.append(text.substr(offset, rune.Length));
+        offset += rune.Length;
+    }
+    return result;
+}
+
+std::string FileSaveLoadHandler::CompactJson(std::string_view json) {
+    std::string result;
+    result.reserve(json.size());
+    bool inString = false;
+    for (std::size_t i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (inString) {
+            result.push_back(c);
+            if (c == '\\' && i + 1 < json.size()) {
+                result.push_back(json[++i]);
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
+        if (c == '"') inString = true;
+        result.push_back(c);
+    }
+    return result;
+}
+
+}  // namespace Tamsel::Racing::Utilities
