@@ -8,7 +8,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "app/LapforgeInitializer.h"
+#include "app/AppTypes.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -16,10 +16,10 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/content/ContentCheck.h"
-#include "framework/core/assets/DataAssetLoader.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
-#include "framework/core/initialization/InitializationScene.h"
+#include "framework/core/initialization/GameInitializer.h"
+#include "framework/core/initialization/InitializationSceneLoader.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 
@@ -79,6 +79,8 @@ int main(int argc, char** argv) {
     if (!resourcesDir.empty()) options.resourcesDir = resourcesDir;
     options.seed = seed;
     Engine::Application::Initialize(options);
+    // Before any document is read: a run and the content check know the same types.
+    Tamsel::Racing::RegisterAppTypes();
 
     if (checkContent) {
         const Engine::ContentReport report = Engine::ContentCheck::Run();
@@ -93,12 +95,10 @@ int main(int argc, char** argv) {
         Engine::Input::SetSource(std::move(input));
     }
 
-    // What start-up needs: the load-time hooks, the initialization scene as
-    // build scene 0 with its content, and the game's initializer type.
+    // What start-up needs: the load-time hooks and the initialization scene
+    // (the document "Scenes/Initialization") as build scene 0.
     Tamsel::Initialization::CoreLoadHooks::Register();
-    Tamsel::Initialization::InitializationScene::Register();
-    Tamsel::Assets::DataAssetLoader::RegisterType<Tamsel::Racing::LapforgeInitializer>("LapforgeInitializer");
-    Engine::SceneManager::SetBuildScenes({std::string(Tamsel::Initialization::InitializationScene::SceneName)});
+    Engine::SceneManager::SetBuildScenes({std::string(Tamsel::Initialization::InitializationSceneLoader::SceneName)});
 
     long ran = 0;
     bool started = false;

@@ -3,7 +3,9 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
-#include "framework/core/assets/DataAssetLoader.h"
+#include "engine/Resources.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationScreen.h"
 
@@ -34,10 +36,10 @@ Tamsel::Event<>& AppInitializer::Initialized() { return S().initialized; }
 
 InitializationScreen* AppInitializer::CurrentInitializationScreen() { return S().screen.get(); }
 
-void AppInitializer::Show(const InitializationScreenTemplate& screenTemplate) {
-    if (!screenTemplate) throw ArgumentNullException("template");
-    InitializationScreen* screen = screenTemplate();
-    if (screen == nullptr) return;
+void AppInitializer::Show(const InitializationScreen* screenTemplate) {
+    if (screenTemplate == nullptr) throw ArgumentNullException("template");
+    InitializationScreen* screen = Engine::Instantiate(screenTemplate);
+    if (screen == nullptr) return;  // the copy failed (logged)
     S().screen = screen;
     screen->Hidden.Add(&AppInitializer::OnInitializationScreenHidden);
     screen->Show();
@@ -79,7 +81,10 @@ void AppInitializer::Step() {
 
 void AppInitializer::RunGameStep() {
     try {
-        m_GameInitializer = Assets::DataAssetLoader::Load<GameInitializer>(GameInitializer::ResourcePath);
+        // A missing asset is the warning below, not a loading error.
+        m_GameInitializer = Engine::Resources::Exists(GameInitializer::ResourcePath)
+                                ? Engine::Content::LoadAsset<GameInitializer>(GameInitializer::ResourcePath)
+                                : nullptr;
         if (m_GameInitializer) {
             m_GameInitializer->Succeeded.Add(Handler(this, &AppInitializer::OnGameInitializerSucceeded));
             auto keep = m_GameInitializer;

@@ -4,7 +4,8 @@
 // a module that halts on failure disables it and start-up stops there. When
 // the queue is empty it runs the game initializer, then, on success, hides the
 // initialization screen, runs the post-initialization actions in order and
-// raises the static Initialized event.
+// raises the static Initialized event. Its two lists are serialized fields,
+// set by the initialization scene's document.
 #pragma once
 
 #include <deque>
@@ -15,8 +16,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/Exceptions.h"
-#include "framework/core/initialization/InitializationSettings.h"
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ScriptableAction.h"
 
@@ -53,9 +54,9 @@ public:
     /// The game initializer that was run, if any.
     GameInitializer* CurrentGameInitializer() const { return m_GameInitializer.get(); }
 
-    /// Instantiates the screen template, keeps it as the live screen and shows
-    /// it. An empty template raises ArgumentNullException("template").
-    static void Show(const InitializationScreenTemplate& screenTemplate);
+    /// Copies the screen template, keeps the copy as the live screen and
+    /// shows it. A null template raises ArgumentNullException("template").
+    static void Show(const InitializationScreen* screenTemplate);
 
     /// Calls Invoke on every non-null action in order; null raises ArgumentNullException("actions").
     template <typename T>
@@ -74,6 +75,11 @@ public:
     void OnInitializerFailed(ScriptableInitializer* initializer);
     void OnGameInitializerSucceeded(ScriptableInitializer* initializer);
     static void OnInitializationScreenHidden(InitializationScreen* screen);
+
+    static void DescribeFields(Engine::FieldTable<AppInitializer>& f) {
+        f.Field("_moduleInitializers", &AppInitializer::_moduleInitializers);
+        f.Field("_postInitializationActions", &AppInitializer::_postInitializationActions);
+    }
 
 private:
     void Step();

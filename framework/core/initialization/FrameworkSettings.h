@@ -27,8 +27,8 @@ public:
         return nullptr;
     }
 
-    void ReadFields(Assets::DataAssetReader& reader) override {
-        _settings = reader.ReadReferences<ModuleSettings>("_settings");
+    static void DescribeFields(Engine::FieldTable<FrameworkSettings>& f) {
+        f.Field("_settings", &FrameworkSettings::_settings);
     }
 
 private:

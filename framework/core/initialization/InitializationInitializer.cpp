@@ -5,7 +5,8 @@
 namespace Tamsel::Initialization {
 
 void InitializationInitializer::InitializeModule() {
-    if (Settings() && Settings()->InitializationScreen()) AppInitializer::Show(Settings()->InitializationScreen());
+    if (Settings())
+        if (const auto* screenTemplate = Settings()->InitializationScreen()) AppInitializer::Show(screenTemplate);
     OnSuccess();
 }
 

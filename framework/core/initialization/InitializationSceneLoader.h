@@ -13,6 +13,8 @@ namespace Tamsel::Initialization {
 class InitializationSceneLoader {
 public:
     static constexpr std::string_view IsEnabledKey = "Initialization.SceneLoader.IsEnabled";
+    /// The initialization scene's name; its document is "Scenes/Initialization".
+    static constexpr std::string_view SceneName = "Initialization";
 
     /// The preference read with default 1, equal to 1.
     static bool IsEnabled();

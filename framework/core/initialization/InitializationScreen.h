@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Initialization {
 
@@ -22,6 +23,10 @@ public:
     virtual void Show();
     /// Destroys the screen's object.
     void Destroy();
+
+    static void DescribeFields(Engine::FieldTable<InitializationScreen>& f) {
+        f.Field("_root", &InitializationScreen::Root);
+    }
 
 protected:
     virtual void OnHidden() { Hidden.Invoke(this); }

@@ -1,28 +1,28 @@
 // The settings of the initialization module: the template of the screen put
-// up while the app starts. A template is a builder that makes a new screen
-// object and returns its screen component; none means no screen.
+// up while the app starts (a template's InitializationScreen, copied when
+// the screen is shown); none means no screen.
 #pragma once
 
-#include <functional>
-
+#include "engine/Object.h"
+#include "framework/core/initialization/InitializationScreen.h"
 #include "framework/core/initialization/ModuleSettings.h"
 
 namespace Tamsel::Initialization {
 
-class InitializationScreen;
-
-/// Makes one copy of the screen template.
-using InitializationScreenTemplate = std::function<InitializationScreen*()>;
-
 class InitializationSettings : public ModuleSettings {
 public:
-    const InitializationScreenTemplate& InitializationScreen() const { return _initializationScreen; }
-    void SetInitializationScreen(InitializationScreenTemplate screenTemplate) {
-        _initializationScreen = std::move(screenTemplate);
+    /// The screen template, or null.
+    Initialization::InitializationScreen* InitializationScreen() const { return _initializationScreen.get(); }
+    void SetInitializationScreen(Initialization::InitializationScreen* screenTemplate) {
+        _initializationScreen = screenTemplate;
+    }
+
+    static void DescribeFields(Engine::FieldTable<InitializationSettings>& f) {
+        f.Field("_initializationScreen", &InitializationSettings::_initializationScreen);
     }
 
 private:
-    InitializationScreenTemplate _initializationScreen;
+    Engine::Ref<Initialization::InitializationScreen> _initializationScreen;  // the screen template
 };
 
 }  // namespace Tamsel::Initialization

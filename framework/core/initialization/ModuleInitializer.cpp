@@ -37,9 +37,4 @@ void ModuleInitializer::Initialize() {
     }
 }
 
-void ModuleInitializer::ReadFields(Assets::DataAssetReader& reader) {
-    ScriptableInitializer::ReadFields(reader);
-    Dependencies = reader.ReadReferences<ModuleInitializer>("Dependencies");
-}
-
 }  // namespace Tamsel::Initialization

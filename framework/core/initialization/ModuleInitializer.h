@@ -26,7 +26,9 @@ public:
 
     virtual bool IsEnabled() const { return true; }
 
-    void ReadFields(Assets::DataAssetReader& reader) override;
+    static void DescribeFields(Engine::FieldTable<ModuleInitializer>& f) {
+        f.Field("Dependencies", &ModuleInitializer::Dependencies);
+    }
 
 protected:
     /// Starts the package; must end in OnSuccess or OnFailure (now or later) or throw.
@@ -53,10 +55,7 @@ protected:
         ModuleInitializer::OnEnable();
         auto framework = FrameworkSettings::Instance();
         m_Settings = framework ? framework->template Get<TSettings>() : nullptr;
-        if (!m_Settings) {
-            m_Settings = std::make_shared<TSettings>();
-            m_Settings->Create();
-        }
+        if (!m_Settings) m_Settings = Engine::DataAsset::CreateInstance<TSettings>();
     }
     void OnDisable() override {
         ModuleInitializer::OnDisable();

@@ -3,16 +3,19 @@
 // "Module is disabled.".
 #pragma once
 
-#include "framework/core/assets/DataAssetLoader.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Initialization {
 
-class ModuleSettings : public Assets::DataAsset {
+class ModuleSettings : public Engine::DataAsset {
 public:
     bool IsEnabled() const { return _isEnabled; }
     void SetIsEnabled(bool value) { _isEnabled = value; }
 
-    void ReadFields(Assets::DataAssetReader& reader) override { reader.Read("_isEnabled", _isEnabled); }
+    static void DescribeFields(Engine::FieldTable<ModuleSettings>& f) {
+        f.Field("_isEnabled", &ModuleSettings::_isEnabled);
+    }
 
 private:
     bool _isEnabled = true;  // the package starts

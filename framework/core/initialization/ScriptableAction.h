@@ -2,7 +2,7 @@
 // has succeeded.
 #pragma once
 
-#include "framework/core/assets/DataAsset.h"
+#include "engine/content/DataAsset.h"
 
 namespace Tamsel::Initialization {
 
@@ -12,7 +12,7 @@ public:
     virtual void Invoke() = 0;
 };
 
-class ScriptableAction : public Assets::DataAsset, public IInvocable {
+class ScriptableAction : public Engine::DataAsset, public IInvocable {
 public:
     void Invoke() override = 0;
 };

@@ -1,6 +1,8 @@
 #include "framework/core/initialization/ScriptableInitializer.h"
 
-#include "framework/core/assets/DataAssetLoader.h"
+#include <typeinfo>
+
+#include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Initialization {
 
@@ -20,6 +22,6 @@ void ScriptableInitializer::OnSuccess() {
     Succeeded.Invoke(this);
 }
 
-void ScriptableInitializer::ReadFields(Assets::DataAssetReader& reader) { reader.Read("_haltOnFailure", _haltOnFailure); }
+std::string ScriptableInitializer::TypeName() const { return SimpleTypeName(typeid(*this)); }
 
 }  // namespace Tamsel::Initialization

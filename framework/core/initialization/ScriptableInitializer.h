@@ -1,16 +1,19 @@
 // The base of the start-up steps that are data assets (module initializers
 // and the game initializer): an Initialize that must end in a success or a
 // failure report, the two events those reports raise, and whether a failure
-// stops start-up. Waking, enabling and disabling the asset forget the
-// initialized flag and every handler.
+// stops start-up. Enabling and disabling the asset forget the initialized
+// flag and every handler.
 #pragma once
 
+#include <string>
+
 #include "engine/Event.h"
-#include "framework/core/assets/DataAsset.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Initialization {
 
-class ScriptableInitializer : public Assets::DataAsset {
+class ScriptableInitializer : public Engine::DataAsset {
 public:
     using InitializerEvent = Tamsel::Event<ScriptableInitializer*>;
 
@@ -28,10 +31,14 @@ public:
     /// Sets the flag, then raises Succeeded.
     virtual void OnSuccess();
 
-    void ReadFields(Assets::DataAssetReader& reader) override;
+    /// The type's name without namespaces, as failures name it.
+    std::string TypeName() const;
+
+    static void DescribeFields(Engine::FieldTable<ScriptableInitializer>& f) {
+        f.Field("_haltOnFailure", &ScriptableInitializer::_haltOnFailure);
+    }
 
 protected:
-    void Awake() override { Forget(); }
     void OnEnable() override { Forget(); }
     void OnDisable() override { Forget(); }
 

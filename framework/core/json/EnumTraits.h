@@ -1,12 +1,22 @@
 // Name tables of plain enumerations, so that typed readers can parse them by
-// name or by position. An enumeration gets its table from one
-// TAMSEL_ENUM_NAMES declaration at global scope, beside its definition:
+// name or by position. Readers ask only for EnumNames<E>::Get().
 //
-//     enum class eColor { Red = 0, Green = 1 };
-//     TAMSEL_ENUM_NAMES(eColor, {"Red", eColor::Red}, {"Green", eColor::Green})
+// An enumeration declared with the engine's ENGINE_ENUM (or given a table
+// with ENGINE_ENUM_NAMES, see engine/content/EnumNames.h) has its table here
+// without anything further:
 //
-// Readers ask only for EnumNames<E>::Get(), so any other way of producing the
-// table (an X-macro list per enumeration, say) can specialise it instead.
+//     #define eColor_LIST(X) X(Red) X(Green)
+//     ENGINE_ENUM(eColor, int, eColor_LIST)
+//     EnumNames<eColor>::Get()   -> {"Red", eColor::Red}, {"Green", eColor::Green}
+//
+// Any other enumeration gets its table from one TAMSEL_ENUM_NAMES
+// declaration at global scope, beside its definition:
+//
+//     enum class eShade { Light = 0, Dark = 1 };
+//     TAMSEL_ENUM_NAMES(eShade, {"Light", eShade::Light}, {"Dark", eShade::Dark})
+//
+// An explicit TAMSEL_ENUM_NAMES (or specialisation of EnumNames) wins over
+// the engine's table.
 #pragma once
 
 #include <concepts>
@@ -14,19 +24,25 @@
 #include <string_view>
 #include <type_traits>
 
+#include "engine/content/EnumNames.h"
+
 namespace Tamsel {
 
-/// One named member of an enumeration.
+/// One named member of an enumeration: its name as written in code and its
+/// value (the engine's entry, so engine tables serve as they are).
 template <typename E>
-struct EnumName {
-    std::string_view Name;  // the member's name as written in code
-    E Value;                // the member's value
-};
+using EnumName = Engine::EnumEntry<E>;
 
 /// Specialised per enumeration: static std::span<const EnumName<E>> Get(),
 /// the members in declaration order.
 template <typename E>
 struct EnumNames;
+
+/// Enumerations with an engine name table.
+template <Engine::NamedEnum E>
+struct EnumNames<E> {
+    static std::span<const EnumName<E>> Get() noexcept { return Engine::EnumEntries<E>(); }
+};
 
 /// An enumeration that has a name table.
 template <typename E>

@@ -394,7 +394,7 @@ void JsonFile::SetNestedValue(std::string_view keyPath, JsonObject& table, const
 void JsonFile::DestroyNow() {
     if (_values) _values->Clear();
     _values.reset();
-    Engine::Object::DestroyNow();
+    Engine::DataAsset::DestroyNow();
 }
 
 }  // namespace Tamsel::Json

@@ -2,7 +2,9 @@
 // configuration, read from the built-in resources (paths under "Configs/")
 // or from a file, or parsed from a text. Character references ("&#233;",
 // "&#xe9;") are decoded inside string values once the text is parsed, so
-// text from outside can never change the document's structure.
+// text from outside can never change the document's structure. It is a data
+// asset: its key and path are its stored fields; the values are made by
+// Initialize or ParseFromString, never read from a document.
 #pragma once
 
 #include <optional>
@@ -10,12 +12,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/json/JsonValue.h"
 
 namespace Tamsel::Json {
 
-class JsonFile : public Engine::Object {
+class JsonFile : public Engine::DataAsset {
 public:
     /// The key of the content hash inside a configuration document.
     static constexpr std::string_view HashKey = ":hash";
@@ -84,6 +87,11 @@ public:
     /// value that does not convert is logged and nothing changes. A text
     /// given for a list is split at "," into a new list of texts.
     static void SetNestedValue(std::string_view keyPath, JsonObject& table, const JsonValue& value);
+
+    static void DescribeFields(Engine::FieldTable<JsonFile>& f) {
+        f.Field("FileKey", &JsonFile::FileKey);
+        f.Field("_dataFilePath", &JsonFile::_dataFilePath);
+    }
 
 protected:
     /// Drops the values when the asset is destroyed.

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/FieldTable.h"
 #include "framework/core/patterns/singleton/ScriptableSingleton.h"
 #include "framework/core/projects/SerializableVersion.h"
 
@@ -23,6 +24,12 @@ public:
     const std::string& Name() const { return _name; }
     const SerializableVersion& Version() const { return _version; }
     const std::optional<SerializableVersion>& SdkVersion() const { return _sdkVersion; }
+
+    static void DescribeFields(Engine::FieldTable<ModuleMetadata>& f) {
+        f.Field("_name", &ModuleMetadata::_name);
+        f.Field("_version", &ModuleMetadata::_version);
+        f.Field("_sdkVersion", &ModuleMetadata::_sdkVersion);
+    }
 
 private:
     std::string _name;                               // the module's name
@@ -42,7 +49,9 @@ public:
     /// one ArgumentException.
     std::optional<ModuleMetadata> GetModuleMetadata(std::string_view module) const;
 
-    void ReadFields(Tamsel::Assets::DataAssetReader& reader) override;
+    static void DescribeFields(Engine::FieldTable<ProjectMetadata>& f) {
+        f.Field("_modulesMetadata", &ProjectMetadata::_modulesMetadata);
+    }
 
 private:
     std::vector<std::optional<ModuleMetadata>> _modulesMetadata;

@@ -4,16 +4,13 @@
 
 namespace Tamsel::Projects {
 
-void Assets::ProjectSettingsAsset::ReadFields(Tamsel::Assets::DataAssetReader& reader) {
-    ModuleSettings::ReadFields(reader);
-    auto it = reader.Document().find("_settings");
-    if (it == reader.Document().end() || it->is_null()) return;
-    if (!it->is_object()) {
-        reader.ReportBadValue("_settings");
-        return;
-    }
-    if (auto code = it->find("_projectShortCode"); code != it->end() && code->is_string())
-        _settings->SetProjectShortCode(code->get<std::string>());
+void Assets::ProjectSettingsAsset::DescribeFields(Engine::FieldTable<ProjectSettingsAsset>& f) {
+    f.Property(
+        "_settings",
+        [](const ProjectSettingsAsset& asset) { return asset._settings ? *asset._settings : ProjectSettings(); },
+        [](ProjectSettingsAsset& asset, ProjectSettings settings) {
+            asset._settings = std::make_shared<ProjectSettings>(std::move(settings));
+        });
 }
 
 std::shared_ptr<IProjectSettings> TamselProjectSettings::Settings() {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/FieldTable.h"
 #include "framework/core/initialization/ModuleSettings.h"
 
 namespace Tamsel::Projects {
@@ -21,6 +22,10 @@ public:
     std::string ProjectShortCode() const override { return _projectShortCode; }
     void SetProjectShortCode(std::string code) { _projectShortCode = std::move(code); }
 
+    static void DescribeFields(Engine::FieldTable<ProjectSettings>& f) {
+        f.Field("_projectShortCode", &ProjectSettings::_projectShortCode);
+    }
+
 private:
     std::string _projectShortCode;  // the project's short code
 };
@@ -35,7 +40,8 @@ public:
     std::string ProjectShortCode() const override { return _settings ? _settings->ProjectShortCode() : std::string(); }
     const std::shared_ptr<ProjectSettings>& Settings() const { return _settings; }
 
-    void ReadFields(Tamsel::Assets::DataAssetReader& reader) override;
+    /// Stored as the record of its settings.
+    static void DescribeFields(Engine::FieldTable<ProjectSettingsAsset>& f);
 
 private:
     std::shared_ptr<ProjectSettings> _settings;

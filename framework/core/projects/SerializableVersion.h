@@ -1,11 +1,14 @@
 // A version kept as text with a development flag; written "1.4.0" or
 // "1.4.0-dev". Parse reads versions out of texts such as "Tool_1.4.0-dev".
+// In data assets it is stored as its fields {"_value": "1.4.0", "_isDev":
+// true}; a plain text is read too, through Parse.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/content/FieldTable.h"
 #include "framework/core/platform/Version.h"
 
 namespace Tamsel::Projects {
@@ -35,9 +38,41 @@ public:
     /// Engine use: the stored fields as read from a document.
     void SetValue(std::string value) { _value = std::move(value); }
 
+    static void DescribeFields(Engine::FieldTable<SerializableVersion>& f) {
+        f.Field("_value", &SerializableVersion::_value);
+        f.Field("_isDev", &SerializableVersion::_isDev);
+    }
+
 private:
     std::string _value;   // the version text
     bool _isDev = false;  // a development version
 };
 
 }  // namespace Tamsel::Projects
+
+/// Its fields as a record, or a text read through Parse.
+template <>
+struct Engine::FieldCodec<Tamsel::Projects::SerializableVersion> {
+    using Version = Tamsel::Projects::SerializableVersion;
+    static constexpr bool kPlain = true;
+    static bool Read(const nlohmann::json& json, Version& out, ReadContext& context) {
+        if (json.is_string()) {
+            out = Version::Parse(json.get_ref<const std::string&>());
+            return true;
+        }
+        if (!json.is_object()) {
+            FieldCodecs::ReportWrongType(context, "a version (an object of its fields, or a text)", json);
+            return false;
+        }
+        FieldTable<Version>::Get().Read(out, json, context);
+        return true;
+    }
+    static nlohmann::json Write(const Version& value, WriteContext& context) {
+        static const nlohmann::json s_Defaults = [] {
+            WriteContext plain("", {}, false, false);
+            return FieldTable<Version>::Get().Write(Version(), plain, nullptr);
+        }();
+        return FieldTable<Version>::Get().Write(value, context, context.omitDefaults() ? &s_Defaults : nullptr);
+    }
+    static void Copy(const Version& from, Version& to, CopyContext&) { to = from; }
+};

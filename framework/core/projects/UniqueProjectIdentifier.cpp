@@ -1,6 +1,8 @@
 #include "framework/core/projects/UniqueProjectIdentifier.h"
 
 #include "engine/Application.h"
+#include "engine/Resources.h"
+#include "engine/content/Content.h"
 
 namespace Tamsel::Projects {
 
@@ -9,7 +11,9 @@ void UniqueProjectIdentifier::SetIdentifier(std::string identifier) {
 }
 
 std::string UniqueProjectIdentifier::GlobalIdentifier() {
-    auto asset = Tamsel::Assets::DataAssetLoader::Load<UniqueProjectIdentifier>(GlobalResourcePath);
+    // Most builds have none: a missing asset is no error.
+    if (!Engine::Resources::Exists(GlobalResourcePath)) return std::string();
+    auto asset = Engine::Content::LoadAsset<UniqueProjectIdentifier>(GlobalResourcePath);
     return asset ? asset->Identifier() : std::string();
 }
 

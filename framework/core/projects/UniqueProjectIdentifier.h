@@ -6,11 +6,12 @@
 #include <string>
 #include <string_view>
 
-#include "framework/core/assets/DataAssetLoader.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Projects {
 
-class UniqueProjectIdentifier : public Tamsel::Assets::DataAsset {
+class UniqueProjectIdentifier : public Engine::DataAsset {
 public:
     static constexpr std::string_view GlobalResourcePath = "ProjectNaming/UniqueProjectIdentifier";
 
@@ -22,7 +23,9 @@ public:
     /// The identifier of the built-in asset, or empty when there is none.
     static std::string GlobalIdentifier();
 
-    void ReadFields(Tamsel::Assets::DataAssetReader& reader) override { reader.Read("_uniqueIdentifier", _uniqueIdentifier); }
+    static void DescribeFields(Engine::FieldTable<UniqueProjectIdentifier>& f) {
+        f.Field("_uniqueIdentifier", &UniqueProjectIdentifier::_uniqueIdentifier);
+    }
 
 private:
     std::string _uniqueIdentifier;

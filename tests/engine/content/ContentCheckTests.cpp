@@ -8,14 +8,6 @@
 using namespace Engine;
 using namespace ContentTesting;
 
-// The shipped resources hold no broken content.
-TEST_F(ContentTest, TheResourcesFolderHasNoProblems) {
-    Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
-    ContentReport report = ContentCheck::Run();
-    EXPECT_GE(report.documents, 1) << "the initialization scene at least";
-    EXPECT_TRUE(report.ok()) << report.ToString();
-}
-
 TEST_F(ContentTest, TheCheckFindsEveryProblemAndWakesNothing) {
     WriteResource("Templates/Good", R"({"components": [{"type": "Tests.Content.ContentSpinner", "fields": {"m_Speed": 2}}]})");
     WriteResource("Templates/Broken", R"({"components": [{"type": "Nope"}, {"type": "ContentMarker", "fields": {"x": 1}}]})");

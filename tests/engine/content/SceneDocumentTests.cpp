@@ -109,12 +109,3 @@ TEST_F(ContentSceneTest, ABuilderStillWinsAndBrokenScenesStillLoad) {
     EXPECT_TRUE(log->Contains(LogType::Error, "Scenes/Broken: Also: components[0]: unknown type 'Gone'"));
 }
 
-TEST_F(ContentSceneTest, TheAppsInitializationSceneIsADocument) {
-    Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
-    ASSERT_TRUE(SceneManager::SceneExists("Initialization"));
-    ScopedLogCapture log;
-    SceneManager::LoadScene("Initialization");
-    Frame();
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "Initialization");
-    EXPECT_EQ(log->Count(LogType::Error), 0u);
-}

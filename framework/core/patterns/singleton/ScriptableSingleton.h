@@ -1,21 +1,24 @@
 // A settings data asset that exists once, loaded on first use from the
 // built-in resource named by its type: T declares
 //   static constexpr std::string_view ResourcePath = "Initialization/FrameworkSettings";
-// A missing resource gives null; a destroyed asset is loaded again.
+// and is registered with the engine's type registry. A missing resource
+// gives null (without a message); a destroyed asset is loaded again.
 #pragma once
 
 #include <memory>
 #include <string>
 
 #include "engine/Application.h"
-#include "framework/core/assets/DataAssetLoader.h"
+#include "engine/Resources.h"
+#include "engine/content/Content.h"
+#include "engine/content/DataAsset.h"
 #include "framework/core/attributes/ResourcePathAttribute.h"
 #include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Patterns::Singleton {
 
-/// The untyped base of scriptable singletons.
-class ScriptableSingletonBase : public Assets::DataAsset {};
+/// The untyped base of scriptable singletons; it adds nothing of its own.
+class ScriptableSingletonBase : public Engine::DataAsset {};
 
 template <typename T>
 class ScriptableSingleton : public ScriptableSingletonBase {
@@ -24,7 +27,8 @@ public:
         if (IsInstanceNull()) {
             EnsureResetHook();
             const Attributes::ResourcePathAttribute attribute(T::ResourcePath);
-            s_instance = attribute.Path() ? Assets::DataAssetLoader::Load<T>(*attribute.Path()) : nullptr;
+            const auto& path = attribute.Path();
+            s_instance = path && Engine::Resources::Exists(*path) ? Engine::Content::LoadAsset<T>(*path) : nullptr;
         }
         return s_instance;
     }
@@ -32,7 +36,12 @@ public:
     static bool IsInstanceNull() { return !s_instance || s_instance->IsDestroyed(); }
 
 protected:
-    void OnDestroy() override { s_instance.reset(); }
+    /// Destroying any asset of the type forgets the instance.
+    void DestroyNow() override {
+        ScriptableSingletonBase::DestroyNow();
+        // Last: this may be the instance's last owner.
+        auto forgotten = std::move(s_instance);
+    }
 
 private:
     static void EnsureResetHook() {

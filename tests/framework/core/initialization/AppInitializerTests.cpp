@@ -7,7 +7,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "framework/core/assets/DataAssetLoader.h"
+#include "engine/content/Content.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationScreen.h"
@@ -47,8 +48,7 @@ class SavingModule : public ScriptedModule {};
 
 template <typename T>
 std::shared_ptr<T> Make(ScriptedModule::Outcome outcome = ScriptedModule::Outcome::Succeed, bool halt = false) {
-    auto module = std::make_shared<T>();
-    module->Create();
+    auto module = Engine::DataAsset::CreateInstance<T>();
     module->outcome = outcome;
     module->SetHaltOnFailure(halt);
     return module;
@@ -87,7 +87,7 @@ protected:
     }
 
     void UseGameInitializer() {
-        Tamsel::Assets::DataAssetLoader::RegisterType<RecordingGameInitializer>("RecordingGameInitializer");
+        Engine::TypeRegistry::Register<RecordingGameInitializer, GameInitializer>("RecordingGameInitializer");
         WriteResource("Initialization/GameInitializer.json", R"({"type": "RecordingGameInitializer"})");
     }
 
@@ -173,8 +173,7 @@ TEST_F(AppInitializerTest, DisabledModuleFailsAsWarningOrHaltsByItsFlag) {
         UseGameInitializer();
         initializedCount = 0;
         Engine::ScopedLogCapture log;
-        auto module = std::make_shared<DisabledModule>();
-        module->Create();
+        auto module = Engine::DataAsset::CreateInstance<DisabledModule>();
         module->SetHaltOnFailure(c.halt);
         module->serviceExists = false;
         StartUp({module});
@@ -259,22 +258,24 @@ TEST_F(AppInitializerTest, FailingGameInitializerOrActionEndsStartUpWithoutIniti
 
 TEST_F(AppInitializerTest, InitializationScreenIsShownThenHiddenAndDestroyedOnSuccess) {
     UseGameInitializer();
-    Engine::Ref<InitializationScreen> screen;
-    AppInitializer::Show([&] {
-        auto* object = Engine::GameObject::Create("InitializationScreen");
-        auto* component = object->AddComponent<InitializationScreen>();
-        component->Root = object;
-        screen = component;
-        return component;
-    });
+    // A template outside every scene: the screen shown is a copy of it.
+    auto screenTemplate = Engine::Content::BuildTemplate(
+        nlohmann::json::parse(R"({"name": "InitializationScreen", "active": false, "components": [
+            {"type": "Tamsel.Initialization.InitializationScreen", "fields": {"_root": {"ref": ""}}}]})"),
+        "InitializationScreen");
+    ASSERT_NE(screenTemplate, nullptr);
+    AppInitializer::Show(screenTemplate->GetComponent<InitializationScreen>());
+    Engine::Ref<InitializationScreen> screen = AppInitializer::CurrentInitializationScreen();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(AppInitializer::CurrentInitializationScreen(), screen.get());
+    EXPECT_NE(screen->gameObject(), screenTemplate.get());
+    EXPECT_TRUE(screen->gameObject()->activeSelf()) << "shown: its root switched on";
+    EXPECT_FALSE(screenTemplate->activeSelf()) << "the template is left as it was";
     StartUp({});
     Frame();
     EXPECT_EQ(initializedCount, 1);
     EXPECT_FALSE(screen);  // destroyed at the end of that frame
     EXPECT_EQ(AppInitializer::CurrentInitializationScreen(), nullptr);
-    EXPECT_THROW(AppInitializer::Show({}), Tamsel::ArgumentNullException);
+    EXPECT_THROW(AppInitializer::Show(nullptr), Tamsel::ArgumentNullException);
 }
 
 TEST_F(AppInitializerTest, HandlersAndInvokeRefuseNull) {

@@ -9,20 +9,21 @@
 #include "engine/Resources.h"
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
-#include "framework/core/assets/DataAssetLoader.h"
+#include "engine/content/Content.h"
+#include "engine/content/TypeRegistry.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/FrameworkSettings.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationInitializer.h"
-#include "framework/core/initialization/InitializationScene.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
+#include "framework/core/initialization/InitializationScreen.h"
 #include "framework/core/initialization/InitializerUtility.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 
 namespace {
 
 using namespace Tamsel::Initialization;
-using Tamsel::Assets::DataAssetLoader;
+using Engine::Content;
 
 class StandInGameInitializer : public GameInitializer {
 public:
@@ -32,17 +33,24 @@ protected:
     void InitializeGame() override { ++s_Runs; }
 };
 
-class StartUpContentTest : public CoreSpineTesting::ResourcesTest {};
+class StartUpContentTest : public CoreSpineTesting::ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        // The shipped game initializer names the app's type; this stands in for it.
+        Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>("Tamsel.Racing.LapforgeInitializer");
+        StandInGameInitializer::s_Runs = 0;
+        AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(this, [this] { ++initialized; }));
+    }
+
+    int initialized = 0;
+};
 
 TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialized) {
     Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
-    DataAssetLoader::RegisterType<StandInGameInitializer>("LapforgeInitializer");
-    StandInGameInitializer::s_Runs = 0;
-    int initialized = 0;
-    AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(&initialized, [&] { ++initialized; }));
-    InitializationScene::Register();
+    ASSERT_TRUE(Engine::SceneManager::SceneExists(std::string(InitializationSceneLoader::SceneName)));
     Engine::ScopedLogCapture log;
-    Engine::SceneManager::LoadScene("Initialization");
+    Engine::SceneManager::LoadScene(std::string(InitializationSceneLoader::SceneName));
     Frames(6);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
@@ -53,45 +61,101 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "TweenInitializer"}));
-    // The last module lists the first as its dependency: the same asset.
-    EXPECT_EQ(app->ModuleInitializers()[2]->Dependencies.at(0), app->ModuleInitializers()[0]);
+    // The last module lists the first as its dependency: the same asset, loaded once.
+    ASSERT_EQ(app->ModuleInitializers()[2]->Dependencies.size(), 1u);
+    EXPECT_EQ(app->ModuleInitializers()[2]->Dependencies[0], app->ModuleInitializers()[0]);
+    EXPECT_TRUE(app->ModuleInitializers()[0]->HaltOnFailure());
+    EXPECT_FALSE(app->ModuleInitializers()[2]->HaltOnFailure());
     EXPECT_EQ(StandInGameInitializer::s_Runs, 1);
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Warning), 0u);
 }
 
 TEST_F(StartUpContentTest, ModuleSettingsComeFromTheFrameworkSettings) {
-    WriteResource("Initialization/FrameworkSettings.json",
-                  R"({"type": "FrameworkSettings", "_settings": [{"type": "InitializationSettings", "_isEnabled": false}]})");
-    WriteResource("Modules/Init.json", R"({"type": "InitializationInitializer", "_haltOnFailure": true})");
-    auto module = DataAssetLoader::Load<InitializationInitializer>("Modules/Init");
+    WriteResource("Initialization/FrameworkSettings.json", R"({"type": "Tamsel.Initialization.FrameworkSettings",
+        "fields": {"_settings": [null, {"resource": "Settings/Init"}]}})");
+    WriteResource("Settings/Init.json",
+                  R"({"type": "Tamsel.Initialization.InitializationSettings", "fields": {"_isEnabled": false}})");
+    WriteResource("Modules/Init.json",
+                  R"({"type": "Tamsel.Initialization.InitializationInitializer", "fields": {"_haltOnFailure": true}})");
+    auto module = Content::LoadAsset<InitializationInitializer>("Modules/Init");
     ASSERT_NE(module, nullptr);
     ASSERT_NE(module->Settings(), nullptr);
     EXPECT_FALSE(module->IsEnabled());
+    EXPECT_EQ(FrameworkSettings::Instance()->Settings().size(), 2u);
     EXPECT_EQ(FrameworkSettings::Instance()->Get<InitializationSettings>(), module->Settings());
+    EXPECT_EQ(Content::LoadAsset<InitializationSettings>("Settings/Init"), module->Settings()) << "shared per path";
     Engine::ScopedLogCapture log;
     module->Initialize();
     EXPECT_TRUE(log->Contains(Engine::LogType::Exception, "InitializationInitializer: Module is disabled."));
 }
 
 TEST_F(StartUpContentTest, WithoutFrameworkSettingsAModuleGetsDefaultSettings) {
-    auto module = std::make_shared<InitializationInitializer>();
-    module->Create();
+    Engine::ScopedLogCapture log;
+    auto module = Engine::DataAsset::CreateInstance<InitializationInitializer>();
     ASSERT_NE(module->Settings(), nullptr);
     EXPECT_TRUE(module->IsEnabled());
     EXPECT_TRUE(FrameworkSettings::IsInstanceNull());
     module->Initialize();
     EXPECT_TRUE(module->IsInitialized());
+    EXPECT_TRUE(log->Entries().empty()) << "a missing settings asset is no error";
 }
 
-TEST_F(StartUpContentTest, BrokenSceneContentIsReportedAndBuildsNothing) {
-    WriteResource("Initialization/InitializationScene.json", R"({"Something": {}})");
-    Engine::ScopedLogCapture log;
-    InitializationScene::Register();
+TEST_F(StartUpContentTest, SettingsTemplateScreenIsShownWhileStartingAndGoesOnSuccess) {
+    WriteResource("Templates/StartScreen.json", R"({"components": [
+        {"type": "Tamsel.Initialization.InitializationScreen", "fields": {"_root": {"ref": ""}}}]})");
+    WriteResource("Settings/Init.json", R"({"type": "Tamsel.Initialization.InitializationSettings", "fields": {
+        "_initializationScreen": {"resource": "Templates/StartScreen", "component": "InitializationScreen"}}})");
+    WriteResource("Initialization/FrameworkSettings.json", R"({"type": "Tamsel.Initialization.FrameworkSettings",
+        "fields": {"_settings": [{"resource": "Settings/Init"}]}})");
+    WriteResource("Modules/Init.json", R"({"type": "Tamsel.Initialization.InitializationInitializer"})");
+    WriteResource("Initialization/GameInitializer.json", R"({"type": "Tamsel.Racing.LapforgeInitializer"})");
+    WriteResource("Scenes/Initialization.json", R"({"roots": [{"name": "AppInitializer", "components": [
+        {"type": "Tamsel.Initialization.AppInitializer",
+         "fields": {"_moduleInitializers": [{"resource": "Modules/Init"}, null]}}]}]})");
+
     Engine::SceneManager::LoadScene("Initialization");
-    Frame();
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "holds no \"AppInitializer\" object"));
+    Frames(2);  // the scene, then the module
+    InitializationScreen* screen = AppInitializer::CurrentInitializationScreen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(screen->gameObject(), Content::LoadTemplate("Templates/StartScreen")) << "a copy of the template";
+    EXPECT_EQ(screen->gameObject()->name(), "StartScreen (Clone)");
+    EXPECT_EQ(screen->Root.get(), screen->gameObject()) << "the copy's root is the copy itself";
+    EXPECT_TRUE(screen->gameObject()->activeInHierarchy());
+    EXPECT_EQ(initialized, 0);
+    Engine::Ref<InitializationScreen> live = screen;
+    Frames(2);  // the null entry, then the game step
+    EXPECT_EQ(StandInGameInitializer::s_Runs, 1);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_FALSE(live) << "hidden and destroyed once start-up succeeded";
+}
+
+TEST_F(StartUpContentTest, BrokenSceneContentIsReportedAndTheRestStillRuns) {
+    WriteResource("Scenes/Initialization.json", R"({"roots": [{"name": "AppInitializer", "components": [
+        {"type": "Tamsel.Initialization.AppInitializer", "fields": {
+            "_moduleInitializers": [{"resource": "Modules/Missing"}, "Modules/ByPlainPath"],
+            "_postInitializationActions": 3}}]}]})");
+    Engine::ScopedLogCapture log;
+    Engine::SceneManager::LoadScene("Initialization");
+    Frames(4);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Scenes/Initialization"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "no data asset 'Modules/Missing'"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "a data asset reference ({\"resource\": path}) or null"));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "_postInitializationActions"));
+    auto* app = Engine::FindObjectOfType<AppInitializer>();
+    ASSERT_NE(app, nullptr);
+    EXPECT_EQ(app->ModuleInitializers().size(), 2u) << "unresolved entries stay as empty entries";
+    EXPECT_EQ(initialized, 1) << "empty entries are skipped; the missing game initializer only warns";
+}
+
+TEST_F(StartUpContentTest, UnreadableSceneDocumentBuildsNothing) {
+    WriteResource("Scenes/Initialization.json", R"({"roots": [{"name": "AppInitializer",)");
+    Engine::ScopedLogCapture log;
+    Engine::SceneManager::LoadScene("Initialization");
+    Frames(2);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "JSON syntax error"));
     EXPECT_EQ(Engine::FindObjectOfType<AppInitializer>(), nullptr);
+    EXPECT_EQ(initialized, 0);
 }
 
 // The initialization-scene loader, as the load-time hook before the first scene.
@@ -146,19 +210,29 @@ TEST_F(SceneLoaderTest, AfterSceneHooksRunOnceTheFirstSceneHasLoaded) {
 }
 
 TEST_F(StartUpContentTest, InitializerUtilityCopiesAndKeeps) {
-    WriteResource("Settings/Copy.json", R"({"type": "InitializationSettings", "_isEnabled": false})");
+    WriteResource("Settings/Copy.json",
+                  R"({"type": "Tamsel.Initialization.InitializationSettings", "fields": {"_isEnabled": false}})");
     auto first = InitializerUtility::CreateResourceInstance<InitializationSettings>("Settings/Copy");
     auto second = InitializerUtility::CreateResourceInstance<InitializationSettings>("Settings/Copy");
     ASSERT_NE(first, nullptr);
     EXPECT_NE(first, second);
+    EXPECT_NE(first, Content::LoadAsset<InitializationSettings>("Settings/Copy")) << "a copy, not the shared asset";
     EXPECT_FALSE(first->IsEnabled());
-    EXPECT_EQ(InitializerUtility::CreateResourceInstance<InitializationSettings>(""), nullptr);
-    EXPECT_EQ(InitializerUtility::CreateResourceInstance<InitializationSettings>("Settings/Missing"), nullptr);
+    {
+        Engine::ScopedLogCapture quiet;
+        EXPECT_EQ(InitializerUtility::CreateResourceInstance<InitializationSettings>(""), nullptr);
+        EXPECT_EQ(InitializerUtility::CreateResourceInstance<InitializationSettings>("Settings/Missing"), nullptr);
+        EXPECT_TRUE(quiet->Entries().empty());
+    }
 
-    std::vector<std::function<Engine::GameObject*()>> templates = {
-        [] { return Engine::GameObject::Create("A"); }, nullptr, [] { return Engine::GameObject::Create("B"); }};
+    auto a = Content::BuildTemplate(nlohmann::json{{"name", "A"}}, "A");
+    auto b = Content::BuildTemplate(nlohmann::json{{"name", "B"}}, "B");
+    auto gone = Content::BuildTemplate(nlohmann::json{{"name", "Gone"}}, "Gone");
+    std::vector<Engine::Ref<Engine::GameObject>> templates = {a.get(), nullptr, gone.get(), b.get()};
+    Engine::Object::DestroyImmediate(gone.get());
     auto copies = InitializerUtility::Instantiate<Engine::GameObject>(&templates);
     ASSERT_EQ(copies.size(), 2u);
+    EXPECT_EQ(copies[0]->name(), "A (Clone)");
     EXPECT_TRUE(InitializerUtility::Instantiate<Engine::GameObject>(nullptr).empty());
     std::vector<Engine::Object*> keep = {copies[0], nullptr};
     InitializerUtility::KeepAcrossSceneLoads(&keep);
@@ -166,8 +240,8 @@ TEST_F(StartUpContentTest, InitializerUtilityCopiesAndKeeps) {
     Engine::SceneManager::RegisterSceneBuilder("Next", [](Engine::Scene) {});
     Engine::SceneManager::LoadScene("Next");
     Frame();
-    EXPECT_NE(Engine::GameObject::Find("A"), nullptr);
-    EXPECT_EQ(Engine::GameObject::Find("B"), nullptr);
+    EXPECT_NE(Engine::GameObject::Find("A (Clone)"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("B (Clone)"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/Resources.h"
+#include "engine/content/Content.h"
+#include "framework/core/CoreTypes.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/json/JsonFile.h"
 #include "framework/core/json/JsonUtility.h"
@@ -169,6 +171,24 @@ TEST_F(JsonFileTest, DestroyingTheDocumentDropsItsValues) {
     EXPECT_TRUE(file->IsDestroyed());
     EXPECT_TRUE(values->Empty());
     EXPECT_FALSE(file->ContainsKey("a"));
+}
+
+TEST_F(JsonFileTest, IsADataAssetWhoseKeyAndPathAreStored) {
+    Tamsel::RegisterCoreTypes();
+    AddResource("Data/Audio", R"({"type": "Tamsel.Json.JsonFile", "fields": {"FileKey": "Audio",
+        "_dataFilePath": "Configs/Audio", "_values": {"a": 1}}})");
+    Engine::ScopedLogCapture log;
+    auto file = Engine::Content::LoadAsset<JsonFile>("Data/Audio");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->FileKey, "Audio");
+    EXPECT_EQ(file->DataFilePath(), "Configs/Audio");
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Data/Audio: Tamsel.Json.JsonFile._values"))
+        << "values are never stored";
+    EXPECT_FALSE(file->ContainsKey("a"));
+    file->ParseFromString(R"({"b": 2})");
+    const JsonObjectPtr values = file->Values();
+    Engine::Content::UnloadAll();
+    EXPECT_TRUE(values->Empty()) << "unloading destroys the asset, which drops its values";
 }
 
 TEST(JsonUtilityTest, FormatsValidatesAndFlattens) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/EnumNames.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/json/ArrayListExtensions.h"
 #include "framework/core/json/EnumTraits.h"
@@ -15,9 +16,11 @@
 #include "framework/core/json/IDictionaryExtensions.h"
 #include "framework/core/json/TamselJson.h"
 
-enum class eSpacedMembers { A = 0, B = 5, C = 8 };
-TAMSEL_ENUM_NAMES(eSpacedMembers, {"A", eSpacedMembers::A}, {"B", eSpacedMembers::B}, {"C", eSpacedMembers::C})
+// The readers take an engine name table as it is...
+#define eSpacedMembers_LIST(X) X(A, 0) X(B, 5) X(C, 8)
+ENGINE_ENUM(eSpacedMembers, int, eSpacedMembers_LIST)
 
+// ...or one declared for them.
 enum class eSignedMembers : std::int32_t { Negative = -1, Zero = 0, One = 1 };
 TAMSEL_ENUM_NAMES(eSignedMembers, {"Negative", eSignedMembers::Negative}, {"Zero", eSignedMembers::Zero},
                   {"One", eSignedMembers::One})

@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/SceneManager.h"
 #include "framework/core/attributes/ResourcePathAttribute.h"
 #include "framework/core/patterns/observer/BaseSubject.h"
@@ -147,18 +148,30 @@ class RaceTuning : public Tamsel::Patterns::Singleton::ScriptableSingleton<RaceT
 public:
     static constexpr std::string_view ResourcePath = "/Tuning/RaceTuning";
     int laps = 0;
-    void ReadFields(Tamsel::Assets::DataAssetReader& reader) override { reader.Read("laps", laps); }
+    static void DescribeFields(Engine::FieldTable<RaceTuning>& f) { f.Field("laps", &RaceTuning::laps); }
 };
 
 TEST_F(SingletonTest, ScriptableSingletonLoadsFromItsResourcePath) {
-    Tamsel::Assets::DataAssetLoader::RegisterType<RaceTuning>("RaceTuning");
-    EXPECT_EQ(RaceTuning::Instance(), nullptr);  // missing resource
-    WriteResource("Tuning/RaceTuning.json", R"({"type": "RaceTuning", "laps": 3})");
+    Engine::TypeRegistry::Register<RaceTuning, Tamsel::Patterns::Singleton::ScriptableSingletonBase>("RaceTuning");
+    {
+        Engine::ScopedLogCapture quiet;
+        EXPECT_EQ(RaceTuning::Instance(), nullptr);  // missing resource
+        EXPECT_TRUE(quiet->Entries().empty()) << "a missing resource is no error";
+    }
+    WriteResource("Tuning/RaceTuning.json", R"({"type": "RaceTuning", "fields": {"laps": 3}})");
     auto tuning = RaceTuning::Instance();
     ASSERT_NE(tuning, nullptr);
     EXPECT_EQ(tuning->laps, 3);
     EXPECT_EQ(RaceTuning::Instance(), tuning);
     Engine::Object::DestroyImmediate(tuning.get());
+    EXPECT_TRUE(RaceTuning::IsInstanceNull());
+    auto reloaded = RaceTuning::Instance();  // a destroyed asset is loaded again
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded, tuning);
+    EXPECT_EQ(reloaded->laps, 3);
+    // Destroying another asset of the type forgets the instance too.
+    auto other = Engine::DataAsset::CreateInstance<RaceTuning>();
+    Engine::Object::DestroyImmediate(other.get());
     EXPECT_TRUE(RaceTuning::IsInstanceNull());
 }
 

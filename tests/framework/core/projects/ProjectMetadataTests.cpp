@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
+#include "engine/content/Content.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/attributes/InspectorAttributes.h"
 #include "framework/core/initialization/PlatformSpecific.h"
@@ -50,27 +52,56 @@ TEST_F(ProjectMetadataTest, VersionTextsParseByTheirLastNumericPart) {
 }
 
 TEST_F(ProjectMetadataTest, ModuleMetadataIsFoundIgnoringLetterCase) {
-    WriteResource("Metadata/ProjectMetadata.json", R"({"type": "ProjectMetadata", "_modulesMetadata": [
-        null,
-        {"_name": "Tamsel.Flow", "_version": {"_value": "2.1.0", "_isDev": true}, "_sdkVersion": "Sdk_1.5"}]})");
+    WriteResource("Metadata/ProjectMetadata.json", R"({"type": "Tamsel.Projects.ProjectMetadata", "fields": {
+        "_modulesMetadata": [
+            null,
+            {"_name": "Tamsel.Flow", "_version": {"_value": "2.1.0", "_isDev": true}, "_sdkVersion": "Sdk_1.5"},
+            {"_name": "Audio"}]}})");
     auto metadata = ProjectMetadata::Instance();
     ASSERT_NE(metadata, nullptr);
+    ASSERT_EQ(metadata->ModulesMetadata().size(), 3u);
+    EXPECT_FALSE(metadata->ModulesMetadata()[0].has_value());
     auto flow = metadata->GetModuleMetadata("tamsel.flow");
     ASSERT_TRUE(flow.has_value());
     EXPECT_EQ(flow->Version().ToString(), "2.1.0-dev");
-    EXPECT_EQ(flow->SdkVersion()->ToString(), "1.5");
-    EXPECT_FALSE(metadata->GetModuleMetadata("Audio").has_value());
+    EXPECT_EQ(flow->SdkVersion()->ToString(), "1.5");  // a version text is read too
+    auto audio = metadata->GetModuleMetadata("Audio");
+    ASSERT_TRUE(audio.has_value());
+    EXPECT_EQ(audio->Version().ToString(), "");
+    EXPECT_FALSE(audio->SdkVersion().has_value());
+    EXPECT_FALSE(metadata->GetModuleMetadata("Video").has_value());
     EXPECT_THROW(metadata->GetModuleMetadata(""), Tamsel::ArgumentException);
+    // Written back in the record form.
+    const auto written = Engine::Content::WriteAsset(*metadata);
+    EXPECT_EQ(written["fields"]["_modulesMetadata"][1]["_sdkVersion"], nlohmann::json::parse(R"({"_value": "1.5"})"));
+}
+
+TEST_F(ProjectMetadataTest, BadMetadataIsReportedAndKeepsDefaults) {
+    WriteResource("Metadata/ProjectMetadata.json", R"({"type": "Tamsel.Projects.ProjectMetadata", "fields": {
+        "_modulesMetadata": [{"_name": "Core", "_version": 7}, 5]}})");
+    Engine::ScopedLogCapture log;
+    auto metadata = ProjectMetadata::Instance();
+    ASSERT_NE(metadata, nullptr);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Metadata/ProjectMetadata"));
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 2u);
+    ASSERT_EQ(metadata->ModulesMetadata().size(), 1u) << "the entry that is not a record is left out";
+    EXPECT_EQ(metadata->ModulesMetadata()[0]->Name(), "Core");
+    EXPECT_EQ(metadata->ModulesMetadata()[0]->Version().ToString(), "");
 }
 
 TEST_F(ProjectMetadataTest, IdentifierAndShortCodeAreEmptyWithoutTheirAssets) {
-    EXPECT_EQ(UniqueProjectIdentifier::GlobalIdentifier(), "");
-    EXPECT_EQ(TamselProjectSettings::ProjectShortCode(), "");
+    {
+        Engine::ScopedLogCapture quiet;
+        EXPECT_EQ(UniqueProjectIdentifier::GlobalIdentifier(), "");
+        EXPECT_EQ(TamselProjectSettings::ProjectShortCode(), "");
+        EXPECT_TRUE(quiet->Entries().empty()) << "missing assets are no error";
+    }
     WriteResource("ProjectNaming/UniqueProjectIdentifier.json",
-                  R"({"type": "UniqueProjectIdentifier", "_uniqueIdentifier": "rallux-7f3a"})");
-    WriteResource("Initialization/FrameworkSettings.json",
-                  R"({"type": "FrameworkSettings", "_settings": [
-                      {"type": "ProjectSettingsAsset", "_settings": {"_projectShortCode": "RLX"}}]})");
+                  R"({"type": "Tamsel.Projects.UniqueProjectIdentifier", "fields": {"_uniqueIdentifier": "rallux-7f3a"}})");
+    WriteResource("Initialization/FrameworkSettings.json", R"({"type": "Tamsel.Initialization.FrameworkSettings",
+        "fields": {"_settings": [{"resource": "Settings/Project"}]}})");
+    WriteResource("Settings/Project.json", R"({"type": "Tamsel.Projects.Assets.ProjectSettingsAsset",
+        "fields": {"_settings": {"_projectShortCode": "RLX"}}})");
     EXPECT_EQ(UniqueProjectIdentifier::GlobalIdentifier(), "rallux-7f3a");
     EXPECT_EQ(TamselProjectSettings::ProjectShortCode(), "RLX");
 }

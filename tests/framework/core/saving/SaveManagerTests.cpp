@@ -360,8 +360,7 @@ TEST_F(SaveManagerTest, LoadHooksRunOncePerLoadAndCannotReenter) {
 }
 
 TEST_F(SaveManagerTest, InitializerLoadsTheManager) {
-    auto initializer = std::make_shared<Initialization::SavingInitializer>();
-    initializer->Create();
+    auto initializer = Engine::DataAsset::CreateInstance<Initialization::SavingInitializer>();
     EXPECT_FALSE(initializer->IsInitialized());
     initializer->Initialize();
     EXPECT_TRUE(initializer->IsInitialized());

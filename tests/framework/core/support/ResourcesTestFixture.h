@@ -1,5 +1,6 @@
 // A fresh engine with a resources folder of the test's own, so each test
-// writes exactly the data assets it needs.
+// writes exactly the data assets it needs; the core's types are registered,
+// so its documents can name them.
 #pragma once
 
 #include <filesystem>
@@ -9,6 +10,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "framework/core/CoreTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace CoreSpineTesting {
@@ -17,6 +19,7 @@ class ResourcesTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Tamsel::RegisterCoreTypes();
         Engine::Resources::SetRoot(m_Resources.path());
     }
 

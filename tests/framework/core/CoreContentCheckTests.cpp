@@ -1,0 +1,30 @@
+#include <gtest/gtest.h>
+
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "engine/content/ContentCheck.h"
+#include "framework/core/CoreTypes.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace {
+
+class CoreContentCheckTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tamsel::RegisterCoreTypes();
+    }
+};
+
+// The shipped resources hold no broken content of the engine's and the core's types.
+TEST_F(CoreContentCheckTest, TheResourcesFolderHasNoProblems) {
+    Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+    const Engine::ContentReport report = Engine::ContentCheck::Run();
+    // The initialization scene, the framework settings, the module initializers,
+    // their settings and the project metadata at least.
+    EXPECT_GE(report.documents, 7);
+    EXPECT_TRUE(report.ok()) << report.ToString();
+    EXPECT_TRUE(Engine::SceneManager::AllRootObjects().empty()) << "checking builds nothing into scenes";
+}
+
+}  // namespace
