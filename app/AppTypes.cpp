@@ -2,12 +2,13 @@
 
 #include "app/LapforgeInitializer.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/core/CoreTypes.h"
+#include "framework/launch/LaunchTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterAppTypes() {
-    Tamsel::RegisterCoreTypes();
+    // The launch actions, the screen flow and, below them, the core framework.
+    Tamsel::Initialization::Launch::RegisterLaunchTypes();
     Engine::TypeRegistry::Register<LapforgeInitializer, Tamsel::Initialization::GameInitializer>(
         "Tamsel.Racing.LapforgeInitializer");
 }

@@ -20,6 +20,8 @@
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 
@@ -46,6 +48,16 @@ void PrintStartUp(long frame) {
             std::printf("rallux:   game initializer %s\n", game->TypeName().c_str());
     }
 }
+// The screen the flow shows at the end of the run.
+void PrintCurrentView() {
+    using Tamsel::Flow::FlowManager;
+    if (FlowManager::IsInstanceNull()) return;
+    const FlowManager& flow = *FlowManager::Instance();
+    if (const Tamsel::Flow::View* view = flow.CurrentView())
+        std::printf("rallux: view '%s' is open (%d on the stack)\n", view->Key().c_str(), flow.Stack().Count());
+    else
+        std::printf("rallux: no view is open\n");
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -64,7 +76,7 @@ int main(int argc, char** argv) {
     cli.add_option("--resources", resourcesDir, "Folder of the built-in resources");
     cli.add_option("--seed", seed, "Seed of the random source");
     cli.add_option("--log-level", logLevel, "log, warning or error")->check(CLI::IsMember({"log", "warning", "error"}));
-    cli.add_option("--scene", scene, "Scene to start in");
+    cli.add_option("--scene", scene, "Scene to start in (a screen's scene opens that screen through the flow)");
     bool checkContent = false;
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->check(CLI::ExistingFile);
@@ -121,6 +133,7 @@ int main(int argc, char** argv) {
     if (!Engine::Application::quitRequested()) Engine::Application::Quit();
 
     if (!started) std::printf("rallux: start-up did not complete\n");
+    PrintCurrentView();
     std::printf("rallux: ran %ld frames (%.2f s of game time) in scene '%s'\n", ran, Engine::Time::timeAsDouble(),
                 Engine::SceneManager::GetActiveScene().name().c_str());
     std::fflush(stdout);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/HideFlags.h"
+
 namespace Engine {
 
 class Object;
@@ -27,6 +29,9 @@ public:
     const std::string& name() const { return m_Name; }
     void setName(std::string name) { m_Name = std::move(name); }
     int GetInstanceID() const { return m_InstanceId; }
+    /// Editor visibility and saving flags; None unless set.
+    HideFlags hideFlags() const { return m_HideFlags; }
+    void setHideFlags(HideFlags flags) { m_HideFlags = flags; }
 
     /// True once the object has been destroyed (its handles read null).
     bool IsDestroyed() const { return m_Anchor->object == nullptr; }
@@ -54,6 +59,7 @@ private:
     std::string m_Name;
     int m_InstanceId;
     std::shared_ptr<ObjectAnchor> m_Anchor;
+    HideFlags m_HideFlags = HideFlags::None;
 };
 
 /// A weak handle to an engine object: reads null once the object is

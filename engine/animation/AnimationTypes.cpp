@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationFieldCodecs.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
@@ -16,37 +17,6 @@
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
-
-/// A controller field: its resource path in documents; copies share the controller.
-template <>
-struct FieldCodec<std::shared_ptr<RuntimeAnimatorController>> {
-    static constexpr bool kPlain = true;
-    static bool Read(const nlohmann::json& json, std::shared_ptr<RuntimeAnimatorController>& out,
-                     ReadContext& context) {
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        const nlohmann::json* path = &json;
-        if (json.is_object() && json.contains("resource")) path = &json["resource"];
-        if (!path->is_string()) {
-            FieldCodecs::ReportWrongType(context, "a controller resource path", json);
-            return false;
-        }
-        out = LoadRuntimeAnimatorController(path->get<std::string>());
-        if (!out)
-            context.Report(eContentIssue::DanglingReference, "no controller at '" + path->get<std::string>() + "'");
-        return out != nullptr;
-    }
-    static nlohmann::json Write(const std::shared_ptr<RuntimeAnimatorController>& value, WriteContext&) {
-        if (!value || value->resourcePath().empty()) return nullptr;
-        return value->resourcePath();
-    }
-    static void Copy(const std::shared_ptr<RuntimeAnimatorController>& from,
-                     std::shared_ptr<RuntimeAnimatorController>& to, CopyContext&) {
-        to = from;
-    }
-};
 
 namespace {
 

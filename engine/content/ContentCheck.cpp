@@ -42,6 +42,21 @@ bool NamesDataAsset(std::string_view path) {
     return info != nullptr && info->IsDataAsset();
 }
 
+/// Data assets may stand beside templates (a camera layout beside its
+/// cameras): a document there with a top-level "type" is a data asset.
+bool HasTypeKey(std::string_view path) {
+    auto text = Resources::LoadText(path);
+    if (!text) return false;
+    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    return document.is_object() && document.contains("type") && document["type"].is_string();
+}
+
+eDocumentKind KindOf(std::string_view path) {
+    eDocumentKind kind = KindByFolder(path);
+    if (kind == eDocumentKind::Template && HasTypeKey(path)) kind = eDocumentKind::Asset;
+    return kind;
+}
+
 void Check(std::string_view path, eDocumentKind kind, ContentReport& report) {
     ++report.documents;
     ReadContext context(std::string(path), &report.issues);
@@ -68,7 +83,7 @@ ContentReport ContentCheck::Run() {
     ContentReport report;
     for (const std::string& path : Resources::LoadAllPaths("")) {
         if (!IsJsonResource(path)) continue;
-        eDocumentKind kind = KindByFolder(path);
+        eDocumentKind kind = KindOf(path);
         if (kind == eDocumentKind::None && NamesDataAsset(path)) kind = eDocumentKind::Asset;
         if (kind != eDocumentKind::None) Check(path, kind, report);
     }
@@ -77,7 +92,7 @@ ContentReport ContentCheck::Run() {
 
 ContentReport ContentCheck::CheckDocument(std::string_view path) {
     ContentReport report;
-    eDocumentKind kind = KindByFolder(path);
+    eDocumentKind kind = KindOf(path);
     if (kind == eDocumentKind::None) kind = NamesDataAsset(path) ? eDocumentKind::Asset : eDocumentKind::Template;
     Check(path, kind, report);
     return report;

@@ -2,9 +2,9 @@
 // folder and reports each problem (unknown types, unknown fields, values of
 // the wrong kind, dangling references, syntax errors), so that broken
 // content is caught before it reaches a player. Content documents are the
-// JSON files under Scenes/ (scenes), Templates/ (templates) and Data/ (data
-// assets), and any other JSON file whose top-level "type" names a
-// registered data-asset type. Nothing is woken and nothing stays loaded,
+// JSON files under Scenes/ (scenes), Templates/ (templates, and data assets:
+// those with a top-level "type") and Data/ (data assets), and any other JSON
+// file whose top-level "type" names a registered data-asset type. Nothing is woken and nothing stays loaded,
 // apart from templates and assets that documents refer to.
 #pragma once
 

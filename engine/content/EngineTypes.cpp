@@ -1,12 +1,15 @@
 // The engine's own registered types: the object bases, the transform's
 // placement and the behaviour's enabled flag.
 #include "engine/Behaviour.h"
+#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/ui/UITypes.h"
 
 namespace Engine {
 
@@ -29,8 +32,11 @@ void RegisterEngineTypes() {
     // Every object has exactly one transform, set by the object's "transform" key.
     TypeRegistry::Register<Transform, Component>("Transform", &DescribeTransform, eTypeFlags::NoFactory);
     TypeRegistry::Register<DataAsset, Object>("DataAsset", eTypeFlags::NoFactory);
+    TypeRegistry::Register<RectTransform, Component>("RectTransform");
     RegisterRenderTypes();
+    RegisterUITypes();
     RegisterAnimationTypes();
+    RegisterMotionTypes();
     RegisterPhysicsTypes();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodec.h"
@@ -180,6 +181,16 @@ std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value
     const std::string path = it->get<std::string>();
     auto asset = Content::LoadAsset(path, TypeRegistry::Find(target.type));
     if (asset == nullptr) {
+        // An asset whose document names a type nobody registered is an unknown type, not a missing asset.
+        if (auto text = Resources::LoadText(path)) {
+            const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+            if (document.is_object() && document.contains("type") && document["type"].is_string() &&
+                TypeRegistry::Find(document["type"].get<std::string>()) == nullptr) {
+                Report(eContentIssue::UnknownType, "the data asset " + Quote(path) + " is of the unknown type " +
+                                                       Quote(document["type"].get<std::string>()));
+                return nullptr;
+            }
+        }
         Report(eContentIssue::DanglingReference, "no data asset " + Quote(path));
         return nullptr;
     }

@@ -69,6 +69,13 @@ AnimationClip* Animation::GetClip(std::string_view name) const {
     return state ? state->clip() : nullptr;
 }
 
+std::vector<std::shared_ptr<AnimationClip>> Animation::clips() const {
+    std::vector<std::shared_ptr<AnimationClip>> out;
+    out.reserve(m_States.size());
+    for (const auto& s : m_States) out.push_back(s->m_Clip);
+    return out;
+}
+
 AnimationState* Animation::GetState(std::string_view name) const {
     for (const auto& s : m_States)
         if (s->m_Name == name) return s.get();

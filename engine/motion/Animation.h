@@ -73,6 +73,10 @@ public:
     AnimationState* operator[](std::string_view name) const { return GetState(name); }
     /// The states in the order their clips were added.
     std::vector<AnimationState*> states() const;
+    /// The clips in the same order (a clip added under two names twice).
+    std::vector<std::shared_ptr<AnimationClip>> clips() const;
+    /// The default clip, shared.
+    const std::shared_ptr<AnimationClip>& sharedClip() const { return m_DefaultClip; }
 
     /// The default clip, played by Play() and on start when playAutomatically.
     AnimationClip* clip() const { return m_DefaultClip.get(); }

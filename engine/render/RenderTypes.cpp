@@ -7,6 +7,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/TextMesh.h"
 
 namespace Engine {
 
@@ -64,6 +65,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<MeshFilter, Component>("MeshFilter", &DescribeMeshFilter);
     TypeRegistry::Register<Camera, Behaviour>("Camera", &DescribeCamera);
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);
+    TypeRegistry::Register<TextMesh, Component>("TextMesh");
 }
 
 }  // namespace Engine

@@ -18,6 +18,13 @@ void SetLayerDown(Engine::GameObject* node, int layer) {
         if (Engine::Transform* child = t->GetChild(i)) SetLayerDown(child->gameObject(), layer);
 }
 
+void SetHideFlagsDown(Engine::GameObject* node, Engine::HideFlags flags) {
+    node->setHideFlags(flags);
+    Engine::Transform* t = node->transform();
+    for (int i = 0; i < t->childCount(); ++i)
+        if (Engine::Transform* child = t->GetChild(i)) SetHideFlagsDown(child->gameObject(), flags);
+}
+
 void GatherTransforms(Engine::Transform* t, std::vector<Engine::Transform*>& out) {
     out.push_back(t);
     for (int i = 0; i < t->childCount(); ++i) GatherTransforms(t->GetChild(i), out);
@@ -55,6 +62,14 @@ void SceneNodeExtensions::ChangeLayersRecursively(Engine::GameObject* self, int 
 void SceneNodeExtensions::ChangeLayersRecursively(Engine::GameObject* self, std::string_view layerName) {
     RequireObject(self, "self");
     if (const int index = LayerIndex(layerName); index >= 0) ChangeLayersRecursively(self, index);
+}
+
+void SceneNodeExtensions::SetHideFlags(Engine::GameObject* self, Engine::HideFlags flags, bool isRecursive) {
+    RequireObject(self, "self");
+    if (isRecursive)
+        SetHideFlagsDown(self, flags);
+    else
+        self->setHideFlags(flags);
 }
 
 }  // namespace Tamsel::Extensions

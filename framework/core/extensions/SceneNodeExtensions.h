@@ -1,6 +1,6 @@
-// Operations on scene nodes (game objects): layers set on a node or on its
-// whole hierarchy (inactive nodes included), by index or by layer name, and
-// fetching a component or adding it when missing. A null (or destroyed)
+// Operations on scene nodes (game objects): layers and hide flags set on a
+// node or on its whole hierarchy (inactive nodes included), layers by index
+// or by layer name, and fetching a component or adding it when missing. A null (or destroyed)
 // node throws ArgumentNullException("self").
 #pragma once
 
@@ -24,6 +24,10 @@ public:
     /// Sets the layer of the node and of every transform below it.
     static void ChangeLayersRecursively(Engine::GameObject* self, int layerIndex);
     static void ChangeLayersRecursively(Engine::GameObject* self, std::string_view layerName);
+
+    /// Sets the node's hide flags; with `isRecursive` also every
+    /// descendant's, depth first through the children.
+    static void SetHideFlags(Engine::GameObject* self, Engine::HideFlags flags, bool isRecursive);
 
     /// The node's component of type T, else a newly added one.
     template <typename T>

@@ -23,7 +23,12 @@ TEST_F(CoreContentCheckTest, TheResourcesFolderHasNoProblems) {
     // The initialization scene, the framework settings, the module initializers,
     // their settings and the project metadata at least.
     EXPECT_GE(report.documents, 7);
-    EXPECT_TRUE(report.ok()) << report.ToString();
+    // Types of the layers above the core are unknown here; the app's own
+    // content check (rallux --check-content) knows them all.
+    Engine::ContentReport known;
+    for (const auto& issue : report.issues)
+        if (issue.kind != Engine::eContentIssue::UnknownType) known.issues.push_back(issue);
+    EXPECT_TRUE(known.ok()) << known.ToString();
     EXPECT_TRUE(Engine::SceneManager::AllRootObjects().empty()) << "checking builds nothing into scenes";
 }
 

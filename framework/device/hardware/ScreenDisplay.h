@@ -1,0 +1,50 @@
+// The display the engine's screen describes, as the hardware registry hands
+// it out: resolution and density from the screen, the physical size from
+// both, and a content area kept between a minimum and a maximum aspect
+// ratio. Refresh re-reads the screen and raises AspectRatioChanged when the
+// content area's ratio changed.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/device/hardware/IHardwareService.h"
+
+namespace Tamsel::Hardware {
+
+class ScreenDisplay : public IDisplay {
+public:
+    /// Aspect ratios (width over height) the content area keeps to.
+    ScreenDisplay(float minAspectRatio = 4.0f / 3.0f, float maxAspectRatio = 21.0f / 9.0f);
+
+    DisplayResolution Resolution() const override;
+    float DensityDpi() const override;
+    float PhysicalSize() const override;
+    Engine::Rect ContentArea() const override;
+    DisplayEvent& AspectRatioChanged() override { return m_AspectRatioChanged; }
+
+    /// Re-reads the screen; raises AspectRatioChanged when the ratio moved.
+    void Refresh();
+
+private:
+    float ContentRatio() const;
+
+    float m_MinAspectRatio;
+    float m_MaxAspectRatio;
+    float m_LastRatio;
+    DisplayEvent m_AspectRatioChanged;
+};
+
+/// A hardware registry holding the devices it is given.
+class HardwareService : public IHardwareService {
+public:
+    std::vector<std::shared_ptr<IDevice>> Devices() const override { return m_Devices; }
+    void AddDevice(std::shared_ptr<IDevice> device) {
+        if (device) m_Devices.push_back(std::move(device));
+    }
+
+private:
+    std::vector<std::shared_ptr<IDevice>> m_Devices;
+};
+
+}  // namespace Tamsel::Hardware

@@ -1,0 +1,23 @@
+#include "framework/device/platform/AndroidActivity.h"
+
+#include "engine/Application.h"
+
+namespace Tamsel::Platform {
+
+namespace {
+int& Count() {
+    static int s_Count = 0;
+    static const bool s_Hooked = [] {
+        Engine::Application::AddResetHook("Tamsel.Platform.AndroidActivity", [] { s_Count = 0; });
+        return true;
+    }();
+    (void)s_Hooked;
+    return s_Count;
+}
+}  // namespace
+
+void AndroidActivity::MoveTaskToBack() { ++Count(); }
+
+int AndroidActivity::MoveTaskToBackCount() { return Count(); }
+
+}  // namespace Tamsel::Platform

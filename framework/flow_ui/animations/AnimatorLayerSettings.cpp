@@ -1,0 +1,13 @@
+#include "framework/flow_ui/animations/AnimatorLayerSettings.h"
+
+#include "engine/animation/Animator.h"
+#include "framework/core/Exceptions.h"
+
+namespace Tamsel::Animations {
+
+void AnimatorLayerSettings::Apply(Engine::Animator* animator) const {
+    if (!Engine::IsAlive(animator)) throw ArgumentNullException("animator");
+    animator->SetLayerWeight(_index, _weight);
+}
+
+}  // namespace Tamsel::Animations

@@ -1,0 +1,12 @@
+#include "framework/flow_ui/animations/overrides/AnimatorClipOverridesAsset.h"
+
+#include "engine/animation/AnimationFieldCodecs.h"
+
+namespace Tamsel::Animations::Overrides {
+
+void AnimatorClipOverridesAsset::DescribeFields(Engine::FieldTable<AnimatorClipOverridesAsset>& f) {
+    f.Field("_controller", &AnimatorClipOverridesAsset::_controller);
+    f.Field("_isAdditive", &AnimatorClipOverridesAsset::_isAdditive);
+}
+
+}  // namespace Tamsel::Animations::Overrides

@@ -1,0 +1,19 @@
+#include "framework/launch/LaunchTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/FlowUiTypes.h"
+#include "framework/launch/analytics/LaunchTelemetryAction.h"
+#include "framework/launch/android/LaunchAndroidAction.h"
+
+namespace Tamsel::Initialization::Launch {
+
+void RegisterLaunchTypes() {
+    Flow::RegisterFlowUiTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
+        "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");
+    TypeRegistry::Register<Android::LaunchAndroidAction, ScriptableAction>(
+        "Tamsel.Initialization.Launch.Android.LaunchAndroidAction");
+}
+
+}  // namespace Tamsel::Initialization::Launch

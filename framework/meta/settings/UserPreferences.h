@@ -1,0 +1,20 @@
+// The player's sound preferences as the rest of the app reads them: music,
+// sound effects and voice-overs, each on by default. The settings screen
+// that changes them comes with the settings package.
+#pragma once
+
+namespace Tamsel::Settings {
+
+class UserPreferences {
+public:
+    UserPreferences() = delete;
+
+    static bool MusicEnabled();
+    static void SetMusicEnabled(bool enabled);
+    static bool SoundEffectsEnabled();
+    static void SetSoundEffectsEnabled(bool enabled);
+    static bool VoiceoversEnabled();
+    static void SetVoiceoversEnabled(bool enabled);
+};
+
+}  // namespace Tamsel::Settings
