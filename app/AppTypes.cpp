@@ -2,6 +2,7 @@
 
 #include "app/LapforgeInitializer.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/launch/LaunchTypes.h"
 
 namespace Tamsel::Racing {
@@ -9,6 +10,7 @@ namespace Tamsel::Racing {
 void RegisterAppTypes() {
     // The launch actions, the screen flow and, below them, the core framework.
     Tamsel::Initialization::Launch::RegisterLaunchTypes();
+    Tamsel::Animations::RegisterAnimationLayerTypes();
     Engine::TypeRegistry::Register<LapforgeInitializer, Tamsel::Initialization::GameInitializer>(
         "Tamsel.Racing.LapforgeInitializer");
 }
