@@ -10,9 +10,9 @@ namespace {
 std::string TranslatePlaceholder(std::string_view body) {
     std::string_view index = body;
     std::string_view alignment;
-    std::string_view spec;
+    std::string_view specifier;
     if (auto colon = body.find(':'); colon != std::string_view::npos) {
-        spec = body.substr(colon + 1);
+        specifier = body.substr(colon + 1);
         index = body.substr(0, colon);
     }
     if (auto comma = index.find(','); comma != std::string_view::npos) {
@@ -31,9 +31,9 @@ std::string TranslatePlaceholder(std::string_view body) {
         }
         fmtSpec += alignment;
     }
-    if (!spec.empty()) {
-        char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(spec.front())));
-        std::string_view digits = spec.substr(1);
+    if (!specifier.empty()) {
+        char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(specifier.front())));
+        std::string_view digits = specifier.substr(1);
         switch (kind) {
             case 'F':
             case 'N':
@@ -53,7 +53,7 @@ std::string TranslatePlaceholder(std::string_view body) {
                     fmtSpec += "0";
                     fmtSpec += digits;
                 }
-                fmtSpec += spec.front() == 'x' ? "x" : "X";
+                fmtSpec += specifier.front() == 'x' ? "x" : "X";
                 break;
             default:
                 break;  // unknown specifiers print the value plainly
