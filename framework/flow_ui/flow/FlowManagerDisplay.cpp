@@ -47,7 +47,8 @@ Engine::Routine FlowManager::DisplayView(std::shared_ptr<ActionNode> actionNode,
                                          OnViewDisplayed onViewDisplayed, Engine::LoadSceneMode loadingMode) {
     if (_isLoading) {
         // One change at a time: this one waits for the running one instead of being lost.
-        Detamsel::LogWarning(ScriptName, "The view " + actionNode->View() +
+        const std::string& what = actionNode->Key().empty() ? actionNode->View() : actionNode->Key();
+        Detamsel::LogWarning(ScriptName, "The screen change " + what +
                                              " was asked for while another change is loading; it follows that one");
         while (_isLoading) co_await Engine::NextFrame{};
     }

@@ -189,16 +189,17 @@ TEST_F(FlowManagerTest, AnActionToTheTopViewIsHandledByItAtOnce) {
 
 TEST_F(FlowManagerTest, ReloadingTheTopViewLoadsItsSceneAgain) {
     StartOnMenu();
-    RecordingView* old = Top();
+    Engine::Ref<RecordingView> old(Top());
     ASSERT_TRUE(Flow().TriggerAction("RELOAD_MENU"));
     EXPECT_EQ(old->Last(), "CloseView");
     RunUntilIdle();
     RecordingView* fresh = Top();
     ASSERT_NE(fresh, nullptr);
-    EXPECT_NE(fresh, old);
-    EXPECT_EQ(fresh->Calls, (std::vector<std::string>{"OnViewLoading", "OnViewLoaded", "OpenView"}));
+    EXPECT_EQ(fresh->Calls, (std::vector<std::string>{"OnViewLoading", "OnViewLoaded", "OpenView"}))
+        << "a new view from the scene loaded again";
     EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MENU"}));
     Frames(2);
+    EXPECT_FALSE(old) << "the old scene was unloaded";
     EXPECT_EQ(Engine::FindObjectsOfType<RecordingView>().size(), 1u);
 }
 
@@ -256,11 +257,10 @@ TEST_F(FlowManagerTest, ALateReportFromAViewOutsideAChangeStartsNothing) {
     StartOnMenu();
     Flow().TriggerAction("GO_TO_SHOP");
     RunUntilIdle();
-    const int loads = Top()->Count("OnViewLoaded");
     Flow().OnViewClosedOrFocusLost({});
     RunUntilIdle();
     EXPECT_EQ(StackKeys(), (std::vector<std::string>{"MENU", "SHOP"}));
-    EXPECT_EQ(Top()->Count("OnViewLoaded"), loads) << "the last change is not run again";
+    EXPECT_EQ(Top()->Count("HandleAction"), 0) << "the last change is not run again";
     EXPECT_FALSE(Flow().IsBusy());
 }
 
@@ -484,15 +484,15 @@ TEST_F(FlowManagerTest, LaunchingFromAScreenSceneOpensThatScreenThroughTheFlow) 
     Engine::SceneManager::LoadScene("Garage");
     Engine::SceneManager::LoadScene("Initialization", Engine::LoadSceneMode::Additive);
     Frame();
-    RecordingView* started = ViewNamed("Garage");
-    ASSERT_NE(started, nullptr);
+    Engine::Ref<RecordingView> started(ViewNamed("Garage"));
+    ASSERT_TRUE(started);
     Flow().Initialize("XML/Flow", "", "SPLASH");
     Flow().LaunchFromScene(Engine::SceneManager::GetActiveScene());
     Frames(6);
     RunUntilIdle();
     ASSERT_NE(Top(), nullptr);
     EXPECT_EQ(Top()->Key(), "GARAGE");
-    EXPECT_NE(Top(), started) << "the scene was unloaded and loaded again through the flow";
+    EXPECT_FALSE(started) << "the scene was unloaded and loaded again through the flow";
     EXPECT_EQ(Top()->Last(), "OpenView");
     EXPECT_FALSE(Engine::SceneManager::GetSceneByName("FlowManager").IsValid());
 

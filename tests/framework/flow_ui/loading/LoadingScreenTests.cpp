@@ -8,7 +8,9 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationClip.h"
+#include "engine/Resources.h"
 #include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/motion/Animation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -169,6 +171,23 @@ TEST_F(LoadingScreenTest, InRenderTextureModeItsOwnCameraCapturesOneFrame) {
     EXPECT_TRUE(shown);
     screen->Hide({});
     EXPECT_FALSE(own->enabled());
+}
+
+TEST_F(LoadingScreenTest, TheShippedLoadingScreenPlaysItsClips) {
+    Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+    const auto* original = Engine::Content::LoadTemplate<AnimatedLoadingScreen>("Templates/Flow/LoadingScreen");
+    ASSERT_NE(original, nullptr);
+    AnimatedLoadingScreen* screen = Engine::Instantiate(original);
+    ASSERT_NE(screen->Animation(), nullptr) << "the copy found its animation when it woke";
+    EXPECT_EQ(screen->Animation()->GetClipCount(), 3);
+    bool shown = false, hidden = false;
+    screen->Show([&] { shown = true; }, {});
+    Frames(20, 0.05f);
+    EXPECT_TRUE(shown);
+    screen->Hide([&] { hidden = true; });
+    Frames(30, 0.05f);
+    EXPECT_TRUE(hidden);
+    EXPECT_GE(screen->NumberOfLoops(), 1);
 }
 
 TEST_F(LoadingScreenTest, TheFlowMakesItsScreenFromTheTemplateAndForgetsOneThatGoes) {
