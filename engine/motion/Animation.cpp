@@ -7,22 +7,16 @@
 #include "engine/GameObject.h"
 #include "engine/math/Mathf.h"
 #include "engine/motion/MotionLoop.h"
+#include "engine/motion/UpdateList.h"
 
 namespace Engine {
 
 namespace {
 
-// The enabled components, in the order they were enabled. Entries removed
-// during an update pass are nulled and swept afterwards.
-struct Registry {
-    std::vector<Animation*> list;
-    int depth = 0;
-    bool holes = false;
-};
-
-Registry& R() {
-    static Registry s_Registry;
-    return s_Registry;
+// The enabled components, in the order they were enabled.
+UpdateList<Animation>& R() {
+    static UpdateList<Animation> s_List;
+    return s_List;
 }
 
 }  // namespace
@@ -215,50 +209,29 @@ void Animation::Start() {
 void Animation::OnEnable() {
     if (m_Registered) return;
     MotionLoop::EnsureInstalled();
-    R().list.push_back(this);
+    R().Add(this);
     m_Registered = true;
 }
 
 void Animation::OnDisable() {
     if (!m_Registered) return;
     m_Registered = false;
-    auto& r = R();
-    auto it = std::find(r.list.begin(), r.list.end(), this);
-    if (it == r.list.end()) return;
-    if (r.depth > 0) {
-        *it = nullptr;
-        r.holes = true;
-    } else {
-        r.list.erase(it);
-    }
+    R().Remove(this);
 }
 
 void Animation::UpdateAll(float deltaTime) {
-    auto& r = R();
-    ++r.depth;
-    const std::size_t count = r.list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Animation* animation = r.list[i];
-        if (animation == nullptr || animation->IsDestroyed()) continue;
+    R().ForEach([deltaTime](Animation* animation) {
+        if (animation->IsDestroyed()) return;
         try {
             animation->Tick(deltaTime);
         } catch (const std::exception& e) {
             Debug::LogException(e, animation);
         }
-    }
-    if (--r.depth == 0 && r.holes) {
-        std::erase(r.list, nullptr);
-        r.holes = false;
-    }
+    });
 }
 
 void Animation::ResetRegistry() {
-    auto& r = R();
-    for (Animation* a : r.list)
-        if (a) a->m_Registered = false;
-    r.list.clear();
-    r.holes = false;
-    r.depth = 0;
+    R().Clear([](Animation* item) { item->m_Registered = false; });
 }
 
 }  // namespace Engine

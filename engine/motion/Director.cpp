@@ -7,20 +7,16 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/motion/MotionLoop.h"
+#include "engine/motion/UpdateList.h"
 
 namespace Engine {
 
 namespace {
 
-struct Registry {
-    std::vector<Director*> list;
-    int depth = 0;
-    bool holes = false;
-};
-
-Registry& R() {
-    static Registry s_Registry;
-    return s_Registry;
+// The enabled components, in the order they were enabled.
+UpdateList<Director>& R() {
+    static UpdateList<Director> s_List;
+    return s_List;
 }
 
 GameObject* ReceiverObject(Object* binding, GameObject* fallback) {
@@ -354,33 +350,21 @@ void Director::Start() {
 void Director::OnEnable() {
     if (m_Registered) return;
     MotionLoop::EnsureInstalled();
-    R().list.push_back(this);
+    R().Add(this);
     m_Registered = true;
 }
 
 void Director::OnDisable() {
     if (!m_Registered) return;
     m_Registered = false;
-    auto& r = R();
-    auto it = std::find(r.list.begin(), r.list.end(), this);
-    if (it == r.list.end()) return;
-    if (r.depth > 0) {
-        *it = nullptr;
-        r.holes = true;
-    } else {
-        r.list.erase(it);
-    }
+    R().Remove(this);
 }
 
 void Director::OnDestroy() { DestroyGraph(true); }
 
 void Director::UpdateAll(float deltaTime, float unscaledDeltaTime) {
-    auto& r = R();
-    ++r.depth;
-    const std::size_t count = r.list.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Director* director = r.list[i];
-        if (director == nullptr || director->IsDestroyed()) continue;
+    R().ForEach([deltaTime, unscaledDeltaTime](Director* director) {
+        if (director->IsDestroyed()) return;
         try {
             switch (director->m_UpdateMode) {
                 case DirectorUpdateMode::GameTime: director->Tick(deltaTime); break;
@@ -390,20 +374,11 @@ void Director::UpdateAll(float deltaTime, float unscaledDeltaTime) {
         } catch (const std::exception& e) {
             Debug::LogException(e, director);
         }
-    }
-    if (--r.depth == 0 && r.holes) {
-        std::erase(r.list, nullptr);
-        r.holes = false;
-    }
+    });
 }
 
 void Director::ResetRegistry() {
-    auto& r = R();
-    for (Director* d : r.list)
-        if (d) d->m_Registered = false;
-    r.list.clear();
-    r.holes = false;
-    r.depth = 0;
+    R().Clear([](Director* item) { item->m_Registered = false; });
 }
 
 }  // namespace Engine
