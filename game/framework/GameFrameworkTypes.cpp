@@ -3,11 +3,14 @@
 #include "engine/Behaviour.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/math/StackableHelper.h"
+#include "game/framework/services/SerializedRacingServiceList.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/TimedMachineState.h"
+#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing {
 
@@ -19,6 +22,12 @@ void RegisterGameFrameworkTypes() {
     TypeRegistry::Register<FlowMachineState, MachineState>("Tamsel.Racing.FlowMachineState");
     TypeRegistry::Register<TimedMachineState, MachineState>("Tamsel.TimedMachineState");
     TypeRegistry::Register<Utilities::StackableHelper, Engine::Behaviour>("Tamsel.Racing.Utilities.StackableHelper");
+    TypeRegistry::Register<SerializedRacingService, Engine::Behaviour>("Tamsel.Racing.SerializedRacingService");
+    TypeRegistry::Register<SerializedRacingServiceList, Engine::Behaviour>("Tamsel.Racing.SerializedRacingServiceList");
+    TypeRegistry::Register<GameSceneContext, MachineContext>("Tamsel.Racing.GameSceneContext");
+    TypeRegistry::Register<GameSceneContextWrapperService, SerializedRacingService>(
+        "Tamsel.Racing.GameSceneContextWrapperService");
+    TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
 }
 
 }  // namespace Tamsel::Racing

@@ -1,0 +1,34 @@
+#include "game/framework/services/RacingServices.h"
+
+#include "engine/Application.h"
+
+namespace Tamsel::Racing {
+
+std::map<std::type_index, RacingServices::Entry>& RacingServices::Entries() {
+    static std::map<std::type_index, Entry> entries = [] {
+        Engine::Application::AddResetHook("Tamsel.Racing.RacingServices", [] { RacingServices::Clear(); });
+        return std::map<std::type_index, Entry>{};
+    }();
+    return entries;
+}
+
+void RacingServices::Store(std::type_index type, RacingServiceRef ref, void* typed) {
+    Entries()[type] = Entry{std::move(ref), typed};
+}
+
+void* RacingServices::Find(std::type_index type) {
+    auto& entries = Entries();
+    auto found = entries.find(type);
+    if (found == entries.end() || !found->second.ref.IsAlive()) return nullptr;
+    return found->second.typed;
+}
+
+void RacingServices::Remove(std::type_index type) {
+    Entries().erase(type);
+}
+
+void RacingServices::Clear() {
+    Entries().clear();
+}
+
+}  // namespace Tamsel::Racing

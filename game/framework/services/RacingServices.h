@@ -1,0 +1,127 @@
+// The game's service locator: one entry per type, found by that type.
+// Plain services are shared with whoever created them; scene components are
+// held weakly, so a component destroyed with its scene reads as absent
+// instead of dangling. A service is stored under a type only when it really
+// is one (the type itself, a base class or an interface it implements);
+// anything else is ignored without a message. Registering none removes the
+// type's entry; a later registration under a type replaces the earlier one.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <type_traits>
+#include <typeindex>
+
+#include "engine/Object.h"
+
+namespace Tamsel::Racing {
+
+/// A handle on one registered service: owning for plain objects, weak for
+/// engine objects (components).
+class RacingServiceRef {
+public:
+    RacingServiceRef() = default;
+
+    /// A plain service whose lifetime is shared.
+    template <typename S>
+    static RacingServiceRef Shared(const std::shared_ptr<S>& service) {
+        RacingServiceRef ref;
+        ref.m_Owner = std::static_pointer_cast<void>(std::const_pointer_cast<std::remove_const_t<S>>(service));
+        return ref;
+    }
+    /// An engine object (a component), held weakly.
+    static RacingServiceRef Weak(Engine::Object* object) {
+        RacingServiceRef ref;
+        ref.m_IsObject = object != nullptr;
+        ref.m_Object = object;
+        return ref;
+    }
+
+    /// False once a weakly held object was destroyed (or for an empty handle).
+    bool IsAlive() const { return m_IsObject ? static_cast<bool>(m_Object) : static_cast<bool>(m_Owner); }
+    bool IsObject() const { return m_IsObject; }
+
+private:
+    std::shared_ptr<void> m_Owner;
+    Engine::Ref<Engine::Object> m_Object;
+    bool m_IsObject = false;
+};
+
+class RacingServices {
+public:
+    RacingServices() = delete;
+
+    /// Registers a plain service under T (its own type when T is left out)
+    /// when it is a T; none removes T's entry.
+    template <typename T = void, typename S>
+    static void Set(const std::shared_ptr<S>& service) {
+        using Key = std::conditional_t<std::is_void_v<T>, S, T>;
+        if (!service) {
+            Remove(typeid(Key));
+            return;
+        }
+        Key* typed = Convert<Key>(service.get());
+        if (!typed) return;
+        Store(typeid(Key), RacingServiceRef::Shared(service), typed);
+    }
+
+    /// Registers an engine object (a scene component) under T (its own type
+    /// when T is left out) when it is a T, held weakly; none removes T's entry.
+    template <typename T = void, typename S>
+        requires std::is_base_of_v<Engine::Object, S>
+    static void Set(S* component) {
+        using Key = std::conditional_t<std::is_void_v<T>, S, T>;
+        if (!component) {
+            Remove(typeid(Key));
+            return;
+        }
+        Key* typed = Convert<Key>(component);
+        if (!typed) return;
+        Store(typeid(Key), RacingServiceRef::Weak(component), typed);
+    }
+    template <typename T>
+    static void Set(std::nullptr_t) {
+        Remove(typeid(T));
+    }
+
+    /// The service registered under T, or null (also once a registered
+    /// component was destroyed).
+    template <typename T>
+    static T* Get() {
+        return static_cast<T*>(Find(typeid(T)));
+    }
+
+    template <typename T>
+    static void Remove() {
+        Remove(typeid(T));
+    }
+    /// Removes the entry of that type; nothing when absent.
+    static void Remove(std::type_index type);
+    /// True while the type has a live entry.
+    static bool Contains(std::type_index type) { return Find(type) != nullptr; }
+    /// Forgets every entry (the engine's reset does this too).
+    static void Clear();
+
+private:
+    template <typename T, typename S>
+    static T* Convert(S* service) {
+        if constexpr (std::is_convertible_v<S*, T*>) {
+            return service;
+        } else if constexpr (std::is_polymorphic_v<S> && std::is_polymorphic_v<T>) {
+            return dynamic_cast<T*>(service);
+        } else {
+            return nullptr;
+        }
+    }
+
+    static void Store(std::type_index type, RacingServiceRef ref, void* typed);
+    static void* Find(std::type_index type);
+
+    struct Entry {
+        RacingServiceRef ref;
+        void* typed = nullptr;  // the service as the registered type
+    };
+    static std::map<std::type_index, Entry>& Entries();
+};
+
+}  // namespace Tamsel::Racing

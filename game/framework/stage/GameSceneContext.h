@@ -1,0 +1,34 @@
+// The base of every game mode's state machine (builder, puzzle, racing,
+// endless runner, stadium, benchmark). A mode context is brought up, driven
+// and torn down by its scene's stage through GameSceneContextWrapperService,
+// never by its own destruction. It reports the priorities its wrapper uses
+// and hears when the game starts.
+#pragma once
+
+#include "game/framework/services/ServicePriorities.h"
+#include "game/framework/states/MachineContext.h"
+
+namespace Tamsel::Racing {
+
+class GameSceneContext : public MachineContext {
+public:
+    virtual eServiceInitializationPriority InitializationPriority() const = 0;
+    virtual eServiceCleanUpPriority CleanUpPriority() const = 0;
+    /// Whether a changed track places the finish line.
+    virtual bool SpawnFinishLine() const { return true; }
+    /// Called by the stage once the game has started.
+    virtual void OnGameStart() {}
+    /// Whether a changed track updates the track props.
+    virtual bool EnableTrackProps() { return true; }
+
+    /// The common reaction to a changed track: validates the race, places the
+    /// finish line when asked and allowed, and tells the effects, the grid
+    /// objects and (when enabled) the track props.
+    void UpdateRaceValidation(bool spawnFinishLine);
+
+protected:
+    /// A mode context is cleaned up through its wrapper service, not here.
+    void OnDestroy() override {}
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,41 @@
+// The scene service behind which a scene's mode context sits: the stage's
+// services handler brings the context up and down through it, and the rest
+// of the game finds the current mode with
+// RacingServices::Get<GameSceneContextWrapperService>()->GetGameSceneContext<T>().
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+#include "game/framework/services/SerializedRacingService.h"
+#include "game/framework/stage/GameSceneContext.h"
+
+namespace Tamsel::Racing {
+
+class GameSceneContextWrapperService : public SerializedRacingService {
+public:
+    /// The wrapped context's priorities (the first of each list without one).
+    eServiceInitializationPriority InitializationPriority() const override;
+    eServiceCleanUpPriority CleanUpPriority() const override;
+    /// Initialises the context with no parameters.
+    void Initialize() override;
+    /// Cleans the context up.
+    void CleanUp() override;
+
+    GameSceneContext* GameSceneContextInstance() const { return m_GameSceneContext.get(); }
+    void SetGameSceneContext(GameSceneContext* context) { m_GameSceneContext = context; }
+
+    /// The wrapped context as a T, or null when it is not one.
+    template <typename T>
+    T* GetGameSceneContext() const {
+        return dynamic_cast<T*>(m_GameSceneContext.get());
+    }
+
+    static void DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields) {
+        fields.Field("m_GameSceneContext", &GameSceneContextWrapperService::m_GameSceneContext);
+    }
+
+private:
+    Engine::Ref<GameSceneContext> m_GameSceneContext;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,36 @@
+// The mode context of every race scene, in the part the rest of the game
+// relies on so far: the racers' race clocks and whether the race was started
+// from a puzzle. The race states, HUD and cameras come with the racing mode.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/racing/RaceStatsHandler.h"
+
+namespace Tamsel::Racing {
+
+class RacingModeContext : public GameSceneContext {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::RacingModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
+
+    bool IsFromPuzzleMode() const { return m_IsFromPuzzleMode; }
+    void SetIsFromPuzzleMode(bool value) { m_IsFromPuzzleMode = value; }
+
+    /// One race clock per racer, in seat order.
+    const std::vector<std::unique_ptr<RaceStatsHandler>>& RaceStatsHandlers() const { return m_RaceStatsHandlers; }
+    /// Adds a race clock for the player and returns it.
+    RaceStatsHandler& AddRaceStatsHandler(GameEnums::ePlayerID playerID);
+    /// The first race clock of that player, or null.
+    RaceStatsHandler* GetRaceStatsHandlerForPlayer(GameEnums::ePlayerID playerID) const;
+
+private:
+    bool m_IsFromPuzzleMode = false;
+    std::vector<std::unique_ptr<RaceStatsHandler>> m_RaceStatsHandlers;
+};
+
+}  // namespace Tamsel::Racing
