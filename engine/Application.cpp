@@ -171,6 +171,12 @@ void Application::AddResetHook(std::string key, std::function<void()> hook) {
     S().resetHooks.emplace_back(std::move(key), std::move(hook));
 }
 
+Tamsel::Event<std::string_view, std::string_view, LogType>& Application::logMessageReceived() {
+    // Never destroyed: messages logged while statics go away still find it.
+    static auto* s_Event = new Tamsel::Event<std::string_view, std::string_view, LogType>();
+    return *s_Event;
+}
+
 void Application::Reset() {
     // Registries above the engine first (they may hold handles), newest first.
     auto hooks = S().resetHooks;
@@ -188,6 +194,7 @@ void Application::Reset() {
     focusChanged.Clear();
     pauseChanged.Clear();
     quitting.Clear();
+    logMessageReceived().Clear();
     auto keptHooks = std::move(S().resetHooks);
     auto dataPath = S().dataPath;
     S() = AppState{};

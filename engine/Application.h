@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Debug.h"
 #include "engine/Event.h"
 
 namespace Engine {
@@ -69,6 +70,11 @@ public:
     static Tamsel::Event<bool> focusChanged;
     static Tamsel::Event<bool> pauseChanged;
     static Tamsel::Event<> quitting;
+    /// Raised, on the main thread, for every message the engine's logger lets through: the
+    /// message, its stack trace (empty: none is captured) and its type. A
+    /// message logged by a handler of this event is not raised again. It
+    /// lives for the whole process, so logging at exit stays safe.
+    static Tamsel::Event<std::string_view, std::string_view, LogType>& logMessageReceived();
 
     /// Registers work that Reset runs (clearing a static registry). A second
     /// registration under the same key is ignored.

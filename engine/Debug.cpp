@@ -1,7 +1,9 @@
 #include "engine/Debug.h"
 
 #include <cstdio>
+#include <thread>
 
+#include "engine/Application.h"
 #include "engine/Object.h"
 
 namespace Engine {
@@ -106,14 +108,37 @@ bool Logger::IsLogTypeAllowed(LogType type) const {
     return static_cast<int>(type) <= static_cast<int>(filterLogType.load());
 }
 
+namespace {
+
+// The thread that runs the frames (static initialisation runs on it). The
+// listeners are main-thread objects, so messages logged by worker threads
+// reach the log sink only.
+const std::thread::id s_MainThread = std::this_thread::get_id();
+
+/// Tells the application's listeners about a message, once: what a listener
+/// logs in turn is not raised again.
+void RaiseMessageReceived(LogType type, std::string_view message) {
+    thread_local bool t_Raising = false;
+    if (t_Raising || std::this_thread::get_id() != s_MainThread || Application::logMessageReceived().Empty()) return;
+    t_Raising = true;
+    struct Reset {
+        ~Reset() { t_Raising = false; }
+    } reset;
+    Application::logMessageReceived().Invoke(message, std::string_view(), type);
+}
+
+}  // namespace
+
 void Logger::Log(LogType type, std::string_view message, const Object* context) {
     if (!IsLogTypeAllowed(type)) return;
     if (auto handler = logHandler()) handler->LogFormat(type, context, message);
+    RaiseMessageReceived(type, message);
 }
 
 void Logger::LogException(std::string_view exception, const Object* context) {
     if (!logEnabled()) return;
     if (auto handler = logHandler()) handler->LogException(exception, context);
+    RaiseMessageReceived(LogType::Exception, exception);
 }
 
 Logger& Debug::logger() {

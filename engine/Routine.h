@@ -14,11 +14,24 @@
 // A routine stops at its end, when its behaviour stops it, and when the
 // behaviour's object is deactivated or destroyed. Disabling the behaviour
 // alone does not stop it.
+//
+// Predicates of WaitUntil and WaitWhile: the compiler this project builds
+// with (g++ 12) destroys twice the captures of a lambda written inside a
+// `co_await` expression (it keeps a second, bitwise copy of them in the
+// routine's frame). A lambda that captures by reference, `this` or plain
+// values is unharmed; one whose captures own something (a shared pointer, a
+// string, a handle) would release it twice. Such a predicate is therefore
+// refused when given as a temporary; name it first and pass the name, and
+// the wait keeps its own copy, destroyed once:
+//   auto stillLoading = [request] { return !request->isDone(); };
+//   co_await Engine::WaitWhile{stillLoading};
 #pragma once
 
 #include <coroutine>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 
 #include "engine/AsyncOperation.h"
 #include "engine/Object.h"
@@ -43,11 +56,27 @@ struct WaitForSeconds {
 struct WaitForSecondsRealtime {
     float seconds;
 };
+/// A predicate a wait may take: callable as bool(), and either named (an
+/// lvalue, copied into the wait) or a temporary whose destruction does
+/// nothing (see the note at the top of this file).
+template <typename F>
+concept AwaitablePredicate =
+    std::is_invocable_r_v<bool, std::remove_reference_t<F>&> &&
+    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+
+/// Waits until the predicate answers true (asked once per frame).
 struct WaitUntil {
-    std::function<bool()> predicate;
+    template <typename F>
+        requires AwaitablePredicate<F>
+    explicit WaitUntil(F&& condition) : predicate(std::forward<F>(condition)) {}
+    std::function<bool()> predicate;  // built here, so the wait owns the only copy
 };
+/// Waits while the predicate answers true (asked once per frame).
 struct WaitWhile {
-    std::function<bool()> predicate;
+    template <typename F>
+        requires AwaitablePredicate<F>
+    explicit WaitWhile(F&& condition) : predicate(std::forward<F>(condition)) {}
+    std::function<bool()> predicate;  // built here, so the wait owns the only copy
 };
 
 /// The handle of a started routine: running or not, and a way to stop it.
@@ -99,8 +128,12 @@ public:
         auto await_transform(WaitForEndOfFrame) { return Suspend(MakeWait(Wait::Kind::EndOfFrame)); }
         auto await_transform(WaitForSeconds w);
         auto await_transform(WaitForSecondsRealtime w);
-        auto await_transform(WaitUntil w);
-        auto await_transform(WaitWhile w);
+        // Waits with predicates: a temporary's predicate moves into the
+        // awaiter, a named wait's is copied.
+        auto await_transform(WaitUntil&& w) { return SuspendOnPredicate(std::move(w.predicate), false); }
+        auto await_transform(const WaitUntil& w) { return SuspendOnPredicate(w.predicate, false); }
+        auto await_transform(WaitWhile&& w) { return SuspendOnPredicate(std::move(w.predicate), true); }
+        auto await_transform(const WaitWhile& w) { return SuspendOnPredicate(w.predicate, true); }
         auto await_transform(CustomYieldInstruction& w);
         auto await_transform(std::shared_ptr<CustomYieldInstruction> w);
         auto await_transform(std::shared_ptr<AsyncOperation> op);
@@ -123,6 +156,12 @@ public:
             return w;
         }
         Awaiter Suspend(Wait wait) { return Awaiter{this, std::move(wait)}; }
+        Awaiter SuspendOnPredicate(std::function<bool()> predicate, bool whileTrue) {
+            Wait wait = MakeWait(Wait::Kind::Predicate);
+            wait.whileTrue = whileTrue;
+            wait.predicate = std::move(predicate);
+            return Suspend(std::move(wait));
+        }
     };
 
     Routine() = default;
@@ -188,17 +227,6 @@ inline auto Routine::promise_type::await_transform(WaitForSeconds w) {
 inline auto Routine::promise_type::await_transform(WaitForSecondsRealtime w) {
     Wait wait = MakeWait(Wait::Kind::SecondsRealtime);
     wait.until = w.seconds;
-    return Suspend(std::move(wait));
-}
-inline auto Routine::promise_type::await_transform(WaitUntil w) {
-    Wait wait = MakeWait(Wait::Kind::Predicate);
-    wait.predicate = std::move(w.predicate);
-    return Suspend(std::move(wait));
-}
-inline auto Routine::promise_type::await_transform(WaitWhile w) {
-    Wait wait = MakeWait(Wait::Kind::Predicate);
-    wait.whileTrue = true;
-    wait.predicate = std::move(w.predicate);
     return Suspend(std::move(wait));
 }
 inline auto Routine::promise_type::await_transform(CustomYieldInstruction& w) {

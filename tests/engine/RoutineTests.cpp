@@ -1,5 +1,7 @@
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -170,3 +172,72 @@ TEST_F(RoutineTest, InactiveObjectCannotStartRoutines) {
     EXPECT_FALSE(c);
     EXPECT_TRUE(resumed.empty());
 }
+
+// A predicate that owns something (here a shared token) is held once by the
+// waiting routine: the token's count goes back to its owner's alone when the
+// routine ends or is stopped, with nothing released twice on the way.
+TEST_F(RoutineTest, OwningPredicatesAreHeldOnceByTheWait) {
+    struct Case {
+        const char* name;
+        bool waitWhile;  // WaitWhile (waits while true) or WaitUntil (waits until true)
+        bool stopEarly;  // the object goes while the routine still waits
+    };
+    const Case cases[] = {
+        {"WaitWhile to its end", true, false},
+        {"WaitUntil to its end", false, false},
+        {"WaitWhile stopped", true, true},
+        {"WaitUntil stopped", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* owner = GameObject::Create("Owner");
+        Host* behaviour = owner->AddComponent<Host>();
+        auto busy = std::make_shared<bool>(true);
+        bool finished = false;
+        auto routine = [&finished](std::shared_ptr<bool> token, bool waitWhile) -> Routine {
+            auto stillBusy = [token] { return *token; };
+            auto notBusy = [token] { return !*token; };
+            if (waitWhile)
+                co_await WaitWhile{stillBusy};
+            else
+                co_await WaitUntil{notBusy};
+            finished = true;
+        };
+        Coroutine running = behaviour->StartCoroutine(routine(busy, c.waitWhile));
+        Frames(2);
+        EXPECT_TRUE(running.IsRunning());
+        EXPECT_GT(busy.use_count(), 1) << "the waiting routine holds the token";
+        if (c.stopEarly) {
+            Object::Destroy(owner);
+        } else {
+            *busy = false;
+        }
+        Frames(2);
+        EXPECT_FALSE(running.IsRunning());
+        EXPECT_EQ(finished, !c.stopEarly);
+        EXPECT_EQ(busy.use_count(), 1) << "every copy of the predicate is gone, each exactly once";
+        if (!c.stopEarly) Object::Destroy(owner);
+        Frame();
+    }
+}
+
+// Predicates given as temporaries must own nothing: with the compiler this
+// project builds with, a lambda written inside the `co_await` whose captures
+// need destroying has those captures destroyed twice. Such a predicate is
+// refused at compile time; a named predicate (copied into the wait) is fine.
+namespace {
+auto OwningPredicate() {
+    return [token = std::make_shared<int>(1)] { return *token > 0; };
+}
+using OwningPredicateType = decltype(OwningPredicate());
+auto ReferencePredicate(const bool& flag) {
+    return [&flag] { return flag; };
+}
+using ReferencePredicateType = decltype(ReferencePredicate(std::declval<const bool&>()));
+}  // namespace
+static_assert(!std::is_constructible_v<WaitWhile, OwningPredicateType&&>);
+static_assert(!std::is_constructible_v<WaitUntil, OwningPredicateType&&>);
+static_assert(std::is_constructible_v<WaitWhile, OwningPredicateType&>);
+static_assert(std::is_constructible_v<WaitUntil, const OwningPredicateType&>);
+static_assert(std::is_constructible_v<WaitWhile, ReferencePredicateType&&>);
+static_assert(std::is_constructible_v<WaitUntil, ReferencePredicateType&&>);
