@@ -20,6 +20,7 @@
 #include "framework/flow_ui/loading/AnimatedLoadingScreen.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 #include "framework/flow_ui/loading/ScreenBufferLoadingScreen.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/View.h"
@@ -49,6 +50,9 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<FlowInitializer, Initialization::ModuleInitializer>("Tamsel.Flow.FlowInitializer");
     TypeRegistry::Register<FlowPostInitializationAction, Initialization::ScriptableAction>(
         "Tamsel.Flow.FlowPostInitializationAction");
+
+    // Sprites.
+    TypeRegistry::Register<Sprites::TamselSprite, Engine::Behaviour>("Tamsel.Sprites.TamselSprite");
 
     // Touch input.
     TypeRegistry::Register<Input::TouchManager, Engine::Behaviour>("Tamsel.Input.TouchManager");

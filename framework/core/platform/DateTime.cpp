@@ -1,6 +1,7 @@
 #include "framework/core/platform/DateTime.h"
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 
 #include <fmt/format.h>
@@ -113,6 +114,35 @@ DateTime DateTime::ToLocalTime() const {
 std::string DateTime::ToString() const {
     return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:07}{}", Year(), Month(), Day(), Hour(), Minute(),
                        Second(), m_Ticks % TimeSpan::TICKS_PER_SECOND, m_Kind == eDateTimeKind::Utc ? "Z" : "");
+}
+
+std::optional<DateTime> DateTime::TryParse(std::string_view view) {
+    const std::string text(view);
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, consumed = 0;
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second,
+                    &consumed) != 6)
+        return std::nullopt;
+    std::int64_t fraction = 0;
+    std::size_t at = static_cast<std::size_t>(consumed);
+    if (at < text.size() && text[at] == '.') {
+        int digits = 0;
+        for (++at; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at, ++digits)
+            if (digits < 7) fraction = fraction * 10 + (text[at] - '0');
+        for (; digits < 7; ++digits) fraction *= 10;
+    }
+    auto kind = eDateTimeKind::Unspecified;
+    if (at < text.size() && text[at] == 'Z') {
+        kind = eDateTimeKind::Utc;
+        ++at;
+    }
+    if (at != text.size()) return std::nullopt;
+    try {
+        DateTime date(year, month, day, hour, minute, second, 0, kind);
+        if (date.Ticks() + fraction > DateTime::MAX_TICKS) return std::nullopt;
+        return DateTime(date.Ticks() + fraction, kind);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace Tamsel::Platform

@@ -6,7 +6,9 @@
 
 #include <compare>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "framework/core/platform/TimeSpan.h"
 
@@ -59,6 +61,10 @@ public:
 
     /// "yyyy-MM-ddTHH:mm:ss.fffffff", with "Z" for a UTC time (invariant).
     std::string ToString() const;
+    /// The date-time of a text in the form ToString writes (the fraction of
+    /// a second and the "Z" optional); nothing for any other text or a date
+    /// out of range.
+    static std::optional<DateTime> TryParse(std::string_view text);
 
     /// Instants compare by their ticks alone, whatever their kinds.
     friend bool operator==(const DateTime& a, const DateTime& b) noexcept { return a.m_Ticks == b.m_Ticks; }

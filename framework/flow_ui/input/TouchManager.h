@@ -34,9 +34,10 @@ public:
 
     /// How many times the touches in progress were cancelled.
     int CancelCount() const { return m_CancelCount; }
+    /// Cancels every touch in progress (also when the app loses the focus).
+    void CancelAllTouches();
 
 private:
-    void CancelAllTouches();
 
     bool m_IsHandlingTouches = true;
     std::vector<Engine::Ref<Engine::Camera>> m_Cameras;  // hit-tested for touches
