@@ -5,7 +5,12 @@
 #include "game/framework/math/StackableHelper.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/SceneViewTypes.h"
+#include "game/framework/stage/StageTypes.h"
+#include "game/framework/initialization/StartupTypes.h"
+#include "game/framework/status/StatusTypes.h"
 #include "game/framework/states/FlowMachineContext.h"
+#include "game/framework/states/FlowMachineContextViewComponent.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
@@ -20,6 +25,8 @@ void RegisterGameFrameworkTypes() {
     TypeRegistry::Register<MachineState, Engine::Behaviour>("Tamsel.Racing.MachineState");
     TypeRegistry::Register<FlowMachineContext, MachineContext>("Tamsel.Racing.FlowMachineContext");
     TypeRegistry::Register<FlowMachineState, MachineState>("Tamsel.Racing.FlowMachineState");
+    TypeRegistry::Register<FlowMachineContextViewComponent, Flow::ViewComponent>(
+        "Tamsel.Racing.FlowMachineContextViewComponent");
     TypeRegistry::Register<TimedMachineState, MachineState>("Tamsel.TimedMachineState");
     TypeRegistry::Register<Utilities::StackableHelper, Engine::Behaviour>("Tamsel.Racing.Utilities.StackableHelper");
     TypeRegistry::Register<SerializedRacingService, Engine::Behaviour>("Tamsel.Racing.SerializedRacingService");
@@ -28,6 +35,13 @@ void RegisterGameFrameworkTypes() {
     TypeRegistry::Register<GameSceneContextWrapperService, SerializedRacingService>(
         "Tamsel.Racing.GameSceneContextWrapperService");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
+
+    // The stage and its services, the playable scenes' views, the game's
+    // status and definitions, and its start-up step.
+    RegisterStageTypes();
+    RegisterSceneViewTypes();
+    RegisterStatusTypes();
+    RegisterStartupTypes();
 }
 
 }  // namespace Tamsel::Racing

@@ -5,8 +5,16 @@
 #include <system_error>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/SceneManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/flow/FlowTypes.h"
+#include "game/framework/constants/GameConstants.h"
 
 namespace Tamsel::Racing {
+
+static_assert(NativeMemoryWarning::MEMORY_WARNING_ACTION ==
+              GameConstants::FlowManagerConstants::Actions::GO_TO_MEMORY_WARNING_POPUP);
 
 namespace {
 
@@ -45,6 +53,18 @@ std::int64_t NativeMemoryWarning::GetAvailableFreeSpace(const std::filesystem::p
 
 bool NativeMemoryWarning::HasSufficientDiskSpace(const std::filesystem::path& folder) {
     return GetAvailableFreeSpace(folder) > MINIMUM_FREE_SPACE_MB;
+}
+
+bool NativeMemoryWarning::TriggerMemoryPopup(bool quitApplicationOnConfirm) {
+    using Tamsel::Flow::FlowManager;
+    if (FlowManager::IsInstanceNull()) {
+        Engine::Debug::LogError("[NativeMemoryWarning] No flow manager: the memory-warning popup cannot be shown.");
+        return false;
+    }
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace(std::string(QUIT_APPLICATION_ON_CONFIRM_KEY), quitApplicationOnConfirm);
+    return FlowManager::Instance()->TriggerAction(MEMORY_WARNING_ACTION, parameters, {},
+                                                  Engine::LoadSceneMode::Additive);
 }
 
 void NativeMemoryWarning::SetFreeSpaceSource(std::function<std::int64_t()> source) { Source() = std::move(source); }

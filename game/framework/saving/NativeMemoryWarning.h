@@ -1,7 +1,7 @@
-// The free-space test that guards every file write of the game. Free space
-// is that of the storage the save folder lives on, measured with statvfs,
-// unless a storage source has been set (the device layer's storage, or a
-// test's).
+// The free-space test that guards every file write of the game, and the
+// memory-warning popup shown when space runs out. Free space is that of the
+// storage the save folder lives on, measured with statvfs, unless a storage
+// source has been set (the device layer's storage, or a test's).
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,12 @@ public:
     static std::int64_t GetAvailableFreeSpace(const std::filesystem::path& folder = {});
     /// More than MINIMUM_FREE_SPACE_MB free; false when unknown.
     static bool HasSufficientDiskSpace(const std::filesystem::path& folder = {});
+
+    /// Opens the memory-warning popup through the screen flow (its scene
+    /// loaded additively), telling it whether to quit the app when the player
+    /// confirms. True when the flow started the change; without a flow
+    /// manager nothing opens (logged) and the answer is false.
+    static bool TriggerMemoryPopup(bool quitApplicationOnConfirm);
 
     /// Replaces the measurement by a source of free megabytes (null: statvfs
     /// again). Cleared by an engine reset.

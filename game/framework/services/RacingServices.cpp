@@ -27,6 +27,27 @@ void RacingServices::Remove(std::type_index type) {
     Entries().erase(type);
 }
 
+std::type_index RacingServices::SetUnderOwnType(Engine::Object* object) {
+    if (object == nullptr) return typeid(void);
+    const std::type_index type = typeid(*object);
+    Store(type, RacingServiceRef::Weak(object), dynamic_cast<void*>(object));
+    return type;
+}
+
+bool RacingServices::RemoveIfHolds(std::type_index type, const void* service) {
+    auto& entries = Entries();
+    auto found = entries.find(type);
+    if (found == entries.end() || found->second.typed != service) return false;
+    entries.erase(found);
+    return true;
+}
+
+const void* RacingServices::Registered(std::type_index type) {
+    auto& entries = Entries();
+    auto found = entries.find(type);
+    return found == entries.end() ? nullptr : found->second.typed;
+}
+
 void RacingServices::Clear() {
     Entries().clear();
 }

@@ -97,6 +97,15 @@ public:
     }
     /// Removes the entry of that type; nothing when absent.
     static void Remove(std::type_index type);
+    /// Registers an engine object under its own (most derived) type and
+    /// returns that type; none registers nothing.
+    static std::type_index SetUnderOwnType(Engine::Object* object);
+    /// Removes the entry of that type only while it holds `service` (the
+    /// service as seen through that type, as registered); true when removed.
+    static bool RemoveIfHolds(std::type_index type, const void* service);
+    /// The service as registered under the type, without a liveness check
+    /// (to compare identities), or null when there is no entry.
+    static const void* Registered(std::type_index type);
     /// True while the type has a live entry.
     static bool Contains(std::type_index type) { return Find(type) != nullptr; }
     /// Forgets every entry (the engine's reset does this too).

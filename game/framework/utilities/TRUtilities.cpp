@@ -9,6 +9,7 @@
 #include "engine/motion/Director.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/extensions/Unicode.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 
 namespace Tamsel::Racing::Utilities {
 
@@ -40,6 +41,11 @@ void TRUtilities::SetSoloTrigger(Engine::Animator* animator, std::string_view tr
     if (animator == nullptr) return;
     ResetAllTriggers(animator);
     animator->SetTrigger(trigger);
+}
+
+void TRUtilities::SetAlpha(Sprites::TamselSprite* sprite, float alpha) {
+    if (sprite == nullptr) return;
+    sprite->SetAlpha(alpha);
 }
 
 double TRUtilities::Round(double value, int digits) {

@@ -1,5 +1,5 @@
 // Helpers that many game classes repeat: one-shot callbacks, resetting a
-// transform, animator triggers, banker's rounding, positive modulo, 2D
+// transform, animator triggers, fading a sprite, banker's rounding, positive modulo, 2D
 // segment and line intersection, advancing a sequence by hand with its
 // markers, and turning asset names into key texts.
 #pragma once
@@ -17,6 +17,10 @@ class Director;
 class Transform;
 }  // namespace Engine
 
+namespace Tamsel::Sprites {
+class TamselSprite;
+}
+
 namespace Tamsel::Racing::Utilities {
 
 class TRUtilities {
@@ -33,6 +37,9 @@ public:
     static void ResetAllTriggers(Engine::Animator* animator);
     /// Resets every trigger, then sets the named one.
     static void SetSoloTrigger(Engine::Animator* animator, std::string_view trigger);
+
+    /// Sets the sprite's alpha (its tint's alpha); nothing without a sprite.
+    static void SetAlpha(Sprites::TamselSprite* sprite, float alpha);
 
     /// Rounds to `digits` decimals, an exact half to the even neighbour
     /// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).

@@ -10,8 +10,11 @@
 #include "engine/motion/Director.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/motion/SignalReceiver.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/utilities/DeviceInfo.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "tests/support/EngineTestFixture.h"
@@ -195,6 +198,20 @@ TEST_F(TRUtilitiesEngineTest, PhysicalScreenSizeNeedsADensity) {
     Engine::Screen::setDpi(0.0f);
     EXPECT_FALSE(DeviceInfo::GetPhysicalScreenSize(size));
     EXPECT_EQ(size, -1.0f);
+}
+
+TEST_F(TRUtilitiesEngineTest, SetAlphaFadesASpriteAndIgnoresNone) {
+    auto quad = std::make_shared<Engine::Mesh>();
+    quad->setVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}});
+    Engine::GameObject* go = Engine::GameObject::Create("Badge");
+    auto* filter = go->AddComponent<Engine::MeshFilter>();
+    filter->setSharedMesh(quad);
+    auto* sprite = go->AddComponent<Tamsel::Sprites::TamselSprite>();
+    TRUtilities::SetAlpha(sprite, 0.4f);
+    EXPECT_FLOAT_EQ(sprite->Alpha(), 0.4f);
+    ASSERT_EQ(filter->mesh()->colors().size(), 3u);
+    for (const Engine::Color& c : filter->mesh()->colors()) EXPECT_FLOAT_EQ(c.a, 0.4f);
+    TRUtilities::SetAlpha(nullptr, 0.4f);
 }
 
 }  // namespace

@@ -1,0 +1,59 @@
+// One frame of a playable scene driven by its stage: 200 registered grid
+// objects, the AI pass and the mode context, with the per-frame allocation
+// count (the stage's drive allocates nothing).
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "game/framework/services/SerializedRacingServiceList.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/Stage.h"
+#include "game/framework/stage/StageServicesHandler.h"
+#include "game/grid/GridLoader.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/racing/RacingModeContext.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+
+struct MovingPiece : GridObject {
+    float travelled = 0.0f;
+    void UpdateGridObject(float deltaTime) override { travelled += deltaTime; }
+    void LateUpdateGridObject(float deltaTime) override { travelled -= deltaTime * 0.5f; }
+};
+
+void BM_StageFrame(benchmark::State& state) {
+    Engine::Application::Reset();
+    auto* root = Engine::GameObject::Create("Stage");
+    auto* stage = root->AddComponent<Stage>();
+    auto* handler = root->AddComponent<RaceServicesHandler>();
+    auto* list = root->AddComponent<SerializedRacingServiceList>();
+    auto* gridObjects = root->AddComponent<GridObjectManager>();
+    auto* context = root->AddComponent<RacingModeContext>();
+    auto* wrapper = root->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(context);
+    list->AddSerializedService(gridObjects);
+    list->AddSerializedService(wrapper);
+    handler->SetSerializedServiceList(list);
+    stage->SetServicesHandler(handler);
+    stage->Initialize("Bench", {});
+    RacingServices::Get<GridLoader>()->ReportGridReady();
+
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i)
+        stage->InitializeGridObject(Engine::GameObject::Create("Piece")->AddComponent<MovingPiece>(), true);
+    Engine::Application::Tick(1.0f / 60.0f);
+
+    const auto before = Bench::AllocationCount();
+    for (auto _ : state) Engine::Application::Tick(1.0f / 60.0f);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count);
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_StageFrame)->Arg(200);
+
+}  // namespace

@@ -1,0 +1,100 @@
+// The player's progress through the first-time experience, in the part the
+// rest of the game relies on so far: the current onboarding step (main
+// steps in tens, saved rounded down to its main step under
+// "FTUXControllerSaveKey"), whether the onboarding is completed, the repair
+// of the step from the player's challenge progress, and skipping the whole
+// onboarding. The step-by-step moves, the button focuser and the remote
+// skip switch come with the builder's onboarding.
+#pragma once
+
+#include <string_view>
+
+#include "engine/content/EnumNames.h"
+#include "game/framework/services/IRacingService.h"
+
+#define RACING_EFTUXSTEPSTYPE_LIST(X) \
+    X(NONE, 0) \
+    X(FIRST_MAIN_MENU_INTRO, 10) \
+    X(SECOND_CAR_REVEAL_MAIN_MENU, 30) \
+    X(CHALLENGE_SELECTION_FIRST_PUZZLE, 40) \
+    X(FIRST_PUZZLE_RACE_LAUNCHER_FTUX, 41) \
+    X(FIRST_PUZZLE_RACE_ACCELERATION_FTUX, 42) \
+    X(FIRST_PUZZLE_RACE_PAYOFF, 43) \
+    X(CHALLENGE_SELECTION_FIRST_CHALLENGE_RACE, 50) \
+    X(FIRST_CHALLENGE_RACE_LAUNCHER_FTUX, 51) \
+    X(FIRST_CHALLENGE_RACE_ACCELERATION_FTUX, 52) \
+    X(FIRST_CHALLENGE_RACE_BOOST_FTUX, 53) \
+    X(FIRST_CHALLENGE_RACE_PICKUPS_FTUX, 54) \
+    X(FIRST_CHALLENGE_RACE_PAYOFF, 56) \
+    X(POST_FTUX_CAR_PAYOFF_MAIN_MENU, 60) \
+    X(STADIUM_TIME, 70) \
+    X(BUILDER_MODE_BASIC_TRACKS_TAB, 71) \
+    X(BUILDER_MODE_STUNT_TRACKS_TAB, 72) \
+    X(RACE_MODE, 80) \
+    X(POST_RACE_MODE_MAIN_MENU, 90) \
+    X(FTUX_COMPLETED, 99990)
+
+namespace Tamsel::Racing::Ftux {
+
+ENGINE_ENUM(eFtuxStepsType, int, RACING_EFTUXSTEPSTYPE_LIST)
+
+class FtuxConstants {
+public:
+    FtuxConstants() = delete;
+    static constexpr int FTUX_MAJOR_STEP_INCREMENT_VALUE = 10;
+    /// The step rounded down to its main step (43 → 40).
+    static eFtuxStepsType GetMainFtuxStep(eFtuxStepsType step) {
+        return static_cast<eFtuxStepsType>(static_cast<int>(step) / FTUX_MAJOR_STEP_INCREMENT_VALUE *
+                                           FTUX_MAJOR_STEP_INCREMENT_VALUE);
+    }
+};
+
+}  // namespace Tamsel::Racing::Ftux
+
+namespace Tamsel::Racing {
+
+class FTUXController : public IRacingService {
+public:
+    static constexpr std::string_view SAVE_KEY = "FTUXControllerSaveKey";
+    static constexpr std::string_view CAR_SHOWROOM_INTRO_COMPLETED_SAVE_KEY = "CarShowroomIntroCompletedSaveKey";
+    static constexpr std::string_view CAR_SHOWROOM_BACK_CTA_COMPLETED_SAVE_KEY = "CarShowroomBackCTACompletedSaveKey";
+    static constexpr std::string_view ENDLESS_RUNNER_FTUX_COMPLETE_SAVE_KEY = "ENDLESS_RUNNER_FTUX_COMPLETE";
+
+    FTUXController() = default;
+
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::FtuxController;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::FtuxController; }
+    /// Loads the saved step (a new record at FIRST_MAIN_MENU_INTRO when none
+    /// can be read) and the two showroom flags.
+    void Initialize() override;
+    /// Saves the current step.
+    void CleanUp() override;
+
+    Ftux::eFtuxStepsType CurrentFtuxStep() const { return m_CurrentFtuxStep; }
+    /// Stores the step and saves it at once.
+    void SetCurrentFtuxStep(Ftux::eFtuxStepsType step);
+    Ftux::eFtuxStepsType CurrentMainFtuxStep() const { return Ftux::FtuxConstants::GetMainFtuxStep(m_CurrentFtuxStep); }
+    bool IsFtuxCompleted() const { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
+    bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
+    bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }
+
+    /// Saves the step rounded down to its main step.
+    void Save() const;
+    /// Unless completed and when a challenge was completed, raises the step
+    /// to 40 + 10 × the completed challenges when it is lower.
+    void VerifyFtuxStepIntegrity();
+    /// Unless completed: the builder tabs are unlocked and opened, the
+    /// onboarding car unlocked, the step completed, the challenge
+    /// onboarding completed with no collected wheels, and the endless
+    /// runner's onboarding marked complete.
+    void SkipFtux();
+
+private:
+    Ftux::eFtuxStepsType m_CurrentFtuxStep = Ftux::eFtuxStepsType::FIRST_MAIN_MENU_INTRO;
+    bool m_CarShowroomIntroCompleted = false;
+    bool m_CarShowroomBackCTACompleted = false;
+};
+
+}  // namespace Tamsel::Racing

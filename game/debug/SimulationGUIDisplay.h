@@ -1,0 +1,19 @@
+// The debug display of the vehicle simulation, kept on its own persistent
+// scene node from start-up on. It stays hidden until a developer switches
+// it on; the simulation's read-outs come with the vehicles.
+#pragma once
+
+#include "engine/Behaviour.h"
+
+namespace Tamsel::Racing {
+
+class SimulationGUIDisplay : public Engine::Behaviour {
+public:
+    bool IsDisplayed() const { return m_IsDisplayed; }
+    void SetIsDisplayed(bool displayed) { m_IsDisplayed = displayed; }
+
+private:
+    bool m_IsDisplayed = false;  // shown on screen
+};
+
+}  // namespace Tamsel::Racing

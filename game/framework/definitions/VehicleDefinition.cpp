@@ -1,0 +1,66 @@
+#include "game/framework/definitions/VehicleDefinition.h"
+
+#include "engine/content/EnumNames.h"
+#include "framework/core/logging/Detamsel.h"
+
+namespace Tamsel::Racing {
+
+std::string VehicleDefinition::ID() const { return std::string(Engine::EnumName(m_ID)); }
+
+std::string VehicleDefinition::VisualPath() const { return ID() + std::string(VISUAL_NAME); }
+
+std::string VehicleDefinition::LowPolyVisualPath() const {
+    return m_HasLowPoly ? VisualPath() + std::string(LOW_POLY_SUFFIX) : VisualPath();
+}
+
+bool VehicleDefinition::Unlocked() const {
+    if (m_ForceLocked) return false;
+    if (IsMonsterTruck() || m_AlwaysUnlocked) return true;
+    return m_Status && m_Status->m_Unlocked;
+}
+
+void VehicleDefinition::SetUnlocked(bool unlocked) {
+    if (m_AlwaysUnlocked || !m_Status) return;
+    m_Status->m_Unlocked = unlocked;
+    m_Status->Save(ID());
+}
+
+void VehicleDefinition::SetShownInGarage(bool shown) {
+    if (!m_Status) return;
+    m_Status->m_ShownInGarage = shown;
+    m_Status->Save(ID());
+}
+
+Platform::DateTime VehicleDefinition::UnlockedDateTime() const {
+    return m_Status ? m_Status->m_UnlockedDateTime : Platform::DateTime::Now();
+}
+
+void VehicleDefinition::SetUnlockedDateTime(Platform::DateTime dateTime) {
+    if (!m_Status) return;
+    m_Status->m_UnlockedDateTime = dateTime;
+    m_Status->Save(ID());
+}
+
+void VehicleDefinition::Load() {
+    if (auto status = VehicleStatus::Load(ID())) m_Status = std::move(status);
+}
+
+void VehicleDefinition::Save() {
+    if (ID().empty() || !m_Status) return;
+    m_Status->Save(ID());
+}
+
+void VehicleDefinition::SaveUnlock() {
+    if (ID().empty() || !m_Status) return;
+    m_Status->m_Unlocked = true;
+    m_Status->Save(ID());
+}
+
+void VehicleDefinition::OnAfterDeserialize() {
+    m_VehicleStats.ValidatedVehicleEdges(this);
+    if (m_ID == GameEnums::eVehicleID::NONE)
+        Debugging::Detamsel::LogWarningFormat("VehicleDefinition", this, "The car definition {0} names no vehicle id.",
+                                              name());
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,28 @@
+#include "game/framework/initialization/StartupTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/debug/SimulationGUIDisplay.h"
+#include "game/framework/initialization/LapforgeInitializer.h"
+#include "game/framework/rendering/MaterialSwapHandler.h"
+#include "game/framework/services/SerializedRacingService.h"
+#include "game/framework/time/ValidatedTimeService.h"
+#include "game/rendering/SceneAmbientLight.h"
+#include "game/telemetry/RacingTelemetryService.h"
+
+namespace Tamsel::Racing {
+
+void RegisterStartupTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<SerializedRacingService, Engine::Behaviour>("Tamsel.Racing.SerializedRacingService");
+    TypeRegistry::Register<Initialization::LapforgeInitializer, Initialization::GameInitializer>(
+        "Tamsel.Racing.LapforgeInitializer");
+    TypeRegistry::Register<ValidatedTimeService, SerializedRacingService>("Tamsel.Racing.ValidatedTimeService");
+    TypeRegistry::Register<MaterialSwapHandler, Engine::Behaviour>("Tamsel.Racing.MaterialSwapHandler");
+    TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
+    TypeRegistry::Register<SimulationGUIDisplay, Engine::Behaviour>("Tamsel.Racing.SimulationGUIDisplay");
+    TypeRegistry::Register<RacingTelemetryService, SerializedRacingService>("Tamsel.Racing.RacingTelemetryService");
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,39 @@
+#include "game/framework/saving/SavedStatusRecord.h"
+
+#include "framework/core/logging/Detamsel.h"
+#include "framework/core/saving/SaveManager.h"
+
+namespace Tamsel::Racing::SavedStatusRecord {
+
+std::string LoadText(std::string_view key) {
+    auto* saveManager = Saving::SaveManager::Instance();
+    return saveManager ? saveManager->Load(key, std::string_view()) : std::string();
+}
+
+void SaveText(std::string_view key, const std::string& text) {
+    if (auto* saveManager = Saving::SaveManager::Instance()) saveManager->Save(key, text, true);
+}
+
+void LogUnreadable(std::string_view tag, std::string_view id) {
+    Debugging::Detamsel::LogWarningFormat(tag, "The saved status of {0} cannot be read; a new one is used.", id);
+}
+
+bool ReadBool(const nlohmann::json& json, const char* key, bool& value) {
+    auto it = json.find(key);
+    if (it == json.end()) return true;
+    if (!it->is_boolean()) return false;
+    value = it->get<bool>();
+    return true;
+}
+
+bool ReadDate(const nlohmann::json& json, const char* key, Platform::DateTime& value) {
+    auto it = json.find(key);
+    if (it == json.end()) return true;
+    if (!it->is_string()) return false;
+    auto date = Platform::DateTime::TryParse(it->get<std::string>());
+    if (!date) return false;
+    value = *date;
+    return true;
+}
+
+}  // namespace Tamsel::Racing::SavedStatusRecord

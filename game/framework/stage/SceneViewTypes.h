@@ -1,0 +1,10 @@
+// Registers the types of the playable scenes' screens (the scene view, the
+// playable-scene marker and the scene transitions) with the engine's type
+// registry, so scene documents can name them. Calling it again is harmless.
+#pragma once
+
+namespace Tamsel::Racing {
+
+void RegisterSceneViewTypes();
+
+}  // namespace Tamsel::Racing

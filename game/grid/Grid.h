@@ -1,0 +1,35 @@
+// The scene's track grid (a component service), in the part the stage
+// relies on so far: its attributes, of which the grid id names the track
+// (the stage keeps it equal to its own stage id). Tiles and placement come
+// with the track grid.
+#pragma once
+
+#include <string>
+
+#include "engine/content/FieldTable.h"
+#include "game/framework/services/SerializedRacingService.h"
+
+namespace Tamsel::Racing {
+
+class Grid : public SerializedRacingService {
+public:
+    /// The grid's saved attributes.
+    struct GridAttributes {
+        std::string GridID;  // id of the track on the grid
+    };
+
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::Grid;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::Grid; }
+
+    GridAttributes& Attributes() { return m_Attributes; }
+    const GridAttributes& Attributes() const { return m_Attributes; }
+
+    static void DescribeFields(Engine::FieldTable<Grid>&) {}
+
+private:
+    GridAttributes m_Attributes;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,30 @@
+// One track record of the user's track store: the track's id and name, the
+// slot flags and when it was last played. Its JSON form (the general
+// serializer's, keys as the property names) is what the slot file holds.
+// The remaining record fields (dates, likes, quality) come with the track
+// grid.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "framework/core/platform/DateTime.h"
+
+namespace Tamsel::Racing {
+
+class StageData {
+public:
+    std::string StageName;
+    std::string StageId;
+    bool IsEmpty = true;             // the slot holds no playable track
+    bool IsPuzzleChallenge = false;  // a raced puzzle layout, never shown among the user's tracks
+    int LapsCount = 0;
+    Platform::DateTime LastTimePlayed{Platform::DateTime::MAX_TICKS};  // set when a scene of the stage starts
+
+    std::string ToJson() const;
+    /// The record of a JSON text; nothing when the text is not one.
+    static std::optional<StageData> FromJson(std::string_view text);
+};
+
+}  // namespace Tamsel::Racing

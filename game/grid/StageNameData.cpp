@@ -1,0 +1,50 @@
+#include "game/grid/StageNameData.h"
+
+#include <algorithm>
+
+#include "framework/content/localization/ILocalizationService.h"
+#include "framework/core/patterns/services/CoreServices.h"
+
+namespace Tamsel::Racing {
+
+void StageNameData::CacheLocalizedWords() {
+    if (m_LocalizedWords.size() != m_ReelKeys.size()) {
+        m_LocalizedWords.assign(m_ReelKeys.size(), {});
+        m_CachedLanguage.clear();
+    }
+    auto localization = Core::CoreServices::Get<Localization::ILocalizationService>();
+    std::string language;
+    if (localization)
+        if (auto locale = localization->Locale()) language = locale->ID;
+    if (!m_CachedLanguage.empty() && m_CachedLanguage == language) return;
+    m_CachedLanguage = language;
+    for (std::size_t reel = 0; reel < m_ReelKeys.size(); ++reel) {
+        auto& words = m_LocalizedWords[reel];
+        words.clear();
+        if (localization)
+            for (const auto& key : m_ReelKeys[reel].Keys) words.push_back(localization->GetText(key, key));
+        std::sort(words.begin(), words.end());
+    }
+}
+
+std::vector<std::string> StageNameData::GetNamesForReel(int index) {
+    CacheLocalizedWords();
+    if (index < 0 || static_cast<std::size_t>(index) >= m_LocalizedWords.size()) return {};
+    return m_LocalizedWords[static_cast<std::size_t>(index)];
+}
+
+const std::vector<std::string>* StageNameData::GetDataFromTheme(std::string_view theme, int slot) const {
+    for (const auto& data : m_ThemeWordDatas) {
+        if (data.Theme != theme) continue;
+        if (slot == 0) return &data.Slot1;
+        if (slot == 1) return &data.Slot2;
+        return &data.Slot3;
+    }
+    return nullptr;
+}
+
+void StageNameData::SetConfigThemeDatas(std::vector<ThemeWordData> datas) {
+    if (!datas.empty()) m_ThemeWordDatas = std::move(datas);
+}
+
+}  // namespace Tamsel::Racing

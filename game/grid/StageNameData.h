@@ -1,0 +1,64 @@
+// The words of the three reels that name a new track: per reel a list of
+// localisation keys ("TRACK_NAME_REEL_{n}_…"), translated and cached per
+// language, and optional themed word lists per builder theme that the
+// remote configuration supplies.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldTable.h"
+
+namespace Tamsel::Racing {
+
+class StageNameData : public Engine::DataAsset {
+public:
+    static constexpr int NB_TRACK_NAME_REELS = 3;
+    static constexpr std::string_view TRACK_NAME_KEY_FORMATTED_PREFIX = "TRACK_NAME_REEL_{0}_";
+
+    /// One reel's keys.
+    struct ReelKeys {
+        int m_ReelNb = 0;
+        std::vector<std::string> Keys;
+        static void DescribeFields(Engine::FieldTable<ReelKeys>& f) {
+            f.Field("m_ReelNb", &ReelKeys::m_ReelNb);
+            f.Field("Keys", &ReelKeys::Keys);
+        }
+    };
+    /// The themed words of one builder theme (named as the tray names it).
+    struct ThemeWordData {
+        std::string Theme;
+        std::vector<std::string> Slot1, Slot2, Slot3;
+        static void DescribeFields(Engine::FieldTable<ThemeWordData>& f) {
+            f.Field("Theme", &ThemeWordData::Theme);
+            f.Field("Slot1", &ThemeWordData::Slot1);
+            f.Field("Slot2", &ThemeWordData::Slot2);
+            f.Field("Slot3", &ThemeWordData::Slot3);
+        }
+    };
+
+    std::vector<ReelKeys> m_ReelKeys;             // one entry per reel, in reel order
+    std::vector<ThemeWordData> m_ThemeWordDatas;  // from the remote configuration
+
+    /// The translated words of reel `index` (0..2), sorted; an empty list
+    /// for another index.
+    std::vector<std::string> GetNamesForReel(int index);
+    /// The themed words of a theme for reel `slot` (0, 1, else 2), or null.
+    const std::vector<std::string>* GetDataFromTheme(std::string_view theme, int slot) const;
+    /// Replaces the themed lists when `datas` is not empty.
+    void SetConfigThemeDatas(std::vector<ThemeWordData> datas);
+    /// Translates the reel keys for the current language, once per language.
+    void CacheLocalizedWords();
+
+    static void DescribeFields(Engine::FieldTable<StageNameData>& f) {
+        f.Field("m_ReelKeys", &StageNameData::m_ReelKeys);
+    }
+
+private:
+    std::string m_CachedLanguage;
+    std::vector<std::vector<std::string>> m_LocalizedWords;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,22 @@
+// The scene service that pools the terrain pieces under the track, in the part
+// the stage relies on so far: a service every playable scene sets up and
+// tears down. The pooling comes with the track grid.
+#pragma once
+
+#include "game/framework/services/IRacingService.h"
+
+namespace Tamsel::Racing {
+
+class TerrainPool : public IRacingService {
+public:
+    TerrainPool() = default;
+
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::TerrainPool;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::TerrainPool; }
+    void Initialize() override {}
+    void CleanUp() override {}
+};
+
+}  // namespace Tamsel::Racing

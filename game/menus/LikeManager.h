@@ -1,0 +1,23 @@
+// The app-wide service behind the likes of shared tracks, in the part start-up
+// relies on so far: the service itself, created and registered with the
+// other app-wide racing services; its initialisation and clean-up do
+// nothing. The like scoring comes with the track collections.
+#pragma once
+
+#include "game/framework/services/IRacingService.h"
+
+namespace Tamsel::Racing {
+
+class LikeManager : public IRacingService {
+public:
+    LikeManager() = default;
+
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::LikeManager;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::LikeManager; }
+    void Initialize() override {}
+    void CleanUp() override {}
+};
+
+}  // namespace Tamsel::Racing

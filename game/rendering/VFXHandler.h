@@ -1,0 +1,36 @@
+// The scene's effects service (a component service), in the part the stage
+// relies on so far: it tells the grid-texture handler, when one listens,
+// that the game started and that the track's connection visuals need an
+// update. The particle pools and the grid texture come with rendering.
+#pragma once
+
+#include "engine/Event.h"
+#include "engine/content/FieldTable.h"
+#include "game/framework/services/SerializedRacingService.h"
+
+namespace Tamsel::Racing {
+
+class VFXHandler : public SerializedRacingService {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::VFXHandler;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::VFXHandler; }
+
+    /// The game has started.
+    void OnGameStart() { m_OnGameStarted.Invoke(); }
+    /// The race configuration changed: the track connection visuals update.
+    void ProcessRaceConfigurationUpdated() { m_OnTrackConnectionsUpdated.Invoke(); }
+
+    /// What the grid-texture handler listens to.
+    Tamsel::Event<>& OnGameStarted() { return m_OnGameStarted; }
+    Tamsel::Event<>& OnTrackConnectionsUpdated() { return m_OnTrackConnectionsUpdated; }
+
+    static void DescribeFields(Engine::FieldTable<VFXHandler>&) {}
+
+private:
+    Tamsel::Event<> m_OnGameStarted;
+    Tamsel::Event<> m_OnTrackConnectionsUpdated;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,7 @@
+#include "game/tracks/RaceConfigurationManager.h"
+
+namespace Tamsel::Racing {
+
+void RaceConfigurationManager::ValidateRaceConfiguration() { m_OnRaceConfigurationValidated.Invoke(); }
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,29 @@
+// The scene service that owns the scene's cars, in the part the stage relies
+// on so far: a service every playable scene sets up and tears down (the
+// puzzle scene's own kind answers under VehicleManager). Spawning and
+// driving come with the vehicles.
+#pragma once
+
+#include "game/framework/services/IRacingService.h"
+
+namespace Tamsel::Racing {
+
+class VehicleManager : public IRacingService {
+public:
+    VehicleManager() = default;
+
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::VehicleManager;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::VehicleManager; }
+    void Initialize() override {}
+    void CleanUp() override {}
+};
+
+/// The puzzle scene's car manager.
+class PuzzleVehicleManager : public VehicleManager {
+public:
+    PuzzleVehicleManager() = default;
+};
+
+}  // namespace Tamsel::Racing

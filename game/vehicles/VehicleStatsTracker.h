@@ -1,0 +1,24 @@
+// The app-wide service that follows the cars' race statistics, in the part
+// the game relies on so far: it is created and initialised with the other
+// app-wide racing services. The statistics themselves come with the
+// vehicles.
+#pragma once
+
+#include "game/framework/services/IRacingService.h"
+
+namespace Tamsel::Racing {
+
+class VehicleStatsTracker : public IRacingService {
+public:
+    VehicleStatsTracker() = default;
+
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::VehicleStatsTracker;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::VehicleStatsTracker; }
+    /// Nothing to set up yet.
+    void Initialize() override {}
+    void CleanUp() override {}
+};
+
+}  // namespace Tamsel::Racing
