@@ -3,8 +3,12 @@
 // loaded and instantiated (OnGridReady), and on request places the track's
 // visuals and marks the mechanics initialised (OnMechanicsInitialized). The
 // track reading and asset loading come with the track grid; they call
-// ReportGridReady when they are done.
+// ReportGridReady when they are done. Until then a scene's track has nothing
+// to load, and the grid is reported ready on the frame after loading starts,
+// as a finished load would.
 #pragma once
+
+#include <memory>
 
 #include "engine/Event.h"
 #include "game/framework/services/IRacingService.h"
@@ -20,7 +24,7 @@ public:
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::GridLoader; }
     /// Starts loading the scene's track.
-    void Initialize() override { m_IsLoading = true; }
+    void Initialize() override;
     /// Drops every listener.
     void CleanUp() override;
 
@@ -47,6 +51,7 @@ private:
     bool m_IsLoading = false;
     bool m_IsGridReady = false;
     bool m_MechanicsInitialized = false;
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // watched by the pending report
 };
 
 }  // namespace Tamsel::Racing

@@ -65,6 +65,7 @@ TEST_F(SceneViewContentTest, TheFlowOpensTheRaceSceneAndItsStageRuns) {
     ASSERT_NE(wrapper, nullptr);
     EXPECT_NE(wrapper->GetGameSceneContext<RacingModeContext>(), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "RXRaceScene");
+    EXPECT_TRUE(stage->GridMechanicsInitialized()) << "the (empty) track is ready and the game has started";
 
     Frames(30);
     EXPECT_FALSE(stage->HasCleanUp());
