@@ -16,11 +16,13 @@
 #include "framework/flow_ui/flow/FlowInitializer.h"
 #include "framework/flow_ui/flow/FlowPostInitializationAction.h"
 #include "framework/flow_ui/flow/FlowSettings.h"
+#include "framework/flow_ui/input/InputTypes.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/loading/AnimatedLoadingScreen.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 #include "framework/flow_ui/loading/ScreenBufferLoadingScreen.h"
-#include "framework/flow_ui/sprites/TamselSprite.h"
+#include "framework/flow_ui/scrolling/ScrollTypes.h"
+#include "framework/flow_ui/sprites/SpriteTypes.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/View.h"
@@ -51,9 +53,6 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<FlowPostInitializationAction, Initialization::ScriptableAction>(
         "Tamsel.Flow.FlowPostInitializationAction");
 
-    // Sprites.
-    TypeRegistry::Register<Sprites::TamselSprite, Engine::Behaviour>("Tamsel.Sprites.TamselSprite");
-
     // Touch input.
     TypeRegistry::Register<Input::TouchManager, Engine::Behaviour>("Tamsel.Input.TouchManager");
 
@@ -71,6 +70,11 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<SceneCameraSetup, Engine::DataAsset>("Tamsel.Cameras.SceneCameraSetup");
     TypeRegistry::Register<CamerasSettings, Initialization::ModuleSettings>("Tamsel.Cameras.CamerasSettings");
     TypeRegistry::Register<CamerasInitializer, Initialization::ModuleInitializer>("Tamsel.Cameras.CamerasInitializer");
+
+    // Touch handling, atlas sprites and scroll lists.
+    Input::RegisterInputTypes();
+    Sprites::RegisterSpriteTypes();
+    UI::Scrollers::RegisterScrollTypes();
 }
 
 }  // namespace Tamsel::Flow

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/math/StackableHelper.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -42,6 +43,8 @@ void RegisterGameFrameworkTypes() {
     RegisterSceneViewTypes();
     RegisterStatusTypes();
     RegisterStartupTypes();
+    // World-space panels, transform animators and particle utilities.
+    RegisterTransformAnimatorTypes();
 }
 
 }  // namespace Tamsel::Racing

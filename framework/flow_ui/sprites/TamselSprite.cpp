@@ -1,10 +1,25 @@
 #include "framework/flow_ui/sprites/TamselSprite.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/Format.h"
+#include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
+#include "engine/Resources.h"
+#include "engine/SystemInfo.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
+#include "engine/render/Screen.h"
 
 namespace Tamsel::Sprites {
+
+float TamselSprite::s_customScreenScale = -1.0f;
 
 namespace {
 
@@ -18,9 +33,287 @@ float SquaredDistance(const Engine::Color& a, const Engine::Color& b) {
     return r * r + g * g + bl * bl + al * al;
 }
 
+bool ContainsIgnoreCase(std::string_view text, std::string_view part) {
+    auto it = std::search(text.begin(), text.end(), part.begin(), part.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+    return it != text.end();
+}
+
+bool InEditorOutsidePlay() { return Engine::Application::isEditor() && !Engine::Application::isPlaying(); }
+
 }  // namespace
 
-void TamselSprite::Awake() { UpdateColors(); }
+// --- Atlas and image ---
+
+void TamselSprite::SetAtlasData(std::shared_ptr<TamselSpriteAtlasData> value) {
+    if (value == _atlasData) return;
+    _atlasData = std::move(value);
+    _resolution = -1;
+    if (InEditorOutsidePlay() && _atlasData != nullptr) Clean();
+    Build(true, false);
+}
+
+void TamselSprite::SetCurrentSprite(std::string value) {
+    if (value == _currentSprite) return;
+    _currentSprite = std::move(value);
+    Refresh(false, false);
+}
+
+int TamselSprite::SpriteId() const {
+    if (_atlasData == nullptr) return -1;
+    const int index = std::max(_atlasData->IndexOf(_currentSprite), 0);
+    return std::min(index, std::max(_atlasData->SpriteCount() - 1, 0));
+}
+
+void TamselSprite::SetSpriteId(int value) {
+    if (_atlasData == nullptr) return;
+    if (value < 0 || value >= _atlasData->SpriteCount()) return;
+    const std::string& name = _atlasData->Sprites()[static_cast<std::size_t>(value)];
+    if (name != _currentSprite) SetCurrentSprite(name);
+}
+
+void TamselSprite::SwitchSprite(std::string_view name) { SetSpriteId(GetSpriteIdFromName(name)); }
+
+int TamselSprite::GetSpriteIdFromName(std::string_view name) const {
+    if (_atlasData == nullptr) {
+        if (Engine::Application::isEditor())
+            Engine::Debug::LogWarning(
+                Tamsel::Format("Sprite named {0} does not have an atlas assigned!",
+                               gameObject() ? gameObject()->name() : std::string(name)));
+        return 0;
+    }
+    return std::max(_atlasData->IndexOf(name), 0);
+}
+
+void TamselSprite::SwitchCollection(std::shared_ptr<TamselSpriteAtlasData> newAtlas) {
+    if (newAtlas == nullptr) return;
+    if (newAtlas != _atlasData) {
+        _atlasData = std::move(newAtlas);
+        _currentSprite.clear();
+        _resolution = -1;
+        _spriteId = -1;
+    }
+}
+
+void TamselSprite::SwitchCollectionAndSprite(std::shared_ptr<TamselSpriteAtlasData> newAtlas, int newSpriteId) {
+    SwitchCollection(std::move(newAtlas));
+    SetSpriteId(newSpriteId);
+}
+
+void TamselSprite::SwitchCollectionAndSprite(std::shared_ptr<TamselSpriteAtlasData> newAtlas,
+                                             std::string_view newSpriteName) {
+    SwitchCollection(std::move(newAtlas));
+    SetSpriteId(GetSpriteIdFromName(newSpriteName));
+}
+
+std::vector<SpriteData> TamselSprite::SpriteDataList() const {
+    return _atlasData ? _atlasData->SpriteDataList() : std::vector<SpriteData>{};
+}
+
+// --- Building ---
+
+void TamselSprite::Refresh(bool checkForOriginalMaterial, bool synchronousLoad) {
+    _resolution = -1;
+    Build(checkForOriginalMaterial, synchronousLoad);
+}
+
+void TamselSprite::Rebuild() {
+    Clean();
+    Build(true, false);
+    UsingOriginalMaterial = true;
+}
+
+void TamselSprite::Clean() {
+    if (auto* filter = GetComponent<Engine::MeshFilter>(); filter != nullptr && _mesh != nullptr &&
+                                                            filter->sharedMesh() == _mesh)
+        filter->setMesh(nullptr);
+    _mesh.reset();
+    _meshColors.clear();
+    if (Engine::MeshRenderer* renderer = MeshRenderer()) renderer->setSharedMaterial(nullptr);
+    _resolution = -1;
+}
+
+void TamselSprite::Build(bool checkForOriginalMaterial, bool synchronousLoad) {
+    if (_spriteId != -1) return;  // legacy data not converted yet
+    PreBuild();
+    if (_atlasData == nullptr) return;
+    if (_currentSpriteData && !_currentSpriteData->Vertices.empty()) {
+        if (checkForOriginalMaterial) CheckForOriginalMaterial(synchronousLoad);
+        UpdateMaterial(synchronousLoad);
+    }
+}
+
+void TamselSprite::CorrectCurrentName() {
+    if (_atlasData->IndexOf(_currentSprite) < 0 && !_atlasData->Sprites().empty())
+        _currentSprite = _atlasData->Sprites().front();
+}
+
+void TamselSprite::PreBuild() {
+    if (_atlasData == nullptr) return;
+    CorrectCurrentName();
+    const int resolution = Resolution();
+    const SpriteData* data =
+        resolution >= 0 ? _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].SpriteDataList().Find(
+                              _currentSprite)
+                        : nullptr;
+    if (data != nullptr)
+        _currentSpriteData = *data;
+    else
+        _currentSpriteData.reset();
+}
+
+int TamselSprite::Resolution() {
+    if (_resolution < 0) _resolution = GetResolution(false);
+    return _resolution;
+}
+
+int TamselSprite::GetResolution(bool getDefaultResolution) const {
+    if (_atlasData == nullptr) return -1;
+    const int last = static_cast<int>(_atlasData->Resolutions().size()) - 1;
+    if (last < 0 || !Engine::Application::isPlaying() || getDefaultResolution) return last;
+    const float screenScale = ScreenScale();
+    int taken = -1;
+    for (int i = last; i >= 0; --i) {
+        if (!AtlasDataExists(i)) continue;
+        if (screenScale < _atlasData->Resolutions()[static_cast<std::size_t>(i)].Scale()) break;
+        taken = i;
+    }
+    return taken >= 0 ? taken : last;
+}
+
+bool TamselSprite::AtlasDataExists(int resolution) const {
+    if (_atlasData == nullptr || resolution < 0 || resolution >= static_cast<int>(_atlasData->Resolutions().size()))
+        return false;
+    const SpriteData* data =
+        _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].SpriteDataList().Find(_currentSprite);
+    return data != nullptr && !data->Material.empty() && DoesMaterialExistForResolution(resolution);
+}
+
+void TamselSprite::BuildMesh(const SpriteData* spriteData) {
+    if (spriteData == nullptr) spriteData = CurrentSpriteData();
+    if (spriteData == nullptr || _isDestroyed) return;
+    if (_mesh == nullptr) {
+        _mesh = std::make_shared<Engine::Mesh>();
+        _mesh->setName(gameObject()->name() + " Sprite");
+        gameObject()->GetOrAddComponent<Engine::MeshFilter>()->setMesh(_mesh);
+        gameObject()->GetOrAddComponent<Engine::MeshRenderer>();
+    }
+    if (static_cast<std::size_t>(_mesh->vertexCount()) != spriteData->Vertices.size()) _mesh->Clear();
+    _mesh->setVertices(spriteData->Vertices);
+    _mesh->setUv(spriteData->Uvs);
+    _mesh->setTriangles(spriteData->Indices);
+    const auto vertexCount = static_cast<std::size_t>(_mesh->vertexCount());
+    if (_meshColors.size() != vertexCount) {
+        if (_useVertexColor)
+            _meshColors.assign(vertexCount, _color);
+        else
+            _meshColors.clear();
+    }
+    UpdateColors();
+    _mesh->RecalculateBounds();
+}
+
+// --- Material (built-in resources) ---
+
+std::string TamselSprite::MaterialPathIn(int resolution) const {
+    if (_atlasData == nullptr || resolution < 0 || resolution >= static_cast<int>(_atlasData->Resolutions().size()))
+        return {};
+    const SpriteData* data =
+        _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].SpriteDataList().Find(_currentSprite);
+    return data ? data->Material : std::string{};
+}
+
+void TamselSprite::UpdateMaterial(bool /*synchronousLoad*/) {
+    if (!_currentSpriteData) return;
+    LoadMaterialAsync(_currentSpriteData->Material,
+                      [this](const std::shared_ptr<Engine::Material>& material) { MaterialLoaded(material); });
+}
+
+void TamselSprite::LoadMaterialAsync(const std::string& path, const MaterialCallback& materialLoaded) {
+    const bool changed = path != _currentMaterialPath;
+    if (changed) {
+        _currentMaterialPath = path;
+        if (!path.empty() && Engine::Resources::Exists(path)) {
+            if (auto material = Engine::RenderAssets::LoadMaterial(path)) _currentLoadedMaterial = std::move(material);
+        } else if (!path.empty()) {
+            Engine::Debug::LogWarning(
+                Tamsel::Format("The material {0} of the sprite {1} is not among the resources.", path,
+                               gameObject() ? gameObject()->name() : std::string()));
+        }
+    }
+    // Without a material the geometry is still built; the renderer keeps what it has.
+    if (materialLoaded) materialLoaded(_currentLoadedMaterial);
+}
+
+void TamselSprite::MaterialLoaded(const std::shared_ptr<Engine::Material>& loadedMaterial) {
+    BuildMesh(CurrentSpriteData());
+    UpdateMeshRenderer(loadedMaterial);
+}
+
+void TamselSprite::UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& material) {
+    Engine::MeshRenderer* renderer = MeshRenderer();
+    if (renderer == nullptr || material == nullptr) return;
+    const std::shared_ptr<Engine::Material> shown = renderer->sharedMaterial();
+    if (shown == nullptr || UsingOriginalMaterial) {
+        if (shown != material) renderer->setSharedMaterial(material);
+        return;
+    }
+    if (shown == material) return;
+    // Someone else's material (a colour ramp): hand it the new texture only.
+    const auto texture = material->mainTexture();
+    if (texture == nullptr || shown->mainTexture() == texture) return;
+    const int resolution = _resolution >= 0 ? _resolution : GetResolution(false);
+    const bool singleMaterial =
+        resolution >= 0 &&
+        _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].GetMaterialCount() < 2;
+    if (singleMaterial)
+        shown->setMainTexture(texture);
+    else
+        renderer->setSharedMaterial(material);
+}
+
+bool TamselSprite::IsUsingOriginalMaterial() {
+    CheckForOriginalMaterial(false);
+    return UsingOriginalMaterial;
+}
+
+void TamselSprite::CheckForOriginalMaterial(bool synchronousLoad) {
+    if (_currentLoadedMaterial != nullptr) {
+        Engine::MeshRenderer* renderer = MeshRenderer();
+        const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
+        UsingOriginalMaterial = shown == nullptr || shown == _currentLoadedMaterial;
+        return;
+    }
+    IsCurrentMaterialOriginal([this](bool original) { UsingOriginalMaterial = original; }, synchronousLoad);
+}
+
+void TamselSprite::IsCurrentMaterialOriginal(const std::function<void(bool)>& isCurrentMaterialOriginal,
+                                             bool /*synchronousLoad*/) {
+    if (_atlasData == nullptr) {
+        isCurrentMaterialOriginal(true);
+        return;
+    }
+    const int defaultResolution = GetResolution(true);
+    if (defaultResolution < 0) {
+        isCurrentMaterialOriginal(false);
+        return;
+    }
+    PreBuild();
+    LoadMaterialAsync(MaterialPathIn(defaultResolution),
+                      [this, isCurrentMaterialOriginal](const std::shared_ptr<Engine::Material>& delivered) {
+                          Engine::MeshRenderer* renderer = MeshRenderer();
+                          const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
+                          isCurrentMaterialOriginal(shown == nullptr || shown == delivered);
+                      });
+}
+
+bool TamselSprite::DoesMaterialExistForResolution(int resolution) const {
+    const std::string path = MaterialPathIn(resolution);
+    return !path.empty() && Engine::Resources::Exists(path) && Engine::RenderAssets::LoadMaterial(path) != nullptr;
+}
+
+// --- Colour ---
 
 void TamselSprite::SetColor(const Engine::Color& value) {
     if (SquaredDistance(value, _color) < kColorChangeThreshold) return;
@@ -38,29 +331,98 @@ void TamselSprite::SetAlpha(float value) {
 void TamselSprite::SetUseVertexColor(bool value) {
     if (value == _useVertexColor) return;
     _useVertexColor = value;
-    _meshColors.clear();
-    if (Engine::Mesh* mesh = SpriteMesh(); mesh != nullptr && !value) mesh->setColors({});
-    UpdateColors();
+    if (_atlasData != nullptr) {
+        Clean();
+        Build(true, false);
+        return;
+    }
+    // Without an atlas there is nothing to rebuild from: keep the mesh and
+    // only drop or restore its colours.
+    if (_mesh == nullptr) return;
+    if (value) {
+        _meshColors.assign(static_cast<std::size_t>(_mesh->vertexCount()), _color);
+        UpdateColors();
+    } else {
+        _meshColors.clear();
+        _mesh->setColors({});
+    }
 }
 
 void TamselSprite::ApplyAlpha(float alpha) {
-    if (Engine::Application::isEditor() && !Engine::Application::isPlaying()) return;
+    if (InEditorOutsidePlay()) return;
     _color.a = alpha;
     UpdateColors();
 }
 
 void TamselSprite::UpdateColors() {
-    if (!_useVertexColor) return;
-    Engine::Mesh* mesh = SpriteMesh();
-    if (mesh == nullptr || mesh->vertexCount() == 0) return;
-    _meshColors.assign(static_cast<std::size_t>(mesh->vertexCount()), _color);
-    mesh->setColors(_meshColors);
+    if (_mesh == nullptr || _meshColors.empty()) return;
+    std::fill(_meshColors.begin(), _meshColors.end(), _color);
+    _mesh->setColors(_meshColors);
 }
 
-Engine::Mesh* TamselSprite::SpriteMesh() const {
+// --- Screen scale ---
+
+float TamselSprite::ScreenScale() {
+    if (s_customScreenScale > 0.0f) return s_customScreenScale;
+    if (ContainsIgnoreCase(Engine::SystemInfo::deviceModel(), "iPhone4")) return DefaultScreenScale;
+    if (Engine::Application::isEditor())
+        return Engine::PlayerPrefs::GetFloat(PlayerPrefKeys::ScreenScale, DefaultScreenScale);
+    return Engine::Screen::dpi() / DefaultDpi;
+}
+
+void TamselSprite::SetScreenScale(float value) {
+    if (value <= 0.0f || value == s_customScreenScale) return;
+    // An engine reset puts the scale back to unset.
+    Engine::Application::AddResetHook("TamselSprite.ScreenScale", [] { s_customScreenScale = -1.0f; });
+    s_customScreenScale = value;
+    for (TamselSprite* sprite : Engine::FindObjectsOfType<TamselSprite>(true)) sprite->Refresh(true, false);
+}
+
+// --- Engine parts ---
+
+Engine::MeshRenderer* TamselSprite::MeshRenderer() {
+    if (_isDestroyed) return _meshRenderer.get();
+    if (!_meshRenderer) _meshRenderer = GetComponent<Engine::MeshRenderer>();
+    return _meshRenderer.get();
+}
+
+void TamselSprite::AdoptFilterMesh() {
+    if (_mesh != nullptr) return;
     auto* filter = GetComponent<Engine::MeshFilter>();
-    if (filter == nullptr || filter->sharedMesh() == nullptr) return nullptr;
-    return filter->mesh().get();
+    if (filter == nullptr || filter->sharedMesh() == nullptr) return;
+    _mesh = filter->mesh();
+    if (_useVertexColor) _meshColors.assign(static_cast<std::size_t>(_mesh->vertexCount()), _color);
+    UpdateColors();
+}
+
+void TamselSprite::Awake() {
+    AdoptFilterMesh();
+    if (_mesh == nullptr || !_mesh->HasUVs(0)) {
+        const int defaultResolution = GetResolution(true);
+        if (_atlasData != nullptr && defaultResolution >= 0) {
+            CorrectCurrentName();
+            BuildMesh(_atlasData->Resolutions()[static_cast<std::size_t>(defaultResolution)].SpriteDataList().Find(
+                _currentSprite));
+        }
+    }
+    Build(true, false);
+}
+
+void TamselSprite::OnDestroy() {
+    _isDestroyed = true;
+    _resolution = -1;
+    SetAtlasData(nullptr);
+    _currentMaterialPath.clear();
+    _mesh.reset();
+    _meshColors.clear();
+}
+
+void TamselSprite::OnBeforeSerialize() {
+    if (_spriteId < 0 || _atlasData == nullptr || _atlasData->CreatedVersion().empty()) return;
+    if (const SpriteData* data = _atlasData->GetSpriteDataByIndex(_spriteId)) {
+        _currentSprite = data->Name;
+        _spriteId = -1;
+    }
 }
 
 }  // namespace Tamsel::Sprites

@@ -1,25 +1,135 @@
-// The sprite of world-space UI elements, in the part the game relies on so
-// far: its tint. The colour is written into the vertex colours of the mesh
-// its object's mesh filter holds (the sprite takes its own copy of that
-// mesh), one entry per vertex, and its alpha is the alpha drawn; fading sets
-// the alpha alone. Picking images from a sprite atlas, choosing the atlas
-// resolution and building the mesh from it come with the atlas data.
+// The sprite of every world-space UI element: one named image of a sprite
+// atlas, drawn as the mesh the atlas stores for that image in the
+// resolution that suits the screen, on its own object's mesh filter and
+// renderer. Images are switched by name, tinted by a colour written into the
+// mesh's vertex colours and faded through that colour's alpha.
+//
+// The resolution is the highest scale not above the screen scale (dots per
+// inch / 132) among the atlas's resolutions that hold the current image
+// with a material; the default (lowest) resolution otherwise. The material
+// comes from the built-in resources by the image's material path; a sprite
+// whose renderer got a material from elsewhere (colour ramping) keeps it and
+// only hands it the new texture. Loading materials from linked asset
+// bundles and the asset catalog comes with the sprite materials.
+//
+// A sprite without an atlas draws whatever mesh its mesh filter was given
+// (it takes its own copy of it) and only tints it.
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/math/Color.h"
+#include "framework/flow_ui/sprites/SpriteData.h"
+#include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 
 namespace Engine {
+class Material;
 class Mesh;
-}
+class MeshRenderer;
+}  // namespace Engine
 
 namespace Tamsel::Sprites {
 
 class TamselSprite : public Engine::Behaviour {
 public:
+    static constexpr float DefaultDpi = 132.0f;
+    static constexpr float DefaultScreenScale = 1.0f;
+
+    /// Keys of the engine's preference store.
+    struct PlayerPrefKeys {
+        static constexpr std::string_view ScreenScale = "TamselSprite.ScreenScale";  // editor only
+    };
+
+    using MaterialCallback = std::function<void(const std::shared_ptr<Engine::Material>&)>;
+
+    // --- Atlas and image ---
+
+    const std::shared_ptr<TamselSpriteAtlasData>& AtlasData() const { return _atlasData; }
+    /// A different atlas is stored (the chosen resolution is forgotten) and
+    /// the sprite builds; the same atlas changes nothing.
+    void SetAtlasData(std::shared_ptr<TamselSpriteAtlasData> value);
+
+    /// The name of the image shown.
+    const std::string& CurrentSprite() const { return _currentSprite; }
+    /// A different name is stored and the sprite refreshes.
+    void SetCurrentSprite(std::string value);
+
+    /// The index of the current image in the atlas's names (0 when the
+    /// atlas lacks the name); -1 without an atlas.
+    int SpriteId() const;
+    /// Shows the image at an index of the atlas's names; an index outside
+    /// them, or no atlas, changes nothing.
+    void SetSpriteId(int value);
+
+    /// Shows the named image (the atlas's first when it lacks the name).
+    virtual void SwitchSprite(std::string_view name);
+    /// The index of a name in the atlas's names; 0 when absent or without an atlas.
+    int GetSpriteIdFromName(std::string_view name) const;
+
+    /// Takes another atlas without building: the current name is forgotten,
+    /// so callers follow with an image choice. A null atlas is ignored.
+    virtual void SwitchCollection(std::shared_ptr<TamselSpriteAtlasData> newAtlas);
+    void SwitchCollectionAndSprite(std::shared_ptr<TamselSpriteAtlasData> newAtlas, int newSpriteId);
+    void SwitchCollectionAndSprite(std::shared_ptr<TamselSpriteAtlasData> newAtlas, std::string_view newSpriteName);
+
+    /// The data of the current image in the chosen resolution (none before a build).
+    const SpriteData* CurrentSpriteData() const { return _currentSpriteData ? &*_currentSpriteData : nullptr; }
+    /// The images of the atlas's current resolution.
+    std::vector<SpriteData> SpriteDataList() const;
+
+    // --- Building ---
+
+    /// Forgets the chosen resolution and builds again.
+    virtual void Refresh(bool checkForOriginalMaterial, bool synchronousLoad);
+    /// Clean, build, and take the sprite's own material again.
+    void Rebuild();
+    /// Drops the mesh, the vertex colours, the renderer's material and the
+    /// chosen resolution.
+    virtual void Clean();
+    /// Chooses the resolution and image data and requests the material;
+    /// the mesh is built when the material is there. Legacy data that still
+    /// holds an image index is never built.
+    virtual void Build(bool checkForOriginalMaterial, bool synchronousLoad);
+    /// Corrects the current name, chooses (and caches) the resolution and
+    /// takes the image's data from it.
+    virtual void PreBuild();
+    /// The index of the resolution to draw from: the default (last) one when
+    /// asked, outside play or without a better fit; -1 without any.
+    int GetResolution(bool getDefaultResolution) const;
+    /// Whether a resolution holds the current image with a material.
+    bool AtlasDataExists(int resolution) const;
+    /// Puts the image data's geometry into the sprite's mesh (none: the current data).
+    void BuildMesh(const SpriteData* spriteData = nullptr);
+
+    // --- Material (built-in resources) ---
+
+    /// Requests the current image's material; MaterialLoaded follows.
+    virtual void UpdateMaterial(bool synchronousLoad);
+    /// Builds the mesh, then gives the renderer the material.
+    virtual void MaterialLoaded(const std::shared_ptr<Engine::Material>& loadedMaterial);
+    /// Whether the renderer shows the sprite's own material (after checking).
+    bool IsUsingOriginalMaterial();
+    void CheckForOriginalMaterial(bool synchronousLoad);
+    virtual void IsCurrentMaterialOriginal(const std::function<void(bool)>& isCurrentMaterialOriginal,
+                                           bool synchronousLoad);
+    /// Whether the material of the current image in that resolution can be found.
+    bool DoesMaterialExistForResolution(int resolution) const;
+    const std::string& CurrentMaterialPath() const { return _currentMaterialPath; }
+    const std::shared_ptr<Engine::Material>& CurrentLoadedMaterial() const { return _currentLoadedMaterial; }
+
+    /// Whether the renderer shows the material the sprite loaded itself.
+    bool UsingOriginalMaterial = true;
+
+    // --- Colour ---
+
     /// The tint written to every vertex; its alpha is the alpha drawn.
     const Engine::Color& Color() const { return _color; }
     /// A colour closer than 1e-10 (squared, over the four channels) changes
@@ -39,11 +149,35 @@ public:
     /// it has one and uses vertex colours).
     virtual void UpdateColors();
 
+    // --- Screen scale ---
+
+    /// A custom scale when one was set; 1 on the oldest small phones;
+    /// otherwise the screen's dpi / 132 (0 when the dpi is unknown).
+    static float ScreenScale();
+    /// A scale above 0 that differs from the custom one becomes it, and
+    /// every sprite of the loaded scenes (inactive ones too) refreshes.
+    static void SetScreenScale(float value);
+
+    // --- Engine parts ---
+
+    /// The object's renderer (cached; none once the sprite is destroyed).
+    Engine::MeshRenderer* MeshRenderer();
+    /// The sprite's own mesh (none before the first build).
+    Engine::Mesh* Mesh() const { return _mesh.get(); }
+
     void Awake() override;
+    void OnDestroy() override;
+    /// Turns a legacy image index into the image's name.
+    void OnBeforeSerialize();
+    void OnAfterDeserialize() {}
 
     static void DescribeFields(Engine::FieldTable<TamselSprite>& fields) {
+        fields.Field("_atlasData", &TamselSprite::_atlasData);
         fields.Field("_color", &TamselSprite::_color);
         fields.Field("_alpha", &TamselSprite::_alpha);
+        fields.Field("_currentSprite", &TamselSprite::_currentSprite);
+        fields.Field("UsingOriginalMaterial", &TamselSprite::UsingOriginalMaterial);
+        fields.Field("_spriteId", &TamselSprite::_spriteId);
     }
 
 protected:
@@ -51,15 +185,41 @@ protected:
     /// the game runs; the tint is left alone in an editor outside play).
     virtual void ApplyAlpha(float alpha);
 
-private:
-    /// The sprite's own mesh: the mesh filter's instance, null when the
-    /// object has no mesh filter or the filter no mesh.
-    Engine::Mesh* SpriteMesh() const;
+    /// The cached resolution, chosen when none is.
+    int Resolution();
 
-    Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};  // the tint
-    float _alpha = 1.0f;                           // the alpha set last
-    std::vector<Engine::Color> _meshColors;        // one per vertex, reused between writes
-    bool _useVertexColor = true;                   // run time only
+    /// Loads the material at `path` (unless it is the one loaded already)
+    /// and hands the loaded material, or none, to the callback.
+    void LoadMaterialAsync(const std::string& path, const MaterialCallback& materialLoaded);
+    /// Gives the renderer the material, or only its texture when the
+    /// renderer shows a material of someone else's.
+    void UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& loadedMaterial);
+
+private:
+    /// Takes the mesh filter's own copy of its mesh as the sprite's mesh.
+    void AdoptFilterMesh();
+    /// The current name, replaced by the atlas's first when the atlas lacks it.
+    void CorrectCurrentName();
+    /// The material path of the current image in one resolution ("" when none).
+    std::string MaterialPathIn(int resolution) const;
+
+    std::shared_ptr<TamselSpriteAtlasData> _atlasData;  // the atlas drawn from
+    Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};       // the tint
+    float _alpha = 1.0f;                                // the alpha set last
+    std::string _currentSprite;                         // the image shown
+    int _spriteId = -1;                                 // legacy image index; -1: none
+
+    std::optional<SpriteData> _currentSpriteData;           // the image in the chosen resolution
+    std::string _currentMaterialPath;                       // path requested last
+    std::shared_ptr<Engine::Material> _currentLoadedMaterial;  // material loaded last
+    std::shared_ptr<Engine::Mesh> _mesh;                    // the sprite's own mesh
+    std::vector<Engine::Color> _meshColors;                 // one per vertex, reused between builds
+    int _resolution = -1;                                   // cached resolution index; -1: none
+    Engine::Ref<Engine::MeshRenderer> _meshRenderer;        // cached renderer
+    bool _useVertexColor = true;                            // run time only
+    bool _isDestroyed = false;
+
+    static float s_customScreenScale;  // above 0: overrides the computed scale
 };
 
 }  // namespace Tamsel::Sprites

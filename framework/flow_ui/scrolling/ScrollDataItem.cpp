@@ -1,0 +1,25 @@
+#include "framework/flow_ui/scrolling/ScrollDataItem.h"
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "framework/core/extensions/TextComparison.h"
+
+namespace Tamsel::UI::Scrollers {
+
+int ScrollDataItem::CompareTo(const Engine::Object* other) const {
+    if (!Engine::IsAlive(other)) return 0;
+    const auto* item = dynamic_cast<const ScrollDataItem*>(other);
+    if (item == nullptr) {
+        Engine::Debug::LogWarning("CompareTo: Object is not an ScrollDataItem", this);
+        return 0;
+    }
+    return Extensions::TextComparison::Compare(gameObject()->name(), item->gameObject()->name(),
+                                               Extensions::eStringComparison::CurrentCulture);
+}
+
+void ScrollDataItem::HighlightItem(bool enable) {
+    ItemIsHighlighted = enable;
+    if (Engine::GameObject* highlight = _highlightItem.get()) highlight->SetActive(enable);
+}
+
+}  // namespace Tamsel::UI::Scrollers

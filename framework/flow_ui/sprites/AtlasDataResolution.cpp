@@ -1,0 +1,31 @@
+#include "framework/flow_ui/sprites/AtlasDataResolution.h"
+
+#include <charconv>
+#include <set>
+
+namespace Tamsel::Sprites {
+
+std::shared_ptr<Engine::AssetCatalog::AssetReference> AtlasDataResolution::GetMaterialAssetReference(
+    std::string_view guid) const {
+    if (!_materialAssetReferences) return nullptr;
+    for (const auto& reference : *_materialAssetReferences)
+        if (reference != nullptr && reference->AssetGUID() == guid) return reference;
+    return nullptr;
+}
+
+int AtlasDataResolution::GetMaterialCount() const {
+    if (_materialAssetReferences) return static_cast<int>(_materialAssetReferences->size());
+    std::set<std::string> paths;
+    for (const auto& [name, data] : _spriteDataList.TamselSpriteDictionaryData()) paths.insert(data.Material);
+    return static_cast<int>(paths.size());
+}
+
+std::string AtlasDataResolution::ScaleText(float scale) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, scale);
+    return std::string(buffer, result.ptr);
+}
+
+std::string AtlasDataResolution::ToString() const { return "@" + ScaleText(_scale) + "x"; }
+
+}  // namespace Tamsel::Sprites

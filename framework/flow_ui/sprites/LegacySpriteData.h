@@ -1,0 +1,35 @@
+// The older form of a sprite record, which held its material itself rather
+// than a path to it. Kept so that old atlas files still read; nothing at run
+// time uses it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/content/FieldTable.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/RenderAssets.h"
+
+namespace Tamsel::Sprites::Legacy {
+
+struct LegacySpriteData {
+    std::string Name;
+    std::vector<Engine::Vector3> Vertices;
+    std::vector<Engine::Vector2> Uvs;
+    std::vector<int> Indices{0, 3, 1, 2, 3, 0};
+    std::shared_ptr<Engine::Material> Material;  // the material itself
+    std::string SourceTextureGuid;
+
+    static void DescribeFields(Engine::FieldTable<LegacySpriteData>& f) {
+        f.Field("Name", &LegacySpriteData::Name);
+        f.Field("Vertices", &LegacySpriteData::Vertices);
+        f.Field("Uvs", &LegacySpriteData::Uvs);
+        f.Field("Indices", &LegacySpriteData::Indices);
+        f.Field("Material", &LegacySpriteData::Material);
+        f.Field("SourceTextureGuid", &LegacySpriteData::SourceTextureGuid);
+    }
+};
+
+}  // namespace Tamsel::Sprites::Legacy

@@ -1,0 +1,17 @@
+#include "framework/flow_ui/sprites/SpriteTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
+#include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
+
+namespace Tamsel::Sprites {
+
+void RegisterSpriteTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<TamselSprite, Engine::Behaviour>("Tamsel.Sprites.TamselSprite");
+    TypeRegistry::Register<TamselSpriteAtlasData, Engine::DataAsset>("Tamsel.Sprites.TamselSpriteAtlasData");
+}
+
+}  // namespace Tamsel::Sprites
