@@ -23,7 +23,7 @@ ENGINE_RENDER_ENUM(CameraClearFlags, ENGINE_CAMERA_CLEAR_FLAGS)
 #define ENGINE_TEXTURE_FORMAT(X)                                                                       \
     X(Alpha8, 1) X(ARGB4444, 2) X(RGB24, 3) X(RGBA32, 4) X(ARGB32, 5) X(RGB565, 7) X(R16, 9) X(RGBA4444, 13) \
     X(BGRA32, 14) X(RHalf, 15) X(RGHalf, 16) X(RGBAHalf, 17) X(RFloat, 18) X(RGFloat, 19) X(RGBAFloat, 20)  \
-    X(RG16, 62) X(R8, 63)
+    X(ETC2_RGBA8, 47) X(RG16, 62) X(R8, 63)
 ENGINE_RENDER_ENUM(TextureFormat, ENGINE_TEXTURE_FORMAT)
 
 #define ENGINE_RENDER_TEXTURE_FORMAT(X)                                                                  \

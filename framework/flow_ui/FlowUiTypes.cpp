@@ -17,12 +17,14 @@
 #include "framework/flow_ui/flow/FlowPostInitializationAction.h"
 #include "framework/flow_ui/flow/FlowSettings.h"
 #include "framework/flow_ui/input/InputTypes.h"
+#include "framework/flow_ui/input/TouchComponentTypes.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/loading/AnimatedLoadingScreen.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 #include "framework/flow_ui/loading/ScreenBufferLoadingScreen.h"
 #include "framework/flow_ui/scrolling/ScrollTypes.h"
 #include "framework/flow_ui/sprites/SpriteTypes.h"
+#include "framework/flow_ui/sprites/builder/AtlasBuilderTypes.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/View.h"
@@ -73,7 +75,9 @@ void RegisterFlowUiTypes() {
 
     // Touch handling, atlas sprites and scroll lists.
     Input::RegisterInputTypes();
+    Input::RegisterTouchComponentTypes();
     Sprites::RegisterSpriteTypes();
+    Sprites::AtlasBuilder::RegisterAtlasBuilderTypes();
     UI::Scrollers::RegisterScrollTypes();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
+#include "framework/flow_ui/sprites/animations/SpriteAnimationTypes.h"
 
 namespace Tamsel::Sprites {
 
@@ -12,6 +13,7 @@ void RegisterSpriteTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<TamselSprite, Engine::Behaviour>("Tamsel.Sprites.TamselSprite");
     TypeRegistry::Register<TamselSpriteAtlasData, Engine::DataAsset>("Tamsel.Sprites.TamselSpriteAtlasData");
+    Animations::RegisterSpriteAnimationTypes();
 }
 
 }  // namespace Tamsel::Sprites

@@ -21,7 +21,7 @@
 #include "framework/flow_ui/input/TouchHandler.h"
 #include "framework/flow_ui/input/TouchHandlerBehaviour.h"
 #include "framework/flow_ui/input/TouchManager.h"
-#include "tests/support/EngineTestFixture.h"
+#include "tests/framework/flow_ui/input/TouchTestScreen.h"
 
 using namespace Tamsel::Input;
 using Engine::TouchPhase;
@@ -30,24 +30,8 @@ using Engine::Vector3;
 
 namespace {
 
-// An orthographic camera at z = -10 looking down +z over an 800 x 600
-// screen: 60 pixels per world unit, the world origin at pixel (400, 300).
-class TouchManagerTest : public EngineTesting::EngineTest {
+class TouchManagerTest : public TouchTesting::TouchScreenTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Engine::Screen::SetResolution(800, 600);
-        Engine::Input::setDesktopOverride(false);
-        Engine::GameObject* go = Engine::GameObject::Create("Touch Camera");
-        go->transform()->setPosition({0, 0, -10});
-        camera = go->AddComponent<Engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 5.0f;
-        manager = TouchManager::Instance();
-        manager->AddCamera(camera);
-    }
-
-    static Vector2 Pixel(float x, float y) { return {400 + x * 60, 300 + y * 60}; }
 
     /// A unit box at the world point with a touch behaviour that logs "name:Phase".
     TouchHandlerBehaviour* Button(const std::string& name, Vector3 at, TouchPriority priority = TouchPriority::Lowest,
@@ -71,25 +55,6 @@ protected:
         return b;
     }
 
-    using Fingers = std::vector<Engine::TouchPoint>;
-    static Engine::TouchPoint Finger(int id, Vector2 at, std::optional<TouchPhase> phase = std::nullopt) {
-        Engine::TouchPoint p;
-        p.fingerId = id;
-        p.position = at;
-        p.phase = phase;
-        return p;
-    }
-    /// Plays one frame per entry.
-    void Play(const std::vector<Fingers>& frames) {
-        auto source = std::make_shared<Engine::ScriptedInputSource>();
-        for (const Fingers& f : frames) {
-            Engine::InputFrame frame;
-            frame.touches = f;
-            source->AddFrame(frame);
-        }
-        Engine::Input::SetSource(source);
-        Frames(static_cast<int>(frames.size()));
-    }
 
     void RecordRaw() {
         manager->OnTouchBegan.Add([this](TouchEvent e) { raw.push_back("Began:" + std::to_string(e.FingerId)); });
@@ -97,8 +62,6 @@ protected:
         manager->OnTouchEnded.Add([this](TouchEvent e) { raw.push_back("Ended:" + std::to_string(e.FingerId)); });
     }
 
-    Engine::Camera* camera = nullptr;
-    TouchManager* manager = nullptr;
     std::vector<std::string> log;
     std::vector<TouchEvent> events;
     std::vector<std::string> raw;

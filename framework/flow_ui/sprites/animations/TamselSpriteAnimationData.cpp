@@ -1,0 +1,11 @@
+#include "framework/flow_ui/sprites/animations/TamselSpriteAnimationData.h"
+
+namespace Tamsel::Sprites::Animations {
+
+int TamselSpriteAnimationData::GetClipIdByName(std::string_view name) const {
+    for (std::size_t i = 0; i < _animationClips.size(); ++i)
+        if (_animationClips[i].ClipName() == name) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace Tamsel::Sprites::Animations
