@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
+#include "game/framework/input/SwipeTypes.h"
 #include "game/framework/math/StackableHelper.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -45,6 +46,8 @@ void RegisterGameFrameworkTypes() {
     RegisterStartupTypes();
     // World-space panels, transform animators and particle utilities.
     RegisterTransformAnimatorTypes();
+    // Swipes.
+    RegisterSwipeTypes();
 }
 
 }  // namespace Tamsel::Racing
