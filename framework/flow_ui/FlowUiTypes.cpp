@@ -7,7 +7,7 @@
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/ScriptableAction.h"
-#include "framework/flow_ui/cameras/CameraFraming.h"
+#include "framework/flow_ui/cameras/CameraAspect.h"
 #include "framework/flow_ui/cameras/CameraComponents.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/cameras/CamerasInitializer.h"
@@ -68,7 +68,7 @@ void RegisterFlowUiTypes() {
         "Tamsel.Cameras.CameraRenderTextureRenderer");
     TypeRegistry::Register<ViewportAspectConstraint, Engine::Behaviour>("Tamsel.Cameras.ViewportAspectConstraint");
     TypeRegistry::Register<iPhoneX, Engine::Behaviour>("Tamsel.Cameras.iPhoneX");
-    TypeRegistry::Register<CameraFraming, Engine::DataAsset>("Tamsel.Cameras.CameraFraming");
+    TypeRegistry::Register<CameraAspect, Engine::DataAsset>("Tamsel.Cameras.CameraAspect");
     TypeRegistry::Register<SceneCameraSetup, Engine::DataAsset>("Tamsel.Cameras.SceneCameraSetup");
     TypeRegistry::Register<CamerasSettings, Initialization::ModuleSettings>("Tamsel.Cameras.CamerasSettings");
     TypeRegistry::Register<CamerasInitializer, Initialization::ModuleInitializer>("Tamsel.Cameras.CamerasInitializer");

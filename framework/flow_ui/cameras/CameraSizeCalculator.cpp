@@ -9,7 +9,7 @@
 
 namespace Tamsel::Cameras {
 
-void CameraFraming::Get(float& min, float& max) const {
+void CameraAspect::Get(float& min, float& max) const {
     const float tallest = _screenSizeTallest.x / _screenSizeTallest.y;
     const float widest = _screenSizeWidest.x / _screenSizeWidest.y;
     min = std::min(tallest, widest);
@@ -17,8 +17,8 @@ void CameraFraming::Get(float& min, float& max) const {
 }
 
 void CameraSizeCalculator::CalculateAspect() {
-    if (!_aspectLimits && Engine::Resources::Exists(CameraFraming::Path))
-        _aspectLimits = Engine::Content::LoadAsset<CameraFraming>(CameraFraming::Path);
+    if (!_aspectLimits && Engine::Resources::Exists(CameraAspect::Path))
+        _aspectLimits = Engine::Content::LoadAsset<CameraAspect>(CameraAspect::Path);
     _orthographicSize.reset();
     if (!_aspectLimits) return;
     float minAspect = 1.0f;

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/math/Rect.h"
-#include "framework/flow_ui/cameras/CameraFraming.h"
+#include "framework/flow_ui/cameras/CameraAspect.h"
 
 namespace Engine {
 class Camera;
@@ -24,8 +24,8 @@ public:
     void ApplyAspect(Engine::Camera* camera) const;
 
     /// Uses this asset instead of the built-in one.
-    void SetAspectLimits(std::shared_ptr<CameraFraming> aspect) { _aspectLimits = std::move(aspect); }
-    const std::shared_ptr<CameraFraming>& AspectLimits() const { return _aspectLimits; }
+    void SetAspectLimits(std::shared_ptr<CameraAspect> aspect) { _aspectLimits = std::move(aspect); }
+    const std::shared_ptr<CameraAspect>& AspectLimits() const { return _aspectLimits; }
     std::optional<float> OrthographicSize() const { return _orthographicSize; }
     float AspectRatio() const { return _aspectRatio; }
     const Engine::Rect& ViewPort() const { return _viewPort; }
@@ -34,7 +34,7 @@ private:
     void Pillarbox(float aspect, float width, float height);
     void Letterbox(float aspect, float width, float height);
 
-    std::shared_ptr<CameraFraming> _aspectLimits;  // loaded on first use
+    std::shared_ptr<CameraAspect> _aspectLimits;  // loaded on first use
     std::optional<float> _orthographicSize;
     float _aspectRatio = 1.0f;
     Engine::Rect _viewPort{0.0f, 0.0f, 1.0f, 1.0f};

@@ -11,7 +11,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/initialization/ModuleSettings.h"
-#include "framework/core/initialization/PlatformValues.h"
+#include "framework/core/initialization/PlatformSpecific.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 
 namespace Tamsel::Flow {

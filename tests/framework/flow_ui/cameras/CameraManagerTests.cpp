@@ -59,7 +59,7 @@ TEST_F(CameraManagerTest, TheScreensShapeGivesTheAspectViewportAndSize) {
     };
     for (const Case& c : cases) {
         Engine::Screen::SetResolution(c.width, c.height);
-        auto aspect = Engine::DataAsset::CreateInstance<CameraFraming>();
+        auto aspect = Engine::DataAsset::CreateInstance<CameraAspect>();
         aspect->SetFitTo(c.fit);
         aspect->SetScreenSizes(c.tallest, c.widest);
         CameraSizeCalculator calculator;
@@ -92,7 +92,7 @@ TEST_F(CameraManagerTest, TheScreensShapeGivesTheAspectViewportAndSize) {
 }
 
 TEST_F(CameraManagerTest, TheManagerMakesTheAppWideCamerasAndFitsThem) {
-    WriteResource("Templates/Cameras/CameraFraming.json", R"({"type": "Tamsel.Cameras.CameraFraming", "fields": {
+    WriteResource("Templates/Cameras/CameraAspect.json", R"({"type": "Tamsel.Cameras.CameraAspect", "fields": {
         "_screenSizeTallest": [4, 3], "_screenSizeWidest": [16, 9]}})");
     WriteResource("Templates/Cameras/MainCamera.json", R"({"name": "MainCamera",
         "transform": {"localPosition": [1, 2, -50]}, "components": [{"type": "Camera"}]})");

@@ -1,7 +1,7 @@
 // The supported range of screen shapes and how cameras fit the screen: two
 // reference screen sizes whose width-to-height ratios bound the range, the
 // dimension the picture is fitted to, and the world width shown across the
-// screen when fitting to width. Loaded from "Templates/Cameras/CameraFraming".
+// screen when fitting to width. Loaded from "Templates/Cameras/CameraAspect".
 #pragma once
 
 #include <string_view>
@@ -16,9 +16,9 @@ namespace Tamsel::Cameras {
 #define TAMSEL_CAMERA_DIMENSION(X) X(Width, 0) X(Height, 1)
 ENGINE_ENUM(CameraDimension, int, TAMSEL_CAMERA_DIMENSION)
 
-class CameraFraming : public Engine::DataAsset {
+class CameraAspect : public Engine::DataAsset {
 public:
-    static constexpr std::string_view Path = "Templates/Cameras/CameraFraming";
+    static constexpr std::string_view Path = "Templates/Cameras/CameraAspect";
 
     CameraDimension FitTo() const { return _fitTo; }
     float FixedCameraWidth() const { return _fixedCameraWidth; }
@@ -34,12 +34,12 @@ public:
     void SetFixedCameraWidth(float width) { _fixedCameraWidth = width; }
     void SetChangeOrthographicSize(bool value) { _changeOrthographicSize = value; }
 
-    static void DescribeFields(Engine::FieldTable<CameraFraming>& f) {
-        f.Field("_changeOrthographicSize", &CameraFraming::_changeOrthographicSize);
-        f.Field("_screenSizeTallest", &CameraFraming::_screenSizeTallest);
-        f.Field("_screenSizeWidest", &CameraFraming::_screenSizeWidest);
-        f.Field("_fitTo", &CameraFraming::_fitTo);
-        f.Field("_fixedCameraWidth", &CameraFraming::_fixedCameraWidth);
+    static void DescribeFields(Engine::FieldTable<CameraAspect>& f) {
+        f.Field("_changeOrthographicSize", &CameraAspect::_changeOrthographicSize);
+        f.Field("_screenSizeTallest", &CameraAspect::_screenSizeTallest);
+        f.Field("_screenSizeWidest", &CameraAspect::_screenSizeWidest);
+        f.Field("_fitTo", &CameraAspect::_fitTo);
+        f.Field("_fixedCameraWidth", &CameraAspect::_fixedCameraWidth);
     }
 
 private:

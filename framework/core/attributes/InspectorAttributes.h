@@ -1,5 +1,5 @@
 // Marks for serialized fields and types that the engine's editor reads to
-// draw its field panels. They carry data only and do nothing in the running app.
+// draw its inspector. They carry data only and do nothing in the running app.
 #pragma once
 
 #include <optional>
@@ -17,7 +17,7 @@ struct BitmaskAttribute {
     std::type_index PropertyType;
 };
 
-/// A serialized field kept out of the editor's field panel.
+/// A serialized field kept out of the inspector.
 struct TamselHideInInspectorAttribute {};
 
 /// A field shown only when another field is set (or, inverted, when it is not).
