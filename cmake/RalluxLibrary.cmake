@@ -24,10 +24,8 @@ function(rallux_tests name dir)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    RALLUX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
-    RALLUX_TESTDATA_DIR="${CMAKE_SOURCE_DIR}/../shared/testdata")
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources")
+    PROPERTIES ENVIRONMENT
+      "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources;RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR};RALLUX_TESTDATA_DIR=${CMAKE_SOURCE_DIR}/../shared/testdata")
 endfunction()

@@ -9,18 +9,25 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 
-#ifndef RALLUX_DEFAULT_RESOURCES_DIR
-#define RALLUX_DEFAULT_RESOURCES_DIR "resources"
-#endif
-
 namespace Engine {
 
 namespace fs = std::filesystem;
 
 namespace {
+// The environment's folder, else the first "resources" folder beside the
+// executable or above it (a build tree sits inside the source tree), else
+// "resources" in the working folder.
 fs::path DefaultRoot() {
     if (const char* env = std::getenv("RALLUX_RESOURCES_DIR"); env && *env) return fs::path(env);
-    return fs::path(RALLUX_DEFAULT_RESOURCES_DIR);
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
+            if (fs::is_directory(dir / "resources", ec)) return dir / "resources";
+            if (dir == dir.root_path()) break;
+        }
+    }
+    return fs::path("resources");
 }
 
 fs::path& RootPath() {

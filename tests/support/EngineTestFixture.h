@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestPaths.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 
@@ -39,7 +40,7 @@ protected:
     void SetUp() override {
         Engine::Application::Reset();
         Engine::Application::setPersistentDataPath(m_DataDir.path());
-        Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+        Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
         Engine::Application::Options options;
         options.seed = 1;
         Engine::Application::Initialize(options);

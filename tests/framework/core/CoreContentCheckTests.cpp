@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/TestPaths.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/content/ContentCheck.h"
@@ -18,7 +19,7 @@ protected:
 
 // The shipped resources hold no broken content of the engine's and the core's types.
 TEST_F(CoreContentCheckTest, TheResourcesFolderHasNoProblems) {
-    Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
     const Engine::ContentReport report = Engine::ContentCheck::Run();
     // The initialization scene, the framework settings, the module initializers,
     // their settings and the project metadata at least.

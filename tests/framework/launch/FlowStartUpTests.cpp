@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestPaths.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/RuntimeInitialize.h"
@@ -46,7 +47,7 @@ class FlowStartUpTest : public CoreSpineTesting::ResourcesTest {
 protected:
     void SetUp() override {
         ResourcesTest::SetUp();
-        Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+        Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
         Launch::RegisterLaunchTypes();
         // The shipped game initializer names the app's type; this stands in for it.
         Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>("Tamsel.Racing.LapforgeInitializer");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestPaths.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -47,7 +48,7 @@ protected:
 };
 
 TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialized) {
-    Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
     ASSERT_TRUE(Engine::SceneManager::SceneExists(std::string(InitializationSceneLoader::SceneName)));
     Engine::ScopedLogCapture log;
     Engine::SceneManager::LoadScene(std::string(InitializationSceneLoader::SceneName));

@@ -2,6 +2,7 @@
 // every text that a reader must accept reads as the values a strict reader
 // gives, no text of the suite breaks the reader, and the texts a strict
 // reader must reject but this lenient one accepts are exactly the known set.
+#include "tests/support/TestPaths.h"
 #include "framework/core/json/TamselJson.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,7 @@ struct SuiteFile {
 };
 
 std::vector<SuiteFile> ReadSuite(char prefix) {
-    const fs::path folder = fs::path(RALLUX_TESTDATA_DIR) / "json-test-suite" / "test_parsing";
+    const fs::path folder = EngineTesting::TestDataDir() / "json-test-suite" / "test_parsing";
     std::vector<SuiteFile> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();

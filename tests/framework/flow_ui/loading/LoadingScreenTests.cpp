@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/TestPaths.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/animation/AnimationClip.h"
@@ -174,7 +175,7 @@ TEST_F(LoadingScreenTest, InRenderTextureModeItsOwnCameraCapturesOneFrame) {
 }
 
 TEST_F(LoadingScreenTest, TheShippedLoadingScreenPlaysItsClips) {
-    Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
     const auto* original = Engine::Content::LoadTemplate<AnimatedLoadingScreen>("Templates/Flow/LoadingScreen");
     ASSERT_NE(original, nullptr);
     AnimatedLoadingScreen* screen = Engine::Instantiate(original);

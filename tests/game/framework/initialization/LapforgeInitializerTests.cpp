@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/TestPaths.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -75,7 +76,7 @@ protected:
         RacingServices::Clear();
         Engine::Application::Reset();
         Engine::Application::setPersistentDataPath(dataDir());
-        Engine::Resources::SetRoot(RALLUX_SOURCE_DIR "/resources");
+        Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
         Engine::Application::Options options;
         options.seed = 1;
         Engine::Application::Initialize(options);

@@ -1,0 +1,32 @@
+// Where the tests find the source tree and the shared test data. CTest passes
+// both in the environment; a test executable started by hand finds the source
+// tree above itself (a build folder sits inside it).
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace EngineTesting {
+
+inline std::filesystem::path SourceDir() {
+    if (const char* env = std::getenv("RALLUX_SOURCE_DIR"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    for (auto dir = exe.parent_path(); !ec && !dir.empty(); dir = dir.parent_path()) {
+        if (std::filesystem::is_directory(dir / "resources", ec) && std::filesystem::is_directory(dir / "engine", ec))
+            return dir;
+        if (dir == dir.root_path()) break;
+    }
+    return std::filesystem::current_path();
+}
+
+inline std::filesystem::path TestDataDir() {
+    if (const char* env = std::getenv("RALLUX_TESTDATA_DIR"); env && *env) return env;
+    return SourceDir() / ".." / "shared" / "testdata";
+}
+
+/// The built-in resources folder, as a string for Engine::Resources::SetRoot.
+inline std::string ResourcesDir() { return (SourceDir() / "resources").string(); }
+
+}  // namespace EngineTesting
