@@ -20,10 +20,10 @@
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "telemetry/ABTest.h"
-#include "telemetry/IAuthenticationService.h"
-#include "telemetry/TamselTelemetry.h"
-#include "telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/ABTest.h"
+#include "framework/telemetry/IAuthenticationService.h"
+#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TelemetryServiceManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/PlayerPrefs.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/saving/SaveManagerTelemetry.h"
-#include "telemetry/TamselTelemetry.h"
-#include "telemetry/TelemetryService.h"
+#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TelemetryService.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

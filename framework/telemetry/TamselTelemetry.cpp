@@ -1,4 +1,4 @@
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "telemetry/ABTest.h"
+#include "framework/telemetry/ABTest.h"
 
 #include "engine/Application.h"
 

@@ -1,8 +1,8 @@
-#include "telemetry/TelemetryService.h"
+#include "framework/telemetry/TelemetryService.h"
 
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/saving/SaveManagerTelemetry.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 
 namespace Tamsel::Analytics::Services {
 

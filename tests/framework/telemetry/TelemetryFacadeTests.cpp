@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "telemetry/TamselTelemetry.h"
-#include "telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TelemetryServiceManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

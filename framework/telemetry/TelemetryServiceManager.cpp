@@ -1,9 +1,9 @@
-#include "telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/TelemetryServiceManager.h"
 
 #include <mutex>
 
 #include "engine/Application.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 
 namespace Tamsel::Analytics {
 
