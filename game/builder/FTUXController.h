@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/content/EnumNames.h"
+#include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/IRacingService.h"
 
 #define RACING_EFTUXSTEPSTYPE_LIST(X) \
@@ -53,7 +54,7 @@ public:
 
 namespace Tamsel::Racing {
 
-class FTUXController : public IRacingService {
+class FTUXController : public IRacingService, public IFtuxProgress {
 public:
     static constexpr std::string_view SAVE_KEY = "FTUXControllerSaveKey";
     static constexpr std::string_view CAR_SHOWROOM_INTRO_COMPLETED_SAVE_KEY = "CarShowroomIntroCompletedSaveKey";
@@ -76,7 +77,7 @@ public:
     /// Stores the step and saves it at once.
     void SetCurrentFtuxStep(Ftux::eFtuxStepsType step);
     Ftux::eFtuxStepsType CurrentMainFtuxStep() const { return Ftux::FtuxConstants::GetMainFtuxStep(m_CurrentFtuxStep); }
-    bool IsFtuxCompleted() const { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
+    bool IsFtuxCompleted() const override { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
     bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
     bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }
 

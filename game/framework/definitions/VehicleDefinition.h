@@ -14,7 +14,7 @@
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/vehicles/VehicleStats.h"
-#include "game/vehicles/VehicleStatus.h"
+#include "game/framework/definitions/VehicleStatus.h"
 
 namespace Engine {
 class Texture2D;

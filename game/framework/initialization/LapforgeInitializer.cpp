@@ -231,6 +231,8 @@ void LapforgeInitializer::CreateValidatedTimeService() const {
 
 void LapforgeInitializer::SetUpFtux() const {
     auto ftux = RegisterAndInitialize(std::make_shared<Racing::FTUXController>());
+    // The vehicles' tricks ask the onboarding through its interface.
+    RacingServices::Set<Racing::IFtuxProgress>(ftux);
     ftux->VerifyFtuxStepIntegrity();
     if (m_MinFtuxStep == Racing::Ftux::eFtuxStepsType::NONE) return;
     if (static_cast<int>(ftux->CurrentFtuxStep()) < static_cast<int>(m_MinFtuxStep) || ftux->IsFtuxCompleted())

@@ -11,7 +11,7 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/vehicles/VehicleShaderAnimator.h"
 #include "game/grid/StageNameData.h"
-#include "game/vehicles/VehicleStatConstants.h"
+#include "game/framework/vehicles/VehicleStatConstants.h"
 
 namespace Tamsel::Racing {
 

@@ -10,7 +10,7 @@
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/framework/definitions/TrackDefinition.h"
 #include "game/framework/definitions/VehicleDefinition.h"
-#include "game/grid/TrackStatus.h"
+#include "game/framework/definitions/TrackStatus.h"
 #include "tests/game/framework/status/StatusTestSupport.h"
 
 namespace {

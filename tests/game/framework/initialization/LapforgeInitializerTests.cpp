@@ -29,7 +29,7 @@
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
-#include "game/vehicles/VehicleStatus.h"
+#include "game/framework/definitions/VehicleStatus.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -113,6 +113,9 @@ TEST_F(LapforgeInitializerTest, FreshInstallRecordsItsStatusAndBringsUpTheAppWid
     EXPECT_NE(clock->gameObject()->name().find("ValidatedTimeService"), std::string::npos);
     EXPECT_NE(RacingServices::Get<Tamsel::Racing::MaterialDuplicator>(), nullptr);
     EXPECT_NE(RacingServices::Get<Tamsel::Racing::FTUXController>(), nullptr);
+    EXPECT_EQ(RacingServices::Get<Tamsel::Racing::IFtuxProgress>(),
+              RacingServices::Get<Tamsel::Racing::FTUXController>())
+        << "the vehicles ask the same onboarding through its interface";
     EXPECT_NE(RacingServices::Get<Tamsel::Racing::VehicleProgressionManager>(), nullptr);
     auto* telemetry = RacingServices::Get<Tamsel::Racing::RacingTelemetryService>();
     ASSERT_NE(telemetry, nullptr);

@@ -1,4 +1,4 @@
-#include "game/vehicles/VehicleStatus.h"
+#include "game/framework/definitions/VehicleStatus.h"
 
 #include <nlohmann/json.hpp>
 

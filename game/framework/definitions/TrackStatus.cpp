@@ -1,4 +1,4 @@
-#include "game/grid/TrackStatus.h"
+#include "game/framework/definitions/TrackStatus.h"
 
 #include <nlohmann/json.hpp>
 
