@@ -16,7 +16,9 @@ public:
 
     /// The registered main stage, or null (also once it was destroyed).
     static Stage* MainStage();
-    static void RegisterAsMainStage(Stage* stage);
+    /// The stage arrives as a weak handle, made where the stage's class is
+    /// known; the loader itself needs no more of the stage than its name.
+    static void RegisterAsMainStage(Engine::Ref<Stage> stage);
     /// Clears the main stage only when it is that stage.
     static void UnRegisterAsMainStage(Stage* stage);
 };

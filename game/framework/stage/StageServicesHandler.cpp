@@ -15,6 +15,7 @@
 #include "game/challenges/PuzzleSolutionManager.h"
 #include "game/racing/AIManager.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/tracks/CollisionManager.h"
 #include "game/tracks/FinishLineManager.h"
 #include "game/tracks/RaceConfigurationManager.h"
@@ -60,6 +61,7 @@ void StageServicesHandler::SetupService(SerializedRacingService* service) {
 }
 
 void StageServicesHandler::SetupServices() {
+    RacingServices::Set<IRaceValidator>(this);
     if (SerializedRacingServiceList* list = m_SerializedServiceList.get()) {
         for (const auto& service : list->SerializedServices()) SetupService(service.get());
     }
@@ -121,6 +123,7 @@ void StageServicesHandler::RemoveServices() {
     // Each registration goes under the key it was made with, and only while
     // that entry still holds this service (a later stage's stays).
     for (const ServiceEntry& entry : m_Services) RacingServices::RemoveIfHolds(entry.Key(), entry.Registered());
+    RacingServices::RemoveIfHolds(typeid(IRaceValidator), static_cast<const IRaceValidator*>(this));
 }
 
 void StageServicesHandler::UpdateServices(float deltaTime) {
@@ -136,6 +139,20 @@ void StageServicesHandler::LateUpdateServices(float deltaTime) {
     if (GridObjectManager* gridObjects = RacingServices::Get<GridObjectManager>()) {
         gridObjects->LateUpdateAllRegisteredGridObjects(deltaTime);
         gridObjects->LateUpdateManager(deltaTime);
+    }
+}
+
+void StageServicesHandler::UpdateRaceValidation(bool placeFinishLine, bool updateTrackProps) {
+    if (auto* raceConfiguration = RacingServices::Get<RaceConfigurationManager>())
+        raceConfiguration->ValidateRaceConfiguration();
+    if (placeFinishLine) {
+        if (auto* finishLine = RacingServices::Get<FinishLineManager>())
+            finishLine->TryPlaceFinishLineAccordingToRaceConfiguration(false);
+    }
+    if (auto* vfx = RacingServices::Get<VFXHandler>()) vfx->ProcessRaceConfigurationUpdated();
+    if (auto* gridObjects = RacingServices::Get<GridObjectManager>()) gridObjects->OnRaceValidated();
+    if (updateTrackProps) {
+        if (auto* props = RacingServices::Get<TrackPropsManager>()) props->OnRaceValidated();
     }
 }
 

@@ -6,7 +6,8 @@
 // stage, tears them down by clean-up priority and removes every registration
 // it made, under exactly the type it was made (base-type registrations
 // included) and only while the entry still holds that service. Sorts are
-// stable: services of equal priority keep their set-up order.
+// stable: services of equal priority keep their set-up order. While its
+// services are set up, the handler is the scene's IRaceValidator.
 #pragma once
 
 #include <memory>
@@ -20,11 +21,12 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
+#include "game/framework/stage/IRaceValidator.h"
 #include "game/framework/states/ParameterDictionary.h"
 
 namespace Tamsel::Racing {
 
-class StageServicesHandler : public Engine::Behaviour {
+class StageServicesHandler : public Engine::Behaviour, public IRaceValidator {
 public:
     /// One service set up by the handler and the registration made for it.
     class ServiceEntry {
@@ -64,6 +66,9 @@ public:
     virtual void UpdateServices(float deltaTime);
     /// The late pass of the grid objects and their manager.
     virtual void LateUpdateServices(float deltaTime);
+    /// Validates the race configuration, places the finish line when asked,
+    /// and tells the effects, the grid objects and (when asked) the track props.
+    void UpdateRaceValidation(bool placeFinishLine, bool updateTrackProps) override;
 
     /// The services in their current order.
     const std::vector<ServiceEntry>& Services() const { return m_Services; }
