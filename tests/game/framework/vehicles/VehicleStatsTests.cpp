@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/render/Mesh.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/vehicles/VehicleShaderAnimator.h"
 #include "game/framework/vehicles/VehicleSkill.h"
-#include "engine/GameObject.h"
-#include "engine/render/Mesh.h"
-#include "tests/game/framework/status/StatusTestSupport.h"
+#include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
 
