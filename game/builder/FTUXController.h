@@ -1,10 +1,11 @@
-// The player's progress through the first-time experience, in the part the
-// rest of the game relies on so far: the current onboarding step (main
-// steps in tens, saved rounded down to its main step under
-// "FTUXControllerSaveKey"), whether the onboarding is completed, the repair
-// of the step from the player's challenge progress, and skipping the whole
-// onboarding. The step-by-step moves, the button focuser and the remote
-// skip switch come with the builder's onboarding.
+// The player's progress through the first-time experience (the onboarding).
+// Stand-in: the onboarding's step-by-step moves, button focuser and remote skip switch.
+// It holds what the rest of the game relies on so far: the current
+// onboarding step (main steps in tens, saved rounded down to its main step
+// under "FTUXControllerSaveKey"), whether the onboarding is completed, the
+// repair of the step from the player's challenge progress, and skipping the
+// whole onboarding. The layers below the builder ask whether the onboarding
+// is completed through IFtuxProgress, under which it is registered too.
 #pragma once
 
 #include <string_view>

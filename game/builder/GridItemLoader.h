@@ -1,7 +1,9 @@
-// The builder's loader of grid items, in the part the stage relies on so
-// far: the main stage through which it initialises the grid objects it
-// instantiates. A stage registers itself when it initialises and clears the
-// registration at its clean-up, only while it is still the main stage.
+// The builder's loader of grid items.
+// Stand-in: loading and instantiating the grid items.
+// It holds only what the stage relies on so far: the main stage through
+// which it initialises the grid objects it instantiates. A stage registers
+// itself when it initialises and clears the registration at its clean-up,
+// only while it is still the main stage.
 #pragma once
 
 #include "engine/Object.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/render/Screen.h"
-#include "framework/content/localization/ILocalizationService.h"
+#include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"

@@ -11,7 +11,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "framework/content/localization/ILocalizationService.h"
+#include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/platform/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"

@@ -11,7 +11,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/RenderSettings.h"
-#include "framework/content/localization/ILocalizationService.h"
+#include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
