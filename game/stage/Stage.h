@@ -99,7 +99,8 @@ public:
     FlowActionEvent& OnFlowActionTriggered() { return m_OnFlowActionTriggered; }
     FocusGainEvent& OnFocusGainActionTriggered() { return m_OnFocusGainActionTriggered; }
 
-    // Scene set-up (the editor's fields, for scenes built in code).
+    // Scene set-up for scenes built in code: the same fields a scene document
+    // sets through DescribeFields.
     void SetServicesHandler(StageServicesHandler* handler);
     void SetGameContextPropertiesTemplate(std::shared_ptr<GameContextProperties> properties);
     void SetTrackPropsPool(Engine::Transform* pool);
@@ -119,7 +120,7 @@ private:
     void StartGameInternal();
     void CleanUp(bool complete);
 
-    // Editor-set.
+    // Set by the scene document (DescribeFields) or the set-up calls above.
     std::shared_ptr<StageGridSizeDataAsset> m_GridSizeDataAsset;
     std::shared_ptr<NewGridSetupDataAsset> m_NewGridSetupDataAsset;
     std::shared_ptr<GameContextProperties> m_GameContextProperties;  // the template
