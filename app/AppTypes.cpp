@@ -2,7 +2,7 @@
 
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/launch/LaunchTypes.h"
-#include "game/framework/GameFrameworkTypes.h"
+#include "game/stage/GameStageTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -11,7 +11,7 @@ void RegisterAppTypes() {
     Tamsel::Initialization::Launch::RegisterLaunchTypes();
     Tamsel::Animations::RegisterAnimationLayerTypes();
     // The game: its framework, stage, status and start-up step.
-    RegisterGameFrameworkTypes();
+    RegisterGameStageTypes();
 }
 
 }  // namespace Tamsel::Racing

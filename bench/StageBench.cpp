@@ -8,12 +8,12 @@
 #include "engine/GameObject.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/framework/stage/Stage.h"
-#include "game/framework/stage/StageServicesHandler.h"
 #include "game/grid/GridLoader.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageServicesHandler.h"
 
 namespace {
 

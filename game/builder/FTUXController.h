@@ -1,15 +1,17 @@
-// The player's progress through the first-time experience, in the part the
-// rest of the game relies on so far: the current onboarding step (main
-// steps in tens, saved rounded down to its main step under
-// "FTUXControllerSaveKey"), whether the onboarding is completed, the repair
-// of the step from the player's challenge progress, and skipping the whole
-// onboarding. The step-by-step moves, the button focuser and the remote
-// skip switch come with the builder's onboarding.
+// The player's progress through the first-time experience (the onboarding).
+// Stand-in: the onboarding's step-by-step moves, button focuser and remote skip switch.
+// It holds what the rest of the game relies on so far: the current
+// onboarding step (main steps in tens, saved rounded down to its main step
+// under "FTUXControllerSaveKey"), whether the onboarding is completed, the
+// repair of the step from the player's challenge progress, and skipping the
+// whole onboarding. The layers below the builder ask whether the onboarding
+// is completed through IFtuxProgress, under which it is registered too.
 #pragma once
 
 #include <string_view>
 
 #include "engine/content/EnumNames.h"
+#include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/IRacingService.h"
 
 #define RACING_EFTUXSTEPSTYPE_LIST(X) \
@@ -53,7 +55,7 @@ public:
 
 namespace Tamsel::Racing {
 
-class FTUXController : public IRacingService {
+class FTUXController : public IRacingService, public IFtuxProgress {
 public:
     static constexpr std::string_view SAVE_KEY = "FTUXControllerSaveKey";
     static constexpr std::string_view CAR_SHOWROOM_INTRO_COMPLETED_SAVE_KEY = "CarShowroomIntroCompletedSaveKey";
@@ -76,7 +78,7 @@ public:
     /// Stores the step and saves it at once.
     void SetCurrentFtuxStep(Ftux::eFtuxStepsType step);
     Ftux::eFtuxStepsType CurrentMainFtuxStep() const { return Ftux::FtuxConstants::GetMainFtuxStep(m_CurrentFtuxStep); }
-    bool IsFtuxCompleted() const { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
+    bool IsFtuxCompleted() const override { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
     bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
     bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }
 

@@ -1,7 +1,8 @@
 #include "game/builder/GridItemLoader.h"
 
+#include <utility>
+
 #include "engine/Application.h"
-#include "game/framework/stage/Stage.h"
 
 namespace Tamsel::Racing {
 
@@ -19,7 +20,7 @@ Engine::Ref<Stage>& MainStageRef() {
 
 Stage* GridItemLoader::MainStage() { return MainStageRef().get(); }
 
-void GridItemLoader::RegisterAsMainStage(Stage* stage) { MainStageRef() = stage; }
+void GridItemLoader::RegisterAsMainStage(Engine::Ref<Stage> stage) { MainStageRef() = std::move(stage); }
 
 void GridItemLoader::UnRegisterAsMainStage(Stage* stage) {
     if (MainStageRef().get() == stage) MainStageRef() = nullptr;

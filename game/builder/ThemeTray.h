@@ -1,7 +1,8 @@
-// The builder's theme tray, in the part the rest of the game relies on so
-// far: the themes of the tray (the last value is the newest theme; NONE and
-// DEFAULT never count as a theme a track uses). The tray comes with the
-// track builder.
+// The builder's theme tray.
+// Stand-in: the tray itself, which comes with the track builder.
+// It holds only what the rest of the game relies on so far: the themes of
+// the tray (the last value is the newest theme; NONE and DEFAULT never count
+// as a theme a track uses).
 #pragma once
 
 #include "engine/content/EnumNames.h"

@@ -1,8 +1,8 @@
-// The app-wide service of challenge progression, in the part the rest of
-// the game relies on so far: one challenge manager per challenge type, each
-// holding its map catalog and progression data, the daily counters that a
-// new day resets, and the onboarding's hand-over. The progression record,
-// next-challenge choice and challenge reports come with the challenges.
+// The app-wide service of challenge progression.
+// Stand-in: the progression record, the next-challenge choice and the challenge reports.
+// It holds what the rest of the game relies on so far: one challenge manager
+// per challenge type, each holding its map catalog and progression data, the
+// daily counters that a new day resets, and the onboarding's hand-over.
 #pragma once
 
 #include <memory>

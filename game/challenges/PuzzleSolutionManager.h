@@ -1,6 +1,7 @@
-// The puzzle scene's checker of the player's solution, in the part the stage
-// relies on so far: a service the puzzle scene sets up and tears down. The
-// solution checks come with the challenges.
+// The puzzle scene's checker of the player's solution.
+// Stand-in: the checks of the player's solution.
+// It is only what the stage relies on so far: a service the puzzle scene
+// sets up and tears down.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,8 +1,8 @@
-// The app-wide service behind the toybox gift, in the part the rest of the
-// game relies on so far: the pieces it has given and those still new (each
-// saved as ids followed by '/'), and the gift intervals of the remote
-// configuration. Choosing, showing and loading the gift come with the
-// challenges.
+// The app-wide service behind the toybox gift.
+// Stand-in: choosing, showing and loading the gift.
+// It holds what the rest of the game relies on so far: the pieces it has
+// given and those still new (each saved as ids followed by '/'), and the
+// gift intervals of the remote configuration.
 #pragma once
 
 #include <string>

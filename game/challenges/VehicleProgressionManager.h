@@ -1,11 +1,11 @@
-// The app-wide service that knows every car and every reward and which
-// reward the player is playing for, in the part the rest of the game
-// relies on so far: loading the car and reward data with their saved
-// statuses, importing the legacy toybox unlocks, the saved progression
-// record (current reward, last unlock, re-unlock cycle), car and reward
-// look-ups, the current reward, and the development and onboarding
-// unlocks. Winning rewards one by one, the list queries, the reward
-// visuals and the telemetry properties come with the challenges.
+// The app-wide service of the cars, the rewards and the reward played for.
+// Stand-in: winning rewards one by one, the list queries, the reward visuals and the telemetry properties.
+// It knows every car and every reward and which reward the player is playing
+// for, in the part the rest of the game relies on so far: loading the car
+// and reward data with their saved statuses, importing the legacy toybox
+// unlocks, the saved progression record (current reward, last unlock,
+// re-unlock cycle), car and reward look-ups, the current reward, and the
+// development and onboarding unlocks.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
-// The debug display of the vehicle simulation, kept on its own persistent
-// scene node from start-up on. It stays hidden until a developer switches
-// it on; the simulation's read-outs come with the vehicles.
+// The debug display of the vehicle simulation.
+// Stand-in: the simulation's read-outs, which come with the vehicles.
+// It is kept on its own persistent scene node from start-up on and stays
+// hidden until a developer switches it on.
 #pragma once
 
 #include "engine/Behaviour.h"

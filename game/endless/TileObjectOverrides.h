@@ -1,6 +1,7 @@
-// The endless runner's overrides of its tile objects, in the part start-up
-// relies on so far: its one instance, created early by the game initializer.
-// The override tables come with the endless runner.
+// The endless runner's overrides of its tile objects.
+// Stand-in: the endless runner's override tables.
+// It holds only what start-up relies on so far: its one instance, created
+// early by the game initializer.
 #pragma once
 
 #include "framework/core/patterns/singleton/Singleton.h"

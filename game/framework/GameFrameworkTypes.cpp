@@ -3,21 +3,21 @@
 #include "engine/Behaviour.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
+#include "game/framework/definitions/DefinitionTypes.h"
 #include "game/framework/input/SwipeTypes.h"
 #include "game/framework/math/StackableHelper.h"
+#include "game/framework/rendering/MaterialSwapHandler.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
+#include "game/framework/stage/GameScene.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/framework/stage/SceneViewTypes.h"
-#include "game/framework/stage/StageTypes.h"
-#include "game/framework/initialization/StartupTypes.h"
-#include "game/framework/status/StatusTypes.h"
+#include "game/framework/stage/GameSceneTransition.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineContextViewComponent.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/TimedMachineState.h"
-#include "game/racing/RacingModeContext.h"
+#include "game/framework/time/ValidatedTimeService.h"
 
 namespace Tamsel::Racing {
 
@@ -36,14 +36,17 @@ void RegisterGameFrameworkTypes() {
     TypeRegistry::Register<GameSceneContext, MachineContext>("Tamsel.Racing.GameSceneContext");
     TypeRegistry::Register<GameSceneContextWrapperService, SerializedRacingService>(
         "Tamsel.Racing.GameSceneContextWrapperService");
-    TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
 
-    // The stage and its services, the playable scenes' views, the game's
-    // status and definitions, and its start-up step.
-    RegisterStageTypes();
-    RegisterSceneViewTypes();
-    RegisterStatusTypes();
-    RegisterStartupTypes();
+    // The playable-scene marker and the base of the scene transitions.
+    TypeRegistry::Register<GameScene, Engine::Behaviour>("Tamsel.Racing.GameScene");
+    TypeRegistry::Register<GameSceneTransition, Engine::Behaviour>("Tamsel.Racing.GameSceneTransition",
+                                                                   Engine::eTypeFlags::NoFactory);
+    // The app-wide day clock and the material swap.
+    TypeRegistry::Register<ValidatedTimeService, SerializedRacingService>("Tamsel.Racing.ValidatedTimeService");
+    TypeRegistry::Register<MaterialSwapHandler, Engine::Behaviour>("Tamsel.Racing.MaterialSwapHandler");
+
+    // The reward and car definitions and what they carry.
+    RegisterDefinitionTypes();
     // World-space panels, transform animators and particle utilities.
     RegisterTransformAnimatorTypes();
     // Swipes.

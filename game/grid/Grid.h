@@ -1,7 +1,7 @@
-// The scene's track grid (a component service), in the part the stage
-// relies on so far: its attributes, of which the grid id names the track
-// (the stage keeps it equal to its own stage id). Tiles and placement come
-// with the track grid.
+// The scene's track grid (a component service).
+// Stand-in: the tiles and the placement of pieces.
+// It holds only what the stage relies on so far: its attributes, of which
+// the grid id names the track (the stage keeps it equal to its own stage id).
 #pragma once
 
 #include <string>

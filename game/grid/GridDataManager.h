@@ -1,7 +1,7 @@
-// The scene service that decides the grid's size, in the part the stage
-// relies on so far: whether the size comes from the track data's override
-// instead of the scene's default. The size computation comes with the track
-// grid.
+// The scene service that decides the grid's size.
+// Stand-in: the grid size computation.
+// It holds only what the stage relies on so far: whether the size comes from
+// the track data's override instead of the scene's default.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,6 +1,7 @@
-// The scene's handler of grid input and edits (a component service), in the
-// part the stage relies on so far: a service set up and torn down with the
-// scene. Its work comes with the track grid.
+// The scene's handler of grid input and edits (a component service).
+// Stand-in: the input handling and the edits.
+// It is only what the stage relies on so far: a service set up and torn down
+// with the scene.
 #pragma once
 
 #include "engine/content/FieldTable.h"

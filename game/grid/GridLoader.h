@@ -1,8 +1,9 @@
-// The scene service that loads the track onto the grid, in the part the
-// stage relies on so far: it reports once that every asset of the track is
-// loaded and instantiated (OnGridReady), and on request places the track's
-// visuals and marks the mechanics initialised (OnMechanicsInitialized). The
-// track reading and asset loading come with the track grid; they call
+// The scene service that loads the track onto the grid.
+// Stand-in: reading the track and loading its assets.
+// It holds what the stage relies on so far: it reports once that every asset
+// of the track is loaded and instantiated (OnGridReady), and on request
+// places the track's visuals and marks the mechanics initialised
+// (OnMechanicsInitialized). The track reading and asset loading will call
 // ReportGridReady when they are done. Until then a scene's track has nothing
 // to load, and the grid is reported ready on the frame after loading starts,
 // as a finished load would.

@@ -1,9 +1,9 @@
-// An object placed on the track grid (a piece, a prop, a car), in the part
-// the stage relies on so far: it is initialised once with its scene's
-// simulation settings, optionally registered with the scene's
+// An object placed on the track grid (a piece, a prop, a car).
+// Stand-in: the placement, the tiles and the visuals of grid objects.
+// It holds what the stage relies on so far: it is initialised once with its
+// scene's simulation settings, optionally registered with the scene's
 // GridObjectManager, and from then on advanced only by that manager with the
-// stage's frame time. Pieces, props and cars override the per-frame hooks;
-// placement, tiles and visuals come with the track grid.
+// stage's frame time. Pieces, props and cars override the per-frame hooks.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
-// The scene service that swaps grid objects for their replacements, in the
-// part the stage relies on so far: a service every playable scene sets up and
-// tears down. The replacement rules come with the track grid.
+// The scene service that swaps grid objects for their replacements.
+// Stand-in: the rules that replace grid objects.
+// It is only what the stage relies on so far: a service every playable scene
+// sets up and tears down.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,6 +1,7 @@
-// Where the device keeps its track files, in the part start-up relies on so
-// far: the save folder (the persistent data folder's "SaveFiles"), created
-// at start. Track reading and writing come with the track grid.
+// Where the device keeps its track files.
+// Stand-in: reading and writing the track files.
+// It holds only what start-up relies on so far: the save folder (the
+// persistent data folder's "SaveFiles"), created at start.
 #pragma once
 
 #include <filesystem>

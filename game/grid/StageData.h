@@ -1,8 +1,8 @@
-// One track record of the user's track store: the track's id and name, the
-// slot flags and when it was last played. Its JSON form (the general
-// serializer's, keys as the property names) is what the slot file holds.
-// The remaining record fields (dates, likes, quality) come with the track
-// grid.
+// One track record of the user's track store.
+// Stand-in: the remaining record fields (dates, likes, quality).
+// It holds the track's id and name, the slot flags and when it was last
+// played. Its JSON form (the general serializer's, keys as the property
+// names) is what the slot file holds.
 #pragma once
 
 #include <optional>

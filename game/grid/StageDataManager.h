@@ -1,8 +1,9 @@
-// The user's track store, in the part the rest of the game relies on so far:
-// the saved track records, read from the slot file "StageDataManagerSaveFile"
-// in the device save folder when the manager is created, topped up with
-// empty records to the 20 user slots, and found by stage id. Saving, slot
-// ordering and the shared list come with the track grid.
+// The user's track store.
+// Stand-in: saving, slot ordering and the shared list.
+// It holds what the rest of the game relies on so far: the saved track
+// records, read from the slot file "StageDataManagerSaveFile" in the device
+// save folder when the manager is created, topped up with empty records to
+// the 20 user slots, and found by stage id.
 #pragma once
 
 #include <memory>

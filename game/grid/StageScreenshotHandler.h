@@ -1,6 +1,7 @@
-// The scene service that takes the track's thumbnails, in the part the stage
-// relies on so far: a service every playable scene sets up and tears down.
-// The screenshots come with the track grid.
+// The scene service that takes the track's thumbnails.
+// Stand-in: taking the track's thumbnails.
+// It is only what the stage relies on so far: a service every playable scene
+// sets up and tears down.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,6 +1,7 @@
-// The scene service that pools the terrain pieces under the track, in the part
-// the stage relies on so far: a service every playable scene sets up and
-// tears down. The pooling comes with the track grid.
+// The scene service that pools the terrain pieces under the track.
+// Stand-in: the pooling of the terrain pieces.
+// It is only what the stage relies on so far: a service every playable scene
+// sets up and tears down.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

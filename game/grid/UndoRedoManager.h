@@ -1,6 +1,7 @@
-// The free-play builder's undo and redo history, in the part the stage relies
-// on so far: a service the free-play builder scene sets up and tears down.
-// The history itself comes with the track builder.
+// The free-play builder's undo and redo history.
+// Stand-in: the undo and redo history itself.
+// It is only what the stage relies on so far: a service the free-play
+// builder scene sets up and tears down.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,7 +1,8 @@
-// The game's hooks into the advertisement service, in the part start-up
-// relies on so far: Initialize subscribes once to the advertisement-status
-// and ad-result notifications and keeps the last of each. The popups that
-// react to them come with the marketing screens.
+// The game's hooks into the advertisement service.
+// Stand-in: the popups that react to the advertisement notifications.
+// It holds only what start-up relies on so far: Initialize subscribes once
+// to the advertisement-status and ad-result notifications and keeps the last
+// of each.
 #pragma once
 
 #include <optional>

@@ -1,7 +1,8 @@
-// The app-wide service behind the likes of shared tracks, in the part start-up
-// relies on so far: the service itself, created and registered with the
-// other app-wide racing services; its initialisation and clean-up do
-// nothing. The like scoring comes with the track collections.
+// The app-wide service behind the likes of shared tracks.
+// Stand-in: the like scoring of shared tracks.
+// It is only what start-up relies on so far: the service itself, created and
+// registered with the other app-wide racing services; its initialisation and
+// clean-up do nothing.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,8 +1,9 @@
-// The app-wide service that knows which season (winter holidays, Halloween,
-// ...) is active, in the part start-up relies on so far: it takes the
-// validated time service and loads the saved debug override of the season.
-// The seasons' configuration and the active-season choice come with the
-// main menu; until then no season is active ("NONE").
+// The app-wide service that knows which season is active.
+// Stand-in: the seasons' configuration and the active-season choice.
+// It holds only what start-up relies on so far: it takes the validated time
+// service and loads the saved debug override of the season. Until the main
+// menu brings the seasons (winter holidays, Halloween, ...), no season is
+// active ("NONE").
 #pragma once
 
 #include <string>

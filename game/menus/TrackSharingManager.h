@@ -1,9 +1,9 @@
-// The app-wide service of shared (world) tracks, in the part the rest of the
-// game relies on so far: the shipped roster of shared tracks found by stage
-// id, and the list of shared tracks the user has already played, saved as
-// "PreviouslyPlayedMapsSaveFile" in the device save folder. Both lists are
-// read when the service initialises. Daily rotation, likes and seasons come
-// with the track collections.
+// The app-wide service of shared (world) tracks.
+// Stand-in: the daily rotation, the likes and the seasons of shared tracks.
+// It holds what the rest of the game relies on so far: the shipped roster of
+// shared tracks found by stage id, and the list of shared tracks the user has
+// already played, saved as "PreviouslyPlayedMapsSaveFile" in the device save
+// folder. Both lists are read when the service initialises.
 #pragma once
 
 #include <memory>

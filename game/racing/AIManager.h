@@ -1,7 +1,8 @@
-// The scene service of the AI opponents, in the part the stage relies on so
-// far: the per-frame update the stage drives with its own frame time, which
-// advances every registered opponent. The opponents' driving comes with the
-// racing mode.
+// The scene service of the AI opponents.
+// Stand-in: the opponents' driving.
+// It holds only what the stage relies on so far: the per-frame update the
+// stage drives with its own frame time, which advances every registered
+// opponent.
 #pragma once
 
 #include <vector>

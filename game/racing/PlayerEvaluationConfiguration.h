@@ -1,7 +1,7 @@
-// The configuration that rates how well the player drives (the AI's
-// difficulty adjusts to it), in the part the game relies on so far: the one
-// instance, created early at start-up. Its values come with the racing
-// mode's AI.
+// The configuration that rates how well the player drives.
+// Stand-in: the rating values, which come with the racing mode's AI.
+// The AI's difficulty adjusts to the rating. It holds only what the game
+// relies on so far: the one instance, created early at start-up.
 #pragma once
 
 #include "framework/core/patterns/singleton/Singleton.h"

@@ -1,7 +1,7 @@
-// One racer's result of a race, in the part the rest of the game relies on
-// so far: the race time and the choice of the winner among several results.
-// The per-stage record saved under "{stage id}.Results" comes with the
-// racing mode.
+// One racer's result of a race.
+// Stand-in: the per-stage record saved under "{stage id}.Results".
+// It holds what the rest of the game relies on so far: the race time and the
+// choice of the winner among several results.
 #pragma once
 
 #include <memory>

@@ -1,6 +1,7 @@
-// The mode context of every race scene, in the part the rest of the game
-// relies on so far: the racers' race clocks and whether the race was started
-// from a puzzle. The race states, HUD and cameras come with the racing mode.
+// The mode context of every race scene.
+// Stand-in: the race states, the HUD and the cameras of the racing mode.
+// It holds what the rest of the game relies on so far: the racers' race
+// clocks and whether the race was started from a puzzle.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
-// The scene's light presets along the race path, in the part the rest of
-// the game relies on so far: the reset of the global shader values the
-// presets drive, run when a playable scene closes. Preset fading comes with
-// rendering.
+// The scene's light presets along the race path.
+// Stand-in: fading the light presets along the race path.
+// It holds only what the rest of the game relies on so far: the reset of the
+// global shader values the presets drive, run when a playable scene closes.
 #pragma once
 
 #include <string_view>

@@ -1,7 +1,8 @@
-// The scene's effects service (a component service), in the part the stage
-// relies on so far: it tells the grid-texture handler, when one listens,
-// that the game started and that the track's connection visuals need an
-// update. The particle pools and the grid texture come with rendering.
+// The scene's effects service (a component service).
+// Stand-in: the particle pools and the grid texture.
+// It holds only what the stage relies on so far: it tells the grid-texture
+// handler, when one listens, that the game started and that the track's
+// connection visuals need an update.
 #pragma once
 
 #include "engine/Event.h"

@@ -1,7 +1,7 @@
-// The sandbox framework's cache of the device's hardware information, in
-// the part the game relies on so far: cached once at start-up by the game
-// status and dropped when it is cleared. The sandbox's own readers of it
-// come with the stadium.
+// The sandbox framework's cache of the device's hardware information.
+// Stand-in: the sandbox's own readers of the cache, which come with the stadium.
+// It holds only what the game relies on so far: cached once at start-up by
+// the game status and dropped when it is cleared.
 #pragma once
 
 #include <optional>

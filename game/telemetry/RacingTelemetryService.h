@@ -1,8 +1,9 @@
-// The game's app-wide telemetry service, a component on its own persistent
-// scene node ("TelemetryService"), in the part the rest of the game relies
-// on so far: once per frame, after the frame's updates, it sends the
-// pending custom user properties in one batch. The long-lived trackers it
-// drives come with the telemetry trackers.
+// The game's app-wide telemetry service.
+// Stand-in: the long-lived telemetry trackers it drives.
+// A component on its own persistent scene node ("TelemetryService"), it
+// holds what the rest of the game relies on so far: once per frame, after
+// the frame's updates, it sends the pending custom user properties in one
+// batch.
 #pragma once
 
 #include "game/framework/services/SerializedRacingService.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "framework/core/saving/SaveManager.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-// The game's analytics user properties, in the part the rest of the game
-// relies on so far: each property is saved under its own name (so it
-// survives restarts) and queued as a pending user property; the queue goes
-// to the telemetry back ends in one batch, once per frame, from the racing
-// telemetry service. Incrementing counters comes with the telemetry trackers.
+// The game's analytics user properties.
+// Stand-in: incrementing counters, which comes with the telemetry trackers.
+// It holds what the rest of the game relies on so far: each property is
+// saved under its own name (so it survives restarts) and queued as a pending
+// user property; the queue goes to the telemetry back ends in one batch, once
+// per frame, from the racing telemetry service.
 #pragma once
 
 #include <map>

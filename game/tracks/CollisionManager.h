@@ -1,6 +1,7 @@
-// The scene service that watches collisions between the cars and the track,
-// in the part the stage relies on so far: a service every playable scene
-// sets up and tears down. The collision handling comes with the track pieces.
+// The scene service that watches collisions between the cars and the track.
+// Stand-in: the handling of collisions between the cars and the track.
+// It is only what the stage relies on so far: a service every playable scene
+// sets up and tears down.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,8 +1,8 @@
-// The scene service that places the finish line, in the part the stage
-// relies on so far: on request it re-validates the race when asked, then
-// removes the finish line when the race is invalid or the track loops and
-// places it on the race path's last piece otherwise. The finish-line object
-// itself comes with the track pieces.
+// The scene service that places the finish line.
+// Stand-in: the finish-line object itself.
+// It holds what the stage relies on so far: on request it re-validates the
+// race when asked, then removes the finish line when the race is invalid or
+// the track loops and places it on the race path's last piece otherwise.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,9 +1,9 @@
-// The game's values for the track package's tunables, in the part the game
-// relies on so far: installed by the game status at start-up and removed
-// when it is cleared. While installed, anchors snap within 0.01 units and
-// the segment display is off; otherwise the package's defaults (1.0 and
-// off) hold. Hooking into the package's own setters comes with the track
-// package.
+// The game's values for the track package's tunables.
+// Stand-in: hooking into the track package's own setters.
+// It holds what the game relies on so far: installed by the game status at
+// start-up and removed when it is cleared. While installed, anchors snap
+// within 0.01 units and the segment display is off; otherwise the package's
+// defaults (1.0 and off) hold.
 #pragma once
 
 class RXTrackConfig {

@@ -1,7 +1,8 @@
-// The scene service that knows the race path of the current track, in the
-// part the stage relies on so far: whether the race is valid and whether the
-// track loops, re-validated on request (listeners hear each validation).
-// The path search comes with the track pieces; it sets the two flags.
+// The scene service that knows the race path of the current track.
+// Stand-in: the race path search, which sets the two flags.
+// It holds what the stage relies on so far: whether the race is valid and
+// whether the track loops, re-validated on request (listeners hear each
+// validation).
 #pragma once
 
 #include "engine/Event.h"

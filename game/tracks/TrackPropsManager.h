@@ -1,6 +1,7 @@
-// The scene service that decorates the race path with props, in the part
-// the stage relies on so far: when enabled, a validated race refreshes the
-// props (listeners do the refreshing: the props come with the track pieces).
+// The scene service that decorates the race path with props.
+// Stand-in: the props themselves, which come with the track pieces.
+// It holds what the stage relies on so far: when enabled, a validated race
+// refreshes the props (listeners do the refreshing).
 #pragma once
 
 #include "engine/Event.h"

@@ -1,7 +1,8 @@
-// The scene service that owns the scene's cars, in the part the stage relies
-// on so far: a service every playable scene sets up and tears down (the
-// puzzle scene's own kind answers under VehicleManager). Spawning and
-// driving come with the vehicles.
+// The scene service that owns the scene's cars.
+// Stand-in: spawning and driving the cars.
+// It is only what the stage relies on so far: a service every playable scene
+// sets up and tears down (the puzzle scene's own kind answers under
+// VehicleManager).
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,7 +1,7 @@
-// The app-wide service that follows the cars' race statistics, in the part
-// the game relies on so far: it is created and initialised with the other
-// app-wide racing services. The statistics themselves come with the
-// vehicles.
+// The app-wide service that follows the cars' race statistics.
+// Stand-in: the cars' race statistics themselves.
+// It is only what the game relies on so far: it is created and initialised
+// with the other app-wide racing services.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"

@@ -1,8 +1,9 @@
-// The validated clock: the verdict of whether the device's clock agrees with
-// the network time service, and the validated time itself. Once a trusted
-// UTC reference is set (a server answer), the validated time is that
-// reference plus the real time elapsed since it was taken; until then it is
-// the device's clock. Until the network-time client lands nothing has
+// The validated clock: whether the device's clock can be trusted, and the time.
+// Stand-in: the network-time client that checks the device's clock against a server.
+// The verdict says whether the device's clock agrees with the network time
+// service. Once a trusted UTC reference is set (a server answer), the
+// validated time is that reference plus the real time elapsed since it was
+// taken; until then it is the device's clock. Without the client nothing has
 // validated the clock, so it is not trusted unless a verdict is set.
 #pragma once
 

@@ -16,9 +16,9 @@
 #include "framework/device/time/ValidatedTime.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "telemetry/ABTest.h"
-#include "telemetry/IAuthenticationService.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/ABTest.h"
+#include "framework/telemetry/IAuthenticationService.h"
+#include "framework/telemetry/TamselTelemetry.h"
 
 namespace Tamsel::Initialization::Launch::Analytics {
 

@@ -1,6 +1,6 @@
 #include "game/framework/definitions/TrackDefinition.h"
 
-#include "game/grid/TrackStatus.h"
+#include "game/framework/definitions/TrackStatus.h"
 
 namespace Tamsel::Racing {
 

@@ -12,9 +12,9 @@
 
 #include "engine/content/FieldTable.h"
 #include "game/framework/definitions/RewardDefinition.h"
+#include "game/framework/definitions/VehicleStatus.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/vehicles/VehicleStats.h"
-#include "game/vehicles/VehicleStatus.h"
 
 namespace Engine {
 class Texture2D;

@@ -23,7 +23,8 @@ public:
 
     /// The common reaction to a changed track: validates the race, places the
     /// finish line when asked and allowed, and tells the effects, the grid
-    /// objects and (when enabled) the track props.
+    /// objects and (when enabled) the track props, through the scene's
+    /// IRaceValidator (nothing happens without one).
     void UpdateRaceValidation(bool spawnFinishLine);
 
 protected:

@@ -5,7 +5,7 @@
 
 #include "engine/Random.h"
 #include "framework/core/logging/Detamsel.h"
-#include "game/builder/FTUXController.h"
+#include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing::Vehicles {
@@ -62,7 +62,7 @@ int VehicleStats::GetAdjustedMaxBounceCount(int defaultCount) const {
 
 bool VehicleStats::IsFtuxCompleted() {
     // Looked up at each call: a cached pointer would outlive a replaced service.
-    const auto* ftux = RacingServices::Get<FTUXController>();
+    const auto* ftux = RacingServices::Get<IFtuxProgress>();
     return ftux != nullptr && ftux->IsFtuxCompleted();
 }
 

@@ -14,7 +14,7 @@
 
 #include "engine/content/FieldTable.h"
 #include "game/framework/vehicles/VehicleEdgeType.h"
-#include "game/vehicles/VehicleStatConstants.h"
+#include "game/framework/vehicles/VehicleStatConstants.h"
 
 namespace Engine {
 class Object;

@@ -30,7 +30,7 @@
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "engine/Application.h"
 #include "engine/render/Screen.h"
-#include "framework/content/localization/ILocalizationService.h"
+#include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
@@ -20,10 +20,10 @@
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "telemetry/ABTest.h"
-#include "telemetry/IAuthenticationService.h"
-#include "telemetry/TamselTelemetry.h"
-#include "telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/ABTest.h"
+#include "framework/telemetry/IAuthenticationService.h"
+#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TelemetryServiceManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

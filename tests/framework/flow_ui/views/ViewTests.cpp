@@ -11,13 +11,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
-#include "framework/content/localization/ILocalizationService.h"
+#include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/platform/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
-#include "telemetry/TamselTelemetry.h"
+#include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
 namespace {

@@ -7,13 +7,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
-#include "game/builder/FTUXController.h"
-#include "game/framework/definitions/VehicleDefinition.h"
-#include "game/framework/vehicles/VehicleShaderAnimator.h"
-#include "game/framework/vehicles/VehicleSkill.h"
 #include "engine/GameObject.h"
 #include "engine/render/Mesh.h"
-#include "tests/game/framework/status/StatusTestSupport.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/IFtuxProgress.h"
+#include "game/framework/vehicles/VehicleShaderAnimator.h"
+#include "game/framework/vehicles/VehicleSkill.h"
+#include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
 
@@ -60,15 +60,21 @@ TEST(VehicleStatsTest, EdgeFormulasOverTheDefaultConstants) {
     EXPECT_FLOAT_EQ(bare.TAForwardSearchRadius(), 11.0f);
 }
 
+/// The onboarding as the vehicles ask it, completed when the test says so.
+class TestOnboarding : public IFtuxProgress {
+public:
+    bool completed = false;
+    bool IsFtuxCompleted() const override { return completed; }
+};
+
 class VehicleTrickTest : public StatusTesting::StatusTest {
 protected:
     void SetUp() override {
         StatusTest::SetUp();
-        ftux = std::make_shared<FTUXController>();
-        ftux->Initialize();
-        RacingServices::Set(ftux);
+        onboarding = std::make_shared<TestOnboarding>();
+        RacingServices::Set<IFtuxProgress>(onboarding);
     }
-    std::shared_ptr<FTUXController> ftux;
+    std::shared_ptr<TestOnboarding> onboarding;
 };
 
 TEST_F(VehicleTrickTest, TricksWaitForTheOnboardingAndStayPerCar) {
@@ -78,7 +84,7 @@ TEST_F(VehicleTrickTest, TricksWaitForTheOnboardingAndStayPerCar) {
     EXPECT_FALSE(trickster->VehicleStats().CanDoTrick(first));
     EXPECT_FALSE(trickster->VehicleStats().CanDoDriftTrick(first));
 
-    ftux->SetCurrentFtuxStep(Tamsel::Racing::Ftux::eFtuxStepsType::FTUX_COMPLETED);
+    onboarding->completed = true;
     EXPECT_TRUE(trickster->VehicleStats().CanDoTrick(first));
     EXPECT_TRUE(first.m_PerformingTrick);
     EXPECT_TRUE(first.m_TriggerTrickBoost);

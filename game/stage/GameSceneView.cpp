@@ -1,0 +1,189 @@
+#include "game/stage/GameSceneView.h"
+
+#include <optional>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
+#include "framework/core/extensions/TransformExtensions.h"
+#include "framework/core/logging/Detamsel.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
+#include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/framework/stage/GameSceneTransition.h"
+#include "game/rendering/StageLightManager.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageServicesHandler.h"
+#include "game/stage/status/GameStatus.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+constexpr std::string_view kLogTag = "GameSceneView";
+
+using LogHandler = Tamsel::Event<std::string_view, std::string_view, Engine::LogType>::Handler;
+
+}  // namespace
+
+GameSceneView::GameSceneView() = default;
+GameSceneView::~GameSceneView() = default;
+
+void GameSceneView::DescribeFields(Engine::FieldTable<GameSceneView>& fields) {
+    fields.Field("m_Transitions", &GameSceneView::m_Transitions);
+    fields.Field("m_Stage", &GameSceneView::m_Stage);
+    fields.Field("m_CustomMap", &GameSceneView::m_CustomMap);
+}
+
+void GameSceneView::SetStage(Stage* stage) { m_Stage = stage; }
+
+// --- Loading -----------------------------------------------------------------------
+
+void GameSceneView::OnViewLoading(const ParameterDictionary& parameters) {
+    View::OnViewLoading(parameters);
+    if (m_IsInitialized) return;
+    InitializeView(parameters);
+    m_IsInitialized = true;
+}
+
+void GameSceneView::InitializeView(const ParameterDictionary& parameters) {
+    if (!m_GenericPoolAnchor) {
+        Engine::GameObject* anchor = Engine::GameObject::Create(std::string(GENERIC_POOL_ANCHOR_NAME), transform());
+        Extensions::TransformExtensions::SetIdentity(anchor->transform());
+        m_GenericPoolAnchor = anchor->transform();
+    }
+
+    std::string stageId = GameStatus::Instance()->SelectedStageId();
+    if (stageId.empty()) stageId = std::string(Stage::TEMP_EMPTY_STAGE_ID);
+
+    ParameterDictionary stageParameters = parameters;
+    if (!m_CustomMap.empty()) {
+        std::optional<std::string> text = Engine::Resources::LoadText(m_CustomMap);
+        if (!text) {
+            Detamsel::LogError(kLogTag, "The custom map " + m_CustomMap + " of " + gameObject()->name() +
+                                            " is not a resource; the stage plays without it");
+        } else {
+            // The view's own track wins over one the flow may have passed.
+            if (stageParameters.contains(ParameterKeys::CUSTOM_MAP))
+                Detamsel::LogWarning(kLogTag, "The flow parameters already hold CustomMap; the view's custom map "
+                                              "replaces it");
+            stageParameters.insert_or_assign(std::string(ParameterKeys::CUSTOM_MAP), std::any(std::move(*text)));
+        }
+        stageId = std::string(CUSTOM_MAP_STAGE_ID);
+    }
+
+    Stage* stage = m_Stage.get();
+    if (stage == nullptr) {
+        Detamsel::LogError(kLogTag, "The view " + gameObject()->name() + " has no stage to start");
+        return;
+    }
+    stage->Initialize(stageId, stageParameters);
+    stage->OnFlowActionTriggered().Add({this, &GameSceneView::OnStageFlowActionTriggered});
+    stage->StartGame();
+}
+
+void GameSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
+    View::OnViewLoaded(parameters);
+
+    auto& logged = Engine::Application::logMessageReceived();
+    const LogHandler handler(this, &GameSceneView::OnApplicationMessageLogged);
+    logged.Remove(handler);
+    logged.Add(handler);
+
+    DropBackButtonService();
+    m_BackButtonService = std::make_unique<GameSceneBackButtonService>();
+    m_BackButtonService->Initialize(nullptr);
+
+    m_LastActiveScene = Engine::SceneManager::GetActiveScene();
+    const std::string& ownScene = gameObject()->scene().name();
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
+        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
+        if (scene.name() == ownScene) {
+            Engine::SceneManager::SetActiveScene(scene);
+            break;
+        }
+    }
+}
+
+void GameSceneView::GainFocus(const ParameterDictionary& parameters) {
+    View::GainFocus(parameters);
+    if (Stage* stage = m_Stage.get()) stage->OnStageFocusGain(parameters);
+}
+
+// --- Leaving -----------------------------------------------------------------------
+
+void GameSceneView::OnStageFlowActionTriggered(const std::string& actionKey, const ParameterDictionary& parameters,
+                                               bool isPopUp) {
+    if (isPopUp) {
+        Flow::FlowManager::Instance()->TriggerAction(actionKey, &parameters, {}, Engine::LoadSceneMode::Additive);
+        return;
+    }
+    m_FlowActionToTrigger = actionKey;
+    m_FlowParameters = parameters;
+    PreProcessClosingView();
+}
+
+void GameSceneView::PreProcessClosingView() { TriggerFlowAction(); }
+
+void GameSceneView::TriggerFlowAction() {
+    // Taken first: what the flow does next may ask this view to leave again.
+    const std::string action = std::move(m_FlowActionToTrigger);
+    const ParameterDictionary parameters = std::move(m_FlowParameters);
+    m_FlowActionToTrigger.clear();
+    m_FlowParameters.clear();
+
+    const std::vector<Engine::Ref<GameSceneTransition>> transitions = m_Transitions;
+    for (const auto& transition : transitions) {
+        GameSceneTransition* live = transition.get();
+        if (live != nullptr && live->IsTransition(Key(), action)) {
+            live->Activate();
+            break;
+        }
+    }
+    if (!action.empty())
+        Flow::FlowManager::Instance()->TriggerAction(action, &parameters, {}, Engine::LoadSceneMode::Additive);
+}
+
+// --- Closing -----------------------------------------------------------------------
+
+void GameSceneView::OnViewClosed() {
+    View::OnViewClosed();
+    if (CleanupOnViewClosed()) Cleanup();
+    DropBackButtonService();
+    if (m_LastActiveScene.IsValid()) Engine::SceneManager::SetActiveScene(m_LastActiveScene);
+}
+
+void GameSceneView::Cleanup() {
+    m_DidCleanup = true;
+    if (Stage* stage = m_Stage.get()) stage->TryTriggerCleanUp();
+}
+
+void GameSceneView::DropBackButtonService() {
+    if (!m_BackButtonService) return;
+    m_BackButtonService->CleanUp();
+    m_BackButtonService.reset();
+}
+
+void GameSceneView::RemoveStageHandler() {
+    if (Stage* stage = m_Stage.get()) stage->OnFlowActionTriggered().Remove({this, &GameSceneView::OnStageFlowActionTriggered});
+}
+
+void GameSceneView::OnDestroy() {
+    View::OnDestroy();
+    if (!m_DidCleanup) Cleanup();
+    Engine::Application::logMessageReceived().Remove(LogHandler(this, &GameSceneView::OnApplicationMessageLogged));
+    RemoveStageHandler();
+    // A view destroyed without closing leaves no back-button handler behind.
+    DropBackButtonService();
+    m_FlowActionToTrigger.clear();
+    m_FlowParameters.clear();
+    StageLightManager::ResetGlobalValues();
+}
+
+void GameSceneView::OnApplicationFocus(bool focused) {
+    if (focused || Input::TouchManager::IsInstanceNull()) return;
+    Input::TouchManager::Instance()->CancelAllTouches();
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,25 @@
+#include "game/stage/GameStageTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "game/framework/GameFrameworkTypes.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/stage/SceneViewTypes.h"
+#include "game/stage/StageTypes.h"
+#include "game/stage/initialization/StartupTypes.h"
+#include "game/stage/status/StatusTypes.h"
+
+namespace Tamsel::Racing {
+
+void RegisterGameStageTypes() {
+    RegisterGameFrameworkTypes();
+    Engine::TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
+
+    // The stage and its services, the playable scenes' views, the game's
+    // status and its start-up step.
+    RegisterStageTypes();
+    RegisterSceneViewTypes();
+    RegisterStatusTypes();
+    RegisterStartupTypes();
+}
+
+}  // namespace Tamsel::Racing

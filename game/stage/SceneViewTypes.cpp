@@ -1,0 +1,17 @@
+#include "game/stage/SceneViewTypes.h"
+
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/framework/stage/GameSceneTransition.h"
+#include "game/stage/GameSceneView.h"
+#include "game/stage/PuzzleRacingTransition.h"
+
+namespace Tamsel::Racing {
+
+void RegisterSceneViewTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<GameSceneView, Flow::View>("Tamsel.Racing.GameSceneView");
+    TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
+}
+
+}  // namespace Tamsel::Racing

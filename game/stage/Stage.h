@@ -1,0 +1,148 @@
+// The root of every playable scene (builder, puzzle, race, endless runner,
+// stadium, benchmark). The scene's view initialises it once with a stage id
+// and the flow parameters; the stage then sets up the scene's services
+// through its StageServicesHandler, registers itself in RacingServices,
+// starts the game once the track grid is ready, and from then on drives the
+// whole simulation every frame with its own frame time (the engine's scaled
+// frame time times its multiplier, 0 while its own or the global pause is
+// on): grid objects, AI opponents, the mode context and the manually updated
+// tweens. Gameplay code leaves the scene through TriggerFlowAction and hears
+// the screen regain the focus through OnFocusGainActionTriggered. When the
+// view closes, the stage tears the scene's services down on its next late
+// update (or when it is destroyed; during application quit only the grid
+// objects go).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/Transform.h"
+#include "engine/content/FieldTable.h"
+#include "framework/core/json/JsonValue.h"
+#include "game/builder/ThemeTray.h"
+#include "game/framework/states/ParameterDictionary.h"
+
+namespace Tamsel::Racing {
+
+class GameContextProperties;
+class GridObject;
+class LODSetting;
+class NewGridSetupDataAsset;
+class StageGridSizeDataAsset;
+class StageServicesHandler;
+
+class Stage : public Engine::Behaviour {
+public:
+    static constexpr std::string_view THEME_TO_OPEN_KEY = "THEME_TO_OPEN";    // builder tray theme to open first
+    static constexpr std::string_view CUSTOM_MAP_KEY = "CustomMap";            // a track as JSON text
+    static constexpr std::string_view TEMP_SAVED_STAGE_ID = "TamselQEV_TempStageId";
+    static constexpr std::string_view TEMP_EMPTY_STAGE_ID = "TamselQEV_EmptyStageId";
+    static constexpr float DELTA_TIME_MAX_VALUE = 2.0f;
+    static constexpr float DELTA_TIME_MIN_VALUE = 0.0f;
+    static constexpr float DEFAULT_DELTA_TIME_MULTIPLIER = 1.0f;
+
+    using FlowActionEvent = Tamsel::Event<const std::string&, const ParameterDictionary&, bool>;
+    using FocusGainEvent = Tamsel::Event<const ParameterDictionary&>;
+
+    Stage();
+    ~Stage() override;
+
+    /// Initialises the stage once: id, custom map, tray theme, the services
+    /// (set up, parameters, initialisation) and the grid-ready listener. A
+    /// second call logs an error and changes nothing.
+    void Initialize(const std::string& stageId, const ParameterDictionary& parameters);
+    /// Starts the game now when the grid is ready and the game has not
+    /// started; otherwise it starts when the grid becomes ready.
+    void StartGame();
+    /// Asks the scene's view to leave the scene or open a popup.
+    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp);
+    /// The screen regained the focus (with what a closed popup returned).
+    void OnStageFocusGain(const ParameterDictionary& parameters);
+    /// The stage's own pause; with resetDeltaTimeMultiplier the multiplier
+    /// goes back to 1.
+    void SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier);
+    /// Stores the multiplier clamped to 0..2.
+    void SetDeltaTimeMultiplier(float value);
+    /// Initialises a new grid object with the stage's simulation settings.
+    void InitializeGridObject(GridObject* gridObject, bool registerToManager);
+    /// Requests the clean-up; it runs at the next late update.
+    void TryTriggerCleanUp() { m_TryCleanUp = true; }
+
+    const std::string& StageId() const { return m_StageId; }
+    /// Also stores the id as the registered Grid's grid id.
+    void SetStageId(const std::string& stageId);
+    bool IsPaused() const { return m_IsPaused; }
+    float DeltaTimeMultiplier() const { return m_DeltaTimeMultiplier; }
+    ThemeTray::eTrayTheme InitialTheme() const { return m_InitialTheme; }
+    const Json::JsonObjectPtr& CustomMap() const { return m_CustomMap; }
+    const std::shared_ptr<GameContextProperties>& GameContextPropertiesInstance() const {
+        return m_GameContextPropertiesInstance;
+    }
+    const std::shared_ptr<LODSetting>& GetLODSetting() const { return m_LODSetting; }
+    Engine::Transform* TrackPropsPool() const;
+    const std::shared_ptr<StageGridSizeDataAsset>& GetStageGridSizeDataAsset() const { return m_GridSizeDataAsset; }
+    const std::shared_ptr<NewGridSetupDataAsset>& GetNewGridSetupDataAsset() const {
+        return m_NewGridSetupDataAsset;
+    }
+    StageServicesHandler* ServicesHandler() const;
+
+    bool HasInitialized() const { return m_HasInitialized; }
+    bool HasCleanUp() const { return m_HasCleanUp; }
+    bool GridMechanicsLoaded() const { return m_GridMechanicsLoaded; }
+    bool GridMechanicsInitialized() const { return m_GridMechanicsInitialized; }
+
+    /// Adding a handler first removes the same handler.
+    FlowActionEvent& OnFlowActionTriggered() { return m_OnFlowActionTriggered; }
+    FocusGainEvent& OnFocusGainActionTriggered() { return m_OnFocusGainActionTriggered; }
+
+    // Scene set-up for scenes built in code: the same fields a scene document
+    // sets through DescribeFields.
+    void SetServicesHandler(StageServicesHandler* handler);
+    void SetGameContextPropertiesTemplate(std::shared_ptr<GameContextProperties> properties);
+    void SetTrackPropsPool(Engine::Transform* pool);
+
+    static void DescribeFields(Engine::FieldTable<Stage>& fields);
+
+protected:
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+    void OnApplicationQuit() override { m_IsApplicationQuitting = true; }
+
+private:
+    bool CanRun() const;
+    float FrameTime() const;
+    void OnGridReady();
+    void StartGameInternal();
+    void CleanUp(bool complete);
+
+    // Set by the scene document (DescribeFields) or the set-up calls above.
+    std::shared_ptr<StageGridSizeDataAsset> m_GridSizeDataAsset;
+    std::shared_ptr<NewGridSetupDataAsset> m_NewGridSetupDataAsset;
+    std::shared_ptr<GameContextProperties> m_GameContextProperties;  // the template
+    Engine::Ref<StageServicesHandler> m_StageServicesHandler;
+    std::shared_ptr<LODSetting> m_LODSetting;
+    Engine::Ref<Engine::Transform> m_TrackPropsPool;
+
+    // Run time.
+    bool m_HasInitialized = false;
+    bool m_TryCleanUp = false;
+    bool m_HasCleanUp = false;
+    bool m_IsApplicationQuitting = false;
+    bool m_GridMechanicsLoaded = false;
+    bool m_GridMechanicsInitialized = false;
+    bool m_IsPaused = false;
+    float m_DeltaTimeMultiplier = DEFAULT_DELTA_TIME_MULTIPLIER;
+    FlowActionEvent m_OnFlowActionTriggered;
+    FocusGainEvent m_OnFocusGainActionTriggered;
+    std::string m_StageId;
+    std::shared_ptr<GameContextProperties> m_GameContextPropertiesInstance;  // the stage's own copy
+    Json::JsonObjectPtr m_CustomMap;
+    ThemeTray::eTrayTheme m_InitialTheme = ThemeTray::eTrayTheme::DEFAULT;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,43 @@
+#include "game/stage/StageTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/builder/NewGridSetupDataAsset.h"
+#include "game/framework/services/SerializedRacingService.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/rendering/LODSetting.h"
+#include "game/rendering/StageGridSizeDataAsset.h"
+#include "game/rendering/VFXHandler.h"
+#include "game/stage/Stage.h"
+#include "game/stage/StageServicesHandler.h"
+#include "game/vehicles/GameContextProperties.h"
+
+namespace Tamsel::Racing {
+
+void RegisterStageTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<Stage, Engine::Behaviour>("Tamsel.Racing.Stage");
+    TypeRegistry::Register<StageServicesHandler, Engine::Behaviour>("Tamsel.Racing.StageServicesHandler");
+    TypeRegistry::Register<BuilderServicesHandler, StageServicesHandler>("Tamsel.Racing.BuilderServicesHandler");
+    TypeRegistry::Register<FreePlayBuilderServicesHandler, BuilderServicesHandler>(
+        "Tamsel.Racing.FreePlayBuilderServicesHandler");
+    TypeRegistry::Register<PuzzleServicesHandler, BuilderServicesHandler>("Tamsel.Racing.PuzzleServicesHandler");
+    TypeRegistry::Register<RaceServicesHandler, StageServicesHandler>("Tamsel.Racing.RaceServicesHandler");
+
+    TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
+    TypeRegistry::Register<GridObjectManager, SerializedRacingService>("Tamsel.Racing.GridObjectManager");
+    TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
+    TypeRegistry::Register<GridHandler, SerializedRacingService>("Tamsel.Racing.GridHandler");
+    TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
+
+    TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
+    TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
+    TypeRegistry::Register<NewGridSetupDataAsset, Engine::DataAsset>("Tamsel.Racing.NewGridSetupDataAsset");
+    TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
+}
+
+}  // namespace Tamsel::Racing
