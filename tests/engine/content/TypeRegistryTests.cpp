@@ -76,8 +76,12 @@ TEST_F(ContentTest, AFieldNamedTwiceIsRefused) {
             f.Field("m_A", &Twice::m_B);
         }
     };
+    // A table of its own: the shared one is built once per process, so a
+    // second run of this test would hear no error from it.
     ScopedLogCapture log;
-    EXPECT_EQ(FieldTable<Twice>::Get().entries().size(), 1u);
+    FieldTable<Twice> table;
+    Twice::DescribeFields(table);
+    EXPECT_EQ(table.entries().size(), 1u);
     EXPECT_TRUE(log->Contains(LogType::Error, "is declared twice"));
 }
 
