@@ -91,12 +91,12 @@ std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::LoadAsse
 }
 
 void RegisterAnimationTypes() {
-    static bool s_Registered = false;
-    if (s_Registered) return;
-    s_Registered = true;
-    RegisterEngineTypes();  // the bases
+    // Registered already (the engine's types include these, and the bases below
+    // come back here). Asked of the registry, so a restored registry gets them again.
+    if (TypeRegistry::Find<Animator>() != nullptr) return;
     TypeRegistry::Register<StateMachineBehaviour, Object>("StateMachineBehaviour", eTypeFlags::NoFactory);
     TypeRegistry::Register<Animator, Behaviour>("Animator", &DescribeAnimator);
+    RegisterEngineTypes();  // the bases
 
     using AssetCatalog::Catalogs;
     Catalogs::RegisterAssetType("AnimatorOverrideController", ControllerLoader<AnimatorOverrideController>(),

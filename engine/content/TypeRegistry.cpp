@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -18,6 +19,11 @@ struct Registry {
     std::unordered_map<std::type_index, TypeInfo*> byType;
     std::map<std::string, TypeInfo*, std::less<>> byName;
     std::map<std::string, std::set<TypeInfo*>, std::less<>> byShortName;
+    std::vector<std::pair<std::string, TypeInfo*>> names;  // every name, in the order added
+    // Types forgotten by a restore. Kept, not freed: what was handed out of
+    // them (fields, the type itself) stays valid, and registering the same
+    // type again under its name brings it back.
+    std::vector<std::unique_ptr<TypeInfo>> retired;
 };
 
 Registry& R() {
@@ -40,6 +46,7 @@ void AddName(TypeInfo& type, const std::string& name) {
     }
     r.byName.emplace(name, &type);
     r.byShortName[std::string(LastPart(name))].insert(&type);
+    r.names.emplace_back(name, &type);
 }
 
 }  // namespace
@@ -187,7 +194,16 @@ const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
     }
     if (definition.name.empty()) definition.name = DisplayName(definition.type);
     const std::string name = definition.name;
-    r.types.push_back(std::make_unique<TypeInfo>(std::move(definition)));
+    auto retired = std::find_if(r.retired.begin(), r.retired.end(), [&](const auto& t) {
+        return t->type() == definition.type && t->name() == name && t->m_Definition.baseType == definition.baseType &&
+               t->CanCreate() == static_cast<bool>(definition.create);
+    });
+    if (retired != r.retired.end()) {
+        r.types.push_back(std::move(*retired));
+        r.retired.erase(retired);
+    } else {
+        r.types.push_back(std::make_unique<TypeInfo>(std::move(definition)));
+    }
     TypeInfo& type = *r.types.back();
     r.byType.emplace(type.type(), &type);
     AddName(type, name);
@@ -241,6 +257,28 @@ std::string TypeRegistry::DisplayName(std::type_index type) {
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
                                                       std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() { return {R().types.size(), R().names.size()}; }
+
+void TypeRegistry::Restore(const Snapshot& snapshot) {
+    auto& r = R();
+    while (r.names.size() > snapshot.names) {
+        const auto& [name, type] = r.names.back();
+        r.byName.erase(name);
+        if (auto it = r.byShortName.find(LastPart(name)); it != r.byShortName.end()) {
+            it->second.erase(type);
+            if (it->second.empty()) r.byShortName.erase(it);
+        }
+        r.names.pop_back();
+    }
+    while (r.types.size() > snapshot.types) {
+        r.byType.erase(r.types.back()->type());
+        r.retired.push_back(std::move(r.types.back()));
+        r.types.pop_back();
+    }
+    // A kept type may have found its base, and that base's fields, among those gone.
+    for (const auto& t : r.types) t->Invalidate();
 }
 
 }  // namespace Engine

@@ -24,9 +24,11 @@
 // A type's fields are its base's (which must be registered as well) followed
 // by its own. Registering a type again is harmless; doing so under another
 // name adds that name. Registrations last for the whole run (an engine reset
-// keeps them).
+// keeps them); tests take a snapshot before they register and restore it
+// after, which forgets every type and name registered in between.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -168,6 +170,18 @@ public:
     static std::vector<const TypeInfo*> All();
     /// The registered name of a C++ type, or its demangled C++ name.
     static std::string DisplayName(std::type_index type);
+
+    /// How many types and names were registered at one moment.
+    struct Snapshot {
+        std::size_t types = 0;
+        std::size_t names = 0;
+    };
+    static Snapshot TakeSnapshot();
+    /// Forgets every type and name registered since the snapshot (types
+    /// registered before it keep the names they had then). What was handed
+    /// out of a forgotten type stays valid: the type is kept aside, and
+    /// comes back when it is registered again under the same name and base.
+    static void Restore(const Snapshot& snapshot);
 
 private:
     template <typename T, typename Base, typename TableGetter>

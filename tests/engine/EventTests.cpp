@@ -18,6 +18,7 @@ struct Listener {
 }  // namespace
 
 TEST(EventTest, AddRemovesAnEqualHandlerFirstAndRemoveMatchesIdentity) {
+    g_Calls = 0;
     Tamsel::Event<int> event;
     Listener a, b;
     event.Add({&a, &Listener::On});

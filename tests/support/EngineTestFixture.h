@@ -1,5 +1,6 @@
 // A fresh engine for each test: a temporary data folder, the engine reset
-// before and after, and helpers to run frames.
+// before and after, the type registry put back as the test found it, and
+// helpers to run frames.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "tests/support/TestPaths.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace EngineTesting {
 
@@ -38,6 +40,7 @@ private:
 class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        m_Types = Engine::TypeRegistry::TakeSnapshot();
         Engine::Application::Reset();
         Engine::Application::setPersistentDataPath(m_DataDir.path());
         Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
@@ -45,7 +48,10 @@ protected:
         options.seed = 1;
         Engine::Application::Initialize(options);
     }
-    void TearDown() override { Engine::Application::Reset(); }
+    void TearDown() override {
+        Engine::Application::Reset();
+        Engine::TypeRegistry::Restore(m_Types);
+    }
 
     /// Runs frames of the given length.
     static void Frames(int count, float seconds = 1.0f / 60.0f) {
@@ -57,6 +63,7 @@ protected:
 
 private:
     TempDir m_DataDir;
+    Engine::TypeRegistry::Snapshot m_Types;
 };
 
 }  // namespace EngineTesting

@@ -13,8 +13,11 @@ inline std::filesystem::path SourceDir() {
     if (const char* env = std::getenv("RALLUX_SOURCE_DIR"); env && *env) return env;
     std::error_code ec;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    // A folder that is not there sets its own error code: the walk goes on past it.
+    std::error_code missing;
     for (auto dir = exe.parent_path(); !ec && !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::is_directory(dir / "resources", ec) && std::filesystem::is_directory(dir / "engine", ec))
+        if (std::filesystem::is_directory(dir / "resources", missing) &&
+            std::filesystem::is_directory(dir / "engine", missing))
             return dir;
         if (dir == dir.root_path()) break;
     }

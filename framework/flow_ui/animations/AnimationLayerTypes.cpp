@@ -32,9 +32,6 @@
 namespace Tamsel::Animations {
 
 void RegisterAnimationLayerTypes() {
-    static bool s_Registered = false;
-    if (s_Registered) return;
-    s_Registered = true;
     Engine::RegisterAnimationTypes();  // the engine's bases
 
     using Engine::TypeRegistry;

@@ -11,6 +11,7 @@ using namespace ContentTesting;
 namespace {
 class TwinA : public Component {};
 class TwinB : public Component {};
+class Passing : public Component {};
 }  // namespace
 
 TEST_F(ContentTest, TypesAreFoundByFullOrLastName) {
@@ -39,6 +40,29 @@ TEST_F(ContentTest, TypesAreFoundByFullOrLastName) {
     TypeRegistry::Register<TwinB, Component>("TwinA");
     EXPECT_TRUE(log->Contains(LogType::Error, "the type name 'TwinA' is taken by another type"));
     EXPECT_EQ(TypeRegistry::Find("TwinA"), TypeRegistry::Find<TwinA>());
+}
+
+TEST_F(ContentTest, ARestoredSnapshotForgetsTheTypesAndNamesRegisteredSinceIt) {
+    const TypeInfo* spinner = TypeRegistry::Find<Spinner>();
+    ASSERT_NE(spinner, nullptr);
+    const auto snapshot = TypeRegistry::TakeSnapshot();
+    TypeRegistry::Register<Spinner, Behaviour>("Tests.Content.SpinnerAlias");
+    const TypeInfo& passing = TypeRegistry::Register<Passing, Component>("Tests.Content.Passing");
+    TypeRegistry::Restore(snapshot);
+
+    EXPECT_EQ(TypeRegistry::Find<Passing>(), nullptr);
+    EXPECT_EQ(TypeRegistry::Find("Tests.Content.Passing"), nullptr);
+    EXPECT_EQ(TypeRegistry::Find("Passing"), nullptr) << "the short name goes with it";
+    EXPECT_EQ(TypeRegistry::Find("SpinnerAlias"), nullptr) << "a kept type loses the names added since";
+    EXPECT_EQ(TypeRegistry::Find<Spinner>(), spinner);
+    EXPECT_EQ(TypeRegistry::Find("ContentSpinner"), spinner);
+    EXPECT_EQ(TypeRegistry::All().size(), snapshot.types);
+
+    // Registered again under its name, the type comes back as it was, so
+    // what was handed out of it before stays valid.
+    const TypeInfo& again = TypeRegistry::Register<Passing, Component>("Tests.Content.Passing");
+    EXPECT_EQ(&again, &passing);
+    EXPECT_EQ(TypeRegistry::Find("Passing"), &passing);
 }
 
 TEST_F(ContentTest, TypesKnowTheirBasesAndInheritTheirFields) {
@@ -76,8 +100,12 @@ TEST_F(ContentTest, AFieldNamedTwiceIsRefused) {
             f.Field("m_A", &Twice::m_B);
         }
     };
+    // A table of its own: the shared one is built once per process, so a
+    // second run of this test would hear no error from it.
     ScopedLogCapture log;
-    EXPECT_EQ(FieldTable<Twice>::Get().entries().size(), 1u);
+    FieldTable<Twice> table;
+    Twice::DescribeFields(table);
+    EXPECT_EQ(table.entries().size(), 1u);
     EXPECT_TRUE(log->Contains(LogType::Error, "is declared twice"));
 }
 

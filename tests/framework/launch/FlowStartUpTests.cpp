@@ -38,6 +38,9 @@ namespace {
 using namespace Tamsel::Initialization;
 using Tamsel::Flow::FlowManager;
 
+// The game initializer of the shipped start-up, under a name of the tests' own.
+constexpr const char* kStandInType = "Tests.Launch.StandInGameInitializer";
+
 class StandInGameInitializer : public GameInitializer {
 protected:
     void InitializeGame() override {}
@@ -47,10 +50,10 @@ class FlowStartUpTest : public CoreSpineTesting::ResourcesTest {
 protected:
     void SetUp() override {
         ResourcesTest::SetUp();
-        Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
+        m_Shipped.Write("Initialization/GameInitializer.json", nlohmann::json{{"type", kStandInType}}.dump());
+        Engine::Resources::SetRoot(m_Shipped.root());
         Launch::RegisterLaunchTypes();
-        // The shipped game initializer names the app's type; this stands in for it.
-        Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>("Tamsel.Racing.LapforgeInitializer");
+        Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>(kStandInType);
         AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(this, [this] { ++initialized; }));
     }
 
@@ -71,6 +74,9 @@ protected:
     }
 
     int initialized = 0;
+
+private:
+    CoreSpineTesting::ShippedResourcesCopy m_Shipped;
 };
 
 TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
@@ -97,12 +103,10 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     for (const auto& record : Tamsel::Analytics::TamselTelemetry::RecordedEvents())
         launchEvent = launchEvent || record.Name == "Settings.Settings_Music";
     EXPECT_TRUE(launchEvent) << "the launch telemetry ran";
-    // The stand-in has none of the shipped game initializer's fields: only those reports are expected.
     for (const auto& entry : log->Entries()) {
-        if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Warning ||
-            entry.type == Engine::LogType::Exception) {
-            EXPECT_EQ(entry.message.rfind("Initialization/GameInitializer: ", 0), 0u) << entry.message;
-        }
+        EXPECT_TRUE(entry.type != Engine::LogType::Error && entry.type != Engine::LogType::Warning &&
+                    entry.type != Engine::LogType::Exception)
+            << entry.message;
     }
 }
 

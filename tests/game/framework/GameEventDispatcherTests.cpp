@@ -54,12 +54,14 @@ TEST_F(GameEventDispatcherTest, HandlersRunOnceInRegistrationOrderAndReAddingMov
     EXPECT_EQ(e.m_Lap, 0) << "the dispatcher resets the event after the handlers";
 }
 
-TEST_F(GameEventDispatcherTest, DispatchWithoutListenersCreatesTheListenerAndStillResetsTheKey) {
-    EXPECT_FALSE(GameEventDispatcher::HasListener<UnheardEvent>());
+TEST_F(GameEventDispatcherTest, DispatchWithoutHandlersLeavesAnEmptyListenerAndStillResetsTheKey) {
+    // Listeners last for the whole run (an engine reset only drops their
+    // handlers): this one may be left from an earlier run of this test.
     UnheardEvent e;
     e.SetKey("BoostStarted");
     GameEventDispatcher::DispatchEvent(e);
     EXPECT_TRUE(GameEventDispatcher::HasListener<UnheardEvent>());
+    EXPECT_EQ(GameEventDispatcher::HandlerCount<UnheardEvent>(), 0u);
     EXPECT_EQ(e.Key(), "");
 }
 

@@ -26,6 +26,10 @@ namespace {
 using namespace Tamsel::Initialization;
 using Engine::Content;
 
+// The game initializer the tests' documents name, under a name of the tests' own.
+constexpr const char* kStandInType = "Tests.Initialization.StandInGameInitializer";
+std::string StandInDocument() { return nlohmann::json{{"type", kStandInType}}.dump(); }
+
 class StandInGameInitializer : public GameInitializer {
 public:
     static inline int s_Runs = 0;
@@ -38,8 +42,7 @@ class StartUpContentTest : public CoreSpineTesting::ResourcesTest {
 protected:
     void SetUp() override {
         ResourcesTest::SetUp();
-        // The shipped game initializer names the app's type; this stands in for it.
-        Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>("Tamsel.Racing.LapforgeInitializer");
+        Engine::TypeRegistry::Register<StandInGameInitializer, GameInitializer>(kStandInType);
         StandInGameInitializer::s_Runs = 0;
         AppInitializer::Initialized().Add(Tamsel::Delegate<void()>(this, [this] { ++initialized; }));
     }
@@ -48,7 +51,9 @@ protected:
 };
 
 TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialized) {
-    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
+    CoreSpineTesting::ShippedResourcesCopy shipped;
+    shipped.Write("Initialization/GameInitializer.json", StandInDocument());
+    Engine::Resources::SetRoot(shipped.root());
     ASSERT_TRUE(Engine::SceneManager::SceneExists(std::string(InitializationSceneLoader::SceneName)));
     Engine::ScopedLogCapture log;
     Engine::SceneManager::LoadScene(std::string(InitializationSceneLoader::SceneName));
@@ -71,11 +76,8 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
     EXPECT_EQ(initialized, 1);
     for (const auto& entry : log->Entries()) {
         if (entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Warning) {
-            // Types of the layers above the core are unknown here, and so are
-            // the fields of the shipped game initializer on its stand-in.
-            const bool expected = entry.message.find("unknown type") != std::string::npos ||
-                                  entry.message.rfind("Initialization/GameInitializer: ", 0) == 0;
-            EXPECT_TRUE(expected) << entry.message;
+            // Types of the layers above the core are unknown here.
+            EXPECT_NE(entry.message.find("unknown type"), std::string::npos) << entry.message;
         }
     }
 }
@@ -118,7 +120,7 @@ TEST_F(StartUpContentTest, SettingsTemplateScreenIsShownWhileStartingAndGoesOnSu
     WriteResource("Initialization/FrameworkSettings.json", R"({"type": "Tamsel.Initialization.FrameworkSettings",
         "fields": {"_settings": [{"resource": "Settings/Init"}]}})");
     WriteResource("Modules/Init.json", R"({"type": "Tamsel.Initialization.InitializationInitializer"})");
-    WriteResource("Initialization/GameInitializer.json", R"({"type": "Tamsel.Racing.LapforgeInitializer"})");
+    WriteResource("Initialization/GameInitializer.json", StandInDocument());
     WriteResource("Scenes/Initialization.json", R"({"roots": [{"name": "AppInitializer", "components": [
         {"type": "Tamsel.Initialization.AppInitializer",
          "fields": {"_moduleInitializers": [{"resource": "Modules/Init"}, null]}}]}]})");
