@@ -158,7 +158,7 @@ bool FieldCodec<std::shared_ptr<AnimationClip>>::Read(const nlohmann::json& json
     }
     const auto& resourcePath = path.get_ref<const std::string&>();
     out = AnimationClip::LoadAsset(resourcePath);
-    if (!out) context.Report(eContentIssue::DanglingReference, "no clip at '" + resourcePath + "'");
+    if (!out) context.Report(eContentIssue::DanglingReference, "no clip at " + Quote(resourcePath));
     return out != nullptr;
 }
 

@@ -37,9 +37,9 @@ struct FieldCodec<std::shared_ptr<T>> {
         auto loaded = LoadRuntimeAnimatorController(where);
         out = std::dynamic_pointer_cast<T>(loaded);
         if (!loaded)
-            context.Report(eContentIssue::DanglingReference, "no controller at '" + where + "'");
+            context.Report(eContentIssue::DanglingReference, "no controller at " + Quote(where));
         else if (!out)
-            context.Report(eContentIssue::WrongValue, "the controller at '" + where + "' is of another kind");
+            context.Report(eContentIssue::WrongValue, "the controller at " + Quote(where) + " is of another kind");
         return out != nullptr;
     }
     static nlohmann::json Write(const std::shared_ptr<T>& value, WriteContext&) {

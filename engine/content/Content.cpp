@@ -39,15 +39,6 @@ std::string LastPart(std::string_view path) {
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string Quote(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '\'';
-    out += text;
-    out += '\'';
-    return out;
-}
-
 /// A template's tree: the root entry built outside every scene. `ready` runs
 /// once every object exists and before the fields are read (so the
 /// template's own fields may refer to it by its resource path).

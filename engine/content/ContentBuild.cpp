@@ -68,15 +68,6 @@ void CopyNode(const GameObject& original, GameObject& copy, TreeCopy& out, std::
     }
 }
 
-std::string Quote(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '\'';
-    out += text;
-    out += '\'';
-    return out;
-}
-
 }  // namespace
 
 GameObject* CopyStructure(const GameObject& original, std::string rootName, const Destination& destination,

@@ -215,7 +215,7 @@ struct FieldCodec<V> {
                 }
                 std::string names;
                 for (const auto& entry : EnumEntries<V>()) names += (names.empty() ? "" : ", ") + std::string(entry.Name);
-                context.Report(eContentIssue::WrongValue, "'" + text + "' is not a value of " +
+                context.Report(eContentIssue::WrongValue, Quote(text) + " is not a value of " +
                                                               FieldCodecs::TypeName(typeid(V)) + " (" + names + ")");
                 return false;
             }
@@ -252,7 +252,7 @@ struct FieldCodec<V> {
             out = TextCodec<V>::FromText(text);
             return true;
         } catch (const std::exception& e) {
-            context.Report(eContentIssue::WrongValue, "'" + text + "' is not a valid " +
+            context.Report(eContentIssue::WrongValue, Quote(text) + " is not a valid " +
                                                           FieldCodecs::TypeName(typeid(V)) + ": " + e.what());
             return false;
         }

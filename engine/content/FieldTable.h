@@ -143,7 +143,7 @@ public:
                      object.*member = std::invoke(fromText, std::string_view(text));
                      return true;
                  } catch (const std::exception& e) {
-                     context.Report(eContentIssue::WrongValue, "'" + text + "' is not a valid value: " + e.what());
+                     context.Report(eContentIssue::WrongValue, Quote(text) + " is not a valid value: " + e.what());
                      return false;
                  }
              },

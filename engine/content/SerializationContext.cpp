@@ -11,8 +11,6 @@
 
 namespace Engine {
 
-namespace {
-
 std::string Quote(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
@@ -21,8 +19,6 @@ std::string Quote(std::string_view text) {
     out += '\'';
     return out;
 }
-
-}  // namespace
 
 std::string ContentIssue::ToString() const {
     std::string out = document;

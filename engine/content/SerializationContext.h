@@ -36,6 +36,9 @@ struct ContentIssue {
     std::string ToString() const;
 };
 
+/// A name in single quotes, as messages about content show it: 'Car/Wheel'.
+std::string Quote(std::string_view text);
+
 /// What a reference field accepts; made by the field codecs.
 struct ReferenceTarget {
     enum class eKind { GameObject, Component, Asset };
