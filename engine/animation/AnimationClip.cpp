@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationJson.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 

@@ -9,12 +9,10 @@
 #include <string>
 #include <type_traits>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/RuntimeAnimatorController.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 

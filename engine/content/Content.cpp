@@ -12,7 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/content/ContentBuild.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 

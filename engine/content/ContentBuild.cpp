@@ -6,7 +6,7 @@
 #include "engine/LayerMask.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine::ContentBuild {
 

@@ -1,4 +1,4 @@
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/ObjectPaths.h"
 #include "engine/content/TypeRegistry.h"
 

@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
-#include "engine/content/FieldCodec.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/Animation.h"
 

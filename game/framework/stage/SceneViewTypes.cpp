@@ -1,6 +1,7 @@
 #include "game/framework/stage/SceneViewTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/stage/GameScene.h"

@@ -1,6 +1,7 @@
 #include "game/framework/status/StatusTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 #include "game/framework/definitions/CustomStageLightScriptable.h"

@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/content/Content.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/motion/AnimatedProperties.h"
