@@ -9,6 +9,7 @@
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 
 namespace {

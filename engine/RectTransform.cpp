@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/ui/Canvas.h"
 
 namespace Engine {

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "engine/animation/AnimationJson.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 
@@ -137,6 +138,34 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadAsset(std::string_view resourc
     auto clip = FromJson(*json, resourcePath);
     if (clip) loaded[cacheKey] = clip;
     return clip;
+}
+
+bool FieldCodec<std::shared_ptr<AnimationClip>>::Read(const nlohmann::json& json, std::shared_ptr<AnimationClip>& out,
+                                                      ReadContext& context) {
+    if (json.is_null()) {
+        out.reset();
+        return true;
+    }
+    if (json.is_object() && !json.contains("resource")) {
+        std::string where = context.document();
+        if (!context.place().empty()) where += ": " + context.place();
+        out = AnimationClip::FromJson(json, where);
+        return out != nullptr;
+    }
+    const nlohmann::json& path = json.is_object() ? json["resource"] : json;
+    if (!path.is_string()) {
+        FieldCodecs::ReportWrongType(context, "a clip resource path, an inline clip or null", json);
+        return false;
+    }
+    const auto& resourcePath = path.get_ref<const std::string&>();
+    out = AnimationClip::LoadAsset(resourcePath);
+    if (!out) context.Report(eContentIssue::DanglingReference, "no clip at " + Quote(resourcePath));
+    return out != nullptr;
+}
+
+nlohmann::json FieldCodec<std::shared_ptr<AnimationClip>>::Write(const std::shared_ptr<AnimationClip>& value,
+                                                                 WriteContext&) {
+    return value ? value->ToJson() : nlohmann::json(nullptr);
 }
 
 }  // namespace Engine

@@ -15,10 +15,11 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 #include "engine/animation/AnimationEvent.h"
+#include "engine/content/FieldCodec.h"
 #include "engine/math/AnimationCurve.h"
 
 namespace Engine {
@@ -99,6 +100,19 @@ private:
     WrapMode m_WrapMode = WrapMode::Default;
     std::vector<CurveBinding> m_Curves;
     unsigned m_Version = 0;
+};
+
+/// A clip as a serialized field: null, a clip resource path (or
+/// {"resource": path}), or an inline clip document. Written inline; copies
+/// share the clip, as every user of an asset does.
+template <>
+struct FieldCodec<std::shared_ptr<AnimationClip>> {
+    static constexpr bool kPlain = true;
+    static bool Read(const nlohmann::json& json, std::shared_ptr<AnimationClip>& out, ReadContext& context);
+    static nlohmann::json Write(const std::shared_ptr<AnimationClip>& value, WriteContext& context);
+    static void Copy(const std::shared_ptr<AnimationClip>& from, std::shared_ptr<AnimationClip>& to, CopyContext&) {
+        to = from;
+    }
 };
 
 }  // namespace Engine

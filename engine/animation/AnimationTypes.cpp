@@ -12,8 +12,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/assets/Catalogs.h"
-#include "engine/content/FieldCodec.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {

@@ -301,7 +301,8 @@ std::vector<StateMachineBehaviourData> ReadBehaviours(const nlohmann::json& json
             data.typeName = item.get<std::string>();
         } else if (item.is_object()) {
             data.typeName = J::String(item, "type", "", where);
-            if (auto f = item.find("fields"); f != item.end() && f->is_object()) data.fields = *f;
+            if (auto f = item.find("fields"); f != item.end() && f->is_object())
+                data.fields = std::make_shared<const nlohmann::json>(*f);
         }
         if (data.typeName.empty()) {
             Debug::LogError(Tamsel::Format("Animation data {0}: a behaviour names no type.", where));

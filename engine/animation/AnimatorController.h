@@ -36,7 +36,7 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <utility>  // EnumNames.h uses std::in_range
 #include "engine/animation/AnimationClip.h"
@@ -103,7 +103,7 @@ public:
     template <typename T>
     StateMachineBehaviourData& AddStateMachineBehaviour() {
         behaviours.push_back(
-            StateMachineBehaviourData{std::string(), nlohmann::json::object(), [] { return std::make_unique<T>(); }});
+            StateMachineBehaviourData{std::string(), nullptr, [] { return std::make_unique<T>(); }});
         return behaviours.back();
     }
 
@@ -133,7 +133,7 @@ public:
     template <typename T>
     StateMachineBehaviourData& AddStateMachineBehaviour() {
         behaviours.push_back(
-            StateMachineBehaviourData{std::string(), nlohmann::json::object(), [] { return std::make_unique<T>(); }});
+            StateMachineBehaviourData{std::string(), nullptr, [] { return std::make_unique<T>(); }});
         return behaviours.back();
     }
     /// The state of this machine with the name, or null.

@@ -2,6 +2,8 @@
 
 #include <exception>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Debug.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/content/TypeRegistry.h"
@@ -34,7 +36,7 @@ std::unique_ptr<StateMachineBehaviour> StateMachineBehaviourFactory::Create(cons
             }
             ReadContext context{std::string(document)};
             auto place = context.AtPlace(data.typeName);
-            type->ReadFields(*made, data.fields, context);
+            type->ReadFields(*made, data.fields ? *data.fields : nlohmann::json::object(), context);
         }
     } catch (const std::exception& e) {
         Debug::LogError(Tamsel::Format("Animator: the state behaviour '{0}' of {1} could not be made: {2}",

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 #include "engine/animation/AnimatorStateInfo.h"
@@ -56,7 +56,7 @@ public:
 ///     // in a controller document: "behaviours": [ { "type": "LoopCounter", "fields": { "m_Limit": 3 } } ]
 struct StateMachineBehaviourData {
     std::string typeName;
-    nlohmann::json fields = nlohmann::json::object();
+    std::shared_ptr<const nlohmann::json> fields;  // an object of fields; null reads none
     std::function<std::unique_ptr<StateMachineBehaviour>()> create;  // used before the type name
 };
 

@@ -10,7 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 

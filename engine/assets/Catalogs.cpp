@@ -5,6 +5,8 @@
 #include <map>
 #include <unordered_map>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/PlayerLoop.h"

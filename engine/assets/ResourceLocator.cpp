@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/Resources.h"

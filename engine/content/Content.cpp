@@ -12,7 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/content/ContentBuild.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 
@@ -37,15 +37,6 @@ State& S() {
 std::string LastPart(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
-}
-
-std::string Quote(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '\'';
-    out += text;
-    out += '\'';
-    return out;
 }
 
 /// A template's tree: the root entry built outside every scene. `ready` runs

@@ -6,7 +6,7 @@
 #include "engine/LayerMask.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine::ContentBuild {
 
@@ -66,15 +66,6 @@ void CopyNode(const GameObject& original, GameObject& copy, TreeCopy& out, std::
         childCopy->SetActive(child->activeSelf());  // under an inactive parent: nothing runs
         CopyNode(*child, *childCopy, out, reported);
     }
-}
-
-std::string Quote(std::string_view text) {
-    std::string out;
-    out.reserve(text.size() + 2);
-    out += '\'';
-    out += text;
-    out += '\'';
-    return out;
 }
 
 }  // namespace

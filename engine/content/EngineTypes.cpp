@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"

@@ -1,4 +1,4 @@
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 #include <charconv>
 #include <cmath>
@@ -306,7 +306,7 @@ bool FieldCodec<LayerMask>::Read(const nlohmann::json& json, LayerMask& out, Rea
             }
             const int layer = LayerMask::NameToLayer(json[i].get<std::string>());
             if (layer < 0)
-                context.Report(eContentIssue::WrongValue, "no layer is named '" + json[i].get<std::string>() + "'");
+                context.Report(eContentIssue::WrongValue, "no layer is named " + Quote(json[i].get<std::string>()));
             else
                 mask |= 1 << layer;
         }

@@ -5,13 +5,11 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/ObjectPaths.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
-
-namespace {
 
 std::string Quote(std::string_view text) {
     std::string out;
@@ -21,8 +19,6 @@ std::string Quote(std::string_view text) {
     out += '\'';
     return out;
 }
-
-}  // namespace
 
 std::string ContentIssue::ToString() const {
     std::string out = document;

@@ -12,7 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/EnumNames.h"
 
@@ -35,6 +35,9 @@ struct ContentIssue {
     /// "document: place: message", as it is logged.
     std::string ToString() const;
 };
+
+/// A name in single quotes, as messages about content show it: 'Car/Wheel'.
+std::string Quote(std::string_view text);
 
 /// What a reference field accepts; made by the field codecs.
 struct ReferenceTarget {

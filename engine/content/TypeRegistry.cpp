@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/Debug.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Engine {
 
@@ -163,14 +164,15 @@ void TypeInfo::AfterLoad(Object& object) const {
 const nlohmann::json& TypeInfo::DefaultFields() const {
     if (!m_DefaultsBuilt) {
         m_DefaultsBuilt = true;
-        m_Defaults = nlohmann::json::object();
+        auto defaults = std::make_shared<nlohmann::json>(nlohmann::json::object());
+        m_Defaults = defaults;
         if (m_Definition.prototype) {
             std::unique_ptr<Object> fresh = m_Definition.prototype();
             WriteContext context(name(), {}, false, false);
-            m_Defaults = WriteFields(*fresh, context);
+            *defaults = WriteFields(*fresh, context);
         }
     }
-    return m_Defaults;
+    return *m_Defaults;
 }
 
 void TypeInfo::ClearFields(Object& object) const {

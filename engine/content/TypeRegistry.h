@@ -37,7 +37,7 @@
 #include <typeindex>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Component.h"
 #include "engine/Object.h"
@@ -125,7 +125,7 @@ private:
     mutable std::vector<ObjectField> m_OwnFields;  // built once: their addresses are kept
     mutable std::vector<const ObjectField*> m_Fields;
     mutable bool m_DefaultsBuilt = false;
-    mutable nlohmann::json m_Defaults;
+    mutable std::shared_ptr<const nlohmann::json> m_Defaults;
 
     friend class TypeRegistry;
     void Invalidate() const;

@@ -5,9 +5,13 @@
 #include <deque>
 #include <mutex>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/SerializationContext.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {

@@ -24,7 +24,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -85,7 +85,8 @@ struct FieldCodec<std::shared_ptr<T>> {
             return false;
         }
         out = RenderAssets::Load<T>(it->template get<std::string>());
-        if (!out) context.Report(eContentIssue::DanglingReference, "no asset '" + it->template get<std::string>() + "'");
+        if (!out)
+            context.Report(eContentIssue::DanglingReference, "no asset " + Quote(it->template get<std::string>()));
         return true;
     }
     static nlohmann::json Write(const std::shared_ptr<T>& value, WriteContext&) {

@@ -24,13 +24,7 @@ public:
     TextAnchor anchor = TextAnchor::UpperLeft; // which point of the text sits at the object
     Color color{1.0f, 1.0f, 1.0f, 1.0f};
 
-    static void DescribeFields(FieldTable<TextMesh>& f) {
-        f.Field("m_Text", &TextMesh::text);
-        f.Field("m_CharacterSize", &TextMesh::characterSize);
-        f.Field("m_FontSize", &TextMesh::fontSize);
-        f.Field("m_Anchor", &TextMesh::anchor);
-        f.Field("m_Color", &TextMesh::color);
-    }
+    static void DescribeFields(FieldTable<TextMesh>& f);
 };
 
 }  // namespace Engine

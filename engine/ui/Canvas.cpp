@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Screen.h"
 
 namespace Engine {

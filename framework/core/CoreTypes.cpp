@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/colors/ColorTypes.h"
 #include "framework/core/geometry/MathematicsTypes.h"

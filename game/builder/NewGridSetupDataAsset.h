@@ -20,28 +20,18 @@ public:
         float m_StartPieceWidthRatio = 0.5f;  // across the grid, 0..1
         float m_StartPieceDepthRatio = 0.5f;  // along the grid, 0..1
         float m_StartPieceRotation = 0.0f;    // degrees
-        static void DescribeFields(Engine::FieldTable<GridSetup>& fields) {
-            fields.Field("m_Name", &GridSetup::m_Name);
-            fields.Field("m_StartPieceWidthRatio", &GridSetup::m_StartPieceWidthRatio);
-            fields.Field("m_StartPieceDepthRatio", &GridSetup::m_StartPieceDepthRatio);
-            fields.Field("m_StartPieceRotation", &GridSetup::m_StartPieceRotation);
-        }
+        static void DescribeFields(Engine::FieldTable<GridSetup>& fields);
     };
     /// The setups of one device type.
     struct DeviceGridSetups {
         std::string m_DeviceType;
         std::vector<GridSetup> m_GridSetups;
-        static void DescribeFields(Engine::FieldTable<DeviceGridSetups>& fields) {
-            fields.Field("m_DeviceType", &DeviceGridSetups::m_DeviceType);
-            fields.Field("m_GridSetups", &DeviceGridSetups::m_GridSetups);
-        }
+        static void DescribeFields(Engine::FieldTable<DeviceGridSetups>& fields);
     };
 
     const std::vector<DeviceGridSetups>& Setups() const { return m_Setups; }
 
-    static void DescribeFields(Engine::FieldTable<NewGridSetupDataAsset>& fields) {
-        fields.Field("m_Setups", &NewGridSetupDataAsset::m_Setups);
-    }
+    static void DescribeFields(Engine::FieldTable<NewGridSetupDataAsset>& fields);
 
 private:
     std::vector<DeviceGridSetups> m_Setups;

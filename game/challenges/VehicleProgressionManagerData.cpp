@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Racing {
@@ -26,6 +27,10 @@ void VehicleProgressionManagerData::SortDatas() {
     std::stable_sort(m_AllCarDatas.begin(), m_AllCarDatas.end(), [](const auto& a, const auto& b) {
         return static_cast<int>(a->VehicleID()) < static_cast<int>(b->VehicleID());
     });
+}
+
+void VehicleProgressionManagerData::DescribeFields(Engine::FieldTable<VehicleProgressionManagerData>& f) {
+    f.Field("m_AllCarDatas", &VehicleProgressionManagerData::m_AllCarDatas);
 }
 
 }  // namespace Tamsel::Racing

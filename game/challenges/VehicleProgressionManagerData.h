@@ -31,9 +31,7 @@ public:
     /// Missing entries of the list are logged and dropped.
     void OnAfterDeserialize() override;
 
-    static void DescribeFields(Engine::FieldTable<VehicleProgressionManagerData>& f) {
-        f.Field("m_AllCarDatas", &VehicleProgressionManagerData::m_AllCarDatas);
-    }
+    static void DescribeFields(Engine::FieldTable<VehicleProgressionManagerData>& f);
 };
 
 }  // namespace Tamsel::Racing

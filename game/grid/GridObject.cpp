@@ -1,5 +1,6 @@
 #include "game/grid/GridObject.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/vehicles/GameContextProperties.h"
@@ -17,6 +18,10 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
 void GridObject::OnDestroy() {
     if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>()) manager->UnregisterGridObject(this);
     m_GameContextProperties.reset();
+}
+
+void GridObject::DescribeFields(Engine::FieldTable<GridObject>& fields) {
+    fields.Field("m_IsFreeForm", &GridObject::m_IsFreeForm);
 }
 
 }  // namespace Tamsel::Racing

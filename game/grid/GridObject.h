@@ -38,9 +38,7 @@ public:
     /// The race path of the track was validated again.
     virtual void OnRaceValidated() {}
 
-    static void DescribeFields(Engine::FieldTable<GridObject>& fields) {
-        fields.Field("m_IsFreeForm", &GridObject::m_IsFreeForm);
-    }
+    static void DescribeFields(Engine::FieldTable<GridObject>& fields);
 
 protected:
     void OnDestroy() override;

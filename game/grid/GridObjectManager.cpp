@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Racing {
 
 namespace {
@@ -99,6 +101,10 @@ void GridObjectManager::OnRaceValidated() {
     for (std::size_t i = 0; i < m_FreeFormGridObjects.size(); ++i) {
         if (GridObject* gridObject = m_FreeFormGridObjects[i].get()) gridObject->OnRaceValidated();
     }
+}
+
+void GridObjectManager::DescribeFields(Engine::FieldTable<GridObjectManager>& fields) {
+    fields.Field("EnableDeletedCache", &GridObjectManager::m_EnableDeletedCache);
 }
 
 }  // namespace Tamsel::Racing

@@ -57,9 +57,7 @@ public:
     const std::vector<Engine::Ref<GridObject>>& FreeFormGridObjects() const { return m_FreeFormGridObjects; }
     const std::vector<Engine::Ref<GridObject>>& DeletedGridObjects() const { return m_DeletedGridObjects; }
 
-    static void DescribeFields(Engine::FieldTable<GridObjectManager>& fields) {
-        fields.Field("EnableDeletedCache", &GridObjectManager::m_EnableDeletedCache);
-    }
+    static void DescribeFields(Engine::FieldTable<GridObjectManager>& fields);
 
 private:
     std::vector<Engine::Ref<GridObject>> m_SnappingGridObjects;

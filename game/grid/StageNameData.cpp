@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 
@@ -45,6 +46,22 @@ const std::vector<std::string>* StageNameData::GetDataFromTheme(std::string_view
 
 void StageNameData::SetConfigThemeDatas(std::vector<ThemeWordData> datas) {
     if (!datas.empty()) m_ThemeWordDatas = std::move(datas);
+}
+
+void StageNameData::ReelKeys::DescribeFields(Engine::FieldTable<ReelKeys>& f) {
+    f.Field("m_ReelNb", &ReelKeys::m_ReelNb);
+    f.Field("Keys", &ReelKeys::Keys);
+}
+
+void StageNameData::ThemeWordData::DescribeFields(Engine::FieldTable<ThemeWordData>& f) {
+    f.Field("Theme", &ThemeWordData::Theme);
+    f.Field("Slot1", &ThemeWordData::Slot1);
+    f.Field("Slot2", &ThemeWordData::Slot2);
+    f.Field("Slot3", &ThemeWordData::Slot3);
+}
+
+void StageNameData::DescribeFields(Engine::FieldTable<StageNameData>& f) {
+    f.Field("m_ReelKeys", &StageNameData::m_ReelKeys);
 }
 
 }  // namespace Tamsel::Racing

@@ -22,21 +22,13 @@ public:
     struct ReelKeys {
         int m_ReelNb = 0;
         std::vector<std::string> Keys;
-        static void DescribeFields(Engine::FieldTable<ReelKeys>& f) {
-            f.Field("m_ReelNb", &ReelKeys::m_ReelNb);
-            f.Field("Keys", &ReelKeys::Keys);
-        }
+        static void DescribeFields(Engine::FieldTable<ReelKeys>& f);
     };
     /// The themed words of one builder theme (named as the tray names it).
     struct ThemeWordData {
         std::string Theme;
         std::vector<std::string> Slot1, Slot2, Slot3;
-        static void DescribeFields(Engine::FieldTable<ThemeWordData>& f) {
-            f.Field("Theme", &ThemeWordData::Theme);
-            f.Field("Slot1", &ThemeWordData::Slot1);
-            f.Field("Slot2", &ThemeWordData::Slot2);
-            f.Field("Slot3", &ThemeWordData::Slot3);
-        }
+        static void DescribeFields(Engine::FieldTable<ThemeWordData>& f);
     };
 
     std::vector<ReelKeys> m_ReelKeys;             // one entry per reel, in reel order
@@ -52,9 +44,7 @@ public:
     /// Translates the reel keys for the current language, once per language.
     void CacheLocalizedWords();
 
-    static void DescribeFields(Engine::FieldTable<StageNameData>& f) {
-        f.Field("m_ReelKeys", &StageNameData::m_ReelKeys);
-    }
+    static void DescribeFields(Engine::FieldTable<StageNameData>& f);
 
 private:
     std::string m_CachedLanguage;

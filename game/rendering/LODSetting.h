@@ -16,10 +16,7 @@ public:
     const std::vector<float>& Levels() const { return m_Levels; }
     void SetLevels(std::vector<float> levels) { m_Levels = std::move(levels); }
 
-    static void DescribeFields(Engine::FieldTable<LODSetting>& fields) {
-        fields.Field("m_CrossFade", &LODSetting::m_CrossFade);
-        fields.Field("m_Levels", &LODSetting::m_Levels);
-    }
+    static void DescribeFields(Engine::FieldTable<LODSetting>& fields);
 
 private:
     bool m_CrossFade = false;

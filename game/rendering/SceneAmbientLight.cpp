@@ -1,6 +1,6 @@
 #include "game/rendering/SceneAmbientLight.h"
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/RenderSettings.h"
 
 namespace Tamsel::Racing {

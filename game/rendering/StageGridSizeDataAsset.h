@@ -14,20 +14,13 @@ public:
         int m_GridWidth = 0;
         int m_GridHeight = 0;
         int m_GridDepth = 0;
-        static void DescribeFields(Engine::FieldTable<GridSize>& fields) {
-            fields.Field("m_GridWidth", &GridSize::m_GridWidth);
-            fields.Field("m_GridHeight", &GridSize::m_GridHeight);
-            fields.Field("m_GridDepth", &GridSize::m_GridDepth);
-        }
+        static void DescribeFields(Engine::FieldTable<GridSize>& fields);
     };
 
     const GridSize& DefaultGridSize() const { return m_DefaultGridSize; }
     float TileSizeMultiplier() const { return m_TileSizeMultiplier; }
 
-    static void DescribeFields(Engine::FieldTable<StageGridSizeDataAsset>& fields) {
-        fields.Field("m_DefaultGridSize", &StageGridSizeDataAsset::m_DefaultGridSize);
-        fields.Field("m_TileSizeMultiplier", &StageGridSizeDataAsset::m_TileSizeMultiplier);
-    }
+    static void DescribeFields(Engine::FieldTable<StageGridSizeDataAsset>& fields);
 
 private:
     GridSize m_DefaultGridSize;

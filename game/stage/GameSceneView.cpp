@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/extensions/TransformExtensions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"

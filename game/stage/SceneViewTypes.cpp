@@ -1,5 +1,6 @@
 #include "game/stage/SceneViewTypes.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/stage/GameSceneTransition.h"

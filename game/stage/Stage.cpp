@@ -6,6 +6,7 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 #include "engine/motion/Tweens.h"
 #include "framework/core/json/TamselJson.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/types/TypeName.h"
 #include "game/challenges/PuzzleSolutionManager.h"
 #include "game/framework/logging/TRDetamsel.h"
@@ -192,6 +193,10 @@ void RaceServicesHandler::SetInitParams(const ParameterDictionary& parameters) {
     if (auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>()) {
         if (auto* racing = wrapper->GetGameSceneContext<RacingModeContext>()) racing->SetIsFromPuzzleMode(true);
     }
+}
+
+void StageServicesHandler::DescribeFields(Engine::FieldTable<StageServicesHandler>& fields) {
+    fields.Field("m_SerializedServiceList", &StageServicesHandler::m_SerializedServiceList);
 }
 
 }  // namespace Tamsel::Racing

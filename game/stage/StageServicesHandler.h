@@ -80,9 +80,7 @@ public:
     static bool SortServicesByInitializationPriority(const ServiceEntry& a, const ServiceEntry& b);
     static bool SortServicesByCleanUpPriority(const ServiceEntry& a, const ServiceEntry& b);
 
-    static void DescribeFields(Engine::FieldTable<StageServicesHandler>& fields) {
-        fields.Field("m_SerializedServiceList", &StageServicesHandler::m_SerializedServiceList);
-    }
+    static void DescribeFields(Engine::FieldTable<StageServicesHandler>& fields);
 
 protected:
     /// Creates the race configuration (base: a RaceConfigurationManager).

@@ -17,13 +17,7 @@ public:
     bool ForceConstantJump() const { return m_ForceConstantJump; }
     bool ToggleJumpExtension() const { return m_ToggleJumpExtension; }
 
-    static void DescribeFields(Engine::FieldTable<GameContextProperties>& fields) {
-        fields.Field("m_MaxSpeedMultiplier", &GameContextProperties::m_MaxSpeedMultiplier);
-        fields.Field("m_DeltaTimeMultiplier", &GameContextProperties::m_DeltaTimeMultiplier);
-        fields.Field("m_MaxBounceCount", &GameContextProperties::m_MaxBounceCount);
-        fields.Field("m_ForceConstantJump", &GameContextProperties::m_ForceConstantJump);
-        fields.Field("m_ToggleJumpExtension", &GameContextProperties::m_ToggleJumpExtension);
-    }
+    static void DescribeFields(Engine::FieldTable<GameContextProperties>& fields);
 
 private:
     float m_MaxSpeedMultiplier = 1.0f;   // multiplies every car's base maximum speed

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Texture2D.h"
 

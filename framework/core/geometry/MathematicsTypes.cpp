@@ -1,6 +1,7 @@
 #include "framework/core/geometry/MathematicsTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/geometry/Polygon.h"
 

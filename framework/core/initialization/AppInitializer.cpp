@@ -5,6 +5,7 @@
 #include "engine/Format.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationScreen.h"
@@ -133,6 +134,11 @@ void AppInitializer::OnDestroy() {
     if (_currentInitializer) Unsubscribe(_currentInitializer.get());
     if (m_GameInitializer)
         m_GameInitializer->Succeeded.Remove(Handler(this, &AppInitializer::OnGameInitializerSucceeded));
+}
+
+void AppInitializer::DescribeFields(Engine::FieldTable<AppInitializer>& f) {
+    f.Field("_moduleInitializers", &AppInitializer::_moduleInitializers);
+    f.Field("_postInitializationActions", &AppInitializer::_postInitializationActions);
 }
 
 }  // namespace Tamsel::Initialization

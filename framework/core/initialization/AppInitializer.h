@@ -76,10 +76,7 @@ public:
     void OnGameInitializerSucceeded(ScriptableInitializer* initializer);
     static void OnInitializationScreenHidden(InitializationScreen* screen);
 
-    static void DescribeFields(Engine::FieldTable<AppInitializer>& f) {
-        f.Field("_moduleInitializers", &AppInitializer::_moduleInitializers);
-        f.Field("_postInitializationActions", &AppInitializer::_postInitializationActions);
-    }
+    static void DescribeFields(Engine::FieldTable<AppInitializer>& f);
 
 private:
     void Step();

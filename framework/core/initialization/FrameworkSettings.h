@@ -27,9 +27,7 @@ public:
         return nullptr;
     }
 
-    static void DescribeFields(Engine::FieldTable<FrameworkSettings>& f) {
-        f.Field("_settings", &FrameworkSettings::_settings);
-    }
+    static void DescribeFields(Engine::FieldTable<FrameworkSettings>& f);
 
 private:
     std::vector<std::shared_ptr<ModuleSettings>> _settings;  // every package's settings

@@ -1,5 +1,7 @@
 #include "framework/core/initialization/InitializationScreen.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Initialization {
 
 void InitializationScreen::Hide() {
@@ -13,5 +15,9 @@ void InitializationScreen::Show() {
 }
 
 void InitializationScreen::Destroy() { Engine::Object::Destroy(gameObject()); }
+
+void InitializationScreen::DescribeFields(Engine::FieldTable<InitializationScreen>& f) {
+    f.Field("_root", &InitializationScreen::Root);
+}
 
 }  // namespace Tamsel::Initialization

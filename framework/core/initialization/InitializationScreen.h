@@ -24,9 +24,7 @@ public:
     /// Destroys the screen's object.
     void Destroy();
 
-    static void DescribeFields(Engine::FieldTable<InitializationScreen>& f) {
-        f.Field("_root", &InitializationScreen::Root);
-    }
+    static void DescribeFields(Engine::FieldTable<InitializationScreen>& f);
 
 protected:
     virtual void OnHidden() { Hidden.Invoke(this); }

@@ -17,9 +17,7 @@ public:
         _initializationScreen = screenTemplate;
     }
 
-    static void DescribeFields(Engine::FieldTable<InitializationSettings>& f) {
-        f.Field("_initializationScreen", &InitializationSettings::_initializationScreen);
-    }
+    static void DescribeFields(Engine::FieldTable<InitializationSettings>& f);
 
 private:
     Engine::Ref<Initialization::InitializationScreen> _initializationScreen;  // the screen template

@@ -1,6 +1,7 @@
 #include "framework/core/initialization/ModuleInitializer.h"
 
 #include "engine/Debug.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Initialization {
@@ -35,6 +36,10 @@ void ModuleInitializer::Initialize() {
             Engine::Debug::LogWarning(e.what());
         OnFailure();
     }
+}
+
+void ModuleInitializer::DescribeFields(Engine::FieldTable<ModuleInitializer>& f) {
+    f.Field("Dependencies", &ModuleInitializer::Dependencies);
 }
 
 }  // namespace Tamsel::Initialization

@@ -26,9 +26,7 @@ public:
 
     virtual bool IsEnabled() const { return true; }
 
-    static void DescribeFields(Engine::FieldTable<ModuleInitializer>& f) {
-        f.Field("Dependencies", &ModuleInitializer::Dependencies);
-    }
+    static void DescribeFields(Engine::FieldTable<ModuleInitializer>& f);
 
 protected:
     /// Starts the package; must end in OnSuccess or OnFailure (now or later) or throw.

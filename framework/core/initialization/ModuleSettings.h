@@ -13,9 +13,7 @@ public:
     bool IsEnabled() const { return _isEnabled; }
     void SetIsEnabled(bool value) { _isEnabled = value; }
 
-    static void DescribeFields(Engine::FieldTable<ModuleSettings>& f) {
-        f.Field("_isEnabled", &ModuleSettings::_isEnabled);
-    }
+    static void DescribeFields(Engine::FieldTable<ModuleSettings>& f);
 
 private:
     bool _isEnabled = true;  // the package starts

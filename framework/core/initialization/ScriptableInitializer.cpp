@@ -2,6 +2,7 @@
 
 #include <typeinfo>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Initialization {
@@ -23,5 +24,9 @@ void ScriptableInitializer::OnSuccess() {
 }
 
 std::string ScriptableInitializer::TypeName() const { return SimpleTypeName(typeid(*this)); }
+
+void ScriptableInitializer::DescribeFields(Engine::FieldTable<ScriptableInitializer>& f) {
+    f.Field("_haltOnFailure", &ScriptableInitializer::_haltOnFailure);
+}
 
 }  // namespace Tamsel::Initialization

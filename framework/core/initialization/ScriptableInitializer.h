@@ -34,9 +34,7 @@ public:
     /// The type's name without namespaces, as failures name it.
     std::string TypeName() const;
 
-    static void DescribeFields(Engine::FieldTable<ScriptableInitializer>& f) {
-        f.Field("_haltOnFailure", &ScriptableInitializer::_haltOnFailure);
-    }
+    static void DescribeFields(Engine::FieldTable<ScriptableInitializer>& f);
 
 protected:
     void OnEnable() override { Forget(); }

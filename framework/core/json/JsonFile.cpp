@@ -7,6 +7,7 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Resources.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/json/TamselJsonExtensions.h"
@@ -395,6 +396,11 @@ void JsonFile::DestroyNow() {
     if (_values) _values->Clear();
     _values.reset();
     Engine::DataAsset::DestroyNow();
+}
+
+void JsonFile::DescribeFields(Engine::FieldTable<JsonFile>& f) {
+    f.Field("FileKey", &JsonFile::FileKey);
+    f.Field("_dataFilePath", &JsonFile::_dataFilePath);
 }
 
 }  // namespace Tamsel::Json

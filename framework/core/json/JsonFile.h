@@ -88,10 +88,7 @@ public:
     /// given for a list is split at "," into a new list of texts.
     static void SetNestedValue(std::string_view keyPath, JsonObject& table, const JsonValue& value);
 
-    static void DescribeFields(Engine::FieldTable<JsonFile>& f) {
-        f.Field("FileKey", &JsonFile::FileKey);
-        f.Field("_dataFilePath", &JsonFile::_dataFilePath);
-    }
+    static void DescribeFields(Engine::FieldTable<JsonFile>& f);
 
 protected:
     /// Drops the values when the asset is destroyed.

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/pooling/SceneNodePool.h"
 #include "framework/core/pooling/SceneNodePoolTag.h"

@@ -4,6 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"

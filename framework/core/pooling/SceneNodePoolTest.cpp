@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/pooling/SceneNodePool.h"

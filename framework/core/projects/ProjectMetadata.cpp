@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Projects {
@@ -20,6 +21,16 @@ std::optional<ModuleMetadata> ProjectMetadata::GetModuleMetadata(std::string_vie
     for (const auto& entry : _modulesMetadata)
         if (entry && SameIgnoringCase(entry->Name(), module)) return entry;
     return std::nullopt;
+}
+
+void ModuleMetadata::DescribeFields(Engine::FieldTable<ModuleMetadata>& f) {
+    f.Field("_name", &ModuleMetadata::_name);
+    f.Field("_version", &ModuleMetadata::_version);
+    f.Field("_sdkVersion", &ModuleMetadata::_sdkVersion);
+}
+
+void ProjectMetadata::DescribeFields(Engine::FieldTable<ProjectMetadata>& f) {
+    f.Field("_modulesMetadata", &ProjectMetadata::_modulesMetadata);
 }
 
 }  // namespace Tamsel::Projects

@@ -25,11 +25,7 @@ public:
     const SerializableVersion& Version() const { return _version; }
     const std::optional<SerializableVersion>& SdkVersion() const { return _sdkVersion; }
 
-    static void DescribeFields(Engine::FieldTable<ModuleMetadata>& f) {
-        f.Field("_name", &ModuleMetadata::_name);
-        f.Field("_version", &ModuleMetadata::_version);
-        f.Field("_sdkVersion", &ModuleMetadata::_sdkVersion);
-    }
+    static void DescribeFields(Engine::FieldTable<ModuleMetadata>& f);
 
 private:
     std::string _name;                               // the module's name
@@ -49,9 +45,7 @@ public:
     /// one ArgumentException.
     std::optional<ModuleMetadata> GetModuleMetadata(std::string_view module) const;
 
-    static void DescribeFields(Engine::FieldTable<ProjectMetadata>& f) {
-        f.Field("_modulesMetadata", &ProjectMetadata::_modulesMetadata);
-    }
+    static void DescribeFields(Engine::FieldTable<ProjectMetadata>& f);
 
 private:
     std::vector<std::optional<ModuleMetadata>> _modulesMetadata;

@@ -1,5 +1,6 @@
 #include "framework/core/projects/ProjectSettings.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/initialization/FrameworkSettings.h"
 
 namespace Tamsel::Projects {
@@ -22,6 +23,10 @@ std::shared_ptr<IProjectSettings> TamselProjectSettings::Settings() {
 std::string TamselProjectSettings::ProjectShortCode() {
     auto settings = Settings();
     return settings ? settings->ProjectShortCode() : std::string();
+}
+
+void ProjectSettings::DescribeFields(Engine::FieldTable<ProjectSettings>& f) {
+    f.Field("_projectShortCode", &ProjectSettings::_projectShortCode);
 }
 
 }  // namespace Tamsel::Projects

@@ -22,9 +22,7 @@ public:
     std::string ProjectShortCode() const override { return _projectShortCode; }
     void SetProjectShortCode(std::string code) { _projectShortCode = std::move(code); }
 
-    static void DescribeFields(Engine::FieldTable<ProjectSettings>& f) {
-        f.Field("_projectShortCode", &ProjectSettings::_projectShortCode);
-    }
+    static void DescribeFields(Engine::FieldTable<ProjectSettings>& f);
 
 private:
     std::string _projectShortCode;  // the project's short code

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Format.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Projects {
@@ -105,4 +106,32 @@ SerializableVersion SerializableVersion::Parse(std::string_view text) {
     return version;
 }
 
+void SerializableVersion::DescribeFields(Engine::FieldTable<SerializableVersion>& f) {
+    f.Field("_value", &SerializableVersion::_value);
+    f.Field("_isDev", &SerializableVersion::_isDev);
+}
+
 }  // namespace Tamsel::Projects
+
+bool Engine::FieldCodec<Tamsel::Projects::SerializableVersion>::Read(const nlohmann::json& json, Version& out,
+                                                                   ReadContext& context) {
+    if (json.is_string()) {
+        out = Version::Parse(json.get_ref<const std::string&>());
+        return true;
+    }
+    if (!json.is_object()) {
+        FieldCodecs::ReportWrongType(context, "a version (an object of its fields, or a text)", json);
+        return false;
+    }
+    FieldTable<Version>::Get().Read(out, json, context);
+    return true;
+}
+
+nlohmann::json Engine::FieldCodec<Tamsel::Projects::SerializableVersion>::Write(const Version& value,
+                                                                             WriteContext& context) {
+    static const nlohmann::json s_Defaults = [] {
+        WriteContext plain("", {}, false, false);
+        return FieldTable<Version>::Get().Write(Version(), plain, nullptr);
+    }();
+    return FieldTable<Version>::Get().Write(value, context, context.omitDefaults() ? &s_Defaults : nullptr);
+}

@@ -38,10 +38,7 @@ public:
     /// Engine use: the stored fields as read from a document.
     void SetValue(std::string value) { _value = std::move(value); }
 
-    static void DescribeFields(Engine::FieldTable<SerializableVersion>& f) {
-        f.Field("_value", &SerializableVersion::_value);
-        f.Field("_isDev", &SerializableVersion::_isDev);
-    }
+    static void DescribeFields(Engine::FieldTable<SerializableVersion>& f);
 
 private:
     std::string _value;   // the version text
@@ -55,24 +52,7 @@ template <>
 struct Engine::FieldCodec<Tamsel::Projects::SerializableVersion> {
     using Version = Tamsel::Projects::SerializableVersion;
     static constexpr bool kPlain = true;
-    static bool Read(const nlohmann::json& json, Version& out, ReadContext& context) {
-        if (json.is_string()) {
-            out = Version::Parse(json.get_ref<const std::string&>());
-            return true;
-        }
-        if (!json.is_object()) {
-            FieldCodecs::ReportWrongType(context, "a version (an object of its fields, or a text)", json);
-            return false;
-        }
-        FieldTable<Version>::Get().Read(out, json, context);
-        return true;
-    }
-    static nlohmann::json Write(const Version& value, WriteContext& context) {
-        static const nlohmann::json s_Defaults = [] {
-            WriteContext plain("", {}, false, false);
-            return FieldTable<Version>::Get().Write(Version(), plain, nullptr);
-        }();
-        return FieldTable<Version>::Get().Write(value, context, context.omitDefaults() ? &s_Defaults : nullptr);
-    }
+    static bool Read(const nlohmann::json& json, Version& out, ReadContext& context);
+    static nlohmann::json Write(const Version& value, WriteContext& context);
     static void Copy(const Version& from, Version& to, CopyContext&) { to = from; }
 };

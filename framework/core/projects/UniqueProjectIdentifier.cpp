@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Projects {
 
@@ -15,6 +16,10 @@ std::string UniqueProjectIdentifier::GlobalIdentifier() {
     if (!Engine::Resources::Exists(GlobalResourcePath)) return std::string();
     auto asset = Engine::Content::LoadAsset<UniqueProjectIdentifier>(GlobalResourcePath);
     return asset ? asset->Identifier() : std::string();
+}
+
+void UniqueProjectIdentifier::DescribeFields(Engine::FieldTable<UniqueProjectIdentifier>& f) {
+    f.Field("_uniqueIdentifier", &UniqueProjectIdentifier::_uniqueIdentifier);
 }
 
 }  // namespace Tamsel::Projects

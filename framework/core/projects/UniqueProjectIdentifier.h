@@ -23,9 +23,7 @@ public:
     /// The identifier of the built-in asset, or empty when there is none.
     static std::string GlobalIdentifier();
 
-    static void DescribeFields(Engine::FieldTable<UniqueProjectIdentifier>& f) {
-        f.Field("_uniqueIdentifier", &UniqueProjectIdentifier::_uniqueIdentifier);
-    }
+    static void DescribeFields(Engine::FieldTable<UniqueProjectIdentifier>& f);
 
 private:
     std::string _uniqueIdentifier;

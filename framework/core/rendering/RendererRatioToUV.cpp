@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 

@@ -1,6 +1,7 @@
 #include "framework/core/rendering/RenderingUtilityTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/rendering/EditorOnly.h"
 #include "framework/core/rendering/RendererRatioToUV.h"

@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/assets/AssetReferenceFieldCodec.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/animations/AnimatorBehaviour.h"
 #include "framework/flow_ui/animations/CatalogAnimatorOverrides.h"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Animations {
 
 bool AnimatorBehaviour::IdEquals(std::string_view a, std::string_view b) {
@@ -39,6 +41,10 @@ void AnimatorBehaviour::OnStateUpdate(Engine::Animator& animator, const Engine::
 
 void AnimatorBehaviour::OnLooped() {
     if (!Looped.Empty()) Looped.Invoke(this, &_stateEventArgs);
+}
+
+void AnimatorBehaviour::DescribeFields(Engine::FieldTable<AnimatorBehaviour>& f) {
+    f.Field("_id", &AnimatorBehaviour::_id);
 }
 
 }  // namespace Tamsel::Animations

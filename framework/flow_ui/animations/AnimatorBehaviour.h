@@ -42,7 +42,7 @@ public:
     /// Ordinal comparison ignoring case, as ids are compared.
     static bool IdEquals(std::string_view a, std::string_view b);
 
-    static void DescribeFields(Engine::FieldTable<AnimatorBehaviour>& f) { f.Field("_id", &AnimatorBehaviour::_id); }
+    static void DescribeFields(Engine::FieldTable<AnimatorBehaviour>& f);
 
 protected:
     /// Raises Looped when it has subscribers (the record is filled).

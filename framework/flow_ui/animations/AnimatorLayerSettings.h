@@ -16,10 +16,7 @@ public:
     /// Sets the weight of layer `Index` to `Weight`; ArgumentNullException ("animator") when missing.
     void Apply(Engine::Animator* animator) const override;
 
-    static void DescribeFields(Engine::FieldTable<AnimatorLayerSettings>& f) {
-        f.Field("_index", &AnimatorLayerSettings::_index);
-        f.Field("_weight", &AnimatorLayerSettings::_weight);
-    }
+    static void DescribeFields(Engine::FieldTable<AnimatorLayerSettings>& f);
 
 private:
     int _index = 0;        // the layer

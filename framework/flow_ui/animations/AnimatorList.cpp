@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Animations {
@@ -88,6 +89,10 @@ void AnimatorList::SetInteger(int id, int value) {
 void AnimatorList::SetTrigger(int id) {
     for (const Item& item : _items)
         if (Engine::Animator* animator = item.get()) animator->SetTrigger(id);
+}
+
+void AnimatorList::DescribeFields(Engine::FieldTable<AnimatorList>& f) {
+    f.Field("_items", &AnimatorList::_items);
 }
 
 }  // namespace Tamsel::Animations

@@ -52,7 +52,7 @@ public:
     void SetInteger(int id, int value) override;
     void SetTrigger(int id) override;
 
-    static void DescribeFields(Engine::FieldTable<AnimatorList>& f) { f.Field("_items", &AnimatorList::_items); }
+    static void DescribeFields(Engine::FieldTable<AnimatorList>& f);
 
 private:
     void CheckIndex(int index) const;

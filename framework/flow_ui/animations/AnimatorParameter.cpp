@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/AnimatorParameter.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Animations {

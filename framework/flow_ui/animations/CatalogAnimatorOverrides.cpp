@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/CatalogAnimatorOverrides.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/collections/CollectionPool.h"
 

@@ -10,6 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/AnimationFieldCodecs.h"
 #include "engine/animation/MessageTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/patterns/observer/Notification.h"

@@ -34,13 +34,7 @@ public:
     void SetFixedCameraWidth(float width) { _fixedCameraWidth = width; }
     void SetChangeOrthographicSize(bool value) { _changeOrthographicSize = value; }
 
-    static void DescribeFields(Engine::FieldTable<CameraAspect>& f) {
-        f.Field("_changeOrthographicSize", &CameraAspect::_changeOrthographicSize);
-        f.Field("_screenSizeTallest", &CameraAspect::_screenSizeTallest);
-        f.Field("_screenSizeWidest", &CameraAspect::_screenSizeWidest);
-        f.Field("_fitTo", &CameraAspect::_fitTo);
-        f.Field("_fixedCameraWidth", &CameraAspect::_fixedCameraWidth);
-    }
+    static void DescribeFields(Engine::FieldTable<CameraAspect>& f);
 
 private:
     bool _changeOrthographicSize = true;            // width fits set the orthographic size

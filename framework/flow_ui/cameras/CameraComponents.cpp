@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
@@ -96,6 +97,23 @@ void ViewportAspectConstraint::OnAspectRatioChanged(Hardware::IDisplay* display)
     const float width = static_cast<float>(Engine::Screen::width());
     const float height = static_cast<float>(Engine::Screen::height());
     _camera->rect = {area.x / width, area.y / height, area.width / width, area.height / height};
+}
+
+void ManagedCamera::DescribeFields(Engine::FieldTable<ManagedCamera>& f) {
+    f.Field("CameraName", &ManagedCamera::CameraName);
+    f.Field("_camera", &ManagedCamera::_camera);
+}
+
+void CameraSetup::DescribeFields(Engine::FieldTable<CameraSetup>& f) {
+    f.Field("AddToTouchManager", &CameraSetup::AddToTouchManager);
+}
+
+void DepthModifier::DescribeFields(Engine::FieldTable<DepthModifier>& f) {
+    f.Field("_camera", &DepthModifier::_camera);
+}
+
+void ViewportAspectConstraint::DescribeFields(Engine::FieldTable<ViewportAspectConstraint>& f) {
+    f.Field("_camera", &ViewportAspectConstraint::_camera);
 }
 
 }  // namespace Tamsel::Cameras

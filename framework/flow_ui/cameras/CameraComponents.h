@@ -35,10 +35,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void DescribeFields(Engine::FieldTable<ManagedCamera>& f) {
-        f.Field("CameraName", &ManagedCamera::CameraName);
-        f.Field("_camera", &ManagedCamera::_camera);
-    }
+    static void DescribeFields(Engine::FieldTable<ManagedCamera>& f);
 
 private:
     Engine::Ref<Engine::Camera> _camera;
@@ -53,9 +50,7 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    static void DescribeFields(Engine::FieldTable<CameraSetup>& f) {
-        f.Field("AddToTouchManager", &CameraSetup::AddToTouchManager);
-    }
+    static void DescribeFields(Engine::FieldTable<CameraSetup>& f);
 };
 
 /// When enabled, puts its camera one depth step in front of every registered camera.
@@ -66,9 +61,7 @@ public:
 
     void OnEnable() override;
 
-    static void DescribeFields(Engine::FieldTable<DepthModifier>& f) {
-        f.Field("_camera", &DepthModifier::_camera);
-    }
+    static void DescribeFields(Engine::FieldTable<DepthModifier>& f);
 
 private:
     Engine::Ref<Engine::Camera> _camera;
@@ -100,9 +93,7 @@ public:
     /// A null display raises ArgumentNullException("display").
     void OnAspectRatioChanged(Hardware::IDisplay* display);
 
-    static void DescribeFields(Engine::FieldTable<ViewportAspectConstraint>& f) {
-        f.Field("_camera", &ViewportAspectConstraint::_camera);
-    }
+    static void DescribeFields(Engine::FieldTable<ViewportAspectConstraint>& f);
 
 private:
     Engine::Ref<Engine::Camera> _camera;

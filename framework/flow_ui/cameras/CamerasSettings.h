@@ -21,10 +21,7 @@ public:
         _overlayTemplates = std::move(templates);
     }
 
-    static void DescribeFields(Engine::FieldTable<CamerasSettings>& f) {
-        f.Field("_isOverlayEnabled", &CamerasSettings::_isOverlayEnabled);
-        f.Field("_overlayTemplates", &CamerasSettings::_overlayTemplates);
-    }
+    static void DescribeFields(Engine::FieldTable<CamerasSettings>& f);
 
 private:
     bool _isOverlayEnabled = true;

@@ -6,6 +6,7 @@
 
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 
@@ -34,5 +35,14 @@ void SceneCameraSetup::RefreshCamerasForScene(std::string_view viewKey) {
 }
 
 void SceneCameraSetup::ReloadDefaults() { CameraManager::Instance()->ChangeOrthographicSize(_defaultCameraOrthographicSize); }
+
+void SceneCameraSetup::DescribeFields(Engine::FieldTable<SceneCameraSetup>& f) {
+    f.Field("CameraDefaultRect", &SceneCameraSetup::CameraDefaultRect);
+    f.Field("_respectSafeAreas", &SceneCameraSetup::_respectSafeAreas);
+    f.Field("_defaultCameraOrthographicSize", &SceneCameraSetup::_defaultCameraOrthographicSize);
+    f.Field("_minSupportAspectRatio", &SceneCameraSetup::_minSupportAspectRatio);
+    f.Field("_orthographicSize", &SceneCameraSetup::_orthographicSize);
+    f.Field("_sceneKeys", &SceneCameraSetup::_sceneKeys);
+}
 
 }  // namespace Tamsel::Cameras

@@ -36,14 +36,7 @@ public:
     void SetSceneKeys(std::vector<std::string> keys) { _sceneKeys = std::move(keys); }
     void SetRespectSafeAreas(bool value) { _respectSafeAreas = value; }
 
-    static void DescribeFields(Engine::FieldTable<SceneCameraSetup>& f) {
-        f.Field("CameraDefaultRect", &SceneCameraSetup::CameraDefaultRect);
-        f.Field("_respectSafeAreas", &SceneCameraSetup::_respectSafeAreas);
-        f.Field("_defaultCameraOrthographicSize", &SceneCameraSetup::_defaultCameraOrthographicSize);
-        f.Field("_minSupportAspectRatio", &SceneCameraSetup::_minSupportAspectRatio);
-        f.Field("_orthographicSize", &SceneCameraSetup::_orthographicSize);
-        f.Field("_sceneKeys", &SceneCameraSetup::_sceneKeys);
-    }
+    static void DescribeFields(Engine::FieldTable<SceneCameraSetup>& f);
 
 private:
     bool _respectSafeAreas = true;

@@ -1,5 +1,7 @@
 #include "framework/flow_ui/flow/FlowSettings.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Flow {
 
 PlatformSpecificStringRecord PlatformSpecificStringRecord::From(const Initialization::PlatformSpecificString& value) {
@@ -25,6 +27,13 @@ void FlowSettings::DescribeFields(Engine::FieldTable<FlowSettings>& f) {
     f.Field("_loadingScreen", &FlowSettings::_loadingScreen);
     f.Field("_overlay", &FlowSettings::_overlay);
     f.Field("_isCloudSyncOnSceneChangeEnabled", &FlowSettings::_isCloudSyncOnSceneChangeEnabled);
+}
+
+void PlatformSpecificStringRecord::DescribeFields(Engine::FieldTable<PlatformSpecificStringRecord>& f) {
+    f.Field("_amazon", &PlatformSpecificStringRecord::_amazon);
+    f.Field("_apple", &PlatformSpecificStringRecord::_apple);
+    f.Field("_googlePlay", &PlatformSpecificStringRecord::_googlePlay);
+    f.Field("_standalone", &PlatformSpecificStringRecord::_standalone);
 }
 
 }  // namespace Tamsel::Flow

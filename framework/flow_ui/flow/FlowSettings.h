@@ -26,12 +26,7 @@ struct PlatformSpecificStringRecord {
     static PlatformSpecificStringRecord From(const Initialization::PlatformSpecificString& value);
     Initialization::PlatformSpecificString ToValue() const;
 
-    static void DescribeFields(Engine::FieldTable<PlatformSpecificStringRecord>& f) {
-        f.Field("_amazon", &PlatformSpecificStringRecord::_amazon);
-        f.Field("_apple", &PlatformSpecificStringRecord::_apple);
-        f.Field("_googlePlay", &PlatformSpecificStringRecord::_googlePlay);
-        f.Field("_standalone", &PlatformSpecificStringRecord::_standalone);
-    }
+    static void DescribeFields(Engine::FieldTable<PlatformSpecificStringRecord>& f);
 };
 
 class FlowSettings : public Initialization::ModuleSettings {

@@ -1,5 +1,7 @@
 #include "framework/flow_ui/input/BaseTouchable.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Input {
 
 void BaseTouchable::DescribeFields(Engine::FieldTable<BaseTouchable>& f) {

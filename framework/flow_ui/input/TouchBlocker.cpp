@@ -1,5 +1,7 @@
 #include "framework/flow_ui/input/TouchBlocker.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Input {
 
 void TouchBlocker::Start() {

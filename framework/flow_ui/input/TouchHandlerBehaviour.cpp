@@ -1,6 +1,7 @@
 #include "framework/flow_ui/input/TouchHandlerBehaviour.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/input/TouchManager.h"
 
 namespace Tamsel::Input {

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Flow::LoadingScreens {
 
@@ -109,6 +110,13 @@ void AnimatedLoadingScreen::OnHidingSequenceStarted() { PlayAnimation(HideAnimat
 void AnimatedLoadingScreen::OnHidden() {
     LoadingScreen::OnHidden();
     _isBusy = false;
+}
+
+void AnimatedLoadingScreen::DescribeFields(Engine::FieldTable<AnimatedLoadingScreen>& f) {
+    f.Field("ShowAnimation", &AnimatedLoadingScreen::ShowAnimation);
+    f.Field("HideAnimation", &AnimatedLoadingScreen::HideAnimation);
+    f.Field("LoopingAnimation", &AnimatedLoadingScreen::LoopingAnimation);
+    f.Field("MinimumLoops", &AnimatedLoadingScreen::MinimumLoops);
 }
 
 }  // namespace Tamsel::Flow::LoadingScreens

@@ -47,12 +47,7 @@ public:
     virtual void OnAnimationTimerDone(Timing::ITimer& timer);
     virtual void OnCycle();
 
-    static void DescribeFields(Engine::FieldTable<AnimatedLoadingScreen>& f) {
-        f.Field("ShowAnimation", &AnimatedLoadingScreen::ShowAnimation);
-        f.Field("HideAnimation", &AnimatedLoadingScreen::HideAnimation);
-        f.Field("LoopingAnimation", &AnimatedLoadingScreen::LoopingAnimation);
-        f.Field("MinimumLoops", &AnimatedLoadingScreen::MinimumLoops);
-    }
+    static void DescribeFields(Engine::FieldTable<AnimatedLoadingScreen>& f);
 
 private:
     void EndWithoutClip(const std::string& name);

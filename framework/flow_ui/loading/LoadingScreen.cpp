@@ -1,6 +1,7 @@
 #include "framework/flow_ui/loading/LoadingScreen.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Flow::LoadingScreens {
 
@@ -51,5 +52,10 @@ void LoadingScreen::OnHidden() {
 }
 
 void LoadingScreen::DestroyLoadingScreen() { Engine::Object::Destroy(gameObject()); }
+
+void LoadingScreen::DescribeFields(Engine::FieldTable<LoadingScreen>& f) {
+    f.Field("_destroyOnHidden", &LoadingScreen::_destroyOnHidden);
+    f.Field("DeactivateAfterLoading", &LoadingScreen::DeactivateAfterLoading);
+}
 
 }  // namespace Tamsel::Flow::LoadingScreens

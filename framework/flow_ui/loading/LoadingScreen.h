@@ -47,10 +47,7 @@ public:
     virtual void OnHidden();
     virtual void DestroyLoadingScreen();
 
-    static void DescribeFields(Engine::FieldTable<LoadingScreen>& f) {
-        f.Field("_destroyOnHidden", &LoadingScreen::_destroyOnHidden);
-        f.Field("DeactivateAfterLoading", &LoadingScreen::DeactivateAfterLoading);
-    }
+    static void DescribeFields(Engine::FieldTable<LoadingScreen>& f);
 
 protected:
     /// Runs and forgets the callbacks.

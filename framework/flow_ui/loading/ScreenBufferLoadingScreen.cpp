@@ -1,6 +1,7 @@
 #include "framework/flow_ui/loading/ScreenBufferLoadingScreen.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Graphics.h"
 #include "framework/core/utilities/DelayCall.h"
 
@@ -75,6 +76,12 @@ void ScreenBufferLoadingScreen::OnHidden() {
         camera->clearFlags = info.second;
         camera->setEnabled(true);
     }
+}
+
+void ScreenBufferLoadingScreen::DescribeFields(Engine::FieldTable<ScreenBufferLoadingScreen>& f) {
+    f.Field("_mode", &ScreenBufferLoadingScreen::_mode);
+    f.Field("_textureFormat", &ScreenBufferLoadingScreen::_textureFormat);
+    f.Field("_textureSize", &ScreenBufferLoadingScreen::_textureSize);
 }
 
 }  // namespace Tamsel::Flow::LoadingScreens

@@ -43,11 +43,7 @@ public:
     /// The own camera's image step: captures once, then keeps drawing the capture.
     void RenderImage(Engine::RenderTexture* source, Engine::RenderTexture* destination);
 
-    static void DescribeFields(Engine::FieldTable<ScreenBufferLoadingScreen>& f) {
-        f.Field("_mode", &ScreenBufferLoadingScreen::_mode);
-        f.Field("_textureFormat", &ScreenBufferLoadingScreen::_textureFormat);
-        f.Field("_textureSize", &ScreenBufferLoadingScreen::_textureSize);
-    }
+    static void DescribeFields(Engine::FieldTable<ScreenBufferLoadingScreen>& f);
 
 private:
     LoadingScreenMode _mode = LoadingScreenMode::Camera;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::UI::Scrollers {
 
@@ -125,6 +126,12 @@ void ScrollData::UnhighlightData(ScrollDataItem* dataItem) {
 
 bool ScrollData::IsHighlightedKey(const ScrollDataItem& dataItem) const {
     return !_highlightedItemId.empty() && dataItem.ItemID() == _highlightedItemId;
+}
+
+void ScrollData::DescribeFields(Engine::FieldTable<ScrollData>& fields) {
+    fields.Field("ComponentList", &ScrollData::ComponentList);
+    fields.Field("AutoFeedComponentList", &ScrollData::AutoFeedComponentList);
+    fields.Field("ShouldSortComponentList", &ScrollData::ShouldSortComponentList);
 }
 
 }  // namespace Tamsel::UI::Scrollers

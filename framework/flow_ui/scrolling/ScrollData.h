@@ -77,11 +77,7 @@ public:
     virtual void HighlightData(ScrollDataItem* dataItem);
     virtual void UnhighlightData(ScrollDataItem* dataItem);
 
-    static void DescribeFields(Engine::FieldTable<ScrollData>& fields) {
-        fields.Field("ComponentList", &ScrollData::ComponentList);
-        fields.Field("AutoFeedComponentList", &ScrollData::AutoFeedComponentList);
-        fields.Field("ShouldSortComponentList", &ScrollData::ShouldSortComponentList);
-    }
+    static void DescribeFields(Engine::FieldTable<ScrollData>& fields);
 
 protected:
     /// True when the entry has a key and it is the highlighted one.

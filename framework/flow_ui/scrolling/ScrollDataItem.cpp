@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/extensions/TextComparison.h"
 
 namespace Tamsel::UI::Scrollers {
@@ -20,6 +21,20 @@ int ScrollDataItem::CompareTo(const Engine::Object* other) const {
 void ScrollDataItem::HighlightItem(bool enable) {
     ItemIsHighlighted = enable;
     if (Engine::GameObject* highlight = _highlightItem.get()) highlight->SetActive(enable);
+}
+
+void ScrollDataItem::DescribeFields(Engine::FieldTable<ScrollDataItem>& fields) {
+    fields.Field("ToBeDisplayed", &ScrollDataItem::ToBeDisplayed);
+    fields.Field("ItemCollider", &ScrollDataItem::ItemCollider);
+    fields.Field("Alignment", &ScrollDataItem::Alignment);
+    fields.Field("AlignmentPadding", &ScrollDataItem::AlignmentPadding);
+    fields.Field("_itemID", &ScrollDataItem::_itemID);
+    fields.Field("_highlightItem", &ScrollDataItem::_highlightItem);
+    fields.Field("ItemTappedFeedbackEnabled", &ScrollDataItem::ItemTappedFeedbackEnabled);
+    fields.Field("FeedbackPositionOffset", &ScrollDataItem::FeedbackPositionOffset);
+    fields.Field("FeedbackScaleOffset", &ScrollDataItem::FeedbackScaleOffset);
+    fields.Field("ItemIsHighlighted", &ScrollDataItem::ItemIsHighlighted);
+    fields.Field("ShowInTray", &ScrollDataItem::ShowInTray);
 }
 
 }  // namespace Tamsel::UI::Scrollers

@@ -67,19 +67,7 @@ public:
     Engine::GameObject* GetHighlightItem() const { return _highlightItem.get(); }
     void SetHighlightItem(Engine::GameObject* highlight) { _highlightItem = Engine::Ref<Engine::GameObject>(highlight); }
 
-    static void DescribeFields(Engine::FieldTable<ScrollDataItem>& fields) {
-        fields.Field("ToBeDisplayed", &ScrollDataItem::ToBeDisplayed);
-        fields.Field("ItemCollider", &ScrollDataItem::ItemCollider);
-        fields.Field("Alignment", &ScrollDataItem::Alignment);
-        fields.Field("AlignmentPadding", &ScrollDataItem::AlignmentPadding);
-        fields.Field("_itemID", &ScrollDataItem::_itemID);
-        fields.Field("_highlightItem", &ScrollDataItem::_highlightItem);
-        fields.Field("ItemTappedFeedbackEnabled", &ScrollDataItem::ItemTappedFeedbackEnabled);
-        fields.Field("FeedbackPositionOffset", &ScrollDataItem::FeedbackPositionOffset);
-        fields.Field("FeedbackScaleOffset", &ScrollDataItem::FeedbackScaleOffset);
-        fields.Field("ItemIsHighlighted", &ScrollDataItem::ItemIsHighlighted);
-        fields.Field("ShowInTray", &ScrollDataItem::ShowInTray);
-    }
+    static void DescribeFields(Engine::FieldTable<ScrollDataItem>& fields);
 
 private:
     std::string _itemID;                           // the key

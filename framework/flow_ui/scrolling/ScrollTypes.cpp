@@ -1,6 +1,7 @@
 #include "framework/flow_ui/scrolling/ScrollTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"

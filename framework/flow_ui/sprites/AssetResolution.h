@@ -49,12 +49,7 @@ public:
         return *a == *b;
     }
 
-    static void DescribeFields(Engine::FieldTable<AssetResolution>& f) {
-        f.Field("_scale", &AssetResolution::_scale);
-        f.Field("_maxAtlasSize", &AssetResolution::_maxAtlasSize);
-        f.Field("_dicingSize", &AssetResolution::_dicingSize);
-        f.Field("_isEnabled", &AssetResolution::_isEnabled);
-    }
+    static void DescribeFields(Engine::FieldTable<AssetResolution>& f);
 
 private:
     float _scale = 1.0f;

@@ -3,6 +3,9 @@
 #include <charconv>
 #include <set>
 
+#include "engine/assets/AssetReferenceFieldCodec.h"
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Sprites {
 
 std::shared_ptr<Engine::AssetCatalog::AssetReference> AtlasDataResolution::GetMaterialAssetReference(
@@ -27,5 +30,11 @@ std::string AtlasDataResolution::ScaleText(float scale) {
 }
 
 std::string AtlasDataResolution::ToString() const { return "@" + ScaleText(_scale) + "x"; }
+
+void AtlasDataResolution::DescribeFields(Engine::FieldTable<AtlasDataResolution>& f) {
+    f.Field("_scale", &AtlasDataResolution::_scale);
+    f.Field("_spriteDataList", &AtlasDataResolution::_spriteDataList);
+    f.Field("_materialAssetReferences", &AtlasDataResolution::_materialAssetReferences);
+}
 
 }  // namespace Tamsel::Sprites

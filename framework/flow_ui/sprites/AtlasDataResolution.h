@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/assets/AssetReferenceFieldCodec.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/sprites/TamselSpriteDictionary.h"
 
@@ -43,11 +42,7 @@ public:
     /// "@" + scale + "x", e.g. "@2x".
     std::string ToString() const;
 
-    static void DescribeFields(Engine::FieldTable<AtlasDataResolution>& f) {
-        f.Field("_scale", &AtlasDataResolution::_scale);
-        f.Field("_spriteDataList", &AtlasDataResolution::_spriteDataList);
-        f.Field("_materialAssetReferences", &AtlasDataResolution::_materialAssetReferences);
-    }
+    static void DescribeFields(Engine::FieldTable<AtlasDataResolution>& f);
 
     /// The text of a scale in the default number format ("2", "1.5").
     static std::string ScaleText(float scale);

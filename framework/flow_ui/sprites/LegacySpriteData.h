@@ -10,7 +10,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/RenderAssets.h"
+#include "engine/render/Material.h"
 
 namespace Tamsel::Sprites::Legacy {
 
@@ -22,14 +22,7 @@ struct LegacySpriteData {
     std::shared_ptr<Engine::Material> Material;  // the material itself
     std::string SourceTextureGuid;
 
-    static void DescribeFields(Engine::FieldTable<LegacySpriteData>& f) {
-        f.Field("Name", &LegacySpriteData::Name);
-        f.Field("Vertices", &LegacySpriteData::Vertices);
-        f.Field("Uvs", &LegacySpriteData::Uvs);
-        f.Field("Indices", &LegacySpriteData::Indices);
-        f.Field("Material", &LegacySpriteData::Material);
-        f.Field("SourceTextureGuid", &LegacySpriteData::SourceTextureGuid);
-    }
+    static void DescribeFields(Engine::FieldTable<LegacySpriteData>& f);
 };
 
 }  // namespace Tamsel::Sprites::Legacy

@@ -24,16 +24,7 @@ struct SpriteData {
     std::string SourceTextureGuid;               // the texture the sprite was cut from
     AtlasBuilder::TamselSpriteAnchor Anchor = AtlasBuilder::TamselSpriteAnchor::TopLeft;
 
-    static void DescribeFields(Engine::FieldTable<SpriteData>& f) {
-        f.Field("Name", &SpriteData::Name);
-        f.Field("Vertices", &SpriteData::Vertices);
-        f.Field("Uvs", &SpriteData::Uvs);
-        f.Field("Indices", &SpriteData::Indices);
-        f.Field("Material", &SpriteData::Material);
-        f.Field("MaterialAssetReferenceGuid", &SpriteData::MaterialAssetReferenceGuid);
-        f.Field("SourceTextureGuid", &SpriteData::SourceTextureGuid);
-        f.Field("Anchor", &SpriteData::Anchor);
-    }
+    static void DescribeFields(Engine::FieldTable<SpriteData>& f);
 };
 
 }  // namespace Tamsel::Sprites

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"

@@ -10,6 +10,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/SystemInfo.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -423,6 +424,15 @@ void TamselSprite::OnBeforeSerialize() {
         _currentSprite = data->Name;
         _spriteId = -1;
     }
+}
+
+void TamselSprite::DescribeFields(Engine::FieldTable<TamselSprite>& fields) {
+    fields.Field("_atlasData", &TamselSprite::_atlasData);
+    fields.Field("_color", &TamselSprite::_color);
+    fields.Field("_alpha", &TamselSprite::_alpha);
+    fields.Field("_currentSprite", &TamselSprite::_currentSprite);
+    fields.Field("UsingOriginalMaterial", &TamselSprite::UsingOriginalMaterial);
+    fields.Field("_spriteId", &TamselSprite::_spriteId);
 }
 
 }  // namespace Tamsel::Sprites

@@ -171,14 +171,7 @@ public:
     void OnBeforeSerialize();
     void OnAfterDeserialize() {}
 
-    static void DescribeFields(Engine::FieldTable<TamselSprite>& fields) {
-        fields.Field("_atlasData", &TamselSprite::_atlasData);
-        fields.Field("_color", &TamselSprite::_color);
-        fields.Field("_alpha", &TamselSprite::_alpha);
-        fields.Field("_currentSprite", &TamselSprite::_currentSprite);
-        fields.Field("UsingOriginalMaterial", &TamselSprite::UsingOriginalMaterial);
-        fields.Field("_spriteId", &TamselSprite::_spriteId);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSprite>& fields);
 
 protected:
     /// Makes `alpha` the tint's alpha and rewrites the vertex colours (while

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 
 namespace Tamsel::Sprites {
@@ -63,6 +64,14 @@ int TamselSpriteAtlasData::GetCurrentResolutionIndex() const {
         candidate = i;
     }
     return 0;
+}
+
+void TamselSpriteAtlasData::DescribeFields(Engine::FieldTable<TamselSpriteAtlasData>& f) {
+    f.Field("_resolutions", &TamselSpriteAtlasData::_resolutions);
+    f.Field("_sprites", &TamselSpriteAtlasData::_sprites);
+    f.Field("_atlasName", &TamselSpriteAtlasData::_atlasName);
+    f.Field("_createdVersion", &TamselSpriteAtlasData::_createdVersion);
+    f.Field("_generatedVersion", &TamselSpriteAtlasData::_generatedVersion);
 }
 
 }  // namespace Tamsel::Sprites

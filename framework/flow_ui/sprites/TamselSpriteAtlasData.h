@@ -64,13 +64,7 @@ public:
 
     void OnAfterDeserialize() override { _currentResolutionIndex = InvalidResolutionIndex; }
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasData>& f) {
-        f.Field("_resolutions", &TamselSpriteAtlasData::_resolutions);
-        f.Field("_sprites", &TamselSpriteAtlasData::_sprites);
-        f.Field("_atlasName", &TamselSpriteAtlasData::_atlasName);
-        f.Field("_createdVersion", &TamselSpriteAtlasData::_createdVersion);
-        f.Field("_generatedVersion", &TamselSpriteAtlasData::_generatedVersion);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasData>& f);
 
 private:
     std::vector<AtlasDataResolution> _resolutions;  // highest scale first

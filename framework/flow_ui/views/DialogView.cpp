@@ -1,5 +1,6 @@
 #include "framework/flow_ui/views/DialogView.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 
@@ -55,6 +56,14 @@ void DialogView::OnViewLoaded(const ParameterDictionary& parameters) {
     }
     SetText(YesButton.get(), read(YesButtonParam));
     SetText(NoButton.get(), read(NoButtonParam));
+}
+
+void DialogView::DescribeFields(Engine::FieldTable<DialogView>& f) {
+    f.Field("Title", &DialogView::Title);
+    f.Field("Message", &DialogView::Message);
+    f.Field("SingleMessage", &DialogView::SingleMessage);
+    f.Field("YesButton", &DialogView::YesButton);
+    f.Field("NoButton", &DialogView::NoButton);
 }
 
 }  // namespace Tamsel::Flow

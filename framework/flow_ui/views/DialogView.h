@@ -37,13 +37,7 @@ public:
     /// Writes the text when the mesh is set and the text is not empty.
     virtual void SetText(Engine::TextMesh* textMesh, const std::string& text);
 
-    static void DescribeFields(Engine::FieldTable<DialogView>& f) {
-        f.Field("Title", &DialogView::Title);
-        f.Field("Message", &DialogView::Message);
-        f.Field("SingleMessage", &DialogView::SingleMessage);
-        f.Field("YesButton", &DialogView::YesButton);
-        f.Field("NoButton", &DialogView::NoButton);
-    }
+    static void DescribeFields(Engine::FieldTable<DialogView>& f);
 
 private:
     static std::string GetLocalizedText(const std::string& key);

@@ -4,6 +4,7 @@
 
 #include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Camera.h"
 #include "framework/device/platform/Permissions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
@@ -78,6 +79,14 @@ void PermissionsGuide::RequestMicPermission() {
 
 void PermissionsGuide::OnPermissionsComplete() {
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->TriggerAction(CloseAction);
+}
+
+void PermissionsGuide::DescribeFields(Engine::FieldTable<PermissionsGuide>& f) {
+    f.Field("Arrow", &PermissionsGuide::Arrow);
+    f.Field("TopText", &PermissionsGuide::TopText);
+    f.Field("LeftText", &PermissionsGuide::LeftText);
+    f.Field("RightText", &PermissionsGuide::RightText);
+    f.Field("BottomText", &PermissionsGuide::BottomText);
 }
 
 }  // namespace Tamsel::Flow

@@ -34,13 +34,7 @@ public:
     virtual void RequestMicPermission();
     virtual void OnPermissionsComplete();
 
-    static void DescribeFields(Engine::FieldTable<PermissionsGuide>& f) {
-        f.Field("Arrow", &PermissionsGuide::Arrow);
-        f.Field("TopText", &PermissionsGuide::TopText);
-        f.Field("LeftText", &PermissionsGuide::LeftText);
-        f.Field("RightText", &PermissionsGuide::RightText);
-        f.Field("BottomText", &PermissionsGuide::BottomText);
-    }
+    static void DescribeFields(Engine::FieldTable<PermissionsGuide>& f);
 
 private:
     void LayOut();

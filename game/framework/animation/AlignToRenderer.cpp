@@ -1,7 +1,7 @@
 #include "game/framework/animation/AlignToRenderer.h"
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Renderer.h"

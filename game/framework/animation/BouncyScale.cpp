@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/framework/ui/EaseField.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/math/Vector3.h"
 
 namespace Tamsel::Racing {

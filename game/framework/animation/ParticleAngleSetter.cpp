@@ -1,7 +1,7 @@
 #include "game/framework/animation/ParticleAngleSetter.h"
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Tamsel::Racing {

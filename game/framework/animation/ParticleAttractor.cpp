@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "game/framework/ui/EaseField.h"
 
 namespace Tamsel::Racing {

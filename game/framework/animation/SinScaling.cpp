@@ -4,7 +4,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Racing {
 

@@ -4,7 +4,7 @@
 #include <numbers>
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/math/Vector3.h"
 
 namespace Tamsel::Racing {

@@ -1,7 +1,7 @@
 #include "game/framework/animation/TransformSyncHandler.h"
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Racing {
 

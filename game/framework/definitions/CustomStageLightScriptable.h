@@ -41,15 +41,7 @@ public:
         return std::find(_gridObjectIds.begin(), _gridObjectIds.end(), gridObjectId) != _gridObjectIds.end();
     }
 
-    static void DescribeFields(Engine::FieldTable<CustomStageLightScriptable>& f) {
-        using S = CustomStageLightScriptable;
-        f.Field("_priority", &S::_priority);
-        f.Field("_gridObjectIds", &S::_gridObjectIds);
-        f.Field("_intensity", &S::_intensity);
-        f.Field("_lightColor", &S::_lightColor);
-        f.Field("_buildeModeIntensity", &S::_buildeModeIntensity);
-        f.Field("_buildModeLightColor", &S::_buildModeLightColor);
-    }
+    static void DescribeFields(Engine::FieldTable<CustomStageLightScriptable>& f);
 };
 
 }  // namespace Tamsel::Racing

@@ -27,12 +27,7 @@ public:
     virtual void Load() {}
     virtual void Save() {}
 
-    static void DescribeFields(Engine::FieldTable<RewardDefinition>& f) {
-        f.Field("_id", &RewardDefinition::_id);
-        f.Field("_unlocked", &RewardDefinition::_unlocked);
-        f.Field("_rewardOfDayPresentationVoiceOver", &RewardDefinition::_rewardOfDayPresentationVoiceOver);
-        f.Field("_rewardUnlockVoiceOver", &RewardDefinition::_rewardUnlockVoiceOver);
-    }
+    static void DescribeFields(Engine::FieldTable<RewardDefinition>& f);
 
 private:
     std::string _id;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/framework/definitions/TrackDefinition.h"
@@ -59,6 +60,10 @@ int RewardProgressionData::GetRewardPosition(std::string_view rewardId) const {
     for (std::size_t i = 0; i < m_OrderedRewardsProgression.size(); ++i)
         if (m_OrderedRewardsProgression[i]->ID() == rewardId) return static_cast<int>(i) + 1;
     return -1;
+}
+
+void RewardProgressionData::DescribeFields(Engine::FieldTable<RewardProgressionData>& f) {
+    f.Field("m_OrderedRewardsProgression", &RewardProgressionData::m_OrderedRewardsProgression);
 }
 
 }  // namespace Tamsel::Racing

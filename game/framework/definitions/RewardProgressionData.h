@@ -36,9 +36,7 @@ public:
     /// Missing entries of the list are logged and dropped.
     void OnAfterDeserialize() override;
 
-    static void DescribeFields(Engine::FieldTable<RewardProgressionData>& f) {
-        f.Field("m_OrderedRewardsProgression", &RewardProgressionData::m_OrderedRewardsProgression);
-    }
+    static void DescribeFields(Engine::FieldTable<RewardProgressionData>& f);
 };
 
 }  // namespace Tamsel::Racing

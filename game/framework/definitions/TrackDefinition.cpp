@@ -1,5 +1,6 @@
 #include "game/framework/definitions/TrackDefinition.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "game/framework/definitions/TrackStatus.h"
 
 namespace Tamsel::Racing {
@@ -48,6 +49,13 @@ void TrackDefinition::Load() {
 void TrackDefinition::Save() {
     if (ID().empty() || !m_Status) return;
     m_Status->Save(ID());
+}
+
+void TrackDefinition::DescribeFields(Engine::FieldTable<TrackDefinition>& f) {
+    f.Field("m_ID", &TrackDefinition::m_ID);
+    f.Field("m_LocalizedNameKey", &TrackDefinition::m_LocalizedNameKey);
+    f.Field("m_RewardOfDayPresentationVoiceOver", &TrackDefinition::m_RewardOfDayPresentationVoiceOver);
+    f.Field("m_RewardUnlockVoiceOver", &TrackDefinition::m_RewardUnlockVoiceOver);
 }
 
 }  // namespace Tamsel::Racing

@@ -52,12 +52,7 @@ public:
     void Load() override;
     void Save() override;
 
-    static void DescribeFields(Engine::FieldTable<TrackDefinition>& f) {
-        f.Field("m_ID", &TrackDefinition::m_ID);
-        f.Field("m_LocalizedNameKey", &TrackDefinition::m_LocalizedNameKey);
-        f.Field("m_RewardOfDayPresentationVoiceOver", &TrackDefinition::m_RewardOfDayPresentationVoiceOver);
-        f.Field("m_RewardUnlockVoiceOver", &TrackDefinition::m_RewardUnlockVoiceOver);
-    }
+    static void DescribeFields(Engine::FieldTable<TrackDefinition>& f);
 
 private:
     std::shared_ptr<TrackStatus> m_Status;

@@ -1,6 +1,7 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 
 #include "engine/content/EnumNames.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Racing {
@@ -61,6 +62,27 @@ void VehicleDefinition::OnAfterDeserialize() {
     if (m_ID == GameEnums::eVehicleID::NONE)
         Debugging::Detamsel::LogWarningFormat("VehicleDefinition", this, "The car definition {0} names no vehicle id.",
                                               name());
+}
+
+void VehicleDefinition::DescribeFields(Engine::FieldTable<VehicleDefinition>& f) {
+    using D = VehicleDefinition;
+    f.Field("m_ID", &D::m_ID);
+    f.Field("m_VehicleCollection", &D::m_VehicleCollection);
+    f.Field("m_VehicleStats", &D::m_VehicleStats);
+    f.Field("m_HasLowPoly", &D::m_HasLowPoly);
+    f.Field("_isNewVehicle", &D::_isNewVehicle);
+    f.Field("m_RacingUIColorRampIndex", &D::m_RacingUIColorRampIndex);
+    f.Field("m_CarSelectionCarSpriteName", &D::m_CarSelectionCarSpriteName);
+    f.Field("m_RacingUIIconSpriteName", &D::m_RacingUIIconSpriteName);
+    f.Field("m_TrayIconSpriteName", &D::m_TrayIconSpriteName);
+    f.Field("_customScaleAnchorMultiplier", &D::_customScaleAnchorMultiplier);
+    f.Field("_customLoadingScreenScaleAnchorMultiplier", &D::_customLoadingScreenScaleAnchorMultiplier);
+    f.Field("m_CarNameVoiceOver", &D::m_CarNameVoiceOver);
+    f.Field("m_CarOfDayPresentationVoiceOver", &D::m_CarOfDayPresentationVoiceOver);
+    f.Field("m_CarUnlockVoiceOver", &D::m_CarUnlockVoiceOver);
+    f.Field("m_CarNameVersusVoiceOver", &D::m_CarNameVersusVoiceOver);
+    f.Field("m_CarDrivesOffToGarageSfx", &D::m_CarDrivesOffToGarageSfx);
+    f.Field("m_AlwaysUnlocked", &D::m_AlwaysUnlocked);
 }
 
 }  // namespace Tamsel::Racing

@@ -102,26 +102,7 @@ public:
     /// Checks the edges once the content is read (incompatible pairs are logged).
     void OnAfterDeserialize() override;
 
-    static void DescribeFields(Engine::FieldTable<VehicleDefinition>& f) {
-        using D = VehicleDefinition;
-        f.Field("m_ID", &D::m_ID);
-        f.Field("m_VehicleCollection", &D::m_VehicleCollection);
-        f.Field("m_VehicleStats", &D::m_VehicleStats);
-        f.Field("m_HasLowPoly", &D::m_HasLowPoly);
-        f.Field("_isNewVehicle", &D::_isNewVehicle);
-        f.Field("m_RacingUIColorRampIndex", &D::m_RacingUIColorRampIndex);
-        f.Field("m_CarSelectionCarSpriteName", &D::m_CarSelectionCarSpriteName);
-        f.Field("m_RacingUIIconSpriteName", &D::m_RacingUIIconSpriteName);
-        f.Field("m_TrayIconSpriteName", &D::m_TrayIconSpriteName);
-        f.Field("_customScaleAnchorMultiplier", &D::_customScaleAnchorMultiplier);
-        f.Field("_customLoadingScreenScaleAnchorMultiplier", &D::_customLoadingScreenScaleAnchorMultiplier);
-        f.Field("m_CarNameVoiceOver", &D::m_CarNameVoiceOver);
-        f.Field("m_CarOfDayPresentationVoiceOver", &D::m_CarOfDayPresentationVoiceOver);
-        f.Field("m_CarUnlockVoiceOver", &D::m_CarUnlockVoiceOver);
-        f.Field("m_CarNameVersusVoiceOver", &D::m_CarNameVersusVoiceOver);
-        f.Field("m_CarDrivesOffToGarageSfx", &D::m_CarDrivesOffToGarageSfx);
-        f.Field("m_AlwaysUnlocked", &D::m_AlwaysUnlocked);
-    }
+    static void DescribeFields(Engine::FieldTable<VehicleDefinition>& f);
 
 private:
     std::shared_ptr<VehicleStatus> m_Status;  // the saved status, once loaded

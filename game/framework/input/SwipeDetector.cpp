@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
 

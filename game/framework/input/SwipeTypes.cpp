@@ -1,6 +1,7 @@
 #include "game/framework/input/SwipeTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/input/SwipeDetector.h"
 

@@ -1,5 +1,7 @@
 #include "game/framework/math/StackableHelper.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Racing::Utilities {
 
 Engine::Vector3 StackableHelper::GetPositionOffset(float offset) const {

@@ -1,7 +1,7 @@
 #include "game/framework/rendering/MaterialSwapHandler.h"
 
 #include "engine/GameObject.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 

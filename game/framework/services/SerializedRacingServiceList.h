@@ -15,9 +15,7 @@ public:
     const std::vector<Engine::Ref<SerializedRacingService>>& SerializedServices() const { return m_SerializedServices; }
     void AddSerializedService(SerializedRacingService* service) { m_SerializedServices.emplace_back(service); }
 
-    static void DescribeFields(Engine::FieldTable<SerializedRacingServiceList>& fields) {
-        fields.Field("m_SerializedServices", &SerializedRacingServiceList::m_SerializedServices);
-    }
+    static void DescribeFields(Engine::FieldTable<SerializedRacingServiceList>& fields);
 
 private:
     std::vector<Engine::Ref<SerializedRacingService>> m_SerializedServices;

@@ -1,5 +1,6 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Racing {
@@ -24,6 +25,10 @@ void GameSceneContextWrapperService::Initialize() {
 
 void GameSceneContextWrapperService::CleanUp() {
     if (auto* context = m_GameSceneContext.get()) context->Cleanup();
+}
+
+void GameSceneContextWrapperService::DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields) {
+    fields.Field("m_GameSceneContext", &GameSceneContextWrapperService::m_GameSceneContext);
 }
 
 }  // namespace Tamsel::Racing

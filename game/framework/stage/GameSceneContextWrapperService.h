@@ -30,9 +30,7 @@ public:
         return dynamic_cast<T*>(m_GameSceneContext.get());
     }
 
-    static void DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields) {
-        fields.Field("m_GameSceneContext", &GameSceneContextWrapperService::m_GameSceneContext);
-    }
+    static void DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields);
 
 private:
     Engine::Ref<GameSceneContext> m_GameSceneContext;

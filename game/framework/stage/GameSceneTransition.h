@@ -26,10 +26,7 @@ public:
     void SetViewNode(std::string viewNode) { m_ViewNode = std::move(viewNode); }
     void SetActionKey(std::string actionKey) { m_ActionKey = std::move(actionKey); }
 
-    static void DescribeFields(Engine::FieldTable<GameSceneTransition>& fields) {
-        fields.Field("m_ViewNode", &GameSceneTransition::m_ViewNode);
-        fields.Field("m_ActionKey", &GameSceneTransition::m_ActionKey);
-    }
+    static void DescribeFields(Engine::FieldTable<GameSceneTransition>& fields);
 
 protected:
     std::string m_ViewNode;   // key of the view the scene is left from

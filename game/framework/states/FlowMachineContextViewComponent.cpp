@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Format.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Racing {
 
@@ -50,6 +51,10 @@ void FlowMachineContextViewComponent::OnViewClosed() {
 void FlowMachineContextViewComponent::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     Flow::ViewComponent::OnViewLoaded(parameters);
     if (FlowMachineContext* context = m_FlowContext.get()) context->InitializeWithFlowParameter(parameters);
+}
+
+void FlowMachineContextViewComponent::DescribeFields(Engine::FieldTable<FlowMachineContextViewComponent>& fields) {
+    fields.Field("m_FlowContext", &FlowMachineContextViewComponent::m_FlowContext);
 }
 
 }  // namespace Tamsel::Racing

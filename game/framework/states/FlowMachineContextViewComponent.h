@@ -31,9 +31,7 @@ public:
     /// Hands the view's parameters to every flow state of the context.
     void OnViewLoaded(const Flow::ParameterDictionary& parameters) override;
 
-    static void DescribeFields(Engine::FieldTable<FlowMachineContextViewComponent>& fields) {
-        fields.Field("m_FlowContext", &FlowMachineContextViewComponent::m_FlowContext);
-    }
+    static void DescribeFields(Engine::FieldTable<FlowMachineContextViewComponent>& fields);
 
 private:
     Engine::Ref<FlowMachineContext> m_FlowContext;  // editor-assigned, else the one on this object

@@ -3,6 +3,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Format.h"
+#include "engine/content/FieldCodecs.h"
 #include "game/framework/states/MachineContext.h"
 
 namespace Tamsel::Racing {

@@ -1,5 +1,7 @@
 #include "game/framework/states/TimedMachineState.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel {
 
 void TimedMachineState::Initialize(Racing::MachineContext* context) {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "engine/GameObject.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/device/time/ValidatedTime.h"
 #include "game/framework/logging/TRDetamsel.h"

@@ -1,7 +1,7 @@
 #include "game/framework/ui/PanelAnchorData.h"
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "game/framework/ui/EaseField.h"
 
 namespace Tamsel::Racing {

@@ -1,7 +1,7 @@
 #include "game/framework/ui/WorldSpacePanel.h"
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 

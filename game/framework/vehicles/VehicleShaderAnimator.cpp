@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Mesh.h"
 
 namespace Tamsel::Racing::Vehicles {
@@ -18,6 +19,22 @@ void VehicleShaderAnimator::Initialize(Engine::Material* /*duplicatedMaterial*/)
             mesh.setUv(std::move(uvs));
         }
     }
+}
+
+void VehicleShaderAnimator::sMeshOffsets::DescribeFields(Engine::FieldTable<sMeshOffsets>& f) {
+    f.Field("Offset", &sMeshOffsets::Offset);
+    f.Field("MeshFilters", &sMeshOffsets::MeshFilters);
+}
+
+void VehicleShaderAnimator::DescribeFields(Engine::FieldTable<VehicleShaderAnimator>& f) {
+    f.Field("m_MeshOffsets", &VehicleShaderAnimator::m_MeshOffsets);
+}
+
+void CarSetupUtility::DescribeFields(Engine::FieldTable<CarSetupUtility>& f) {
+    f.Field("m_VehicleVisual", &CarSetupUtility::m_VehicleVisual);
+    f.Field("m_VisualElementsAccessor", &CarSetupUtility::m_VisualElementsAccessor);
+    f.Field("m_ParticleSystemHandler", &CarSetupUtility::m_ParticleSystemHandler);
+    f.Field("m_VisualControllers", &CarSetupUtility::m_VisualControllers);
 }
 
 }  // namespace Tamsel::Racing::Vehicles

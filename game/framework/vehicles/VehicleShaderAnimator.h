@@ -22,10 +22,7 @@ public:
     struct sMeshOffsets {
         float Offset = 0.0f;  // authored; the band follows the group's position
         std::vector<Engine::Ref<Engine::MeshFilter>> MeshFilters;
-        static void DescribeFields(Engine::FieldTable<sMeshOffsets>& f) {
-            f.Field("Offset", &sMeshOffsets::Offset);
-            f.Field("MeshFilters", &sMeshOffsets::MeshFilters);
-        }
+        static void DescribeFields(Engine::FieldTable<sMeshOffsets>& f);
     };
 
     std::vector<sMeshOffsets> m_MeshOffsets;
@@ -34,9 +31,7 @@ public:
     /// material is the shader the bands are meant for).
     void Initialize(Engine::Material* duplicatedMaterial);
 
-    static void DescribeFields(Engine::FieldTable<VehicleShaderAnimator>& f) {
-        f.Field("m_MeshOffsets", &VehicleShaderAnimator::m_MeshOffsets);
-    }
+    static void DescribeFields(Engine::FieldTable<VehicleShaderAnimator>& f);
 };
 
 class CarSetupUtility : public Engine::Behaviour {
@@ -46,12 +41,7 @@ public:
     Engine::Ref<Engine::Behaviour> m_ParticleSystemHandler;           // its particle systems
     std::vector<Engine::Ref<Engine::Behaviour>> m_VisualControllers;  // empty at creation
 
-    static void DescribeFields(Engine::FieldTable<CarSetupUtility>& f) {
-        f.Field("m_VehicleVisual", &CarSetupUtility::m_VehicleVisual);
-        f.Field("m_VisualElementsAccessor", &CarSetupUtility::m_VisualElementsAccessor);
-        f.Field("m_ParticleSystemHandler", &CarSetupUtility::m_ParticleSystemHandler);
-        f.Field("m_VisualControllers", &CarSetupUtility::m_VisualControllers);
-    }
+    static void DescribeFields(Engine::FieldTable<CarSetupUtility>& f);
 };
 
 }  // namespace Tamsel::Racing::Vehicles

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Random.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -101,6 +102,11 @@ bool VehicleStats::ValidatedVehicleEdges(const Engine::Object* definition) const
                                             Engine::EnumToString(pair->first), Engine::EnumToString(pair->second));
     }
     return valid;
+}
+
+void VehicleStats::DescribeFields(Engine::FieldTable<VehicleStats>& f) {
+    f.Field("m_VehicleStatsConstants", &VehicleStats::m_VehicleStatsConstants);
+    f.Field("m_VehicleEdges", &VehicleStats::m_VehicleEdges);
 }
 
 }  // namespace Tamsel::Racing::Vehicles

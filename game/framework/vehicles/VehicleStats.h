@@ -87,10 +87,7 @@ public:
     /// (the definition) as the log's context. True when there is none.
     bool ValidatedVehicleEdges(const Engine::Object* definition) const;
 
-    static void DescribeFields(Engine::FieldTable<VehicleStats>& f) {
-        f.Field("m_VehicleStatsConstants", &VehicleStats::m_VehicleStatsConstants);
-        f.Field("m_VehicleEdges", &VehicleStats::m_VehicleEdges);
-    }
+    static void DescribeFields(Engine::FieldTable<VehicleStats>& f);
 
 private:
     /// The constants asset, or the defaults when none is set.

@@ -7,7 +7,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/content/Content.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"

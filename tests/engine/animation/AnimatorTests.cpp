@@ -15,6 +15,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "tests/support/EngineTestFixture.h"
 

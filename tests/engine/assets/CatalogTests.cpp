@@ -16,6 +16,7 @@
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "tests/support/EngineTestFixture.h"
 

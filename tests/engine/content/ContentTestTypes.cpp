@@ -4,6 +4,7 @@
 
 #include "engine/FileUtil.h"
 #include "engine/Resources.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace ContentTesting {
 

@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "tests/engine/content/ContentTestTypes.h"
 

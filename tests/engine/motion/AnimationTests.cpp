@@ -1,13 +1,16 @@
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "engine/motion/AnimatedProperties.h"
@@ -198,4 +201,31 @@ TEST_F(AnimationTest, ChannelsFallBackToTheSerializedFieldsOfContentTypes) {
     EXPECT_TRUE(dial->m_On);
     EXPECT_TRUE(AnimatedProperties::IsRegistered("Tamsel.Testing.FieldDial"));
     EXPECT_EQ(AnimatedProperties::Find("FieldDial", "m_Missing"), nullptr);
+}
+
+TEST_F(AnimationTest, ClipFieldsOfADocumentLoadTheClipsTheyName) {
+    RegisterEngineTypes();
+    const auto document = nlohmann::json::parse(R"({"name": "Panel", "components": [{"type": "Animation", "fields": {
+        "m_Animations": [{"resource": "Animation/Clips/AnimatedView/Show"}, "Animation/Clips/AnimatedView/Hide",
+                         {"name": "Inline", "length": 2}, {"resource": "Animation/Clips/Missing"}],
+        "m_Animation": {"resource": "Animation/Clips/AnimatedView/Show"}}}]})");
+    ScopedLogCapture capture;
+    std::vector<ContentIssue> issues;
+    std::unique_ptr<GameObject> root = Content::BuildTemplate(document, "Tests/ClipForms", &issues);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(issues.size(), 1u) << "only the missing clip is a problem";
+    EXPECT_EQ(issues[0].kind, eContentIssue::DanglingReference);
+    EXPECT_EQ(issues[0].place, "Panel: Animation.m_Animations[3]");
+
+    const Animation* animation = root->GetComponent<Animation>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->GetClipCount(), 3);
+    const auto show = AnimationClip::LoadAsset("Animation/Clips/AnimatedView/Show");
+    EXPECT_EQ(animation->sharedClip(), show) << "{\"resource\": path} names the shared resource clip";
+    EXPECT_EQ(animation->GetClip("Show"), show.get());
+    EXPECT_EQ(show->events().size(), 2u);
+    EXPECT_EQ(animation->GetClip("Hide"), AnimationClip::LoadAsset("Animation/Clips/AnimatedView/Hide").get())
+        << "a plain path names it too";
+    ASSERT_NE(animation->GetClip("Inline"), nullptr) << "an object without \"resource\" is an inline clip";
+    EXPECT_FLOAT_EQ(animation->GetClip("Inline")->length(), 2.0f);
 }

@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"

@@ -2,6 +2,7 @@
 
 #include "engine/animation/AnimationFieldCodecs.h"
 #include "engine/assets/AssetReferenceFieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Animations::Assets {
 

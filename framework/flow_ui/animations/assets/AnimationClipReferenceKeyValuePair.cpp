@@ -4,6 +4,7 @@
 
 #include "engine/animation/AnimationFieldCodecs.h"
 #include "engine/assets/AssetReferenceFieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Animations::Assets {

@@ -1,5 +1,7 @@
 #include "framework/flow_ui/animations/behaviours/AnimatorModifier.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Animations::Behaviours {
 
 void AnimatorModifier::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
@@ -32,6 +34,10 @@ void AnimatorModifier::OnStateMachineEnter(Engine::Animator& animator, int) {
 
 void AnimatorModifier::OnStateMachineExit(Engine::Animator& animator, int) {
     ApplyIf(StateBehaviourFlags::OnStateMachineExit, animator);
+}
+
+void AnimatorModifier::DescribeFields(Engine::FieldTable<AnimatorModifier>& f) {
+    f.Field("_flags", &AnimatorModifier::_flags);
 }
 
 }  // namespace Tamsel::Animations::Behaviours

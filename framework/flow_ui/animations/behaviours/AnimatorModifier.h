@@ -25,7 +25,7 @@ public:
 
     StateBehaviourFlags Flags() const { return _flags; }
 
-    static void DescribeFields(Engine::FieldTable<AnimatorModifier>& f) { f.Field("_flags", &AnimatorModifier::_flags); }
+    static void DescribeFields(Engine::FieldTable<AnimatorModifier>& f);
 
 private:
     void ApplyIf(StateBehaviourFlags flag, Engine::Animator& animator) {

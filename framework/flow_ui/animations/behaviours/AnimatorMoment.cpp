@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Animations::Behaviours {
 
 void AnimatorMoment::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,

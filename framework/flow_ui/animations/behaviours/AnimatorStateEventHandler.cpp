@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventHandler.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventInvoker.h"
 
 namespace Tamsel::Animations::Behaviours {

@@ -1,5 +1,7 @@
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventInvoker.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Animations::Behaviours {
 
 void AnimatorStateEventInvoker::Raise(const StateChannel& channel, const Events::AnimatorStateEventList& event,

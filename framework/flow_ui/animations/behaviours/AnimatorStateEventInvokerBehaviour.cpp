@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventInvokerBehaviour.h"
 
 #include "engine/animation/MessageTable.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Animations::Behaviours {
 

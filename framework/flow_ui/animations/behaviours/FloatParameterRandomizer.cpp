@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/behaviours/FloatParameterRandomizer.h"
 
 #include "engine/Random.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Animations::Behaviours {

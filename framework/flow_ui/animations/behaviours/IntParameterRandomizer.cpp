@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/Random.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Animations::Behaviours {

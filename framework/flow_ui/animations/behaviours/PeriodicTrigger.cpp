@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Animations::Behaviours {
 

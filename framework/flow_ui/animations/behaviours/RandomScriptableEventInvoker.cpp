@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/extensions/IListExtensions.h"
 #include "framework/core/extensions/RandomSource.h"

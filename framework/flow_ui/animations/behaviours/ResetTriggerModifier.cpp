@@ -1,5 +1,6 @@
 #include "framework/flow_ui/animations/behaviours/ResetTriggerModifier.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Animations::Behaviours {

@@ -1,5 +1,7 @@
 #include "framework/flow_ui/animations/events/ScriptableStringAnimatorEventPairings.h"
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Animations::Events {
 
 void StringEventPair::DescribeFields(Engine::FieldTable<StringEventPair>& f) {

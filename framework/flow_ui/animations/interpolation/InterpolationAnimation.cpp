@@ -6,6 +6,7 @@
 
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/animations/interpolation/InterpolationAnimationPauseHandler.h"
 #include "framework/flow_ui/animations/interpolation/TransformStrategies.h"
 

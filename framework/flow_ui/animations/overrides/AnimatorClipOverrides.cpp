@@ -1,5 +1,6 @@
 #include "framework/flow_ui/animations/overrides/AnimatorClipOverrides.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/commands/LoadAssetReferenceCommand.h"
 #include "framework/flow_ui/animations/commands/SetAnimationClipBindingsCommand.h"
@@ -79,6 +80,10 @@ AnimationClipBindingList AnimatorClipOverrides::CreateBindings(const Engine::Ani
     for (auto& pair : bindings)
         if (!pair.second && pair.first) pair.second = current.GetValue(pair.first);
     return bindings;
+}
+
+void AnimatorClipOverrides::DescribeFields(Engine::FieldTable<AnimatorClipOverrides>& f) {
+    f.Field("_animator", &AnimatorClipOverrides::_animator);
 }
 
 }  // namespace Tamsel::Animations::Overrides

@@ -51,9 +51,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static void DescribeFields(Engine::FieldTable<AnimatorClipOverrides>& f) {
-        f.Field("_animator", &AnimatorClipOverrides::_animator);
-    }
+    static void DescribeFields(Engine::FieldTable<AnimatorClipOverrides>& f);
 
 private:
     void HandleLoaded(Commands::IAsyncCommand& command) { OnOverrideAssetLoaded(&command); }

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/overrides/AnimatorClipOverridesAsset.h"
 
 #include "engine/animation/AnimationFieldCodecs.h"
+#include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Animations::Overrides {
 

@@ -1,5 +1,6 @@
 #include "framework/flow_ui/animations/overrides/AnimatorControllerOverrides.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/commands/LoadAssetReferenceCommand.h"
 #include "framework/flow_ui/animations/commands/SetRuntimeAnimatorControllerCommand.h"
@@ -57,6 +58,10 @@ AnimatorControllerOverrides::ReferencePointer AnimatorControllerOverrides::PopOv
 
 void AnimatorControllerOverrides::Clear() {
     while (_catalogCommands.HasPrevious()) _catalogCommands.RevertPrevious();
+}
+
+void AnimatorControllerOverrides::DescribeFields(Engine::FieldTable<AnimatorControllerOverrides>& f) {
+    f.Field("_animator", &AnimatorControllerOverrides::_animator);
 }
 
 }  // namespace Tamsel::Animations::Overrides

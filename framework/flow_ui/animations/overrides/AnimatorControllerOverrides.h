@@ -35,9 +35,7 @@ public:
 
     void OnDestroy() override;
 
-    static void DescribeFields(Engine::FieldTable<AnimatorControllerOverrides>& f) {
-        f.Field("_animator", &AnimatorControllerOverrides::_animator);
-    }
+    static void DescribeFields(Engine::FieldTable<AnimatorControllerOverrides>& f);
 
 private:
     void HandleLoaded(Commands::IAsyncCommand& command) { OnOverrideAssetLoaded(&command); }

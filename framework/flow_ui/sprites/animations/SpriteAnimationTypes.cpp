@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/animations/SpriteAnimationTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/animations/TamselAnimatedSprite.h"

@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/sprites/animations/TamselAnimatedSpritePauseHandler.h"
 #include "framework/flow_ui/sprites/animations/behaviours/TamselSpriteAnimationBehaviours.h"
 
@@ -209,6 +210,13 @@ void TamselAnimatedSprite::OnDestroy() {
     if (_currentBehaviour) _currentBehaviour->Stop();
     _currentClip = nullptr;
     TamselSprite::OnDestroy();
+}
+
+void TamselAnimatedSprite::DescribeFields(Engine::FieldTable<TamselAnimatedSprite>& f) {
+    f.Field("_animationData", &TamselAnimatedSprite::_animationData);
+    f.Field("_clipId", &TamselAnimatedSprite::_clipId);
+    f.Field("_playAutomaticallyOnStart", &TamselAnimatedSprite::_playAutomaticallyOnStart);
+    f.Field("_playReverseOnStart", &TamselAnimatedSprite::_playReverseOnStart);
 }
 
 }  // namespace Tamsel::Sprites::Animations

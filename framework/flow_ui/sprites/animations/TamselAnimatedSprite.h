@@ -99,12 +99,7 @@ public:
     void Update() override;
     void OnDestroy() override;
 
-    static void DescribeFields(Engine::FieldTable<TamselAnimatedSprite>& f) {
-        f.Field("_animationData", &TamselAnimatedSprite::_animationData);
-        f.Field("_clipId", &TamselAnimatedSprite::_clipId);
-        f.Field("_playAutomaticallyOnStart", &TamselAnimatedSprite::_playAutomaticallyOnStart);
-        f.Field("_playReverseOnStart", &TamselAnimatedSprite::_playReverseOnStart);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselAnimatedSprite>& f);
 
 protected:
     /// Every public play ends here.

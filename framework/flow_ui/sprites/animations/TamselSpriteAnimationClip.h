@@ -38,14 +38,7 @@ public:
     /// The frame count divided by the speed, in seconds (0 at a speed of 0 or less).
     float ClipLength() const { return _fps > 0.0f ? static_cast<float>(_clipFrames.size()) / _fps : 0.0f; }
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAnimationClip>& f) {
-        f.Field("_clipFrames", &TamselSpriteAnimationClip::_clipFrames);
-        f.Field("_clipName", &TamselSpriteAnimationClip::_clipName);
-        f.Field("_fps", &TamselSpriteAnimationClip::_fps);
-        f.Field("_loopIndexStart", &TamselSpriteAnimationClip::_loopIndexStart);
-        f.Field("_numberOfFrameToIncrementBy", &TamselSpriteAnimationClip::_numberOfFrameToIncrementBy);
-        f.Field("_wrapMode", &TamselSpriteAnimationClip::_wrapMode);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAnimationClip>& f);
 
 private:
     std::vector<TamselSpriteAnimationFrame> _clipFrames;  // in playing order

@@ -35,9 +35,7 @@ public:
     /// The index of the first clip with exactly this name, or -1.
     int GetClipIdByName(std::string_view name) const;
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAnimationData>& f) {
-        f.Field("_animationClips", &TamselSpriteAnimationData::_animationClips);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAnimationData>& f);
 
 private:
     std::vector<TamselSpriteAnimationClip> _animationClips;  // by clip id

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Sprites::Animations {
 
 TamselSpriteAnimationFrame::TamselSpriteAnimationFrame(std::shared_ptr<TamselSpriteAtlasData> atlas, int spriteIndex)
@@ -17,6 +19,15 @@ int TamselSpriteAnimationFrame::SpriteId() const {
 void TamselSpriteAnimationFrame::SetSpriteId(int value) {
     if (_spriteAtlas == nullptr || value < 0 || value >= _spriteAtlas->SpriteCount()) return;
     _spriteName = _spriteAtlas->Sprites()[static_cast<std::size_t>(value)];
+}
+
+void TamselSpriteAnimationFrame::DescribeFields(Engine::FieldTable<TamselSpriteAnimationFrame>& f) {
+    f.Field("_spriteAtlas", &TamselSpriteAnimationFrame::_spriteAtlas);
+    f.Field("_spriteName", &TamselSpriteAnimationFrame::_spriteName);
+    f.Field("_triggerEvent", &TamselSpriteAnimationFrame::_triggerEvent);
+    f.Field("_eventInfo", &TamselSpriteAnimationFrame::_eventInfo);
+    f.Field("_eventInt", &TamselSpriteAnimationFrame::_eventInt);
+    f.Field("_eventFloat", &TamselSpriteAnimationFrame::_eventFloat);
 }
 
 }  // namespace Tamsel::Sprites::Animations

@@ -38,14 +38,7 @@ public:
     /// Copies all six fields of another frame.
     void CopyFrom(const TamselSpriteAnimationFrame& source) { *this = source; }
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAnimationFrame>& f) {
-        f.Field("_spriteAtlas", &TamselSpriteAnimationFrame::_spriteAtlas);
-        f.Field("_spriteName", &TamselSpriteAnimationFrame::_spriteName);
-        f.Field("_triggerEvent", &TamselSpriteAnimationFrame::_triggerEvent);
-        f.Field("_eventInfo", &TamselSpriteAnimationFrame::_eventInfo);
-        f.Field("_eventInt", &TamselSpriteAnimationFrame::_eventInt);
-        f.Field("_eventFloat", &TamselSpriteAnimationFrame::_eventFloat);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAnimationFrame>& f);
 
 private:
     std::shared_ptr<TamselSpriteAtlasData> _spriteAtlas;  // the atlas the image is in

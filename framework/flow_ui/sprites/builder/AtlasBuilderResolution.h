@@ -29,13 +29,7 @@ public:
     bool IsFoldout() const { return _isFoldout; }
     void SetIsFoldout(bool value) { _isFoldout = value; }
 
-    static void DescribeFields(Engine::FieldTable<AtlasBuilderResolution>& f) {
-        f.Inherit<AssetResolution>();
-        f.Field("_atlases", &AtlasBuilderResolution::_atlases);
-        f.Field("_reuse", &AtlasBuilderResolution::_reuse);
-        f.Field("_textures", &AtlasBuilderResolution::_textures);
-        f.Field("_textureGroups", &AtlasBuilderResolution::_textureGroups);
-    }
+    static void DescribeFields(Engine::FieldTable<AtlasBuilderResolution>& f);
 
 private:
     std::vector<AtlasBuilderResolutionAtlas> _atlases;    // built last

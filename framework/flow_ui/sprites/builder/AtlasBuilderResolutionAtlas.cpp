@@ -4,6 +4,8 @@
 #include <locale>
 #include <sstream>
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Sprites::AtlasBuilder {
 
 std::string AtlasBuilderResolutionAtlas::ToString() const {
@@ -11,6 +13,12 @@ std::string AtlasBuilderResolutionAtlas::ToString() const {
     text.imbue(std::locale::classic());
     text << _width << " x " << _height << ", " << std::fixed << std::setprecision(2) << _wastage << "% of wastage";
     return text.str();
+}
+
+void AtlasBuilderResolutionAtlas::DescribeFields(Engine::FieldTable<AtlasBuilderResolutionAtlas>& f) {
+    f.Field("_wastage", &AtlasBuilderResolutionAtlas::_wastage);
+    f.Field("_width", &AtlasBuilderResolutionAtlas::_width);
+    f.Field("_height", &AtlasBuilderResolutionAtlas::_height);
 }
 
 }  // namespace Tamsel::Sprites::AtlasBuilder

@@ -21,11 +21,7 @@ public:
     /// "1024 x 512, 12.50% of wastage".
     std::string ToString() const;
 
-    static void DescribeFields(Engine::FieldTable<AtlasBuilderResolutionAtlas>& f) {
-        f.Field("_wastage", &AtlasBuilderResolutionAtlas::_wastage);
-        f.Field("_width", &AtlasBuilderResolutionAtlas::_width);
-        f.Field("_height", &AtlasBuilderResolutionAtlas::_height);
-    }
+    static void DescribeFields(Engine::FieldTable<AtlasBuilderResolutionAtlas>& f);
 
 private:
     float _wastage = 0.0f;  // empty share of the texture, in percent

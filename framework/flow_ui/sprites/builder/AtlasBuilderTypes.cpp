@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/builder/AtlasBuilderTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/sprites/SpriteTypes.h"
 #include "framework/flow_ui/sprites/builder/TamselSpriteAtlasBuilder.h"

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/SerializationContext.h"
 
 namespace Tamsel::Sprites {

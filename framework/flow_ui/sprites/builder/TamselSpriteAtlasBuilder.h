@@ -11,7 +11,6 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/Material.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/Texture2D.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 #include "framework/flow_ui/sprites/builder/AtlasBuilderResolution.h"
@@ -59,19 +58,7 @@ public:
     /// Adds one resolution with the defaults when there is none.
     void Initialize();
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilder>& f) {
-        using B = TamselSpriteAtlasBuilder;
-        f.Field("_textureInfoContainer", &B::_textureInfoContainer);
-        f.Field("_textureGroupInfoContainers", &B::_textureGroupInfoContainers);
-        f.Field("_finalAtlasWidth", &B::_finalAtlasWidth);
-        f.Field("_finalAtlasHeight", &B::_finalAtlasHeight);
-        f.Field("_finalAtlasWastage", &B::_finalAtlasWastage);
-        f.Field("_resolutions", &B::_resolutions);
-        f.Field("_settings", &B::_settings);
-        f.Field("_atlasData", &B::_atlasData);
-        f.Field("AtlasMaterials", &B::AtlasMaterials);
-        f.Field("AtlasTextures", &B::AtlasTextures);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilder>& f);
 
 private:
     TextureListContainer _textureInfoContainer;                             // the source textures

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/content/FieldCodecs.h"
+
 namespace Tamsel::Sprites::AtlasBuilder {
 
 TamselSpriteAtlasBuilderTextureInfo::TamselSpriteAtlasBuilderTextureInfo(std::string texturePath) {
@@ -37,6 +39,18 @@ std::string TamselSpriteAtlasBuilderTextureInfo::NameOfPath(const std::string& p
         }
     }
     return name;
+}
+
+void TamselSpriteAtlasBuilderTextureInfo::DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilderTextureInfo>& f) {
+    using T = TamselSpriteAtlasBuilderTextureInfo;
+    f.Field("_texturePath", &T::_texturePath);
+    f.Field("_textureGuid", &T::_textureGuid);
+    f.Field("_name", &T::_name);
+    f.Field("_anchor", &T::_anchor);
+    f.Field("_customAnchorX", &T::_customAnchorX);
+    f.Field("_customAnchorY", &T::_customAnchorY);
+    f.Field("_overlapVertices", &T::_overlapVertices);
+    f.Field("_isEmpty", &T::_isEmpty);
 }
 
 }  // namespace Tamsel::Sprites::AtlasBuilder

@@ -47,17 +47,7 @@ public:
     /// The sprite name of a texture path (exposed for tools).
     static std::string NameOfPath(const std::string& path);
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilderTextureInfo>& f) {
-        using T = TamselSpriteAtlasBuilderTextureInfo;
-        f.Field("_texturePath", &T::_texturePath);
-        f.Field("_textureGuid", &T::_textureGuid);
-        f.Field("_name", &T::_name);
-        f.Field("_anchor", &T::_anchor);
-        f.Field("_customAnchorX", &T::_customAnchorX);
-        f.Field("_customAnchorY", &T::_customAnchorY);
-        f.Field("_overlapVertices", &T::_overlapVertices);
-        f.Field("_isEmpty", &T::_isEmpty);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilderTextureInfo>& f);
 
 private:
     std::string _texturePath;

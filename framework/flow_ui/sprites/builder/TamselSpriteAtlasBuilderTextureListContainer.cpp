@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Sprites::AtlasBuilder {
@@ -150,6 +151,11 @@ int TamselSpriteAtlasBuilderTextureListContainer::NaturalSort(std::string_view s
     for (const auto* runs : {&runs1, &runs2})
         for (std::string_view run : *runs) width = std::max(width, run.size());
     return CompareText(Key(runs1, width), Key(runs2, width));
+}
+
+void TamselSpriteAtlasBuilderTextureListContainer::DescribeFields(
+    Engine::FieldTable<TamselSpriteAtlasBuilderTextureListContainer>& f) {
+    f.Field("TextureInfos", &TamselSpriteAtlasBuilderTextureListContainer::TextureInfos);
 }
 
 }  // namespace Tamsel::Sprites::AtlasBuilder

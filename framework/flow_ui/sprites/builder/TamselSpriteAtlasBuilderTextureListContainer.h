@@ -54,9 +54,7 @@ public:
     /// the texts are compared letter case last. Negative, 0 or positive.
     static int NaturalSort(std::string_view string1, std::string_view string2);
 
-    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilderTextureListContainer>& f) {
-        f.Field("TextureInfos", &TamselSpriteAtlasBuilderTextureListContainer::TextureInfos);
-    }
+    static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilderTextureListContainer>& f);
 };
 
 }  // namespace Tamsel::Sprites::AtlasBuilder

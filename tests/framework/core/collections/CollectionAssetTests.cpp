@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/collections/assets/DictionaryAsset.h"

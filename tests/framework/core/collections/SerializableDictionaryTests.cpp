@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/math/Color.h"
 #include "framework/core/Exceptions.h"

@@ -11,6 +11,7 @@
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
 #include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/FrameworkSettings.h"

@@ -7,7 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/SerializationContext.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/commands/CommandInvoker.h"

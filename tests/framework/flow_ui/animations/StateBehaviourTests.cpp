@@ -74,7 +74,7 @@ protected:
     static std::unique_ptr<T> Make(const char* type, json fields) {
         Engine::StateMachineBehaviourData data;
         data.typeName = std::string("Tamsel.Animations.Behaviours.") + type;
-        data.fields = std::move(fields);
+        data.fields = std::make_shared<const json>(std::move(fields));
         auto made = Engine::StateMachineBehaviourFactory::Create(data, "test");
         EXPECT_TRUE(made);
         return std::unique_ptr<T>(dynamic_cast<T*>(made.release()));

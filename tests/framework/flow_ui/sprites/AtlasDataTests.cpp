@@ -11,7 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
-#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/SerializationContext.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/sprites/AssetResolution.h"

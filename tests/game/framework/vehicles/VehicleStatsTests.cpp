@@ -5,6 +5,7 @@
 #include "game/framework/vehicles/VehicleStats.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

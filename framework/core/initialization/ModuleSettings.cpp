@@ -1,0 +1,11 @@
+#include "framework/core/initialization/ModuleSettings.h"
+
+#include "engine/content/FieldCodecs.h"
+
+namespace Tamsel::Initialization {
+
+void ModuleSettings::DescribeFields(Engine::FieldTable<ModuleSettings>& f) {
+    f.Field("_isEnabled", &ModuleSettings::_isEnabled);
+}
+
+}  // namespace Tamsel::Initialization

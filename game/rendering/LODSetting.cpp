@@ -1,0 +1,12 @@
+#include "game/rendering/LODSetting.h"
+
+#include "engine/content/FieldCodecs.h"
+
+namespace Tamsel::Racing {
+
+void LODSetting::DescribeFields(Engine::FieldTable<LODSetting>& fields) {
+    fields.Field("m_CrossFade", &LODSetting::m_CrossFade);
+    fields.Field("m_Levels", &LODSetting::m_Levels);
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,15 @@
+#include "game/vehicles/GameContextProperties.h"
+
+#include "engine/content/FieldCodecs.h"
+
+namespace Tamsel::Racing {
+
+void GameContextProperties::DescribeFields(Engine::FieldTable<GameContextProperties>& fields) {
+    fields.Field("m_MaxSpeedMultiplier", &GameContextProperties::m_MaxSpeedMultiplier);
+    fields.Field("m_DeltaTimeMultiplier", &GameContextProperties::m_DeltaTimeMultiplier);
+    fields.Field("m_MaxBounceCount", &GameContextProperties::m_MaxBounceCount);
+    fields.Field("m_ForceConstantJump", &GameContextProperties::m_ForceConstantJump);
+    fields.Field("m_ToggleJumpExtension", &GameContextProperties::m_ToggleJumpExtension);
+}
+
+}  // namespace Tamsel::Racing
