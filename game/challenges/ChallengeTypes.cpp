@@ -1,6 +1,7 @@
 #include "game/challenges/ChallengeTypes.h"
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 

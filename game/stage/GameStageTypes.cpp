@@ -1,5 +1,6 @@
 #include "game/stage/GameStageTypes.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/racing/RacingModeContext.h"

@@ -1,6 +1,7 @@
 #include "game/stage/status/StatusTypes.h"
 
 #include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/grid/StageNameData.h"

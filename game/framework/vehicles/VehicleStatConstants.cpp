@@ -1,4 +1,4 @@
-#include "game/vehicles/VehicleStatConstants.h"
+#include "game/framework/vehicles/VehicleStatConstants.h"
 
 #include "engine/content/FieldCodecs.h"
 
