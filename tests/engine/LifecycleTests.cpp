@@ -1,3 +1,5 @@
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,13 +29,56 @@ public:
     void OnDestroy() override { g_Log.push_back(label + ".OnDestroy"); }
 };
 
-Recorder* AddRecorder(GameObject* go, std::string label) {
-    // Awake runs inside AddComponent, so the label must be known before: set
-    // it through a subclass constructor.
-    struct Labelled : Recorder {
-        explicit Labelled(std::string l) { label = std::move(l); }
-    };
-    return go->AddComponent<Labelled>(std::move(label));
+// A recorder that also runs a one-shot action after logging a frame hook.
+class Scripted : public Recorder {
+public:
+    std::function<void()> onStart, onUpdate, onLateUpdate;
+    void Start() override {
+        Recorder::Start();
+        RunOnce(onStart);
+    }
+    void Update() override {
+        Recorder::Update();
+        RunOnce(onUpdate);
+    }
+    void LateUpdate() override {
+        Recorder::LateUpdate();
+        RunOnce(onLateUpdate);
+    }
+
+private:
+    static void RunOnce(std::function<void()>& action) {
+        if (!action) return;
+        auto run = std::move(action);
+        action = nullptr;
+        run();
+    }
+};
+
+// Awake runs inside AddComponent, so the label must be known before: set it
+// through a subclass constructor.
+template <typename R>
+struct Labelled : R {
+    explicit Labelled(std::string l) { this->label = std::move(l); }
+};
+
+Recorder* AddRecorder(GameObject* go, std::string label) { return go->AddComponent<Labelled<Recorder>>(std::move(label)); }
+
+// Four scripted behaviours a, b, c, d on objects of their own, woken in that order.
+struct Quartet {
+    Scripted* a;
+    Scripted* b;
+    Scripted* c;
+    Scripted* d;
+};
+
+Quartet AddQuartet() {
+    auto add = [](const char* label) { return GameObject::Create(label)->AddComponent<Labelled<Scripted>>(label); };
+    Scripted* a = add("a");
+    Scripted* b = add("b");
+    Scripted* c = add("c");
+    Scripted* d = add("d");
+    return {a, b, c, d};
 }
 
 class LifecycleTest : public EngineTesting::EngineTest {
@@ -181,4 +226,188 @@ TEST_F(LifecycleTest, SetParentKeepsWorldOrLocalPlacement) {
     child->transform()->SetParent(parent->transform(), false);
     EXPECT_EQ(child->transform()->position(), Vector3(10, 0, 5));
     EXPECT_EQ(parent->transform()->InverseTransformPoint(Vector3(10, 0, 5)), Vector3(-5, 0, 0));
+}
+
+// What one behaviour does to another in the middle of a frame, and the calls
+// the frame makes then: updates follow wake order, a behaviour switched on
+// later in the order is updated in the same pass, one switched on earlier in
+// the order waits for the next pass, one switched off or destroyed is skipped.
+TEST_F(LifecycleTest, ChangesDuringUpdateAndLateUpdateFollowWakeOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Quartet&)> arrange;  // before the frame, after the log is cleared
+        std::vector<std::string> frame;        // what the next frame logs
+        std::vector<std::string> after;        // and the one after it
+    };
+    const std::vector<Case> cases = {
+        {"a enables c (off since the last frame)",
+         [](Quartet& q) {
+             q.c->setEnabled(false);
+             q.a->onUpdate = [&q] { q.c->setEnabled(true); };
+         },
+         {"c.OnDisable", "a.Update@2", "c.OnEnable", "b.Update@2", "c.Update@2", "d.Update@2", "a.LateUpdate@2",
+          "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
+         {}},
+        {"c enables a: no update for a until the late pass",
+         [](Quartet& q) {
+             q.a->setEnabled(false);
+             q.c->onUpdate = [&q] { q.a->setEnabled(true); };
+         },
+         {"a.OnDisable", "b.Update@2", "c.Update@2", "a.OnEnable", "d.Update@2", "a.LateUpdate@2", "b.LateUpdate@2",
+          "c.LateUpdate@2", "d.LateUpdate@2"},
+         {}},
+        {"a disables b",
+         [](Quartet& q) { q.a->onUpdate = [&q] { q.b->setEnabled(false); }; },
+         {"a.Update@2", "b.OnDisable", "c.Update@2", "d.Update@2", "a.LateUpdate@2", "c.LateUpdate@2",
+          "d.LateUpdate@2"},
+         {"a.Update@3", "c.Update@3", "d.Update@3", "a.LateUpdate@3", "c.LateUpdate@3", "d.LateUpdate@3"}},
+        {"a deactivates c's object, d switches it on again",
+         [](Quartet& q) {
+             q.a->onUpdate = [&q] { q.c->gameObject()->SetActive(false); };
+             q.d->onUpdate = [&q] { q.c->gameObject()->SetActive(true); };
+         },
+         {"a.Update@2", "c.OnDisable", "b.Update@2", "d.Update@2", "c.OnEnable", "a.LateUpdate@2", "b.LateUpdate@2",
+          "c.LateUpdate@2", "d.LateUpdate@2"},
+         {}},
+        {"b destroys c at once",
+         [](Quartet& q) { q.b->onUpdate = [&q] { Object::DestroyImmediate(q.c->gameObject()); }; },
+         {"a.Update@2", "b.Update@2", "c.OnDisable", "c.OnDestroy", "d.Update@2", "a.LateUpdate@2", "b.LateUpdate@2",
+          "d.LateUpdate@2"},
+         {}},
+        {"d switches itself off and on",
+         [](Quartet& q) {
+             q.d->onUpdate = [&q] {
+                 q.d->setEnabled(false);
+                 q.d->setEnabled(true);
+             };
+         },
+         {"a.Update@2", "b.Update@2", "c.Update@2", "d.Update@2", "d.OnDisable", "d.OnEnable", "a.LateUpdate@2",
+          "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
+         {}},
+        {"b adds e: e starts next frame, after the others in every pass",
+         [](Quartet& q) {
+             q.b->onUpdate = [&q] { q.b->gameObject()->AddComponent<Labelled<Recorder>>("e"); };
+         },
+         {"a.Update@2", "b.Update@2", "e.Awake", "e.OnEnable", "c.Update@2", "d.Update@2", "a.LateUpdate@2",
+          "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
+         {"e.Start@3", "a.Update@3", "b.Update@3", "c.Update@3", "d.Update@3", "e.Update@3", "a.LateUpdate@3",
+          "b.LateUpdate@3", "c.LateUpdate@3", "d.LateUpdate@3", "e.LateUpdate@3"}},
+        {"a disables d during the late pass",
+         [](Quartet& q) { q.a->onLateUpdate = [&q] { q.d->setEnabled(false); }; },
+         {"a.Update@2", "b.Update@2", "c.Update@2", "d.Update@2", "a.LateUpdate@2", "d.OnDisable", "b.LateUpdate@2",
+          "c.LateUpdate@2"},
+         {}},
+        {"switched off and on between frames, a keeps its place",
+         [](Quartet& q) {
+             q.a->setEnabled(false);
+             q.a->setEnabled(true);
+         },
+         {"a.OnDisable", "a.OnEnable", "a.Update@2", "b.Update@2", "c.Update@2", "d.Update@2", "a.LateUpdate@2",
+          "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        Quartet q = AddQuartet();
+        Frame();
+        g_Log.clear();
+        c.arrange(q);
+        Frame();
+        EXPECT_EQ(g_Log, c.frame);
+        if (c.after.empty()) continue;
+        g_Log.clear();
+        Frame();
+        EXPECT_EQ(g_Log, c.after);
+    }
+}
+
+// The start pass over behaviours that have not started: wake order, and a
+// behaviour switched on before its turn starts in the same pass.
+TEST_F(LifecycleTest, ChangesDuringTheStartPassFollowWakeOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(Quartet&)> arrange;  // after waking, before the first frame
+        std::vector<std::string> frame;        // what the first frame logs
+        std::vector<std::string> after;        // and the second
+    };
+    const std::vector<Case> cases = {
+        {"a's Start enables c, which never ran",
+         [](Quartet& q) {
+             q.c->setEnabled(false);
+             q.a->onStart = [&q] { q.c->setEnabled(true); };
+         },
+         {"c.OnDisable", "a.Start@1", "c.OnEnable", "b.Start@1", "c.Start@1", "d.Start@1", "a.Update@1", "b.Update@1",
+          "c.Update@1", "d.Update@1", "a.LateUpdate@1", "b.LateUpdate@1", "c.LateUpdate@1", "d.LateUpdate@1"},
+         {}},
+        {"c's Start enables a: a starts next frame",
+         [](Quartet& q) {
+             q.a->setEnabled(false);
+             q.c->onStart = [&q] { q.a->setEnabled(true); };
+         },
+         {"a.OnDisable", "b.Start@1", "c.Start@1", "a.OnEnable", "d.Start@1", "b.Update@1", "c.Update@1", "d.Update@1",
+          "b.LateUpdate@1", "c.LateUpdate@1", "d.LateUpdate@1"},
+         {"a.Start@2", "a.Update@2", "b.Update@2", "c.Update@2", "d.Update@2", "a.LateUpdate@2", "b.LateUpdate@2",
+          "c.LateUpdate@2", "d.LateUpdate@2"}},
+        {"b's Start switches b off: it has started and never starts again",
+         [](Quartet& q) { q.b->onStart = [&q] { q.b->setEnabled(false); }; },
+         {"a.Start@1", "b.Start@1", "b.OnDisable", "c.Start@1", "d.Start@1", "a.Update@1", "c.Update@1", "d.Update@1",
+          "a.LateUpdate@1", "c.LateUpdate@1", "d.LateUpdate@1"},
+         {"a.Update@2", "c.Update@2", "d.Update@2", "a.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"}},
+        {"b's Start destroys a (started) and c (not started)",
+         [](Quartet& q) {
+             q.b->onStart = [&q] {
+                 Object::DestroyImmediate(q.a);
+                 Object::DestroyImmediate(q.c);
+             };
+         },
+         {"a.Start@1", "b.Start@1", "a.OnDisable", "a.OnDestroy", "c.OnDisable", "c.OnDestroy", "d.Start@1",
+          "b.Update@1", "d.Update@1", "b.LateUpdate@1", "d.LateUpdate@1"},
+         {}},
+        {"a's Start adds e: e starts next frame",
+         [](Quartet& q) { q.a->onStart = [&q] { q.a->gameObject()->AddComponent<Labelled<Recorder>>("e"); }; },
+         {"a.Start@1", "e.Awake", "e.OnEnable", "b.Start@1", "c.Start@1", "d.Start@1", "a.Update@1", "b.Update@1",
+          "c.Update@1", "d.Update@1", "a.LateUpdate@1", "b.LateUpdate@1", "c.LateUpdate@1", "d.LateUpdate@1"},
+         {"e.Start@2", "a.Update@2", "b.Update@2", "c.Update@2", "d.Update@2", "e.Update@2", "a.LateUpdate@2",
+          "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2", "e.LateUpdate@2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        Quartet q = AddQuartet();
+        g_Log.clear();
+        c.arrange(q);
+        Frame();
+        EXPECT_EQ(g_Log, c.frame);
+        if (c.after.empty()) continue;
+        g_Log.clear();
+        Frame();
+        EXPECT_EQ(g_Log, c.after);
+    }
+}
+
+// Behaviours whose type has no frame hooks of its own still start; one whose
+// hooks are private, or that was built outside AddComponent<T>, is still
+// updated.
+TEST_F(LifecycleTest, EveryKindOfBehaviourGetsTheHooksItHas) {
+    struct Quiet : Behaviour {
+        void Start() override { g_Log.push_back("quiet.Start"); }
+    };
+    class Private : public Behaviour {
+        void Update() override { g_Log.push_back("private.Update"); }
+        void LateUpdate() override { g_Log.push_back("private.LateUpdate"); }
+    };
+    struct OnlyLate : Behaviour {
+        void LateUpdate() override { g_Log.push_back("late.LateUpdate"); }
+    };
+    GameObject* go = GameObject::Create("Kinds");
+    auto* quiet = go->AddComponent<Quiet>();
+    go->AddComponent<Private>();
+    go->AddComponent(std::unique_ptr<Component>(std::make_unique<Labelled<Recorder>>("built")));
+    go->AddComponent<OnlyLate>();
+    g_Log.clear();
+    Frame();
+    EXPECT_EQ(g_Log, (std::vector<std::string>{"quiet.Start", "built.Start@1", "private.Update", "built.Update@1",
+                                               "private.LateUpdate", "built.LateUpdate@1", "late.LateUpdate"}));
+    EXPECT_TRUE(quiet->HasStarted());
 }
