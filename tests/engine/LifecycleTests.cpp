@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Time.h"
+#include "engine/content/TypeRegistry.h"
 #include "tests/support/EngineTestFixture.h"
 
 using namespace Engine;
@@ -62,7 +63,9 @@ struct Labelled : R {
     explicit Labelled(std::string l) { this->label = std::move(l); }
 };
 
-Recorder* AddRecorder(GameObject* go, std::string label) { return go->AddComponent<Labelled<Recorder>>(std::move(label)); }
+Recorder* AddRecorder(GameObject* go, std::string label) {
+    return go->AddComponent<Labelled<Recorder>>(std::move(label));
+}
 
 // Four scripted behaviours a, b, c, d on objects of their own, woken in that order.
 struct Quartet {
@@ -79,6 +82,33 @@ Quartet AddQuartet() {
     Scripted* c = add("c");
     Scripted* d = add("d");
     return {a, b, c, d};
+}
+
+// What a quartet does in two frames after a change.
+struct QuartetCase {
+    const char* name;
+    std::function<void(Quartet&)> arrange;  // after the log is cleared, before the frame
+    std::vector<std::string> frame;        // what the next frame logs
+    std::vector<std::string> after;        // and the one after it (unchecked when empty)
+};
+
+// Each case on a fresh quartet, arranged once it has woken (and, with
+// `started`, run its first frame).
+void CheckQuartetCases(const std::vector<QuartetCase>& cases, bool started) {
+    for (const QuartetCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Application::Reset();
+        Quartet q = AddQuartet();
+        if (started) Application::Tick(1.0f / 60.0f);
+        g_Log.clear();
+        c.arrange(q);
+        Application::Tick(1.0f / 60.0f);
+        EXPECT_EQ(g_Log, c.frame);
+        if (c.after.empty()) continue;
+        g_Log.clear();
+        Application::Tick(1.0f / 60.0f);
+        EXPECT_EQ(g_Log, c.after);
+    }
 }
 
 class LifecycleTest : public EngineTesting::EngineTest {
@@ -233,13 +263,7 @@ TEST_F(LifecycleTest, SetParentKeepsWorldOrLocalPlacement) {
 // later in the order is updated in the same pass, one switched on earlier in
 // the order waits for the next pass, one switched off or destroyed is skipped.
 TEST_F(LifecycleTest, ChangesDuringUpdateAndLateUpdateFollowWakeOrder) {
-    struct Case {
-        const char* name;
-        std::function<void(Quartet&)> arrange;  // before the frame, after the log is cleared
-        std::vector<std::string> frame;        // what the next frame logs
-        std::vector<std::string> after;        // and the one after it
-    };
-    const std::vector<Case> cases = {
+    const std::vector<QuartetCase> cases = {
         {"a enables c (off since the last frame)",
          [](Quartet& q) {
              q.c->setEnabled(false);
@@ -306,32 +330,13 @@ TEST_F(LifecycleTest, ChangesDuringUpdateAndLateUpdateFollowWakeOrder) {
           "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Application::Reset();
-        Quartet q = AddQuartet();
-        Frame();
-        g_Log.clear();
-        c.arrange(q);
-        Frame();
-        EXPECT_EQ(g_Log, c.frame);
-        if (c.after.empty()) continue;
-        g_Log.clear();
-        Frame();
-        EXPECT_EQ(g_Log, c.after);
-    }
+    CheckQuartetCases(cases, true);
 }
 
 // The start pass over behaviours that have not started: wake order, and a
 // behaviour switched on before its turn starts in the same pass.
 TEST_F(LifecycleTest, ChangesDuringTheStartPassFollowWakeOrder) {
-    struct Case {
-        const char* name;
-        std::function<void(Quartet&)> arrange;  // after waking, before the first frame
-        std::vector<std::string> frame;        // what the first frame logs
-        std::vector<std::string> after;        // and the second
-    };
-    const std::vector<Case> cases = {
+    const std::vector<QuartetCase> cases = {
         {"a's Start enables c, which never ran",
          [](Quartet& q) {
              q.c->setEnabled(false);
@@ -371,19 +376,7 @@ TEST_F(LifecycleTest, ChangesDuringTheStartPassFollowWakeOrder) {
          {"e.Start@2", "a.Update@2", "b.Update@2", "c.Update@2", "d.Update@2", "e.Update@2", "a.LateUpdate@2",
           "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2", "e.LateUpdate@2"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Application::Reset();
-        Quartet q = AddQuartet();
-        g_Log.clear();
-        c.arrange(q);
-        Frame();
-        EXPECT_EQ(g_Log, c.frame);
-        if (c.after.empty()) continue;
-        g_Log.clear();
-        Frame();
-        EXPECT_EQ(g_Log, c.after);
-    }
+    CheckQuartetCases(cases, false);
 }
 
 // Behaviours whose type has no frame hooks of its own still start; one whose
@@ -400,14 +393,28 @@ TEST_F(LifecycleTest, EveryKindOfBehaviourGetsTheHooksItHas) {
     struct OnlyLate : Behaviour {
         void LateUpdate() override { g_Log.push_back("late.LateUpdate"); }
     };
+    static_assert(Behaviour::FrameHooksOf<Quiet>() == 0);
+    static_assert(Behaviour::FrameHooksOf<OnlyLate>() == Behaviour::FRAME_HOOK_LATE_UPDATE);
+    static_assert(Behaviour::FrameHooksOf<Private>() == Behaviour::EVERY_FRAME_HOOK, "hidden hooks count as own");
+    static_assert(Behaviour::FrameHooksOf<Labelled<Recorder>>() == Behaviour::EVERY_FRAME_HOOK, "a base's count");
+
     GameObject* go = GameObject::Create("Kinds");
     auto* quiet = go->AddComponent<Quiet>();
     go->AddComponent<Private>();
-    go->AddComponent(std::unique_ptr<Component>(std::make_unique<Labelled<Recorder>>("built")));
-    go->AddComponent<OnlyLate>();
+    auto* built = go->AddComponent(std::unique_ptr<Component>(std::make_unique<Labelled<Recorder>>("built")));
+    // Made by the type registry, as documents make their components.
+    TypeRegistry::Register<OnlyLate, Behaviour>("LifecycleTest.OnlyLate", +[](FieldTable<OnlyLate>&) {});
+    std::unique_ptr<Object> made = TypeRegistry::Find(typeid(OnlyLate))->Create();
+    auto* late = static_cast<Behaviour*>(made.get());
+    go->AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));
+    EXPECT_EQ(quiet->FrameHooks(), 0u);
+    EXPECT_EQ(static_cast<Behaviour*>(built)->FrameHooks(), Behaviour::EVERY_FRAME_HOOK) << "made without its type";
+    EXPECT_EQ(late->FrameHooks(), Behaviour::FRAME_HOOK_LATE_UPDATE);
+
     g_Log.clear();
     Frame();
     EXPECT_EQ(g_Log, (std::vector<std::string>{"quiet.Start", "built.Start@1", "private.Update", "built.Update@1",
                                                "private.LateUpdate", "built.LateUpdate@1", "late.LateUpdate"}));
     EXPECT_TRUE(quiet->HasStarted());
 }
+
