@@ -418,3 +418,20 @@ TEST_F(LifecycleTest, EveryKindOfBehaviourGetsTheHooksItHas) {
     EXPECT_TRUE(quiet->HasStarted());
 }
 
+#ifndef NDEBUG
+using LifecycleDeathTest = LifecycleTest;
+
+// In a debug build a handle reached through after its object was destroyed
+// stops the program and says what the object was.
+TEST_F(LifecycleDeathTest, ReachingThroughAHandleToADestroyedObjectAbortsNamingIt) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    GameObject* go = GameObject::Create("Doomed");
+    Ref<Recorder> component = AddRecorder(go, "d");
+    Ref<GameObject> object = go;
+    Object::DestroyImmediate(go);
+    EXPECT_FALSE(component) << "reading the handle stays safe";
+    EXPECT_EQ(object.get(), nullptr);
+    EXPECT_DEATH(component->label.clear(), "destroyed .*Labelled<.*Recorder> \"Doomed\"");
+    EXPECT_DEATH((*object).SetActive(true), "destroyed .*GameObject \"Doomed\"");
+}
+#endif
