@@ -1,5 +1,8 @@
-// The per-object cost of one engine frame: many active behaviours, and many
-// suspended routines.
+// The per-object cost of one engine frame: many active behaviours (beside a
+// bare loop of virtual Update calls over the same objects, the floor the frame
+// is measured against), and many suspended routines.
+#include <vector>
+
 #include <benchmark/benchmark.h>
 
 #include "engine/Application.h"
@@ -24,6 +27,20 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
     Engine::Application::Reset();
 }
 BENCHMARK(BM_FrameWithBehaviours)->Arg(10000);
+
+void BM_BareVirtualUpdates(benchmark::State& state) {
+    Engine::Application::Reset();
+    const int count = static_cast<int>(state.range(0));
+    std::vector<Engine::Behaviour*> behaviours;
+    for (int i = 0; i < count; ++i) behaviours.push_back(Engine::GameObject::Create("T")->AddComponent<Ticker>());
+    for (auto _ : state) {
+        for (Engine::Behaviour* b : behaviours) b->Update();
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_BareVirtualUpdates)->Arg(10000);
 
 void BM_FrameWithSuspendedRoutines(benchmark::State& state) {
     Engine::Application::Reset();

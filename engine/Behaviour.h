@@ -3,8 +3,12 @@
 // object (or when its object first becomes active), OnEnable follows; Start
 // runs before the component's first Update; Update each frame, LateUpdate
 // after every Update; OnDisable when it or its object is switched off (and
-// before destruction), OnDestroy last. Routines run on a behaviour.
+// before destruction), OnDestroy last. Routines run on a behaviour. The
+// frame calls Update and LateUpdate only on behaviours whose type has them.
 #pragma once
+
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -52,6 +56,40 @@ public:
     bool HasAwoken() const { return m_Awoken; }
     bool HasStarted() const { return m_Started; }
 
+    /// The per-frame hooks, as bits.
+    enum eFrameHook : unsigned { FRAME_HOOK_UPDATE = 1u << 0, FRAME_HOOK_LATE_UPDATE = 1u << 1 };
+    static constexpr unsigned EVERY_FRAME_HOOK = FRAME_HOOK_UPDATE | FRAME_HOOK_LATE_UPDATE;
+
+    /// The per-frame hooks type T has of its own or from a base between it
+    /// and Behaviour: `&T::Update` names Behaviour's own function exactly when
+    /// none of them declares one. A hook the type hides (declared private or
+    /// protected, or overloaded) counts as its own.
+    template <typename T>
+    static constexpr unsigned FrameHooksOf() {
+        static_assert(std::is_base_of_v<Behaviour, T>);
+        unsigned hooks = 0;
+        if constexpr (requires { &T::Update; }) {
+            if constexpr (!std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>) hooks |= FRAME_HOOK_UPDATE;
+        } else {
+            hooks |= FRAME_HOOK_UPDATE;
+        }
+        if constexpr (requires { &T::LateUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>)
+                hooks |= FRAME_HOOK_LATE_UPDATE;
+        } else {
+            hooks |= FRAME_HOOK_LATE_UPDATE;
+        }
+        return hooks;
+    }
+
+    /// Engine use: this object was made as a T (MakeComponent<T>), so only
+    /// T's own frame hooks need calling. Without it every hook is called.
+    template <typename T>
+    void NoteOwnType() noexcept {
+        m_FrameHooks = FrameHooksOf<T>();
+    }
+    unsigned FrameHooks() const { return m_FrameHooks; }
+
 protected:
     void EngineAwake() override;
     void EngineActivated() override;
@@ -67,16 +105,24 @@ private:
     bool m_Enabled = true;
     bool m_Awoken = false;
     bool m_Started = false;
-    bool m_EnableDelivered = false;  // OnEnable sent and no OnDisable since
-    int m_RunnerIndex = -1;          // place in the runner's update list
+    bool m_EnableDelivered = false;            // OnEnable sent and no OnDisable since
+    unsigned m_FrameHooks = EVERY_FRAME_HOOK;  // the frame hooks this object's type has (eFrameHook bits)
+    std::uint64_t m_WakeOrder = 0;             // place in the runner's wake order; 0 while not registered
 };
 
-/// The list of live behaviours and the update passes over it.
+/// The live behaviours in the order they woke, and the frame's passes over
+/// them. Each pass walks a list of its own, kept up as behaviours are
+/// switched on and off, start and are destroyed: those switched on that have
+/// not started (Start), and those switched on and started whose type has
+/// Update or LateUpdate. A pass calls, in wake order, each behaviour that
+/// woke before the pass began and is on its list when the pass reaches its
+/// place: one switched on during a pass is called when its place is still to
+/// come, one switched off or destroyed before its place is skipped.
 class BehaviourRunner {
 public:
     static void Register(Behaviour* behaviour);
     static void Unregister(Behaviour* behaviour);
-    /// Start for the behaviours that have not started, then Update for all.
+    /// Start for the behaviours that have not started, then Update.
     static void RunUpdate();
     static void RunLateUpdate();
     static void SendApplicationPause(bool paused);
@@ -86,9 +132,11 @@ public:
     static void Reset();
 
 private:
-    template <typename F>
-    static void Pass(F&& each);
-    static void Compact();
+    friend class Behaviour;
+
+    static void Enabled(Behaviour* behaviour);
+    static void Disabled(Behaviour* behaviour);
+    static void AddToFrameLists(Behaviour* behaviour);
 };
 
 }  // namespace Engine

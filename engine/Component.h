@@ -2,13 +2,17 @@
 // exactly one object, which owns it; its name is the object's name.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/Object.h"
 
 namespace Engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -47,5 +51,16 @@ private:
     friend class GameObject;
     GameObject* m_GameObject = nullptr;
 };
+
+/// Makes a component of type T to be added to an object. A behaviour made
+/// here knows which per-frame hooks its type has, so the frame calls only
+/// those; one made any other way has each of them called.
+template <typename T, typename... Args>
+std::unique_ptr<T> MakeComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    if constexpr (std::is_base_of_v<Behaviour, T>) component->template NoteOwnType<T>();
+    return component;
+}
 
 }  // namespace Engine

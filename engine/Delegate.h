@@ -31,7 +31,7 @@ public:
     Delegate() = default;
 
     /// A free function; its address is its identity.
-    Delegate(R (*function)(Args...))  // NOLINT: implicit on purpose, like a C# method group
+    Delegate(R (*function)(Args...))  // NOLINT: implicit on purpose, so a function name passes as a handler
         : m_Call(function), m_Key{nullptr, reinterpret_cast<std::uintptr_t>(function), 0} {}
 
     /// A member function bound to an object; the pair is the identity.

@@ -1,13 +1,17 @@
 #include "engine/Object.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
 #include "engine/GameObject.h"
+#include "engine/Format.h"
 #include "engine/Time.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace Engine {
 
@@ -50,9 +54,23 @@ Object::Object(std::string name)
     m_Anchor->object = this;
 }
 
-Object::~Object() { m_Anchor->object = nullptr; }
+Object::~Object() {
+#ifndef NDEBUG
+    // Freed without being destroyed first: the name is still known, the type no longer.
+    if (m_Anchor->object != nullptr && m_Anchor.use_count() > 1) m_Anchor->destroyedName = std::move(m_Name);
+#endif
+    m_Anchor->object = nullptr;
+}
 
-void Object::MarkDestroyed() { m_Anchor->object = nullptr; }
+void Object::MarkDestroyed() {
+#ifndef NDEBUG
+    if (m_Anchor->object != nullptr && m_Anchor.use_count() > 1) {
+        m_Anchor->destroyedType = &typeid(*this);
+        m_Anchor->destroyedName = m_Name;
+    }
+#endif
+    m_Anchor->object = nullptr;
+}
 
 void Object::DestroyNow() { MarkDestroyed(); }
 
@@ -82,6 +100,20 @@ void Object::DontDestroyOnLoad(Object* object) {
 }
 
 namespace Internal {
+#ifndef NDEBUG
+void AbortOnDestroyedObject(const ObjectAnchor& anchor, const std::type_info& handleType) {
+    const std::string message =
+        Tamsel::Format("A handle to the destroyed {0} \"{1}\" was used.",
+                       TypeRegistry::DisplayName(anchor.destroyedType ? *anchor.destroyedType : handleType),
+                       anchor.destroyedName);
+    Debug::LogAssertion(message);
+    // The handler may keep messages to itself (a capture in a test): say it where it is seen too.
+    if (!std::dynamic_pointer_cast<StderrLogHandler>(Debug::logger().logHandler()))
+        std::fprintf(stderr, "%s\n", message.c_str());
+    std::abort();
+}
+#endif
+
 void RunPendingDestroys() { ObjectDestroyQueue::Run(); }
 void ClearPendingDestroys() { ObjectDestroyQueue::Pending().clear(); }
 }  // namespace Internal

@@ -1,11 +1,14 @@
 // The base of everything the engine owns (game objects, components, assets),
 // and the weak handle the rest of the code refers to them by. An object has a
 // name and an instance id; once it is destroyed every Ref to it reads null,
-// which is how the engine's "a destroyed object equals null" is kept.
+// which is how the engine's "a destroyed object equals null" is kept. In a
+// debug build, reaching through a Ref to a destroyed object (-> or *) logs
+// the object's type and name and aborts.
 #pragma once
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 #include "engine/HideFlags.h"
 
@@ -16,7 +19,22 @@ class Object;
 /// Shared by an object and every handle to it; cleared when the object dies.
 struct ObjectAnchor {
     Object* object = nullptr;
+#ifndef NDEBUG
+    // What the object was, kept when it dies while handles to it remain, so
+    // that a handle reached through afterwards can say so. Debug builds only
+    // (every file of a build is compiled alike, so the layout is one).
+    const std::type_info* destroyedType = nullptr;  // null: freed without being destroyed
+    std::string destroyedName;
+#endif
 };
+
+#ifndef NDEBUG
+namespace Internal {
+/// Logs that a handle of type `handleType` was reached through after its
+/// object was destroyed, with the object's type and name, and aborts.
+[[noreturn]] void AbortOnDestroyedObject(const ObjectAnchor& anchor, const std::type_info& handleType);
+}  // namespace Internal
+#endif
 
 class Object {
 public:
@@ -77,8 +95,8 @@ public:
         : Ref(static_cast<T*>(other.get())) {}
 
     T* get() const { return (m_Anchor && m_Anchor->object) ? m_Pointer : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    T* operator->() const { return Reached(); }
+    T& operator*() const { return *Reached(); }
     explicit operator bool() const { return get() != nullptr; }
 
     void reset() {
@@ -91,6 +109,15 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
 private:
+    // The object for -> and *: in a debug build, a handle whose object was
+    // destroyed stops the program here rather than handing out null.
+    T* Reached() const {
+#ifndef NDEBUG
+        if (m_Anchor && m_Anchor->object == nullptr) Internal::AbortOnDestroyedObject(*m_Anchor, typeid(T));
+#endif
+        return get();
+    }
+
     std::shared_ptr<ObjectAnchor> m_Anchor;
     T* m_Pointer = nullptr;
 };

@@ -196,7 +196,10 @@ private:
         d.isComponent = std::is_base_of_v<Component, T>;
         d.isDataAsset = std::is_base_of_v<DataAsset, T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-            d.prototype = [] { return std::unique_ptr<Object>(std::make_unique<T>()); };
+            d.prototype = [] {
+                if constexpr (std::is_base_of_v<Component, T>) return std::unique_ptr<Object>(MakeComponent<T>());
+                else return std::unique_ptr<Object>(std::make_unique<T>());
+            };
             if ((static_cast<unsigned>(flags) & static_cast<unsigned>(eTypeFlags::NoFactory)) == 0)
                 d.create = d.prototype;
         }

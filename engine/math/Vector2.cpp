@@ -1,5 +1,7 @@
 #include "engine/math/Vector2.h"
 
+#include "engine/math/VectorOps.h"
+
 namespace Engine {
 
 Vector2 Vector2::normalized() const
@@ -51,42 +53,13 @@ Vector2 Vector2::Project(Vector2 vector, Vector2 onNormal)
 
 Vector2 Vector2::ClampMagnitude(Vector2 vector, float maxLength)
 {
-    const float sqrMag = vector.sqrMagnitude();
-    if (sqrMag > maxLength * maxLength) {
-        const float mag = std::sqrt(sqrMag);
-        return vector / mag * maxLength;
-    }
-    return vector;
+    return VectorOps::ClampMagnitude(vector, maxLength);
 }
 
 Vector2 Vector2::SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                             float maxSpeed, float deltaTime)
 {
-    if (!(deltaTime > 0.0f)) return current;
-    smoothTime = Mathf::Max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * deltaTime;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-
-    Vector2 change = current - target;
-    const Vector2 originalTo = target;
-
-    // Limit the speed.
-    const float maxChange = maxSpeed * smoothTime;
-    const float sqrMag = change.sqrMagnitude();
-    if (sqrMag > maxChange * maxChange) change = change / std::sqrt(sqrMag) * maxChange;
-    target = current - change;
-
-    const Vector2 temp = (currentVelocity + omega * change) * deltaTime;
-    currentVelocity = (currentVelocity - omega * temp) * exp;
-    Vector2 output = target + (change + temp) * exp;
-
-    // Never pass the target.
-    if (Dot(originalTo - current, output - originalTo) > 0.0f) {
-        output = originalTo;
-        currentVelocity = zero;
-    }
-    return output;
+    return VectorOps::SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
 }  // namespace Engine

@@ -228,18 +228,38 @@ void Texture2D::SetPixel(int x, int y, Color color, int mipLevel) {
 }
 
 void Texture2D::SetPixels(const std::vector<Color>& colors, int mipLevel) {
-    SetPixels(0, 0, mipLevel >= 0 && mipLevel < mipmapCount() ? LevelWidth(mipLevel) : 0,
-              mipLevel >= 0 && mipLevel < mipmapCount() ? LevelHeight(mipLevel) : 0, colors, mipLevel);
+    SetLevel(colors, mipLevel, "SetPixels");
 }
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors,
                           int mipLevel) {
+    SetBlock(x, y, blockWidth, blockHeight, colors, mipLevel, "SetPixels");
+}
+
+void Texture2D::SetPixels32(const std::vector<Color32>& colors, int mipLevel) {
+    SetLevel(colors, mipLevel, "SetPixels32");
+}
+
+void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors,
+                            int mipLevel) {
+    SetBlock(x, y, blockWidth, blockHeight, colors, mipLevel, "SetPixels32");
+}
+
+template <typename C>
+void Texture2D::SetLevel(const std::vector<C>& colors, int mipLevel, std::string_view caller) {
+    const bool level = mipLevel >= 0 && mipLevel < mipmapCount();
+    SetBlock(0, 0, level ? LevelWidth(mipLevel) : 0, level ? LevelHeight(mipLevel) : 0, colors, mipLevel, caller);
+}
+
+template <typename C>
+void Texture2D::SetBlock(int x, int y, int blockWidth, int blockHeight, const std::vector<C>& colors, int mipLevel,
+                         std::string_view caller) {
     if (!CheckReadable() || !ValidLevel(mipLevel)) return;
     const int w = LevelWidth(mipLevel);
     const int h = LevelHeight(mipLevel);
     if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > w || y + blockHeight > h ||
         colors.size() != static_cast<std::size_t>(blockWidth) * blockHeight) {
-        Debug::LogErrorFormat("Texture2D.SetPixels: {0} colours do not fill the block ({1}, {2}, {3}, {4}).",
+        Debug::LogErrorFormat("Texture2D.{0}: {1} colours do not fill the block ({2}, {3}, {4}, {5}).", caller,
                               colors.size(), x, y, blockWidth, blockHeight);
         return;
     }
@@ -247,28 +267,6 @@ void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const s
         for (int col = 0; col < blockWidth; ++col)
             m_Levels[mipLevel][static_cast<std::size_t>(y + row) * w + x + col] =
                 Quantize(Color32(colors[static_cast<std::size_t>(row) * blockWidth + col]), m_Format);
-}
-
-void Texture2D::SetPixels32(const std::vector<Color32>& colors, int mipLevel) {
-    SetPixels32(0, 0, mipLevel >= 0 && mipLevel < mipmapCount() ? LevelWidth(mipLevel) : 0,
-                mipLevel >= 0 && mipLevel < mipmapCount() ? LevelHeight(mipLevel) : 0, colors, mipLevel);
-}
-
-void Texture2D::SetPixels32(int x, int y, int blockWidth, int blockHeight, const std::vector<Color32>& colors,
-                            int mipLevel) {
-    if (!CheckReadable() || !ValidLevel(mipLevel)) return;
-    const int w = LevelWidth(mipLevel);
-    const int h = LevelHeight(mipLevel);
-    if (x < 0 || y < 0 || blockWidth < 0 || blockHeight < 0 || x + blockWidth > w || y + blockHeight > h ||
-        colors.size() != static_cast<std::size_t>(blockWidth) * blockHeight) {
-        Debug::LogErrorFormat("Texture2D.SetPixels32: {0} colours do not fill the block ({1}, {2}, {3}, {4}).",
-                              colors.size(), x, y, blockWidth, blockHeight);
-        return;
-    }
-    for (int row = 0; row < blockHeight; ++row)
-        for (int col = 0; col < blockWidth; ++col)
-            m_Levels[mipLevel][static_cast<std::size_t>(y + row) * w + x + col] =
-                Quantize(colors[static_cast<std::size_t>(row) * blockWidth + col], m_Format);
 }
 
 void Texture2D::GenerateMips() {

@@ -101,6 +101,13 @@ protected:
 
 private:
     bool CheckReadable() const;
+    /// The pixel writers over both colour types: a whole level, or a block
+    /// of one; `caller` names the public function in error messages.
+    template <typename C>
+    void SetLevel(const std::vector<C>& colors, int mipLevel, std::string_view caller);
+    template <typename C>
+    void SetBlock(int x, int y, int blockWidth, int blockHeight, const std::vector<C>& colors, int mipLevel,
+                  std::string_view caller);
     bool ValidLevel(int mipLevel) const;
     void Allocate(bool mipChain);
     int LevelWidth(int level) const;

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "framework/core/extensions/Utf8.h"
+
 namespace Tamsel::Extensions {
 
 class Unicode {
@@ -18,27 +20,17 @@ public:
     Unicode() = delete;
 
     /// One character read from UTF-8 text.
-    struct Rune {
-        char32_t Value = 0;      // the code point, or INVALID_BYTE + the byte
-        std::size_t Length = 0;  // how many bytes of the text it spans
-    };
+    using Rune = Utf8::Rune;
 
     /// Code points from here on stand for a single byte that is not valid UTF-8.
-    static constexpr char32_t INVALID_BYTE = 0x110000;
+    static constexpr char32_t INVALID_BYTE = Utf8::INVALID_BYTE;
 
     /// Reads the character that starts at `offset` (which must be inside the text).
     static Rune Decode(std::string_view text, std::size_t offset) noexcept {
-        const auto lead = static_cast<unsigned char>(text[offset]);
-        return lead < 0x80 ? Rune{lead, 1} : DecodeMultiByte(text, offset);
+        return Utf8::Decode(text, offset, Utf8::eInvalid::KeepByte);
     }
     /// Appends the UTF-8 form of a code point (an invalid byte as that byte).
-    static void Append(std::string& out, char32_t value) {
-        if (value < 0x80) {
-            out.push_back(static_cast<char>(value));
-        } else {
-            AppendMultiByte(out, value);
-        }
-    }
+    static void Append(std::string& out, char32_t value) { Utf8::Append(out, value, Utf8::eInvalid::KeepByte); }
 
     static bool IsLetter(char32_t c) noexcept;
     static bool IsDigit(char32_t c) noexcept;
@@ -87,8 +79,6 @@ public:
     static std::size_t OffsetOf(std::string_view text, std::size_t characterIndex) noexcept;
 
 private:
-    static Rune DecodeMultiByte(std::string_view text, std::size_t offset) noexcept;
-    static void AppendMultiByte(std::string& out, char32_t value);
     static unsigned ClassifyBeyondAscii(char32_t c) noexcept;
     static char32_t UpperBeyondAscii(char32_t c) noexcept;
     static char32_t LowerBeyondAscii(char32_t c) noexcept;

@@ -9,6 +9,7 @@
 #include "engine/Resources.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/json/TamselJsonExtensions.h"
 #include "framework/core/json/ValueConversion.h"
@@ -19,8 +20,9 @@ namespace Tamsel::Json {
 
 namespace {
 
+using Extensions::Utf8;
+
 constexpr std::string_view TAG = "JsonFile";
-constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
 
 const std::regex& NumberRegex() {
     static const std::regex s_Regex(R"((\d+))");
@@ -33,25 +35,6 @@ const std::regex& ArrayListEntryRegex() {
 const std::regex& ArrayListSuffixRegex() {
     static const std::regex s_Regex(R"([\[](\d+)[\]])");
     return s_Regex;
-}
-
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code == 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) code = REPLACEMENT_CHARACTER;
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 // The digits as a number in the base; nothing when they are not all digits
@@ -374,7 +357,8 @@ std::string JsonFile::DecodeHtmlChars(std::string_view source, bool hexadecimal)
             out += piece;
             continue;
         }
-        AppendUtf8(out, *code);
+        // A reference to NUL, a surrogate or a value past the last character writes U+FFFD.
+        Utf8::Append(out, *code == 0 ? Utf8::REPLACEMENT_CHARACTER : *code, Utf8::eInvalid::ReplaceSequence);
         out += piece.substr(semicolon + 1);
     }
     return out;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/NumberText.h"
 
 namespace Tamsel::Json {
@@ -15,82 +16,20 @@ namespace {
 thread_local int t_LastErrorIndex = -1;
 thread_local std::string t_LastDecode;
 
-constexpr char32_t REPLACEMENT_CHARACTER = 0xFFFD;
+using Extensions::Utf8;
 
-bool IsContinuation(unsigned char c) noexcept { return (c & 0xC0) == 0x80; }
+constexpr char32_t REPLACEMENT_CHARACTER = Utf8::REPLACEMENT_CHARACTER;
 
-// Decodes one UTF-8 character at `at` and moves past it. A malformed
-// sequence gives the replacement character and moves past its longest valid
+// Reads one UTF-8 character at `at` and moves past it. A malformed sequence
+// reads as the replacement character and moves past its longest valid
 // beginning (at least one byte).
 char32_t DecodeUtf8(std::string_view text, std::size_t& at) noexcept {
-    const auto lead = static_cast<unsigned char>(text[at]);
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    std::size_t length = 0;
-    char32_t code = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3;
-        code = lead & 0x0F;
-        if (lead == 0xE0) {
-            low = 0xA0;  // no overlong forms
-        } else if (lead == 0xED) {
-            high = 0x9F;  // no surrogates
-        }
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4;
-        code = lead & 0x07;
-        if (lead == 0xF0) {
-            low = 0x90;
-        } else if (lead == 0xF4) {
-            high = 0x8F;  // nothing beyond U+10FFFF
-        }
-    } else {
-        ++at;
-        return REPLACEMENT_CHARACTER;
-    }
-    std::size_t next = at + 1;
-    for (std::size_t i = 1; i < length; ++i, ++next) {
-        if (next >= text.size()) {
-            at = next;
-            return REPLACEMENT_CHARACTER;
-        }
-        const auto c = static_cast<unsigned char>(text[next]);
-        if (c < low || c > high) {
-            at = next;
-            return REPLACEMENT_CHARACTER;
-        }
-        low = 0x80;
-        high = 0xBF;
-        code = (code << 6) | (c & 0x3F);
-    }
-    at = next;
-    return code;
+    const Utf8::Rune rune = Utf8::Decode(text, at, Utf8::eInvalid::ReplaceSequence);
+    at += rune.Length;
+    return rune.Value;
 }
 
-void AppendUtf8(std::string& out, char32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
-}
+void AppendUtf8(std::string& out, char32_t code) { Utf8::Append(out, code, Utf8::eInvalid::ReplaceSequence); }
 
 int HexValue(char c) noexcept {
     if (c >= '0' && c <= '9') {
@@ -770,10 +709,10 @@ std::string TamselJson::GetLastErrorSnippet() {
         return "";
     }
     // Keep whole UTF-8 characters at both ends.
-    while (start > 0 && IsContinuation(static_cast<unsigned char>(text[start]))) {
+    while (start > 0 && Utf8::IsContinuation(static_cast<unsigned char>(text[start]))) {
         --start;
     }
-    while (last + 1 < text.size() && IsContinuation(static_cast<unsigned char>(text[last + 1]))) {
+    while (last + 1 < text.size() && Utf8::IsContinuation(static_cast<unsigned char>(text[last + 1]))) {
         ++last;
     }
     return text.substr(start, last - start + 1);

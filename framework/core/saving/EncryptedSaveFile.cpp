@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
+#include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/NumberText.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/json/ValueConversion.h"
@@ -33,28 +34,8 @@ std::string ToUtf16Le(std::string_view text) {
         out.push_back(static_cast<char>(u >> 8));
     };
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        char32_t code = 0xFFFD;
-        std::size_t length = 1;
-        if (lead < 0x80) {
-            code = lead;
-        } else if (lead >= 0xC2 && lead <= 0xF4) {
-            length = lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-            char32_t value = lead & (0x7F >> length);
-            bool valid = i + length <= text.size();
-            for (std::size_t j = 1; valid && j < length; ++j) {
-                const auto c = static_cast<unsigned char>(text[i + j]);
-                valid = (c & 0xC0) == 0x80;
-                value = (value << 6) | (c & 0x3F);
-            }
-            const bool inRange = (length == 2 && value >= 0x80) || (length == 3 && value >= 0x800) ||
-                                 (length == 4 && value >= 0x10000 && value <= 0x10FFFF);
-            if (valid && inRange && !(value >= 0xD800 && value <= 0xDFFF)) {
-                code = value;
-            } else {
-                length = 1;
-            }
-        }
+        const auto rune = Extensions::Utf8::Decode(text, i, Extensions::Utf8::eInvalid::ReplaceByte);
+        char32_t code = rune.Value;
         if (code >= 0x10000) {
             code -= 0x10000;
             unit(static_cast<char16_t>(0xD800 + (code >> 10)));
@@ -62,7 +43,7 @@ std::string ToUtf16Le(std::string_view text) {
         } else {
             unit(static_cast<char16_t>(code));
         }
-        i += length;
+        i += rune.Length;
     }
     return out;
 }

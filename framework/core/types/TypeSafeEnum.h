@@ -47,7 +47,7 @@ public:
     /// The value's text: the name of the field that holds it (empty when none does).
     const std::string& Value() const { return _value; }
     std::string ToString() const { return _value; }
-    operator std::string_view() const { return _value; }  // NOLINT: implicit, like the original's conversion
+    operator std::string_view() const { return _value; }  // NOLINT: implicit, so a value passes as its text
 
     /// The distinct values of this value's class: for each text the last value
     /// created with it, in creation order. Built once per class.

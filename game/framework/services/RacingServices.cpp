@@ -1,6 +1,8 @@
 #include "game/framework/services/RacingServices.h"
 
 #include "engine/Application.h"
+#include "framework/core/logging/Detamsel.h"
+#include "framework/core/types/TypeName.h"
 
 namespace Tamsel::Racing {
 
@@ -10,6 +12,11 @@ std::map<std::type_index, RacingServices::Entry>& RacingServices::Entries() {
         return std::map<std::type_index, Entry>{};
     }();
     return entries;
+}
+
+void RacingServices::ReportNotOfType(const std::type_info& service, const std::type_info& key) {
+    Debugging::Detamsel::LogErrorFormat("RacingServices", "A {0} is not a {1}: it is not registered as one.",
+                                        FullTypeName(service), FullTypeName(key));
 }
 
 void RacingServices::Store(std::type_index type, RacingServiceRef ref, void* typed) {

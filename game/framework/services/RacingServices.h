@@ -3,7 +3,7 @@
 // held weakly, so a component destroyed with its scene reads as absent
 // instead of dangling. A service is stored under a type only when it really
 // is one (the type itself, a base class or an interface it implements);
-// anything else is ignored without a message. Registering none removes the
+// anything else is logged as an error and not stored. Registering none removes the
 // type's entry; a later registration under a type replaces the earlier one.
 #pragma once
 
@@ -11,6 +11,7 @@
 #include <memory>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
 
 #include "engine/Object.h"
 
@@ -61,7 +62,10 @@ public:
             return;
         }
         Key* typed = Convert<Key>(service.get());
-        if (!typed) return;
+        if (!typed) {
+            ReportNotOfType(DynamicType(*service), typeid(Key));
+            return;
+        }
         Store(typeid(Key), RacingServiceRef::Shared(service), typed);
     }
 
@@ -76,7 +80,10 @@ public:
             return;
         }
         Key* typed = Convert<Key>(component);
-        if (!typed) return;
+        if (!typed) {
+            ReportNotOfType(DynamicType(*component), typeid(Key));
+            return;
+        }
         Store(typeid(Key), RacingServiceRef::Weak(component), typed);
     }
     template <typename T>
@@ -123,6 +130,17 @@ private:
         }
     }
 
+    template <typename S>
+    static const std::type_info& DynamicType(const S& service) {
+        if constexpr (std::is_polymorphic_v<S>) {
+            return typeid(service);
+        } else {
+            return typeid(S);
+        }
+    }
+
+    /// Logs that a service of type `service` was offered under `key`, which it is not.
+    static void ReportNotOfType(const std::type_info& service, const std::type_info& key);
     static void Store(std::type_index type, RacingServiceRef ref, void* typed);
     static void* Find(std::type_index type);
 

@@ -176,6 +176,26 @@ TEST(Vector, SmoothDampConvergesWithoutOvershoot)
     EXPECT_TRUE(Near(velocity, Vector3::zero));
 }
 
+// The speed limit applies to the length of the vector, and a Vector3 in the
+// XY plane follows exactly the path of the same Vector2.
+TEST(Vector, SmoothDampLimitsSpeedAsALengthAlikeInTwoAndThreeDimensions)
+{
+    Vector2 c2 = Vector2::zero, v2 = Vector2::zero;
+    Vector3 c3 = Vector3::zero, v3 = Vector3::zero;
+    const Vector2 target(30.0f, 40.0f);
+    for (int i = 0; i < 100; ++i) {
+        c2 = Vector2::SmoothDamp(c2, target, v2, 0.3f, 1.0f, 0.01f);
+        c3 = Vector3::SmoothDamp(c3, Vector3(target.x, target.y, 0.0f), v3, 0.3f, 1.0f, 0.01f);
+        ASSERT_TRUE(c3.x == c2.x && c3.y == c2.y && c3.z == 0.0f) << "step " << i;
+        ASSERT_TRUE(v3.x == v2.x && v3.y == v2.y && v3.z == 0.0f) << "step " << i;
+    }
+    EXPECT_GT(c2.magnitude(), 0.5f);
+    EXPECT_LT(c2.magnitude(), 1.05f);  // one second at one unit a second
+    EXPECT_NEAR(Vector2::Angle(c2, target), 0.0f, 1e-2f);
+    EXPECT_TRUE(Near(Vector2::ClampMagnitude(Vector2(3.0f, 4.0f), 2.5f), Vector2(1.5f, 2.0f)));
+    EXPECT_TRUE(Near(Vector2::ClampMagnitude(Vector2(3.0f, 4.0f), 10.0f), Vector2(3.0f, 4.0f)));
+}
+
 TEST(VectorInt, ArithmeticRoundingAndHashing)
 {
     EXPECT_EQ(Vector2Int(1, 2) + Vector2Int(3, 4) * 2, Vector2Int(7, 10));

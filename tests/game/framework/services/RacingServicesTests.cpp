@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/SerializedRacingService.h"
@@ -32,7 +33,7 @@ public:
 
 using RacingServicesTest = EngineTesting::EngineTest;
 
-TEST_F(RacingServicesTest, RegistersByTypeAndBaseTypeAndIgnoresWhatIsNotOne) {
+TEST_F(RacingServicesTest, RegistersByTypeAndBaseTypeAndRefusesWhatIsNotOne) {
     auto derived = std::make_shared<DerivedService>();
     RacingServices::Set<PlainService>(derived);
     RacingServices::Set<DerivedService>(derived);
@@ -41,10 +42,18 @@ TEST_F(RacingServicesTest, RegistersByTypeAndBaseTypeAndIgnoresWhatIsNotOne) {
     EXPECT_EQ(RacingServices::Get<IRacingService>(), nullptr);  // never registered
 
     auto plain = std::make_shared<PlainService>();
-    RacingServices::Set<DerivedService>(std::static_pointer_cast<IRacingService>(plain));  // not a DerivedService
-    EXPECT_EQ(RacingServices::Get<DerivedService>(), derived.get());
-    RacingServices::Set<Unrelated>(std::static_pointer_cast<IRacingService>(plain));
-    EXPECT_EQ(RacingServices::Get<Unrelated>(), nullptr);
+    {
+        Engine::ScopedLogCapture capture;
+        RacingServices::Set<DerivedService>(std::static_pointer_cast<IRacingService>(plain));  // not a DerivedService
+        EXPECT_EQ(RacingServices::Get<DerivedService>(), derived.get()) << "the earlier entry stays";
+        RacingServices::Set<Unrelated>(std::static_pointer_cast<IRacingService>(plain));
+        EXPECT_EQ(RacingServices::Get<Unrelated>(), nullptr);
+        EXPECT_EQ(capture->Count(Engine::LogType::Error), 2u);
+        EXPECT_TRUE(capture->Contains(Engine::LogType::Error,
+                                      "A Tamsel::Racing::(anonymous namespace)::PlainService is not a "
+                                      "Tamsel::Racing::(anonymous namespace)::DerivedService"))
+            << "the message names the service's own type and the key";
+    }
 
     RacingServices::Set<PlainService>(plain);  // replaces
     EXPECT_EQ(RacingServices::Get<PlainService>(), plain.get());
@@ -60,6 +69,12 @@ TEST_F(RacingServicesTest, ComponentServiceReadsAbsentOnceDestroyed) {
     auto* service = node->AddComponent<ComponentService>();
     RacingServices::Set(service);
     RacingServices::Set<IRacingService>(service);
+    {
+        Engine::ScopedLogCapture capture;
+        RacingServices::Set<PlainService>(service);  // a component that is no PlainService
+        EXPECT_EQ(RacingServices::Get<PlainService>(), nullptr);
+        EXPECT_EQ(capture->Count(Engine::LogType::Error), 1u);
+    }
     EXPECT_EQ(RacingServices::Get<ComponentService>(), service);
     EXPECT_EQ(RacingServices::Get<IRacingService>(), service);
     Engine::Object::DestroyImmediate(node);
