@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Time.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "tests/support/EngineTestFixture.h"
 
