@@ -18,7 +18,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct ContentData {
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
     std::unordered_map<const GameObject*, std::string> templatePaths;
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets;
@@ -26,20 +26,20 @@ struct State {
     std::map<std::string, GameObject*, std::less<>> readingTemplates;  // built, fields being read
 };
 
-State& S() {
+ContentData& ContentStatics() {
     // Kept to the end of the process on purpose: cached trees hold behaviours,
     // whose destruction needs the engine's other registries, which may
     // already be gone when statics are destroyed. Engine resets empty it.
-    static State& s_State = *new State();
+    static ContentData& s_State = *new ContentData();
     return s_State;
 }
 
-std::string LastPart(std::string_view path) {
+std::string LastPathPart(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
-std::string Quote(std::string_view text) {
+std::string QuoteTypeOrPath(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '\'';
@@ -120,7 +120,7 @@ std::shared_ptr<DataAsset> BuildAssetObject(const nlohmann::json& document, Read
             return nullptr;
         }
         if (!type->IsDataAsset()) {
-            context.Report(eContentIssue::UnknownType, Quote(type->name()) + " is not a data asset type");
+            context.Report(eContentIssue::UnknownType, QuoteTypeOrPath(type->name()) + " is not a data asset type");
             return nullptr;
         }
         if (expected != nullptr && !type->IsA(*expected)) {
@@ -133,7 +133,8 @@ std::shared_ptr<DataAsset> BuildAssetObject(const nlohmann::json& document, Read
         return nullptr;
     }
     if (!type->CanCreate()) {
-        context.Report(eContentIssue::UnknownType, Quote(type->name()) + " cannot be made (it is an abstract base)");
+        context.Report(eContentIssue::UnknownType,
+                       QuoteTypeOrPath(type->name()) + " cannot be made (it is an abstract base)");
         return nullptr;
     }
     for (auto it = document.begin(); it != document.end(); ++it)
@@ -210,12 +211,12 @@ void Content::Initialize() {
 
 std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadContext& context) {
     if (!FileUtil::IsSafeRelativePath(path)) {
-        context.Report(eContentIssue::Structure, Quote(path) + " is not a resource path");
+        context.Report(eContentIssue::Structure, QuoteTypeOrPath(path) + " is not a resource path");
         return std::nullopt;
     }
     auto text = Resources::LoadText(path);
     if (!text) {
-        context.Report(eContentIssue::DanglingReference, "there is no resource " + Quote(path));
+        context.Report(eContentIssue::DanglingReference, "there is no resource " + QuoteTypeOrPath(path));
         return std::nullopt;
     }
     try {
@@ -242,7 +243,7 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
 }
 
 GameObject* Content::LoadTemplate(std::string_view path) {
-    auto& s = S();
+    auto& s = ContentStatics();
     if (auto it = s.templates.find(path); it != s.templates.end()) {
         if (it->second && !it->second->IsDestroyed()) return it->second.get();
         s.templatePaths.erase(it->second.get());
@@ -258,7 +259,7 @@ GameObject* Content::LoadTemplate(std::string_view path) {
     auto document = ReadDocument(key, context);
     if (!document) return nullptr;
     s.loadingTemplates.push_back(key);
-    auto root = BuildTemplateTree(*document, context, LastPart(key), [&](GameObject* ready) {
+    auto root = BuildTemplateTree(*document, context, LastPathPart(key), [&](GameObject* ready) {
         // Known before its fields are read, so that they may refer to the template itself.
         std::erase(s.loadingTemplates, key);
         s.readingTemplates[key] = ready;
@@ -277,13 +278,13 @@ GameObject* Content::LoadTemplate(std::string_view path) {
 
 std::optional<std::string> Content::TemplatePath(const GameObject* root) {
     if (root == nullptr) return std::nullopt;
-    auto it = S().templatePaths.find(root);
-    if (it == S().templatePaths.end()) return std::nullopt;
+    auto it = ContentStatics().templatePaths.find(root);
+    if (it == ContentStatics().templatePaths.end()) return std::nullopt;
     return it->second;
 }
 
 std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeInfo* expected) {
-    auto& s = S();
+    auto& s = ContentStatics();
     auto check = [&](std::shared_ptr<DataAsset> asset) -> std::shared_ptr<DataAsset> {
         if (asset && expected != nullptr) {
             const TypeInfo* actual = TypeRegistry::Of(*asset);
@@ -303,7 +304,7 @@ std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeI
     ReadContext context(key);
     auto document = ReadDocument(key, context);
     if (!document) return nullptr;
-    auto asset = BuildAssetObject(*document, context, expected, LastPart(key),
+    auto asset = BuildAssetObject(*document, context, expected, LastPathPart(key),
                                   [&](const std::shared_ptr<DataAsset>& ready) {
                                       // Cached before its fields are read, so that assets may refer to each other.
                                       ready->m_ResourcePath = key;
@@ -315,7 +316,7 @@ std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeI
 }
 
 void Content::UnloadAll() {
-    auto& s = S();
+    auto& s = ContentStatics();
     auto assets = std::move(s.assets);
     s.assets.clear();
     for (auto& [path, asset] : assets)
@@ -334,7 +335,7 @@ void Content::UnloadAll() {
 std::unique_ptr<GameObject> Content::BuildTemplate(const nlohmann::json& document, std::string documentName,
                                                    std::vector<ContentIssue>* issues) {
     ReadContext context(documentName, issues);
-    return BuildTemplateTree(document, context, LastPart(documentName), nullptr);
+    return BuildTemplateTree(document, context, LastPathPart(documentName), nullptr);
 }
 
 bool Content::BuildScene(const nlohmann::json& document, Scene scene, std::string documentName,
@@ -351,7 +352,7 @@ bool Content::BuildScene(const nlohmann::json& document, Scene scene, std::strin
 std::shared_ptr<DataAsset> Content::BuildAsset(const nlohmann::json& document, std::string documentName,
                                                const TypeInfo* expected, std::vector<ContentIssue>* issues) {
     ReadContext context(documentName, issues);
-    auto asset = BuildAssetObject(document, context, expected, LastPart(documentName), nullptr);
+    auto asset = BuildAssetObject(document, context, expected, LastPathPart(documentName), nullptr);
     if (asset) asset->Enable();
     return asset;
 }

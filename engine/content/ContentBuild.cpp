@@ -68,7 +68,7 @@ void CopyNode(const GameObject& original, GameObject& copy, TreeCopy& out, std::
     }
 }
 
-std::string Quote(std::string_view text) {
+std::string QuoteBuildName(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '\'';
@@ -127,7 +127,7 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& entry, const Destinatio
             FieldCodecs::ReportWrongType(ctx, "a template's resource path", *it);
         } else if ((source = Content::LoadTemplate(it->get<std::string>())) == nullptr) {
             auto at = ctx.AtField("template");
-            ctx.Report(eContentIssue::DanglingReference, "no template " + Quote(it->get<std::string>()));
+            ctx.Report(eContentIssue::DanglingReference, "no template " + QuoteBuildName(it->get<std::string>()));
         }
         if (source != nullptr) {
             TreeCopy copy;
@@ -156,7 +156,8 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& entry, const Destinatio
         int layer = -1;
         if (it->is_string()) {
             layer = LayerMask::NameToLayer(it->get<std::string>());
-            if (layer < 0) ctx.Report(eContentIssue::WrongValue, "no layer is named " + Quote(it->get<std::string>()));
+            if (layer < 0)
+                ctx.Report(eContentIssue::WrongValue, "no layer is named " + QuoteBuildName(it->get<std::string>()));
         } else if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31) {
             layer = it->get<int>();
         } else {
@@ -218,7 +219,7 @@ void DocumentBuilder::BuildComponents(const nlohmann::json& list, GameObject& ob
             continue;
         }
         if (!type->IsComponent()) {
-            ctx.Report(eContentIssue::UnknownType, Quote(typeName) + " is not a component type");
+            ctx.Report(eContentIssue::UnknownType, QuoteBuildName(typeName) + " is not a component type");
             continue;
         }
         if (type->type() == std::type_index(typeid(Transform))) {
@@ -226,7 +227,8 @@ void DocumentBuilder::BuildComponents(const nlohmann::json& list, GameObject& ob
             continue;
         }
         if (!type->CanCreate()) {
-            ctx.Report(eContentIssue::UnknownType, Quote(typeName) + " cannot be added (it is an abstract base)");
+            ctx.Report(eContentIssue::UnknownType,
+                       QuoteBuildName(typeName) + " cannot be added (it is an abstract base)");
             continue;
         }
         for (auto it = entry.begin(); it != entry.end(); ++it)

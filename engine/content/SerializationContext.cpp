@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-std::string Quote(std::string_view text) {
+std::string QuoteReferenceText(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 2);
     out += '\'';
@@ -74,7 +74,7 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
     }
     for (auto it = value.begin(); it != value.end(); ++it)
         if (it.key() != "ref" && it.key() != "component" && it.key() != "index" && it.key() != "resource") {
-            Report(eContentIssue::WrongValue, "a reference has no key " + Quote(it.key()));
+            Report(eContentIssue::WrongValue, "a reference has no key " + QuoteReferenceText(it.key()));
             return nullptr;
         }
     auto text = [&](const char* key, std::string& out) {
@@ -104,12 +104,13 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
     if (hasResource) {
         GameObject* root = Content::LoadTemplate(resource);
         if (root == nullptr) {
-            Report(eContentIssue::DanglingReference, "no template " + Quote(resource));
+            Report(eContentIssue::DanglingReference, "no template " + QuoteReferenceText(resource));
             return nullptr;
         }
         object = ObjectPaths::FindBelow(root, ref);
         if (object == nullptr) {
-            Report(eContentIssue::DanglingReference, "the template " + Quote(resource) + " has no object " + Quote(ref));
+            Report(eContentIssue::DanglingReference,
+                   "the template " + QuoteReferenceText(resource) + " has no object " + QuoteReferenceText(ref));
             return nullptr;
         }
     } else {
@@ -119,7 +120,7 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
         }
         object = ObjectPaths::Find(m_Roots, m_RootsNamed, ref);
         if (object == nullptr) {
-            Report(eContentIssue::DanglingReference, "no object " + Quote(ref) + " in the document");
+            Report(eContentIssue::DanglingReference, "no object " + QuoteReferenceText(ref) + " in the document");
             return nullptr;
         }
     }
@@ -140,7 +141,9 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
         }
         index = it->get<std::size_t>();
     }
-    const std::string where = hasResource ? Quote(resource) + (ref.empty() ? "" : " " + Quote(ref)) : Quote(ref);
+    const std::string where = hasResource
+                                  ? QuoteReferenceText(resource) + (ref.empty() ? "" : " " + QuoteReferenceText(ref))
+                                  : QuoteReferenceText(ref);
     if (!component.empty()) {
         std::string why;
         const TypeInfo* type = TypeRegistry::Find(component, &why);
@@ -186,17 +189,18 @@ std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value
             const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
             if (document.is_object() && document.contains("type") && document["type"].is_string() &&
                 TypeRegistry::Find(document["type"].get<std::string>()) == nullptr) {
-                Report(eContentIssue::UnknownType, "the data asset " + Quote(path) + " is of the unknown type " +
-                                                       Quote(document["type"].get<std::string>()));
+                Report(eContentIssue::UnknownType, "the data asset " + QuoteReferenceText(path) +
+                                                       " is of the unknown type " +
+                                                       QuoteReferenceText(document["type"].get<std::string>()));
                 return nullptr;
             }
         }
-        Report(eContentIssue::DanglingReference, "no data asset " + Quote(path));
+        Report(eContentIssue::DanglingReference, "no data asset " + QuoteReferenceText(path));
         return nullptr;
     }
     if (!target.accepts(asset.get())) {
         const TypeInfo* actual = TypeRegistry::Of(*asset);
-        Report(eContentIssue::WrongValue, "the data asset " + Quote(path) + " is " +
+        Report(eContentIssue::WrongValue, "the data asset " + QuoteReferenceText(path) + " is " +
                                               (actual ? "a " + actual->name() : std::string("of another type")) +
                                               ", not " + TypeRegistry::DisplayName(target.type));
         return nullptr;
