@@ -15,17 +15,37 @@ function(rallux_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# rallux_tests(NAME DIR [DEPS ...]): one GoogleTest executable from every .cpp
-# under tests/DIR, registered with CTest test by test.
+# Where the tests find the shared test data (a sibling of the source tree by
+# default); a checkout elsewhere points this at its copy.
+set(RALLUX_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "The shared test data folder")
+
+# rallux_tests(NAME DIR [SHARDS N] [DEPS ...]): one GoogleTest executable from
+# every .cpp under tests/DIR, registered with CTest as one test that runs the
+# whole executable in one process, in shuffled order, so a test that leaks
+# state into the next one fails (the seed is printed first). SHARDS N splits a
+# long executable into N tests NAME.1 ... NAME.N, each a shuffled process that
+# runs every N-th test case.
 function(rallux_tests name dir)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
   if(NOT sources)
     return()
   endif()
   add_executable(${name} ${sources})
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT
-      "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources;RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR};RALLUX_TESTDATA_DIR=${CMAKE_SOURCE_DIR}/../shared/testdata")
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
+  set(environment
+    "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources"
+    "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "RALLUX_TESTDATA_DIR=${RALLUX_TESTDATA_DIR}")
+  if(NOT arg_SHARDS OR arg_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    return()
+  endif()
+  foreach(shard RANGE 1 ${arg_SHARDS})
+    math(EXPR index "${shard} - 1")
+    add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_shuffle)
+    set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
+      "${environment};GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

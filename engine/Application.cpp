@@ -64,7 +64,7 @@ struct AppState {
     std::vector<std::pair<std::string, std::function<void()>>> resetHooks;
 };
 
-AppState& S() {
+AppState& ApplicationStatics() {
     static AppState s_State;
     return s_State;
 }
@@ -81,49 +81,50 @@ std::string NewDeviceId() {
 }  // namespace
 
 void Application::Initialize(const Options& options) {
-    if (options.dataDir) S().dataPath = *options.dataDir;
+    if (options.dataDir) ApplicationStatics().dataPath = *options.dataDir;
     if (options.resourcesDir) Resources::SetRoot(*options.resourcesDir);
     if (options.seed) Random::InitState(*options.seed);
     // Registered types, and scenes built from their documents.
     Content::Initialize();
-    S().playing = true;
+    ApplicationStatics().playing = true;
 }
 
 void Application::Tick(float frameSeconds, std::optional<float> realSeconds) {
-    S().playing = true;
+    ApplicationStatics().playing = true;
     Time::BeginFrame(frameSeconds, realSeconds.value_or(frameSeconds));
     PlayerLoop::RunFrame();
 }
 
-RuntimePlatform Application::platform() { return S().platform; }
-void Application::setPlatform(RuntimePlatform platform) { S().platform = platform; }
+RuntimePlatform Application::platform() { return ApplicationStatics().platform; }
+void Application::setPlatform(RuntimePlatform platform) { ApplicationStatics().platform = platform; }
 bool Application::isMobilePlatform() {
-    return S().platform == RuntimePlatform::Android || S().platform == RuntimePlatform::IPhonePlayer;
+    return ApplicationStatics().platform == RuntimePlatform::Android ||
+           ApplicationStatics().platform == RuntimePlatform::IPhonePlayer;
 }
-const std::string& Application::version() { return S().version; }
-void Application::setVersion(std::string version) { S().version = std::move(version); }
-bool Application::isDevelopmentBuild() { return S().developmentBuild; }
-void Application::setIsDevelopmentBuild(bool value) { S().developmentBuild = value; }
-bool Application::isPlaying() { return S().playing; }
-bool Application::isQuitting() { return S().quitting; }
-bool Application::isFocused() { return S().focused; }
-bool Application::isPaused() { return S().paused; }
-bool Application::quitRequested() { return S().quitRequested; }
+const std::string& Application::version() { return ApplicationStatics().version; }
+void Application::setVersion(std::string version) { ApplicationStatics().version = std::move(version); }
+bool Application::isDevelopmentBuild() { return ApplicationStatics().developmentBuild; }
+void Application::setIsDevelopmentBuild(bool value) { ApplicationStatics().developmentBuild = value; }
+bool Application::isPlaying() { return ApplicationStatics().playing; }
+bool Application::isQuitting() { return ApplicationStatics().quitting; }
+bool Application::isFocused() { return ApplicationStatics().focused; }
+bool Application::isPaused() { return ApplicationStatics().paused; }
+bool Application::quitRequested() { return ApplicationStatics().quitRequested; }
 
 const fs::path& Application::persistentDataPath() {
-    if (!S().dataPath) S().dataPath = DefaultDataPath();
-    return *S().dataPath;
+    if (!ApplicationStatics().dataPath) ApplicationStatics().dataPath = DefaultDataPath();
+    return *ApplicationStatics().dataPath;
 }
 
 void Application::setPersistentDataPath(fs::path path) {
-    S().dataPath = std::move(path);
-    S().deviceId.clear();
+    ApplicationStatics().dataPath = std::move(path);
+    ApplicationStatics().deviceId.clear();
 }
 
 fs::path Application::streamingAssetsPath() { return Resources::Root() / "StreamingAssets"; }
 
 const std::string& Application::deviceUniqueIdentifier() {
-    auto& id = S().deviceId;
+    auto& id = ApplicationStatics().deviceId;
     if (!id.empty()) return id;
     const fs::path file = persistentDataPath() / "device-id";
     if (auto stored = FileUtil::ReadAll(file)) {
@@ -143,32 +144,32 @@ const std::string& Application::deviceUniqueIdentifier() {
 }
 
 void Application::SetPaused(bool paused) {
-    if (S().paused == paused) return;
-    S().paused = paused;
+    if (ApplicationStatics().paused == paused) return;
+    ApplicationStatics().paused = paused;
     BehaviourRunner::SendApplicationPause(paused);
     pauseChanged.Invoke(paused);
 }
 
 void Application::SetFocused(bool focused) {
-    if (S().focused == focused) return;
-    S().focused = focused;
+    if (ApplicationStatics().focused == focused) return;
+    ApplicationStatics().focused = focused;
     BehaviourRunner::SendApplicationFocus(focused);
     focusChanged.Invoke(focused);
 }
 
 void Application::Quit() {
-    if (S().quitting) return;
-    S().quitting = true;
+    if (ApplicationStatics().quitting) return;
+    ApplicationStatics().quitting = true;
     BehaviourRunner::SendApplicationQuit();
     quitting.Invoke();
     PlayerPrefs::Save();
-    S().quitRequested = true;
+    ApplicationStatics().quitRequested = true;
 }
 
 void Application::AddResetHook(std::string key, std::function<void()> hook) {
-    for (const auto& [k, h] : S().resetHooks)
+    for (const auto& [k, h] : ApplicationStatics().resetHooks)
         if (k == key) return;
-    S().resetHooks.emplace_back(std::move(key), std::move(hook));
+    ApplicationStatics().resetHooks.emplace_back(std::move(key), std::move(hook));
 }
 
 Tamsel::Event<std::string_view, std::string_view, LogType>& Application::logMessageReceived() {
@@ -179,7 +180,7 @@ Tamsel::Event<std::string_view, std::string_view, LogType>& Application::logMess
 
 void Application::Reset() {
     // Registries above the engine first (they may hold handles), newest first.
-    auto hooks = S().resetHooks;
+    auto hooks = ApplicationStatics().resetHooks;
     for (auto it = hooks.rbegin(); it != hooks.rend(); ++it)
         if (it->second) it->second();
     SceneManager::Reset();
@@ -195,11 +196,11 @@ void Application::Reset() {
     pauseChanged.Clear();
     quitting.Clear();
     logMessageReceived().Clear();
-    auto keptHooks = std::move(S().resetHooks);
-    auto dataPath = S().dataPath;
-    S() = AppState{};
-    S().resetHooks = std::move(keptHooks);
-    S().dataPath = dataPath;
+    auto keptHooks = std::move(ApplicationStatics().resetHooks);
+    auto dataPath = ApplicationStatics().dataPath;
+    ApplicationStatics() = AppState{};
+    ApplicationStatics().resetHooks = std::move(keptHooks);
+    ApplicationStatics().dataPath = dataPath;
 }
 
 }  // namespace Engine

@@ -15,7 +15,7 @@ namespace Engine::FileUtil {
 namespace fs = std::filesystem;
 
 namespace {
-void SetError(std::string* error, std::string text) {
+void SetFileError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
@@ -39,7 +39,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
         if (ec) {
-            SetError(error, "cannot create folder " + path.parent_path().string() + ": " + ec.message());
+            SetFileError(error, "cannot create folder " + path.parent_path().string() + ": " + ec.message());
             SetErrorNumber(errorNumber, ec.value());
             return false;
         }
@@ -49,7 +49,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetErrorNumber(errorNumber, errno);
-        SetError(error, "cannot open " + temp.string() + ": " + std::strerror(errno));
+        SetFileError(error, "cannot open " + temp.string() + ": " + std::strerror(errno));
         return false;
     }
     const char* data = bytes.data();
@@ -59,7 +59,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
         if (n < 0) {
             if (errno == EINTR) continue;
             SetErrorNumber(errorNumber, errno);
-            SetError(error, "cannot write " + temp.string() + ": " + std::strerror(errno));
+            SetFileError(error, "cannot write " + temp.string() + ": " + std::strerror(errno));
             ::close(fd);
             ::unlink(temp.c_str());
             return false;
@@ -69,20 +69,20 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
     }
     if (::fsync(fd) != 0) {
         SetErrorNumber(errorNumber, errno);
-        SetError(error, "cannot flush " + temp.string() + ": " + std::strerror(errno));
+        SetFileError(error, "cannot flush " + temp.string() + ": " + std::strerror(errno));
         ::close(fd);
         ::unlink(temp.c_str());
         return false;
     }
     if (::close(fd) != 0) {
         SetErrorNumber(errorNumber, errno);
-        SetError(error, "cannot close " + temp.string() + ": " + std::strerror(errno));
+        SetFileError(error, "cannot close " + temp.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         SetErrorNumber(errorNumber, errno);
-        SetError(error, "cannot replace " + path.string() + ": " + std::strerror(errno));
+        SetFileError(error, "cannot replace " + path.string() + ": " + std::strerror(errno));
         ::unlink(temp.c_str());
         return false;
     }

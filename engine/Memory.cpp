@@ -17,7 +17,7 @@ struct PendingUnloads {
     int started = 0;
 };
 
-PendingUnloads& State() {
+PendingUnloads& PendingUnloadState() {
     static PendingUnloads s_State;
     static const bool s_Hooked = [] {
         Application::AddResetHook("Engine.Memory", [] {
@@ -31,8 +31,8 @@ PendingUnloads& State() {
 }
 
 void CompletePending() {
-    auto operations = std::move(State().operations);
-    State().operations.clear();
+    auto operations = std::move(PendingUnloadState().operations);
+    PendingUnloadState().operations.clear();
     PlayerLoop::RemoveStep(PlayerLoopPhase::PreUpdate, kStepTag);
     for (const auto& operation : operations) operation->Complete();
 }
@@ -41,7 +41,7 @@ void CompletePending() {
 
 std::shared_ptr<AsyncOperation> Memory::UnloadUnusedAssets() {
     auto operation = std::make_shared<AsyncOperation>();
-    PendingUnloads& state = State();
+    PendingUnloads& state = PendingUnloadState();
     state.operations.push_back(operation);
     ++state.started;
     if (!PlayerLoop::HasStep(PlayerLoopPhase::PreUpdate, kStepTag))
@@ -49,6 +49,6 @@ std::shared_ptr<AsyncOperation> Memory::UnloadUnusedAssets() {
     return operation;
 }
 
-int Memory::UnloadUnusedAssetsCount() { return State().started; }
+int Memory::UnloadUnusedAssetsCount() { return PendingUnloadState().started; }
 
 }  // namespace Engine

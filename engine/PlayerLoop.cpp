@@ -32,14 +32,14 @@ LoopStore MakeStore(std::vector<PlayerLoopSystem> loop) {
     return store;
 }
 
-LoopStore& Store() {
+LoopStore& LoopPhases() {
     static LoopStore s_Store = MakeStore(PlayerLoop::GetDefaultPlayerLoop());
     return s_Store;
 }
 
 template <typename F>
 void Modify(PlayerLoopPhase phase, F&& change) {
-    auto& slot = Store().phases[static_cast<std::size_t>(phase)];
+    auto& slot = LoopPhases().phases[static_cast<std::size_t>(phase)];
     auto next = std::make_shared<StepList>(*slot);
     change(*next);
     slot = std::move(next);
@@ -64,12 +64,12 @@ std::vector<PlayerLoopSystem> PlayerLoop::GetCurrentPlayerLoop() {
     std::vector<PlayerLoopSystem> loop(kPhaseCount);
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
         loop[i].phase = static_cast<PlayerLoopPhase>(i);
-        loop[i].steps = *Store().phases[i];
+        loop[i].steps = *LoopPhases().phases[i];
     }
     return loop;
 }
 
-void PlayerLoop::SetPlayerLoop(std::vector<PlayerLoopSystem> loop) { Store() = MakeStore(std::move(loop)); }
+void PlayerLoop::SetPlayerLoop(std::vector<PlayerLoopSystem> loop) { LoopPhases() = MakeStore(std::move(loop)); }
 
 void PlayerLoop::InsertStep(PlayerLoopPhase phase, std::size_t index, PlayerLoopStep step) {
     Modify(phase, [&](StepList& steps) {
@@ -92,13 +92,13 @@ bool PlayerLoop::RemoveStep(PlayerLoopPhase phase, std::string_view tag) {
 }
 
 bool PlayerLoop::HasStep(PlayerLoopPhase phase, std::string_view tag) {
-    const auto& steps = *Store().phases[static_cast<std::size_t>(phase)];
+    const auto& steps = *LoopPhases().phases[static_cast<std::size_t>(phase)];
     return std::any_of(steps.begin(), steps.end(), [&](const PlayerLoopStep& s) { return s.tag == tag; });
 }
 
 void PlayerLoop::RunFrame() {
     for (std::size_t i = 0; i < kPhaseCount; ++i) {
-        std::shared_ptr<const StepList> steps = Store().phases[i];
+        std::shared_ptr<const StepList> steps = LoopPhases().phases[i];
         for (const auto& step : *steps) {
             if (!step.run) continue;
             try {
@@ -110,6 +110,6 @@ void PlayerLoop::RunFrame() {
     }
 }
 
-void PlayerLoop::Reset() { Store() = MakeStore(GetDefaultPlayerLoop()); }
+void PlayerLoop::Reset() { LoopPhases() = MakeStore(GetDefaultPlayerLoop()); }
 
 }  // namespace Engine

@@ -15,14 +15,14 @@ namespace {
 
 using Value = std::variant<int, float, std::string>;
 
-struct Store {
+struct PrefsStore {
     bool loaded = false;
     bool dirty = false;
     std::map<std::string, Value, std::less<>> values;
 };
 
-Store& S() {
-    static Store s_Store;
+PrefsStore& PlayerPrefsStatics() {
+    static PrefsStore s_Store;
     return s_Store;
 }
 
@@ -39,8 +39,8 @@ void MoveAside(const std::filesystem::path& path) {
     }
 }
 
-Store& Loaded() {
-    Store& s = S();
+PrefsStore& Loaded() {
+    PrefsStore& s = PlayerPrefsStatics();
     if (s.loaded) return s;
     s.loaded = true;
     const auto path = PlayerPrefs::FilePath();
@@ -148,6 +148,6 @@ std::vector<std::string> PlayerPrefs::Keys() {
 
 std::filesystem::path PlayerPrefs::FilePath() { return Application::persistentDataPath() / "prefs.json"; }
 
-void PlayerPrefs::Reset() { S() = Store{}; }
+void PlayerPrefs::Reset() { PlayerPrefsStatics() = PrefsStore{}; }
 
 }  // namespace Engine

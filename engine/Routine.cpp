@@ -69,7 +69,7 @@ bool IsReady(const RoutineState& state) {
     return true;
 }
 
-void Compact() {
+void CompactRoutines() {
     if (!s_NeedsCompaction) return;
     s_NeedsCompaction = false;
     std::erase_if(Routines(), [](const std::shared_ptr<RoutineState>& s) { return s->done; });
@@ -185,7 +185,7 @@ void RoutineScheduler::ResumeReady() {
         if (IsHeld(*state)) continue;
         if (IsReady(*state)) Resume(state);
     }
-    Compact();
+    CompactRoutines();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
@@ -201,7 +201,7 @@ void RoutineScheduler::ResumeEndOfFrame() {
         if (IsHeld(*state)) continue;
         Resume(state);
     }
-    Compact();
+    CompactRoutines();
 }
 
 void RoutineScheduler::Reset() {

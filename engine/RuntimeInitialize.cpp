@@ -24,14 +24,14 @@ struct HookState {
     bool resetHookAdded = false;
 };
 
-HookState& S() {
+HookState& RuntimeHookStatics() {
     static HookState s_State;
     return s_State;
 }
 
 void EnsureResetHook() {
-    if (S().resetHookAdded) return;
-    S().resetHookAdded = true;
+    if (RuntimeHookStatics().resetHookAdded) return;
+    RuntimeHookStatics().resetHookAdded = true;
     Application::AddResetHook("Engine.RuntimeInitialize", [] { RuntimeInitialize::Reset(); });
 }
 
@@ -39,14 +39,14 @@ void EnsureResetHook() {
 
 void RuntimeInitialize::Register(RuntimeInitializeLoadType when, std::string key, std::function<void()> hook) {
     EnsureResetHook();
-    for (const auto& h : S().hooks)
+    for (const auto& h : RuntimeHookStatics().hooks)
         if (h.key == key) return;
-    S().hooks.push_back({when, std::move(key), std::move(hook)});
+    RuntimeHookStatics().hooks.push_back({when, std::move(key), std::move(hook)});
 }
 
 void RuntimeInitialize::Run(RuntimeInitializeLoadType when) {
     // A copy: a hook may register others.
-    const auto hooks = S().hooks;
+    const auto hooks = RuntimeHookStatics().hooks;
     for (const auto& h : hooks) {
         if (h.when != when || !h.run) continue;
         try {
@@ -60,14 +60,14 @@ void RuntimeInitialize::Run(RuntimeInitializeLoadType when) {
 void RuntimeInitialize::Boot(std::string_view firstScene) {
     EnsureResetHook();
     Run(RuntimeInitializeLoadType::AfterAssembliesLoaded);
-    S().startingScene = std::string(firstScene);
-    const std::string name = S().startingScene;
+    RuntimeHookStatics().startingScene = std::string(firstScene);
+    const std::string name = RuntimeHookStatics().startingScene;
     // The after-scene hooks wait for the first scene; the handler removes itself.
     static const int s_Key = 0;
     SceneManager::sceneLoaded.Add(Tamsel::Delegate<void(Scene, LoadSceneMode)>(
         &s_Key, [name](Scene scene, LoadSceneMode) {
             if (scene.name() != name) return;
-            S().startingScene.clear();
+            RuntimeHookStatics().startingScene.clear();
             SceneManager::sceneLoaded.Remove(
                 Tamsel::Delegate<void(Scene, LoadSceneMode)>(&s_Key, [](Scene, LoadSceneMode) {}));
             Run(RuntimeInitializeLoadType::AfterSceneLoad);
@@ -76,11 +76,11 @@ void RuntimeInitialize::Boot(std::string_view firstScene) {
     Run(RuntimeInitializeLoadType::BeforeSceneLoad);
 }
 
-const std::string& RuntimeInitialize::StartingScene() { return S().startingScene; }
+const std::string& RuntimeInitialize::StartingScene() { return RuntimeHookStatics().startingScene; }
 
 void RuntimeInitialize::Reset() {
-    S().hooks.clear();
-    S().startingScene.clear();
+    RuntimeHookStatics().hooks.clear();
+    RuntimeHookStatics().startingScene.clear();
 }
 
 }  // namespace Engine

@@ -32,7 +32,7 @@ struct Request {
     std::shared_ptr<AsyncOperation> operation;
 };
 
-struct State {
+struct SceneManagerData {
     std::map<int, std::unique_ptr<Internal::SceneData>> scenes;
     std::vector<int> loadOrder;  // loaded scenes, not the persistent one
     int activeHandle = 0;
@@ -44,32 +44,32 @@ struct State {
     std::deque<Request> pending;
 };
 
-State& S() {
-    static State s_State;
+SceneManagerData& SceneManagerStatics() {
+    static SceneManagerData s_State;
     return s_State;
 }
 
 Internal::SceneData& NewScene(std::string name, int buildIndex) {
     auto data = std::make_unique<Internal::SceneData>();
-    data->handle = S().nextHandle++;
+    data->handle = SceneManagerStatics().nextHandle++;
     data->name = std::move(name);
     data->buildIndex = buildIndex;
     data->loaded = true;
     auto& ref = *data;
-    S().scenes[ref.handle] = std::move(data);
+    SceneManagerStatics().scenes[ref.handle] = std::move(data);
     return ref;
 }
 
 int BuildIndexOf(std::string_view name) {
-    const auto& list = S().buildScenes;
+    const auto& list = SceneManagerStatics().buildScenes;
     for (std::size_t i = 0; i < list.size(); ++i)
         if (list[i] == name) return static_cast<int>(i);
     return -1;
 }
 
 bool HasContent(std::string_view name) {
-    return S().builders.find(name) != S().builders.end() || BuildIndexOf(name) >= 0 ||
-           (S().source && S().source(name, Scene()));
+    return SceneManagerStatics().builders.find(name) != SceneManagerStatics().builders.end() ||
+           BuildIndexOf(name) >= 0 || (SceneManagerStatics().source && SceneManagerStatics().source(name, Scene()));
 }
 
 void DestroyScene(Internal::SceneData& data) {
@@ -82,38 +82,40 @@ void DestroyScene(Internal::SceneData& data) {
 }
 
 void Unload(int handle) {
-    auto it = S().scenes.find(handle);
-    if (it == S().scenes.end()) return;
+    auto it = SceneManagerStatics().scenes.find(handle);
+    if (it == SceneManagerStatics().scenes.end()) return;
     Internal::SceneData& data = *it->second;
     DestroyScene(data);
     data.loaded = false;
     Scene scene(handle);
-    std::erase(S().loadOrder, handle);
-    if (S().activeHandle == handle) {
+    std::erase(SceneManagerStatics().loadOrder, handle);
+    if (SceneManagerStatics().activeHandle == handle) {
         Scene previous = scene;
-        S().activeHandle = S().loadOrder.empty() ? 0 : S().loadOrder.front();
-        SceneManager::activeSceneChanged.Invoke(previous, Scene(S().activeHandle));
+        SceneManagerStatics().activeHandle =
+            SceneManagerStatics().loadOrder.empty() ? 0 : SceneManagerStatics().loadOrder.front();
+        SceneManager::activeSceneChanged.Invoke(previous, Scene(SceneManagerStatics().activeHandle));
     }
     SceneManager::sceneUnloaded.Invoke(scene);
-    S().scenes.erase(handle);
+    SceneManagerStatics().scenes.erase(handle);
 }
 
 void PerformLoad(const Request& request) {
     if (request.mode == LoadSceneMode::Single) {
-        auto order = S().loadOrder;
+        auto order = SceneManagerStatics().loadOrder;
         for (int handle : order) Unload(handle);
     }
     int buildIndex = request.buildIndex >= 0 ? request.buildIndex : BuildIndexOf(request.name);
     Internal::SceneData& data = NewScene(request.name, buildIndex);
-    S().loadOrder.push_back(data.handle);
+    SceneManagerStatics().loadOrder.push_back(data.handle);
     Scene scene(data.handle);
-    if (request.mode == LoadSceneMode::Single || S().activeHandle == 0) SceneManager::SetActiveScene(scene);
-    auto builder = S().builders.find(request.name);
+    if (request.mode == LoadSceneMode::Single || SceneManagerStatics().activeHandle == 0)
+        SceneManager::SetActiveScene(scene);
+    auto builder = SceneManagerStatics().builders.find(request.name);
     try {
-        if (builder != S().builders.end())
+        if (builder != SceneManagerStatics().builders.end())
             builder->second(scene);
-        else if (S().source)
-            S().source(request.name, scene);
+        else if (SceneManagerStatics().source)
+            SceneManagerStatics().source(request.name, scene);
     } catch (const std::exception& e) {
         Debug::LogException(e);
     }
@@ -136,7 +138,7 @@ std::shared_ptr<AsyncOperation> Queue(std::string_view name, int buildIndex, Loa
     r.requestFrame = Time::frameCount();
     r.operation = std::make_shared<AsyncOperation>();
     auto op = r.operation;
-    S().pending.push_back(std::move(r));
+    SceneManagerStatics().pending.push_back(std::move(r));
     return op;
 }
 
@@ -145,15 +147,15 @@ std::shared_ptr<AsyncOperation> Queue(std::string_view name, int buildIndex, Loa
 namespace Internal {
 
 SceneData* FindScene(int handle) {
-    auto it = S().scenes.find(handle);
-    return it == S().scenes.end() ? nullptr : it->second.get();
+    auto it = SceneManagerStatics().scenes.find(handle);
+    return it == SceneManagerStatics().scenes.end() ? nullptr : it->second.get();
 }
 
 SceneData& ActiveSceneData() {
-    if (auto* data = FindScene(S().activeHandle)) return *data;
+    if (auto* data = FindScene(SceneManagerStatics().activeHandle)) return *data;
     SceneData& data = NewScene(kDefaultSceneName, -1);
-    S().loadOrder.push_back(data.handle);
-    S().activeHandle = data.handle;
+    SceneManagerStatics().loadOrder.push_back(data.handle);
+    SceneManagerStatics().activeHandle = data.handle;
     return data;
 }
 
@@ -209,16 +211,18 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 }
 
 void SceneManager::RegisterSceneBuilder(std::string name, SceneBuilder builder) {
-    S().builders[std::move(name)] = std::move(builder);
+    SceneManagerStatics().builders[std::move(name)] = std::move(builder);
 }
 
-void SceneManager::SetSceneSource(SceneSource source) { S().source = std::move(source); }
+void SceneManager::SetSceneSource(SceneSource source) { SceneManagerStatics().source = std::move(source); }
 
 bool SceneManager::SceneExists(std::string_view name) { return HasContent(name); }
 
-void SceneManager::SetBuildScenes(std::vector<std::string> names) { S().buildScenes = std::move(names); }
-const std::vector<std::string>& SceneManager::BuildScenes() { return S().buildScenes; }
-int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(S().buildScenes.size()); }
+void SceneManager::SetBuildScenes(std::vector<std::string> names) {
+    SceneManagerStatics().buildScenes = std::move(names);
+}
+const std::vector<std::string>& SceneManager::BuildScenes() { return SceneManagerStatics().buildScenes; }
+int SceneManager::sceneCountInBuildSettings() { return static_cast<int>(SceneManagerStatics().buildScenes.size()); }
 
 void SceneManager::LoadScene(std::string_view name, LoadSceneMode mode) { Queue(name, -1, mode, false); }
 
@@ -227,7 +231,7 @@ void SceneManager::LoadScene(int buildIndex, LoadSceneMode mode) {
         Debug::LogError(Tamsel::Format("Cannot load scene: invalid scene build index {0}.", buildIndex));
         return;
     }
-    Queue(S().buildScenes[static_cast<std::size_t>(buildIndex)], buildIndex, mode, false);
+    Queue(SceneManagerStatics().buildScenes[static_cast<std::size_t>(buildIndex)], buildIndex, mode, false);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(std::string_view name, LoadSceneMode mode) {
@@ -239,15 +243,15 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex, Loa
         Debug::LogError(Tamsel::Format("Cannot load scene: invalid scene build index {0}.", buildIndex));
         return nullptr;
     }
-    return Queue(S().buildScenes[static_cast<std::size_t>(buildIndex)], buildIndex, mode, true);
+    return Queue(SceneManagerStatics().buildScenes[static_cast<std::size_t>(buildIndex)], buildIndex, mode, true);
 }
 
 std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
-    if (!scene.IsValid() || scene.handle() == S().persistentHandle) {
+    if (!scene.IsValid() || scene.handle() == SceneManagerStatics().persistentHandle) {
         Debug::LogError("Scene to unload is invalid.");
         return nullptr;
     }
-    if (S().loadOrder.size() <= 1) {
+    if (SceneManagerStatics().loadOrder.size() <= 1) {
         Debug::LogWarning("Unloading the last loaded scene is not supported.");
         return nullptr;
     }
@@ -258,7 +262,7 @@ std::shared_ptr<AsyncOperation> SceneManager::UnloadSceneAsync(Scene scene) {
     r.requestFrame = Time::frameCount();
     r.operation = std::make_shared<AsyncOperation>();
     auto op = r.operation;
-    S().pending.push_back(std::move(r));
+    SceneManagerStatics().pending.push_back(std::move(r));
     return op;
 }
 
@@ -272,56 +276,56 @@ Scene SceneManager::CreateScene(std::string name) {
         return Scene();
     }
     Internal::SceneData& data = NewScene(std::move(name), -1);
-    S().loadOrder.push_back(data.handle);
-    if (S().activeHandle == 0) S().activeHandle = data.handle;
+    SceneManagerStatics().loadOrder.push_back(data.handle);
+    if (SceneManagerStatics().activeHandle == 0) SceneManagerStatics().activeHandle = data.handle;
     return Scene(data.handle);
 }
 
 Scene SceneManager::GetActiveScene() { return Scene(Internal::ActiveSceneData().handle); }
 
 bool SceneManager::SetActiveScene(Scene scene) {
-    if (!scene.isLoaded() || scene.handle() == S().persistentHandle) return false;
-    if (scene.handle() == S().activeHandle) return true;
-    Scene previous(S().activeHandle);
-    S().activeHandle = scene.handle();
+    if (!scene.isLoaded() || scene.handle() == SceneManagerStatics().persistentHandle) return false;
+    if (scene.handle() == SceneManagerStatics().activeHandle) return true;
+    Scene previous(SceneManagerStatics().activeHandle);
+    SceneManagerStatics().activeHandle = scene.handle();
     activeSceneChanged.Invoke(previous, scene);
     return true;
 }
 
 Scene SceneManager::GetSceneByName(std::string_view name) {
-    for (int handle : S().loadOrder)
+    for (int handle : SceneManagerStatics().loadOrder)
         if (auto* data = Internal::FindScene(handle); data && data->name == name) return Scene(handle);
     return Scene();
 }
 
 Scene SceneManager::GetSceneByBuildIndex(int buildIndex) {
-    for (int handle : S().loadOrder)
+    for (int handle : SceneManagerStatics().loadOrder)
         if (auto* data = Internal::FindScene(handle); data && data->buildIndex == buildIndex) return Scene(handle);
     return Scene();
 }
 
-int SceneManager::sceneCount() { return static_cast<int>(S().loadOrder.size()); }
+int SceneManager::sceneCount() { return static_cast<int>(SceneManagerStatics().loadOrder.size()); }
 
 Scene SceneManager::GetSceneAt(int index) {
     if (index < 0 || index >= sceneCount()) return Scene();
-    return Scene(S().loadOrder[static_cast<std::size_t>(index)]);
+    return Scene(SceneManagerStatics().loadOrder[static_cast<std::size_t>(index)]);
 }
 
 Scene SceneManager::PersistentScene() {
-    if (!Internal::FindScene(S().persistentHandle)) {
+    if (!Internal::FindScene(SceneManagerStatics().persistentHandle)) {
         Internal::SceneData& data = NewScene(kPersistentSceneName, -1);
         data.persistent = true;
-        S().persistentHandle = data.handle;
+        SceneManagerStatics().persistentHandle = data.handle;
     }
-    return Scene(S().persistentHandle);
+    return Scene(SceneManagerStatics().persistentHandle);
 }
 
 std::vector<GameObject*> SceneManager::AllRootObjects() {
     std::vector<GameObject*> out;
-    for (int handle : S().loadOrder)
+    for (int handle : SceneManagerStatics().loadOrder)
         if (auto* data = Internal::FindScene(handle))
             for (auto& root : data->roots) out.push_back(root.get());
-    if (auto* data = Internal::FindScene(S().persistentHandle))
+    if (auto* data = Internal::FindScene(SceneManagerStatics().persistentHandle))
         for (auto& root : data->roots) out.push_back(root.get());
     return out;
 }
@@ -335,7 +339,7 @@ void SceneManager::MoveGameObjectToScene(GameObject* object, Scene scene) {
 }
 
 void SceneManager::ProcessPending() {
-    auto& pending = S().pending;
+    auto& pending = SceneManagerStatics().pending;
     const int frame = Time::frameCount();
     while (!pending.empty()) {
         Request& r = pending.front();
@@ -364,18 +368,18 @@ void SceneManager::ProcessPending() {
 }
 
 void SceneManager::Reset() {
-    S().pending.clear();
-    auto handles = S().loadOrder;
+    SceneManagerStatics().pending.clear();
+    auto handles = SceneManagerStatics().loadOrder;
     for (int handle : handles)
         if (auto* data = Internal::FindScene(handle)) DestroyScene(*data);
-    if (auto* data = Internal::FindScene(S().persistentHandle)) DestroyScene(*data);
-    S().scenes.clear();
-    S().loadOrder.clear();
-    S().activeHandle = 0;
-    S().persistentHandle = 0;
-    S().builders.clear();
-    S().source = nullptr;
-    S().buildScenes.clear();
+    if (auto* data = Internal::FindScene(SceneManagerStatics().persistentHandle)) DestroyScene(*data);
+    SceneManagerStatics().scenes.clear();
+    SceneManagerStatics().loadOrder.clear();
+    SceneManagerStatics().activeHandle = 0;
+    SceneManagerStatics().persistentHandle = 0;
+    SceneManagerStatics().builders.clear();
+    SceneManagerStatics().source = nullptr;
+    SceneManagerStatics().buildScenes.clear();
     sceneLoaded.Clear();
     sceneUnloaded.Clear();
     activeSceneChanged.Clear();

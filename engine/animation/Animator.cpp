@@ -44,7 +44,7 @@ const std::vector<AnimatorControllerParameter>& NoParameters() {
     return s_None;
 }
 
-const std::vector<std::shared_ptr<AnimationClip>>& NoClips() {
+const std::vector<std::shared_ptr<AnimationClip>>& NoControllerClips() {
     static const std::vector<std::shared_ptr<AnimationClip>> s_None;
     return s_None;
 }
@@ -172,7 +172,7 @@ void Animator::setRuntimeAnimatorController(std::shared_ptr<RuntimeAnimatorContr
 }
 
 const std::vector<std::shared_ptr<AnimationClip>>& Animator::animationClips() const {
-    return m_Controller ? m_Controller->animationClips() : NoClips();
+    return m_Controller ? m_Controller->animationClips() : NoControllerClips();
 }
 
 void Animator::Bind() {

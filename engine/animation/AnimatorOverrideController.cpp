@@ -11,7 +11,7 @@
 namespace Engine {
 
 namespace {
-const std::vector<std::shared_ptr<AnimationClip>>& NoClips() {
+const std::vector<std::shared_ptr<AnimationClip>>& NoOverriddenClips() {
     static const std::vector<std::shared_ptr<AnimationClip>> s_None;
     return s_None;
 }
@@ -47,7 +47,7 @@ void AnimatorOverrideController::Refresh() const {
     m_SeenBaseVersion = baseVersion;
     AnimatorController* graph = m_Base ? m_Base->SourceController() : nullptr;
     if (graph && !graph->IsBuilt()) graph->Build();
-    const auto& originals = graph ? graph->animationClips() : NoClips();
+    const auto& originals = graph ? graph->animationClips() : NoOverriddenClips();
     std::vector<std::shared_ptr<AnimationClip>> overrides(originals.size());
     for (std::size_t i = 0; i < originals.size(); ++i) {
         auto it = std::find(m_BaseClips.begin(), m_BaseClips.end(), originals[i]);

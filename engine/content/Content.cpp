@@ -18,7 +18,7 @@ namespace Engine {
 
 namespace {
 
-struct State {
+struct ContentData {
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
     std::unordered_map<const GameObject*, std::string> templatePaths;
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets;
@@ -26,15 +26,15 @@ struct State {
     std::map<std::string, GameObject*, std::less<>> readingTemplates;  // built, fields being read
 };
 
-State& S() {
+ContentData& ContentStatics() {
     // Kept to the end of the process on purpose: cached trees hold behaviours,
     // whose destruction needs the engine's other registries, which may
     // already be gone when statics are destroyed. Engine resets empty it.
-    static State& s_State = *new State();
+    static ContentData& s_State = *new ContentData();
     return s_State;
 }
 
-std::string LastPart(std::string_view path) {
+std::string LastPathPart(std::string_view path) {
     const auto slash = path.rfind('/');
     return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
@@ -124,7 +124,8 @@ std::shared_ptr<DataAsset> BuildAssetObject(const nlohmann::json& document, Read
         return nullptr;
     }
     if (!type->CanCreate()) {
-        context.Report(eContentIssue::UnknownType, Quote(type->name()) + " cannot be made (it is an abstract base)");
+        context.Report(eContentIssue::UnknownType,
+                       Quote(type->name()) + " cannot be made (it is an abstract base)");
         return nullptr;
     }
     for (auto it = document.begin(); it != document.end(); ++it)
@@ -233,7 +234,7 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
 }
 
 GameObject* Content::LoadTemplate(std::string_view path) {
-    auto& s = S();
+    auto& s = ContentStatics();
     if (auto it = s.templates.find(path); it != s.templates.end()) {
         if (it->second && !it->second->IsDestroyed()) return it->second.get();
         s.templatePaths.erase(it->second.get());
@@ -249,7 +250,7 @@ GameObject* Content::LoadTemplate(std::string_view path) {
     auto document = ReadDocument(key, context);
     if (!document) return nullptr;
     s.loadingTemplates.push_back(key);
-    auto root = BuildTemplateTree(*document, context, LastPart(key), [&](GameObject* ready) {
+    auto root = BuildTemplateTree(*document, context, LastPathPart(key), [&](GameObject* ready) {
         // Known before its fields are read, so that they may refer to the template itself.
         std::erase(s.loadingTemplates, key);
         s.readingTemplates[key] = ready;
@@ -268,13 +269,13 @@ GameObject* Content::LoadTemplate(std::string_view path) {
 
 std::optional<std::string> Content::TemplatePath(const GameObject* root) {
     if (root == nullptr) return std::nullopt;
-    auto it = S().templatePaths.find(root);
-    if (it == S().templatePaths.end()) return std::nullopt;
+    auto it = ContentStatics().templatePaths.find(root);
+    if (it == ContentStatics().templatePaths.end()) return std::nullopt;
     return it->second;
 }
 
 std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeInfo* expected) {
-    auto& s = S();
+    auto& s = ContentStatics();
     auto check = [&](std::shared_ptr<DataAsset> asset) -> std::shared_ptr<DataAsset> {
         if (asset && expected != nullptr) {
             const TypeInfo* actual = TypeRegistry::Of(*asset);
@@ -294,7 +295,7 @@ std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeI
     ReadContext context(key);
     auto document = ReadDocument(key, context);
     if (!document) return nullptr;
-    auto asset = BuildAssetObject(*document, context, expected, LastPart(key),
+    auto asset = BuildAssetObject(*document, context, expected, LastPathPart(key),
                                   [&](const std::shared_ptr<DataAsset>& ready) {
                                       // Cached before its fields are read, so that assets may refer to each other.
                                       ready->m_ResourcePath = key;
@@ -306,7 +307,7 @@ std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeI
 }
 
 void Content::UnloadAll() {
-    auto& s = S();
+    auto& s = ContentStatics();
     auto assets = std::move(s.assets);
     s.assets.clear();
     for (auto& [path, asset] : assets)
@@ -325,7 +326,7 @@ void Content::UnloadAll() {
 std::unique_ptr<GameObject> Content::BuildTemplate(const nlohmann::json& document, std::string documentName,
                                                    std::vector<ContentIssue>* issues) {
     ReadContext context(documentName, issues);
-    return BuildTemplateTree(document, context, LastPart(documentName), nullptr);
+    return BuildTemplateTree(document, context, LastPathPart(documentName), nullptr);
 }
 
 bool Content::BuildScene(const nlohmann::json& document, Scene scene, std::string documentName,
@@ -342,7 +343,7 @@ bool Content::BuildScene(const nlohmann::json& document, Scene scene, std::strin
 std::shared_ptr<DataAsset> Content::BuildAsset(const nlohmann::json& document, std::string documentName,
                                                const TypeInfo* expected, std::vector<ContentIssue>* issues) {
     ReadContext context(documentName, issues);
-    auto asset = BuildAssetObject(document, context, expected, LastPart(documentName), nullptr);
+    auto asset = BuildAssetObject(document, context, expected, LastPathPart(documentName), nullptr);
     if (asset) asset->Enable();
     return asset;
 }

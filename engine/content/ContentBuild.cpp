@@ -147,7 +147,8 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& entry, const Destinatio
         int layer = -1;
         if (it->is_string()) {
             layer = LayerMask::NameToLayer(it->get<std::string>());
-            if (layer < 0) ctx.Report(eContentIssue::WrongValue, "no layer is named " + Quote(it->get<std::string>()));
+            if (layer < 0)
+                ctx.Report(eContentIssue::WrongValue, "no layer is named " + Quote(it->get<std::string>()));
         } else if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31) {
             layer = it->get<int>();
         } else {
@@ -217,7 +218,8 @@ void DocumentBuilder::BuildComponents(const nlohmann::json& list, GameObject& ob
             continue;
         }
         if (!type->CanCreate()) {
-            ctx.Report(eContentIssue::UnknownType, Quote(typeName) + " cannot be added (it is an abstract base)");
+            ctx.Report(eContentIssue::UnknownType,
+                       Quote(typeName) + " cannot be added (it is an abstract base)");
             continue;
         }
         for (auto it = entry.begin(); it != entry.end(); ++it)

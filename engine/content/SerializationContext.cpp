@@ -105,7 +105,8 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
         }
         object = ObjectPaths::FindBelow(root, ref);
         if (object == nullptr) {
-            Report(eContentIssue::DanglingReference, "the template " + Quote(resource) + " has no object " + Quote(ref));
+            Report(eContentIssue::DanglingReference,
+                   "the template " + Quote(resource) + " has no object " + Quote(ref));
             return nullptr;
         }
     } else {
@@ -136,7 +137,9 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
         }
         index = it->get<std::size_t>();
     }
-    const std::string where = hasResource ? Quote(resource) + (ref.empty() ? "" : " " + Quote(ref)) : Quote(ref);
+    const std::string where = hasResource
+                                  ? Quote(resource) + (ref.empty() ? "" : " " + Quote(ref))
+                                  : Quote(ref);
     if (!component.empty()) {
         std::string why;
         const TypeInfo* type = TypeRegistry::Find(component, &why);
@@ -182,7 +185,8 @@ std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value
             const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
             if (document.is_object() && document.contains("type") && document["type"].is_string() &&
                 TypeRegistry::Find(document["type"].get<std::string>()) == nullptr) {
-                Report(eContentIssue::UnknownType, "the data asset " + Quote(path) + " is of the unknown type " +
+                Report(eContentIssue::UnknownType, "the data asset " + Quote(path) +
+                                                       " is of the unknown type " +
                                                        Quote(document["type"].get<std::string>()));
                 return nullptr;
             }

@@ -15,7 +15,7 @@ namespace Engine {
 
 namespace {
 
-struct Registry {
+struct TypeRegistryData {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byType;
     std::map<std::string, TypeInfo*, std::less<>> byName;
@@ -27,18 +27,18 @@ struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> retired;
 };
 
-Registry& R() {
-    static Registry s_Registry;
+TypeRegistryData& TypeRegistryStatics() {
+    static TypeRegistryData s_Registry;
     return s_Registry;
 }
 
-std::string_view LastPart(std::string_view name) {
+std::string_view LastNamePart(std::string_view name) {
     const auto dot = name.rfind('.');
     return dot == std::string_view::npos ? name : name.substr(dot + 1);
 }
 
 void AddName(TypeInfo& type, const std::string& name) {
-    auto& r = R();
+    auto& r = TypeRegistryStatics();
     if (auto it = r.byName.find(name); it != r.byName.end()) {
         if (it->second != &type)
             Debug::LogError(Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.",
@@ -46,7 +46,7 @@ void AddName(TypeInfo& type, const std::string& name) {
         return;
     }
     r.byName.emplace(name, &type);
-    r.byShortName[std::string(LastPart(name))].insert(&type);
+    r.byShortName[std::string(LastNamePart(name))].insert(&type);
     r.names.emplace_back(name, &type);
 }
 
@@ -54,7 +54,7 @@ void AddName(TypeInfo& type, const std::string& name) {
 
 TypeInfo::TypeInfo(Definition definition) : m_Definition(std::move(definition)) {}
 
-std::string_view TypeInfo::shortName() const { return LastPart(m_Definition.name); }
+std::string_view TypeInfo::shortName() const { return LastNamePart(m_Definition.name); }
 
 const TypeInfo* TypeInfo::base() const {
     if (!m_BaseResolved) {
@@ -189,7 +189,7 @@ void TypeInfo::Invalidate() const {
 }
 
 const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
-    auto& r = R();
+    auto& r = TypeRegistryStatics();
     if (auto it = r.byType.find(definition.type); it != r.byType.end()) {
         AddName(*it->second, definition.name);
         return *it->second;
@@ -215,9 +215,9 @@ const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::string_view name, std::string* why) {
-    auto& r = R();
+    auto& r = TypeRegistryStatics();
     if (auto it = r.byName.find(name); it != r.byName.end()) return it->second;
-    auto it = r.byShortName.find(LastPart(name));
+    auto it = r.byShortName.find(LastNamePart(name));
     if (it == r.byShortName.end() || it->second.empty()) {
         if (why) *why = "unknown type '" + std::string(name) + "'";
         return nullptr;
@@ -234,7 +234,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view name, std::string* why) {
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
-    auto& r = R();
+    auto& r = TypeRegistryStatics();
     auto it = r.byType.find(type);
     return it == r.byType.end() ? nullptr : it->second;
 }
@@ -249,7 +249,7 @@ bool TypeRegistry::IsA(std::string_view typeName, std::string_view baseName) {
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
-    for (const auto& t : R().types) out.push_back(t.get());
+    for (const auto& t : TypeRegistryStatics().types) out.push_back(t.get());
     return out;
 }
 
@@ -268,7 +268,7 @@ void TypeRegistry::Restore(const Snapshot& snapshot) {
     while (r.names.size() > snapshot.names) {
         const auto& [name, type] = r.names.back();
         r.byName.erase(name);
-        if (auto it = r.byShortName.find(LastPart(name)); it != r.byShortName.end()) {
+        if (auto it = r.byShortName.find(LastNamePart(name)); it != r.byShortName.end()) {
             it->second.erase(type);
             if (it->second.empty()) r.byShortName.erase(it);
         }

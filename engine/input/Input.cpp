@@ -34,7 +34,7 @@ struct InputState {
     Compass compass;
 };
 
-InputState& S() {
+InputState& InputStatics() {
     static InputState s_State;
     static const bool s_Hooked = [] {
         Application::AddResetHook("Engine.Input", [] { Input::Reset(); });
@@ -150,7 +150,7 @@ void DeriveTouches(InputState& s, float now) {
 // Sensors
 
 const GyroscopeReading* Gyroscope::Live() const {
-    const auto& r = S().frame.gyro;
+    const auto& r = InputStatics().frame.gyro;
     return m_Enabled && r ? &*r : nullptr;
 }
 Quaternion Gyroscope::attitude() const { return Live() ? Live()->attitude : Quaternion::identity; }
@@ -160,7 +160,7 @@ Vector3 Gyroscope::rotationRateUnbiased() const { return Live() ? Live()->rotati
 Vector3 Gyroscope::userAcceleration() const { return Live() ? Live()->userAcceleration : Vector3::zero; }
 
 const CompassReading* Compass::Live() const {
-    const auto& r = S().frame.compass;
+    const auto& r = InputStatics().frame.compass;
     return m_Enabled && r ? &*r : nullptr;
 }
 float Compass::magneticHeading() const { return Live() ? Live()->magneticHeading : 0.0f; }
@@ -172,35 +172,39 @@ double Compass::timestamp() const { return Live() ? Live()->timestamp : 0.0; }
 // ---------------------------------------------------------------------------
 // Input
 
-int Input::touchCount() { return static_cast<int>(S().touches.size()); }
-const std::vector<Touch>& Input::touches() { return S().touches; }
+int Input::touchCount() { return static_cast<int>(InputStatics().touches.size()); }
+const std::vector<Touch>& Input::touches() { return InputStatics().touches; }
 
 Touch Input::GetTouch(int index) {
     if (index < 0 || index >= touchCount()) throw std::invalid_argument("Index out of bounds.");
-    return S().touches[static_cast<std::size_t>(index)];
+    return InputStatics().touches[static_cast<std::size_t>(index)];
 }
 
-bool Input::multiTouchEnabled() { return S().multiTouch; }
-void Input::setMultiTouchEnabled(bool enabled) { S().multiTouch = enabled; }
+bool Input::multiTouchEnabled() { return InputStatics().multiTouch; }
+void Input::setMultiTouchEnabled(bool enabled) { InputStatics().multiTouch = enabled; }
 
-Vector3 Input::mousePosition() { return S().frame.mousePosition; }
-Vector2 Input::mouseScrollDelta() { return S().frame.mouseScrollDelta; }
-bool Input::GetMouseButton(int button) { return MouseHeld(S().frame, button); }
-bool Input::GetMouseButtonDown(int button) { return MouseHeld(S().frame, button) && !MouseHeld(S().previous, button); }
-bool Input::GetMouseButtonUp(int button) { return !MouseHeld(S().frame, button) && MouseHeld(S().previous, button); }
+Vector3 Input::mousePosition() { return InputStatics().frame.mousePosition; }
+Vector2 Input::mouseScrollDelta() { return InputStatics().frame.mouseScrollDelta; }
+bool Input::GetMouseButton(int button) { return MouseHeld(InputStatics().frame, button); }
+bool Input::GetMouseButtonDown(int button) {
+    return MouseHeld(InputStatics().frame, button) && !MouseHeld(InputStatics().previous, button);
+}
+bool Input::GetMouseButtonUp(int button) {
+    return !MouseHeld(InputStatics().frame, button) && MouseHeld(InputStatics().previous, button);
+}
 
-bool Input::GetKey(KeyCode key) { return Holds(S().frame, key); }
-bool Input::GetKeyDown(KeyCode key) { return Holds(S().frame, key) && !Holds(S().previous, key); }
-bool Input::GetKeyUp(KeyCode key) { return !Holds(S().frame, key) && Holds(S().previous, key); }
+bool Input::GetKey(KeyCode key) { return Holds(InputStatics().frame, key); }
+bool Input::GetKeyDown(KeyCode key) { return Holds(InputStatics().frame, key) && !Holds(InputStatics().previous, key); }
+bool Input::GetKeyUp(KeyCode key) { return !Holds(InputStatics().frame, key) && Holds(InputStatics().previous, key); }
 
 bool Input::anyKey() {
-    const auto& f = S().frame;
+    const auto& f = InputStatics().frame;
     return !f.keys.empty() || f.back || f.mouseButtons != 0;
 }
 
 bool Input::anyKeyDown() {
-    const auto& f = S().frame;
-    const auto& p = S().previous;
+    const auto& f = InputStatics().frame;
+    const auto& p = InputStatics().previous;
     if ((f.mouseButtons & ~p.mouseButtons) != 0) return true;
     if (HoldsBack(f) && !HoldsBack(p)) return true;
     for (KeyCode k : f.keys)
@@ -208,17 +212,17 @@ bool Input::anyKeyDown() {
     return false;
 }
 
-bool Input::GetBackButton() { return HoldsBack(S().frame); }
-bool Input::GetBackButtonDown() { return HoldsBack(S().frame) && !HoldsBack(S().previous); }
-bool Input::GetBackButtonUp() { return !HoldsBack(S().frame) && HoldsBack(S().previous); }
+bool Input::GetBackButton() { return HoldsBack(InputStatics().frame); }
+bool Input::GetBackButtonDown() { return HoldsBack(InputStatics().frame) && !HoldsBack(InputStatics().previous); }
+bool Input::GetBackButtonUp() { return !HoldsBack(InputStatics().frame) && HoldsBack(InputStatics().previous); }
 
-Vector3 Input::acceleration() { return S().frame.acceleration; }
-Gyroscope& Input::gyro() { return S().gyro; }
-Compass& Input::compass() { return S().compass; }
-bool Input::isGyroAvailable() { return S().frame.gyro.has_value(); }
+Vector3 Input::acceleration() { return InputStatics().frame.acceleration; }
+Gyroscope& Input::gyro() { return InputStatics().gyro; }
+Compass& Input::compass() { return InputStatics().compass; }
+bool Input::isGyroAvailable() { return InputStatics().frame.gyro.has_value(); }
 
 bool Input::isDesktop() {
-    const auto& s = S();
+    const auto& s = InputStatics();
     if (s.desktopOverride) return *s.desktopOverride;
     if (s.source) {
         if (auto d = s.source->IsDesktop()) return *d;
@@ -226,17 +230,17 @@ bool Input::isDesktop() {
     return !Application::isMobilePlatform();
 }
 
-void Input::setDesktopOverride(std::optional<bool> desktop) { S().desktopOverride = desktop; }
+void Input::setDesktopOverride(std::optional<bool> desktop) { InputStatics().desktopOverride = desktop; }
 
 void Input::SetSource(std::shared_ptr<IInputSource> source) {
-    S().source = std::move(source);
+    InputStatics().source = std::move(source);
     EnsureLatchStep();
 }
 
-const std::shared_ptr<IInputSource>& Input::source() { return S().source; }
+const std::shared_ptr<IInputSource>& Input::source() { return InputStatics().source; }
 
 void Input::Latch() {
-    auto& s = S();
+    auto& s = InputStatics();
     InputFrame next = s.frame;
     if (s.source)
         s.source->ReadFrame(next);
@@ -247,10 +251,10 @@ void Input::Latch() {
     DeriveTouches(s, Time::realtimeSinceStartup());
 }
 
-const InputFrame& Input::latchedFrame() { return S().frame; }
+const InputFrame& Input::latchedFrame() { return InputStatics().frame; }
 
 void Input::Reset() {
-    auto& s = S();
+    auto& s = InputStatics();
     s.source.reset();
     s.frame = InputFrame{};
     s.previous = InputFrame{};

@@ -145,7 +145,7 @@ const std::array<std::uint8_t, 512>& NoisePermutation()
 double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 
 // Dot product of the lattice gradient picked by `hash` with (x, y); eight unit directions.
-double Gradient(std::uint8_t hash, double x, double y)
+double PerlinGradient(std::uint8_t hash, double x, double y)
 {
     constexpr double d = 0.70710678118654752;
     switch (hash & 7) {
@@ -183,8 +183,9 @@ float Mathf::PerlinNoise(float x, float y)
 
     const double u = Fade(dx);
     const double v = Fade(dy);
-    const double x1 = Gradient(aa, dx, dy) + u * (Gradient(ba, dx - 1.0, dy) - Gradient(aa, dx, dy));
-    const double x2 = Gradient(ab, dx, dy - 1.0) + u * (Gradient(bb, dx - 1.0, dy - 1.0) - Gradient(ab, dx, dy - 1.0));
+    const double x1 = PerlinGradient(aa, dx, dy) + u * (PerlinGradient(ba, dx - 1.0, dy) - PerlinGradient(aa, dx, dy));
+    const double x2 = PerlinGradient(ab, dx, dy - 1.0) +
+                      u * (PerlinGradient(bb, dx - 1.0, dy - 1.0) - PerlinGradient(ab, dx, dy - 1.0));
     const double n = x1 + v * (x2 - x1);  // within [-1/sqrt(2), 1/sqrt(2)]
     return Clamp01(static_cast<float>(0.5 + n * 0.70710678118654752));
 }

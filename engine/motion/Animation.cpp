@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 // The enabled components, in the order they were enabled.
-UpdateList<Animation>& R() {
+UpdateList<Animation>& AnimationUpdates() {
     static UpdateList<Animation> s_List;
     return s_List;
 }
@@ -209,18 +209,18 @@ void Animation::Start() {
 void Animation::OnEnable() {
     if (m_Registered) return;
     MotionLoop::EnsureInstalled();
-    R().Add(this);
+    AnimationUpdates().Add(this);
     m_Registered = true;
 }
 
 void Animation::OnDisable() {
     if (!m_Registered) return;
     m_Registered = false;
-    R().Remove(this);
+    AnimationUpdates().Remove(this);
 }
 
 void Animation::UpdateAll(float deltaTime) {
-    R().ForEach([deltaTime](Animation* animation) {
+    AnimationUpdates().ForEach([deltaTime](Animation* animation) {
         if (animation->IsDestroyed()) return;
         try {
             animation->Tick(deltaTime);
@@ -231,7 +231,7 @@ void Animation::UpdateAll(float deltaTime) {
 }
 
 void Animation::ResetRegistry() {
-    R().Clear([](Animation* item) { item->m_Registered = false; });
+    AnimationUpdates().Clear([](Animation* item) { item->m_Registered = false; });
 }
 
 }  // namespace Engine

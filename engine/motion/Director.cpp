@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 // The enabled components, in the order they were enabled.
-UpdateList<Director>& R() {
+UpdateList<Director>& DirectorUpdates() {
     static UpdateList<Director> s_List;
     return s_List;
 }
@@ -350,20 +350,20 @@ void Director::Start() {
 void Director::OnEnable() {
     if (m_Registered) return;
     MotionLoop::EnsureInstalled();
-    R().Add(this);
+    DirectorUpdates().Add(this);
     m_Registered = true;
 }
 
 void Director::OnDisable() {
     if (!m_Registered) return;
     m_Registered = false;
-    R().Remove(this);
+    DirectorUpdates().Remove(this);
 }
 
 void Director::OnDestroy() { DestroyGraph(true); }
 
 void Director::UpdateAll(float deltaTime, float unscaledDeltaTime) {
-    R().ForEach([deltaTime, unscaledDeltaTime](Director* director) {
+    DirectorUpdates().ForEach([deltaTime, unscaledDeltaTime](Director* director) {
         if (director->IsDestroyed()) return;
         try {
             switch (director->m_UpdateMode) {
@@ -378,7 +378,7 @@ void Director::UpdateAll(float deltaTime, float unscaledDeltaTime) {
 }
 
 void Director::ResetRegistry() {
-    R().Clear([](Director* item) { item->m_Registered = false; });
+    DirectorUpdates().Clear([](Director* item) { item->m_Registered = false; });
 }
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ namespace {
 
 // Every top-level tween, in creation order. Killed and nested tweens leave
 // the list when it is compacted (never during an update pass).
-struct Registry {
+struct TweenRegistry {
     std::vector<std::shared_ptr<TweenBase>> tweens;
     bool dirty = false;
     bool updating = false;
@@ -34,25 +34,25 @@ struct Registry {
     bool defaultAutoKill = true;
 };
 
-Registry& R() {
-    static Registry s_Registry;
+TweenRegistry& TweenStatics() {
+    static TweenRegistry s_Registry;
     return s_Registry;
 }
 
-void Compact() {
-    auto& r = R();
+void CompactTweens() {
+    auto& r = TweenStatics();
     if (!r.dirty || r.updating) return;
     std::erase_if(r.tweens, [](const std::shared_ptr<TweenBase>& t) { return !t->active || t->IsNested(); });
     r.dirty = false;
 }
 
-void MarkDirty() { R().dirty = true; }
+void MarkDirty() { TweenStatics().dirty = true; }
 
 template <typename T>
 std::shared_ptr<T> Register(std::shared_ptr<T> tween, float duration) {
     MotionLoop::EnsureInstalled();
-    auto& r = R();
-    Compact();
+    auto& r = TweenStatics();
+    CompactTweens();
     tween->duration = std::isfinite(duration) ? std::max(duration, 0.0f) : 0.0f;
     tween->updateType = r.defaultUpdateType;
     tween->independentUpdate = r.defaultIndependent;
@@ -67,7 +67,7 @@ bool IsTopLevel(const TweenBase& t) { return t.active && !t.IsNested(); }
 // Runs `each` over the active top-level tweens present when it starts.
 template <typename F>
 int ForEachTopLevel(F&& each) {
-    auto& r = R();
+    auto& r = TweenStatics();
     const std::size_t count = r.tweens.size();
     int touched = 0;
     for (std::size_t i = 0; i < count && i < r.tweens.size(); ++i) {
@@ -76,7 +76,7 @@ int ForEachTopLevel(F&& each) {
         if (each(t)) ++touched;
     }
     MarkDirty();
-    Compact();
+    CompactTweens();
     return touched;
 }
 
@@ -183,12 +183,12 @@ Sequence Tweens::NewSequence() { return Sequence(Register(std::make_shared<Seque
 // ---------------------------------------------------------------- updates
 
 void Tweens::Update(UpdateType type, float deltaTime, float unscaledDeltaTime) {
-    auto& r = R();
+    auto& r = TweenStatics();
     if (r.updating) {
         Debug::LogError("Tweens: an update was asked for while tweens were updating; it is ignored.");
         return;
     }
-    Compact();
+    CompactTweens();
     r.updating = true;
     const std::size_t count = r.tweens.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -208,7 +208,7 @@ void Tweens::Update(UpdateType type, float deltaTime, float unscaledDeltaTime) {
         if (!t->active) r.dirty = true;
     }
     r.updating = false;
-    Compact();
+    CompactTweens();
 }
 
 void Tweens::ManualUpdate(float deltaTime, float unscaledDeltaTime) {
@@ -279,40 +279,42 @@ int Tweens::Play(const void* target) {
 
 bool Tweens::IsTweening(const void* target, bool alsoCheckIfIsPlaying) {
     if (target == nullptr) return false;
-    for (const auto& t : R().tweens)
+    for (const auto& t : TweenStatics().tweens)
         if (IsTopLevel(*t) && t->target == target && (!alsoCheckIfIsPlaying || t->playing)) return true;
     return false;
 }
 
 int Tweens::TotalActiveTweens() {
     int n = 0;
-    for (const auto& t : R().tweens)
+    for (const auto& t : TweenStatics().tweens)
         if (IsTopLevel(*t)) ++n;
     return n;
 }
 
 int Tweens::TotalPlayingTweens() {
     int n = 0;
-    for (const auto& t : R().tweens)
+    for (const auto& t : TweenStatics().tweens)
         if (IsTopLevel(*t) && t->playing) ++n;
     return n;
 }
 
-float Tweens::timeScale() { return R().timeScale; }
-void Tweens::setTimeScale(float scale) { R().timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f; }
-UpdateType Tweens::defaultUpdateType() { return R().defaultUpdateType; }
-bool Tweens::defaultTimeScaleIndependent() { return R().defaultIndependent; }
-void Tweens::SetDefaultUpdateType(UpdateType type, bool isIndependentUpdate) {
-    R().defaultUpdateType = type;
-    R().defaultIndependent = isIndependentUpdate;
+float Tweens::timeScale() { return TweenStatics().timeScale; }
+void Tweens::setTimeScale(float scale) {
+    TweenStatics().timeScale = std::isfinite(scale) ? std::max(scale, 0.0f) : 1.0f;
 }
-Ease Tweens::defaultEaseType() { return R().defaultEase; }
-void Tweens::setDefaultEaseType(Ease ease) { R().defaultEase = ease == Ease::Unset ? Ease::OutQuad : ease; }
-bool Tweens::defaultAutoKill() { return R().defaultAutoKill; }
-void Tweens::setDefaultAutoKill(bool autoKill) { R().defaultAutoKill = autoKill; }
+UpdateType Tweens::defaultUpdateType() { return TweenStatics().defaultUpdateType; }
+bool Tweens::defaultTimeScaleIndependent() { return TweenStatics().defaultIndependent; }
+void Tweens::SetDefaultUpdateType(UpdateType type, bool isIndependentUpdate) {
+    TweenStatics().defaultUpdateType = type;
+    TweenStatics().defaultIndependent = isIndependentUpdate;
+}
+Ease Tweens::defaultEaseType() { return TweenStatics().defaultEase; }
+void Tweens::setDefaultEaseType(Ease ease) { TweenStatics().defaultEase = ease == Ease::Unset ? Ease::OutQuad : ease; }
+bool Tweens::defaultAutoKill() { return TweenStatics().defaultAutoKill; }
+void Tweens::setDefaultAutoKill(bool autoKill) { TweenStatics().defaultAutoKill = autoKill; }
 
 void Tweens::Reset() {
-    auto& r = R();
+    auto& r = TweenStatics();
     for (auto& t : r.tweens) {
         t->active = false;
         t->playing = false;
@@ -415,7 +417,7 @@ void TweenHandle::Goto(float elapsed, bool andPlay) {
 
 void TweenHandle::ApplyEase(Ease ease, float overshoot, float period) {
     if (!m_Impl) return;
-    m_Impl->ease = ease == Ease::Unset ? R().defaultEase : ease;
+    m_Impl->ease = ease == Ease::Unset ? TweenStatics().defaultEase : ease;
     m_Impl->overshoot = overshoot;
     m_Impl->period = period;
     m_Impl->customEase = nullptr;

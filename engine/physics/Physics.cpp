@@ -21,7 +21,7 @@ using CollisionGeometry::ConvexShape;
 
 namespace {
 
-PhysicsWorld& W() { return PhysicsWorld::Instance(); }
+PhysicsWorld& World3D() { return PhysicsWorld::Instance(); }
 
 struct Found {
     Collider* collider;
@@ -40,7 +40,7 @@ std::vector<Collider*>& FoundColliders() {
 
 bool SeesTriggers(QueryTriggerInteraction triggers) {
     return triggers == QueryTriggerInteraction::Collide ||
-           (triggers == QueryTriggerInteraction::UseGlobal && W().queriesHitTriggers);
+           (triggers == QueryTriggerInteraction::UseGlobal && World3D().queriesHitTriggers);
 }
 
 bool Accepts(const Collider* c, int layerMask, bool seeTriggers) {
@@ -124,10 +124,10 @@ bool CollectRay(const char* what, Vector3 origin, Vector3 direction, float maxDi
     FoundHits().clear();
     Vector3 unit;
     if (!CheckCast(what, origin, direction, maxDistance, unit) || unit == Vector3::zero) return false;
-    W().Sync();
+    World3D().Sync();
     const bool seeTriggers = SeesTriggers(triggers);
-    const bool backfaces = W().queriesHitBackfaces;
-    W().Tree().Cast(origin, unit, maxDistance, Vector3::zero, [&](void* user) {
+    const bool backfaces = World3D().queriesHitBackfaces;
+    World3D().Tree().Cast(origin, unit, maxDistance, Vector3::zero, [&](void* user) {
         auto* c = static_cast<Collider*>(user);
         if (!Accepts(c, layerMask, seeTriggers)) return;
         Found f{c, {}};
@@ -152,12 +152,12 @@ Aabb SweptBounds(const Aabb& box, Vector3 direction, float distance) {
 // Fills the scratch with every accepted hit of the swept shape.
 bool CollectSweep(const ConvexShape& shape, Vector3 unit, float maxDistance, int layerMask,
                   QueryTriggerInteraction triggers) {
-    W().Sync();
+    World3D().Sync();
     const bool seeTriggers = SeesTriggers(triggers);
     const float travel = unit == Vector3::zero ? 0.0f : maxDistance;
     const Aabb box = shape.Bounds();
     const Aabb swept = SweptBounds(box, unit, travel);
-    W().Tree().Cast(box.Center(), unit, travel, box.Extents(), [&](void* user) {
+    World3D().Tree().Cast(box.Center(), unit, travel, box.Extents(), [&](void* user) {
         auto* c = static_cast<Collider*>(user);
         if (!Accepts(c, layerMask, seeTriggers)) return;
         Found f{c, {}};
@@ -218,9 +218,9 @@ bool CollectCapsuleCast(Vector3 point1, Vector3 point2, float radius, Vector3 di
 void CollectOverlap(const ConvexShape& shape, int layerMask, QueryTriggerInteraction triggers) {
     auto& found = FoundColliders();
     found.clear();
-    W().Sync();
+    World3D().Sync();
     const bool seeTriggers = SeesTriggers(triggers);
-    W().Tree().Query(shape.Bounds(), [&](void* user) {
+    World3D().Tree().Query(shape.Bounds(), [&](void* user) {
         auto* c = static_cast<Collider*>(user);
         if (Accepts(c, layerMask, seeTriggers) && ShapeQueries::Overlaps(c->WorldShape(), shape)) found.push_back(c);
     });
@@ -276,14 +276,14 @@ int LayerFromJson(const nlohmann::json& value) {
 // ---------------------------------------------------------------------------
 // Settings
 
-bool Physics::queriesHitTriggers() { return W().queriesHitTriggers; }
-void Physics::setQueriesHitTriggers(bool value) { W().queriesHitTriggers = value; }
-bool Physics::queriesHitBackfaces() { return W().queriesHitBackfaces; }
-void Physics::setQueriesHitBackfaces(bool value) { W().queriesHitBackfaces = value; }
-bool Physics::autoSyncTransforms() { return W().autoSyncTransforms; }
-void Physics::setAutoSyncTransforms(bool value) { W().autoSyncTransforms = value; }
-void Physics::SyncTransforms() { W().Sync(); }
-void Physics::ProcessTriggers() { W().ProcessTriggers(); }
+bool Physics::queriesHitTriggers() { return World3D().queriesHitTriggers; }
+void Physics::setQueriesHitTriggers(bool value) { World3D().queriesHitTriggers = value; }
+bool Physics::queriesHitBackfaces() { return World3D().queriesHitBackfaces; }
+void Physics::setQueriesHitBackfaces(bool value) { World3D().queriesHitBackfaces = value; }
+bool Physics::autoSyncTransforms() { return World3D().autoSyncTransforms; }
+void Physics::setAutoSyncTransforms(bool value) { World3D().autoSyncTransforms = value; }
+void Physics::SyncTransforms() { World3D().Sync(); }
+void Physics::ProcessTriggers() { World3D().ProcessTriggers(); }
 
 // ---------------------------------------------------------------------------
 // Rays
@@ -478,12 +478,12 @@ void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
             "Physics.IgnoreLayerCollision: layers {0} and {1} must be in the range [0...31].", layer1, layer2));
         return;
     }
-    W().SetLayersCollide(layer1, layer2, !ignore);
+    World3D().SetLayersCollide(layer1, layer2, !ignore);
 }
 
-bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !W().LayersCollide(layer1, layer2); }
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !World3D().LayersCollide(layer1, layer2); }
 
-int Physics::GetLayerCollisionMask(int layer) { return W().CollisionMask(layer); }
+int Physics::GetLayerCollisionMask(int layer) { return World3D().CollisionMask(layer); }
 
 bool Physics::LoadSettings(const nlohmann::json& settings) {
     if (!settings.is_object()) {
@@ -529,7 +529,7 @@ bool Physics::LoadSettings(const nlohmann::json& settings) {
                     ok = false;
                     continue;
                 }
-                W().SetLayersCollide(a, b, false);
+                World3D().SetLayersCollide(a, b, false);
             }
         }
     }
@@ -542,9 +542,9 @@ bool Physics::LoadSettings(const nlohmann::json& settings) {
             continue;
         }
         if (std::string_view(key) == "queriesHitTriggers")
-            W().queriesHitTriggers = it->get<bool>();
+            World3D().queriesHitTriggers = it->get<bool>();
         else
-            W().queriesHitBackfaces = it->get<bool>();
+            World3D().queriesHitBackfaces = it->get<bool>();
     }
     return ok;
 }

@@ -12,9 +12,9 @@ namespace Engine {
 
 namespace {
 
-PhysicsWorld2D& W() { return PhysicsWorld2D::Instance(); }
+PhysicsWorld2D& World2D() { return PhysicsWorld2D::Instance(); }
 
-std::vector<Collider2D*>& Found() {
+std::vector<Collider2D*>& FoundColliders2D() {
     static std::vector<Collider2D*> s_Found;
     return s_Found;
 }
@@ -25,16 +25,16 @@ bool Finite(Vector2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 // lowest depth first.
 template <typename Test>
 void Collect(Vector2 lo, Vector2 hi, int layerMask, float minDepth, float maxDepth, Test&& test) {
-    auto& found = Found();
+    auto& found = FoundColliders2D();
     found.clear();
     if (std::isnan(minDepth) || std::isnan(maxDepth)) {
         Debug::LogError("Physics2D: the depth range is not a number; nothing is found.");
         return;
     }
-    W().Sync();
-    const bool seeTriggers = W().queriesHitTriggers;
+    World2D().Sync();
+    const bool seeTriggers = World2D().queriesHitTriggers;
     const CollisionGeometry::Aabb box{Vector3(lo.x, lo.y, 0.0f), Vector3(hi.x, hi.y, 0.0f)};
-    W().Tree().Query(box, [&](void* user) {
+    World2D().Tree().Query(box, [&](void* user) {
         auto* c = static_cast<Collider2D*>(user);
         if (c->isTrigger() && !seeTriggers) return;
         if (((static_cast<unsigned>(layerMask) >> c->gameObject()->layer()) & 1u) == 0) return;
@@ -50,7 +50,7 @@ void Collect(Vector2 lo, Vector2 hi, int layerMask, float minDepth, float maxDep
 }
 
 bool CollectPoint(Vector2 p, int layerMask, float minDepth, float maxDepth) {
-    Found().clear();
+    FoundColliders2D().clear();
     if (!Finite(p)) {
         Debug::LogError("Physics2D.OverlapPoint: the point is not finite; nothing is found.");
         return false;
@@ -60,7 +60,7 @@ bool CollectPoint(Vector2 p, int layerMask, float minDepth, float maxDepth) {
 }
 
 bool CollectArea(Vector2 a, Vector2 b, int layerMask, float minDepth, float maxDepth) {
-    Found().clear();
+    FoundColliders2D().clear();
     if (!Finite(a) || !Finite(b)) {
         Debug::LogError("Physics2D.OverlapArea: a corner is not finite; nothing is found.");
         return false;
@@ -72,7 +72,7 @@ bool CollectArea(Vector2 a, Vector2 b, int layerMask, float minDepth, float maxD
 }
 
 bool CollectCircle(Vector2 c, float r, int layerMask, float minDepth, float maxDepth) {
-    Found().clear();
+    FoundColliders2D().clear();
     if (!Finite(c) || !std::isfinite(r) || r < 0.0f) {
         Debug::LogError("Physics2D.OverlapCircle: the centre or radius is not valid; nothing is found.");
         return false;
@@ -82,19 +82,19 @@ bool CollectCircle(Vector2 c, float r, int layerMask, float minDepth, float maxD
     return true;
 }
 
-Collider2D* First() { return Found().empty() ? nullptr : Found().front(); }
+Collider2D* First() { return FoundColliders2D().empty() ? nullptr : FoundColliders2D().front(); }
 
 int Write(std::span<Collider2D*> results) {
-    const std::size_t n = std::min(results.size(), Found().size());
-    std::copy_n(Found().begin(), n, results.begin());
+    const std::size_t n = std::min(results.size(), FoundColliders2D().size());
+    std::copy_n(FoundColliders2D().begin(), n, results.begin());
     return static_cast<int>(n);
 }
 
 }  // namespace
 
-bool Physics2D::queriesHitTriggers() { return W().queriesHitTriggers; }
-void Physics2D::setQueriesHitTriggers(bool value) { W().queriesHitTriggers = value; }
-void Physics2D::SyncTransforms() { W().Sync(); }
+bool Physics2D::queriesHitTriggers() { return World2D().queriesHitTriggers; }
+void Physics2D::setQueriesHitTriggers(bool value) { World2D().queriesHitTriggers = value; }
+void Physics2D::SyncTransforms() { World2D().Sync(); }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth, float maxDepth) {
     CollectPoint(point, layerMask, minDepth, maxDepth);
@@ -103,7 +103,7 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask, float minDepth
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask, float minDepth, float maxDepth) {
     CollectPoint(point, layerMask, minDepth, maxDepth);
-    return Found();
+    return FoundColliders2D();
 }
 
 int Physics2D::OverlapPointNonAlloc(Vector2 point, std::span<Collider2D*> results, int layerMask, float minDepth,
@@ -120,7 +120,7 @@ Collider2D* Physics2D::OverlapArea(Vector2 pointA, Vector2 pointB, int layerMask
 std::vector<Collider2D*> Physics2D::OverlapAreaAll(Vector2 pointA, Vector2 pointB, int layerMask, float minDepth,
                                                    float maxDepth) {
     CollectArea(pointA, pointB, layerMask, minDepth, maxDepth);
-    return Found();
+    return FoundColliders2D();
 }
 
 int Physics2D::OverlapAreaNonAlloc(Vector2 pointA, Vector2 pointB, std::span<Collider2D*> results, int layerMask,
@@ -137,7 +137,7 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, int layerMask,
 std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 point, float radius, int layerMask, float minDepth,
                                                      float maxDepth) {
     CollectCircle(point, radius, layerMask, minDepth, maxDepth);
-    return Found();
+    return FoundColliders2D();
 }
 
 int Physics2D::OverlapCircleNonAlloc(Vector2 point, float radius, std::span<Collider2D*> results, int layerMask,

@@ -25,14 +25,14 @@ struct CameraState {
     Camera* current = nullptr;
 };
 
-CameraState& S() {
+CameraState& CameraStatics() {
     static CameraState s_State;
     static bool s_Hooked = [] {
         Application::AddResetHook("Engine.Camera", [] {
             Camera::onPreCull.Clear();
             Camera::onPreRender.Clear();
             Camera::onPostRender.Clear();
-            S().current = nullptr;
+            CameraStatics().current = nullptr;
         });
         return true;
     }();
@@ -54,18 +54,18 @@ void CameraRenderHook::OnRenderImage(RenderTexture* source, RenderTexture* desti
 Camera::Camera() = default;
 
 Camera::~Camera() {
-    auto& s = S();
+    auto& s = CameraStatics();
     std::erase(s.cameras, this);
     if (s.current == this) s.current = nullptr;
 }
 
 void Camera::OnEnable() {
-    auto& s = S();
+    auto& s = CameraStatics();
     if (std::find(s.cameras.begin(), s.cameras.end(), this) == s.cameras.end()) s.cameras.push_back(this);
     RenderPipeline::EnsureFrameSteps();
 }
 
-void Camera::OnDisable() { std::erase(S().cameras, this); }
+void Camera::OnDisable() { std::erase(CameraStatics().cameras, this); }
 
 float Camera::aspect() const {
     if (m_HasAspect) return m_Aspect;
@@ -247,17 +247,17 @@ void Camera::CopyFrom(const Camera& other) {
 }
 
 Camera* Camera::main() {
-    for (Camera* camera : S().cameras)
+    for (Camera* camera : CameraStatics().cameras)
         if (camera->isActiveAndEnabled() && camera->CompareTag("MainCamera")) return camera;
     return nullptr;
 }
 
-Camera* Camera::current() { return S().current; }
-void Camera::SetCurrent(Camera* camera) { S().current = camera; }
+Camera* Camera::current() { return CameraStatics().current; }
+void Camera::SetCurrent(Camera* camera) { CameraStatics().current = camera; }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* camera : S().cameras)
+    for (Camera* camera : CameraStatics().cameras)
         if (camera->isActiveAndEnabled()) out.push_back(camera);
     std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
     return out;

@@ -14,26 +14,26 @@ namespace Engine {
 float LODGroup::crossFadeAnimationDuration = 0.5f;
 
 namespace {
-std::vector<LODGroup*>& Registry() {
+std::vector<LODGroup*>& ActiveLODGroups() {
     static std::vector<LODGroup*> s_Groups;
     return s_Groups;
 }
 void Add(LODGroup* group) {
-    auto& r = Registry();
+    auto& r = ActiveLODGroups();
     if (std::find(r.begin(), r.end(), group) == r.end()) r.push_back(group);
 }
 }  // namespace
 
-LODGroup::~LODGroup() { std::erase(Registry(), this); }
+LODGroup::~LODGroup() { std::erase(ActiveLODGroups(), this); }
 
 void LODGroup::EngineAwake() {
     if (gameObject() && gameObject()->activeInHierarchy()) Add(this);
 }
 void LODGroup::EngineActivated() { Add(this); }
-void LODGroup::EngineDeactivated() { std::erase(Registry(), this); }
-void LODGroup::EngineDestroying() { std::erase(Registry(), this); }
+void LODGroup::EngineDeactivated() { std::erase(ActiveLODGroups(), this); }
+void LODGroup::EngineDestroying() { std::erase(ActiveLODGroups(), this); }
 
-const std::vector<LODGroup*>& LODGroup::ActiveGroups() { return Registry(); }
+const std::vector<LODGroup*>& LODGroup::ActiveGroups() { return ActiveLODGroups(); }
 
 void LODGroup::SetLODs(std::vector<LOD> lods) { m_LODs = std::move(lods); }
 

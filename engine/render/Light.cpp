@@ -8,26 +8,26 @@
 namespace Engine {
 
 namespace {
-std::vector<Light*>& Registry() {
+std::vector<Light*>& ActiveLightList() {
     static std::vector<Light*> s_Lights;
     return s_Lights;
 }
 }  // namespace
 
 void Light::OnEnable() {
-    auto& lights = Registry();
+    auto& lights = ActiveLightList();
     if (std::find(lights.begin(), lights.end(), this) == lights.end()) lights.push_back(this);
 }
 
-void Light::OnDisable() { std::erase(Registry(), this); }
+void Light::OnDisable() { std::erase(ActiveLightList(), this); }
 
-Light::~Light() { std::erase(Registry(), this); }
+Light::~Light() { std::erase(ActiveLightList(), this); }
 
-const std::vector<Light*>& Light::ActiveLights() { return Registry(); }
+const std::vector<Light*>& Light::ActiveLights() { return ActiveLightList(); }
 
 std::vector<Light*> Light::GetLights(LightType type, int layer) {
     std::vector<Light*> out;
-    for (Light* light : Registry())
+    for (Light* light : ActiveLightList())
         if (light->type == type && LayerMask(light->cullingMask).Contains(layer)) out.push_back(light);
     return out;
 }

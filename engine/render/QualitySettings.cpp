@@ -38,7 +38,7 @@ struct QualityState {
     QualityLevel values = levels[5];
 };
 
-QualityState& S() {
+QualityState& QualitySettingsStatics() {
     static QualityState s_State;
     static bool s_Hooked = [] {
         Application::AddResetHook("Engine.QualitySettings", [] { QualitySettings::Reset(); });
@@ -49,10 +49,10 @@ QualityState& S() {
 }
 }  // namespace
 
-int QualitySettings::GetQualityLevel() { return S().current; }
+int QualitySettings::GetQualityLevel() { return QualitySettingsStatics().current; }
 
 void QualitySettings::SetQualityLevel(int index, bool) {
-    auto& s = S();
+    auto& s = QualitySettingsStatics();
     if (s.levels.empty()) return;
     const int clamped = std::clamp(index, 0, static_cast<int>(s.levels.size()) - 1);
     if (clamped != index)
@@ -65,14 +65,14 @@ void QualitySettings::SetQualityLevel(int index, bool) {
 
 std::vector<std::string> QualitySettings::names() {
     std::vector<std::string> out;
-    for (const auto& level : S().levels) out.push_back(level.name);
+    for (const auto& level : QualitySettingsStatics().levels) out.push_back(level.name);
     return out;
 }
 
-int QualitySettings::count() { return static_cast<int>(S().levels.size()); }
+int QualitySettings::count() { return static_cast<int>(QualitySettingsStatics().levels.size()); }
 
 void QualitySettings::SetLevels(std::vector<QualityLevel> levels) {
-    auto& s = S();
+    auto& s = QualitySettingsStatics();
     s.levels = std::move(levels);
     if (s.levels.empty()) {
         s.current = 0;
@@ -83,11 +83,11 @@ void QualitySettings::SetLevels(std::vector<QualityLevel> levels) {
     s.values = s.levels[static_cast<std::size_t>(s.current)];
 }
 
-const std::vector<QualityLevel>& QualitySettings::levels() { return S().levels; }
+const std::vector<QualityLevel>& QualitySettings::levels() { return QualitySettingsStatics().levels; }
 
 #define ENGINE_QUALITY_VALUE(Type, getter, setter) \
-    Type QualitySettings::getter() { return S().values.getter; } \
-    void QualitySettings::setter(Type value) { S().values.getter = value; }
+    Type QualitySettings::getter() { return QualitySettingsStatics().values.getter; } \
+    void QualitySettings::setter(Type value) { QualitySettingsStatics().values.getter = value; }
 
 ENGINE_QUALITY_VALUE(float, shadowDistance, setShadowDistance)
 ENGINE_QUALITY_VALUE(ShadowQuality, shadows, setShadows)
@@ -107,7 +107,7 @@ ENGINE_QUALITY_VALUE(float, resolutionScalingFixedDPIFactor, setResolutionScalin
 #undef ENGINE_QUALITY_VALUE
 
 void QualitySettings::Reset() {
-    S() = QualityState{};
+    QualitySettingsStatics() = QualityState{};
     activeQualityLevelChanged.Clear();
 }
 

@@ -44,10 +44,10 @@ struct PipelineState {
     RenderPipeline::Stats stats;
 };
 
-PipelineState& S() {
+PipelineState& RenderPipelineStatics() {
     static PipelineState s_State;
     static bool s_Hooked = [] {
-        Application::AddResetHook("Engine.RenderPipeline", [] { S() = PipelineState{}; });
+        Application::AddResetHook("Engine.RenderPipeline", [] { RenderPipelineStatics() = PipelineState{}; });
         return true;
     }();
     (void)s_Hooked;
@@ -202,7 +202,7 @@ void RenderPipeline::EnsureFrameSteps() {
 }
 
 RenderTexture& RenderPipeline::ScreenBuffer() {
-    auto& screen = S().screen;
+    auto& screen = RenderPipelineStatics().screen;
     if (!screen || screen->width() != Screen::width() || screen->height() != Screen::height()) {
         screen = std::make_shared<RenderTexture>(Screen::width(), Screen::height(), 24);
         screen->setName("Screen");
@@ -212,14 +212,14 @@ RenderTexture& RenderPipeline::ScreenBuffer() {
 }
 
 void RenderPipeline::RenderCamera(Camera& camera) {
-    auto& s = S();
+    auto& s = RenderPipelineStatics();
     if (s.nesting >= kMaxNestedRenders) {
         Debug::LogErrorFormat("Camera '{0}' not rendered: cameras render inside each other too deeply.", camera.name());
         return;
     }
     ++s.nesting;
     struct Unnest {
-        ~Unnest() { --S().nesting; }
+        ~Unnest() { --RenderPipelineStatics().nesting; }
     } unnest;
 
     Ref<Camera> alive(&camera);
@@ -312,7 +312,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
 
 void RenderPipeline::PrepareForRead(RenderTexture* texture) {
     if (texture == nullptr || texture->isBeingRendered() || texture->lastWriteFrame() == Time::frameCount()) return;
-    const bool screen = texture == S().screen.get();
+    const bool screen = texture == RenderPipelineStatics().screen.get();
     std::vector<Ref<Camera>> cameras;
     for (Camera* camera : Camera::allCameras())
         if (screen ? !camera->targetTexture : camera->targetTexture.get() == texture) cameras.emplace_back(camera);
@@ -321,23 +321,23 @@ void RenderPipeline::PrepareForRead(RenderTexture* texture) {
 }
 
 void RenderPipeline::RequestFrame() {
-    S().frameRequested = true;
+    RenderPipelineStatics().frameRequested = true;
     EnsureFrameSteps();
 }
 
-bool RenderPipeline::frameRequested() { return S().frameRequested; }
-bool RenderPipeline::renderEveryFrame() { return S().everyFrame; }
+bool RenderPipeline::frameRequested() { return RenderPipelineStatics().frameRequested; }
+bool RenderPipeline::renderEveryFrame() { return RenderPipelineStatics().everyFrame; }
 
 void RenderPipeline::setRenderEveryFrame(bool enabled) {
-    S().everyFrame = enabled;
+    RenderPipelineStatics().everyFrame = enabled;
     if (enabled) EnsureFrameSteps();
 }
 
-const RenderPipeline::Stats& RenderPipeline::stats() { return S().stats; }
-void RenderPipeline::ResetStats() { S().stats = Stats{}; }
+const RenderPipeline::Stats& RenderPipeline::stats() { return RenderPipelineStatics().stats; }
+void RenderPipeline::ResetStats() { RenderPipelineStatics().stats = Stats{}; }
 
 void RenderPipeline::RunFrameStep() {
-    auto& s = S();
+    auto& s = RenderPipelineStatics();
     if (RenderTexture::TemporaryCount() > 0) RenderTexture::ReleaseUnusedTemporaries(kTemporaryIdleFrames);
     if (s.everyFrame || s.frameRequested) {
         s.frameRequested = false;

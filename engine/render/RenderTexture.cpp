@@ -23,12 +23,12 @@ struct RenderTextureState {
     std::vector<PoolEntry> pool;
 };
 
-RenderTextureState& S() {
+RenderTextureState& RenderTextureStatics() {
     static RenderTextureState s_State;
     static bool s_Hooked = [] {
         Application::AddResetHook("Engine.RenderTexture", [] {
-            S().active = nullptr;
-            S().pool.clear();
+            RenderTextureStatics().active = nullptr;
+            RenderTextureStatics().pool.clear();
         });
         return true;
     }();
@@ -169,8 +169,8 @@ void RenderTexture::MarkWritten() {
     IncrementUpdateCount();
 }
 
-RenderTexture* RenderTexture::active() { return S().active.get(); }
-void RenderTexture::setActive(RenderTexture* texture) { S().active = texture; }
+RenderTexture* RenderTexture::active() { return RenderTextureStatics().active.get(); }
+void RenderTexture::setActive(RenderTexture* texture) { RenderTextureStatics().active = texture; }
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height, int depthBuffer,
                                                            RenderTextureFormat format, RenderTextureReadWrite readWrite,
@@ -183,7 +183,7 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height
 
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDescriptor& descriptor) {
     const RenderTextureDescriptor wanted = Normalized(descriptor);
-    auto& pool = S().pool;
+    auto& pool = RenderTextureStatics().pool;
     for (auto& entry : pool) {
         if (!entry.inUse && entry.texture->m_Descriptor == wanted && !entry.texture->IsDestroyed()) {
             entry.inUse = true;
@@ -200,7 +200,7 @@ std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(const RenderTextureDe
 
 void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
     if (texture == nullptr) return;
-    for (auto& entry : S().pool) {
+    for (auto& entry : RenderTextureStatics().pool) {
         if (entry.texture.get() == texture) {
             if (!entry.inUse) return;
             entry.inUse = false;
@@ -214,17 +214,17 @@ void RenderTexture::ReleaseTemporary(RenderTexture* texture) {
 }
 
 void RenderTexture::ReleaseUnusedTemporaries(int idleFrames) {
-    auto& pool = S().pool;
+    auto& pool = RenderTextureStatics().pool;
     const int now = Time::frameCount();
     std::erase_if(pool, [&](const PoolEntry& entry) {
         return entry.texture->IsDestroyed() || (!entry.inUse && now - entry.releasedFrame >= idleFrames);
     });
 }
 
-int RenderTexture::TemporaryCount() { return static_cast<int>(S().pool.size()); }
+int RenderTexture::TemporaryCount() { return static_cast<int>(RenderTextureStatics().pool.size()); }
 
 int RenderTexture::TemporaryInUseCount() {
-    return static_cast<int>(std::count_if(S().pool.begin(), S().pool.end(), [](const PoolEntry& e) { return e.inUse; }));
+    return static_cast<int>(std::count_if(RenderTextureStatics().pool.begin(), RenderTextureStatics().pool.end(), [](const PoolEntry& e) { return e.inUse; }));
 }
 
 }  // namespace Engine

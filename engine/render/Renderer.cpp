@@ -8,7 +8,7 @@
 namespace Engine {
 
 namespace {
-std::vector<Renderer*>& Registry() {
+std::vector<Renderer*>& ActiveRendererList() {
     static std::vector<Renderer*> s_Renderers;
     return s_Renderers;
 }
@@ -33,14 +33,14 @@ Renderer::~Renderer() { Unregister(); }
 
 void Renderer::Register() {
     if (m_RegistryIndex >= 0) return;
-    auto& registry = Registry();
+    auto& registry = ActiveRendererList();
     m_RegistryIndex = static_cast<int>(registry.size());
     registry.push_back(this);
 }
 
 void Renderer::Unregister() {
     if (m_RegistryIndex < 0) return;
-    auto& registry = Registry();
+    auto& registry = ActiveRendererList();
     // Keep the order: shift the later renderers down.
     registry.erase(registry.begin() + m_RegistryIndex);
     for (std::size_t i = static_cast<std::size_t>(m_RegistryIndex); i < registry.size(); ++i)
@@ -55,7 +55,7 @@ void Renderer::EngineActivated() { Register(); }
 void Renderer::EngineDeactivated() { Unregister(); }
 void Renderer::EngineDestroying() { Unregister(); }
 
-const std::vector<Renderer*>& Renderer::ActiveRenderers() { return Registry(); }
+const std::vector<Renderer*>& Renderer::ActiveRenderers() { return ActiveRendererList(); }
 
 std::shared_ptr<Material> Renderer::sharedMaterial() const { return m_Materials.empty() ? nullptr : m_Materials.front(); }
 

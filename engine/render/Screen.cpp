@@ -18,7 +18,7 @@ struct ScreenState {
     std::vector<Rect> cutouts;
 };
 
-ScreenState& S() {
+ScreenState& ScreenStatics() {
     static ScreenState s_State;
     static bool s_Hooked = [] {
         Application::AddResetHook("Engine.Screen", [] { Screen::Reset(); });
@@ -36,48 +36,50 @@ bool Screen::autorotateToLandscapeRight = true;
 int Screen::sleepTimeout = SleepTimeout::SystemSetting;
 float Screen::brightness = 1.0f;
 
-int Screen::width() { return S().width; }
-int Screen::height() { return S().height; }
+int Screen::width() { return ScreenStatics().width; }
+int Screen::height() { return ScreenStatics().height; }
 
 void Screen::SetResolution(int width, int height, bool fullScreen, int refreshRate) {
     if (width < 1 || height < 1) {
         Debug::LogErrorFormat("Screen.SetResolution: invalid size {0} x {1}.", width, height);
         return;
     }
-    auto& s = S();
+    auto& s = ScreenStatics();
     s.width = width;
     s.height = height;
     s.fullScreen = fullScreen;
     s.refreshRate = refreshRate;
 }
 
-Resolution Screen::currentResolution() { return {S().width, S().height, S().refreshRate}; }
+Resolution Screen::currentResolution() {
+    return {ScreenStatics().width, ScreenStatics().height, ScreenStatics().refreshRate};
+}
 
-float Screen::dpi() { return S().dpi; }
-void Screen::setDpi(float dpi) { S().dpi = dpi < 0.0f ? 0.0f : dpi; }
+float Screen::dpi() { return ScreenStatics().dpi; }
+void Screen::setDpi(float dpi) { ScreenStatics().dpi = dpi < 0.0f ? 0.0f : dpi; }
 
-ScreenOrientation Screen::orientation() { return S().orientation; }
-void Screen::setOrientation(ScreenOrientation orientation) { S().orientation = orientation; }
+ScreenOrientation Screen::orientation() { return ScreenStatics().orientation; }
+void Screen::setOrientation(ScreenOrientation orientation) { ScreenStatics().orientation = orientation; }
 
 Rect Screen::safeArea() {
-    const auto& s = S();
+    const auto& s = ScreenStatics();
     if (s.safeAreaSet) return s.safeArea;
     return {0.0f, 0.0f, static_cast<float>(s.width), static_cast<float>(s.height)};
 }
 
 void Screen::setSafeArea(Rect area) {
-    S().safeArea = area;
-    S().safeAreaSet = true;
+    ScreenStatics().safeArea = area;
+    ScreenStatics().safeAreaSet = true;
 }
 
-const std::vector<Rect>& Screen::cutouts() { return S().cutouts; }
-void Screen::setCutouts(std::vector<Rect> cutouts) { S().cutouts = std::move(cutouts); }
+const std::vector<Rect>& Screen::cutouts() { return ScreenStatics().cutouts; }
+void Screen::setCutouts(std::vector<Rect> cutouts) { ScreenStatics().cutouts = std::move(cutouts); }
 
-bool Screen::fullScreen() { return S().fullScreen; }
-void Screen::setFullScreen(bool fullScreen) { S().fullScreen = fullScreen; }
+bool Screen::fullScreen() { return ScreenStatics().fullScreen; }
+void Screen::setFullScreen(bool fullScreen) { ScreenStatics().fullScreen = fullScreen; }
 
 void Screen::Reset() {
-    S() = ScreenState{};
+    ScreenStatics() = ScreenState{};
     autorotateToPortrait = autorotateToPortraitUpsideDown = true;
     autorotateToLandscapeLeft = autorotateToLandscapeRight = true;
     sleepTimeout = SleepTimeout::SystemSetting;

@@ -97,7 +97,7 @@ struct ShaderState {
     }
 };
 
-ShaderState& S() {
+ShaderState& ShaderStatics() {
     static ShaderState s_State = [] {
         ShaderState state;
         state.names.emplace_back();  // id 0 is "no property"
@@ -105,7 +105,7 @@ ShaderState& S() {
         return state;
     }();
     static bool s_Hooked = [] {
-        Application::AddResetHook("Engine.Shader", [] { S().Reset(); });
+        Application::AddResetHook("Engine.Shader", [] { ShaderStatics().Reset(); });
         return true;
     }();
     (void)s_Hooked;
@@ -122,13 +122,13 @@ T Lookup(const Map& map, std::string_view name, T fallback) {
 Shader::Shader(Description description) : Object(description.name), m_Description(std::move(description)) {}
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
-    auto& shaders = S().shaders;
+    auto& shaders = ShaderStatics().shaders;
     auto it = shaders.find(name);
     return it == shaders.end() ? nullptr : it->second;
 }
 
 std::shared_ptr<Shader> Shader::Register(Description description) {
-    auto& shaders = S().shaders;
+    auto& shaders = ShaderStatics().shaders;
     auto it = shaders.find(std::string_view(description.name));
     if (it != shaders.end()) {
         it->second->m_Description = std::move(description);
@@ -142,7 +142,7 @@ std::shared_ptr<Shader> Shader::Register(Description description) {
 
 std::vector<std::string> Shader::RegisteredNames() {
     std::vector<std::string> out;
-    for (const auto& [name, shader] : S().shaders) out.push_back(name);
+    for (const auto& [name, shader] : ShaderStatics().shaders) out.push_back(name);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -181,7 +181,7 @@ Vector4 Shader::GetPropertyDefaultVectorValue(int index) const {
 }
 
 int Shader::PropertyToID(std::string_view name) {
-    auto& s = S();
+    auto& s = ShaderStatics();
     auto it = s.ids.find(name);
     if (it != s.ids.end()) return it->second;
     const int id = static_cast<int>(s.names.size());
@@ -191,46 +191,56 @@ int Shader::PropertyToID(std::string_view name) {
 }
 
 const std::string& Shader::IDToName(int id) {
-    const auto& names = S().names;
+    const auto& names = ShaderStatics().names;
     if (id <= 0 || id >= static_cast<int>(names.size())) return names.front();
     return names[static_cast<std::size_t>(id)];
 }
 
-void Shader::SetGlobalFloat(std::string_view name, float value) { S().floats[std::string(name)] = value; }
-float Shader::GetGlobalFloat(std::string_view name) { return Lookup(S().floats, name, 0.0f); }
-void Shader::SetGlobalColor(std::string_view name, Color value) { S().vectors[std::string(name)] = Vector4(value); }
-Color Shader::GetGlobalColor(std::string_view name) { return Color(Lookup(S().vectors, name, Vector4{})); }
-void Shader::SetGlobalVector(std::string_view name, Vector4 value) { S().vectors[std::string(name)] = value; }
-Vector4 Shader::GetGlobalVector(std::string_view name) { return Lookup(S().vectors, name, Vector4{}); }
-void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value) { S().matrices[std::string(name)] = value; }
-Matrix4x4 Shader::GetGlobalMatrix(std::string_view name) { return Lookup(S().matrices, name, Matrix4x4::identity); }
+void Shader::SetGlobalFloat(std::string_view name, float value) { ShaderStatics().floats[std::string(name)] = value; }
+float Shader::GetGlobalFloat(std::string_view name) { return Lookup(ShaderStatics().floats, name, 0.0f); }
+void Shader::SetGlobalColor(std::string_view name, Color value) {
+    ShaderStatics().vectors[std::string(name)] = Vector4(value);
+}
+Color Shader::GetGlobalColor(std::string_view name) { return Color(Lookup(ShaderStatics().vectors, name, Vector4{})); }
+void Shader::SetGlobalVector(std::string_view name, Vector4 value) {
+    ShaderStatics().vectors[std::string(name)] = value;
+}
+Vector4 Shader::GetGlobalVector(std::string_view name) { return Lookup(ShaderStatics().vectors, name, Vector4{}); }
+void Shader::SetGlobalMatrix(std::string_view name, const Matrix4x4& value) {
+    ShaderStatics().matrices[std::string(name)] = value;
+}
+Matrix4x4 Shader::GetGlobalMatrix(std::string_view name) {
+    return Lookup(ShaderStatics().matrices, name, Matrix4x4::identity);
+}
 void Shader::SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    S().textures[std::string(name)] = std::move(value);
+    ShaderStatics().textures[std::string(name)] = std::move(value);
 }
 std::shared_ptr<Texture> Shader::GetGlobalTexture(std::string_view name) {
-    return Lookup(S().textures, name, std::shared_ptr<Texture>());
+    return Lookup(ShaderStatics().textures, name, std::shared_ptr<Texture>());
 }
 void Shader::SetGlobalFloatArray(std::string_view name, std::vector<float> values) {
-    S().floatArrays[std::string(name)] = std::move(values);
+    ShaderStatics().floatArrays[std::string(name)] = std::move(values);
 }
 std::vector<float> Shader::GetGlobalFloatArray(std::string_view name) {
-    return Lookup(S().floatArrays, name, std::vector<float>());
+    return Lookup(ShaderStatics().floatArrays, name, std::vector<float>());
 }
 void Shader::SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values) {
-    S().vectorArrays[std::string(name)] = std::move(values);
+    ShaderStatics().vectorArrays[std::string(name)] = std::move(values);
 }
 std::vector<Vector4> Shader::GetGlobalVectorArray(std::string_view name) {
-    return Lookup(S().vectorArrays, name, std::vector<Vector4>());
+    return Lookup(ShaderStatics().vectorArrays, name, std::vector<Vector4>());
 }
-void Shader::EnableKeyword(std::string_view keyword) { S().keywords.emplace(keyword); }
+void Shader::EnableKeyword(std::string_view keyword) { ShaderStatics().keywords.emplace(keyword); }
 void Shader::DisableKeyword(std::string_view keyword) {
-    auto& keywords = S().keywords;
+    auto& keywords = ShaderStatics().keywords;
     auto it = keywords.find(keyword);
     if (it != keywords.end()) keywords.erase(it);
 }
-bool Shader::IsKeywordEnabled(std::string_view keyword) { return S().keywords.contains(keyword); }
-std::vector<std::string> Shader::EnabledGlobalKeywords() { return {S().keywords.begin(), S().keywords.end()}; }
-int Shader::globalMaximumLOD() { return S().maximumLOD; }
-void Shader::setGlobalMaximumLOD(int lod) { S().maximumLOD = lod; }
+bool Shader::IsKeywordEnabled(std::string_view keyword) { return ShaderStatics().keywords.contains(keyword); }
+std::vector<std::string> Shader::EnabledGlobalKeywords() {
+    return {ShaderStatics().keywords.begin(), ShaderStatics().keywords.end()};
+}
+int Shader::globalMaximumLOD() { return ShaderStatics().maximumLOD; }
+void Shader::setGlobalMaximumLOD(int lod) { ShaderStatics().maximumLOD = lod; }
 
 }  // namespace Engine

@@ -17,7 +17,7 @@ struct FacadeState {
     std::vector<std::shared_ptr<TelemetryContext>> contexts;
 };
 
-FacadeState& State() {
+FacadeState& TelemetryFacadeState() {
     static FacadeState s_State;
     static const bool s_HookAdded = [] {
         Engine::Application::AddResetHook("Tamsel.Analytics.TamselTelemetry", [] {
@@ -56,7 +56,7 @@ void TamselTelemetry::LogEvent(std::string_view eventName, std::optional<Paramet
                            ignoreWhitelist};
     std::vector<std::shared_ptr<ITelemetryBackEnd>> backEnds;
     {
-        FacadeState& state = State();
+        FacadeState& state = TelemetryFacadeState();
         std::lock_guard lock(state.mutex);
         state.recorded.push_back(record);
         backEnds = state.backEnds;
@@ -66,7 +66,7 @@ void TamselTelemetry::LogEvent(std::string_view eventName, std::optional<Paramet
 
 void TamselTelemetry::AddBackEnd(std::shared_ptr<ITelemetryBackEnd> backEnd) {
     if (!backEnd) return;
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     if (std::find(state.backEnds.begin(), state.backEnds.end(), backEnd) == state.backEnds.end()) {
         state.backEnds.push_back(std::move(backEnd));
@@ -74,7 +74,7 @@ void TamselTelemetry::AddBackEnd(std::shared_ptr<ITelemetryBackEnd> backEnd) {
 }
 
 void TamselTelemetry::RemoveBackEnd(const std::shared_ptr<ITelemetryBackEnd>& backEnd) {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     std::erase(state.backEnds, backEnd);
 }
@@ -87,7 +87,7 @@ TimedEventRecord RecordTimedEvent(std::string_view eventName, std::optional<Tams
                                   std::vector<std::shared_ptr<ITimedEventHandler>>& handlers) {
     TimedEventRecord record{TamselTelemetry::NormalizeName(eventName), started,
                             parameters ? std::move(*parameters) : TamselTelemetry::Parameters{}, ignoreWhitelist};
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     state.recordedTimed.push_back(record);
     backEnds = state.backEnds;
@@ -119,7 +119,7 @@ void TamselTelemetry::EndTimedEvent(std::string_view eventName, std::optional<Pa
 
 void TamselTelemetry::StartContext(std::shared_ptr<TelemetryContext> context) {
     if (!context) return;
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     state.contexts.push_back(std::move(context));
 }
@@ -127,7 +127,7 @@ void TamselTelemetry::StartContext(std::shared_ptr<TelemetryContext> context) {
 void TamselTelemetry::EndContext() {
     std::shared_ptr<TelemetryContext> context;
     {
-        FacadeState& state = State();
+        FacadeState& state = TelemetryFacadeState();
         std::lock_guard lock(state.mutex);
         if (state.contexts.empty()) return;
         context = std::move(state.contexts.back());
@@ -138,20 +138,20 @@ void TamselTelemetry::EndContext() {
 }
 
 std::shared_ptr<TelemetryContext> TamselTelemetry::CurrentContext() {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     return state.contexts.empty() ? nullptr : state.contexts.back();
 }
 
 std::size_t TamselTelemetry::ContextCount() {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     return state.contexts.size();
 }
 
 void TamselTelemetry::AddTimedEventHandler(std::shared_ptr<ITimedEventHandler> handler) {
     if (!handler) return;
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     if (std::find(state.timedEventHandlers.begin(), state.timedEventHandlers.end(), handler) ==
         state.timedEventHandlers.end())
@@ -159,25 +159,25 @@ void TamselTelemetry::AddTimedEventHandler(std::shared_ptr<ITimedEventHandler> h
 }
 
 void TamselTelemetry::RemoveTimedEventHandler(const std::shared_ptr<ITimedEventHandler>& handler) {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     std::erase(state.timedEventHandlers, handler);
 }
 
 std::vector<std::shared_ptr<ITelemetryBackEnd>> TamselTelemetry::BackEnds() {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     return state.backEnds;
 }
 
 std::vector<TimedEventRecord> TamselTelemetry::RecordedTimedEvents() {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     return state.recordedTimed;
 }
 
 std::vector<TelemetryRecord> TamselTelemetry::RecordedEvents() {
-    FacadeState& state = State();
+    FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     return state.recorded;
 }

@@ -16,7 +16,7 @@ struct Properties {
     int pushes = 0;
 };
 
-Properties& State() {
+Properties& ServiceManagerProperties() {
     static Properties s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.Analytics.TelemetryServiceManager", [] {
@@ -41,7 +41,7 @@ std::string UpperInvariant(std::string_view key) {
 void Push() {
     const auto properties = TelemetryServiceManager::GatherUserProperties();
     {
-        Properties& state = State();
+        Properties& state = ServiceManagerProperties();
         std::lock_guard lock(state.mutex);
         ++state.pushes;
     }
@@ -52,7 +52,7 @@ void Push() {
 
 void TelemetryServiceManager::SetUserProperty(std::string_view key, std::optional<std::string> value) {
     {
-        Properties& state = State();
+        Properties& state = ServiceManagerProperties();
         std::lock_guard lock(state.mutex);
         const std::string upper = UpperInvariant(key);
         state.dynamics.erase(upper);
@@ -64,7 +64,7 @@ void TelemetryServiceManager::SetUserProperty(std::string_view key, std::optiona
 void TelemetryServiceManager::SetUserProperty(std::string_view key, PropertyGetter getter) {
     if (!getter) getter = [] { return std::optional<std::string>(); };
     {
-        Properties& state = State();
+        Properties& state = ServiceManagerProperties();
         std::lock_guard lock(state.mutex);
         const std::string upper = UpperInvariant(key);
         state.statics.erase(upper);
@@ -77,7 +77,7 @@ std::map<std::string, std::string> TelemetryServiceManager::GatherUserProperties
     std::map<std::string, std::string> out;
     std::map<std::string, PropertyGetter> dynamics;
     {
-        Properties& state = State();
+        Properties& state = ServiceManagerProperties();
         std::lock_guard lock(state.mutex);
         out = state.statics;
         dynamics = state.dynamics;
@@ -90,13 +90,13 @@ std::map<std::string, std::string> TelemetryServiceManager::GatherUserProperties
 }
 
 bool TelemetryServiceManager::IsDynamic(std::string_view key) {
-    Properties& state = State();
+    Properties& state = ServiceManagerProperties();
     std::lock_guard lock(state.mutex);
     return state.dynamics.contains(UpperInvariant(key));
 }
 
 int TelemetryServiceManager::PushCount() {
-    Properties& state = State();
+    Properties& state = ServiceManagerProperties();
     std::lock_guard lock(state.mutex);
     return state.pushes;
 }

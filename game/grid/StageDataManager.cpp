@@ -9,7 +9,7 @@ using Utilities::FileSaveLoadHandler;
 
 namespace {
 
-constexpr std::string_view kLogTag = "StageDataManager";
+constexpr std::string_view kStageDataManagerLogTag = "StageDataManager";
 
 }  // namespace
 
@@ -24,8 +24,8 @@ void StageDataManager::Load() {
     for (const auto& [position, value] : *slots) {
         std::optional<StageData> record = value.IsString() ? StageData::FromJson(value.AsString()) : std::nullopt;
         if (!record) {
-            Debugging::Detamsel::LogWarningFormat(kLogTag, "The saved track record {0} cannot be read; it is skipped.",
-                                                  position);
+            Debugging::Detamsel::LogWarningFormat(
+                kStageDataManagerLogTag, "The saved track record {0} cannot be read; it is skipped.", position);
             continue;
         }
         m_AllStages.push_back(std::make_shared<StageData>(std::move(*record)));

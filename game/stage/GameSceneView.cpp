@@ -22,7 +22,7 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr std::string_view kLogTag = "GameSceneView";
+constexpr std::string_view kGameSceneViewLogTag = "GameSceneView";
 
 using LogHandler = Tamsel::Event<std::string_view, std::string_view, Engine::LogType>::Handler;
 
@@ -62,13 +62,14 @@ void GameSceneView::InitializeView(const ParameterDictionary& parameters) {
     if (!m_CustomMap.empty()) {
         std::optional<std::string> text = Engine::Resources::LoadText(m_CustomMap);
         if (!text) {
-            Detamsel::LogError(kLogTag, "The custom map " + m_CustomMap + " of " + gameObject()->name() +
+            Detamsel::LogError(kGameSceneViewLogTag, "The custom map " + m_CustomMap + " of " + gameObject()->name() +
                                             " is not a resource; the stage plays without it");
         } else {
             // The view's own track wins over one the flow may have passed.
             if (stageParameters.contains(ParameterKeys::CUSTOM_MAP))
-                Detamsel::LogWarning(kLogTag, "The flow parameters already hold CustomMap; the view's custom map "
-                                              "replaces it");
+                Detamsel::LogWarning(kGameSceneViewLogTag,
+                                     "The flow parameters already hold CustomMap; the view's custom map "
+                                     "replaces it");
             stageParameters.insert_or_assign(std::string(ParameterKeys::CUSTOM_MAP), std::any(std::move(*text)));
         }
         stageId = std::string(CUSTOM_MAP_STAGE_ID);
@@ -76,7 +77,7 @@ void GameSceneView::InitializeView(const ParameterDictionary& parameters) {
 
     Stage* stage = m_Stage.get();
     if (stage == nullptr) {
-        Detamsel::LogError(kLogTag, "The view " + gameObject()->name() + " has no stage to start");
+        Detamsel::LogError(kGameSceneViewLogTag, "The view " + gameObject()->name() + " has no stage to start");
         return;
     }
     stage->Initialize(stageId, stageParameters);

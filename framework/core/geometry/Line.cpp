@@ -7,10 +7,11 @@
 namespace Tamsel::Mathematics {
 
 namespace {
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kLineNaN = std::numeric_limits<float>::quiet_NaN();
 }
 
-Line::Line(Engine::Vector2 p1, Engine::Vector2 p2) : m_P1(p1), m_P2(p2), m_M(kNaN), m_B(kNaN), m_Constant(kNaN) {
+Line::Line(Engine::Vector2 p1, Engine::Vector2 p2)
+    : m_P1(p1), m_P2(p2), m_M(kLineNaN), m_B(kLineNaN), m_Constant(kLineNaN) {
     const float dx = p2.x - p1.x;
     if (dx != 0.0f) {
         m_M = (p2.y - p1.y) / dx;
@@ -25,7 +26,7 @@ bool Line::IsVertical() const { return std::isnan(m_M) && std::isnan(m_B) && !st
 float Line::GetY(float x) const {
     if (!std::isnan(m_M) || !std::isnan(m_B)) return m_M * x + m_B;
     if (IsVertical() && x == m_Constant) return std::numeric_limits<float>::infinity();
-    return kNaN;
+    return kLineNaN;
 }
 
 float Line::GetX(float y) const {
@@ -65,7 +66,7 @@ Engine::Vector2 Line::GetIntersection(const Line& line1, const Line& line2) {
     }
     if (vertical1 && !vertical2) return {line1.m_Constant, line2.GetY(line1.m_Constant)};
     if (vertical2 && !vertical1) return {line2.m_Constant, line1.GetY(line2.m_Constant)};
-    return {kNaN, kNaN};
+    return {kLineNaN, kLineNaN};
 }
 
 float Line::Dot(const Line& line1, const Line& line2) {

@@ -22,7 +22,7 @@ namespace Tamsel::Mathematics {
 
 namespace {
 
-constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kPolygonNaN = std::numeric_limits<float>::quiet_NaN();
 
 /// Whether corner v of the working outline is an ear: convex (counter-
 /// clockwise by more than the smallest float) and holding no other point.
@@ -297,7 +297,7 @@ Engine::Vector2 Polygon::GetRandomPoint() const { return GetRandomPoint(_project
 
 Engine::Vector2 Polygon::GetRandomPoint(std::span<const Engine::Vector2> vertices,
                                         const std::optional<std::vector<int>>& triangulationIndices) {
-    if (!triangulationIndices || triangulationIndices->size() < 3) return {kNaN, kNaN};
+    if (!triangulationIndices || triangulationIndices->size() < 3) return {kPolygonNaN, kPolygonNaN};
     const std::vector<int>& indices = *triangulationIndices;
     const int triangle = Engine::Random::Range(0, static_cast<int>(indices.size() / 3));
     const std::size_t first = static_cast<std::size_t>(triangle) * 3;
@@ -305,7 +305,7 @@ Engine::Vector2 Polygon::GetRandomPoint(std::span<const Engine::Vector2> vertice
         const int index = indices[first + k];
         if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
             Engine::Debug::LogError("Polygon: the triangulation names a point the projected outline does not have.");
-            return {kNaN, kNaN};
+            return {kPolygonNaN, kPolygonNaN};
         }
     }
     return Triangle::GetRandomPoint(vertices[static_cast<std::size_t>(indices[first])],

@@ -13,12 +13,12 @@
 namespace Tamsel::Initialization {
 
 namespace {
-struct Statics {
+struct AppInitializerState {
     Tamsel::Event<> initialized;
     Engine::Ref<InitializationScreen> screen;
 };
-Statics& S() {
-    static Statics s_Statics;
+AppInitializerState& AppInitializerStatics() {
+    static AppInitializerState s_Statics;
     static const bool s_Hook = [] {
         Engine::Application::AddResetHook("Tamsel.AppInitializer", [] {
             s_Statics.initialized.Clear();
@@ -33,15 +33,15 @@ Statics& S() {
 using Handler = ScriptableInitializer::InitializerEvent::Handler;
 }  // namespace
 
-Tamsel::Event<>& AppInitializer::Initialized() { return S().initialized; }
+Tamsel::Event<>& AppInitializer::Initialized() { return AppInitializerStatics().initialized; }
 
-InitializationScreen* AppInitializer::CurrentInitializationScreen() { return S().screen.get(); }
+InitializationScreen* AppInitializer::CurrentInitializationScreen() { return AppInitializerStatics().screen.get(); }
 
 void AppInitializer::Show(const InitializationScreen* screenTemplate) {
     if (screenTemplate == nullptr) throw ArgumentNullException("template");
     InitializationScreen* screen = Engine::Instantiate(screenTemplate);
     if (screen == nullptr) return;  // the copy failed (logged)
-    S().screen = screen;
+    AppInitializerStatics().screen = screen;
     screen->Hidden.Add(&AppInitializer::OnInitializationScreenHidden);
     screen->Show();
 }
@@ -118,9 +118,9 @@ void AppInitializer::OnInitializerFailed(ScriptableInitializer* initializer) {
 
 void AppInitializer::OnGameInitializerSucceeded(ScriptableInitializer* initializer) {
     if (initializer != nullptr) initializer->Succeeded.Remove(Handler(this, &AppInitializer::OnGameInitializerSucceeded));
-    if (InitializationScreen* screen = S().screen.get()) screen->Hide();
+    if (InitializationScreen* screen = AppInitializerStatics().screen.get()) screen->Hide();
     Invoke(&_postInitializationActions);
-    auto& initialized = S().initialized;
+    auto& initialized = AppInitializerStatics().initialized;
     if (!initialized.Empty()) initialized.Invoke();
 }
 

@@ -22,7 +22,7 @@ namespace {
 
 using Extensions::Utf8;
 
-constexpr std::string_view TAG = "JsonFile";
+constexpr std::string_view kJsonFileLogTag = "JsonFile";
 
 const std::regex& NumberRegex() {
     static const std::regex s_Regex(R"((\d+))");
@@ -127,7 +127,7 @@ std::string ValueText(const JsonValue& value) {
 void Assign(JsonValue& target, const JsonValue& value) {
     std::optional<JsonValue> converted = ConvertLike(value, target);
     if (!converted) {
-        Debugging::Detamsel::LogFormat(TAG, "Unable to convert \"{0}\" to \"{1}\". {2}", ValueText(value),
+        Debugging::Detamsel::LogFormat(kJsonFileLogTag, "Unable to convert \"{0}\" to \"{1}\". {2}", ValueText(value),
                                        KindName(target), "The value is not in a form that converts.");
         return;
     }
@@ -170,7 +170,7 @@ void SetNested(const std::vector<std::string>& names, std::size_t at, JsonObject
             }
             *target = JsonValue(std::move(parts));
         } else if (target->IsObject()) {
-            Debugging::Detamsel::LogFormat(TAG, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
+            Debugging::Detamsel::LogFormat(kJsonFileLogTag, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
                                            KindName(*target));
         } else {
             Assign(*target, value);
@@ -206,8 +206,8 @@ std::optional<std::string> JsonFile::DefaultPathWithKey(std::string_view key, bo
     if (appendPlatform && CheckResourcesFileExists(plain + suffix)) return plain + suffix;
     if (!CheckResourcesFileExists(plain)) return std::nullopt;
     if (appendPlatform) {
-        Debugging::Detamsel::Log(TAG, "Could not find file for " + std::string(key) + " at default path for " + suffix +
-                                          ". Using default. (iOS).");
+        Debugging::Detamsel::Log(kJsonFileLogTag, "Could not find file for " + std::string(key) +
+                                                      " at default path for " + suffix + ". Using default. (iOS).");
     }
     return plain;
 }
@@ -224,7 +224,7 @@ void JsonFile::Initialize(std::string_view filePath) {
     if (filePath.starts_with(ResourcesFilePath)) {
         const std::optional<std::string> text = Engine::Resources::LoadText(filePath);
         if (!text) {
-            Debugging::Detamsel::Log(TAG, "Could not Load json Data File From Resources: " + _dataFilePath);
+            Debugging::Detamsel::Log(kJsonFileLogTag, "Could not Load json Data File From Resources: " + _dataFilePath);
             return;
         }
         Parse(*text);
@@ -234,7 +234,7 @@ void JsonFile::Initialize(std::string_view filePath) {
     std::optional<std::string> text;
     if (std::filesystem::is_regular_file(_dataFilePath, ec)) text = Engine::FileUtil::ReadAll(_dataFilePath);
     if (!text) {
-        Debugging::Detamsel::Log(TAG, "Could not Load json Data File: " + _dataFilePath);
+        Debugging::Detamsel::Log(kJsonFileLogTag, "Could not Load json Data File: " + _dataFilePath);
         return;
     }
     Parse(*text);
@@ -279,8 +279,8 @@ int JsonFile::GetIntValue(std::string_view key, int defaultValue) const {
             return static_cast<int>(truncated);
         }
     }
-    Debugging::Detamsel::LogWarningFormat(TAG, "The value of {0} is outside the integer range; the default is used.",
-                                          key);
+    Debugging::Detamsel::LogWarningFormat(kJsonFileLogTag,
+                                          "The value of {0} is outside the integer range; the default is used.", key);
     return defaultValue;
 }
 

@@ -9,7 +9,7 @@
 namespace Tamsel::Debugging {
 
 namespace {
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+char UpperAscii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 void RequireTag(std::string_view tag) {
     if (tag.data() == nullptr) throw ArgumentNullException("tag");
@@ -20,7 +20,7 @@ const std::shared_ptr<ILogger>& DefaultOne() { return EngineLogger::Default(); }
 
 bool ConsoleLogger::NoCase::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
-                                        [](char x, char y) { return Upper(x) < Upper(y); });
+                                        [](char x, char y) { return UpperAscii(x) < UpperAscii(y); });
 }
 
 ConsoleLogger::ConsoleLogger(const std::vector<std::string>& tags, const std::vector<std::string>& disabledTags)

@@ -11,7 +11,7 @@ namespace Tamsel::Saving {
 
 namespace {
 
-constexpr std::string_view TAG = "EncryptedPreferences";
+constexpr std::string_view kEncryptedPreferencesLogTag = "EncryptedPreferences";
 constexpr std::size_t KEY_CHARACTERS = 10;
 
 struct CipherKey {
@@ -90,7 +90,8 @@ std::optional<std::string> EncryptedPreferences::GetValue(std::string_view key) 
     const std::string& id = Engine::Application::deviceUniqueIdentifier();
     if (!plain || plain->size() < lengthText.size() + id.size() || !plain->starts_with(lengthText) ||
         !plain->ends_with(id)) {
-        Debugging::Detamsel::LogErrorFormat(TAG, "The stored value of {0} cannot be deciphered; it is ignored.", key);
+        Debugging::Detamsel::LogErrorFormat(kEncryptedPreferencesLogTag,
+                                            "The stored value of {0} cannot be deciphered; it is ignored.", key);
         return std::nullopt;
     }
     return plain->substr(lengthText.size(), plain->size() - lengthText.size() - id.size());

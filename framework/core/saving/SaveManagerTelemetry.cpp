@@ -16,7 +16,7 @@ struct TelemetryState {
     bool cloudEnabled = false;
 };
 
-TelemetryState& State() {
+TelemetryState& SaveTelemetryState() {
     static TelemetryState s_State;
     static const bool s_HookAdded = [] {
         Engine::Application::AddResetHook("Tamsel.Saving.SaveManagerTelemetry", [] {
@@ -45,7 +45,7 @@ Tamsel::Event<>& SaveManagerTelemetry::EventQueued() {
 }
 
 bool SaveManagerTelemetry::CloudEnabled() {
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     return state.cloudEnabled;
 }
@@ -53,7 +53,7 @@ bool SaveManagerTelemetry::CloudEnabled() {
 void SaveManagerTelemetry::SetCloudEnabled(bool enabled) { CloudUserProperty(enabled); }
 
 void SaveManagerTelemetry::CloudUserProperty(bool /*enabled*/) {
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     state.cloudEnabled = false;
 }
@@ -93,13 +93,13 @@ void SaveManagerTelemetry::LogEvent(std::string_view logType, SavingTelemetryEve
     Parameters values = parameters ? std::move(*parameters) : Parameters{};
     values["eventType"] = ToString(eventType);
     values["TYPE"] = std::string(logType);
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     state.queue.push_back(TelemetryEvent{true, "DEBUG", std::move(values)});
 }
 
 std::vector<TelemetryEvent> SaveManagerTelemetry::DequeueAll() {
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     std::vector<TelemetryEvent> events(std::make_move_iterator(state.queue.begin()),
                                        std::make_move_iterator(state.queue.end()));
@@ -108,7 +108,7 @@ std::vector<TelemetryEvent> SaveManagerTelemetry::DequeueAll() {
 }
 
 std::optional<TelemetryEvent> SaveManagerTelemetry::Dequeue() {
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     if (state.queue.empty()) return std::nullopt;
     TelemetryEvent event = std::move(state.queue.front());
@@ -117,13 +117,13 @@ std::optional<TelemetryEvent> SaveManagerTelemetry::Dequeue() {
 }
 
 std::vector<TelemetryEvent> SaveManagerTelemetry::QueuedEvents() {
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     return {state.queue.begin(), state.queue.end()};
 }
 
 void SaveManagerTelemetry::ClearQueuedEvents() {
-    TelemetryState& state = State();
+    TelemetryState& state = SaveTelemetryState();
     std::lock_guard lock(state.mutex);
     state.queue.clear();
 }

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view TAG = "SaveManager";
+constexpr std::string_view kSavingSettingsLogTag = "SaveManager";
 
 struct SettingsState {
     std::mutex mutex;
@@ -25,7 +25,7 @@ struct SettingsState {
     std::map<std::string, SigningTokens> keys;  // per data folder, as read or made
 };
 
-SettingsState& State() {
+SettingsState& SavingSettingsState() {
     static SettingsState s_State;
     static const bool s_HookAdded = [] {
         Engine::Application::AddResetHook("Tamsel.Saving.SavingSettings", [] {
@@ -61,13 +61,13 @@ std::optional<SigningTokens> ReadKeyFile(const fs::path& path) {
 }  // namespace
 
 SavingSettings SavingSettings::Current() {
-    SettingsState& state = State();
+    SettingsState& state = SavingSettingsState();
     std::lock_guard lock(state.mutex);
     return state.settings;
 }
 
 void SavingSettings::SetCurrent(SavingSettings settings) {
-    SettingsState& state = State();
+    SettingsState& state = SavingSettingsState();
     std::lock_guard lock(state.mutex);
     state.settings = std::move(settings);
 }
@@ -78,7 +78,7 @@ fs::path SaveSigningKey::KeyFilePath() {
 
 SigningTokens SaveSigningKey::Current() {
     {
-        SettingsState& state = State();
+        SettingsState& state = SavingSettingsState();
         std::lock_guard lock(state.mutex);
         if (!state.settings.SignaturePrefix.empty() || !state.settings.SignatureSuffix.empty()) {
             return {state.settings.SignaturePrefix, state.settings.SignatureSuffix};
@@ -88,7 +88,7 @@ SigningTokens SaveSigningKey::Current() {
 }
 
 SigningTokens SaveSigningKey::ForInstall() {
-    SettingsState& state = State();
+    SettingsState& state = SavingSettingsState();
     const fs::path path = KeyFilePath();
     std::lock_guard lock(state.mutex);
     if (const auto known = state.keys.find(path.string()); known != state.keys.end()) return known->second;
@@ -101,7 +101,7 @@ SigningTokens SaveSigningKey::ForInstall() {
         }
         const auto aside = SaveFileUtility::MoveAside(path);
         Debugging::Detamsel::LogError(
-            TAG, "The save signing key is unreadable; a new key is made and the old file kept as " +
+            kSavingSettingsLogTag, "The save signing key is unreadable; a new key is made and the old file kept as " +
                      (aside ? aside->filename().string() : std::string("(it could not be moved)")) + ".");
     }
 
@@ -110,7 +110,7 @@ SigningTokens SaveSigningKey::ForInstall() {
     std::string error;
     if (!Engine::FileUtil::WriteAllAtomic(path, Json::TamselJson::JSONEncode(record).value_or("{}"), &error)) {
         // The key still signs this run's files; they fail their check next run.
-        Debugging::Detamsel::LogError(TAG, "The save signing key could not be kept: " + error);
+        Debugging::Detamsel::LogError(kSavingSettingsLogTag, "The save signing key could not be kept: " + error);
     } else {
         fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::replace, ec);
     }

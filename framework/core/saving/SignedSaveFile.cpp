@@ -24,7 +24,7 @@ using Json::JsonValue;
 
 namespace {
 
-constexpr std::string_view TAG = "SignedSaveFile";
+constexpr std::string_view kSignedSaveFileLogTag = "SignedSaveFile";
 constexpr std::string_view READ_FAILED = "Failed to read content from file";
 constexpr std::string_view WRITE_FAILED = "Failed to write content to file";
 
@@ -157,7 +157,8 @@ bool SignedSaveFile::Save() {
 
 void SignedSaveFile::Save(std::string_view key, const JsonValue& value) {
     if (const double* number = value.TryNumber(); number && !std::isfinite(*number)) {
-        Debugging::Detamsel::LogErrorFormat(TAG, "The value of {0} is not a finite number and is not saved.", key);
+        Debugging::Detamsel::LogErrorFormat(kSignedSaveFileLogTag,
+                                            "The value of {0} is not a finite number and is not saved.", key);
         return;
     }
     {

@@ -12,7 +12,7 @@ struct LoopState {
     Tamsel::Event<> updated;
     bool installed = false;
 };
-LoopState& S() {
+LoopState& TimingLoopState() {
     static LoopState s_State;
     static const bool s_Hook = [] {
         Engine::Application::AddResetHook("Tamsel.TimingPlayerLoop", [] {
@@ -28,13 +28,13 @@ LoopState& S() {
 
 Tamsel::Event<>& TimingPlayerLoop::Updated() {
     Install();
-    return S().updated;
+    return TimingLoopState().updated;
 }
 
-bool TimingPlayerLoop::IsInstalled() { return S().installed; }
+bool TimingPlayerLoop::IsInstalled() { return TimingLoopState().installed; }
 
 void TimingPlayerLoop::Install() {
-    auto& s = S();
+    auto& s = TimingLoopState();
     if (s.installed) return;
     s.installed = true;
     auto loop = Engine::PlayerLoop::GetCurrentPlayerLoop();
@@ -49,7 +49,7 @@ void TimingPlayerLoop::Install() {
 }
 
 void TimingPlayerLoop::RunFrame() {
-    const auto& updated = S().updated;
+    const auto& updated = TimingLoopState().updated;
     if (!updated.Empty()) updated.Invoke();
 }
 

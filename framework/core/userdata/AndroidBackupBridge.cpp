@@ -9,14 +9,14 @@ namespace Tamsel::UserData {
 
 namespace {
 
-constexpr std::string_view TAG = "UserData";
+constexpr std::string_view kBackupBridgeLogTag = "UserData";
 
 struct BridgeSlot {
     std::mutex mutex;
     std::shared_ptr<IAndroidBackupBridge> bridge;
 };
 
-BridgeSlot& Slot() {
+BridgeSlot& BackupBridgeSlot() {
     static BridgeSlot s_Slot;
     static const bool s_HookAdded = [] {
         Engine::Application::AddResetHook("Tamsel.UserData.AndroidBackupBridge", [] {
@@ -30,19 +30,20 @@ BridgeSlot& Slot() {
 }
 
 void Report(std::string_view operation, const std::exception& e) {
-    Debugging::Detamsel::LogErrorFormat(TAG, "The Android backup bridge failed in {0}: {1}", operation, e.what());
+    Debugging::Detamsel::LogErrorFormat(kBackupBridgeLogTag, "The Android backup bridge failed in {0}: {1}", operation,
+                                        e.what());
 }
 
 }  // namespace
 
 std::shared_ptr<IAndroidBackupBridge> AndroidBackupBridge::Current() {
-    std::lock_guard lock(Slot().mutex);
-    return Slot().bridge;
+    std::lock_guard lock(BackupBridgeSlot().mutex);
+    return BackupBridgeSlot().bridge;
 }
 
 void AndroidBackupBridge::Set(std::shared_ptr<IAndroidBackupBridge> bridge) {
-    std::lock_guard lock(Slot().mutex);
-    Slot().bridge = std::move(bridge);
+    std::lock_guard lock(BackupBridgeSlot().mutex);
+    BackupBridgeSlot().bridge = std::move(bridge);
 }
 
 void AndroidBackupBridge::BackupDataChanged() {

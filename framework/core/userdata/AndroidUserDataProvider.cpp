@@ -13,11 +13,11 @@ namespace Tamsel::UserData::Provider::Android {
 
 namespace {
 
-constexpr std::string_view TAG = "UserData";
+constexpr std::string_view kUserDataProviderLogTag = "UserData";
 
 Saving::SaveManager* Manager() {
     Saving::SaveManager* manager = Saving::SaveManager::Instance();
-    if (manager == nullptr) Debugging::Detamsel::LogError(TAG, "The save manager is not available; user data is not kept.");
+    if (manager == nullptr) Debugging::Detamsel::LogError(kUserDataProviderLogTag, "The save manager is not available; user data is not kept.");
     return manager;
 }
 
@@ -78,8 +78,9 @@ void AndroidUserDataProvider::AddGoogleBackupKey(std::string_view keyToAdd, std:
     if (!present) {
         parts.emplace_back(keyToAdd);
         const std::string text = Join(parts);
-        Debugging::Detamsel::Log(TAG, "Added \"" + std::string(keyToAdd) + "\" to SaveManager key: \"" +
-                                          std::string(saveManagerKey) + "\". Final result is: \"" + text + "\"");
+        Debugging::Detamsel::Log(kUserDataProviderLogTag,
+                                 "Added \"" + std::string(keyToAdd) + "\" to SaveManager key: \"" +
+                                     std::string(saveManagerKey) + "\". Final result is: \"" + text + "\"");
         manager->Save(saveManagerKey, std::string_view(text), true);
     }
     UpdateLastEditTime();
@@ -93,8 +94,9 @@ void AndroidUserDataProvider::RemoveGoogleBackupKey(std::string_view keyToRemove
     if (found == parts.end()) return;
     parts.erase(found);
     const std::string text = Join(parts);
-    Debugging::Detamsel::Log(TAG, "Removed \"" + std::string(keyToRemove) + "\" from SaveManager key: \"" +
-                                      std::string(saveManagerKey) + "\". Final result is: \"" + text + "\"");
+    Debugging::Detamsel::Log(kUserDataProviderLogTag, "Removed \"" + std::string(keyToRemove) +
+                                                          "\" from SaveManager key: \"" + std::string(saveManagerKey) +
+                                                          "\". Final result is: \"" + text + "\"");
     manager->Save(saveManagerKey, std::string_view(text), true);
     UpdateLastEditTime();
 }

@@ -13,7 +13,7 @@ namespace Tamsel::UserData::DataConverters {
 
 namespace {
 
-constexpr std::string_view TAG = "UserData";
+constexpr std::string_view kLegacyDataConverterLogTag = "UserData";
 
 bool OnAndroid() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
 
@@ -36,7 +36,7 @@ std::string LegacyDataConverter::ConvertEncryptedKey() {
     const std::string id = manager->Load(PrivateSaveKey, std::string_view());
     manager->Remove(PrivateSaveKey);
     if (id.empty()) return "";
-    Debugging::Detamsel::Log(TAG, "Loaded Private ID from old source (encrypted save file): " +
+    Debugging::Detamsel::Log(kLegacyDataConverterLogTag, "Loaded Private ID from old source (encrypted save file): " +
                                       TamselUserData::Fingerprint(id));
     UserDataManager::SaveString(PrivateSaveKey, id);
     return id;
@@ -61,7 +61,7 @@ std::string LegacyDataConverter::ConvertTamselNetworkHashtable() {
     if (record == nullptr || !record->ContainsKey(TamselNetworkIdKey)) return "";
     const std::string id = Extensions::IDictionaryExtensions::GetValue<std::string>(*record, TamselNetworkIdKey, "");
     if (id.empty()) return "";
-    Debugging::Detamsel::Log(TAG,
+    Debugging::Detamsel::Log(kLegacyDataConverterLogTag,
                              "Detected Tamsel Network persistent data hashtable. Moving the private ID to current saved "
                              "location as part of an update. The ID is: " +
                                  TamselUserData::Fingerprint(id));
@@ -76,7 +76,7 @@ std::string LegacyDataConverter::ConvertSharedPreferences() {
     if (!OnAndroid()) return "";
     const std::optional<std::string> id = AndroidBackupBridge::LoadTamselTelemetrySharedPreferencesValue(PrivateSaveKey);
     if (!id || id->empty() || IsEmptyRecord(*id)) return "";
-    Debugging::Detamsel::Log(TAG,
+    Debugging::Detamsel::Log(kLegacyDataConverterLogTag,
                              "Detected SharedPreferences private ID under the TAMSEL_UNIQUE_USER_ID key. Moving the "
                              "private ID to current saved location as part of an update. The ID is: " +
                                  TamselUserData::Fingerprint(*id));

@@ -8,7 +8,7 @@
 namespace Tamsel::UserData {
 
 namespace {
-constexpr std::string_view TAG = "TamselUserData";
+constexpr std::string_view kTamselUserDataLogTag = "TamselUserData";
 }
 
 std::string TamselUserData::Fingerprint(std::string_view id) {
@@ -27,9 +27,9 @@ void TamselUserData::LoadData() {
         _newPrivateId = true;
         _privateId = Security::SecureRandom::NewGuid();
         UserDataManager::SaveString(PrivateSaveKey, _privateId);
-        Debugging::Detamsel::Log(TAG, "Created new Private ID: " + Fingerprint(_privateId));
+        Debugging::Detamsel::Log(kTamselUserDataLogTag, "Created new Private ID: " + Fingerprint(_privateId));
     } else {
-        Debugging::Detamsel::Log(TAG, "Loaded Private ID: " + Fingerprint(_privateId));
+        Debugging::Detamsel::Log(kTamselUserDataLogTag, "Loaded Private ID: " + Fingerprint(_privateId));
     }
 }
 

@@ -14,7 +14,7 @@ struct ProviderSlot {
     std::shared_ptr<Provider::IUserDataProvider> provider = std::make_shared<Provider::Android::AndroidUserDataProvider>();
 };
 
-ProviderSlot& Slot() {
+ProviderSlot& UserDataProviderSlot() {
     static ProviderSlot s_Slot;
     static const bool s_HookAdded = [] {
         Engine::Application::AddResetHook("Tamsel.UserData.UserDataManager", [] {
@@ -30,13 +30,14 @@ ProviderSlot& Slot() {
 }  // namespace
 
 std::shared_ptr<Provider::IUserDataProvider> UserDataManager::UserDataProvider() {
-    std::lock_guard lock(Slot().mutex);
-    return Slot().provider;
+    std::lock_guard lock(UserDataProviderSlot().mutex);
+    return UserDataProviderSlot().provider;
 }
 
 void UserDataManager::SetUserDataProvider(std::shared_ptr<Provider::IUserDataProvider> provider) {
-    std::lock_guard lock(Slot().mutex);
-    Slot().provider = provider ? std::move(provider) : std::make_shared<Provider::Android::AndroidUserDataProvider>();
+    std::lock_guard lock(UserDataProviderSlot().mutex);
+    UserDataProviderSlot().provider =
+        provider ? std::move(provider) : std::make_shared<Provider::Android::AndroidUserDataProvider>();
 }
 
 void UserDataManager::SaveString(std::string_view key, std::string_view value) {

@@ -26,7 +26,7 @@ struct DelayState {
     int pending = 0;  // timed calls not complete
 };
 
-DelayState& S() {
+DelayState& DelayCallState() {
     static DelayState s_State = [] {
         DelayState state;
         state.s_timeDelayedCalls.reserve(5);
@@ -41,20 +41,20 @@ DelayState& S() {
 }
 
 void Subscribe() {
-    auto& s = S();
+    auto& s = DelayCallState();
     if (s.s_subscribed) return;
     s.s_subscribed = true;
     PlayerLoopHooks::AddSubsystem(Engine::PlayerLoopPhase::Update, DelayCall::StepTag, &DelayCall::Update);
 }
 
 bool IsPendingId(int id) {
-    for (const auto& call : S().s_timeDelayedCalls)
+    for (const auto& call : DelayCallState().s_timeDelayedCalls)
         if (!call.IsComplete && call.ID == id) return true;
     return false;
 }
 
 int NextId() {
-    auto& s = S();
+    auto& s = DelayCallState();
     // At most one lap of the id space; a pending id is skipped while a free one exists.
     for (int attempt = 0; attempt < 65535; ++attempt) {
         ++s.s_nextID;
@@ -84,7 +84,7 @@ std::string TargetName(std::string_view target, const std::source_location& call
 }
 
 void TickTimedCalls() {
-    auto& s = S();
+    auto& s = DelayCallState();
     auto& calls = s.s_timeDelayedCalls;
     bool ticked = false;
     const float dt = Engine::Time::deltaTime();
@@ -116,7 +116,7 @@ void TickTimedCalls() {
 }
 
 void RunOneFrameBatch() {
-    auto& s = S();
+    auto& s = DelayCallState();
     for (std::size_t i = 0; i < s.s_delayedInvoke.size(); ++i) {
         try {
             if (s.s_delayedInvoke[i]) s.s_delayedInvoke[i]();
@@ -134,7 +134,7 @@ void RunOneFrameBatch() {
 }  // namespace
 
 void DelayCall::ByOneFrame(std::function<void()> callback) {
-    auto& s = S();
+    auto& s = DelayCallState();
     s.s_queuedDelayedInvoke.push_back(std::move(callback));
     if (!s.s_delayedSubscribed) {
         s.s_delayedSubscribed = true;
@@ -144,7 +144,7 @@ void DelayCall::ByOneFrame(std::function<void()> callback) {
 
 int DelayCall::BySeconds(float length, std::function<void()> callback, std::string tag, std::string_view target,
                          std::source_location caller) {
-    auto& s = S();
+    auto& s = DelayCallState();
     auto& calls = s.s_timeDelayedCalls;
     const int id = NextId();
     TimeDelayedCall* slot = nullptr;
@@ -174,7 +174,7 @@ int DelayCall::BySeconds(float length, std::function<void()> callback, std::stri
 }
 
 bool DelayCall::CancelWithID(int callID) {
-    auto& s = S();
+    auto& s = DelayCallState();
     for (auto& call : s.s_timeDelayedCalls) {
         if (!call.IsComplete && call.ID == callID) {
             call.IsComplete = true;
@@ -188,7 +188,7 @@ bool DelayCall::CancelWithID(int callID) {
 
 bool DelayCall::CancelWithTag(std::string_view tag) {
     if (tag.empty()) return false;
-    auto& s = S();
+    auto& s = DelayCallState();
     bool any = false;
     for (auto& call : s.s_timeDelayedCalls) {
         if (!call.IsComplete && call.Tag == tag) {
@@ -201,13 +201,13 @@ bool DelayCall::CancelWithTag(std::string_view tag) {
     return any;
 }
 
-bool DelayCall::IsSubscribed() { return S().s_subscribed; }
-int DelayCall::PendingTimedCalls() { return S().pending; }
-std::size_t DelayCall::TimedCallSlots() { return S().s_timeDelayedCalls.size(); }
-void DelayCall::SetNextId(std::uint16_t value) { S().s_nextID = value; }
+bool DelayCall::IsSubscribed() { return DelayCallState().s_subscribed; }
+int DelayCall::PendingTimedCalls() { return DelayCallState().pending; }
+std::size_t DelayCall::TimedCallSlots() { return DelayCallState().s_timeDelayedCalls.size(); }
+void DelayCall::SetNextId(std::uint16_t value) { DelayCallState().s_nextID = value; }
 
 void DelayCall::Update() {
-    auto& s = S();
+    auto& s = DelayCallState();
     if (s.s_timedCallsUpdateSubscribed) TickTimedCalls();
     if (s.s_delayedSubscribed) RunOneFrameBatch();
     if (!s.s_timedCallsUpdateSubscribed && !s.s_delayedSubscribed && s.s_subscribed) {
@@ -217,7 +217,7 @@ void DelayCall::Update() {
 }
 
 void DelayCall::Reset() {
-    auto& s = S();
+    auto& s = DelayCallState();
     if (s.s_subscribed) Engine::PlayerLoop::RemoveStep(Engine::PlayerLoopPhase::Update, StepTag);
     s.s_delayedSubscribed = false;
     s.s_delayedInvoke.clear();

@@ -11,7 +11,7 @@ struct RunnerState {
     Tamsel::Event<> lateUpdate;
     Engine::Ref<UpdateRunner> instance;
 };
-RunnerState& S() {
+RunnerState& UpdateRunnerState() {
     static RunnerState s_State;
     static const bool s_Hook = [] {
         Engine::Application::AddResetHook("Tamsel.UpdateRunner", [] {
@@ -26,11 +26,11 @@ RunnerState& S() {
 }
 }  // namespace
 
-Tamsel::Event<>& UpdateRunner::UpdateCallback() { return S().update; }
-Tamsel::Event<>& UpdateRunner::LateUpdateCallback() { return S().lateUpdate; }
+Tamsel::Event<>& UpdateRunner::UpdateCallback() { return UpdateRunnerState().update; }
+Tamsel::Event<>& UpdateRunner::LateUpdateCallback() { return UpdateRunnerState().lateUpdate; }
 
 void UpdateRunner::CreateInstance() {
-    auto& s = S();
+    auto& s = UpdateRunnerState();
     if (s.instance) return;
     if (auto* existing = Engine::FindObjectOfType<UpdateRunner>(true)) {
         s.instance = existing;
@@ -42,17 +42,17 @@ void UpdateRunner::CreateInstance() {
 }
 
 UpdateRunner* UpdateRunner::Instance() {
-    if (!S().instance) CreateInstance();
-    return S().instance.get();
+    if (!UpdateRunnerState().instance) CreateInstance();
+    return UpdateRunnerState().instance.get();
 }
 
 void UpdateRunner::Update() {
-    const auto& callbacks = S().update;
+    const auto& callbacks = UpdateRunnerState().update;
     if (!callbacks.Empty()) callbacks.Invoke();
 }
 
 void UpdateRunner::LateUpdate() {
-    const auto& callbacks = S().lateUpdate;
+    const auto& callbacks = UpdateRunnerState().lateUpdate;
     if (!callbacks.Empty()) callbacks.Invoke();
 }
 

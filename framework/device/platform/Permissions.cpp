@@ -16,7 +16,7 @@ struct PermissionsState {
     std::vector<Permissions::Request> requests;
 };
 
-PermissionsState& State() {
+PermissionsState& PermissionsStatics() {
     static PermissionsState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.Platform.Permissions", [] {
@@ -32,14 +32,15 @@ PermissionsState& State() {
 }  // namespace
 
 PermissionStatusType Permissions::GetDeviceStatus(PermissionMediaType mediaType) {
-    const auto& statuses = State().statuses;
+    const auto& statuses = PermissionsStatics().statuses;
     auto found = statuses.find(mediaType);
     return found == statuses.end() ? PermissionStatusType::Unknown : found->second;
 }
 
 void Permissions::RequestPermission(PermissionMediaType mediaType, std::string_view callbackSceneNodeName,
                                     std::string_view callbackFunctionName) {
-    State().requests.push_back({mediaType, std::string(callbackSceneNodeName), std::string(callbackFunctionName)});
+    PermissionsStatics().requests.push_back(
+        {mediaType, std::string(callbackSceneNodeName), std::string(callbackFunctionName)});
     // Nothing to ask here: the request ends, and reports, on the next frame.
     Utilities::DelayCall::ByOneFrame([node = std::string(callbackSceneNodeName),
                                       function = std::string(callbackFunctionName)] {
@@ -54,9 +55,9 @@ Engine::Bounds Permissions::NativeOkButtonBounds() {
 }
 
 void Permissions::SetDeviceStatus(PermissionMediaType mediaType, PermissionStatusType status) {
-    State().statuses[mediaType] = status;
+    PermissionsStatics().statuses[mediaType] = status;
 }
 
-const std::vector<Permissions::Request>& Permissions::Requests() { return State().requests; }
+const std::vector<Permissions::Request>& Permissions::Requests() { return PermissionsStatics().requests; }
 
 }  // namespace Tamsel::Platform

@@ -14,7 +14,7 @@ struct ClockState {
     double realtimeAtReference = 0.0;  // the engine's real time when it was taken
 };
 
-ClockState& State() {
+ClockState& ValidatedClockState() {
     static ClockState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.Platform.ValidatedTime", [] { s_State = ClockState{}; });
@@ -25,24 +25,24 @@ ClockState& State() {
 }
 }  // namespace
 
-bool ValidatedTime::IsTrusted() { return State().trusted; }
+bool ValidatedTime::IsTrusted() { return ValidatedClockState().trusted; }
 
-void ValidatedTime::SetIsTrusted(bool trusted) { State().trusted = trusted; }
+void ValidatedTime::SetIsTrusted(bool trusted) { ValidatedClockState().trusted = trusted; }
 
 void ValidatedTime::SetTrustedReference(const DateTime& utcTime) {
-    ClockState& state = State();
+    ClockState& state = ValidatedClockState();
     state.reference = utcTime.Kind() == eDateTimeKind::Local ? utcTime.ToUniversalTime()
                                                              : DateTime(utcTime.Ticks(), eDateTimeKind::Utc);
     state.realtimeAtReference = Engine::Time::realtimeSinceStartupAsDouble();
     state.hasReference = true;
 }
 
-void ValidatedTime::ClearTrustedReference() { State().hasReference = false; }
+void ValidatedTime::ClearTrustedReference() { ValidatedClockState().hasReference = false; }
 
-bool ValidatedTime::HasTrustedReference() { return State().hasReference; }
+bool ValidatedTime::HasTrustedReference() { return ValidatedClockState().hasReference; }
 
 DateTime ValidatedTime::UtcTime() {
-    const ClockState& state = State();
+    const ClockState& state = ValidatedClockState();
     if (!state.hasReference) return DateTime::UtcNow();
     const double elapsed = Engine::Time::realtimeSinceStartupAsDouble() - state.realtimeAtReference;
     return state.reference + TimeSpan::FromSeconds(elapsed > 0.0 ? elapsed : 0.0);

@@ -17,7 +17,7 @@ namespace Tamsel::Flow {
 
 namespace {
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool PathEqualsIgnoringCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
@@ -94,16 +94,16 @@ FlowManagerXMLData FlowManager::Load(std::string_view path) {
     };
     if (Engine::Resources::Exists(SharedFlowPath)) append(SharedFlowPath);
     for (const std::string& resource : Engine::Resources::LoadAllPaths(SharedFlowPath)) append(resource);
-    if (!EqualsIgnoringCase(path, SharedFlowPath) && !path.empty()) append(path);
+    if (!PathEqualsIgnoringCase(path, SharedFlowPath) && !path.empty()) append(path);
     if (documents.empty())
         Engine::Debug::LogError(Tamsel::Format("FlowManager: there is no flow document at '{0}'.", path));
 
     const std::string projectName = ResourceName(path);
-    const bool hasProject = !EqualsIgnoringCase(projectName, "Flow");
+    const bool hasProject = !PathEqualsIgnoringCase(projectName, "Flow");
     for (const FlowDocument& source : documents) {
         pugi::xml_document document;
         Parse(document, source);
-        const bool isProject = hasProject && EqualsIgnoringCase(ResourceName(source.path), projectName);
+        const bool isProject = hasProject && PathEqualsIgnoringCase(ResourceName(source.path), projectName);
         ApplyFlowAttributes(document);
         for (pugi::xml_node element : document.child("flow").children("action")) {
             auto action = std::make_shared<ActionNode>(element);

@@ -16,7 +16,7 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool AttributeEqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
@@ -37,11 +37,11 @@ bool XmlAttributeCollectionExtensions::TryParseBool(const pugi::xml_node* self, 
     const pugi::xml_attribute attribute = Find(self, name);
     if (!attribute) return false;
     const std::string_view text = Trim(attribute.value());
-    if (EqualsIgnoringCase(text, "true")) {
+    if (AttributeEqualsIgnoringCase(text, "true")) {
         result = true;
         return true;
     }
-    return EqualsIgnoringCase(text, "false");
+    return AttributeEqualsIgnoringCase(text, "false");
 }
 
 bool XmlAttributeCollectionExtensions::TryParseFloat(const pugi::xml_node* self, const char* name, float& result) {

@@ -5,7 +5,7 @@
 
 namespace Tamsel::Sprites {
 
-std::string AssetResolution::ToString() const { return "@" + AtlasDataResolution::ScaleText(_scale) + "x"; }
+std::string AssetResolution::ToString() const { return AtlasDataResolution::ResolutionText(_scale); }
 
 int AssetResolution::CompareTo(const AssetResolution& other) const {
     if (_scale > other._scale) return -1;

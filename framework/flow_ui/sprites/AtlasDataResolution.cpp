@@ -23,13 +23,18 @@ int AtlasDataResolution::GetMaterialCount() const {
     return static_cast<int>(paths.size());
 }
 
-std::string AtlasDataResolution::ScaleText(float scale) {
+std::string AtlasDataResolution::ResolutionText(float scale) {
+    // Written front to back in one buffer: inserting "@" in front of a
+    // temporary text shifts its characters, which g++ 12 at -O2 misreads as
+    // an overlapping copy.
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, scale);
-    return std::string(buffer, result.ptr);
+    buffer[0] = '@';
+    const auto result = std::to_chars(buffer + 1, buffer + sizeof buffer - 1, scale);
+    *result.ptr = 'x';
+    return std::string(buffer, result.ptr + 1);
 }
 
-std::string AtlasDataResolution::ToString() const { return "@" + ScaleText(_scale) + "x"; }
+std::string AtlasDataResolution::ToString() const { return ResolutionText(_scale); }
 
 void AtlasDataResolution::DescribeFields(Engine::FieldTable<AtlasDataResolution>& f) {
     f.Field("_scale", &AtlasDataResolution::_scale);

@@ -44,8 +44,8 @@ public:
 
     static void DescribeFields(Engine::FieldTable<AtlasDataResolution>& f);
 
-    /// The text of a scale in the default number format ("2", "1.5").
-    static std::string ScaleText(float scale);
+    /// "@" + a scale in the default number format + "x" ("@2x", "@1.5x").
+    static std::string ResolutionText(float scale);
 
 private:
     float _scale = 1.0f;                       // pixel scale

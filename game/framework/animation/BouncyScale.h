@@ -75,7 +75,7 @@ private:
 
     Callback m_OnBounceStart;                     // run when the bounce starts
     Callback m_OnBounceDone;                      // run once when it ends
-    Utilities::Timer m_Timer{0.0f, false};        // the start delay
+    Tamsel::Utilities::Timer m_Timer{0.0f, false};  // the start delay
     float m_Time = 0.0f;                          // seconds into the bounce
     bool m_IsUpdatingBounce = false;
     Engine::Vector3 m_PreviousScale;              // working value

@@ -10,7 +10,7 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr std::string_view kLogTag = "TrackStatus";
+constexpr std::string_view kTrackStatusLogTag = "TrackStatus";
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::optional<TrackStatus> TrackStatus::FromJson(std::string_view text) {
     return status;
 }
 
-std::shared_ptr<TrackStatus> TrackStatus::Load(std::string_view id) { return SavedStatusRecord::Load<TrackStatus>(id, kLogTag); }
+std::shared_ptr<TrackStatus> TrackStatus::Load(std::string_view id) { return SavedStatusRecord::Load<TrackStatus>(id, kTrackStatusLogTag); }
 
 void TrackStatus::Save(std::string_view id, const std::shared_ptr<TrackStatus>& record) {
     if (!record) throw ArgumentNullException("record");

@@ -23,7 +23,7 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr std::string_view kLogTag = "GameStatus";
+constexpr std::string_view kGameStatusLogTag = "GameStatus";
 
 using Tamsel::Debugging::Detamsel;
 using Players::PlayerData;
@@ -192,14 +192,16 @@ void GameStatus::LoadHumanPlayers() {
         if (name.empty()) continue;
         auto vehicleID = Engine::EnumFromName<GameEnums::eVehicleID>(name);
         if (!vehicleID || *vehicleID == GameEnums::eVehicleID::NONE) {
-            Detamsel::LogWarningFormat(kLogTag, "The saved car {0} of {1} names no car; the seat stays empty.", name,
+            Detamsel::LogWarningFormat(kGameStatusLogTag,
+                                       "The saved car {0} of {1} names no car; the seat stays empty.", name,
                                        Engine::EnumToString(seat));
             continue;
         }
         auto definition = progression->GetVehicleDefinition(*vehicleID);
         if (!definition) {
-            Detamsel::LogWarningFormat(kLogTag, "The saved car {0} of {1} has no definition; the seat stays empty.",
-                                       name, Engine::EnumToString(seat));
+            Detamsel::LogWarningFormat(kGameStatusLogTag,
+                                       "The saved car {0} of {1} has no definition; the seat stays empty.", name,
+                                       Engine::EnumToString(seat));
             continue;
         }
         SetPlayerData(std::make_shared<PlayerData>(definition, seat, true));

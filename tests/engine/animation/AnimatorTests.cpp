@@ -24,7 +24,7 @@ using nlohmann::json;
 
 namespace {
 
-std::vector<std::string> g_Log;
+std::vector<std::string> g_AnimatorLog;
 
 // Logs every call it gets, with the state's short name and its label.
 class RecordingBehaviour : public StateMachineBehaviour {
@@ -44,16 +44,19 @@ public:
     }
     void OnStateExit(Animator&, const AnimatorStateInfo& info, int) override { Add("exit", info); }
     void OnStateMachineEnter(Animator&, int hash) override {
-        g_Log.push_back(m_Label + ":machine-enter:" + (hash == Animator::StringToHash("Base Layer.Sub") ? "Sub" : "?"));
+        g_AnimatorLog.push_back(m_Label +
+                                ":machine-enter:" + (hash == Animator::StringToHash("Base Layer.Sub") ? "Sub" : "?"));
     }
     void OnStateMachineExit(Animator&, int hash) override {
-        g_Log.push_back(m_Label + ":machine-exit:" + (hash == Animator::StringToHash("Base Layer.Sub") ? "Sub" : "?"));
+        g_AnimatorLog.push_back(m_Label +
+                                ":machine-exit:" + (hash == Animator::StringToHash("Base Layer.Sub") ? "Sub" : "?"));
     }
     int updates = 0;
 
 private:
     void Add(const char* what, const AnimatorStateInfo& info) {
-        if (logUpdates || std::string(what) != "update") g_Log.push_back(m_Label + ":" + what + ":" + NameOf(info));
+        if (logUpdates || std::string(what) != "update")
+            g_AnimatorLog.push_back(m_Label + ":" + what + ":" + NameOf(info));
     }
 
 public:
@@ -108,7 +111,7 @@ class AnimatorTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_Log.clear();
+        g_AnimatorLog.clear();
         TypeRegistry::Register<RecordingBehaviour, StateMachineBehaviour>("RecordingBehaviour");
     }
 
@@ -298,21 +301,21 @@ TEST_F(AnimatorTest, BehavioursAreCalledInOrderWithOneCopyPerAnimator) {
     Frame(0.1f);  // both updated during the crossfade
     Frame(0.1f);  // both updated: the crossfade (0.25 s) has run 0.2 s
     Frame(0.1f);  // it ends: Idle left, Run updated
-    EXPECT_EQ(g_Log, (std::vector<std::string>{
+    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{
                          "idle:enter:Idle", "idle:update:Idle", "run:enter:Run", "idle:update:Idle", "idle:update:Idle",
                          "run:update:Run", "idle:update:Idle", "run:update:Run", "idle:exit:Idle", "run:update:Run"}));
     EXPECT_EQ(second->GetBehaviour<RecordingBehaviour>()->updates, 0) << "manual animators wait for Update";
-    g_Log.clear();
+    g_AnimatorLog.clear();
     second->Update(0.1f);
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"idle:enter:Idle"}));
+    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{"idle:enter:Idle"}));
 
     // Disabling resets the state machine (and says so); a new controller drops the copies.
-    g_Log.clear();
+    g_AnimatorLog.clear();
     first->setEnabled(false);
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"run:exit:Run"}));
+    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{"run:exit:Run"}));
     first->setEnabled(true);
     Frame(0.1f);
-    EXPECT_EQ(g_Log.back(), "idle:enter:Idle");
+    EXPECT_EQ(g_AnimatorLog.back(), "idle:enter:Idle");
     first->setRuntimeAnimatorController(nullptr);
     EXPECT_TRUE(first->behaviours().empty());
     EXPECT_FALSE(first->isInitialized());
@@ -339,7 +342,7 @@ TEST_F(AnimatorTest, SubStateMachinesReportEntryAndExitAndCallTheirBehavioursFor
     animator->SetTrigger("Out");
     Frame();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Outer"));
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"sub:machine-enter:Sub", "sub:enter:Inner", "sub:exit:Inner",
+    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{"sub:machine-enter:Sub", "sub:enter:Inner", "sub:exit:Inner",
                                                "sub:machine-exit:Sub"}));
 }
 
@@ -499,7 +502,7 @@ TEST_F(AnimatorTest, ControllersBuiltInCodeWork) {
     Frame(0.1f);  // 0.2 normalised
     Frame(0.2f);  // 0.6: past the exit time 0.5
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"hit:enter:?", "hit:update:?", "hit:exit:?"}));
+    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{"hit:enter:?", "hit:update:?", "hit:exit:?"}));
     EXPECT_EQ(animator->animationClips().size(), 1u);
 }
 
@@ -542,19 +545,19 @@ TEST_F(AnimatorTest, RebindDisableAndPlaybackModeResetOrHoldTheStateMachine) {
     Frame(0.1f);
     ASSERT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Run"));
 
-    g_Log.clear();
+    g_AnimatorLog.clear();
     animator->Rebind();  // leaves Run, defaults back, Idle from the next update
-    EXPECT_EQ(g_Log, (std::vector<std::string>{"run:exit:Run"}));
+    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{"run:exit:Run"}));
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 1.0f);
     Frame(0.1f);
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
 
     animator->setKeepAnimatorStateOnDisable(true);
     animator->SetFloat("Speed", 3.0f);
-    g_Log.clear();
+    g_AnimatorLog.clear();
     animator->setEnabled(false);
     animator->setEnabled(true);
-    EXPECT_TRUE(g_Log.empty());
+    EXPECT_TRUE(g_AnimatorLog.empty());
     EXPECT_FLOAT_EQ(animator->GetFloat("Speed"), 3.0f);
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.1f, 1e-4f);
 

@@ -24,7 +24,9 @@ struct Gauge : Behaviour {
 
 struct MarkerLog : Behaviour, INotificationReceiver {
     std::vector<std::string> names;
-    void OnNotify(Director&, const SequenceTrack&, const Marker& marker) override { names.push_back(marker.name); }
+    void OnNotify(Director&, const SequenceTrack&, const Engine::Marker& marker) override {
+        names.push_back(marker.name);
+    }
 };
 
 // Records what the track's mixer is given each frame.

@@ -308,7 +308,8 @@ TEST_F(PhysicsQueryTest, QueriesAgreeWithTestingEveryColliderOverManyMovingColli
     std::vector<Collider*> colliders;
     for (int i = 0; i < 300; ++i) {
         const Vector3 p(random.Range(-50.0f, 50.0f), random.Range(-5.0f, 5.0f), random.Range(-50.0f, 50.0f));
-        const std::string name = "C" + std::to_string(i);
+        // Appended: g++ 12 at -O2 falsely warns of an overlap on "C" + text.
+        const std::string name = std::string("C").append(std::to_string(i));
         Collider* c = nullptr;
         switch (i % 3) {
             case 0:

@@ -22,7 +22,7 @@ using namespace Engine;
 
 namespace {
 
-std::vector<std::string> g_Calls;
+std::vector<std::string> g_TriggerCalls;
 
 // Writes "<own object>.<call>(<other object>)" for each trigger call.
 class TriggerLog : public Behaviour {
@@ -38,7 +38,7 @@ public:
 
 private:
     void Note(const char* call, Collider* other) {
-        g_Calls.push_back(gameObject()->name() + "." + call + "(" + other->gameObject()->name() + ")");
+        g_TriggerCalls.push_back(gameObject()->name() + "." + call + "(" + other->gameObject()->name() + ")");
     }
 };
 
@@ -46,7 +46,7 @@ class TriggerTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_Calls.clear();
+        g_TriggerCalls.clear();
         volume = GameObject::Create("Volume");
         auto* box = volume->AddComponent<BoxCollider>();
         box->setSize({2, 2, 2});
@@ -58,7 +58,7 @@ protected:
         car->AddComponent<TriggerLog>();
     }
 
-    std::vector<std::string> Take() { return std::exchange(g_Calls, {}); }
+    std::vector<std::string> Take() { return std::exchange(g_TriggerCalls, {}); }
 
     GameObject* volume = nullptr;
     TriggerLog* volumeLog = nullptr;

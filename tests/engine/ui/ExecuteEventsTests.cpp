@@ -20,7 +20,7 @@ using Engine::GameObject;
 using Engine::IDragHandler;
 using Engine::PointerEventData;
 
-std::vector<std::string> g_Calls;
+std::vector<std::string> g_HandlerCalls;
 
 /// Records each drag it receives under its label; may throw instead.
 class DragRecorder : public Engine::Behaviour, public IDragHandler {
@@ -29,7 +29,7 @@ public:
     bool throws = false;
     void OnDrag(PointerEventData&) override {
         if (throws) throw std::runtime_error("drag handler failed");
-        g_Calls.push_back(label);
+        g_HandlerCalls.push_back(label);
     }
 };
 
@@ -37,7 +37,7 @@ class ExecuteEventsTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_Calls.clear();
+        g_HandlerCalls.clear();
         target = GameObject::Create("Target");
         system = GameObject::Create("EventSystem")->AddComponent<Engine::EventSystem>();
     }
@@ -56,7 +56,7 @@ TEST_F(ExecuteEventsTest, EveryEnabledHandlerIsCalledInComponentOrder) {
     AddRecorder("last");
     PointerEventData data(system);
     EXPECT_TRUE(ExecuteEvents::Execute(target, data, &IDragHandler::OnDrag));
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"first", "last"}));
+    EXPECT_EQ(g_HandlerCalls, (std::vector<std::string>{"first", "last"}));
     EXPECT_EQ(data.eventSystem(), system);
 }
 
@@ -67,7 +67,7 @@ TEST_F(ExecuteEventsTest, InactiveOrMissingTargetsReceiveNothing) {
     EXPECT_FALSE(ExecuteEvents::Execute<IDragHandler>(nullptr, data, &IDragHandler::OnDrag));
     target->SetActive(false);
     EXPECT_FALSE(ExecuteEvents::Execute(target, data, &IDragHandler::OnDrag));
-    EXPECT_TRUE(g_Calls.empty());
+    EXPECT_TRUE(g_HandlerCalls.empty());
 }
 
 TEST_F(ExecuteEventsTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
@@ -76,7 +76,7 @@ TEST_F(ExecuteEventsTest, AThrowingHandlerIsLoggedAndTheOthersStillRun) {
     Engine::ScopedLogCapture capture;
     PointerEventData data(system);
     EXPECT_TRUE(ExecuteEvents::Execute(target, data, &IDragHandler::OnDrag));
-    EXPECT_EQ(g_Calls, (std::vector<std::string>{"after"}));
+    EXPECT_EQ(g_HandlerCalls, (std::vector<std::string>{"after"}));
     EXPECT_TRUE(capture->Contains("drag handler failed"));
 }
 

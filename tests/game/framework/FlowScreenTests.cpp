@@ -50,7 +50,7 @@ private:
     CallLog* m_Log;
 };
 
-constexpr const char* kGraph = R"(<flow>
+constexpr const char* kFlowScreenGraph = R"(<flow>
   <action key="CLOSE"/>
   <action key="GO_TO_GARAGE" view="GARAGE"/>
   <action key="GO_TO_SHOP" view="SHOP" popup="true"/>
@@ -68,7 +68,7 @@ protected:
     void SetUp() override {
         FlowTest::SetUp();
         Tamsel::Racing::RegisterGameFrameworkTypes();
-        WriteFlow(kGraph);
+        WriteFlow(kFlowScreenGraph);
         for (const char* name : {"Garage", "Shop", "MemoryWarningPopup"}) AddViewScene(name);
         // The menu screen: a flow machine on the view's own object (MENU
         // initial, POPUP a second flow state) and the component that binds

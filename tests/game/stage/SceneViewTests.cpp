@@ -27,7 +27,7 @@ using Tamsel::Racing::GameSceneView;
 using Tamsel::Racing::GameStatus;
 using Tamsel::Racing::Stage;
 
-constexpr const char* kGraph = R"(<flow>
+constexpr const char* kSceneViewGraph = R"(<flow>
   <action key="CLOSE"/>
   <action key="GO_TO_GAME" view="GAME_SCENE"/>
   <action key="GO_TO_MENU" view="MENU"/>
@@ -54,7 +54,7 @@ class SceneViewTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        WriteFlow(kGraph);
+        WriteFlow(kSceneViewGraph);
         WriteResource("Maps/Loop.json", R"({"name": "Loop"})");
         for (const char* name : {"Menu", "Popup"}) AddViewScene(name);
         Engine::SceneManager::RegisterSceneBuilder("Game", [this](Engine::Scene scene) {

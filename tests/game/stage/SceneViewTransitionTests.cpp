@@ -24,7 +24,7 @@ using Tamsel::Cameras::CameraManager;
 using Tamsel::Racing::GameScene;
 using Tamsel::Racing::PuzzleRacingTransition;
 
-constexpr const char* kGraph = R"(<flow>
+constexpr const char* kTransitionGraph = R"(<flow>
   <action key="CLOSE"/>
   <action key="GO_TO_RACE" view="PUZZLE_RACE_SCENE"/>
   <action key="GO_TO_MENU" view="MENU"/>
@@ -38,7 +38,7 @@ class SceneViewTransitionTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        WriteFlow(kGraph);
+        WriteFlow(kTransitionGraph);
         for (const char* name : {"Menu", "Cleared"}) AddViewScene(name);
         // The race scene: its view and two transitions, each on its own node.
         Engine::SceneManager::RegisterSceneBuilder("PuzzleRace", [](Engine::Scene scene) {

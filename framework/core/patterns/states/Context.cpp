@@ -5,14 +5,14 @@
 namespace Tamsel::Patterns::States {
 
 namespace {
-struct Statics {
+struct ContextStaticState {
     bool isPaused = false;
     int nextContextId = 0;
 };
-Statics& S() {
-    static Statics s_Statics;
+ContextStaticState& ContextStatics() {
+    static ContextStaticState s_Statics;
     static const bool s_Hook = [] {
-        Engine::Application::AddResetHook("Tamsel.Context", [] { S() = Statics{}; });
+        Engine::Application::AddResetHook("Tamsel.Context", [] { ContextStatics() = ContextStaticState{}; });
         return true;
     }();
     (void)s_Hook;
@@ -20,13 +20,13 @@ Statics& S() {
 }
 }  // namespace
 
-bool Context::IsPaused() { return S().isPaused; }
-void Context::SetIsPaused(bool paused) { S().isPaused = paused; }
-int Context::NextContextID() { return S().nextContextId; }
+bool Context::IsPaused() { return ContextStatics().isPaused; }
+void Context::SetIsPaused(bool paused) { ContextStatics().isPaused = paused; }
+int Context::NextContextID() { return ContextStatics().nextContextId; }
 
 void Context::Awake() {
     AssignContextToAllStates();
-    ContextID = S().nextContextId++;
+    ContextID = ContextStatics().nextContextId++;
 }
 
 void Context::Update() {

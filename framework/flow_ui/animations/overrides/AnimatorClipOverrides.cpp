@@ -8,7 +8,7 @@
 namespace Tamsel::Animations::Overrides {
 
 namespace {
-using LoadCommand = Commands::LoadAssetReferenceCommand<AnimatorClipOverridesAsset>;
+using ClipOverridesLoadCommand = Commands::LoadAssetReferenceCommand<AnimatorClipOverridesAsset>;
 }
 
 void AnimatorClipOverrides::Awake() {
@@ -28,7 +28,7 @@ void AnimatorClipOverrides::OnDestroy() {
 
 void AnimatorClipOverrides::PushOverrides(ReferencePointer reference) {
     if (!reference) throw ArgumentNullException("reference");
-    auto command = std::make_shared<LoadCommand>(reference);
+    auto command = std::make_shared<ClipOverridesLoadCommand>(reference);
     command->Executed.Add({this, &AnimatorClipOverrides::HandleLoaded});
     command->Reverted.Add({this, &AnimatorClipOverrides::HandleUnloaded});
     _catalogCommands.Execute(command);
@@ -36,7 +36,7 @@ void AnimatorClipOverrides::PushOverrides(ReferencePointer reference) {
 
 void AnimatorClipOverrides::OnOverrideAssetLoaded(Commands::IAsyncCommand* command) {
     if (command == nullptr) throw ArgumentNullException("command");
-    auto* load = dynamic_cast<LoadCommand*>(command);
+    auto* load = dynamic_cast<ClipOverridesLoadCommand*>(command);
     if (load == nullptr || !load->AssetReference()) return;
     const auto& reference = load->AssetReference();
     const auto* asset = dynamic_cast<const AnimatorClipOverridesAsset*>(reference->Asset());
@@ -58,7 +58,7 @@ void AnimatorClipOverrides::OnOverrideAssetUnloaded(Commands::IAsyncCommand* com
 AnimatorClipOverrides::ReferencePointer AnimatorClipOverrides::PopOverrides() {
     if (!_catalogCommands.HasPrevious()) return nullptr;
     auto command = _catalogCommands.RevertPrevious();
-    auto* load = dynamic_cast<LoadCommand*>(command.get());
+    auto* load = dynamic_cast<ClipOverridesLoadCommand*>(command.get());
     if (load == nullptr) return nullptr;
     return std::dynamic_pointer_cast<AnimatorClipOverridesAssetReference>(load->AssetReference());
 }

@@ -8,7 +8,7 @@
 namespace Tamsel::Animations::Overrides {
 
 namespace {
-using LoadCommand = Commands::LoadAssetReferenceCommand<Engine::RuntimeAnimatorController>;
+using ControllerLoadCommand = Commands::LoadAssetReferenceCommand<Engine::RuntimeAnimatorController>;
 }
 
 void AnimatorControllerOverrides::OnDestroy() {
@@ -19,7 +19,7 @@ void AnimatorControllerOverrides::OnDestroy() {
 
 void AnimatorControllerOverrides::PushOverrides(ReferencePointer reference) {
     if (!reference) throw ArgumentNullException("reference");
-    auto command = std::make_shared<LoadCommand>(reference);
+    auto command = std::make_shared<ControllerLoadCommand>(reference);
     command->Executed.Add({this, &AnimatorControllerOverrides::HandleLoaded});
     command->Reverted.Add({this, &AnimatorControllerOverrides::HandleUnloaded});
     _catalogCommands.Execute(command);
@@ -27,7 +27,7 @@ void AnimatorControllerOverrides::PushOverrides(ReferencePointer reference) {
 
 void AnimatorControllerOverrides::OnOverrideAssetLoaded(Commands::IAsyncCommand* command) {
     if (command == nullptr) throw ArgumentNullException("command");
-    auto* load = dynamic_cast<LoadCommand*>(command);
+    auto* load = dynamic_cast<ControllerLoadCommand*>(command);
     if (load == nullptr || !load->AssetReference()) return;
     const auto& reference = load->AssetReference();
     const auto controller =
@@ -51,7 +51,7 @@ void AnimatorControllerOverrides::OnOverrideAssetUnloaded(Commands::IAsyncComman
 AnimatorControllerOverrides::ReferencePointer AnimatorControllerOverrides::PopOverrides() {
     if (!_catalogCommands.HasPrevious()) return nullptr;
     auto command = _catalogCommands.RevertPrevious();
-    auto* load = dynamic_cast<LoadCommand*>(command.get());
+    auto* load = dynamic_cast<ControllerLoadCommand*>(command.get());
     if (load == nullptr) return nullptr;
     return std::dynamic_pointer_cast<RuntimeAnimatorControllerReference>(load->AssetReference());
 }

@@ -124,13 +124,13 @@ TEST(FloatComparers, HitsAndFieldNames) {
     EXPECT_LT(culture.Compare(nullptr, &angle), 0);
 }
 
-struct Car {
+struct KeyedCar {
     std::string id;
     int wheels;
 };
 
 TEST(GenericKeyedCollection, OrderedItemsFoundByKey) {
-    GenericKeyedCollection<std::string, Car> cars([](const Car& car) { return car.id; });
+    GenericKeyedCollection<std::string, KeyedCar> cars([](const KeyedCar& car) { return car.id; });
     cars.Add({"jeep", 4});
     cars.Add({"trike", 3});
     cars.Insert(0, {"bike", 2});
@@ -150,9 +150,9 @@ TEST(GenericKeyedCollection, OrderedItemsFoundByKey) {
     EXPECT_EQ(cars.GetByKey("truck").wheels, 6);
     EXPECT_THROW(cars.SetItem(0, {"trike", 3}), Tamsel::ArgumentException);
 
-    using Keyed = GenericKeyedCollection<std::string, std::shared_ptr<Car>>;
+    using Keyed = GenericKeyedCollection<std::string, std::shared_ptr<KeyedCar>>;
     EXPECT_THROW(Keyed(Keyed::KeyFunction{}), Tamsel::ArgumentNullException);
-    Keyed pointers([](const std::shared_ptr<Car>& car) { return car->id; });
+    Keyed pointers([](const std::shared_ptr<KeyedCar>& car) { return car->id; });
     EXPECT_THROW(pointers.Add(nullptr), Tamsel::ArgumentNullException);
 }
 

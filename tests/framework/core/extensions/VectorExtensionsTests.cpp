@@ -22,6 +22,7 @@ using Engine::Vector2;
 using Engine::Vector2Int;
 using Engine::Vector3;
 using namespace Tamsel::Extensions;
+using Tamsel::Extensions::ColorExtensions;  // not the colour package's ColorExtensions
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();

@@ -15,11 +15,11 @@ using Tamsel::Saving::SigningTokens;
 using Tamsel::Saving::Exceptions::InvalidSignatureException;
 using Tamsel::Saving::FileStorage::EncryptedSaveFile;
 
-const SigningTokens TOKENS{"Pk3vQ9wLm2Xr7TzA", "Hs8dF1bNc6Yq4WeJ"};
+const SigningTokens kEncryptedFileTokens{"Pk3vQ9wLm2Xr7TzA", "Hs8dF1bNc6Yq4WeJ"};
 
 class EncryptedSaveFileTest : public EngineTesting::EngineTest {
 protected:
-    EncryptedSaveFile MakeFile() const { return EncryptedSaveFile("SaveManager", "appSaveFile", TOKENS); }
+    EncryptedSaveFile MakeFile() const { return EncryptedSaveFile("SaveManager", "appSaveFile", kEncryptedFileTokens); }
 };
 
 TEST_F(EncryptedSaveFileTest, WritesTheDataAndItsHashAndReadsThemBack) {
@@ -34,7 +34,8 @@ TEST_F(EncryptedSaveFileTest, WritesTheDataAndItsHashAndReadsThemBack) {
     // SHA-256 over the UTF-16LE text of prefix, device id, data and suffix
     // (all ASCII here: each character followed by a zero byte).
     std::string utf16;
-    for (const char c : TOKENS.Prefix + Engine::Application::deviceUniqueIdentifier() + data + TOKENS.Suffix) {
+    for (const char c : kEncryptedFileTokens.Prefix + Engine::Application::deviceUniqueIdentifier() + data +
+                            kEncryptedFileTokens.Suffix) {
         utf16 += c;
         utf16 += '\0';
     }

@@ -30,7 +30,7 @@ using Tamsel::Commands::IAsyncCommand;
 using Engine::AssetCatalog::Catalogs;
 using Command = Tamsel::Commands::LoadAssetReferenceCommand<AnimatorClipOverridesAsset>;
 
-constexpr const char* kNightOverrides = "0d7a9e41c2b84f3e95a6b1d2c7e8f304";
+constexpr const char* kLoadableOverrides = "0d7a9e41c2b84f3e95a6b1d2c7e8f304";
 constexpr const char* kUnknown = "00000000000000000000000000000000";
 
 class LoadAssetReferenceCommandTest : public AnimationTesting::AnimationTest {
@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(LoadAssetReferenceCommandTest, ALoadCompletesInALaterFrameAndARevertGivesItBack) {
-    auto reference = Reference(kNightOverrides);
+    auto reference = Reference(kLoadableOverrides);
     Command command(reference);
     EXPECT_EQ(command.AssetReference(), reference);
     Listen(command, reference);
@@ -70,7 +70,7 @@ TEST_F(LoadAssetReferenceCommandTest, ALoadCompletesInALaterFrameAndARevertGives
 }
 
 TEST_F(LoadAssetReferenceCommandTest, AnAssetAlreadyLoadedCompletesInsideExecute) {
-    auto reference = Reference(kNightOverrides);
+    auto reference = Reference(kLoadableOverrides);
     Command first(reference);
     first.Execute();
     Frame();
@@ -83,7 +83,7 @@ TEST_F(LoadAssetReferenceCommandTest, AnAssetAlreadyLoadedCompletesInsideExecute
     EXPECT_EQ(Catalogs::LiveOperationCount(), 1) << "the reference's one load is shared";
 
     // A reference of its own to the same asset finds it loaded too.
-    auto other = Reference(kNightOverrides);
+    auto other = Reference(kLoadableOverrides);
     Command third(other);
     Listen(third, other);
     third.Execute();
@@ -116,9 +116,9 @@ TEST_F(LoadAssetReferenceCommandTest, AFailedLoadStillCompletesWithoutAnAsset) {
 }
 
 TEST_F(LoadAssetReferenceCommandTest, RevertWithoutALoadReleasesNothingAndDisposeReleasesSilently) {
-    auto held = Catalogs::LoadAssetAsync<AnimatorClipOverridesAsset>(kNightOverrides);
+    auto held = Catalogs::LoadAssetAsync<AnimatorClipOverridesAsset>(kLoadableOverrides);
     Frame();
-    auto reference = Reference(kNightOverrides);
+    auto reference = Reference(kLoadableOverrides);
     {
         Command never(reference);
         Listen(never, reference);
@@ -144,7 +144,7 @@ TEST_F(LoadAssetReferenceCommandTest, RevertWithoutALoadReleasesNothingAndDispos
 
     // Disposed while its load is under way: nothing comes and nothing stays.
     Catalogs::Release(held);
-    auto pendingReference = Reference(kNightOverrides);
+    auto pendingReference = Reference(kLoadableOverrides);
     Command pending(pendingReference);
     Listen(pending, pendingReference);
     log.clear();

@@ -61,7 +61,8 @@ protected:
             for (int e : events)
                 if (e == i) {
                     frame.SetTriggerEvent(true);
-                    frame.SetEventInfo("e" + std::to_string(i));
+                    // Appended: g++ 12 at -O2 falsely warns of an overlap on "e" + text.
+                    frame.SetEventInfo(std::string("e").append(std::to_string(i)));
                 }
             clip.ClipFrames().push_back(frame);
         }

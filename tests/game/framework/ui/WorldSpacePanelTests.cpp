@@ -23,7 +23,7 @@ using Tamsel::Racing::WorldSpacePanel;
 
 constexpr float kFrame = 0.125f;  // exact in binary, so durations land on frames
 
-void ExpectNear(Vector3 actual, Vector3 expected) {
+void ExpectPositionNear(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-4f);
     EXPECT_NEAR(actual.y, expected.y, 1e-4f);
     EXPECT_NEAR(actual.z, expected.z, 1e-4f);
@@ -74,17 +74,17 @@ TEST_F(WorldSpacePanelTest, ShowPlaysPosesInTurnAndReportsOnlyAtTheEnd) {
     panel->Show();
     EXPECT_TRUE(panel->IsShowing());
     Frames(2, kFrame);
-    ExpectNear(animated->position(), Vector3(0, 2, 0));  // linear, half way
+    ExpectPositionNear(animated->position(), Vector3(0, 2, 0));  // linear, half way
     Frames(2, kFrame);
-    ExpectNear(animated->position(), Vector3(0, 4, 0));
+    ExpectPositionNear(animated->position(), Vector3(0, 4, 0));
     EXPECT_EQ(panel->CurrentAnimationDataIndex(), 1);
     Frame(kFrame);
     EXPECT_TRUE(events.empty());  // between the poses: nothing
-    ExpectNear(animated->localScale(), Vector3(1.5f, 1.5f, 1.5f));
-    ExpectNear(animated->position(), Vector3(0, 4, 0));  // the scale pose leaves the position alone
+    ExpectPositionNear(animated->localScale(), Vector3(1.5f, 1.5f, 1.5f));
+    ExpectPositionNear(animated->position(), Vector3(0, 4, 0));  // the scale pose leaves the position alone
     Frame(kFrame);
     ASSERT_EQ(events, std::vector<bool>{false});
-    ExpectNear(animated->localScale(), Vector3(2, 2, 2));
+    ExpectPositionNear(animated->localScale(), Vector3(2, 2, 2));
     EXPECT_EQ(panel->GetCurrentAnimationData(), nullptr);
 }
 
@@ -98,10 +98,10 @@ TEST_F(WorldSpacePanelTest, RotationAndZeroDurationChannelsReachTheAnchorPose) {
     panel->m_ShowAnimationDatas = {data};
 
     panel->Show();
-    ExpectNear(animated->position(), Vector3(1, 2, 3));
+    ExpectPositionNear(animated->position(), Vector3(1, 2, 3));
     Frames(2, kFrame);
     EXPECT_NEAR(animated->eulerAngles().y, 90.0f, 1e-2f);
-    ExpectNear(animated->localScale(), Vector3(1, 1, 1));  // scale channel off
+    ExpectPositionNear(animated->localScale(), Vector3(1, 1, 1));  // scale channel off
     EXPECT_EQ(events, std::vector<bool>{false});
 }
 
@@ -116,11 +116,11 @@ TEST_F(WorldSpacePanelTest, HideWithSnapStopsTheShowAndReportsHiddenAtOnce) {
     Frames(2, kFrame);
     panel->Hide(true);
     EXPECT_EQ(events, std::vector<bool>{true});
-    ExpectNear(animated->position(), Vector3(-5, 0, 0));
+    ExpectPositionNear(animated->position(), Vector3(-5, 0, 0));
     EXPECT_FALSE(panel->AnimationSequence().IsActive());
     Frames(10, kFrame);  // the killed show never finishes or moves the panel
     EXPECT_EQ(events, std::vector<bool>{true});
-    ExpectNear(animated->position(), Vector3(-5, 0, 0));
+    ExpectPositionNear(animated->position(), Vector3(-5, 0, 0));
 }
 
 TEST_F(WorldSpacePanelTest, ShowWhileShownSnapsAndRaisesNothing) {
@@ -132,7 +132,7 @@ TEST_F(WorldSpacePanelTest, ShowWhileShownSnapsAndRaisesNothing) {
 
     animated->setPosition(Vector3(7, 7, 7));
     panel->Show();
-    ExpectNear(animated->position(), Vector3(0, 3, 0));
+    ExpectPositionNear(animated->position(), Vector3(0, 3, 0));
     Frames(4, kFrame);
     EXPECT_EQ(events.size(), 1u);
 }
@@ -148,7 +148,7 @@ TEST_F(WorldSpacePanelTest, PoseWithEveryChannelOffIsPassedAfterOneUpdate) {
     EXPECT_EQ(panel->CurrentAnimationDataIndex(), 1);
     Frames(2, kFrame);
     EXPECT_EQ(events, std::vector<bool>{false});
-    ExpectNear(animated->position(), Vector3(0, 0, 8));
+    ExpectPositionNear(animated->position(), Vector3(0, 0, 8));
 }
 
 TEST_F(WorldSpacePanelTest, EmptyHideListRaisesOnlyWhenSnapped) {
@@ -172,7 +172,7 @@ TEST_F(WorldSpacePanelTest, InitializeStartsHiddenAndCleanUpSilencesTheEvent) {
 
     panel->Initialize();
     EXPECT_EQ(events, std::vector<bool>{true});
-    ExpectNear(animated->position(), Vector3(0, -6, 0));
+    ExpectPositionNear(animated->position(), Vector3(0, -6, 0));
 
     panel->Show();
     Frame(kFrame);
