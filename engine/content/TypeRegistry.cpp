@@ -261,10 +261,10 @@ std::string TypeRegistry::DisplayName(std::type_index type) {
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() { return {R().types.size(), R().names.size()}; }
+TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() { return {TypeRegistryStatics().types.size(), TypeRegistryStatics().names.size()}; }
 
 void TypeRegistry::Restore(const Snapshot& snapshot) {
-    auto& r = R();
+    auto& r = TypeRegistryStatics();
     while (r.names.size() > snapshot.names) {
         const auto& [name, type] = r.names.back();
         r.byName.erase(name);
