@@ -46,6 +46,8 @@ void Spinner::Awake() {
 void Spinner::OnEnable() { LifeLog().push_back("OnEnable " + gameObject()->name()); }
 void Spinner::Start() { LifeLog().push_back("Start " + gameObject()->name()); }
 
+void FastSpinner::DescribeFields(Engine::FieldTable<FastSpinner>& f) { f.Field("m_Boost", &FastSpinner::m_Boost); }
+
 void SpinSettings::DescribeFields(Engine::FieldTable<SpinSettings>& f) {
     f.Field("m_Laps", &SpinSettings::m_Laps);
     f.Field("m_Title", &SpinSettings::m_Title);

@@ -81,7 +81,7 @@ public:
 class FastSpinner : public Spinner {
 public:
     float m_Boost = 2.0f;
-    static void DescribeFields(Engine::FieldTable<FastSpinner>& f) { f.Field("m_Boost", &FastSpinner::m_Boost); }
+    static void DescribeFields(Engine::FieldTable<FastSpinner>& f);
 };
 
 /// A component without fields.
