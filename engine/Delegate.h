@@ -36,48 +36,47 @@ public:
 
     /// A member function bound to an object; the pair is the identity.
     template <typename T, typename M>
-        requires std::is_member_function_pointer_v<M>
-    Delegate(T* object, M method)
-        : m_Call([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
-          m_Key(MemberKey(object, method)) {}
+        requires std::is_member_function_pointer_v<M> Delegate(T* object, M method)
+            : m_Call([object, method](Args... args) -> R { return (object->*method)(std::forward<Args>(args)...); }),
+              m_Key(MemberKey(object, method)) {}
 
-    /// Any callable under an explicit key, for lambdas that must be removable.
-    template <typename F>
-        requires std::is_invocable_r_v<R, F&, Args...>
-    Delegate(const void* key, F&& callable, std::uintptr_t discriminator = 0)
-        : m_Call(std::forward<F>(callable)), m_Key{key, discriminator, 1} {}
+        /// Any callable under an explicit key, for lambdas that must be removable.
+        template <typename F>
+            requires std::is_invocable_r_v<R, F&, Args...> Delegate(const void* key, F&& callable,
+                                                                    std::uintptr_t discriminator = 0)
+                : m_Call(std::forward<F>(callable)), m_Key{key, discriminator, 1} {}
 
-    /// A lambda without a key: unique, so it can be removed only through Clear.
-    template <typename F>
-        requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
-                 !std::is_convertible_v<F, R (*)(Args...)>)
-    Delegate(F&& callable)  // NOLINT: implicit on purpose
-        : m_Call(std::forward<F>(callable)), m_Key{nullptr, NextAnonymousId(), 2} {}
+            /// A lambda without a key: unique, so it can be removed only through Clear.
+            template <typename F>
+                requires(std::is_invocable_r_v<R, F&, Args...> && !std::is_same_v<std::decay_t<F>, Delegate> &&
+                         !std::is_convertible_v<F, R (*)(Args...)>)
+            Delegate(F&& callable)  // NOLINT: implicit on purpose
+                : m_Call(std::forward<F>(callable)), m_Key{nullptr, NextAnonymousId(), 2} {}
 
-    R operator()(Args... args) const { return m_Call(std::forward<Args>(args)...); }
-    explicit operator bool() const { return static_cast<bool>(m_Call); }
-    const DelegateKey& Key() const { return m_Key; }
-    const void* Target() const { return m_Key.target; }
+            R operator()(Args... args) const { return m_Call(std::forward<Args>(args)...); }
+            explicit operator bool() const { return static_cast<bool>(m_Call); }
+            const DelegateKey& Key() const { return m_Key; }
+            const void* Target() const { return m_Key.target; }
 
-    friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
+            friend bool operator==(const Delegate& a, const Delegate& b) { return a.m_Key == b.m_Key; }
 
-private:
-    template <typename T, typename M>
-    static DelegateKey MemberKey(T* object, M method) {
-        // A member pointer may be wider than a word; fold its bytes into two.
-        std::uintptr_t words[2] = {0, 0};
-        static_assert(sizeof(M) <= sizeof(words), "member function pointer too wide");
-        std::memcpy(words, &method, sizeof(M));
-        return DelegateKey{static_cast<const void*>(object), words[0], words[1] ^ 0x5a5a5a5aU};
-    }
+        private:
+            template <typename T, typename M>
+            static DelegateKey MemberKey(T* object, M method) {
+                // A member pointer may be wider than a word; fold its bytes into two.
+                std::uintptr_t words[2] = {0, 0};
+                static_assert(sizeof(M) <= sizeof(words), "member function pointer too wide");
+                std::memcpy(words, &method, sizeof(M));
+                return DelegateKey{static_cast<const void*>(object), words[0], words[1] ^ 0x5a5a5a5aU};
+            }
 
-    static std::uintptr_t NextAnonymousId() {
-        static std::uintptr_t s_Next = 0;
-        return ++s_Next;
-    }
+            static std::uintptr_t NextAnonymousId() {
+                static std::uintptr_t s_Next = 0;
+                return ++s_Next;
+            }
 
-    std::function<R(Args...)> m_Call;
-    DelegateKey m_Key;
+            std::function<R(Args...)> m_Call;
+            DelegateKey m_Key;
 };
 
 }  // namespace Tamsel

@@ -114,8 +114,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 void GameObject::DestroyComponent(Component* component) {
-    auto it = std::find_if(m_Components.begin(), m_Components.end(),
-                           [&](const auto& c) { return c.get() == component; });
+    auto it =
+        std::find_if(m_Components.begin(), m_Components.end(), [&](const auto& c) { return c.get() == component; });
     if (it == m_Components.end()) return;
     component->EngineDestroying();
     component->MarkDestroyed();

@@ -8,8 +8,8 @@
 #include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
-#include "engine/GameObject.h"
 #include "engine/Format.h"
+#include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/content/TypeRegistry.h"
 
@@ -102,10 +102,9 @@ void Object::DontDestroyOnLoad(Object* object) {
 namespace Internal {
 #ifndef NDEBUG
 void AbortOnDestroyedObject(const ObjectAnchor& anchor, const std::type_info& handleType) {
-    const std::string message =
-        Tamsel::Format("A handle to the destroyed {0} \"{1}\" was used.",
-                       TypeRegistry::DisplayName(anchor.destroyedType ? *anchor.destroyedType : handleType),
-                       anchor.destroyedName);
+    const std::string message = Tamsel::Format(
+        "A handle to the destroyed {0} \"{1}\" was used.",
+        TypeRegistry::DisplayName(anchor.destroyedType ? *anchor.destroyedType : handleType), anchor.destroyedName);
     Debug::LogAssertion(message);
     // The handler may keep messages to itself (a capture in a test): say it where it is seen too.
     if (!std::dynamic_pointer_cast<StderrLogHandler>(Debug::logger().logHandler()))

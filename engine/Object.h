@@ -90,36 +90,35 @@ public:
     Ref(T* object)          // NOLINT: implicit on purpose
         : m_Anchor(object ? object->Anchor() : nullptr), m_Pointer(object) {}
     template <typename U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)  // NOLINT
-        : Ref(static_cast<T*>(other.get())) {}
+        requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)  // NOLINT
+            : Ref(static_cast<T*>(other.get())) {}
 
-    T* get() const { return (m_Anchor && m_Anchor->object) ? m_Pointer : nullptr; }
-    T* operator->() const { return Reached(); }
-    T& operator*() const { return *Reached(); }
-    explicit operator bool() const { return get() != nullptr; }
+        T* get() const { return (m_Anchor && m_Anchor->object) ? m_Pointer : nullptr; }
+        T* operator->() const { return Reached(); }
+        T& operator*() const { return *Reached(); }
+        explicit operator bool() const { return get() != nullptr; }
 
-    void reset() {
-        m_Anchor.reset();
-        m_Pointer = nullptr;
-    }
+        void reset() {
+            m_Anchor.reset();
+            m_Pointer = nullptr;
+        }
 
-    friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
-    friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
-    friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
+        friend bool operator==(const Ref& a, const Ref& b) { return a.get() == b.get(); }
+        friend bool operator==(const Ref& a, std::nullptr_t) { return a.get() == nullptr; }
+        friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
 
-private:
-    // The object for -> and *: in a debug build, a handle whose object was
-    // destroyed stops the program here rather than handing out null.
-    T* Reached() const {
+    private:
+        // The object for -> and *: in a debug build, a handle whose object was
+        // destroyed stops the program here rather than handing out null.
+        T* Reached() const {
 #ifndef NDEBUG
-        if (m_Anchor && m_Anchor->object == nullptr) Internal::AbortOnDestroyedObject(*m_Anchor, typeid(T));
+            if (m_Anchor && m_Anchor->object == nullptr) Internal::AbortOnDestroyedObject(*m_Anchor, typeid(T));
 #endif
-        return get();
-    }
+            return get();
+        }
 
-    std::shared_ptr<ObjectAnchor> m_Anchor;
-    T* m_Pointer = nullptr;
+        std::shared_ptr<ObjectAnchor> m_Anchor;
+        T* m_Pointer = nullptr;
 };
 
 /// True when the pointer is set and its object not destroyed.

@@ -28,7 +28,8 @@ LoopStore MakeStore(std::vector<PlayerLoopSystem> loop) {
     LoopStore store;
     for (auto& p : store.phases) p = std::make_shared<const StepList>();
     for (auto& system : loop)
-        store.phases[static_cast<std::size_t>(system.phase)] = std::make_shared<const StepList>(std::move(system.steps));
+        store.phases[static_cast<std::size_t>(system.phase)] =
+            std::make_shared<const StepList>(std::move(system.steps));
     return store;
 }
 

@@ -132,7 +132,8 @@ bool PlayerPrefs::Save() {
     }
     nlohmann::json doc = {{"version", 1}, {"values", std::move(values)}};
     std::string error;
-    if (!FileUtil::WriteAllAtomic(FilePath(), doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace), &error)) {
+    if (!FileUtil::WriteAllAtomic(FilePath(), doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
+                                  &error)) {
         Debug::LogError("PlayerPrefs: save failed: " + error);
         return false;
     }

@@ -23,9 +23,9 @@ public:
     /// The two axes of a rectangle.
     enum class Axis { Horizontal = 0, Vertical = 1 };
 
-    Vector2 anchorMin{0.5f, 0.5f};  // lower-left anchor, as a fraction of the parent's rectangle
-    Vector2 anchorMax{0.5f, 0.5f};  // upper-right anchor, as a fraction of the parent's rectangle
-    Vector2 pivot{0.5f, 0.5f};      // where in its own rectangle the element is placed
+    Vector2 anchorMin{0.5f, 0.5f};      // lower-left anchor, as a fraction of the parent's rectangle
+    Vector2 anchorMax{0.5f, 0.5f};      // upper-right anchor, as a fraction of the parent's rectangle
+    Vector2 pivot{0.5f, 0.5f};          // where in its own rectangle the element is placed
     Vector2 sizeDelta{100.0f, 100.0f};  // size beyond the span of the anchors
 
     /// The element's rectangle in its own local space (the pivot at the origin).

@@ -104,7 +104,8 @@ std::vector<std::string> Resources::LoadAllPaths(std::string_view folder) {
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file(ec)) continue;
         fs::path relative = fs::relative(it->path(), RootPath(), ec);

@@ -3,10 +3,10 @@
 #include <exception>
 #include <vector>
 
-#include "engine/Debug.h"
-#include "engine/Time.h"
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 
 namespace Engine {
 
@@ -54,17 +54,24 @@ bool IsReady(const RoutineState& state) {
         return false;
     switch (wait.kind) {
         case Kind::None:
-        case Kind::NextFrame: return true;
-        case Kind::EndOfFrame: return false;
-        case Kind::Seconds: return Time::timeAsDouble() >= wait.until;
-        case Kind::SecondsRealtime: return Time::realtimeSinceStartupAsDouble() >= wait.until;
+        case Kind::NextFrame:
+            return true;
+        case Kind::EndOfFrame:
+            return false;
+        case Kind::Seconds:
+            return Time::timeAsDouble() >= wait.until;
+        case Kind::SecondsRealtime:
+            return Time::realtimeSinceStartupAsDouble() >= wait.until;
         case Kind::Predicate: {
             bool value = wait.predicate ? wait.predicate() : true;
             return wait.whileTrue ? !value : value;
         }
-        case Kind::Custom: return wait.custom == nullptr || !wait.custom->keepWaiting();
-        case Kind::Operation: return !wait.operation || wait.operation->isDone();
-        case Kind::Child: return !wait.child || wait.child->done;
+        case Kind::Custom:
+            return wait.custom == nullptr || !wait.custom->keepWaiting();
+        case Kind::Operation:
+            return !wait.operation || wait.operation->isDone();
+        case Kind::Child:
+            return !wait.child || wait.child->done;
     }
     return true;
 }
@@ -121,8 +128,8 @@ Coroutine RoutineScheduler::Start(Behaviour* owner, Routine routine, std::functi
         return {};
     }
     if (!owner->gameObject()->activeInHierarchy()) {
-        Debug::LogError(Tamsel::Format(
-            "Coroutine couldn't be started because the game object '{0}' is inactive!", owner->gameObject()->name()));
+        Debug::LogError(Tamsel::Format("Coroutine couldn't be started because the game object '{0}' is inactive!",
+                                       owner->gameObject()->name()));
         return {};
     }
     auto state = std::make_shared<RoutineState>();

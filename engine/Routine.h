@@ -60,9 +60,9 @@ struct WaitForSecondsRealtime {
 /// lvalue, copied into the wait) or a temporary whose destruction does
 /// nothing (see the note at the top of this file).
 template <typename F>
-concept AwaitablePredicate =
-    std::is_invocable_r_v<bool, std::remove_reference_t<F>&> &&
-    (std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
+concept AwaitablePredicate = std::is_invocable_r_v < bool,
+        std::remove_reference_t<F>
+& > &&(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>);
 
 /// Waits until the predicate answers true (asked once per frame).
 struct WaitUntil {
@@ -190,9 +190,9 @@ struct RoutineState {
     bool running = false;  // inside a resume right now
     bool done = false;
     bool stopRequested = false;
-    std::weak_ptr<RoutineState> parent;  // set when awaited directly as a nested routine
+    std::weak_ptr<RoutineState> parent;    // set when awaited directly as a nested routine
     std::shared_ptr<RoutineState> nested;  // the nested routine this one waits on, if any
-    std::function<bool()> holdWhile;     // while it answers true the routine is not resumed
+    std::function<bool()> holdWhile;       // while it answers true the routine is not resumed
 
     ~RoutineState();
 };

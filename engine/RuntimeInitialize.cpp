@@ -64,8 +64,8 @@ void RuntimeInitialize::Boot(std::string_view firstScene) {
     const std::string name = RuntimeHookStatics().startingScene;
     // The after-scene hooks wait for the first scene; the handler removes itself.
     static const int s_Key = 0;
-    SceneManager::sceneLoaded.Add(Tamsel::Delegate<void(Scene, LoadSceneMode)>(
-        &s_Key, [name](Scene scene, LoadSceneMode) {
+    SceneManager::sceneLoaded.Add(
+        Tamsel::Delegate<void(Scene, LoadSceneMode)>(&s_Key, [name](Scene scene, LoadSceneMode) {
             if (scene.name() != name) return;
             RuntimeHookStatics().startingScene.clear();
             SceneManager::sceneLoaded.Remove(

@@ -134,17 +134,13 @@ void Transform::LookAt(Vector3 worldPosition, Vector3 worldUp) {
 }
 
 Vector3 Transform::TransformPoint(Vector3 point) const { return localToWorldMatrix().MultiplyPoint3x4(point); }
-Vector3 Transform::InverseTransformPoint(Vector3 point) const {
-    return worldToLocalMatrix().MultiplyPoint3x4(point);
-}
+Vector3 Transform::InverseTransformPoint(Vector3 point) const { return worldToLocalMatrix().MultiplyPoint3x4(point); }
 Vector3 Transform::TransformDirection(Vector3 direction) const { return rotation() * direction; }
 Vector3 Transform::InverseTransformDirection(Vector3 direction) const {
     return Quaternion::Inverse(rotation()) * direction;
 }
 Vector3 Transform::TransformVector(Vector3 vector) const { return localToWorldMatrix().MultiplyVector(vector); }
-Vector3 Transform::InverseTransformVector(Vector3 vector) const {
-    return worldToLocalMatrix().MultiplyVector(vector);
-}
+Vector3 Transform::InverseTransformVector(Vector3 vector) const { return worldToLocalMatrix().MultiplyVector(vector); }
 
 Transform* Transform::root() const {
     const Transform* t = this;

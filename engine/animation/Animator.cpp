@@ -932,11 +932,21 @@ bool Animator::CallStateBehaviours(Call call, int i, const StatePlayback& playba
         StateMachineBehaviour* b = m_StateBehaviourList[span.begin + k];
         try {
             switch (call) {
-                case Call::Enter: b->OnStateEnter(*this, info, i); break;
-                case Call::Update: b->OnStateUpdate(*this, info, i); break;
-                case Call::Exit: b->OnStateExit(*this, info, i); break;
-                case Call::Move: b->OnStateMove(*this, info, i); break;
-                case Call::IK: b->OnStateIK(*this, info, i); break;
+                case Call::Enter:
+                    b->OnStateEnter(*this, info, i);
+                    break;
+                case Call::Update:
+                    b->OnStateUpdate(*this, info, i);
+                    break;
+                case Call::Exit:
+                    b->OnStateExit(*this, info, i);
+                    break;
+                case Call::Move:
+                    b->OnStateMove(*this, info, i);
+                    break;
+                case Call::IK:
+                    b->OnStateIK(*this, info, i);
+                    break;
             }
         } catch (const std::exception& e) {
             if (anchor->object != nullptr) Debug::LogException(e, this);
@@ -1057,8 +1067,12 @@ bool Animator::ConditionsHold(const AnimatorStateTransition& t) const {
         const bool isBool = p->type == ParamType::Bool || p->type == ParamType::Trigger;
         bool holds = false;
         switch (c.mode) {
-            case AnimatorConditionMode::If: holds = isBool && p->boolValue; break;
-            case AnimatorConditionMode::IfNot: holds = isBool && !p->boolValue; break;
+            case AnimatorConditionMode::If:
+                holds = isBool && p->boolValue;
+                break;
+            case AnimatorConditionMode::IfNot:
+                holds = isBool && !p->boolValue;
+                break;
             case AnimatorConditionMode::Greater:
                 holds = p->type == ParamType::Float ? p->floatValue > c.threshold
                         : p->type == ParamType::Int ? static_cast<float>(p->intValue) > c.threshold

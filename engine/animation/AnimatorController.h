@@ -102,8 +102,7 @@ public:
     AnimatorStateTransition& AddExitTransition();
     template <typename T>
     StateMachineBehaviourData& AddStateMachineBehaviour() {
-        behaviours.push_back(
-            StateMachineBehaviourData{std::string(), nullptr, [] { return std::make_unique<T>(); }});
+        behaviours.push_back(StateMachineBehaviourData{std::string(), nullptr, [] { return std::make_unique<T>(); }});
         return behaviours.back();
     }
 
@@ -132,8 +131,7 @@ public:
     AnimatorStateTransition& AddAnyStateTransition(AnimatorState* destination);
     template <typename T>
     StateMachineBehaviourData& AddStateMachineBehaviour() {
-        behaviours.push_back(
-            StateMachineBehaviourData{std::string(), nullptr, [] { return std::make_unique<T>(); }});
+        behaviours.push_back(StateMachineBehaviourData{std::string(), nullptr, [] { return std::make_unique<T>(); }});
         return behaviours.back();
     }
     /// The state of this machine with the name, or null.

@@ -95,7 +95,7 @@ private:
     template <typename Fn>
     static auto DeclaredParameter(int) -> typename ParameterOf<decltype(&Fn::operator())>::type;
     template <typename Fn>
-    requires std::is_pointer_v<Fn>
+        requires std::is_pointer_v<Fn>
     static auto DeclaredParameter(int) -> typename ParameterOf<Fn>::type;
     template <typename Fn>
     static void DeclaredParameter(...);

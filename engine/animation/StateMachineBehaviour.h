@@ -56,7 +56,7 @@ public:
 ///     // in a controller document: "behaviours": [ { "type": "LoopCounter", "fields": { "m_Limit": 3 } } ]
 struct StateMachineBehaviourData {
     std::string typeName;
-    std::shared_ptr<const nlohmann::json> fields;  // an object of fields; null reads none
+    std::shared_ptr<const nlohmann::json> fields;                    // an object of fields; null reads none
     std::function<std::unique_ptr<StateMachineBehaviour>()> create;  // used before the type name
 };
 

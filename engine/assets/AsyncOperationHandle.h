@@ -172,8 +172,8 @@ public:
     AsyncOperationHandle() = default;
     /// A handle of a more derived result type, seen as this one.
     template <typename U>
-    requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
-        AsyncOperationHandle(const AsyncOperationHandle<U>& other)  // NOLINT: implicit, like the upcast it is
+        requires(std::is_base_of_v<T, U> && !std::is_same_v<T, U>)
+    AsyncOperationHandle(const AsyncOperationHandle<U>& other)  // NOLINT: implicit, like the upcast it is
         : OperationHandle(other.Operation()) {}
 
     /// The result once the operation succeeded; null before, on failure and

@@ -236,10 +236,18 @@ public:
 
     void Complete(const OperationPtr& op) {
         switch (op->kind) {
-            case OperationKind::Load: CompleteLoad(op); break;
-            case OperationKind::Initialize: CompleteInitialization(op); break;
-            case OperationKind::Instantiate: CompleteInstantiation(op); break;
-            case OperationKind::Group: CompleteGroup(op); break;
+            case OperationKind::Load:
+                CompleteLoad(op);
+                break;
+            case OperationKind::Initialize:
+                CompleteInitialization(op);
+                break;
+            case OperationKind::Instantiate:
+                CompleteInstantiation(op);
+                break;
+            case OperationKind::Group:
+                CompleteGroup(op);
+                break;
         }
     }
 

@@ -22,7 +22,7 @@ struct ContentData {
     std::map<std::string, std::unique_ptr<GameObject>, std::less<>> templates;
     std::unordered_map<const GameObject*, std::string> templatePaths;
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets;
-    std::vector<std::string> loadingTemplates;  // being built: a template may not contain itself
+    std::vector<std::string> loadingTemplates;                         // being built: a template may not contain itself
     std::map<std::string, GameObject*, std::less<>> readingTemplates;  // built, fields being read
 };
 
@@ -124,8 +124,7 @@ std::shared_ptr<DataAsset> BuildAssetObject(const nlohmann::json& document, Read
         return nullptr;
     }
     if (!type->CanCreate()) {
-        context.Report(eContentIssue::UnknownType,
-                       Quote(type->name()) + " cannot be made (it is an abstract base)");
+        context.Report(eContentIssue::UnknownType, Quote(type->name()) + " cannot be made (it is an abstract base)");
         return nullptr;
     }
     for (auto it = document.begin(); it != document.end(); ++it)
@@ -161,9 +160,9 @@ nlohmann::json WriteObject(const GameObject& object, WriteContext& context) {
         if (component.IsDestroyed()) continue;
         const TypeInfo* type = TypeRegistry::Of(component);
         if (type == nullptr) {
-            Debug::LogWarning(Tamsel::Format("Content: {0}: the component {1} on '{2}' is not registered; it was left out.",
-                                             context.document(), TypeRegistry::DisplayName(typeid(component)),
-                                             object.name()));
+            Debug::LogWarning(
+                Tamsel::Format("Content: {0}: the component {1} on '{2}' is not registered; it was left out.",
+                               context.document(), TypeRegistry::DisplayName(typeid(component)), object.name()));
             continue;
         }
         nlohmann::json entry{{"type", type->name()}};
@@ -295,12 +294,12 @@ std::shared_ptr<DataAsset> Content::LoadAsset(std::string_view path, const TypeI
     ReadContext context(key);
     auto document = ReadDocument(key, context);
     if (!document) return nullptr;
-    auto asset = BuildAssetObject(*document, context, expected, LastPathPart(key),
-                                  [&](const std::shared_ptr<DataAsset>& ready) {
-                                      // Cached before its fields are read, so that assets may refer to each other.
-                                      ready->m_ResourcePath = key;
-                                      s.assets[key] = ready;
-                                  });
+    auto asset =
+        BuildAssetObject(*document, context, expected, LastPathPart(key), [&](const std::shared_ptr<DataAsset>& ready) {
+            // Cached before its fields are read, so that assets may refer to each other.
+            ready->m_ResourcePath = key;
+            s.assets[key] = ready;
+        });
     if (!asset) return nullptr;
     asset->Enable();
     return check(asset);

@@ -147,8 +147,7 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& entry, const Destinatio
         int layer = -1;
         if (it->is_string()) {
             layer = LayerMask::NameToLayer(it->get<std::string>());
-            if (layer < 0)
-                ctx.Report(eContentIssue::WrongValue, "no layer is named " + Quote(it->get<std::string>()));
+            if (layer < 0) ctx.Report(eContentIssue::WrongValue, "no layer is named " + Quote(it->get<std::string>()));
         } else if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() <= 31) {
             layer = it->get<int>();
         } else {
@@ -166,8 +165,7 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& entry, const Destinatio
     }
     if (auto it = entry.find("transform"); it != entry.end()) {
         auto at = ctx.AtPlace(place + ": Transform");
-        if (const TypeInfo* type = TypeRegistry::Find<Transform>())
-            type->ReadFields(*object->transform(), *it, ctx);
+        if (const TypeInfo* type = TypeRegistry::Find<Transform>()) type->ReadFields(*object->transform(), *it, ctx);
     }
     if (auto it = entry.find("components"); it != entry.end()) BuildComponents(*it, *object, place);
     if (auto it = entry.find("children"); it != entry.end()) {
@@ -178,8 +176,8 @@ GameObject* DocumentBuilder::Build(const nlohmann::json& entry, const Destinatio
             for (const auto& child : *it) Build(child, Destination{nullptr, object->transform(), Scene()}, {});
         }
     }
-    static const std::set<std::string, std::less<>> kKeys = {"name",       "active",     "layer",   "tag",
-                                                             "transform",  "components", "children", "template"};
+    static const std::set<std::string, std::less<>> kKeys = {"name",      "active",     "layer",    "tag",
+                                                             "transform", "components", "children", "template"};
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (!kKeys.contains(it.key())) {
             auto at = ctx.AtField(it.key());
@@ -218,8 +216,7 @@ void DocumentBuilder::BuildComponents(const nlohmann::json& list, GameObject& ob
             continue;
         }
         if (!type->CanCreate()) {
-            ctx.Report(eContentIssue::UnknownType,
-                       Quote(typeName) + " cannot be added (it is an abstract base)");
+            ctx.Report(eContentIssue::UnknownType, Quote(typeName) + " cannot be added (it is an abstract base)");
             continue;
         }
         for (auto it = entry.begin(); it != entry.end(); ++it)

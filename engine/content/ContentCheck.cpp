@@ -64,10 +64,17 @@ void Check(std::string_view path, eDocumentKind kind, ContentReport& report) {
     if (!document) return;
     const std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
     switch (kind) {
-        case eDocumentKind::Scene: ContentBuild::CheckScene(*document, context); break;
-        case eDocumentKind::Template: ContentBuild::CheckTemplate(*document, context, name); break;
-        case eDocumentKind::Asset: ContentBuild::CheckAsset(*document, context, name); break;
-        case eDocumentKind::None: break;
+        case eDocumentKind::Scene:
+            ContentBuild::CheckScene(*document, context);
+            break;
+        case eDocumentKind::Template:
+            ContentBuild::CheckTemplate(*document, context, name);
+            break;
+        case eDocumentKind::Asset:
+            ContentBuild::CheckAsset(*document, context, name);
+            break;
+        case eDocumentKind::None:
+            break;
     }
 }
 

@@ -17,7 +17,7 @@
 namespace Engine {
 
 struct ContentReport {
-    int documents = 0;                // content documents read
+    int documents = 0;                 // content documents read
     std::vector<ContentIssue> issues;  // every problem, document by document
     bool ok() const { return issues.empty(); }
     /// One line a problem.

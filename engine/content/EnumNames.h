@@ -24,12 +24,12 @@
 
 #include <charconv>
 #include <cstdint>
-#include <utility>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -139,22 +139,22 @@ E EnumMaxValue() noexcept {
 // Pieces of the macros below; not for direct use.
 #define ENGINE_ENUM_MEMBER_(Name, ...) Name __VA_OPT__(= __VA_ARGS__),
 #define ENGINE_ENUM_ENTRY_(Name, ...) ::Engine::EnumEntry<EngineEnum_>{#Name, EngineEnum_::Name},
-#define ENGINE_ENUM_TABLE_(Prefix, Type, LIST)                                                    \
-    Prefix ::std::span<const ::Engine::EnumEntry<Type>> EngineEnumEntries(Type) noexcept { \
-        using EngineEnum_ = Type;                                                                 \
-        static constexpr ::Engine::EnumEntry<Type> s_Entries[] = {LIST(ENGINE_ENUM_ENTRY_)};     \
-        return s_Entries;                                                                         \
+#define ENGINE_ENUM_TABLE_(Prefix, Type, LIST)                                               \
+    Prefix ::std::span<const ::Engine::EnumEntry<Type>> EngineEnumEntries(Type) noexcept {   \
+        using EngineEnum_ = Type;                                                            \
+        static constexpr ::Engine::EnumEntry<Type> s_Entries[] = {LIST(ENGINE_ENUM_ENTRY_)}; \
+        return s_Entries;                                                                    \
     }
 
 /// The name table of an enumeration declared elsewhere (same namespace).
 #define ENGINE_ENUM_NAMES(Type, LIST) ENGINE_ENUM_TABLE_(inline, Type, LIST)
 
 /// Declares `enum class Type : Underlying` from the list, with its table.
-#define ENGINE_ENUM(Type, Underlying, LIST)              \
+#define ENGINE_ENUM(Type, Underlying, LIST)                     \
     enum class Type : Underlying { LIST(ENGINE_ENUM_MEMBER_) }; \
     ENGINE_ENUM_NAMES(Type, LIST)
 
 /// The same inside a class body.
-#define ENGINE_NESTED_ENUM(Type, Underlying, LIST)       \
+#define ENGINE_NESTED_ENUM(Type, Underlying, LIST)              \
     enum class Type : Underlying { LIST(ENGINE_ENUM_MEMBER_) }; \
     ENGINE_ENUM_TABLE_(friend, Type, LIST)

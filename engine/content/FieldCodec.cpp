@@ -13,15 +13,22 @@ namespace FieldCodecs {
 
 std::string_view KindOf(const nlohmann::json& value) {
     switch (value.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "true or false";
-        case nlohmann::json::value_t::string: return "a string";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "true or false";
+        case nlohmann::json::value_t::string:
+            return "a string";
         case nlohmann::json::value_t::number_integer:
         case nlohmann::json::value_t::number_unsigned:
-        case nlohmann::json::value_t::number_float: return "a number";
-        case nlohmann::json::value_t::object: return "an object";
-        case nlohmann::json::value_t::array: return "a list";
-        default: return "something else";
+        case nlohmann::json::value_t::number_float:
+            return "a number";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        case nlohmann::json::value_t::array:
+            return "a list";
+        default:
+            return "something else";
     }
 }
 
@@ -207,7 +214,9 @@ bool FieldCodec<Vector2Int>::Read(const nlohmann::json& json, Vector2Int& out, R
     out = Vector2Int(v[0], v[1]);
     return true;
 }
-nlohmann::json FieldCodec<Vector2Int>::Write(const Vector2Int& value, WriteContext&) { return Ints({value.x, value.y}); }
+nlohmann::json FieldCodec<Vector2Int>::Write(const Vector2Int& value, WriteContext&) {
+    return Ints({value.x, value.y});
+}
 
 bool FieldCodec<Vector3Int>::Read(const nlohmann::json& json, Vector3Int& out, ReadContext& context) {
     int v[3];
@@ -284,9 +293,10 @@ nlohmann::json FieldCodec<Bounds>::Write(const Bounds& value, WriteContext& cont
 
 bool FieldCodec<BoundsInt>::Read(const nlohmann::json& json, BoundsInt& out, ReadContext& context) {
     Vector3Int position = out.position, size = out.size;
-    bool ok = ReadKeys(json, "{\"position\": [x, y, z], \"size\": [x, y, z]}", context,
-                       {{"position", [&](const nlohmann::json& v) { FieldCodec<Vector3Int>::Read(v, position, context); }},
-                        {"size", [&](const nlohmann::json& v) { FieldCodec<Vector3Int>::Read(v, size, context); }}});
+    bool ok =
+        ReadKeys(json, "{\"position\": [x, y, z], \"size\": [x, y, z]}", context,
+                 {{"position", [&](const nlohmann::json& v) { FieldCodec<Vector3Int>::Read(v, position, context); }},
+                  {"size", [&](const nlohmann::json& v) { FieldCodec<Vector3Int>::Read(v, size, context); }}});
     if (ok) out = BoundsInt(position, size);
     return ok;
 }
@@ -352,7 +362,8 @@ bool FieldCodec<AnimationCurve>::Read(const nlohmann::json& json, AnimationCurve
         json, "{\"keys\": [[time, value, inTangent, outTangent], ...]}", context,
         {{"keys", readKeys},
          {"preWrapMode", [&](const nlohmann::json& v) { FieldCodec<WrapMode>::Read(v, curve.preWrapMode, context); }},
-         {"postWrapMode", [&](const nlohmann::json& v) { FieldCodec<WrapMode>::Read(v, curve.postWrapMode, context); }}});
+         {"postWrapMode",
+          [&](const nlohmann::json& v) { FieldCodec<WrapMode>::Read(v, curve.postWrapMode, context); }}});
     if (!ok) return false;
     curve.SetKeys(std::move(keys));
     out = std::move(curve);

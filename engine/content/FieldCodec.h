@@ -78,13 +78,19 @@ concept Serializable = requires(const nlohmann::json& json, V& value, const V& c
 
 /// A class that lists its own fields: static void DescribeFields(FieldTable<T>&).
 template <typename T>
-concept HasDescribeFields = std::is_class_v<T> && requires(FieldTable<T>& table) { T::DescribeFields(table); };
+concept HasDescribeFields = std::is_class_v<T> && requires(FieldTable<T>& table) {
+    T::DescribeFields(table);
+};
 
 /// The serialization hooks a type may have.
 template <typename T>
-concept HasAfterLoad = requires(T& value) { value.OnAfterDeserialize(); };
+concept HasAfterLoad = requires(T& value) {
+    value.OnAfterDeserialize();
+};
 template <typename T>
-concept HasBeforeSave = requires(T& value) { value.OnBeforeSerialize(); };
+concept HasBeforeSave = requires(T& value) {
+    value.OnBeforeSerialize();
+};
 
 // Names of the maths enumerations used in curves and gradients.
 #define Engine_WrapMode_LIST(X) X(Default) X(Once) X(Clamp) X(Loop) X(PingPong) X(ClampForever)

@@ -176,7 +176,8 @@ struct FieldCodec<V> {
                     return true;
                 }
                 std::string names;
-                for (const auto& entry : EnumEntries<V>()) names += (names.empty() ? "" : ", ") + std::string(entry.Name);
+                for (const auto& entry : EnumEntries<V>())
+                    names += (names.empty() ? "" : ", ") + std::string(entry.Name);
                 context.Report(eContentIssue::WrongValue, Quote(text) + " is not a value of " +
                                                               FieldCodecs::TypeName(typeid(V)) + " (" + names + ")");
                 return false;
@@ -214,8 +215,8 @@ struct FieldCodec<V> {
             out = TextCodec<V>::FromText(text);
             return true;
         } catch (const std::exception& e) {
-            context.Report(eContentIssue::WrongValue, Quote(text) + " is not a valid " +
-                                                          FieldCodecs::TypeName(typeid(V)) + ": " + e.what());
+            context.Report(eContentIssue::WrongValue,
+                           Quote(text) + " is not a valid " + FieldCodecs::TypeName(typeid(V)) + ": " + e.what());
             return false;
         }
     }
@@ -224,13 +225,13 @@ struct FieldCodec<V> {
 };
 
 /// Engine value types: read and written in the .cpp, copied by assignment.
-#define ENGINE_VALUE_FIELD_CODEC_(Type)                                                    \
-    template <>                                                                            \
-    struct FieldCodec<Type> {                                                              \
-        static constexpr bool kPlain = true;                                               \
-        static bool Read(const nlohmann::json& json, Type& out, ReadContext& context);     \
-        static nlohmann::json Write(const Type& value, WriteContext& context);             \
-        static void Copy(const Type& from, Type& to, CopyContext&) { to = from; }          \
+#define ENGINE_VALUE_FIELD_CODEC_(Type)                                                \
+    template <>                                                                        \
+    struct FieldCodec<Type> {                                                          \
+        static constexpr bool kPlain = true;                                           \
+        static bool Read(const nlohmann::json& json, Type& out, ReadContext& context); \
+        static nlohmann::json Write(const Type& value, WriteContext& context);         \
+        static void Copy(const Type& from, Type& to, CopyContext&) { to = from; }      \
     };
 ENGINE_VALUE_FIELD_CODEC_(Vector2)
 ENGINE_VALUE_FIELD_CODEC_(Vector3)
@@ -399,8 +400,8 @@ struct FieldCodec<std::shared_ptr<T>> {
 
 template <typename T>
 template <typename V, typename C>
-    requires std::is_base_of_v<C, T>
-FieldTable<T>& FieldTable<T>::Field(std::string name, V C::*member) {
+    requires std::is_base_of_v<C, T> FieldTable<T>
+&FieldTable<T>::Field(std::string name, V C::*member) {
     static_assert(Serializable<V>, "this field's type has no serialization (see FieldCodecs.h)");
     Add({std::move(name),
          [member](T& object, const nlohmann::json& json, ReadContext& context) {
@@ -442,8 +443,8 @@ FieldTable<T>& FieldTable<T>::Property(std::string name, Getter getter, Setter s
 
 template <typename T>
 template <typename V, typename C, typename ToText, typename FromText>
-    requires std::is_base_of_v<C, T>
-FieldTable<T>& FieldTable<T>::Text(std::string name, V C::*member, ToText toText, FromText fromText) {
+    requires std::is_base_of_v<C, T> FieldTable<T>
+&FieldTable<T>::Text(std::string name, V C::*member, ToText toText, FromText fromText) {
     Add({std::move(name),
          [member, fromText](T& object, const nlohmann::json& json, ReadContext& context) {
              if (!json.is_string()) {
@@ -469,7 +470,8 @@ FieldTable<T>& FieldTable<T>::Text(std::string name, V C::*member, ToText toText
 template <typename T>
 template <typename B>
     requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
-FieldTable<T>& FieldTable<T>::Inherit() {
+FieldTable<T>
+&FieldTable<T>::Inherit() {
     for (const auto& base : FieldTable<B>::Get().entries()) {
         const auto* entry = &base;  // tables live for the whole run
         Add({entry->name,

@@ -92,15 +92,13 @@ public:
 
     // The declarations (see the top of this header); defined in FieldCodecs.h.
     template <typename V, typename C>
-        requires std::is_base_of_v<C, T>
-    FieldTable& Field(std::string name, V C::*member);
+    requires std::is_base_of_v<C, T> FieldTable& Field(std::string name, V C::*member);
 
     template <typename Getter, typename Setter>
     FieldTable& Property(std::string name, Getter getter, Setter setter);
 
     template <typename V, typename C, typename ToText, typename FromText>
-        requires std::is_base_of_v<C, T>
-    FieldTable& Text(std::string name, V C::*member, ToText toText, FromText fromText);
+    requires std::is_base_of_v<C, T> FieldTable& Text(std::string name, V C::*member, ToText toText, FromText fromText);
 
     /// Takes in the fields of a base record, before this type's own.
     template <typename B>

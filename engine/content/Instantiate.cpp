@@ -41,7 +41,8 @@ GameObject* Copy(const GameObject* original, const Vector3* position, const Quat
     Transform* placed = root->transform();
     if (parent != nullptr) {
         placed->SetParent(parent, false);
-        if (position != nullptr || instantiateInWorldSpace) placed->SetPositionAndRotation(worldPosition, worldRotation);
+        if (position != nullptr || instantiateInWorldSpace)
+            placed->SetPositionAndRotation(worldPosition, worldRotation);
     } else {
         placed->SetPositionAndRotation(worldPosition, worldRotation);
     }

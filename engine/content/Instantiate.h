@@ -39,30 +39,28 @@ std::shared_ptr<DataAsset> CopyAsset(const DataAsset& original);
 
 /// Copies the component's whole object; returns the copy's component.
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Transform* parent = nullptr, bool instantiateInWorldSpace = false) {
-    return static_cast<T*>(InstantiateDetail::CopyComponentObject(original, nullptr, nullptr, parent,
-                                                                  instantiateInWorldSpace));
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Transform* parent = nullptr,
+                                                        bool instantiateInWorldSpace = false) {
+    return static_cast<T*>(
+        InstantiateDetail::CopyComponentObject(original, nullptr, nullptr, parent, instantiateInWorldSpace));
 }
 
 template <typename T>
-    requires std::is_base_of_v<Component, T>
-T* Instantiate(const T* original, Vector3 position, Quaternion rotation, Transform* parent = nullptr) {
+requires std::is_base_of_v<Component, T> T* Instantiate(const T* original, Vector3 position, Quaternion rotation,
+                                                        Transform* parent = nullptr) {
     return static_cast<T*>(InstantiateDetail::CopyComponentObject(original, &position, &rotation, parent, false));
 }
 
 /// A new data asset with the original's fields (OnEnable has run), named
 /// like it followed by " (Clone)".
 template <typename T>
-    requires std::is_base_of_v<DataAsset, T>
-std::shared_ptr<T> Instantiate(const T& original) {
-    return std::static_pointer_cast<T>(InstantiateDetail::CopyAsset(original));
-}
+    requires std::is_base_of_v<DataAsset, T> std::shared_ptr<T> Instantiate(const T& original) {
+        return std::static_pointer_cast<T>(InstantiateDetail::CopyAsset(original));
+    }
 
 template <typename T>
-    requires std::is_base_of_v<DataAsset, T>
-std::shared_ptr<T> Instantiate(const std::shared_ptr<T>& original) {
-    return original ? Instantiate(*original) : nullptr;
-}
+    requires std::is_base_of_v<DataAsset, T> std::shared_ptr<T> Instantiate(const std::shared_ptr<T>& original) {
+        return original ? Instantiate(*original) : nullptr;
+    }
 
 }  // namespace Engine

@@ -52,7 +52,8 @@ GameObject* Walk(GameObject* from, std::string_view path) {
         std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
         if (part.empty()) return nullptr;
-        current = Pick(Children(*current), [](GameObject* g) { return g; }, part);
+        current = Pick(
+            Children(*current), [](GameObject* g) { return g; }, part);
     }
     return current;
 }
@@ -64,8 +65,10 @@ std::string PartFor(const GameObject& object, const List& siblings) {
     bool found = false;
     for (const GameObject* s : siblings) {
         if (!s || s->name() != object.name()) continue;
-        if (s == &object) found = true;
-        else if (!found) ++before;
+        if (s == &object)
+            found = true;
+        else if (!found)
+            ++before;
         ++same;
     }
     if (same <= 1) return object.name();
@@ -84,7 +87,8 @@ GameObject* Find(const std::vector<GameObject*>& roots, bool rootsNamed, std::st
     const auto slash = path.find('/');
     std::string_view first = path.substr(0, slash);
     if (first.empty()) return nullptr;
-    GameObject* root = Pick(roots, [](GameObject* g) { return g; }, first);
+    GameObject* root = Pick(
+        roots, [](GameObject* g) { return g; }, first);
     if (root == nullptr) return nullptr;
     if (slash == std::string_view::npos) return root;
     std::string_view rest = path.substr(slash + 1);

@@ -64,8 +64,7 @@ void ReadContext::SetRoots(std::vector<GameObject*> roots, bool rootsNamed) {
 Object* ReadContext::ResolveReference(const nlohmann::json& value, const ReferenceTarget& target) {
     if (value.is_null()) return nullptr;
     if (!value.is_object()) {
-        FieldCodecs::ReportWrongType(*this, "a reference ({\"ref\": path} or {\"resource\": path}) or null",
-                                     value);
+        FieldCodecs::ReportWrongType(*this, "a reference ({\"ref\": path} or {\"resource\": path}) or null", value);
         return nullptr;
     }
     for (auto it = value.begin(); it != value.end(); ++it)
@@ -137,9 +136,7 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
         }
         index = it->get<std::size_t>();
     }
-    const std::string where = hasResource
-                                  ? Quote(resource) + (ref.empty() ? "" : " " + Quote(ref))
-                                  : Quote(ref);
+    const std::string where = hasResource ? Quote(resource) + (ref.empty() ? "" : " " + Quote(ref)) : Quote(ref);
     if (!component.empty()) {
         std::string why;
         const TypeInfo* type = TypeRegistry::Find(component, &why);
@@ -185,8 +182,7 @@ std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value
             const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
             if (document.is_object() && document.contains("type") && document["type"].is_string() &&
                 TypeRegistry::Find(document["type"].get<std::string>()) == nullptr) {
-                Report(eContentIssue::UnknownType, "the data asset " + Quote(path) +
-                                                       " is of the unknown type " +
+                Report(eContentIssue::UnknownType, "the data asset " + Quote(path) + " is of the unknown type " +
                                                        Quote(document["type"].get<std::string>()));
                 return nullptr;
             }
@@ -206,7 +202,10 @@ std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value
 
 WriteContext::WriteContext(std::string document, std::vector<const GameObject*> roots, bool rootsNamed,
                            bool omitDefaults)
-    : m_Document(std::move(document)), m_Roots(std::move(roots)), m_RootsNamed(rootsNamed), m_OmitDefaults(omitDefaults) {}
+    : m_Document(std::move(document)),
+      m_Roots(std::move(roots)),
+      m_RootsNamed(rootsNamed),
+      m_OmitDefaults(omitDefaults) {}
 
 nlohmann::json WriteContext::WriteReference(const Object* object) {
     if (object == nullptr || object->IsDestroyed()) return nullptr;

@@ -41,8 +41,8 @@ void AddName(TypeInfo& type, const std::string& name) {
     auto& r = TypeRegistryStatics();
     if (auto it = r.byName.find(name); it != r.byName.end()) {
         if (it->second != &type)
-            Debug::LogError(Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.",
-                                           name));
+            Debug::LogError(
+                Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.", name));
         return;
     }
     r.byName.emplace(name, &type);
@@ -71,9 +71,7 @@ bool TypeInfo::IsA(const TypeInfo& other) const {
     return false;
 }
 
-std::unique_ptr<Object> TypeInfo::Create() const {
-    return m_Definition.create ? m_Definition.create() : nullptr;
-}
+std::unique_ptr<Object> TypeInfo::Create() const { return m_Definition.create ? m_Definition.create() : nullptr; }
 
 const std::vector<const ObjectField*>& TypeInfo::fields() const {
     if (!m_FieldsBuilt) {
@@ -83,9 +81,9 @@ const std::vector<const ObjectField*>& TypeInfo::fields() const {
             if (const TypeInfo* b = base())
                 m_Fields = b->fields();
             else
-                Debug::LogError(Tamsel::Format(
-                    "Content: the base of {0} ({1}) is not registered; its fields are not serialized.", name(),
-                    TypeRegistry::DisplayName(m_Definition.baseType)));
+                Debug::LogError(
+                    Tamsel::Format("Content: the base of {0} ({1}) is not registered; its fields are not serialized.",
+                                   name(), TypeRegistry::DisplayName(m_Definition.baseType)));
         }
         if (!m_OwnFieldsBuilt) {
             m_OwnFieldsBuilt = true;
@@ -95,9 +93,9 @@ const std::vector<const ObjectField*>& TypeInfo::fields() const {
             bool duplicate = false;
             for (const ObjectField* f : m_Fields) duplicate = duplicate || f->name == field.name;
             if (duplicate) {
-                Debug::LogError(Tamsel::Format(
-                    "Content: {0} declares the field '{1}' that a base already has; it was left out.", name(),
-                    field.name));
+                Debug::LogError(
+                    Tamsel::Format("Content: {0} declares the field '{1}' that a base already has; it was left out.",
+                                   name(), field.name));
                 continue;
             }
             m_Fields.push_back(&field);
@@ -257,11 +255,13 @@ std::string TypeRegistry::DisplayName(std::type_index type) {
     if (const TypeInfo* info = Find(type)) return info->name();
     int status = 0;
     std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                      std::free);
+                                                     std::free);
     return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
 }
 
-TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() { return {TypeRegistryStatics().types.size(), TypeRegistryStatics().names.size()}; }
+TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() {
+    return {TypeRegistryStatics().types.size(), TypeRegistryStatics().names.size()};
+}
 
 void TypeRegistry::Restore(const Snapshot& snapshot) {
     auto& r = TypeRegistryStatics();

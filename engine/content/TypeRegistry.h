@@ -197,8 +197,10 @@ private:
         d.isDataAsset = std::is_base_of_v<DataAsset, T>;
         if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
             d.prototype = [] {
-                if constexpr (std::is_base_of_v<Component, T>) return std::unique_ptr<Object>(MakeComponent<T>());
-                else return std::unique_ptr<Object>(std::make_unique<T>());
+                if constexpr (std::is_base_of_v<Component, T>)
+                    return std::unique_ptr<Object>(MakeComponent<T>());
+                else
+                    return std::unique_ptr<Object>(std::make_unique<T>());
             };
             if ((static_cast<unsigned>(flags) & static_cast<unsigned>(eTypeFlags::NoFactory)) == 0)
                 d.create = d.prototype;
@@ -220,8 +222,10 @@ private:
             }
             return out;
         };
-        if constexpr (HasBeforeSave<T>) d.beforeSave = [](Object& object) { static_cast<T&>(object).OnBeforeSerialize(); };
-        if constexpr (HasAfterLoad<T>) d.afterLoad = [](Object& object) { static_cast<T&>(object).OnAfterDeserialize(); };
+        if constexpr (HasBeforeSave<T>)
+            d.beforeSave = [](Object& object) { static_cast<T&>(object).OnBeforeSerialize(); };
+        if constexpr (HasAfterLoad<T>)
+            d.afterLoad = [](Object& object) { static_cast<T&>(object).OnAfterDeserialize(); };
         return d;
     }
 

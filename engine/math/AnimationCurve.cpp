@@ -13,8 +13,7 @@ namespace {
 
 bool ByTime(const Keyframe& a, const Keyframe& b) { return a.time < b.time; }
 
-float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float time)
-{
+float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float time) {
     const float dt = k1.time - k0.time;
     if (!(dt > 0.0f)) return k0.value;
     if (!std::isfinite(k0.outTangent) || !std::isfinite(k1.inTangent)) return k0.value;  // step
@@ -30,8 +29,7 @@ float EvaluateSegment(const Keyframe& k0, const Keyframe& k1, float time)
 
 // Maps a time outside [first, last] back into it for a repeating wrap mode; false when the
 // mode holds the end value instead.
-bool WrapTime(WrapMode mode, float first, float length, float& time)
-{
+bool WrapTime(WrapMode mode, float first, float length, float& time) {
     if (!(length > 0.0f)) return false;
     if (mode == WrapMode::Loop) {
         time = first + Mathf::Repeat(time - first, length);
@@ -46,28 +44,30 @@ bool WrapTime(WrapMode mode, float first, float length, float& time)
 
 }  // namespace
 
-const char* ToString(WrapMode mode)
-{
+const char* ToString(WrapMode mode) {
     switch (mode) {
-        case WrapMode::Default: return "Default";
-        case WrapMode::Once: return "Once";
-        case WrapMode::Loop: return "Loop";
-        case WrapMode::PingPong: return "PingPong";
-        case WrapMode::ClampForever: return "ClampForever";
+        case WrapMode::Default:
+            return "Default";
+        case WrapMode::Once:
+            return "Once";
+        case WrapMode::Loop:
+            return "Loop";
+        case WrapMode::PingPong:
+            return "PingPong";
+        case WrapMode::ClampForever:
+            return "ClampForever";
     }
     return "Unknown";
 }
 
 AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) { SetKeys(std::move(keys)); }
 
-void AnimationCurve::SetKeys(std::vector<Keyframe> keys)
-{
+void AnimationCurve::SetKeys(std::vector<Keyframe> keys) {
     std::stable_sort(keys.begin(), keys.end(), ByTime);
     m_Keys = std::move(keys);
 }
 
-float AnimationCurve::Evaluate(float time) const
-{
+float AnimationCurve::Evaluate(float time) const {
     if (m_Keys.empty()) return 0.0f;
     if (m_Keys.size() == 1) return m_Keys.front().value;
     if (std::isnan(time)) return m_Keys.front().value;
@@ -80,37 +80,33 @@ float AnimationCurve::Evaluate(float time) const
         if (!WrapTime(postWrapMode, first, last - first, time)) return m_Keys.back().value;
     }
 
-    const auto next = std::upper_bound(m_Keys.begin(), m_Keys.end(), time,
-                                       [](float t, const Keyframe& k) { return t < k.time; });
+    const auto next =
+        std::upper_bound(m_Keys.begin(), m_Keys.end(), time, [](float t, const Keyframe& k) { return t < k.time; });
     if (next == m_Keys.end()) return m_Keys.back().value;
     if (next == m_Keys.begin()) return m_Keys.front().value;
     return EvaluateSegment(*(next - 1), *next, time);
 }
 
-int AnimationCurve::InsertSorted(const Keyframe& key)
-{
+int AnimationCurve::InsertSorted(const Keyframe& key) {
     const auto pos = std::upper_bound(m_Keys.begin(), m_Keys.end(), key, ByTime);
     const auto inserted = m_Keys.insert(pos, key);
     return static_cast<int>(inserted - m_Keys.begin());
 }
 
-int AnimationCurve::AddKey(const Keyframe& key)
-{
+int AnimationCurve::AddKey(const Keyframe& key) {
     if (std::isnan(key.time)) return -1;
     for (const Keyframe& k : m_Keys)
         if (k.time == key.time) return -1;
     return InsertSorted(key);
 }
 
-int AnimationCurve::AddKey(float time, float value)
-{
+int AnimationCurve::AddKey(float time, float value) {
     const int index = AddKey(Keyframe(time, value));
     if (index >= 0) SmoothTangents(index, 0.0f);
     return index;
 }
 
-int AnimationCurve::MoveKey(int index, const Keyframe& key)
-{
+int AnimationCurve::MoveKey(int index, const Keyframe& key) {
     if (index < 0 || index >= length()) {
         Debug::LogError("AnimationCurve.MoveKey: index " + std::to_string(index) + " is out of range (" +
                         std::to_string(length()) + " keys).");
@@ -119,14 +115,14 @@ int AnimationCurve::MoveKey(int index, const Keyframe& key)
     Keyframe moved = key;
     const float oldTime = m_Keys[static_cast<std::size_t>(index)].time;
     m_Keys.erase(m_Keys.begin() + index);
-    const bool occupied = std::isnan(moved.time) ||
-                          std::any_of(m_Keys.begin(), m_Keys.end(), [&](const Keyframe& k) { return k.time == moved.time; });
+    const bool occupied = std::isnan(moved.time) || std::any_of(m_Keys.begin(), m_Keys.end(), [&](const Keyframe& k) {
+                              return k.time == moved.time;
+                          });
     if (occupied) moved.time = oldTime;
     return InsertSorted(moved);
 }
 
-void AnimationCurve::RemoveKey(int index)
-{
+void AnimationCurve::RemoveKey(int index) {
     if (index < 0 || index >= length()) {
         Debug::LogError("AnimationCurve.RemoveKey: index " + std::to_string(index) + " is out of range (" +
                         std::to_string(length()) + " keys).");
@@ -135,8 +131,7 @@ void AnimationCurve::RemoveKey(int index)
     m_Keys.erase(m_Keys.begin() + index);
 }
 
-void AnimationCurve::SmoothTangents(int index, float weight)
-{
+void AnimationCurve::SmoothTangents(int index, float weight) {
     if (index < 0 || index >= length()) {
         Debug::LogError("AnimationCurve.SmoothTangents: index " + std::to_string(index) + " is out of range (" +
                         std::to_string(length()) + " keys).");
@@ -163,22 +158,18 @@ void AnimationCurve::SmoothTangents(int index, float weight)
     key.outTangent = tangent;
 }
 
-AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd)
-{
+AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
     const float tangent = (valueEnd - valueStart) / (timeEnd - timeStart);
-    return AnimationCurve(
-        {Keyframe(timeStart, valueStart, 0.0f, tangent), Keyframe(timeEnd, valueEnd, tangent, 0.0f)});
+    return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, tangent), Keyframe(timeEnd, valueEnd, tangent, 0.0f)});
 }
 
-AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd)
-{
+AnimationCurve AnimationCurve::EaseInOut(float timeStart, float valueStart, float timeEnd, float valueEnd) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, valueStart)});
     return AnimationCurve({Keyframe(timeStart, valueStart, 0.0f, 0.0f), Keyframe(timeEnd, valueEnd, 0.0f, 0.0f)});
 }
 
-AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value)
-{
+AnimationCurve AnimationCurve::Constant(float timeStart, float timeEnd, float value) {
     if (timeStart == timeEnd) return AnimationCurve({Keyframe(timeStart, value)});
     return AnimationCurve({Keyframe(timeStart, value, 0.0f, 0.0f), Keyframe(timeEnd, value, 0.0f, 0.0f)});
 }

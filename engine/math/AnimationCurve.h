@@ -30,9 +30,7 @@ struct Keyframe {
     constexpr Keyframe() = default;
     constexpr Keyframe(float time_, float value_) : time(time_), value(value_) {}
     constexpr Keyframe(float time_, float value_, float inTangent_, float outTangent_)
-        : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_)
-    {
-    }
+        : time(time_), value(value_), inTangent(inTangent_), outTangent(outTangent_) {}
 };
 
 class AnimationCurve {

@@ -5,8 +5,7 @@
 
 namespace Engine {
 
-bool Bounds::IntersectRay(const Ray& ray, float& distance) const
-{
+bool Bounds::IntersectRay(const Ray& ray, float& distance) const {
     const Vector3 lo = min();
     const Vector3 hi = max();
     float tMin = -Mathf::Infinity;

@@ -23,16 +23,14 @@ struct Bounds {
     constexpr void SetMin(Vector3 value) { SetMinMax(value, max()); }
     constexpr Vector3 max() const { return center + extents; }
     constexpr void SetMax(Vector3 value) { SetMinMax(min(), value); }
-    constexpr void SetMinMax(Vector3 min, Vector3 max)
-    {
+    constexpr void SetMinMax(Vector3 min, Vector3 max) {
         extents = (max - min) * 0.5f;
         center = min + extents;
     }
 
     // Grows the box to include the point / the other box.
     constexpr void Encapsulate(Vector3 point) { SetMinMax(Vector3::Min(min(), point), Vector3::Max(max(), point)); }
-    constexpr void Encapsulate(const Bounds& other)
-    {
+    constexpr void Encapsulate(const Bounds& other) {
         Encapsulate(other.center - other.extents);
         Encapsulate(other.center + other.extents);
     }
@@ -41,22 +39,19 @@ struct Bounds {
     constexpr void Expand(Vector3 amount) { extents += amount * 0.5f; }
 
     // Inclusive of the faces.
-    constexpr bool Contains(Vector3 p) const
-    {
+    constexpr bool Contains(Vector3 p) const {
         const Vector3 lo = min();
         const Vector3 hi = max();
         return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
     }
-    constexpr bool Intersects(const Bounds& b) const
-    {
+    constexpr bool Intersects(const Bounds& b) const {
         const Vector3 lo = min(), hi = max(), blo = b.min(), bhi = b.max();
         return lo.x <= bhi.x && hi.x >= blo.x && lo.y <= bhi.y && hi.y >= blo.y && lo.z <= bhi.z && hi.z >= blo.z;
     }
     // True when the ray meets the box in front of its origin. `distance` is where it
     // enters; negative when the origin is inside the box.
     bool IntersectRay(const Ray& ray, float& distance) const;
-    bool IntersectRay(const Ray& ray) const
-    {
+    bool IntersectRay(const Ray& ray) const {
         float d = 0.0f;
         return IntersectRay(ray, d);
     }

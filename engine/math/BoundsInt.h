@@ -17,33 +17,27 @@ struct BoundsInt {
     constexpr BoundsInt() = default;
     constexpr BoundsInt(Vector3Int position_, Vector3Int size_) : position(position_), size(size_) {}
     constexpr BoundsInt(int x, int y, int z, int sizeX, int sizeY, int sizeZ)
-        : position(x, y, z), size(sizeX, sizeY, sizeZ)
-    {
-    }
+        : position(x, y, z), size(sizeX, sizeY, sizeZ) {}
 
     constexpr Vector3Int min() const { return position; }
     constexpr Vector3Int max() const { return position + size; }
-    constexpr void SetMinMax(Vector3Int min, Vector3Int max)
-    {
+    constexpr void SetMinMax(Vector3Int min, Vector3Int max) {
         position = min;
         size = max - min;
     }
-    constexpr Vector3 center() const
-    {
+    constexpr Vector3 center() const {
         return {static_cast<float>(position.x) + static_cast<float>(size.x) * 0.5f,
                 static_cast<float>(position.y) + static_cast<float>(size.y) * 0.5f,
                 static_cast<float>(position.z) + static_cast<float>(size.z) * 0.5f};
     }
     // Half-open: the max faces are outside.
-    constexpr bool Contains(Vector3Int p) const
-    {
+    constexpr bool Contains(Vector3Int p) const {
         const Vector3Int hi = max();
         return p.x >= position.x && p.y >= position.y && p.z >= position.z && p.x < hi.x && p.y < hi.y && p.z < hi.z;
     }
     // Calls fn(Vector3Int) for every cell inside, x fastest.
     template <typename Fn>
-    void ForEachPosition(Fn&& fn) const
-    {
+    void ForEachPosition(Fn&& fn) const {
         const Vector3Int hi = max();
         for (int z = position.z; z < hi.z; ++z)
             for (int y = position.y; y < hi.y; ++y)
@@ -51,7 +45,9 @@ struct BoundsInt {
     }
 };
 
-constexpr bool operator==(const BoundsInt& a, const BoundsInt& b) { return a.position == b.position && a.size == b.size; }
+constexpr bool operator==(const BoundsInt& a, const BoundsInt& b) {
+    return a.position == b.position && a.size == b.size;
+}
 constexpr bool operator!=(const BoundsInt& a, const BoundsInt& b) { return !(a == b); }
 
 }  // namespace Engine

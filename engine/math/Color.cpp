@@ -4,18 +4,15 @@
 
 namespace Engine {
 
-Color Color::linear() const
-{
+Color Color::linear() const {
     return {Mathf::GammaToLinearSpace(r), Mathf::GammaToLinearSpace(g), Mathf::GammaToLinearSpace(b), a};
 }
 
-Color Color::gamma() const
-{
+Color Color::gamma() const {
     return {Mathf::LinearToGammaSpace(r), Mathf::LinearToGammaSpace(g), Mathf::LinearToGammaSpace(b), a};
 }
 
-void Color::RGBToHSV(Color c, float& h, float& s, float& v)
-{
+void Color::RGBToHSV(Color c, float& h, float& s, float& v) {
     const float maxC = Mathf::Max(Mathf::Max(c.r, c.g), c.b);
     const float minC = Mathf::Min(Mathf::Min(c.r, c.g), c.b);
     const float delta = maxC - minC;
@@ -42,8 +39,7 @@ void Color::RGBToHSV(Color c, float& h, float& s, float& v)
     h = hue;
 }
 
-Color Color::HSVToRGB(float h, float s, float v, bool hdr)
-{
+Color Color::HSVToRGB(float h, float s, float v, bool hdr) {
     Color out = white;
     if (s == 0.0f) {
         out.r = out.g = out.b = v;
@@ -58,12 +54,36 @@ Color Color::HSVToRGB(float h, float s, float v, bool hdr)
         const float q = v * (1.0f - s * f);
         const float t = v * (1.0f - s * (1.0f - f));
         switch (static_cast<int>(sector) % 6) {
-            case 0: out.r = v; out.g = t; out.b = p; break;
-            case 1: out.r = q; out.g = v; out.b = p; break;
-            case 2: out.r = p; out.g = v; out.b = t; break;
-            case 3: out.r = p; out.g = q; out.b = v; break;
-            case 4: out.r = t; out.g = p; out.b = v; break;
-            default: out.r = v; out.g = p; out.b = q; break;
+            case 0:
+                out.r = v;
+                out.g = t;
+                out.b = p;
+                break;
+            case 1:
+                out.r = q;
+                out.g = v;
+                out.b = p;
+                break;
+            case 2:
+                out.r = p;
+                out.g = v;
+                out.b = t;
+                break;
+            case 3:
+                out.r = p;
+                out.g = q;
+                out.b = v;
+                break;
+            case 4:
+                out.r = t;
+                out.g = p;
+                out.b = v;
+                break;
+            default:
+                out.r = v;
+                out.g = p;
+                out.b = q;
+                break;
         }
         if (!hdr) {
             out.r = Mathf::Clamp01(out.r);

@@ -26,24 +26,32 @@ struct Color {
     explicit constexpr operator Vector4() const { return {r, g, b, a}; }
 
     // Channel by index (0..3 = r, g, b, a); any other index throws std::out_of_range.
-    constexpr float operator[](int index) const
-    {
+    constexpr float operator[](int index) const {
         switch (index) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: throw std::out_of_range("Invalid Color index");
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                throw std::out_of_range("Invalid Color index");
         }
     }
-    constexpr float& operator[](int index)
-    {
+    constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: throw std::out_of_range("Invalid Color index");
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                throw std::out_of_range("Invalid Color index");
         }
     }
 
@@ -56,8 +64,7 @@ struct Color {
     // The largest of r, g and b.
     constexpr float maxColorComponent() const { return Mathf::Max(Mathf::Max(r, g), b); }
 
-    static constexpr Color LerpUnclamped(Color x, Color y, float t)
-    {
+    static constexpr Color LerpUnclamped(Color x, Color y, float t) {
         return {x.r + (y.r - x.r) * t, x.g + (y.g - x.g) * t, x.b + (y.b - x.b) * t, x.a + (y.a - x.a) * t};
     }
     static constexpr Color Lerp(Color x, Color y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }

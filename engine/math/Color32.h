@@ -20,49 +20,55 @@ struct Color32 {
     std::uint8_t a = 0;
 
     constexpr Color32() = default;
-    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_) : r(r_), g(g_), b(b_), a(a_) {}
+    constexpr Color32(std::uint8_t r_, std::uint8_t g_, std::uint8_t b_, std::uint8_t a_)
+        : r(r_), g(g_), b(b_), a(a_) {}
     explicit Color32(Color c) : r(ToByte(c.r)), g(ToByte(c.g)), b(ToByte(c.b)), a(ToByte(c.a)) {}
     constexpr operator Color() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
 
     // Channel by index (0..3 = r, g, b, a); any other index throws std::out_of_range.
-    constexpr std::uint8_t operator[](int index) const
-    {
+    constexpr std::uint8_t operator[](int index) const {
         switch (index) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: throw std::out_of_range("Invalid Color32 index");
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                throw std::out_of_range("Invalid Color32 index");
         }
     }
-    constexpr std::uint8_t& operator[](int index)
-    {
+    constexpr std::uint8_t& operator[](int index) {
         switch (index) {
-            case 0: return r;
-            case 1: return g;
-            case 2: return b;
-            case 3: return a;
-            default: throw std::out_of_range("Invalid Color32 index");
+            case 0:
+                return r;
+            case 1:
+                return g;
+            case 2:
+                return b;
+            case 3:
+                return a;
+            default:
+                throw std::out_of_range("Invalid Color32 index");
         }
     }
 
     // Channel by channel, truncating towards the first colour's side.
-    static constexpr Color32 LerpUnclamped(Color32 x, Color32 y, float t)
-    {
+    static constexpr Color32 LerpUnclamped(Color32 x, Color32 y, float t) {
         return {Mix(x.r, y.r, t), Mix(x.g, y.g, t), Mix(x.b, y.b, t), Mix(x.a, y.a, t)};
     }
     static constexpr Color32 Lerp(Color32 x, Color32 y, float t) { return LerpUnclamped(x, y, Mathf::Clamp01(t)); }
 
-    static std::uint8_t ToByte(float channel)
-    {
+    static std::uint8_t ToByte(float channel) {
         const float c = Mathf::Clamp01(channel);
         if (!(c >= 0.0f)) return 0;  // NaN
         return static_cast<std::uint8_t>(Mathf::Round(c * 255.0f));
     }
 
 private:
-    static constexpr std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t)
-    {
+    static constexpr std::uint8_t Mix(std::uint8_t from, std::uint8_t to, float t) {
         const float v = static_cast<float>(from) + static_cast<float>(to - from) * t;
         if (!(v >= 0.0f)) return 0;  // below zero or NaN
         return static_cast<std::uint8_t>(static_cast<int>(Mathf::Min(v, 255.0f)));

@@ -6,15 +6,13 @@
 
 namespace Engine {
 
-float Mathf::LerpAngle(float a, float b, float t)
-{
+float Mathf::LerpAngle(float a, float b, float t) {
     float delta = Repeat(b - a, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return a + delta * Clamp01(t);
 }
 
-float Mathf::Gamma(float value, float absmax, float gamma)
-{
+float Mathf::Gamma(float value, float absmax, float gamma) {
     const bool negative = value < 0.0f;
     const float absval = Abs(value);
     if (absval > absmax) return negative ? -absval : absval;
@@ -22,8 +20,7 @@ float Mathf::Gamma(float value, float absmax, float gamma)
     return negative ? -result : result;
 }
 
-float Mathf::MoveTowardsAngle(float current, float target, float maxDelta)
-{
+float Mathf::MoveTowardsAngle(float current, float target, float maxDelta) {
     const float deltaAngle = DeltaAngle(current, target);
     if (-maxDelta < deltaAngle && deltaAngle < maxDelta) return target;
     target = current + deltaAngle;
@@ -31,8 +28,7 @@ float Mathf::MoveTowardsAngle(float current, float target, float maxDelta)
 }
 
 float Mathf::SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                        float deltaTime)
-{
+                        float deltaTime) {
     if (!(deltaTime > 0.0f)) return current;
     smoothTime = Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
@@ -59,33 +55,28 @@ float Mathf::SmoothDamp(float current, float target, float& currentVelocity, flo
 }
 
 float Mathf::SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
-                             float deltaTime)
-{
+                             float deltaTime) {
     target = current + DeltaAngle(current, target);
     return SmoothDamp(current, target, currentVelocity, smoothTime, maxSpeed, deltaTime);
 }
 
-float Mathf::Repeat(float t, float length)
-{
+float Mathf::Repeat(float t, float length) {
     if (!(length > 0.0f)) return 0.0f;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 
-float Mathf::PingPong(float t, float length)
-{
+float Mathf::PingPong(float t, float length) {
     t = Repeat(t, length * 2.0f);
     return length - Abs(t - length);
 }
 
-float Mathf::DeltaAngle(float current, float target)
-{
+float Mathf::DeltaAngle(float current, float target) {
     float delta = Repeat(target - current, 360.0f);
     if (delta > 180.0f) delta -= 360.0f;
     return delta;
 }
 
-float Mathf::Round(float f)
-{
+float Mathf::Round(float f) {
     if (!std::isfinite(f)) return f;
     const float lower = std::floor(f);
     const float diff = f - lower;
@@ -95,24 +86,21 @@ float Mathf::Round(float f)
     return std::fmod(lower, 2.0f) == 0.0f ? lower : lower + 1.0f;
 }
 
-int Mathf::ToInt(float f)
-{
+int Mathf::ToInt(float f) {
     if (std::isnan(f)) return 0;
     if (f >= 2147483647.0f) return std::numeric_limits<int>::max();
     if (f <= -2147483648.0f) return std::numeric_limits<int>::min();
     return static_cast<int>(f);
 }
 
-float Mathf::GammaToLinearSpace(float value)
-{
+float Mathf::GammaToLinearSpace(float value) {
     if (value <= 0.04045f) return value / 12.92f;
     if (value < 1.0f) return std::pow((value + 0.055f) / 1.055f, 2.4f);
     if (value == 1.0f) return 1.0f;
     return std::pow(value, 2.2f);
 }
 
-float Mathf::LinearToGammaSpace(float value)
-{
+float Mathf::LinearToGammaSpace(float value) {
     if (value <= 0.0f) return 0.0f;
     if (value <= 0.0031308f) return 12.92f * value;
     if (value < 1.0f) return 1.055f * std::pow(value, 0.4166667f) - 0.055f;
@@ -123,8 +111,7 @@ float Mathf::LinearToGammaSpace(float value)
 namespace {
 
 // A fixed shuffle of 0..255, repeated once so lookups never wrap.
-const std::array<std::uint8_t, 512>& NoisePermutation()
-{
+const std::array<std::uint8_t, 512>& NoisePermutation() {
     static const std::array<std::uint8_t, 512> table = [] {
         std::array<std::uint8_t, 512> p{};
         for (int i = 0; i < 256; ++i) p[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
@@ -145,18 +132,25 @@ const std::array<std::uint8_t, 512>& NoisePermutation()
 double Fade(double t) { return t * t * t * (t * (t * 6.0 - 15.0) + 10.0); }
 
 // Dot product of the lattice gradient picked by `hash` with (x, y); eight unit directions.
-double PerlinGradient(std::uint8_t hash, double x, double y)
-{
+double PerlinGradient(std::uint8_t hash, double x, double y) {
     constexpr double d = 0.70710678118654752;
     switch (hash & 7) {
-        case 0: return x;
-        case 1: return -x;
-        case 2: return y;
-        case 3: return -y;
-        case 4: return (x + y) * d;
-        case 5: return (-x + y) * d;
-        case 6: return (x - y) * d;
-        default: return (-x - y) * d;
+        case 0:
+            return x;
+        case 1:
+            return -x;
+        case 2:
+            return y;
+        case 3:
+            return -y;
+        case 4:
+            return (x + y) * d;
+        case 5:
+            return (-x + y) * d;
+        case 6:
+            return (x - y) * d;
+        default:
+            return (-x - y) * d;
     }
 }
 
@@ -164,8 +158,7 @@ int LatticeIndex(double cell) { return static_cast<int>(cell - 256.0 * std::floo
 
 }  // namespace
 
-float Mathf::PerlinNoise(float x, float y)
-{
+float Mathf::PerlinNoise(float x, float y) {
     if (!std::isfinite(x) || !std::isfinite(y)) return 0.0f;
     const auto& p = NoisePermutation();
     const double fx = std::floor(static_cast<double>(x));

@@ -58,11 +58,11 @@ struct Mathf final {
 
     // Mixed int/float arguments work in float, as the scripts expect.
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
+        requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
                  !(std::is_same_v<A, B> && (std::is_same_v<A, float> || std::is_same_v<A, int>)))
     static constexpr float Min(A a, B b) { return Min(static_cast<float>(a), static_cast<float>(b)); }
     template <typename A, typename B>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> &&
+        requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B> &&
                  !(std::is_same_v<A, B> && (std::is_same_v<A, float> || std::is_same_v<A, int>)))
     static constexpr float Max(A a, B b) { return Max(static_cast<float>(a), static_cast<float>(b)); }
 
@@ -72,11 +72,10 @@ struct Mathf final {
     static constexpr float Clamp(float value, float min, float max);
     static constexpr int Clamp(int value, int min, int max);
     template <typename A, typename B, typename C>
-        requires(std::is_arithmetic_v<A> && std::is_arithmetic_v<B> && std::is_arithmetic_v<C> &&
+        requires(std::is_arithmetic_v<A>&& std::is_arithmetic_v<B>&& std::is_arithmetic_v<C> &&
                  !(std::is_same_v<A, B> && std::is_same_v<B, C> &&
                    (std::is_same_v<A, float> || std::is_same_v<A, int>)))
-    static constexpr float Clamp(A value, B min, C max)
-    {
+    static constexpr float Clamp(A value, B min, C max) {
         return Clamp(static_cast<float>(value), static_cast<float>(min), static_cast<float>(max));
     }
     static constexpr float Clamp01(float value) { return value < 0.0f ? 0.0f : (value > 1.0f ? 1.0f : value); }
@@ -99,10 +98,10 @@ struct Mathf final {
 
     // Critically damped spring towards target; never overshoots it. A frame
     // time of zero or less leaves current and the velocity untouched.
-    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime,
-                            float maxSpeed, float deltaTime);
-    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime,
-                                 float maxSpeed, float deltaTime);
+    static float SmoothDamp(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                            float deltaTime);
+    static float SmoothDampAngle(float current, float target, float& currentVelocity, float smoothTime, float maxSpeed,
+                                 float deltaTime);
 
     // t wrapped into [0, length]; 0 when length is not positive.
     static float Repeat(float t, float length);
@@ -133,40 +132,35 @@ struct Mathf final {
     static float PerlinNoise(float x, float y);
 };
 
-constexpr float Mathf::Min(std::initializer_list<float> values)
-{
+constexpr float Mathf::Min(std::initializer_list<float> values) {
     if (values.size() == 0) return 0.0f;
     float m = *values.begin();
     for (float v : values) m = v < m ? v : m;
     return m;
 }
 
-constexpr float Mathf::Max(std::initializer_list<float> values)
-{
+constexpr float Mathf::Max(std::initializer_list<float> values) {
     if (values.size() == 0) return 0.0f;
     float m = *values.begin();
     for (float v : values) m = v > m ? v : m;
     return m;
 }
 
-constexpr int Mathf::Min(std::initializer_list<int> values)
-{
+constexpr int Mathf::Min(std::initializer_list<int> values) {
     if (values.size() == 0) return 0;
     int m = *values.begin();
     for (int v : values) m = v < m ? v : m;
     return m;
 }
 
-constexpr int Mathf::Max(std::initializer_list<int> values)
-{
+constexpr int Mathf::Max(std::initializer_list<int> values) {
     if (values.size() == 0) return 0;
     int m = *values.begin();
     for (int v : values) m = v > m ? v : m;
     return m;
 }
 
-constexpr float Mathf::Clamp(float value, float min, float max)
-{
+constexpr float Mathf::Clamp(float value, float min, float max) {
     if (value < min)
         value = min;
     else if (value > max)
@@ -174,8 +168,7 @@ constexpr float Mathf::Clamp(float value, float min, float max)
     return value;
 }
 
-constexpr int Mathf::Clamp(int value, int min, int max)
-{
+constexpr int Mathf::Clamp(int value, int min, int max) {
     if (value < min)
         value = min;
     else if (value > max)
@@ -183,32 +176,27 @@ constexpr int Mathf::Clamp(int value, int min, int max)
     return value;
 }
 
-constexpr float Mathf::InverseLerp(float a, float b, float value)
-{
+constexpr float Mathf::InverseLerp(float a, float b, float value) {
     if (a != b) return Clamp01((value - a) / (b - a));
     return 0.0f;
 }
 
-constexpr float Mathf::SmoothStep(float from, float to, float t)
-{
+constexpr float Mathf::SmoothStep(float from, float to, float t) {
     t = Clamp01(t);
     t = -2.0f * t * t * t + 3.0f * t * t;
     return to * t + from * (1.0f - t);
 }
 
-constexpr float Mathf::MoveTowards(float current, float target, float maxDelta)
-{
+constexpr float Mathf::MoveTowards(float current, float target, float maxDelta) {
     if (Abs(target - current) <= maxDelta) return target;
     return current + Sign(target - current) * maxDelta;
 }
 
-constexpr bool Mathf::Approximately(float a, float b)
-{
+constexpr bool Mathf::Approximately(float a, float b) {
     return Abs(b - a) < Max(0.000001f * Max(Abs(a), Abs(b)), FLT_EPSILON * 8.0f);
 }
 
-constexpr int Mathf::NextPowerOfTwo(int value)
-{
+constexpr int Mathf::NextPowerOfTwo(int value) {
     if (value <= 0) return 0;
     if (value > (1 << 30)) return 1 << 30;
     unsigned v = static_cast<unsigned>(value) - 1u;
@@ -220,8 +208,7 @@ constexpr int Mathf::NextPowerOfTwo(int value)
     return static_cast<int>(v + 1u);
 }
 
-constexpr int Mathf::ClosestPowerOfTwo(int value)
-{
+constexpr int Mathf::ClosestPowerOfTwo(int value) {
     if (value <= 0) return 0;
     const int next = NextPowerOfTwo(value);
     const int prev = next >> 1;

@@ -9,8 +9,7 @@ namespace Engine {
 namespace {
 
 // The upper-left 3x3 of the rotation matrix of q.
-void RotationBasis(Quaternion q, Vector3& c0, Vector3& c1, Vector3& c2)
-{
+void RotationBasis(Quaternion q, Vector3& c0, Vector3& c1, Vector3& c2) {
     const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
     const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
     const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;
@@ -20,8 +19,7 @@ void RotationBasis(Quaternion q, Vector3& c0, Vector3& c1, Vector3& c2)
     c2 = {xz + wy, yz - wx, 1.0f - (xx + yy)};
 }
 
-double Det3(const Matrix4x4& m)
-{
+double Det3(const Matrix4x4& m) {
     const double a = m.m00, b = m.m01, c = m.m02;
     const double d = m.m10, e = m.m11, f = m.m12;
     const double g = m.m20, h = m.m21, i = m.m22;
@@ -30,15 +28,13 @@ double Det3(const Matrix4x4& m)
 
 }  // namespace
 
-Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const
-{
+Vector3 Matrix4x4::MultiplyPoint(Vector3 p) const {
     const Vector3 r = MultiplyPoint3x4(p);
     const float w = 1.0f / (m30 * p.x + m31 * p.y + m32 * p.z + m33);
     return r * w;
 }
 
-Matrix4x4 Matrix4x4::inverse() const
-{
+Matrix4x4 Matrix4x4::inverse() const {
     double a[16];
     for (int i = 0; i < 16; ++i) a[i] = (*this)[i];
     // Column-major: a[row + col * 4]. Cofactor expansion by 2x2 sub-determinants.
@@ -83,8 +79,7 @@ Matrix4x4 Matrix4x4::inverse() const
     return out;
 }
 
-float Matrix4x4::determinant() const
-{
+float Matrix4x4::determinant() const {
     double a[16];
     for (int i = 0; i < 16; ++i) a[i] = (*this)[i];
     auto at = [&a](int row, int col) { return a[row + col * 4]; };
@@ -103,16 +98,14 @@ float Matrix4x4::determinant() const
     return static_cast<float>(s0 * c5 - s1 * c4 + s2 * c3 + s3 * c2 - s4 * c1 + s5 * c0);
 }
 
-bool Matrix4x4::isIdentity() const
-{
+bool Matrix4x4::isIdentity() const {
     for (int row = 0; row < 4; ++row)
         for (int col = 0; col < 4; ++col)
             if (!Mathf::Approximately((*this)(row, col), row == col ? 1.0f : 0.0f)) return false;
     return true;
 }
 
-bool Matrix4x4::ValidTRS() const
-{
+bool Matrix4x4::ValidTRS() const {
     for (int i = 0; i < 16; ++i)
         if (!std::isfinite((*this)[i])) return false;
     constexpr float kTolerance = 1e-5f;
@@ -131,22 +124,19 @@ bool Matrix4x4::ValidTRS() const
     return true;
 }
 
-Quaternion Matrix4x4::rotation() const
-{
+Quaternion Matrix4x4::rotation() const {
     // Forward and up columns fix the rotation; their lengths (the scale) do not matter.
     return Quaternion::LookRotation({m02, m12, m22}, {m01, m11, m21});
 }
 
-Vector3 Matrix4x4::lossyScale() const
-{
+Vector3 Matrix4x4::lossyScale() const {
     Vector3 s{Vector3(m00, m10, m20).magnitude(), Vector3(m01, m11, m21).magnitude(),
               Vector3(m02, m12, m22).magnitude()};
     if (Det3(*this) < 0.0) s.x = -s.x;
     return s;
 }
 
-Matrix4x4 Matrix4x4::TRS(Vector3 pos, Quaternion q, Vector3 s)
-{
+Matrix4x4 Matrix4x4::TRS(Vector3 pos, Quaternion q, Vector3 s) {
     Vector3 c0, c1, c2;
     RotationBasis(q, c0, c1, c2);
     return {Vector4(c0 * s.x, 0.0f), Vector4(c1 * s.y, 0.0f), Vector4(c2 * s.z, 0.0f), Vector4(pos, 1.0f)};
@@ -154,11 +144,11 @@ Matrix4x4 Matrix4x4::TRS(Vector3 pos, Quaternion q, Vector3 s)
 
 Matrix4x4 Matrix4x4::Rotate(Quaternion q) { return TRS(Vector3::zero, q, Vector3::one); }
 
-Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFar)
-{
+Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFar) {
     if (!(fov > 0.0f && fov < 180.0f) || aspect == 0.0f || zNear == zFar) {
-        Debug::LogErrorFormat("Matrix4x4.Perspective: invalid projection (fov {0}, aspect {1}, near {2}, far {3}); using identity.",
-                              fov, aspect, zNear, zFar);
+        Debug::LogErrorFormat(
+            "Matrix4x4.Perspective: invalid projection (fov {0}, aspect {1}, near {2}, far {3}); using identity.", fov,
+            aspect, zNear, zFar);
         return identity;
     }
     const float f = 1.0f / std::tan(fov * Mathf::Deg2Rad * 0.5f);
@@ -171,11 +161,11 @@ Matrix4x4 Matrix4x4::Perspective(float fov, float aspect, float zNear, float zFa
     return m;
 }
 
-Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar)
-{
+Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, float zNear, float zFar) {
     if (left == right || bottom == top || zNear == zFar) {
-        Debug::LogErrorFormat("Matrix4x4.Ortho: empty box (left {0}, right {1}, bottom {2}, top {3}, near {4}, far {5}); using identity.",
-                              left, right, bottom, top, zNear, zFar);
+        Debug::LogErrorFormat(
+            "Matrix4x4.Ortho: empty box (left {0}, right {1}, bottom {2}, top {3}, near {4}, far {5}); using identity.",
+            left, right, bottom, top, zNear, zFar);
         return identity;
     }
     Matrix4x4 m;
@@ -188,8 +178,7 @@ Matrix4x4 Matrix4x4::Ortho(float left, float right, float bottom, float top, flo
     return m;
 }
 
-Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up)
-{
+Matrix4x4 Matrix4x4::LookAt(Vector3 from, Vector3 to, Vector3 up) {
     return TRS(from, Quaternion::LookRotation(to - from, up), Vector3::one);
 }
 

@@ -10,8 +10,7 @@ constexpr double kRadToDeg = 57.295779513082320876798154814105;
 constexpr double kDegToRad = 0.017453292519943295769236907684886;
 
 // Degrees wrapped into [0, 360) in float.
-float WrapDegrees(double degrees)
-{
+float WrapDegrees(double degrees) {
     double r = std::fmod(degrees, 360.0);
     if (r < 0.0) r += 360.0;
     const float f = static_cast<float>(r);
@@ -19,8 +18,7 @@ float WrapDegrees(double degrees)
 }
 
 // Some unit vector perpendicular to the unit vector n.
-Vector3 PerpendicularTo(Vector3 n)
-{
+Vector3 PerpendicularTo(Vector3 n) {
     if (std::fabs(n.z) > 0.70710678f) {
         const float k = 1.0f / std::sqrt(n.y * n.y + n.z * n.z);
         return {0.0f, -n.z * k, n.y * k};
@@ -30,8 +28,7 @@ Vector3 PerpendicularTo(Vector3 n)
 }
 
 // Rotation whose columns are the given orthonormal basis (right, up, forward).
-Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f)
-{
+Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f) {
     const double m00 = r.x, m10 = r.y, m20 = r.z;
     const double m01 = u.x, m11 = u.y, m21 = u.z;
     const double m02 = f.x, m12 = f.y, m22 = f.z;
@@ -69,8 +66,7 @@ Quaternion FromBasis(Vector3 r, Vector3 u, Vector3 f)
 
 }  // namespace
 
-Quaternion Quaternion::Euler(float ex, float ey, float ez)
-{
+Quaternion Quaternion::Euler(float ex, float ey, float ez) {
     // q = qy * qx * qz with half angles a (yaw), b (pitch), c (roll).
     const double a = ey * kDegToRad * 0.5, b = ex * kDegToRad * 0.5, c = ez * kDegToRad * 0.5;
     const double sa = std::sin(a), ca = std::cos(a);
@@ -80,8 +76,7 @@ Quaternion Quaternion::Euler(float ex, float ey, float ez)
             static_cast<float>(ca * cb * sc - sa * sb * cc), static_cast<float>(ca * cb * cc + sa * sb * sc)};
 }
 
-Vector3 Quaternion::eulerAngles() const
-{
+Vector3 Quaternion::eulerAngles() const {
     double qx = x, qy = y, qz = z, qw = w;
     const double n = std::sqrt(qx * qx + qy * qy + qz * qz + qw * qw);
     if (!(n > 0.0) || !std::isfinite(n)) return Vector3::zero;
@@ -108,8 +103,7 @@ Vector3 Quaternion::eulerAngles() const
     return {WrapDegrees(pitch * kRadToDeg), WrapDegrees(yaw * kRadToDeg), WrapDegrees(roll * kRadToDeg)};
 }
 
-void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const
-{
+void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const {
     const Quaternion q = Normalize(*this);
     const float s = std::sqrt(q.x * q.x + q.y * q.y + q.z * q.z);
     if (s < 1e-7f) {
@@ -121,8 +115,7 @@ void Quaternion::ToAngleAxis(float& angle, Vector3& axis) const
     axis = {q.x / s, q.y / s, q.z / s};
 }
 
-Quaternion Quaternion::AngleAxis(float angle, Vector3 axis)
-{
+Quaternion Quaternion::AngleAxis(float angle, Vector3 axis) {
     const float mag = axis.magnitude();
     if (mag < Vector3::kEpsilon || !std::isfinite(mag)) return identity;
     const double half = angle * kDegToRad * 0.5;
@@ -130,8 +123,7 @@ Quaternion Quaternion::AngleAxis(float angle, Vector3 axis)
     return {axis.x * s, axis.y * s, axis.z * s, static_cast<float>(std::cos(half))};
 }
 
-Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards)
-{
+Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards) {
     const float mag = forward.magnitude();
     if (mag < Vector3::kEpsilon || !std::isfinite(mag)) return identity;
     const Vector3 f = forward / mag;
@@ -143,8 +135,7 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 upwards)
     return FromBasis(r, u, f);
 }
 
-Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection)
-{
+Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection) {
     const Vector3 a = fromDirection.normalized();
     const Vector3 b = toDirection.normalized();
     if (a == Vector3::zero || b == Vector3::zero) return identity;
@@ -158,22 +149,19 @@ Quaternion Quaternion::FromToRotation(Vector3 fromDirection, Vector3 toDirection
     return Normalize({c.x, c.y, c.z, 1.0f + d});
 }
 
-Quaternion Quaternion::Inverse(Quaternion q)
-{
+Quaternion Quaternion::Inverse(Quaternion q) {
     const float n = Dot(q, q);
     if (n > 0.0f && std::isfinite(n)) return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
     return {-q.x, -q.y, -q.z, q.w};
 }
 
-Quaternion Quaternion::Normalize(Quaternion q)
-{
+Quaternion Quaternion::Normalize(Quaternion q) {
     const float mag = std::sqrt(Dot(q, q));
     if (mag < Mathf::Epsilon || !std::isfinite(mag)) return identity;
     return {q.x / mag, q.y / mag, q.z / mag, q.w / mag};
 }
 
-float Quaternion::Angle(Quaternion a, Quaternion b)
-{
+float Quaternion::Angle(Quaternion a, Quaternion b) {
     // q and -q are the same rotation, so the tolerance applies to |dot| as well.
     const float dot = std::fabs(Dot(a, b));
     if (dot > 1.0f - kEpsilon) return 0.0f;
@@ -182,8 +170,7 @@ float Quaternion::Angle(Quaternion a, Quaternion b)
 
 Quaternion Quaternion::Slerp(Quaternion a, Quaternion b, float t) { return SlerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
-{
+Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t) {
     double dot = Dot(a, b);
     double sign = 1.0;
     if (dot < 0.0) {  // take the short way round
@@ -207,15 +194,13 @@ Quaternion Quaternion::SlerpUnclamped(Quaternion a, Quaternion b, float t)
 
 Quaternion Quaternion::Lerp(Quaternion a, Quaternion b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 
-Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t)
-{
+Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
     const float wb = Dot(a, b) < 0.0f ? -t : t;
     const float wa = 1.0f - t;
     return Normalize({a.x * wa + b.x * wb, a.y * wa + b.y * wb, a.z * wa + b.z * wb, a.w * wa + b.w * wb});
 }
 
-Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta)
-{
+Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDegreesDelta) {
     const float angle = Angle(from, to);
     if (angle == 0.0f) return to;
     return SlerpUnclamped(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));

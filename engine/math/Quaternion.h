@@ -27,28 +27,41 @@ struct Quaternion {
     constexpr Quaternion(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
 
     // Component by index (0..3 = x, y, z, w); any other index throws std::out_of_range.
-    constexpr float operator[](int index) const
-    {
+    constexpr float operator[](int index) const {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw std::out_of_range("Invalid Quaternion index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
+            default:
+                throw std::out_of_range("Invalid Quaternion index");
         }
     }
-    constexpr float& operator[](int index)
-    {
+    constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            case 3: return w;
-            default: throw std::out_of_range("Invalid Quaternion index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            case 3:
+                return w;
+            default:
+                throw std::out_of_range("Invalid Quaternion index");
         }
     }
 
-    constexpr void Set(float newX, float newY, float newZ, float newW) { x = newX; y = newY; z = newZ; w = newW; }
+    constexpr void Set(float newX, float newY, float newZ, float newW) {
+        x = newX;
+        y = newY;
+        z = newZ;
+        w = newW;
+    }
 
     // Euler angles in degrees, each in [0, 360). At the poles (pitch +-90) the roll is 0.
     Vector3 eulerAngles() const;
@@ -58,7 +71,9 @@ struct Quaternion {
     void Normalize() { *this = Normalize(*this); }
     // Angle in degrees and unit axis; the axis is (1, 0, 0) for no rotation.
     void ToAngleAxis(float& angle, Vector3& axis) const;
-    void SetFromToRotation(Vector3 fromDirection, Vector3 toDirection) { *this = FromToRotation(fromDirection, toDirection); }
+    void SetFromToRotation(Vector3 fromDirection, Vector3 toDirection) {
+        *this = FromToRotation(fromDirection, toDirection);
+    }
     void SetLookRotation(Vector3 view, Vector3 up = Vector3::up) { *this = LookRotation(view, up); }
 
     // Rotation by z degrees about Z, then x about X, then y about Y.
@@ -89,15 +104,13 @@ struct Quaternion {
 inline constexpr Quaternion Quaternion::identity{0.0f, 0.0f, 0.0f, 1.0f};
 
 // Composition: the result rotates by rhs, then by lhs.
-constexpr Quaternion operator*(Quaternion l, Quaternion r)
-{
+constexpr Quaternion operator*(Quaternion l, Quaternion r) {
     return {l.w * r.x + l.x * r.w + l.y * r.z - l.z * r.y, l.w * r.y + l.y * r.w + l.z * r.x - l.x * r.z,
             l.w * r.z + l.z * r.w + l.x * r.y - l.y * r.x, l.w * r.w - l.x * r.x - l.y * r.y - l.z * r.z};
 }
 
 // Rotates the point.
-constexpr Vector3 operator*(Quaternion q, Vector3 p)
-{
+constexpr Vector3 operator*(Quaternion q, Vector3 p) {
     const float x2 = q.x * 2.0f, y2 = q.y * 2.0f, z2 = q.z * 2.0f;
     const float xx = q.x * x2, yy = q.y * y2, zz = q.z * z2;
     const float xy = q.x * y2, xz = q.x * z2, yz = q.y * z2;

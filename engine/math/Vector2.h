@@ -25,24 +25,31 @@ struct Vector2 {
     constexpr Vector2(float x_, float y_) : x(x_), y(y_) {}
 
     // Component by index (0 = x, 1 = y); any other index throws std::out_of_range.
-    constexpr float operator[](int index) const
-    {
+    constexpr float operator[](int index) const {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw std::out_of_range("Invalid Vector2 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw std::out_of_range("Invalid Vector2 index");
         }
     }
-    constexpr float& operator[](int index)
-    {
+    constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw std::out_of_range("Invalid Vector2 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw std::out_of_range("Invalid Vector2 index");
         }
     }
 
-    constexpr void Set(float newX, float newY) { x = newX; y = newY; }
+    constexpr void Set(float newX, float newY) {
+        x = newX;
+        y = newY;
+    }
 
     constexpr float sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(x * x + y * y); }
@@ -64,7 +71,10 @@ struct Vector2 {
     // The vector rotated 90 degrees counter-clockwise.
     static constexpr Vector2 Perpendicular(Vector2 inDirection) { return {-inDirection.y, inDirection.x}; }
     static constexpr Vector2 Scale(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
-    constexpr void Scale(Vector2 s) { x *= s.x; y *= s.y; }
+    constexpr void Scale(Vector2 s) {
+        x *= s.x;
+        y *= s.y;
+    }
     static constexpr Vector2 Min(Vector2 a, Vector2 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y)}; }
     static constexpr Vector2 Max(Vector2 a, Vector2 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y)}; }
     static Vector2 ClampMagnitude(Vector2 vector, float maxLength);
@@ -72,12 +82,36 @@ struct Vector2 {
     static Vector2 SmoothDamp(Vector2 current, Vector2 target, Vector2& currentVelocity, float smoothTime,
                               float maxSpeed, float deltaTime);
 
-    constexpr Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2& operator*=(float d) { x *= d; y *= d; return *this; }
-    constexpr Vector2& operator/=(float d) { x /= d; y /= d; return *this; }
-    constexpr Vector2& operator*=(Vector2 o) { x *= o.x; y *= o.y; return *this; }
-    constexpr Vector2& operator/=(Vector2 o) { x /= o.x; y /= o.y; return *this; }
+    constexpr Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator*=(float d) {
+        x *= d;
+        y *= d;
+        return *this;
+    }
+    constexpr Vector2& operator/=(float d) {
+        x /= d;
+        y /= d;
+        return *this;
+    }
+    constexpr Vector2& operator*=(Vector2 o) {
+        x *= o.x;
+        y *= o.y;
+        return *this;
+    }
+    constexpr Vector2& operator/=(Vector2 o) {
+        x /= o.x;
+        y /= o.y;
+        return *this;
+    }
 
     static const Vector2 zero;
     static const Vector2 one;
@@ -107,27 +141,23 @@ constexpr Vector2 operator/(Vector2 a, float d) { return {a.x / d, a.y / d}; }
 // Componentwise product and quotient.
 constexpr Vector2 operator*(Vector2 a, Vector2 b) { return {a.x * b.x, a.y * b.y}; }
 constexpr Vector2 operator/(Vector2 a, Vector2 b) { return {a.x / b.x, a.y / b.y}; }
-constexpr bool operator==(Vector2 a, Vector2 b)
-{
+constexpr bool operator==(Vector2 a, Vector2 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     return dx * dx + dy * dy < Vector2::kEpsilon * Vector2::kEpsilon;
 }
 constexpr bool operator!=(Vector2 a, Vector2 b) { return !(a == b); }
 
-constexpr Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t)
-{
+constexpr Vector2 Vector2::Lerp(Vector2 a, Vector2 b, float t) {
     t = Mathf::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-constexpr Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t)
-{
+constexpr Vector2 Vector2::LerpUnclamped(Vector2 a, Vector2 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
 }
 
-constexpr Vector2 Vector2::Reflect(Vector2 inDirection, Vector2 inNormal)
-{
+constexpr Vector2 Vector2::Reflect(Vector2 inDirection, Vector2 inNormal) {
     const float factor = -2.0f * Dot(inNormal, inDirection);
     return {factor * inNormal.x + inDirection.x, factor * inNormal.y + inDirection.y};
 }

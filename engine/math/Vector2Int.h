@@ -24,38 +24,43 @@ struct Vector2Int {
     constexpr Vector2Int(int x_, int y_) : x(x_), y(y_) {}
 
     // Component by index (0 = x, 1 = y); any other index throws std::out_of_range.
-    constexpr int operator[](int index) const
-    {
+    constexpr int operator[](int index) const {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw std::out_of_range("Invalid Vector2Int index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw std::out_of_range("Invalid Vector2Int index");
         }
     }
-    constexpr int& operator[](int index)
-    {
+    constexpr int& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            default: throw std::out_of_range("Invalid Vector2Int index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            default:
+                throw std::out_of_range("Invalid Vector2Int index");
         }
     }
 
-    constexpr void Set(int newX, int newY) { x = newX; y = newY; }
+    constexpr void Set(int newX, int newY) {
+        x = newX;
+        y = newY;
+    }
     constexpr int sqrMagnitude() const { return x * x + y * y; }
     float magnitude() const { return std::sqrt(static_cast<float>(x * x + y * y)); }
     constexpr Vector2 ToVector2() const { return {static_cast<float>(x), static_cast<float>(y)}; }
     explicit constexpr operator Vector2() const { return ToVector2(); }
 
     // Clamps each component into [min, max].
-    constexpr void Clamp(Vector2Int min, Vector2Int max)
-    {
+    constexpr void Clamp(Vector2Int min, Vector2Int max) {
         x = Mathf::Clamp(x, min.x, max.x);
         y = Mathf::Clamp(y, min.y, max.y);
     }
 
-    static float Distance(Vector2Int a, Vector2Int b)
-    {
+    static float Distance(Vector2Int a, Vector2Int b) {
         const float dx = static_cast<float>(a.x - b.x);
         const float dy = static_cast<float>(a.y - b.y);
         return std::sqrt(dx * dx + dy * dy);
@@ -67,9 +72,21 @@ struct Vector2Int {
     static Vector2Int CeilToInt(Vector2 v) { return {Mathf::CeilToInt(v.x), Mathf::CeilToInt(v.y)}; }
     static Vector2Int RoundToInt(Vector2 v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y)}; }
 
-    constexpr Vector2Int& operator+=(Vector2Int o) { x += o.x; y += o.y; return *this; }
-    constexpr Vector2Int& operator-=(Vector2Int o) { x -= o.x; y -= o.y; return *this; }
-    constexpr Vector2Int& operator*=(int d) { x *= d; y *= d; return *this; }
+    constexpr Vector2Int& operator+=(Vector2Int o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    constexpr Vector2Int& operator-=(Vector2Int o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    constexpr Vector2Int& operator*=(int d) {
+        x *= d;
+        y *= d;
+        return *this;
+    }
 
     static const Vector2Int zero;
     static const Vector2Int one;
@@ -104,8 +121,7 @@ constexpr bool operator!=(Vector2Int a, Vector2Int b) { return !(a == b); }
 
 template <>
 struct std::hash<Engine::Vector2Int> {
-    std::size_t operator()(Engine::Vector2Int v) const noexcept
-    {
+    std::size_t operator()(Engine::Vector2Int v) const noexcept {
         const auto ux = static_cast<std::size_t>(static_cast<unsigned>(v.x));
         const auto uy = static_cast<std::size_t>(static_cast<unsigned>(v.y));
         std::size_t h = ux * 0x9E3779B97F4A7C15ull;

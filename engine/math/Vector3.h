@@ -32,26 +32,36 @@ struct Vector3 {
     explicit constexpr operator Vector2() const { return {x, y}; }
 
     // Component by index (0 = x, 1 = y, 2 = z); any other index throws std::out_of_range.
-    constexpr float operator[](int index) const
-    {
+    constexpr float operator[](int index) const {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw std::out_of_range("Invalid Vector3 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                throw std::out_of_range("Invalid Vector3 index");
         }
     }
-    constexpr float& operator[](int index)
-    {
+    constexpr float& operator[](int index) {
         switch (index) {
-            case 0: return x;
-            case 1: return y;
-            case 2: return z;
-            default: throw std::out_of_range("Invalid Vector3 index");
+            case 0:
+                return x;
+            case 1:
+                return y;
+            case 2:
+                return z;
+            default:
+                throw std::out_of_range("Invalid Vector3 index");
         }
     }
 
-    constexpr void Set(float newX, float newY, float newZ) { x = newX; y = newY; z = newZ; }
+    constexpr void Set(float newX, float newY, float newZ) {
+        x = newX;
+        y = newY;
+        z = newZ;
+    }
 
     constexpr float sqrMagnitude() const { return x * x + y * y + z * z; }
     float magnitude() const { return std::sqrt(x * x + y * y + z * z); }
@@ -62,8 +72,7 @@ struct Vector3 {
     static constexpr float SqrMagnitude(Vector3 v) { return v.sqrMagnitude(); }
 
     static constexpr float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static constexpr Vector3 Cross(Vector3 a, Vector3 b)
-    {
+    static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
     static float Distance(Vector3 a, Vector3 b) { return Vector3(a.x - b.x, a.y - b.y, a.z - b.z).magnitude(); }
@@ -83,13 +92,15 @@ struct Vector3 {
     static Vector3 ProjectOnPlane(Vector3 vector, Vector3 planeNormal);
     static constexpr Vector3 Reflect(Vector3 inDirection, Vector3 inNormal);
     static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-    constexpr void Scale(Vector3 s) { x *= s.x; y *= s.y; z *= s.z; }
-    static constexpr Vector3 Min(Vector3 a, Vector3 b)
-    {
+    constexpr void Scale(Vector3 s) {
+        x *= s.x;
+        y *= s.y;
+        z *= s.z;
+    }
+    static constexpr Vector3 Min(Vector3 a, Vector3 b) {
         return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
     }
-    static constexpr Vector3 Max(Vector3 a, Vector3 b)
-    {
+    static constexpr Vector3 Max(Vector3 a, Vector3 b) {
         return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
     }
     static Vector3 ClampMagnitude(Vector3 vector, float maxLength);
@@ -101,10 +112,30 @@ struct Vector3 {
     // As above, and binormal unit length and perpendicular to both.
     static void OrthoNormalize(Vector3& normal, Vector3& tangent, Vector3& binormal);
 
-    constexpr Vector3& operator+=(Vector3 o) { x += o.x; y += o.y; z += o.z; return *this; }
-    constexpr Vector3& operator-=(Vector3 o) { x -= o.x; y -= o.y; z -= o.z; return *this; }
-    constexpr Vector3& operator*=(float d) { x *= d; y *= d; z *= d; return *this; }
-    constexpr Vector3& operator/=(float d) { x /= d; y /= d; z /= d; return *this; }
+    constexpr Vector3& operator+=(Vector3 o) {
+        x += o.x;
+        y += o.y;
+        z += o.z;
+        return *this;
+    }
+    constexpr Vector3& operator-=(Vector3 o) {
+        x -= o.x;
+        y -= o.y;
+        z -= o.z;
+        return *this;
+    }
+    constexpr Vector3& operator*=(float d) {
+        x *= d;
+        y *= d;
+        z *= d;
+        return *this;
+    }
+    constexpr Vector3& operator/=(float d) {
+        x /= d;
+        y /= d;
+        z /= d;
+        return *this;
+    }
 
     static const Vector3 zero;
     static const Vector3 one;
@@ -136,8 +167,7 @@ constexpr Vector3 operator-(Vector3 a) { return {-a.x, -a.y, -a.z}; }
 constexpr Vector3 operator*(Vector3 a, float d) { return {a.x * d, a.y * d, a.z * d}; }
 constexpr Vector3 operator*(float d, Vector3 a) { return {a.x * d, a.y * d, a.z * d}; }
 constexpr Vector3 operator/(Vector3 a, float d) { return {a.x / d, a.y / d, a.z / d}; }
-constexpr bool operator==(Vector3 a, Vector3 b)
-{
+constexpr bool operator==(Vector3 a, Vector3 b) {
     const float dx = a.x - b.x;
     const float dy = a.y - b.y;
     const float dz = a.z - b.z;
@@ -145,19 +175,16 @@ constexpr bool operator==(Vector3 a, Vector3 b)
 }
 constexpr bool operator!=(Vector3 a, Vector3 b) { return !(a == b); }
 
-constexpr Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t)
-{
+constexpr Vector3 Vector3::Lerp(Vector3 a, Vector3 b, float t) {
     t = Mathf::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
-constexpr Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t)
-{
+constexpr Vector3 Vector3::LerpUnclamped(Vector3 a, Vector3 b, float t) {
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
 }
 
-constexpr Vector3 Vector3::Reflect(Vector3 inDirection, Vector3 inNormal)
-{
+constexpr Vector3 Vector3::Reflect(Vector3 inDirection, Vector3 inNormal) {
     const float factor = -2.0f * Dot(inNormal, inDirection);
     return {factor * inNormal.x + inDirection.x, factor * inNormal.y + inDirection.y,
             factor * inNormal.z + inDirection.z};

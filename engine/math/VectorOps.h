@@ -14,8 +14,7 @@ namespace Engine::VectorOps {
 
 // The vector, shortened to maxLength when longer.
 template <typename V>
-V ClampMagnitude(V vector, float maxLength)
-{
+V ClampMagnitude(V vector, float maxLength) {
     const float sqrMag = vector.sqrMagnitude();
     if (sqrMag > maxLength * maxLength) {
         const float mag = std::sqrt(sqrMag);
@@ -27,8 +26,7 @@ V ClampMagnitude(V vector, float maxLength)
 // Damped spring towards target that never overshoots (see Mathf::SmoothDamp);
 // the speed is limited to maxSpeed as a length.
 template <typename V>
-V SmoothDamp(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed, float deltaTime)
-{
+V SmoothDamp(V current, V target, V& currentVelocity, float smoothTime, float maxSpeed, float deltaTime) {
     if (!(deltaTime > 0.0f)) return current;
     smoothTime = Mathf::Max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;

@@ -10,8 +10,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/content/SerializationContext.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/SerializationContext.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
@@ -86,11 +86,20 @@ std::deque<DerivedChannel>& Derived() {
 int ElementIndex(std::string_view sub) {
     if (sub.size() != 1) return -1;
     switch (sub[0]) {
-        case 'x': case 'r': return 0;
-        case 'y': case 'g': return 1;
-        case 'z': case 'b': return 2;
-        case 'w': case 'a': return 3;
-        default: break;
+        case 'x':
+        case 'r':
+            return 0;
+        case 'y':
+        case 'g':
+            return 1;
+        case 'z':
+        case 'b':
+            return 2;
+        case 'w':
+        case 'a':
+            return 3;
+        default:
+            break;
     }
     return sub[0] >= '0' && sub[0] <= '9' ? sub[0] - '0' : -1;
 }
@@ -117,7 +126,8 @@ const AnimatedProperty* FromFields(std::string_view typeName, std::string_view p
     if (element >= 0 && !(sample.is_array() && static_cast<std::size_t>(element) < sample.size())) return nullptr;
 
     auto reading = std::make_shared<ReadContext>(std::string(typeName));
-    auto writing = std::make_shared<WriteContext>(std::string(typeName), std::vector<const GameObject*>{}, false, false);
+    auto writing =
+        std::make_shared<WriteContext>(std::string(typeName), std::vector<const GameObject*>{}, false, false);
     AnimatedProperty p;
     p.name = std::string(property);
     if (element < 0) {
@@ -169,7 +179,8 @@ void AnimatedProperties::Add(std::string_view typeName, std::type_index type, Fi
         entry = &Table().back();
     }
     auto& props = entry->properties;
-    auto it = std::find_if(props.begin(), props.end(), [&](const AnimatedProperty& p) { return p.name == property.name; });
+    auto it =
+        std::find_if(props.begin(), props.end(), [&](const AnimatedProperty& p) { return p.name == property.name; });
     if (it != props.end())
         *it = std::move(property);
     else

@@ -167,9 +167,15 @@ void Animation::Sample() {
         const float len = s->length();
         float t = s->m_Time;
         switch (EffectiveWrapMode(*s)) {
-            case WrapMode::Loop: t = Mathf::Repeat(t, len); break;
-            case WrapMode::PingPong: t = Mathf::PingPong(t, len); break;
-            default: t = Mathf::Clamp(t, 0.0f, len); break;
+            case WrapMode::Loop:
+                t = Mathf::Repeat(t, len);
+                break;
+            case WrapMode::PingPong:
+                t = Mathf::PingPong(t, len);
+                break;
+            default:
+                t = Mathf::Clamp(t, 0.0f, len);
+                break;
         }
         SampleState(*s, t);
     }
@@ -184,9 +190,15 @@ void Animation::Tick(float deltaTime) {
         float sampleTime = state.m_Time;
         bool ended = false;
         switch (EffectiveWrapMode(state)) {
-            case WrapMode::Loop: sampleTime = Mathf::Repeat(state.m_Time, len); break;
-            case WrapMode::PingPong: sampleTime = Mathf::PingPong(state.m_Time, len); break;
-            case WrapMode::ClampForever: sampleTime = Mathf::Clamp(state.m_Time, 0.0f, len); break;
+            case WrapMode::Loop:
+                sampleTime = Mathf::Repeat(state.m_Time, len);
+                break;
+            case WrapMode::PingPong:
+                sampleTime = Mathf::PingPong(state.m_Time, len);
+                break;
+            case WrapMode::ClampForever:
+                sampleTime = Mathf::Clamp(state.m_Time, 0.0f, len);
+                break;
             case WrapMode::Default:
             case WrapMode::Once:
                 ended = state.m_Speed >= 0.0f ? state.m_Time >= len : state.m_Time <= 0.0f;

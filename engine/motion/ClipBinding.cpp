@@ -23,15 +23,17 @@ bool Resolve(const AnimationClip& clip, const CurveBinding& binding, GameObject*
              const AnimatedProperty*& property) {
     GameObject* target = ResolvePath(root, binding.path);
     if (target == nullptr) {
-        Debug::LogWarning(Tamsel::Format("Animation clip '{0}': no object at path '{1}' under '{2}'; the channel is skipped.",
-                                         clip.name(), binding.path, root ? root->name() : std::string()));
+        Debug::LogWarning(
+            Tamsel::Format("Animation clip '{0}': no object at path '{1}' under '{2}'; the channel is skipped.",
+                           clip.name(), binding.path, root ? root->name() : std::string()));
         return false;
     }
     property = AnimatedProperties::Find(binding.type, binding.property);
     component = property ? AnimatedProperties::FindComponent(*target, binding.type) : nullptr;
     if (property == nullptr || component == nullptr) {
-        Debug::LogWarning(Tamsel::Format("Animation clip '{0}': '{1}' has no animatable '{2}.{3}'; the channel is skipped.",
-                                         clip.name(), target->name(), binding.type, binding.property));
+        Debug::LogWarning(
+            Tamsel::Format("Animation clip '{0}': '{1}' has no animatable '{2}.{3}'; the channel is skipped.",
+                           clip.name(), target->name(), binding.type, binding.property));
         return false;
     }
     return true;
@@ -53,7 +55,8 @@ void AnimationClip::SetCurve(std::string_view relativePath, std::string_view typ
         it->curve = std::move(curve);
         return;
     }
-    m_Curves.push_back(CurveBinding{std::string(relativePath), std::string(type), std::string(property), std::move(curve)});
+    m_Curves.push_back(
+        CurveBinding{std::string(relativePath), std::string(type), std::string(property), std::move(curve)});
 }
 
 void AnimationClip::ClearCurves() {
@@ -81,7 +84,8 @@ void ClipBinding::Bind(std::shared_ptr<const AnimationClip> clip, GameObject* ro
     for (std::size_t i = 0; i < curves.size(); ++i) {
         Component* component = nullptr;
         const AnimatedProperty* property = nullptr;
-        if (Resolve(*m_Clip, curves[i], root, component, property)) m_Channels.push_back(Channel{i, component, property});
+        if (Resolve(*m_Clip, curves[i], root, component, property))
+            m_Channels.push_back(Channel{i, component, property});
     }
 }
 

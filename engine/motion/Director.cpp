@@ -31,27 +31,36 @@ GameObject* ReceiverObject(Object* binding, GameObject* fallback) {
 
 const char* ToString(DirectorWrapMode mode) {
     switch (mode) {
-        case DirectorWrapMode::Hold: return "Hold";
-        case DirectorWrapMode::Loop: return "Loop";
-        case DirectorWrapMode::None: return "None";
+        case DirectorWrapMode::Hold:
+            return "Hold";
+        case DirectorWrapMode::Loop:
+            return "Loop";
+        case DirectorWrapMode::None:
+            return "None";
     }
     return "Hold";
 }
 
 const char* ToString(DirectorUpdateMode mode) {
     switch (mode) {
-        case DirectorUpdateMode::GameTime: return "GameTime";
-        case DirectorUpdateMode::UnscaledGameTime: return "UnscaledGameTime";
-        case DirectorUpdateMode::Manual: return "Manual";
+        case DirectorUpdateMode::GameTime:
+            return "GameTime";
+        case DirectorUpdateMode::UnscaledGameTime:
+            return "UnscaledGameTime";
+        case DirectorUpdateMode::Manual:
+            return "Manual";
     }
     return "GameTime";
 }
 
 const char* ToString(PlayState state) {
     switch (state) {
-        case PlayState::Stopped: return "Stopped";
-        case PlayState::Playing: return "Playing";
-        case PlayState::Paused: return "Paused";
+        case PlayState::Stopped:
+            return "Stopped";
+        case PlayState::Playing:
+            return "Playing";
+        case PlayState::Paused:
+            return "Paused";
     }
     return "Stopped";
 }
@@ -180,7 +189,8 @@ void Director::NotifyTrack(const SequenceTrack& track, const Marker& marker) {
         if (component == nullptr || component->IsDestroyed()) continue;
         auto* receiver = dynamic_cast<INotificationReceiver*>(component);
         if (receiver == nullptr) continue;
-        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->isActiveAndEnabled()) continue;
+        if (auto* behaviour = dynamic_cast<Behaviour*>(component); behaviour && !behaviour->isActiveAndEnabled())
+            continue;
         receiver->OnNotify(*this, track, marker);
     }
 }
@@ -367,9 +377,14 @@ void Director::UpdateAll(float deltaTime, float unscaledDeltaTime) {
         if (director->IsDestroyed()) return;
         try {
             switch (director->m_UpdateMode) {
-                case DirectorUpdateMode::GameTime: director->Tick(deltaTime); break;
-                case DirectorUpdateMode::UnscaledGameTime: director->Tick(unscaledDeltaTime); break;
-                case DirectorUpdateMode::Manual: break;
+                case DirectorUpdateMode::GameTime:
+                    director->Tick(deltaTime);
+                    break;
+                case DirectorUpdateMode::UnscaledGameTime:
+                    director->Tick(unscaledDeltaTime);
+                    break;
+                case DirectorUpdateMode::Manual:
+                    break;
             }
         } catch (const std::exception& e) {
             Debug::LogException(e, director);

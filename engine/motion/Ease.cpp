@@ -77,50 +77,70 @@ float Easing::Evaluate(Ease ease, float time, float duration, float overshootOrA
     float u = time / d;
     const float s = overshootOrAmplitude;
     switch (ease) {
-        case Ease::Linear: return u;
-        case Ease::InSine: return 1.0f - std::cos(u * kHalfPi);
-        case Ease::OutSine: return std::sin(u * kHalfPi);
-        case Ease::InOutSine: return -0.5f * (std::cos(kPi * u) - 1.0f);
-        case Ease::InQuad: return u * u;
+        case Ease::Linear:
+            return u;
+        case Ease::InSine:
+            return 1.0f - std::cos(u * kHalfPi);
+        case Ease::OutSine:
+            return std::sin(u * kHalfPi);
+        case Ease::InOutSine:
+            return -0.5f * (std::cos(kPi * u) - 1.0f);
+        case Ease::InQuad:
+            return u * u;
         case Ease::Unset:
         case Ease::Custom:
-        case Ease::OutQuad: return -u * (u - 2.0f);
+        case Ease::OutQuad:
+            return -u * (u - 2.0f);
         case Ease::InOutQuad:
             u *= 2.0f;
             if (u < 1.0f) return 0.5f * u * u;
             u -= 1.0f;
             return -0.5f * (u * (u - 2.0f) - 1.0f);
-        case Ease::InCubic: return u * u * u;
-        case Ease::OutCubic: u -= 1.0f; return u * u * u + 1.0f;
+        case Ease::InCubic:
+            return u * u * u;
+        case Ease::OutCubic:
+            u -= 1.0f;
+            return u * u * u + 1.0f;
         case Ease::InOutCubic:
             u *= 2.0f;
             if (u < 1.0f) return 0.5f * u * u * u;
             u -= 2.0f;
             return 0.5f * (u * u * u + 2.0f);
-        case Ease::InQuart: return u * u * u * u;
-        case Ease::OutQuart: u -= 1.0f; return -(u * u * u * u - 1.0f);
+        case Ease::InQuart:
+            return u * u * u * u;
+        case Ease::OutQuart:
+            u -= 1.0f;
+            return -(u * u * u * u - 1.0f);
         case Ease::InOutQuart:
             u *= 2.0f;
             if (u < 1.0f) return 0.5f * u * u * u * u;
             u -= 2.0f;
             return -0.5f * (u * u * u * u - 2.0f);
-        case Ease::InQuint: return u * u * u * u * u;
-        case Ease::OutQuint: u -= 1.0f; return u * u * u * u * u + 1.0f;
+        case Ease::InQuint:
+            return u * u * u * u * u;
+        case Ease::OutQuint:
+            u -= 1.0f;
+            return u * u * u * u * u + 1.0f;
         case Ease::InOutQuint:
             u *= 2.0f;
             if (u < 1.0f) return 0.5f * u * u * u * u * u;
             u -= 2.0f;
             return 0.5f * (u * u * u * u * u + 2.0f);
-        case Ease::InExpo: return time == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (u - 1.0f));
-        case Ease::OutExpo: return time == d ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * u);
+        case Ease::InExpo:
+            return time == 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (u - 1.0f));
+        case Ease::OutExpo:
+            return time == d ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * u);
         case Ease::InOutExpo:
             if (time == 0.0f) return 0.0f;
             if (time == d) return 1.0f;
             u *= 2.0f;
             if (u < 1.0f) return 0.5f * std::pow(2.0f, 10.0f * (u - 1.0f));
             return 0.5f * (2.0f - std::pow(2.0f, -10.0f * (u - 1.0f)));
-        case Ease::InCirc: return -(std::sqrt(1.0f - u * u) - 1.0f);
-        case Ease::OutCirc: u -= 1.0f; return std::sqrt(1.0f - u * u);
+        case Ease::InCirc:
+            return -(std::sqrt(1.0f - u * u) - 1.0f);
+        case Ease::OutCirc:
+            u -= 1.0f;
+            return std::sqrt(1.0f - u * u);
         case Ease::InOutCirc:
             u *= 2.0f;
             if (u < 1.0f) return -0.5f * (std::sqrt(1.0f - u * u) - 1.0f);
@@ -154,8 +174,11 @@ float Easing::Evaluate(Ease ease, float time, float duration, float overshootOrA
             if (u < 0.0f) return -0.5f * (a * std::pow(2.0f, 10.0f * u) * std::sin((u * d - shift) * kTwoPi / p));
             return a * std::pow(2.0f, -10.0f * u) * std::sin((u * d - shift) * kTwoPi / p) * 0.5f + 1.0f;
         }
-        case Ease::InBack: return u * u * ((s + 1.0f) * u - s);
-        case Ease::OutBack: u -= 1.0f; return u * u * ((s + 1.0f) * u + s) + 1.0f;
+        case Ease::InBack:
+            return u * u * ((s + 1.0f) * u - s);
+        case Ease::OutBack:
+            u -= 1.0f;
+            return u * u * ((s + 1.0f) * u + s) + 1.0f;
         case Ease::InOutBack: {
             const float s2 = s * 1.525f;
             u *= 2.0f;
@@ -163,8 +186,10 @@ float Easing::Evaluate(Ease ease, float time, float duration, float overshootOrA
             u -= 2.0f;
             return 0.5f * (u * u * ((s2 + 1.0f) * u + s2) + 2.0f);
         }
-        case Ease::InBounce: return InBounce(u);
-        case Ease::OutBounce: return OutBounce(u);
+        case Ease::InBounce:
+            return InBounce(u);
+        case Ease::OutBounce:
+            return OutBounce(u);
         case Ease::InOutBounce:
             if (u < 0.5f) return InBounce(u * 2.0f) * 0.5f;
             return OutBounce(u * 2.0f - 1.0f) * 0.5f + 0.5f;

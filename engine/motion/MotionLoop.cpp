@@ -25,8 +25,12 @@ void InsertRelativeTo(PlayerLoopPhase phase, std::string_view anchorTag, int off
         PlayerLoop::InsertStep(phase, static_cast<std::size_t>(anchor + offset), std::move(step));
 }
 
-void RunTweenUpdate() { Tweening::Tweens::Update(Tweening::UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime()); }
-void RunTweenLateUpdate() { Tweening::Tweens::Update(Tweening::UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime()); }
+void RunTweenUpdate() {
+    Tweening::Tweens::Update(Tweening::UpdateType::Normal, Time::deltaTime(), Time::unscaledDeltaTime());
+}
+void RunTweenLateUpdate() {
+    Tweening::Tweens::Update(Tweening::UpdateType::Late, Time::deltaTime(), Time::unscaledDeltaTime());
+}
 void RunDirectorUpdate() { Director::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); }
 void RunAnimationUpdate() { Animation::UpdateAll(Time::deltaTime()); }
 

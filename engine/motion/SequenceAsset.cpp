@@ -22,8 +22,7 @@ GameObject* AsGameObject(Object* binding) {
 // a clip's end still leaves its last values applied.
 class AnimationTrackPlayable final : public TrackPlayable {
 public:
-    explicit AnimationTrackPlayable(const AnimationTrack& track)
-        : m_Track(track), m_Bindings(track.clips().size()) {}
+    explicit AnimationTrackPlayable(const AnimationTrack& track) : m_Track(track), m_Bindings(track.clips().size()) {}
 
     void Evaluate(double time, float, Object* binding, Director&) override {
         GameObject* root = AsGameObject(binding);
@@ -67,12 +66,17 @@ public:
         GameObject* go = AsGameObject(binding);
         if (go == nullptr) return;
         switch (m_Track.postPlaybackState()) {
-            case ActivationTrack::PostPlaybackState::Active: go->SetActive(true); break;
-            case ActivationTrack::PostPlaybackState::Inactive: go->SetActive(false); break;
+            case ActivationTrack::PostPlaybackState::Active:
+                go->SetActive(true);
+                break;
+            case ActivationTrack::PostPlaybackState::Inactive:
+                go->SetActive(false);
+                break;
             case ActivationTrack::PostPlaybackState::Revert:
                 if (m_Remembered) go->SetActive(m_InitialActive);
                 break;
-            case ActivationTrack::PostPlaybackState::LeaveAsIs: break;
+            case ActivationTrack::PostPlaybackState::LeaveAsIs:
+                break;
         }
     }
 
@@ -168,7 +172,8 @@ AnimationTrack::Clip& AnimationTrack::AddClip(std::shared_ptr<AnimationClip> cli
     c.start = std::max(start, 0.0f);
     c.duration = duration > 0.0f ? duration : (clip ? clip->length() : 0.0f);
     c.clip = std::move(clip);
-    if (!c.clip) Debug::LogWarning(Tamsel::Format("Animation track '{0}': a clip without animation was added.", name()));
+    if (!c.clip)
+        Debug::LogWarning(Tamsel::Format("Animation track '{0}': a clip without animation was added.", name()));
     auto at = std::upper_bound(m_Clips.begin(), m_Clips.end(), c.start,
                                [](float s, const Clip& other) { return s < other.start; });
     return *m_Clips.insert(at, std::move(c));
@@ -201,7 +206,8 @@ std::unique_ptr<TrackPlayable> ActivationTrack::CreatePlayable() const {
 CustomTrack::Clip& CustomTrack::AddClip(float start, float duration, std::shared_ptr<const PlayableBehaviour> behaviour,
                                         std::string displayName) {
     if (!behaviour)
-        Debug::LogWarning(Tamsel::Format("Track '{0}': a clip without behaviour was added; it only has a weight.", name()));
+        Debug::LogWarning(
+            Tamsel::Format("Track '{0}': a clip without behaviour was added; it only has a weight.", name()));
     Clip c;
     c.start = std::max(start, 0.0f);
     c.duration = std::max(duration, 0.0f);
@@ -224,7 +230,8 @@ float CustomTrack::WeightAt(std::size_t clipIndex, double time) const {
         if (i == clipIndex) continue;
         const Clip& o = m_Clips[i];
         const float oEnd = o.start + o.duration;
-        if (o.start < c.start && oEnd > c.start) blendIn = std::max(blendIn, std::min(oEnd, c.start + c.duration) - c.start);
+        if (o.start < c.start && oEnd > c.start)
+            blendIn = std::max(blendIn, std::min(oEnd, c.start + c.duration) - c.start);
         if (o.start > c.start && o.start < c.start + c.duration)
             blendOut = std::max(blendOut, c.start + c.duration - o.start);
         // At the shared instant of two clips that touch, the later one has it.

@@ -54,9 +54,9 @@ public:
     };
     /// What one evaluated frame gives a behaviour.
     struct FrameInfo {
-        double time = 0.0;       // the director's time
-        float deltaTime = 0.0f;  // since the last evaluation (0 on jumps)
-        float weight = 1.0f;     // this clip's weight (1 for a mixer)
+        double time = 0.0;              // the director's time
+        float deltaTime = 0.0f;         // since the last evaluation (0 on jumps)
+        float weight = 1.0f;            // this clip's weight (1 for a mixer)
         std::span<const Input> inputs;  // a mixer's inputs, in clip order
         Director* director = nullptr;
     };

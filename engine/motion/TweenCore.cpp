@@ -544,8 +544,7 @@ void ValueTweener<T>::Render(float, float toPosition, bool) {
 template <typename T>
 void ValueTweener<T>::BeginLoop() {
     if constexpr (!std::is_same_v<T, Quaternion>) {
-        if (loopType == LoopType::Incremental)
-            loopOffset = TweenValueTraits<T>::Add(loopOffset, change);
+        if (loopType == LoopType::Incremental) loopOffset = TweenValueTraits<T>::Add(loopOffset, change);
     }
 }
 
@@ -599,10 +598,13 @@ bool RotationTweener::Startup() {
 Quaternion RotationTweener::ValueAt(float fraction) const {
     const Vector3 angles = loopOffset + change * fraction;
     switch (rotateMode) {
-        case RotateMode::WorldAxisAdd: return Quaternion::Euler(angles) * startRotation;
-        case RotateMode::LocalAxisAdd: return startRotation * Quaternion::Euler(angles);
+        case RotateMode::WorldAxisAdd:
+            return Quaternion::Euler(angles) * startRotation;
+        case RotateMode::LocalAxisAdd:
+            return startRotation * Quaternion::Euler(angles);
         case RotateMode::Fast:
-        case RotateMode::FastBeyond360: break;
+        case RotateMode::FastBeyond360:
+            break;
     }
     return Quaternion::Euler(startEuler + angles);
 }

@@ -213,9 +213,9 @@ public:
     /// random waypoints (the last one is zero).
     struct Path {
         bool punch = true;
-        Vector3 direction;       // punch
-        float swings = 10.0f;    // punch: half swings over the duration
-        float elasticity = 1.0f;  // punch: how far it swings back, 0..1
+        Vector3 direction;               // punch
+        float swings = 10.0f;            // punch: half swings over the duration
+        float elasticity = 1.0f;         // punch: how far it swings back, 0..1
         std::vector<Vector3> waypoints;  // shake
     };
 

@@ -81,10 +81,10 @@ void (Transform::*const kSetLocalEuler)(Vector3) = &Transform::setLocalEulerAngl
 Tween DOMove(Transform* transform, Vector3 endValue, float duration, bool snapping) {
     if (!Check(transform, "DOMove")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(Tweens::To<Vector3>(VectorGetter(ref, kPosition),
-                                        VectorSetter(ref, kSetPosition), endValue, duration)
-                        .SetSnapping(snapping),
-                    transform);
+    return Targeted(
+        Tweens::To<Vector3>(VectorGetter(ref, kPosition), VectorSetter(ref, kSetPosition), endValue, duration)
+            .SetSnapping(snapping),
+        transform);
 }
 Tween DOMoveX(Transform* transform, float endValue, float duration, bool snapping) {
     if (!Check(transform, "DOMoveX")) return {};
@@ -103,8 +103,7 @@ Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration, bool s
     if (!Check(transform, "DOLocalMove")) return {};
     Ref<Transform> ref(transform);
     return Targeted(
-        Tweens::To<Vector3>(VectorGetter(ref, kLocalPosition),
-                            VectorSetter(ref, kSetLocalPosition), endValue, duration)
+        Tweens::To<Vector3>(VectorGetter(ref, kLocalPosition), VectorSetter(ref, kSetLocalPosition), endValue, duration)
             .SetSnapping(snapping),
         transform);
 }
@@ -124,8 +123,9 @@ Tween DOLocalMoveZ(Transform* transform, float endValue, float duration, bool sn
 Tween DORotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode) {
     if (!Check(transform, "DORotate")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(Tweens::ToRotation(RotationGetter(ref, false), RotationSetter(ref, false), endValue, duration, mode),
-                    transform);
+    return Targeted(
+        Tweens::ToRotation(RotationGetter(ref, false), RotationSetter(ref, false), endValue, duration, mode),
+        transform);
 }
 Tween DOLocalRotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode) {
     if (!Check(transform, "DOLocalRotate")) return {};
@@ -150,8 +150,7 @@ Tween DOScale(Transform* transform, Vector3 endValue, float duration) {
     if (!Check(transform, "DOScale")) return {};
     Ref<Transform> ref(transform);
     return Targeted(
-        Tweens::To<Vector3>(VectorGetter(ref, kLocalScale),
-                            VectorSetter(ref, kSetLocalScale), endValue, duration),
+        Tweens::To<Vector3>(VectorGetter(ref, kLocalScale), VectorSetter(ref, kSetLocalScale), endValue, duration),
         transform);
 }
 Tween DOScale(Transform* transform, float endValue, float duration) {
@@ -174,24 +173,23 @@ Tween DOPunchPosition(Transform* transform, Vector3 punch, float duration, int v
                       bool snapping) {
     if (!Check(transform, "DOPunchPosition")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(
-        Tweens::Punch(VectorGetter(ref, kLocalPosition),
-                      VectorSetter(ref, kSetLocalPosition), punch, duration, vibrato, elasticity)
-            .SetSnapping(snapping),
-        transform);
+    return Targeted(Tweens::Punch(VectorGetter(ref, kLocalPosition), VectorSetter(ref, kSetLocalPosition), punch,
+                                  duration, vibrato, elasticity)
+                        .SetSnapping(snapping),
+                    transform);
 }
 Tween DOPunchScale(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Check(transform, "DOPunchScale")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(Tweens::Punch(VectorGetter(ref, kLocalScale),
-                                  VectorSetter(ref, kSetLocalScale), punch, duration, vibrato, elasticity),
+    return Targeted(Tweens::Punch(VectorGetter(ref, kLocalScale), VectorSetter(ref, kSetLocalScale), punch, duration,
+                                  vibrato, elasticity),
                     transform);
 }
 Tween DOPunchRotation(Transform* transform, Vector3 punch, float duration, int vibrato, float elasticity) {
     if (!Check(transform, "DOPunchRotation")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(Tweens::Punch(VectorGetter(ref, kLocalEuler),
-                                  VectorSetter(ref, kSetLocalEuler), punch, duration, vibrato, elasticity),
+    return Targeted(Tweens::Punch(VectorGetter(ref, kLocalEuler), VectorSetter(ref, kSetLocalEuler), punch, duration,
+                                  vibrato, elasticity),
                     transform);
 }
 
@@ -204,26 +202,25 @@ Tween DOShakePosition(Transform* transform, float duration, Vector3 strength, in
                       bool snapping, bool fadeOut) {
     if (!Check(transform, "DOShakePosition")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(
-        Tweens::Shake(VectorGetter(ref, kLocalPosition),
-                      VectorSetter(ref, kSetLocalPosition), duration, strength, vibrato, randomness, fadeOut)
-            .SetSnapping(snapping),
-        transform);
+    return Targeted(Tweens::Shake(VectorGetter(ref, kLocalPosition), VectorSetter(ref, kSetLocalPosition), duration,
+                                  strength, vibrato, randomness, fadeOut)
+                        .SetSnapping(snapping),
+                    transform);
 }
 Tween DOShakeRotation(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
                       bool fadeOut) {
     if (!Check(transform, "DOShakeRotation")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(Tweens::Shake(VectorGetter(ref, kLocalEuler),
-                                  VectorSetter(ref, kSetLocalEuler), duration, strength, vibrato, randomness, fadeOut),
+    return Targeted(Tweens::Shake(VectorGetter(ref, kLocalEuler), VectorSetter(ref, kSetLocalEuler), duration, strength,
+                                  vibrato, randomness, fadeOut),
                     transform);
 }
 Tween DOShakeScale(Transform* transform, float duration, Vector3 strength, int vibrato, float randomness,
                    bool fadeOut) {
     if (!Check(transform, "DOShakeScale")) return {};
     Ref<Transform> ref(transform);
-    return Targeted(Tweens::Shake(VectorGetter(ref, kLocalScale),
-                                  VectorSetter(ref, kSetLocalScale), duration, strength, vibrato, randomness, fadeOut),
+    return Targeted(Tweens::Shake(VectorGetter(ref, kLocalScale), VectorSetter(ref, kSetLocalScale), duration, strength,
+                                  vibrato, randomness, fadeOut),
                     transform);
 }
 

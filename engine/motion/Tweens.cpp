@@ -491,14 +491,30 @@ void TweenHandle::ApplyTargetObject(const Object* target) {
 void TweenHandle::ApplyCallback(Hook hook, TweenCallback callback) {
     if (!m_Impl) return;
     switch (hook) {
-        case Hook::Start: m_Impl->onStart = std::move(callback); break;
-        case Hook::Play: m_Impl->onPlay = std::move(callback); break;
-        case Hook::Pause: m_Impl->onPause = std::move(callback); break;
-        case Hook::Update: m_Impl->onUpdate = std::move(callback); break;
-        case Hook::StepComplete: m_Impl->onStepComplete = std::move(callback); break;
-        case Hook::Complete: m_Impl->onComplete = std::move(callback); break;
-        case Hook::Kill: m_Impl->onKill = std::move(callback); break;
-        case Hook::Rewind: m_Impl->onRewind = std::move(callback); break;
+        case Hook::Start:
+            m_Impl->onStart = std::move(callback);
+            break;
+        case Hook::Play:
+            m_Impl->onPlay = std::move(callback);
+            break;
+        case Hook::Pause:
+            m_Impl->onPause = std::move(callback);
+            break;
+        case Hook::Update:
+            m_Impl->onUpdate = std::move(callback);
+            break;
+        case Hook::StepComplete:
+            m_Impl->onStepComplete = std::move(callback);
+            break;
+        case Hook::Complete:
+            m_Impl->onComplete = std::move(callback);
+            break;
+        case Hook::Kill:
+            m_Impl->onKill = std::move(callback);
+            break;
+        case Hook::Rewind:
+            m_Impl->onRewind = std::move(callback);
+            break;
     }
 }
 

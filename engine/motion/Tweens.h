@@ -30,8 +30,8 @@ using Setter = std::function<void(T)>;
 /// The value types `Tweens::To` animates.
 template <typename T>
 concept TweenValue = std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, int> ||
-                     std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
-                     std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
+    std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4> ||
+    std::is_same_v<T, Color> || std::is_same_v<T, Quaternion>;
 
 class Tweens {
 public:

@@ -80,8 +80,10 @@ ConvexShape ConvexShape::Box(Vector3 center, const Vector3 axes[3], Vector3 half
 
 Vector3 ConvexShape::Support(Vector3 d) const {
     switch (kind) {
-        case Kind::Point: return p[0];
-        case Kind::Segment: return Dot(p[0], d) >= Dot(p[1], d) ? p[0] : p[1];
+        case Kind::Point:
+            return p[0];
+        case Kind::Segment:
+            return Dot(p[0], d) >= Dot(p[1], d) ? p[0] : p[1];
         case Kind::Triangle: {
             const float a = Dot(p[0], d), b = Dot(p[1], d), c = Dot(p[2], d);
             if (a >= b && a >= c) return p[0];
@@ -98,10 +100,14 @@ Vector3 ConvexShape::Support(Vector3 d) const {
 
 Vector3 ConvexShape::Center() const {
     switch (kind) {
-        case Kind::Point: return p[0];
-        case Kind::Segment: return (p[0] + p[1]) * 0.5f;
-        case Kind::Triangle: return (p[0] + p[1] + p[2]) / 3.0f;
-        case Kind::Box: return p[0];
+        case Kind::Point:
+            return p[0];
+        case Kind::Segment:
+            return (p[0] + p[1]) * 0.5f;
+        case Kind::Triangle:
+            return (p[0] + p[1] + p[2]) / 3.0f;
+        case Kind::Box:
+            return p[0];
     }
     return p[0];
 }
@@ -114,8 +120,10 @@ void ConvexShape::Translate(Vector3 t) {
 Aabb ConvexShape::Bounds() const {
     const Vector3 r(radius, radius, radius);
     switch (kind) {
-        case Kind::Point: return {p[0] - r, p[0] + r};
-        case Kind::Segment: return {Vector3::Min(p[0], p[1]) - r, Vector3::Max(p[0], p[1]) + r};
+        case Kind::Point:
+            return {p[0] - r, p[0] + r};
+        case Kind::Segment:
+            return {Vector3::Min(p[0], p[1]) - r, Vector3::Max(p[0], p[1]) + r};
         case Kind::Triangle:
             return {Vector3::Min(Vector3::Min(p[0], p[1]), p[2]) - r, Vector3::Max(Vector3::Max(p[0], p[1]), p[2]) + r};
         case Kind::Box: {
@@ -271,7 +279,9 @@ Vector3 SimplexPoint(const Simplex& s) {
 // the origin lies inside the tetrahedron.
 bool SolveSimplex(Simplex& s) {
     switch (s.count) {
-        case 1: s.weight[0] = 1.0f; return true;
+        case 1:
+            s.weight[0] = 1.0f;
+            return true;
         case 2: {
             int keep;
             float wa, wb;
@@ -314,7 +324,8 @@ bool SolveSimplex(Simplex& s) {
             Compact(s, bestW, 4);
             return true;
         }
-        default: return true;
+        default:
+            return true;
     }
 }
 

@@ -31,9 +31,15 @@ void Deliver(TriggerCall call, Collider* self, Collider* other) {
         if (behaviour == nullptr || behaviour->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
         try {
             switch (call) {
-                case TriggerCall::Enter: behaviour->OnTriggerEnter(other); break;
-                case TriggerCall::Stay: behaviour->OnTriggerStay(other); break;
-                case TriggerCall::Exit: behaviour->OnTriggerExit(other); break;
+                case TriggerCall::Enter:
+                    behaviour->OnTriggerEnter(other);
+                    break;
+                case TriggerCall::Stay:
+                    behaviour->OnTriggerStay(other);
+                    break;
+                case TriggerCall::Exit:
+                    behaviour->OnTriggerExit(other);
+                    break;
             }
         } catch (const std::exception& e) {
             Debug::LogException(e, behaviour);

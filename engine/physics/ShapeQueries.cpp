@@ -123,7 +123,8 @@ bool Overlaps(const ColliderWorldShape& a, const ColliderWorldShape& b) {
 Vector3 ClosestPoint(const ColliderWorldShape& shape, Vector3 point) {
     const ConvexShape& s = shape.convex;
     switch (shape.kind) {
-        case Kind::Box: return CollisionGeometry::ClosestPointOnBox(point, s);
+        case Kind::Box:
+            return CollisionGeometry::ClosestPointOnBox(point, s);
         case Kind::Sphere:
         case Kind::Capsule: {
             const Vector3 core =

@@ -99,7 +99,8 @@ int Camera::pixelHeight() const { return static_cast<int>(std::lround(pixelRect(
 Matrix4x4 Camera::worldToCameraMatrix() const {
     if (m_HasWorldToCamera) return m_WorldToCamera;
     const Transform* t = transform();
-    const Matrix4x4 cameraToWorld = t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one) : Matrix4x4::identity;
+    const Matrix4x4 cameraToWorld =
+        t ? Matrix4x4::TRS(t->position(), t->rotation(), Vector3::one) : Matrix4x4::identity;
     return Matrix4x4::Scale(Vector3(1.0f, 1.0f, -1.0f)) * cameraToWorld.inverse();
 }
 
@@ -164,14 +165,18 @@ Vector3 Camera::ViewportToWorldPoint(Vector3 position) const {
     return cameraToWorldMatrix().MultiplyPoint3x4(view);
 }
 
-Vector3 Camera::WorldToScreenPoint(Vector3 position) const { return ViewportToScreenPoint(WorldToViewportPoint(position)); }
+Vector3 Camera::WorldToScreenPoint(Vector3 position) const {
+    return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 position) const { return ViewportToWorldPoint(ScreenToViewportPoint(position)); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 position) const {
+    return ViewportToWorldPoint(ScreenToViewportPoint(position));
+}
 
 Vector3 Camera::ScreenToViewportPoint(Vector3 position) const {
     const Rect r = pixelRect();
-    return {r.width != 0.0f ? (position.x - r.x) / r.width : 0.0f, r.height != 0.0f ? (position.y - r.y) / r.height : 0.0f,
-            position.z};
+    return {r.width != 0.0f ? (position.x - r.x) / r.width : 0.0f,
+            r.height != 0.0f ? (position.y - r.y) / r.height : 0.0f, position.z};
 }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 position) const {

@@ -38,8 +38,12 @@ bool Test(const Planes& planes, const Bounds& b) {
 }
 }  // namespace
 
-bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) { return Test(planes, bounds); }
-bool GeometryUtility::TestPlanesAABB(const std::vector<Plane>& planes, const Bounds& bounds) { return Test(planes, bounds); }
+bool GeometryUtility::TestPlanesAABB(const std::array<Plane, 6>& planes, const Bounds& bounds) {
+    return Test(planes, bounds);
+}
+bool GeometryUtility::TestPlanesAABB(const std::vector<Plane>& planes, const Bounds& bounds) {
+    return Test(planes, bounds);
+}
 
 Bounds GeometryUtility::CalculateBounds(const std::vector<Vector3>& positions, const Matrix4x4& transform) {
     Bounds b;

@@ -14,7 +14,8 @@ T Find(const Map& map, std::string_view name, T fallback) {
 }
 }  // namespace
 
-Material::Material(std::shared_ptr<Shader> shader) : Object(shader ? shader->name() : std::string()), m_Shader(std::move(shader)) {}
+Material::Material(std::shared_ptr<Shader> shader)
+    : Object(shader ? shader->name() : std::string()), m_Shader(std::move(shader)) {}
 
 Material::Material(std::string_view shaderName) : Material(Shader::Find(shaderName)) {
     if (!m_Shader) m_Shader = Shader::Find("Hidden/InternalErrorShader");
@@ -130,7 +131,8 @@ std::vector<std::string> Material::GetTexturePropertyNames() const {
     std::vector<std::string> out;
     if (m_Shader)
         for (int i = 0; i < m_Shader->GetPropertyCount(); ++i)
-            if (m_Shader->GetPropertyType(i) == ShaderPropertyType::Texture) out.push_back(m_Shader->GetPropertyName(i));
+            if (m_Shader->GetPropertyType(i) == ShaderPropertyType::Texture)
+                out.push_back(m_Shader->GetPropertyName(i));
     for (const auto& [name, texture] : m_Sheet.textures)
         if (std::find(out.begin(), out.end(), name) == out.end()) out.push_back(name);
     return out;

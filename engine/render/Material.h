@@ -94,7 +94,9 @@ public:
 
     void EnableKeyword(std::string_view keyword);
     void DisableKeyword(std::string_view keyword);
-    void SetKeyword(std::string_view keyword, bool enabled) { enabled ? EnableKeyword(keyword) : DisableKeyword(keyword); }
+    void SetKeyword(std::string_view keyword, bool enabled) {
+        enabled ? EnableKeyword(keyword) : DisableKeyword(keyword);
+    }
     bool IsKeywordEnabled(std::string_view keyword) const;
     const std::vector<std::string>& shaderKeywords() const { return m_Keywords; }
     void setShaderKeywords(std::vector<std::string> keywords);

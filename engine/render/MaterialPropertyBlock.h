@@ -35,8 +35,8 @@ struct PropertySheet {
                matrices.empty() && floatArrays.empty() && vectorArrays.empty();
     }
     bool Has(std::string_view name) const {
-        return floats.contains(name) || vectors.contains(name) || textures.contains(name) ||
-               matrices.contains(name) || floatArrays.contains(name) || vectorArrays.contains(name);
+        return floats.contains(name) || vectors.contains(name) || textures.contains(name) || matrices.contains(name) ||
+               floatArrays.contains(name) || vectorArrays.contains(name);
     }
     void Clear() { *this = PropertySheet{}; }
 };

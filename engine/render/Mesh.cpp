@@ -21,20 +21,24 @@ Mesh::~Mesh() = default;
 
 bool Mesh::CheckLength(std::size_t length, const char* what) const {
     if (length == 0 || length == m_Vertices.size()) return true;
-    Debug::LogErrorFormat("Mesh.{0} is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array ('{1}').",
-                          what, name());
+    Debug::LogErrorFormat(
+        "Mesh.{0} is out of bounds. The supplied array needs to be the same size as the Mesh.vertices array ('{1}').",
+        what, name());
     return false;
 }
 
 bool Mesh::CheckIndices(const std::vector<int>& indices) const {
     if (indices.size() % 3 != 0) {
-        Debug::LogErrorFormat("Failed setting triangles. The number of supplied triangle indices must be a multiple of 3 ('{0}').", name());
+        Debug::LogErrorFormat(
+            "Failed setting triangles. The number of supplied triangle indices must be a multiple of 3 ('{0}').",
+            name());
         return false;
     }
     const int count = vertexCount();
     for (int i : indices)
         if (i < 0 || i >= count) {
-            Debug::LogErrorFormat("Failed setting triangles. Some indices are referencing out of bounds vertices ('{0}').", name());
+            Debug::LogErrorFormat(
+                "Failed setting triangles. Some indices are referencing out of bounds vertices ('{0}').", name());
             return false;
         }
     return true;
@@ -55,7 +59,8 @@ void Mesh::setVertices(std::vector<Vector3> vertices) {
         for (auto& sub : m_SubMeshes) {
             for (int i : sub)
                 if (i >= static_cast<int>(n)) {
-                    Debug::LogErrorFormat("Mesh '{0}': the new vertex array is too small for the triangles; they are dropped.", name());
+                    Debug::LogErrorFormat(
+                        "Mesh '{0}': the new vertex array is too small for the triangles; they are dropped.", name());
                     sub.clear();
                     break;
                 }

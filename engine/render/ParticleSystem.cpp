@@ -20,9 +20,12 @@ constexpr float kGravity = 9.81f;
 
 float MinMaxCurve::Evaluate(float time, float lerp) const {
     switch (mode) {
-        case ParticleSystemCurveMode::Constant: return constantMax;
-        case ParticleSystemCurveMode::TwoConstants: return Mathf::LerpUnclamped(constantMin, constantMax, lerp);
-        case ParticleSystemCurveMode::Curve: return curve.Evaluate(time) * curveMultiplier;
+        case ParticleSystemCurveMode::Constant:
+            return constantMax;
+        case ParticleSystemCurveMode::TwoConstants:
+            return Mathf::LerpUnclamped(constantMin, constantMax, lerp);
+        case ParticleSystemCurveMode::Curve:
+            return curve.Evaluate(time) * curveMultiplier;
         case ParticleSystemCurveMode::TwoCurves:
             return Mathf::LerpUnclamped(curveMin.Evaluate(time), curveMax.Evaluate(time), lerp) * curveMultiplier;
     }
@@ -31,12 +34,16 @@ float MinMaxCurve::Evaluate(float time, float lerp) const {
 
 Color MinMaxGradient::Evaluate(float time, float lerp) const {
     switch (mode) {
-        case ParticleSystemGradientMode::Color: return colorMax;
-        case ParticleSystemGradientMode::TwoColors: return Color::LerpUnclamped(colorMin, colorMax, lerp);
-        case ParticleSystemGradientMode::Gradient: return gradient.Evaluate(time);
+        case ParticleSystemGradientMode::Color:
+            return colorMax;
+        case ParticleSystemGradientMode::TwoColors:
+            return Color::LerpUnclamped(colorMin, colorMax, lerp);
+        case ParticleSystemGradientMode::Gradient:
+            return gradient.Evaluate(time);
         case ParticleSystemGradientMode::TwoGradients:
             return Color::LerpUnclamped(gradientMin.Evaluate(time), gradientMax.Evaluate(time), lerp);
-        case ParticleSystemGradientMode::RandomColor: return gradient.Evaluate(lerp);
+        case ParticleSystemGradientMode::RandomColor:
+            return gradient.Evaluate(lerp);
     }
     return colorMax;
 }
@@ -57,21 +64,27 @@ void Burst::setMaxCount(short value) {
 float ParticleSystem::EmissionModule::rateOverTimeMultiplier() const {
     switch (rateOverTime.mode) {
         case ParticleSystemCurveMode::Constant:
-        case ParticleSystemCurveMode::TwoConstants: return rateOverTime.constantMax;
-        default: return rateOverTime.curveMultiplier;
+        case ParticleSystemCurveMode::TwoConstants:
+            return rateOverTime.constantMax;
+        default:
+            return rateOverTime.curveMultiplier;
     }
 }
 
 void ParticleSystem::EmissionModule::setRateOverTimeMultiplier(float value) {
     switch (rateOverTime.mode) {
-        case ParticleSystemCurveMode::Constant: rateOverTime.constantMax = rateOverTime.constantMin = value; break;
+        case ParticleSystemCurveMode::Constant:
+            rateOverTime.constantMax = rateOverTime.constantMin = value;
+            break;
         case ParticleSystemCurveMode::TwoConstants: {
             const float scale = rateOverTime.constantMax != 0.0f ? value / rateOverTime.constantMax : 0.0f;
             rateOverTime.constantMin *= scale;
             rateOverTime.constantMax = value;
             break;
         }
-        default: rateOverTime.curveMultiplier = value; break;
+        default:
+            rateOverTime.curveMultiplier = value;
+            break;
     }
 }
 
@@ -265,7 +278,8 @@ void ParticleSystem::EmitParticles(int count) {
                 case ParticleSystemShapeType::Box:
                 case ParticleSystemShapeType::BoxShell:
                 case ParticleSystemShapeType::BoxEdge:
-                    position = Vector3(m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f));
+                    position =
+                        Vector3(m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f));
                     break;
                 case ParticleSystemShapeType::Circle:
                 case ParticleSystemShapeType::Donut: {
@@ -282,7 +296,8 @@ void ParticleSystem::EmitParticles(int count) {
                 case ParticleSystemShapeType::Rectangle:
                     position = Vector3(m_Random.Range(-0.5f, 0.5f), m_Random.Range(-0.5f, 0.5f), 0.0f);
                     break;
-                default: break;
+                default:
+                    break;
             }
             position = shapeRotation * Vector3::Scale(position, m_Shape.scale) + m_Shape.position;
             direction = shapeRotation * direction;
@@ -392,8 +407,11 @@ void ParticleSystem::FinishIfDone() {
         case ParticleSystemStopAction::Destroy:
             if (gameObject()) Object::Destroy(gameObject());
             break;
-        case ParticleSystemStopAction::Callback: stopped.Invoke(this); break;
-        case ParticleSystemStopAction::None: break;
+        case ParticleSystemStopAction::Callback:
+            stopped.Invoke(this);
+            break;
+        case ParticleSystemStopAction::None:
+            break;
     }
 }
 

@@ -15,7 +15,7 @@ std::vector<QualityLevel> DefaultLevels() {
     const char* names[] = {"Fastest", "Fast", "Simple", "Good", "Beautiful", "Fantastic"};
     const float shadowDistances[] = {15, 20, 20, 40, 70, 150};
     const ShadowQuality shadows[] = {ShadowQuality::Disable, ShadowQuality::Disable, ShadowQuality::HardOnly,
-                                     ShadowQuality::All, ShadowQuality::All, ShadowQuality::All};
+                                     ShadowQuality::All,     ShadowQuality::All,     ShadowQuality::All};
     const float lodBiases[] = {0.3f, 0.4f, 0.7f, 1.0f, 1.5f, 2.0f};
     const int pixelLights[] = {0, 0, 1, 2, 3, 4};
     const int antiAliasing[] = {0, 0, 0, 0, 2, 8};
@@ -56,7 +56,8 @@ void QualitySettings::SetQualityLevel(int index, bool) {
     if (s.levels.empty()) return;
     const int clamped = std::clamp(index, 0, static_cast<int>(s.levels.size()) - 1);
     if (clamped != index)
-        Debug::LogWarningFormat("QualitySettings.SetQualityLevel: level {0} does not exist; using {1}.", index, clamped);
+        Debug::LogWarningFormat("QualitySettings.SetQualityLevel: level {0} does not exist; using {1}.", index,
+                                clamped);
     const int previous = s.current;
     s.current = clamped;
     s.values = s.levels[static_cast<std::size_t>(clamped)];
@@ -85,7 +86,7 @@ void QualitySettings::SetLevels(std::vector<QualityLevel> levels) {
 
 const std::vector<QualityLevel>& QualitySettings::levels() { return QualitySettingsStatics().levels; }
 
-#define ENGINE_QUALITY_VALUE(Type, getter, setter) \
+#define ENGINE_QUALITY_VALUE(Type, getter, setter)                                    \
     Type QualitySettings::getter() { return QualitySettingsStatics().values.getter; } \
     void QualitySettings::setter(Type value) { QualitySettingsStatics().values.getter = value; }
 

@@ -53,14 +53,16 @@ int ClipAgainst(const ClipVertex* in, int count, ClipVertex* out, Dist dist) {
 
 int WrapIndex(int i, int size, TextureWrapMode mode) {
     switch (mode) {
-        case TextureWrapMode::Clamp: return std::clamp(i, 0, size - 1);
+        case TextureWrapMode::Clamp:
+            return std::clamp(i, 0, size - 1);
         case TextureWrapMode::Mirror: {
             const int period = size * 2;
             int m = i % period;
             if (m < 0) m += period;
             return m < size ? m : period - 1 - m;
         }
-        case TextureWrapMode::MirrorOnce: return std::clamp(i < 0 ? -i - 1 : i, 0, size - 1);
+        case TextureWrapMode::MirrorOnce:
+            return std::clamp(i < 0 ? -i - 1 : i, 0, size - 1);
         default: {
             const int m = i % size;
             return m < 0 ? m + size : m;
@@ -80,7 +82,8 @@ struct Sampler {
     explicit operator bool() const { return pixels != nullptr; }
 
     Color At(int x, int y) const {
-        const Color32 c = pixels[static_cast<std::size_t>(WrapIndex(y, height, wrapV)) * width + WrapIndex(x, width, wrapU)];
+        const Color32 c =
+            pixels[static_cast<std::size_t>(WrapIndex(y, height, wrapV)) * width + WrapIndex(x, width, wrapU)];
         constexpr float k = 1.0f / 255.0f;
         return {c.r * k, c.g * k, c.b * k, c.a * k};
     }
@@ -193,8 +196,8 @@ void Rasterizer::Draw(const DrawCall& call) {
             ps.mainColor = block->GetColor("_Color");
         else if (material->HasColor("_Color"))
             ps.mainColor = material->GetColor("_Color");
-        std::shared_ptr<Texture> texture = block && block->HasTexture("_MainTex") ? block->GetTexture("_MainTex")
-                                                                                  : material->GetTexture("_MainTex");
+        std::shared_ptr<Texture> texture =
+            block && block->HasTexture("_MainTex") ? block->GetTexture("_MainTex") : material->GetTexture("_MainTex");
         ps.texture = MakeSampler(texture.get());
         if (block && block->HasVector("_MainTex_ST")) {
             st = block->GetVector("_MainTex_ST");

@@ -88,7 +88,8 @@ std::shared_ptr<Material> RenderAssets::BuildMaterial(const nlohmann::json& docu
     const std::string shaderName = document.value("shader", std::string("Standard"));
     auto shader = Shader::Find(shaderName);
     if (!shader) {
-        Debug::LogErrorFormat("{0}: no shader '{1}'; the material draws in the error colour.", documentName, shaderName);
+        Debug::LogErrorFormat("{0}: no shader '{1}'; the material draws in the error colour.", documentName,
+                              shaderName);
         shader = Shader::Find("Hidden/InternalErrorShader");
     }
     auto material = std::make_shared<Material>(shader);

@@ -80,10 +80,17 @@ struct DrawItem {
 void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h, RenderPipeline::Stats& stats) {
     Rasterizer raster(target, x, y, w, h);
     switch (camera.clearFlags) {
-        case CameraClearFlags::Skybox: raster.Clear(true, true, SkyboxColor(camera)); break;
-        case CameraClearFlags::SolidColor: raster.Clear(true, true, camera.backgroundColor); break;
-        case CameraClearFlags::Depth: raster.Clear(true, false, Color::clear); break;
-        case CameraClearFlags::Nothing: break;
+        case CameraClearFlags::Skybox:
+            raster.Clear(true, true, SkyboxColor(camera));
+            break;
+        case CameraClearFlags::SolidColor:
+            raster.Clear(true, true, camera.backgroundColor);
+            break;
+        case CameraClearFlags::Depth:
+            raster.Clear(true, false, Color::clear);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
     }
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
@@ -137,12 +144,14 @@ void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h
         const auto& materials = renderer->sharedMaterials();
         if (!mesh || materials.empty()) continue;
         renderer->SetVisible(true);
-        const Matrix4x4 model = renderer->DrawsInWorldSpace() ? Matrix4x4::identity : go->transform()->localToWorldMatrix();
+        const Matrix4x4 model =
+            renderer->DrawsInWorldSpace() ? Matrix4x4::identity : go->transform()->localToWorldMatrix();
         const float distance = -view.MultiplyPoint3x4(bounds.center).z;
         const int submeshes = std::min(mesh->subMeshCount(), static_cast<int>(materials.size()));
         for (int sub = 0; sub < submeshes; ++sub) {
             const Material* material = materials[static_cast<std::size_t>(sub)].get();
-            items.push_back({renderer, mesh, sub, material, model, material ? material->renderQueue() : 2000, distance});
+            items.push_back(
+                {renderer, mesh, sub, material, model, material ? material->renderQueue() : 2000, distance});
         }
     }
     std::stable_sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
@@ -287,8 +296,7 @@ void RenderPipeline::RenderCamera(Camera& camera) {
                     intermediates.push_back(RenderTexture::GetTemporary(w, h, 0, format));
                     next = intermediates.back().get();
                 }
-                if (IsAlive(imageHooks[i]))
-                    imageHooks[i]->OnRenderImage(current, next);
+                if (IsAlive(imageHooks[i])) imageHooks[i]->OnRenderImage(current, next);
                 current = next;
             }
             if (finalImage) CopyInto(*finalImage, *target, x, y);

@@ -40,7 +40,9 @@ Color RenderSettings::AmbientFor(float normalY) {
             c = normalY >= 0.0f ? Color::LerpUnclamped(ambientEquatorColor, ambientSkyColor, normalY)
                                 : Color::LerpUnclamped(ambientEquatorColor, ambientGroundColor, -normalY);
             break;
-        default: c = ambientSkyColor; break;
+        default:
+            c = ambientSkyColor;
+            break;
     }
     return c * ambientIntensity;
 }

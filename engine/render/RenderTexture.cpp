@@ -82,7 +82,8 @@ std::size_t RenderTexture::runtimeMemorySize() const {
 
 bool RenderTexture::Editable(const char* what) const {
     if (!m_Created) return true;
-    Debug::LogErrorFormat("Setting the {0} of an already created RenderTexture is not supported ('{1}').", what, name());
+    Debug::LogErrorFormat("Setting the {0} of an already created RenderTexture is not supported ('{1}').", what,
+                          name());
     return false;
 }
 
@@ -126,7 +127,8 @@ bool RenderTexture::Create() {
     if (m_Created) return true;
     const auto& d = m_Descriptor;
     if (d.width < 1 || d.height < 1 || d.width > kMaxRenderTextureSize || d.height > kMaxRenderTextureSize) {
-        Debug::LogErrorFormat("RenderTexture.Create failed: invalid size {0} x {1} ('{2}').", d.width, d.height, name());
+        Debug::LogErrorFormat("RenderTexture.Create failed: invalid size {0} x {1} ('{2}').", d.width, d.height,
+                              name());
         return false;
     }
     const std::size_t count = static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height);
@@ -224,7 +226,8 @@ void RenderTexture::ReleaseUnusedTemporaries(int idleFrames) {
 int RenderTexture::TemporaryCount() { return static_cast<int>(RenderTextureStatics().pool.size()); }
 
 int RenderTexture::TemporaryInUseCount() {
-    return static_cast<int>(std::count_if(RenderTextureStatics().pool.begin(), RenderTextureStatics().pool.end(), [](const PoolEntry& e) { return e.inUse; }));
+    return static_cast<int>(std::count_if(RenderTextureStatics().pool.begin(), RenderTextureStatics().pool.end(),
+                                          [](const PoolEntry& e) { return e.inUse; }));
 }
 
 }  // namespace Engine

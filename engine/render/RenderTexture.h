@@ -92,10 +92,9 @@ public:
     /// A texture from the pool: a free one with exactly this description, or
     /// a new one. Give it back with ReleaseTemporary; textures left unused in
     /// the pool for a while are freed.
-    static std::shared_ptr<RenderTexture> GetTemporary(int width, int height, int depthBuffer = 0,
-                                                       RenderTextureFormat format = RenderTextureFormat::Default,
-                                                       RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default,
-                                                       int antiAliasing = 1);
+    static std::shared_ptr<RenderTexture> GetTemporary(
+        int width, int height, int depthBuffer = 0, RenderTextureFormat format = RenderTextureFormat::Default,
+        RenderTextureReadWrite readWrite = RenderTextureReadWrite::Default, int antiAliasing = 1);
     static std::shared_ptr<RenderTexture> GetTemporary(const RenderTextureDescriptor& descriptor);
     static void ReleaseTemporary(RenderTexture* texture);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture) { ReleaseTemporary(texture.get()); }

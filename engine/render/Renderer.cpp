@@ -57,7 +57,9 @@ void Renderer::EngineDestroying() { Unregister(); }
 
 const std::vector<Renderer*>& Renderer::ActiveRenderers() { return ActiveRendererList(); }
 
-std::shared_ptr<Material> Renderer::sharedMaterial() const { return m_Materials.empty() ? nullptr : m_Materials.front(); }
+std::shared_ptr<Material> Renderer::sharedMaterial() const {
+    return m_Materials.empty() ? nullptr : m_Materials.front();
+}
 
 void Renderer::setSharedMaterial(std::shared_ptr<Material> material) {
     if (m_Materials.empty()) m_Materials.resize(1);

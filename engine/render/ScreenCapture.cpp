@@ -81,8 +81,8 @@ void ScreenCapture::WritePending() {
         const auto bytes = texture->EncodeToPNG();
         std::string error;
         if (bytes.empty() ||
-            !FileUtil::WriteAllAtomic(capture.path,
-                                      std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
+            !FileUtil::WriteAllAtomic(
+                capture.path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
             Debug::LogErrorFormat("ScreenCapture: could not write '{0}': {1}", capture.path.string(), error);
     }
 }

@@ -28,7 +28,8 @@ std::vector<Shader::Description> BuiltInShaders() {
     const auto mainTex = Prop("_MainTex", ShaderPropertyType::Texture);
     const auto cutoff = Prop("_Cutoff", ShaderPropertyType::Range, {0.5f, 0, 0, 0});
     std::vector<Shader::Description> out;
-    auto add = [&](std::string name, std::vector<ShaderProperty> props, int queue, bool lit, CullMode cull = CullMode::Back) {
+    auto add = [&](std::string name, std::vector<ShaderProperty> props, int queue, bool lit,
+                   CullMode cull = CullMode::Back) {
         Shader::Description d;
         d.name = std::move(name);
         d.properties = std::move(props);
@@ -37,7 +38,10 @@ std::vector<Shader::Description> BuiltInShaders() {
         d.cull = cull;
         d.zWrite = queue < 2501;
         d.tags["RenderType"] = queue >= 3000 ? "Transparent" : queue >= 2450 ? "TransparentCutout" : "Opaque";
-        d.tags["Queue"] = queue >= 3000 ? "Transparent" : queue >= 2450 ? "AlphaTest" : queue < 2000 ? "Background" : "Geometry";
+        d.tags["Queue"] = queue >= 3000   ? "Transparent"
+                          : queue >= 2450 ? "AlphaTest"
+                          : queue < 2000  ? "Background"
+                                          : "Geometry";
         out.push_back(std::move(d));
     };
     add("Standard",
@@ -55,9 +59,18 @@ std::vector<Shader::Description> BuiltInShaders() {
     add("Sprites/Default", {mainTex, color}, 3000, false, CullMode::Off);
     add("UI/Default", {mainTex, color}, 3000, false, CullMode::Off);
     add("Particles/Standard Unlit", {mainTex, color}, 3000, false, CullMode::Off);
-    add("Skybox/6 Sided", {Prop("_Tint", ShaderPropertyType::Color, {0.5f, 0.5f, 0.5f, 0.5f}), Prop("_Exposure", ShaderPropertyType::Range, {1, 0, 0, 0})}, 1000, false);
-    add("Skybox/Cubemap", {Prop("_Tint", ShaderPropertyType::Color, {0.5f, 0.5f, 0.5f, 0.5f}), Prop("_Tex", ShaderPropertyType::Texture, {}, "grey")}, 1000, false);
-    add("Skybox/Procedural", {Prop("_SkyTint", ShaderPropertyType::Color, {0.5f, 0.5f, 0.5f, 1}), Prop("_GroundColor", ShaderPropertyType::Color, {0.369f, 0.349f, 0.341f, 1})}, 1000, false);
+    add("Skybox/6 Sided",
+        {Prop("_Tint", ShaderPropertyType::Color, {0.5f, 0.5f, 0.5f, 0.5f}),
+         Prop("_Exposure", ShaderPropertyType::Range, {1, 0, 0, 0})},
+        1000, false);
+    add("Skybox/Cubemap",
+        {Prop("_Tint", ShaderPropertyType::Color, {0.5f, 0.5f, 0.5f, 0.5f}),
+         Prop("_Tex", ShaderPropertyType::Texture, {}, "grey")},
+        1000, false);
+    add("Skybox/Procedural",
+        {Prop("_SkyTint", ShaderPropertyType::Color, {0.5f, 0.5f, 0.5f, 1}),
+         Prop("_GroundColor", ShaderPropertyType::Color, {0.369f, 0.349f, 0.341f, 1})},
+        1000, false);
     add("Hidden/BlitCopy", {mainTex}, 2000, false, CullMode::Off);
     add("Hidden/InternalErrorShader", {}, 2000, false);
     return out;

@@ -41,9 +41,9 @@ struct ShaderProperty {
 /// What a pixel hook receives.
 struct FragmentInput {
     const Material* material = nullptr;
-    Vector2 uv;               // main texture coordinates, tiling applied
-    Color vertexColor;        // interpolated vertex colour
-    Color baseColor;          // main colour x vertex colour x main texture x lighting
+    Vector2 uv;         // main texture coordinates, tiling applied
+    Color vertexColor;  // interpolated vertex colour
+    Color baseColor;    // main colour x vertex colour x main texture x lighting
     Vector3 worldPosition;
     Vector3 worldNormal;
 };
@@ -123,12 +123,16 @@ public:
     static void SetGlobalMatrix(std::string_view name, const Matrix4x4& value);
     static Matrix4x4 GetGlobalMatrix(std::string_view name);
     static void SetGlobalTexture(std::string_view name, std::shared_ptr<Texture> value);
-    static void SetGlobalTexture(int id, std::shared_ptr<Texture> value) { SetGlobalTexture(IDToName(id), std::move(value)); }
+    static void SetGlobalTexture(int id, std::shared_ptr<Texture> value) {
+        SetGlobalTexture(IDToName(id), std::move(value));
+    }
     static std::shared_ptr<Texture> GetGlobalTexture(std::string_view name);
     static void SetGlobalFloatArray(std::string_view name, std::vector<float> values);
     static std::vector<float> GetGlobalFloatArray(std::string_view name);
     static void SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values);
-    static void SetGlobalVectorArray(int id, std::vector<Vector4> values) { SetGlobalVectorArray(IDToName(id), std::move(values)); }
+    static void SetGlobalVectorArray(int id, std::vector<Vector4> values) {
+        SetGlobalVectorArray(IDToName(id), std::move(values));
+    }
     static std::vector<Vector4> GetGlobalVectorArray(std::string_view name);
     static void EnableKeyword(std::string_view keyword);
     static void DisableKeyword(std::string_view keyword);

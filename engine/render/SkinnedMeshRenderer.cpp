@@ -47,7 +47,8 @@ float SkinnedMeshRenderer::GetBlendShapeWeight(int index) const {
 
 void SkinnedMeshRenderer::SetBlendShapeWeight(int index, float value) {
     if (index < 0 || index > 1023) return;
-    if (index >= static_cast<int>(m_BlendShapeWeights.size())) m_BlendShapeWeights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
+    if (index >= static_cast<int>(m_BlendShapeWeights.size()))
+        m_BlendShapeWeights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
     m_BlendShapeWeights[static_cast<std::size_t>(index)] = value;
 }
 

@@ -20,8 +20,8 @@ void Basis(Vector3 d, float out[9]) {
 
 // The clamped cosine lobe per band (pi, 2 pi / 3, pi / 4).
 constexpr float kPi = 3.14159265f;
-constexpr float kLobe[9] = {kPi, kPi * 2.0f / 3.0f, kPi * 2.0f / 3.0f, kPi * 2.0f / 3.0f, kPi / 4.0f,
-                            kPi / 4.0f, kPi / 4.0f, kPi / 4.0f, kPi / 4.0f};
+constexpr float kLobe[9] = {kPi,        kPi * 2.0f / 3.0f, kPi * 2.0f / 3.0f, kPi * 2.0f / 3.0f, kPi / 4.0f,
+                            kPi / 4.0f, kPi / 4.0f,        kPi / 4.0f,        kPi / 4.0f};
 
 void Check(int rgb, int coefficient) {
     if (rgb < 0 || rgb > 2 || coefficient < 0 || coefficient > 8)

@@ -27,31 +27,42 @@ Color ToColor(Color32 c) {
 int BytesPerPixel(TextureFormat format) {
     switch (format) {
         case TextureFormat::Alpha8:
-        case TextureFormat::R8: return 1;
-        case TextureFormat::RGB24: return 3;
+        case TextureFormat::R8:
+            return 1;
+        case TextureFormat::RGB24:
+            return 3;
         case TextureFormat::RGBA32:
         case TextureFormat::ARGB32:
-        case TextureFormat::BGRA32: return 4;
-        default: return 0;
+        case TextureFormat::BGRA32:
+            return 4;
+        default:
+            return 0;
     }
 }
 }  // namespace
 
 Color32 Texture2D::Quantize(Color32 c, TextureFormat format) {
     switch (format) {
-        case TextureFormat::RGB24: return {c.r, c.g, c.b, 255};
-        case TextureFormat::Alpha8: return {255, 255, 255, c.a};
+        case TextureFormat::RGB24:
+            return {c.r, c.g, c.b, 255};
+        case TextureFormat::Alpha8:
+            return {255, 255, 255, c.a};
         case TextureFormat::R8:
         case TextureFormat::R16:
         case TextureFormat::RHalf:
-        case TextureFormat::RFloat: return {c.r, 0, 0, 255};
+        case TextureFormat::RFloat:
+            return {c.r, 0, 0, 255};
         case TextureFormat::RG16:
         case TextureFormat::RGHalf:
-        case TextureFormat::RGFloat: return {c.r, c.g, 0, 255};
-        case TextureFormat::RGB565: return {Bits(c.r, 5), Bits(c.g, 6), Bits(c.b, 5), 255};
+        case TextureFormat::RGFloat:
+            return {c.r, c.g, 0, 255};
+        case TextureFormat::RGB565:
+            return {Bits(c.r, 5), Bits(c.g, 6), Bits(c.b, 5), 255};
         case TextureFormat::ARGB4444:
-        case TextureFormat::RGBA4444: return {Bits(c.r, 4), Bits(c.g, 4), Bits(c.b, 4), Bits(c.a, 4)};
-        default: return c;
+        case TextureFormat::RGBA4444:
+            return {Bits(c.r, 4), Bits(c.g, 4), Bits(c.b, 4), Bits(c.a, 4)};
+        default:
+            return c;
     }
 }
 
@@ -65,8 +76,10 @@ bool Texture2D::HasAlpha(TextureFormat format) {
         case TextureFormat::RG16:
         case TextureFormat::RGHalf:
         case TextureFormat::RGFloat:
-        case TextureFormat::RGB565: return false;
-        default: return true;
+        case TextureFormat::RGB565:
+            return false;
+        default:
+            return true;
     }
 }
 
@@ -130,19 +143,22 @@ std::size_t Texture2D::runtimeMemorySize() const {
 
 bool Texture2D::CheckReadable() const {
     if (m_Readable) return true;
-    Debug::LogErrorFormat("Texture '{0}' is not readable, the texture memory can not be accessed from scripts.", name());
+    Debug::LogErrorFormat("Texture '{0}' is not readable, the texture memory can not be accessed from scripts.",
+                          name());
     return false;
 }
 
 bool Texture2D::ValidLevel(int mipLevel) const {
     if (mipLevel >= 0 && mipLevel < mipmapCount()) return true;
-    Debug::LogErrorFormat("Texture2D '{0}': mip level {1} is out of range (0..{2}).", name(), mipLevel, mipmapCount() - 1);
+    Debug::LogErrorFormat("Texture2D '{0}': mip level {1} is out of range (0..{2}).", name(), mipLevel,
+                          mipmapCount() - 1);
     return false;
 }
 
 int Texture2D::WrapIndex(int i, int size, TextureWrapMode mode) const {
     switch (mode) {
-        case TextureWrapMode::Clamp: return std::clamp(i, 0, size - 1);
+        case TextureWrapMode::Clamp:
+            return std::clamp(i, 0, size - 1);
         case TextureWrapMode::Mirror: {
             const int period = size * 2;
             int m = i % period;
@@ -227,9 +243,7 @@ void Texture2D::SetPixel(int x, int y, Color color, int mipLevel) {
     m_Levels[mipLevel][static_cast<std::size_t>(y) * w + x] = Quantize(Color32(color), m_Format);
 }
 
-void Texture2D::SetPixels(const std::vector<Color>& colors, int mipLevel) {
-    SetLevel(colors, mipLevel, "SetPixels");
-}
+void Texture2D::SetPixels(const std::vector<Color>& colors, int mipLevel) { SetLevel(colors, mipLevel, "SetPixels"); }
 
 void Texture2D::SetPixels(int x, int y, int blockWidth, int blockHeight, const std::vector<Color>& colors,
                           int mipLevel) {
@@ -378,8 +392,10 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY, bool recalculateMi
     const int th = target->height();
     if (sx < 0 || sy < 0 || sx + sw > tw || sy + sh > th || destX < 0 || destY < 0 || destX + sw > m_Width ||
         destY + sh > m_Height)
-        Debug::LogErrorFormat("Trying to read pixel out of bounds (source ({0}, {1}, {2}, {3}) from {4} x {5} into {6} x {7} at ({8}, {9}))",
-                              sx, sy, sw, sh, tw, th, m_Width, m_Height, destX, destY);
+        Debug::LogErrorFormat(
+            "Trying to read pixel out of bounds (source ({0}, {1}, {2}, {3}) from {4} x {5} into {6} x {7} at ({8}, "
+            "{9}))",
+            sx, sy, sw, sh, tw, th, m_Width, m_Height, destX, destY);
     const Color32* colors = target->ColorBuffer();
     auto& dst = m_Levels.front();
     for (int row = 0; row < sh; ++row) {
@@ -407,12 +423,24 @@ std::vector<std::uint8_t> Texture2D::GetRawTextureData() const {
     out.reserve(m_Levels.front().size() * bpp);
     for (Color32 c : m_Levels.front()) {
         switch (m_Format) {
-            case TextureFormat::Alpha8: out.push_back(c.a); break;
-            case TextureFormat::R8: out.push_back(c.r); break;
-            case TextureFormat::RGB24: out.insert(out.end(), {c.r, c.g, c.b}); break;
-            case TextureFormat::ARGB32: out.insert(out.end(), {c.a, c.r, c.g, c.b}); break;
-            case TextureFormat::BGRA32: out.insert(out.end(), {c.b, c.g, c.r, c.a}); break;
-            default: out.insert(out.end(), {c.r, c.g, c.b, c.a}); break;
+            case TextureFormat::Alpha8:
+                out.push_back(c.a);
+                break;
+            case TextureFormat::R8:
+                out.push_back(c.r);
+                break;
+            case TextureFormat::RGB24:
+                out.insert(out.end(), {c.r, c.g, c.b});
+                break;
+            case TextureFormat::ARGB32:
+                out.insert(out.end(), {c.a, c.r, c.g, c.b});
+                break;
+            case TextureFormat::BGRA32:
+                out.insert(out.end(), {c.b, c.g, c.r, c.a});
+                break;
+            default:
+                out.insert(out.end(), {c.r, c.g, c.b, c.a});
+                break;
         }
     }
     return out;
@@ -422,20 +450,32 @@ bool Texture2D::LoadRawTextureData(std::span<const std::uint8_t> data) {
     const int bpp = BytesPerPixel(m_Format);
     const std::size_t count = m_Levels.front().size();
     if (bpp == 0 || data.size() < count * bpp) {
-        Debug::LogErrorFormat("LoadRawTextureData: not enough data provided ({0} bytes for {1} x {2} {3}).", data.size(),
-                              m_Width, m_Height, EnumToString(m_Format));
+        Debug::LogErrorFormat("LoadRawTextureData: not enough data provided ({0} bytes for {1} x {2} {3}).",
+                              data.size(), m_Width, m_Height, EnumToString(m_Format));
         return false;
     }
     auto& dst = m_Levels.front();
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint8_t* p = data.data() + i * bpp;
         switch (m_Format) {
-            case TextureFormat::Alpha8: dst[i] = Color32(255, 255, 255, p[0]); break;
-            case TextureFormat::R8: dst[i] = Color32(p[0], 0, 0, 255); break;
-            case TextureFormat::RGB24: dst[i] = Color32(p[0], p[1], p[2], 255); break;
-            case TextureFormat::ARGB32: dst[i] = Color32(p[1], p[2], p[3], p[0]); break;
-            case TextureFormat::BGRA32: dst[i] = Color32(p[2], p[1], p[0], p[3]); break;
-            default: dst[i] = Color32(p[0], p[1], p[2], p[3]); break;
+            case TextureFormat::Alpha8:
+                dst[i] = Color32(255, 255, 255, p[0]);
+                break;
+            case TextureFormat::R8:
+                dst[i] = Color32(p[0], 0, 0, 255);
+                break;
+            case TextureFormat::RGB24:
+                dst[i] = Color32(p[0], p[1], p[2], 255);
+                break;
+            case TextureFormat::ARGB32:
+                dst[i] = Color32(p[1], p[2], p[3], p[0]);
+                break;
+            case TextureFormat::BGRA32:
+                dst[i] = Color32(p[2], p[1], p[0], p[3]);
+                break;
+            default:
+                dst[i] = Color32(p[0], p[1], p[2], p[3]);
+                break;
         }
     }
     return true;
@@ -464,7 +504,8 @@ bool Texture2D::LoadImage(std::span<const std::uint8_t> data, bool markNonReadab
     auto& dst = m_Levels.front();
     const int channels = image->channels();
     for (int y = 0; y < m_Height; ++y) {
-        const std::uint8_t* row = image->pixels.data() + static_cast<std::size_t>(m_Height - 1 - y) * m_Width * channels;
+        const std::uint8_t* row =
+            image->pixels.data() + static_cast<std::size_t>(m_Height - 1 - y) * m_Width * channels;
         for (int x = 0; x < m_Width; ++x) {
             const std::uint8_t* p = row + static_cast<std::size_t>(x) * channels;
             dst[static_cast<std::size_t>(y) * m_Width + x] =

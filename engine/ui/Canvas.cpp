@@ -15,8 +15,6 @@ Canvas* Canvas::Of(const Component& component) {
     return IsAlive(component.gameObject()) ? component.GetComponentInParent<Canvas>(true) : nullptr;
 }
 
-void Canvas::DescribeFields(FieldTable<Canvas>& f) {
-    f.Field("referenceSize", &Canvas::referenceSize);
-}
+void Canvas::DescribeFields(FieldTable<Canvas>& f) { f.Field("referenceSize", &Canvas::referenceSize); }
 
 }  // namespace Engine

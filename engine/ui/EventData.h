@@ -30,12 +30,12 @@ class PointerEventData : public BaseEventData {
 public:
     using BaseEventData::BaseEventData;
 
-    int pointerId = -1;          // the mouse button or touch that moves
-    Vector2 position;            // current position in screen pixels
-    Vector2 delta;               // movement since the last event
-    Vector2 pressPosition;       // where the pointer went down
-    bool dragging = false;       // true between begin-drag and end-drag
-    Ref<GameObject> pointerDrag; // the object being dragged, or null
+    int pointerId = -1;           // the mouse button or touch that moves
+    Vector2 position;             // current position in screen pixels
+    Vector2 delta;                // movement since the last event
+    Vector2 pressPosition;        // where the pointer went down
+    bool dragging = false;        // true between begin-drag and end-drag
+    Ref<GameObject> pointerDrag;  // the object being dragged, or null
 };
 
 }  // namespace Engine
