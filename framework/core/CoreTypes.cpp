@@ -17,8 +17,8 @@
 #include "framework/core/initialization/ScriptableAction.h"
 #include "framework/core/initialization/ScriptableInitializer.h"
 #include "framework/core/json/JsonFile.h"
-#include "framework/core/pausing/TweenInitializer.h"
 #include "framework/core/patterns/singleton/ScriptableSingleton.h"
+#include "framework/core/pausing/TweenInitializer.h"
 #include "framework/core/pooling/PoolingTypes.h"
 #include "framework/core/projects/ProjectMetadata.h"
 #include "framework/core/projects/ProjectSettings.h"
@@ -32,8 +32,8 @@ namespace {
 
 // The start-up spine: initializers, their settings and the scene's components.
 void RegisterInitializationTypes() {
-    using Engine::TypeRegistry;
     using Engine::eTypeFlags;
+    using Engine::TypeRegistry;
     using namespace Initialization;
     TypeRegistry::Register<Patterns::Singleton::ScriptableSingletonBase, Engine::DataAsset>(
         "Tamsel.Patterns.Singleton.ScriptableSingleton", eTypeFlags::NoFactory);

@@ -19,8 +19,7 @@ public:
 class ArgumentNullException : public ArgumentException {
 public:
     explicit ArgumentNullException(std::string_view paramName)
-        : ArgumentException("Argument must not be null: " + std::string(paramName)),
-          m_ParamName(paramName) {}
+        : ArgumentException("Argument must not be null: " + std::string(paramName)), m_ParamName(paramName) {}
 
     /// The name of the missing parameter.
     const std::string& ParamName() const noexcept { return m_ParamName; }
@@ -87,7 +86,8 @@ public:
 /// An absent value used where a value is needed.
 class NullReferenceException : public std::logic_error {
 public:
-    explicit NullReferenceException(const std::string& message = "Object reference not set to an instance of an object.")
+    explicit NullReferenceException(
+        const std::string& message = "Object reference not set to an instance of an object.")
         : std::logic_error(message) {}
 };
 

@@ -29,7 +29,7 @@ struct Region {
 };
 
 struct Locale {
-    std::string ID;  // the locale id text
+    std::string ID;               // the locale id text
     Localization::Region Region;  // the region the locale belongs to
 
     /// The locale a locale text names, or nothing when the text names none.

@@ -15,10 +15,10 @@ namespace Tamsel::Localization {
 
 class TableLocalizationService : public ILocalizationService {
 public:
-    std::optional<Localization::Locale> CurrentLocale;       // the locale of the texts
-    std::optional<Localization::Locale> DeviceLocale;        // the device's own locale
-    std::optional<Localization::Locale> UserLocale;          // the user's choice
-    std::map<std::string, std::string, std::less<>> Texts;   // the current locale's texts by key
+    std::optional<Localization::Locale> CurrentLocale;      // the locale of the texts
+    std::optional<Localization::Locale> DeviceLocale;       // the device's own locale
+    std::optional<Localization::Locale> UserLocale;         // the user's choice
+    std::map<std::string, std::string, std::less<>> Texts;  // the current locale's texts by key
 
     std::optional<Localization::Locale> Locale() const override { return CurrentLocale; }
     std::optional<Localization::Locale> SystemLocale() const override { return DeviceLocale; }

@@ -29,8 +29,7 @@ concept ThreeWayComparer = requires(const C& comparer, const T& x, const T& y) {
 
 /// A comparer object, a three-way function or a "less than" function for T.
 template <typename C, typename T>
-concept ComparerFor =
-    ThreeWayComparer<C, T> || std::is_invocable_r_v<bool, const C&, const T&, const T&>;
+concept ComparerFor = ThreeWayComparer<C, T> || std::is_invocable_r_v<bool, const C&, const T&, const T&>;
 
 class Comparer {
 public:

@@ -27,7 +27,10 @@ public:
 
     /// A queue holding the collection's elements in order, limited to their number.
     template <typename Collection>
-        requires requires(const Collection& c) { std::begin(c); std::end(c); }
+        requires requires(const Collection& c) {
+            std::begin(c);
+            std::end(c);
+        }
     explicit FixedSizedQueue(const Collection& collection) : _q(std::begin(collection), std::end(collection)) {
         _limit = static_cast<int>(_q.size());
     }

@@ -146,9 +146,9 @@ private:
         }
     }
 
-    std::vector<TItem> _items;                                   // in insertion order
+    std::vector<TItem> _items;                                          // in insertion order
     std::unordered_map<TKey, std::size_t, Hash, KeyEqual> _dictionary;  // key to position
-    KeyFunction _keyFunction;                                    // computes an item's key
+    KeyFunction _keyFunction;                                           // computes an item's key
 };
 
 }  // namespace Tamsel::Collections

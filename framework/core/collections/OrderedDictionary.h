@@ -111,8 +111,8 @@ private:
         }
     }
 
-    std::vector<value_type> m_Entries;                                 // in insertion order
-    std::unordered_map<TKey, std::size_t, Hash, KeyEqual> m_Index;     // key to position
+    std::vector<value_type> m_Entries;                              // in insertion order
+    std::unordered_map<TKey, std::size_t, Hash, KeyEqual> m_Index;  // key to position
 };
 
 }  // namespace Tamsel::Collections

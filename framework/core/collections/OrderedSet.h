@@ -46,7 +46,7 @@ public:
     const_iterator end() const { return m_Elements.end(); }
 
 private:
-    std::vector<T> m_Elements;                                  // in insertion order
+    std::vector<T> m_Elements;                                   // in insertion order
     std::unordered_map<T, std::size_t, Hash, KeyEqual> m_Index;  // element to position
 };
 

@@ -20,7 +20,8 @@ public:
 
     PredicateComparer() = default;
     /// The predicates in priority order; missing entries are skipped when comparing.
-    explicit PredicateComparer(std::span<const Predicate> predicates) : _criteria(predicates.begin(), predicates.end()) {}
+    explicit PredicateComparer(std::span<const Predicate> predicates)
+        : _criteria(predicates.begin(), predicates.end()) {}
     PredicateComparer(std::initializer_list<Predicate> predicates) : _criteria(predicates) {}
 
     /// Negative when x comes first, positive when y does, 0 on a tie. The

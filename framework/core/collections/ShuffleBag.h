@@ -71,7 +71,9 @@ public:
         return true;
     }
 
-    bool Contains(const T& item) const { return std::find(_elements.begin(), _elements.end(), item) != _elements.end(); }
+    bool Contains(const T& item) const {
+        return std::find(_elements.begin(), _elements.end(), item) != _elements.end();
+    }
 
     /// Empties the current cycle and forgets the last draw; the next draw refills.
     void Dispose() {
@@ -102,9 +104,9 @@ private:
     }
 
     std::shared_ptr<const std::vector<T>> _collection;  // the source, read at every refill
-    std::vector<T> _elements;                            // still to draw this cycle, next first
-    Engine::RandomGenerator _random;                     // the bag's own generator
-    T _previousElement{};                                // the last draw
+    std::vector<T> _elements;                           // still to draw this cycle, next first
+    Engine::RandomGenerator _random;                    // the bag's own generator
+    T _previousElement{};                               // the last draw
 };
 
 }  // namespace Tamsel::Collections

@@ -62,8 +62,12 @@ Engine::Color ColorExtensions::ToLuminosity(Engine::Color color) {
     return {v, v, v, color.a};
 }
 
-Engine::Color ColorExtensions::Darken(Engine::Color color, float amount) { return WithLightness(color, &Lower, amount); }
-Engine::Color ColorExtensions::Lighten(Engine::Color color, float amount) { return WithLightness(color, &Raise, amount); }
+Engine::Color ColorExtensions::Darken(Engine::Color color, float amount) {
+    return WithLightness(color, &Lower, amount);
+}
+Engine::Color ColorExtensions::Lighten(Engine::Color color, float amount) {
+    return WithLightness(color, &Raise, amount);
+}
 Engine::Color ColorExtensions::Desaturate(Engine::Color color, float amount) {
     return WithSaturation(color, &Lower, amount);
 }
@@ -87,7 +91,8 @@ Engine::Color ColorExtensions::Parse(Engine::Color /*color*/, std::string_view c
         std::size_t start = 0;
         while (true) {
             const std::size_t comma = inner.find(',', start);
-            pieces.push_back(Trim(inner.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
+            pieces.push_back(
+                Trim(inner.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start)));
             if (comma == std::string_view::npos) break;
             start = comma + 1;
         }

@@ -45,9 +45,9 @@ protected:
     const TReceiver& Receiver() const noexcept { return _receiver; }
 
 private:
-    TValue _nextValue;          // the value to set
-    TValue _previousValue{};    // the value found when the step was last done
-    TReceiver _receiver;        // the object whose value is set
+    TValue _nextValue;        // the value to set
+    TValue _previousValue{};  // the value found when the step was last done
+    TReceiver _receiver;      // the object whose value is set
 };
 
 }  // namespace Tamsel::Commands

@@ -39,8 +39,9 @@ void EmailManager::SendEmail(std::string_view receivers, std::string_view subjec
                              bool hasAttachment, std::string_view attachmentPath, std::string_view attachmentName,
                              std::string_view attachmentMimeType, bool isHtml) {
     if (Engine::Application::platform() != Engine::RuntimePlatform::Android) {
-        Engine::Debug::Log(std::string("EmailManager: e-mail sharing needs the Android composer; nothing was sent on ") +
-                           Engine::ToString(Engine::Application::platform()) + ".");
+        Engine::Debug::Log(
+            std::string("EmailManager: e-mail sharing needs the Android composer; nothing was sent on ") +
+            Engine::ToString(Engine::Application::platform()) + ".");
         return;
     }
     const std::shared_ptr<IEmailSharingBridge> bridge = Bridge();
@@ -48,9 +49,14 @@ void EmailManager::SendEmail(std::string_view receivers, std::string_view subjec
         Engine::Debug::LogError("EmailManager: no Android bridge is installed; the e-mail was not sent.");
         return;
     }
-    const EmailMessage message{std::string(receivers),      std::string(subject),        std::string(body),
-                               hasAttachment,               std::string(attachmentPath), std::string(attachmentName),
-                               std::string(attachmentMimeType), isHtml};
+    const EmailMessage message{std::string(receivers),
+                               std::string(subject),
+                               std::string(body),
+                               hasAttachment,
+                               std::string(attachmentPath),
+                               std::string(attachmentName),
+                               std::string(attachmentMimeType),
+                               isHtml};
     bridge->CallStatic(JAVA_CLASS, JAVA_METHOD, message);
 }
 

@@ -22,8 +22,7 @@ std::vector<const TypeInfo*> AppDomainExtensions::GetTypes(const Platform::IType
 
 std::vector<const TypeInfo*> AppDomainExtensions::GetInterfaceImplementations(const Platform::ITypeRegistry& self,
                                                                               const TypeInfo& interfaceType,
-                                                                              bool includeAbstract,
-                                                                              bool includeGeneric,
+                                                                              bool includeAbstract, bool includeGeneric,
                                                                               bool includeInterface) {
     if (!interfaceType.IsInterface) {
         throw ArgumentException("interfaceType");

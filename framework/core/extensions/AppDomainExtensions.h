@@ -26,9 +26,11 @@ public:
     /// `includeAbstract`, generic types only with `includeGeneric`, interfaces
     /// (the interface itself among them) only with `includeInterface`. A type
     /// that is not an interface throws ArgumentException ("interfaceType").
-    static std::vector<const Platform::TypeInfo*> GetInterfaceImplementations(
-        const Platform::ITypeRegistry& self, const Platform::TypeInfo& interfaceType, bool includeAbstract = false,
-        bool includeGeneric = false, bool includeInterface = false);
+    static std::vector<const Platform::TypeInfo*> GetInterfaceImplementations(const Platform::ITypeRegistry& self,
+                                                                              const Platform::TypeInfo& interfaceType,
+                                                                              bool includeAbstract = false,
+                                                                              bool includeGeneric = false,
+                                                                              bool includeInterface = false);
 
     /// The same for the registered type that stands for the C++ type T;
     /// ArgumentException ("T") when T is not a registered interface.

@@ -34,14 +34,15 @@ public:
     /// values in row `rowIndex`.
     template <typename T, typename C = Collections::DefaultComparer>
         requires Collections::ComparerFor<C, T>
-    static Collections::Array2D<T> WithSortedColumns(const Collections::Array2D<T>& self, int rowIndex,
-                                                     int startIndex, int endIndex, const C& comparer = C{}) {
+    static Collections::Array2D<T> WithSortedColumns(const Collections::Array2D<T>& self, int rowIndex, int startIndex,
+                                                     int endIndex, const C& comparer = C{}) {
         CheckRange(startIndex, endIndex, self.Width());
         if (rowIndex < 0 || rowIndex >= self.Height()) {
             throw ArgumentOutOfRangeException("rowIndex");
         }
         Collections::Array2D<T> result = self;
-        auto order = SortedOrder<T>(startIndex, endIndex, comparer, [&](int k) -> const T& { return self(k, rowIndex); });
+        auto order =
+            SortedOrder<T>(startIndex, endIndex, comparer, [&](int k) -> const T& { return self(k, rowIndex); });
         for (std::size_t i = 0; i < order->size(); ++i) {
             const int target = startIndex + static_cast<int>(i);
             for (int y = 0; y < self.Height(); ++y) result(target, y) = self((*order)[i], y);
@@ -53,8 +54,8 @@ public:
     /// values in column `columnIndex`.
     template <typename T, typename C = Collections::DefaultComparer>
         requires Collections::ComparerFor<C, T>
-    static Collections::Array2D<T> WithSortedRows(const Collections::Array2D<T>& self, int columnIndex,
-                                                  int startIndex, int endIndex, const C& comparer = C{}) {
+    static Collections::Array2D<T> WithSortedRows(const Collections::Array2D<T>& self, int columnIndex, int startIndex,
+                                                  int endIndex, const C& comparer = C{}) {
         CheckRange(startIndex, endIndex, self.Height());
         if (columnIndex < 0 || columnIndex >= self.Width()) {
             throw ArgumentOutOfRangeException("columnIndex");
@@ -102,11 +103,10 @@ private:
                                                                                      const C& comparer, Key key) {
         auto order = Collections::CollectionPool<std::vector<int>>::Get();
         for (int k = startIndex; k < endIndex; ++k) order->push_back(k);
-        const auto withoutKey = std::stable_partition(order->begin(), order->end(),
-                                                      [&](int k) { return !Nullability::IsNull(key(k)); });
-        std::stable_sort(order->begin(), withoutKey, [&](int a, int b) {
-            return Collections::Comparer::Compare<T>(comparer, key(a), key(b)) < 0;
-        });
+        const auto withoutKey =
+            std::stable_partition(order->begin(), order->end(), [&](int k) { return !Nullability::IsNull(key(k)); });
+        std::stable_sort(order->begin(), withoutKey,
+                         [&](int a, int b) { return Collections::Comparer::Compare<T>(comparer, key(a), key(b)) < 0; });
         return order;
     }
 };

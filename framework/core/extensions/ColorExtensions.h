@@ -15,7 +15,9 @@ public:
         return {1.0f - self.r, 1.0f - self.g, 1.0f - self.b, includeAlpha ? 1.0f - self.a : self.a};
     }
     /// (r a, g a, b a, a).
-    static Engine::Color Premultiply(Engine::Color self) { return {self.r * self.a, self.g * self.a, self.b * self.a, self.a}; }
+    static Engine::Color Premultiply(Engine::Color self) {
+        return {self.r * self.a, self.g * self.a, self.b * self.a, self.a};
+    }
 };
 
 }  // namespace Tamsel::Extensions

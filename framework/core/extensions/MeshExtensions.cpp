@@ -9,7 +9,8 @@ namespace Tamsel::Extensions {
 
 std::shared_ptr<Engine::Mesh> MeshExtensions::MirrorU(const Engine::Mesh* self, int startChannel, int endChannel) {
     RequireObject(self, "self");
-    if (startChannel < 0 || startChannel >= Engine::Mesh::kUVChannels) throw ArgumentOutOfRangeException("startChannel");
+    if (startChannel < 0 || startChannel >= Engine::Mesh::kUVChannels)
+        throw ArgumentOutOfRangeException("startChannel");
     if (endChannel < 0 || endChannel >= Engine::Mesh::kUVChannels) throw ArgumentOutOfRangeException("endChannel");
     auto copy = std::make_shared<Engine::Mesh>(*self);
     for (int channel = startChannel; channel <= endChannel; ++channel) {

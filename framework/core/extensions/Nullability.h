@@ -25,7 +25,8 @@ public:
     /// True when the value is none.
     template <typename T>
     static bool IsNull(const T& value) {
-        if constexpr (std::is_pointer_v<T> && std::is_base_of_v<Engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
+        if constexpr (std::is_pointer_v<T> &&
+                      std::is_base_of_v<Engine::Object, std::remove_cv_t<std::remove_pointer_t<T>>>) {
             return !Engine::IsAlive(value);
         } else if constexpr (IsOptional<T>::value) {
             return !value.has_value();

@@ -41,7 +41,9 @@ public:
 
     /// A new generator of its own, seeded from the engine's global source so
     /// that one run seed repeats a whole run.
-    static Engine::RandomGenerator NewGenerator() { return Engine::RandomGenerator(Engine::Random::Generator().NextUInt()); }
+    static Engine::RandomGenerator NewGenerator() {
+        return Engine::RandomGenerator(Engine::Random::Generator().NextUInt());
+    }
 };
 
 }  // namespace Tamsel::Extensions

@@ -43,8 +43,8 @@ std::shared_ptr<Engine::Texture2D> RenderTextureExtensions::ToTexture2D(Engine::
     auto texture = std::make_shared<Engine::Texture2D>(self->width(), self->height(), format, mipChain, linear);
     {
         ActiveTarget active(self);
-        texture->ReadPixels(Engine::Rect(0.0f, 0.0f, static_cast<float>(self->width()), static_cast<float>(self->height())),
-                            0, 0);
+        texture->ReadPixels(
+            Engine::Rect(0.0f, 0.0f, static_cast<float>(self->width()), static_cast<float>(self->height())), 0, 0);
     }
     texture->Apply();
     return texture;

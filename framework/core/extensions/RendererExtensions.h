@@ -18,7 +18,8 @@ public:
 
     /// Appends every given material that is not yet among the shared ones
     /// (a material given twice is added once).
-    static void AddSharedMaterials(Engine::Renderer* self, const std::vector<std::shared_ptr<Engine::Material>>& materials);
+    static void AddSharedMaterials(Engine::Renderer* self,
+                                   const std::vector<std::shared_ptr<Engine::Material>>& materials);
     /// Removes the first occurrence of every given material that is among them.
     static void RemoveSharedMaterials(Engine::Renderer* self,
                                       const std::vector<std::shared_ptr<Engine::Material>>& materials);

@@ -1,6 +1,5 @@
 #include "framework/core/extensions/SingleExtensions.h"
 
-
 #include "framework/core/json/NumberText.h"
 
 namespace Tamsel::Extensions {

@@ -13,9 +13,7 @@ public:
     SingleExtensions() = delete;
 
     /// True when the two values differ by at most the tolerance.
-    static bool Approximately(float self, float other, float tolerance) {
-        return std::fabs(self - other) <= tolerance;
-    }
+    static bool Approximately(float self, float other, float tolerance) { return std::fabs(self - other) <= tolerance; }
 
     /// The nearest multiple of the factor, halves away from zero (a factor of
     /// 0 gives a value that is not a number or infinite).

@@ -24,14 +24,15 @@ Engine::SphericalHarmonicsL2& SphericalHarmonicsL2Extensions::WithLight(Engine::
         case Engine::LightType::Directional:
             self.AddDirectionalLight(-light->transform()->forward(), light->color, light->intensity);
             break;
-        default: throw NotSupportedException(std::string(Engine::EnumName(light->type)));
+        default:
+            throw NotSupportedException(std::string(Engine::EnumName(light->type)));
     }
     return self;
 }
 
-Engine::SphericalHarmonicsL2& SphericalHarmonicsL2Extensions::WithLights(Engine::SphericalHarmonicsL2& self,
-                                                                         const std::vector<const Engine::Light*>& lights,
-                                                                         Engine::Vector3 probePosition) {
+Engine::SphericalHarmonicsL2& SphericalHarmonicsL2Extensions::WithLights(
+    Engine::SphericalHarmonicsL2& self, const std::vector<const Engine::Light*>& lights,
+    Engine::Vector3 probePosition) {
     for (const Engine::Light* light : lights)
         if (Engine::IsAlive(light)) WithLight(self, light, probePosition);
     return self;

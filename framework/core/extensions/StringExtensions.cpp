@@ -22,15 +22,15 @@ enum class eCaseStyle { Constant, Snake, Kebab, Pascal, Camel, Title };
 std::string ConvertCase(std::string_view text, eCaseStyle style, char32_t separator) {
     constexpr unsigned LETTER = Unicode::LETTER | Unicode::MARK;
     constexpr unsigned WORD = LETTER | Unicode::DIGIT;
-    const bool separated = style == eCaseStyle::Constant || style == eCaseStyle::Snake ||
-                           style == eCaseStyle::Kebab || style == eCaseStyle::Title;
+    const bool separated = style == eCaseStyle::Constant || style == eCaseStyle::Snake || style == eCaseStyle::Kebab ||
+                           style == eCaseStyle::Title;
     const char32_t mark = style == eCaseStyle::Constant || style == eCaseStyle::Snake ? U'_'
                           : style == eCaseStyle::Kebab                                ? U'-'
                                                                                       : separator;
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    bool run = false;         // non-alphanumeric characters since the previous alphanumeric one
-    unsigned previous = 0;    // the classes of the character before
+    bool run = false;       // non-alphanumeric characters since the previous alphanumeric one
+    unsigned previous = 0;  // the classes of the character before
     if (text.empty()) {
         return out;
     }
@@ -63,8 +63,7 @@ std::string ConvertCase(std::string_view text, eCaseStyle style, char32_t separa
                 toUpper = style == eCaseStyle::Constant || (style == eCaseStyle::Title && (atStart || wordBreak));
             } else {
                 // Digits have no case, so the letter-to-digit rule plays no part.
-                toUpper = atStart ? style == eCaseStyle::Pascal
-                                  : (run || lowerToUpper || digitToLetter || acronymEnd);
+                toUpper = atStart ? style == eCaseStyle::Pascal : (run || lowerToUpper || digitToLetter || acronymEnd);
             }
             const char32_t c = rune.Value;
             Unicode::Append(out, toUpper ? Unicode::ToUpperInvariant(c) : Unicode::ToLowerInvariant(c));

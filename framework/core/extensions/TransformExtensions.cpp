@@ -34,8 +34,8 @@ void TransformExtensions::SetLossyScale(Engine::Transform* self, Engine::Vector3
     RequireObject(self, "self");
     const Engine::Vector3 local = self->localScale();
     const Engine::Vector3 world = self->lossyScale();
-    self->setLocalScale({lossyScale.x * local.x / world.x, lossyScale.y * local.y / world.y,
-                         lossyScale.z * local.z / world.z});
+    self->setLocalScale(
+        {lossyScale.x * local.x / world.x, lossyScale.y * local.y / world.y, lossyScale.z * local.z / world.z});
 }
 
 std::string TransformExtensions::GetRelativePath(const Engine::Transform* self, const Engine::Transform* root) {

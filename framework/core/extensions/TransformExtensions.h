@@ -33,8 +33,8 @@ public:
     static std::string GetRelativePath(const Engine::Transform* self, const Engine::Transform* root);
     /// Appends, depth first in child order, this transform and every
     /// descendant whose name contains `name`.
-    static void FindChildrenByName(Engine::Transform* self, std::vector<Engine::Transform*>& list, std::string_view name,
-                                   bool ignoreCase);
+    static void FindChildrenByName(Engine::Transform* self, std::vector<Engine::Transform*>& list,
+                                   std::string_view name, bool ignoreCase);
 };
 
 }  // namespace Tamsel::Extensions

@@ -43,9 +43,12 @@ Utf8::Rune Utf8::DecodeMultiByte(std::string_view text, std::size_t offset, eInv
     }
     if (length != 0 && valid == length) return {value, length};
     switch (policy) {
-        case eInvalid::ReplaceSequence: return {REPLACEMENT_CHARACTER, valid};
-        case eInvalid::ReplaceByte: return {REPLACEMENT_CHARACTER, 1};
-        case eInvalid::KeepByte: break;
+        case eInvalid::ReplaceSequence:
+            return {REPLACEMENT_CHARACTER, valid};
+        case eInvalid::ReplaceByte:
+            return {REPLACEMENT_CHARACTER, 1};
+        case eInvalid::KeepByte:
+            break;
     }
     return {INVALID_BYTE + lead, 1};
 }

@@ -16,9 +16,13 @@ public:
     Vector2Extensions() = delete;
 
     static Engine::Vector2 Abs(Engine::Vector2 self);
-    static Engine::Vector2 Mul(Engine::Vector2 self, Engine::Vector2 other) { return {self.x * other.x, self.y * other.y}; }
+    static Engine::Vector2 Mul(Engine::Vector2 self, Engine::Vector2 other) {
+        return {self.x * other.x, self.y * other.y};
+    }
     /// Unguarded: a zero component of `other` gives an infinity or NaN.
-    static Engine::Vector2 Div(Engine::Vector2 self, Engine::Vector2 other) { return {self.x / other.x, self.y / other.y}; }
+    static Engine::Vector2 Div(Engine::Vector2 self, Engine::Vector2 other) {
+        return {self.x / other.x, self.y / other.y};
+    }
     static Engine::Vector2 InverseScale(Engine::Vector2 self, Engine::Vector2 other) { return Div(self, other); }
     /// For each component, self's when it is greater, else other's.
     static Engine::Vector2 Max(Engine::Vector2 self, Engine::Vector2 other);

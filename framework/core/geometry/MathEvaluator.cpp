@@ -101,23 +101,32 @@ bool EvaluatePostfix(std::string_view equation, const std::vector<Token>& postfi
             continue;
         }
         if (values.size() < 2)
-            return Fail("Equation invalid: the operator " + std::string(1, token.op) + " in \"" + std::string(equation) +
-                        "\" is missing an operand!");
+            return Fail("Equation invalid: the operator " + std::string(1, token.op) + " in \"" +
+                        std::string(equation) + "\" is missing an operand!");
         const float right = values.back();
         values.pop_back();
         const float left = values.back();
         values.pop_back();
         float value = 0.0f;
         switch (token.op) {
-            case '+': value = left + right; break;
-            case '-': value = left - right; break;
-            case '*': value = left * right; break;
+            case '+':
+                value = left + right;
+                break;
+            case '-':
+                value = left - right;
+                break;
+            case '*':
+                value = left * right;
+                break;
             case '/':
                 if (right == 0.0f) return Fail("Divide by Zero!!! Common!");
                 value = left / right;
                 break;
-            case '^': value = static_cast<float>(std::pow(static_cast<double>(left), static_cast<double>(right))); break;
-            default: break;
+            case '^':
+                value = static_cast<float>(std::pow(static_cast<double>(left), static_cast<double>(right)));
+                break;
+            default:
+                break;
         }
         values.push_back(value);
     }

@@ -14,9 +14,12 @@ public:
     /// Xy gives (x, y), Yz (y, z), Xz (x, z); any other value (0, 0).
     static Engine::Vector2 ToVector2(Engine::Vector3 vertice, PlaneType planeType) {
         switch (planeType) {
-            case PlaneType::Xy: return {vertice.x, vertice.y};
-            case PlaneType::Yz: return {vertice.y, vertice.z};
-            case PlaneType::Xz: return {vertice.x, vertice.z};
+            case PlaneType::Xy:
+                return {vertice.x, vertice.y};
+            case PlaneType::Yz:
+                return {vertice.y, vertice.z};
+            case PlaneType::Xz:
+                return {vertice.x, vertice.z};
         }
         return {0.0f, 0.0f};
     }

@@ -90,7 +90,9 @@ float Polygon::Length() const {
     return length;
 }
 
-void Polygon::SetVertice(int index, Engine::Vector2 vertice) { SetVertice(index, Engine::Vector3(vertice.x, vertice.y, 0.0f)); }
+void Polygon::SetVertice(int index, Engine::Vector2 vertice) {
+    SetVertice(index, Engine::Vector3(vertice.x, vertice.y, 0.0f));
+}
 
 void Polygon::SetVertice(int index, Engine::Vector3 vertice) {
     if (index < 0 || static_cast<std::size_t>(index) >= Vertices.size()) return;
@@ -105,8 +107,8 @@ void Polygon::Refresh() {
 int Polygon::UsedVerticesCount() const {
     const int size = static_cast<int>(Vertices.size());
     if (VerticesCount > size) {
-        Engine::Debug::LogWarning(Tamsel::Format("Polygon: VerticesCount {0} exceeds the outline's {1} points; using {1}.",
-                                                 VerticesCount, size));
+        Engine::Debug::LogWarning(Tamsel::Format(
+            "Polygon: VerticesCount {0} exceeds the outline's {1} points; using {1}.", VerticesCount, size));
         return size;
     }
     return std::max(VerticesCount, 0);
@@ -116,7 +118,8 @@ void Polygon::Triangulate() {
     const int count = UsedVerticesCount();
     _projectedVertices.assign(static_cast<std::size_t>(count), Engine::Vector2::zero);
     for (int i = 0; i < count; ++i)
-        _projectedVertices[static_cast<std::size_t>(i)] = ToVector2(ToWorldSpaceVertice(Vertices[static_cast<std::size_t>(i)]));
+        _projectedVertices[static_cast<std::size_t>(i)] =
+            ToVector2(ToWorldSpaceVertice(Vertices[static_cast<std::size_t>(i)]));
 
     _triangulationIndices.reset();
     std::vector<Engine::Vector2> outline;

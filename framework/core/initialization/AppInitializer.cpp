@@ -117,7 +117,8 @@ void AppInitializer::OnInitializerFailed(ScriptableInitializer* initializer) {
 }
 
 void AppInitializer::OnGameInitializerSucceeded(ScriptableInitializer* initializer) {
-    if (initializer != nullptr) initializer->Succeeded.Remove(Handler(this, &AppInitializer::OnGameInitializerSucceeded));
+    if (initializer != nullptr)
+        initializer->Succeeded.Remove(Handler(this, &AppInitializer::OnGameInitializerSucceeded));
     if (InitializationScreen* screen = AppInitializerStatics().screen.get()) screen->Hide();
     Invoke(&_postInitializationActions);
     auto& initialized = AppInitializerStatics().initialized;

@@ -14,9 +14,7 @@ namespace Tamsel::Initialization {
 using Engine::RuntimeInitialize;
 using Engine::RuntimeInitializeLoadType;
 
-void CoreLoadHooks::RegisterTypeSafeEnums() {
-    Types::TypeSafeEnum::RegisterClass<Patterns::GameEvents::GameEvent>();
-}
+void CoreLoadHooks::RegisterTypeSafeEnums() { Types::TypeSafeEnum::RegisterClass<Patterns::GameEvents::GameEvent>(); }
 
 void CoreLoadHooks::Register() {
     RuntimeInitialize::Register(RuntimeInitializeLoadType::AfterAssembliesLoaded, "Tamsel.ConsoleLogger",

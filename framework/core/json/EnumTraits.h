@@ -53,11 +53,11 @@ concept NamedEnum = std::is_enum_v<E> && requires {
 }  // namespace Tamsel
 
 /// Declares the name table of an enumeration; the entries are {"Name", Value}.
-#define TAMSEL_ENUM_NAMES(EnumType, ...)                                          \
-    template <>                                                                   \
-    struct Tamsel::EnumNames<EnumType> {                                          \
-        static std::span<const Tamsel::EnumName<EnumType>> Get() noexcept {       \
+#define TAMSEL_ENUM_NAMES(EnumType, ...)                                           \
+    template <>                                                                    \
+    struct Tamsel::EnumNames<EnumType> {                                           \
+        static std::span<const Tamsel::EnumName<EnumType>> Get() noexcept {        \
             static constexpr Tamsel::EnumName<EnumType> s_Names[] = {__VA_ARGS__}; \
-            return s_Names;                                                       \
-        }                                                                         \
+            return s_Names;                                                        \
+        }                                                                          \
     };

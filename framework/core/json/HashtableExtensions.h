@@ -23,9 +23,9 @@ public:
     /// or "valueConverter"); two members whose keys convert to the same key
     /// raise ArgumentException.
     template <typename TKey, typename TValue>
-    static std::unordered_map<TKey, TValue> ToDictionary(const Json::JsonObject& self,
-                                                         const std::function<TKey(const std::string&)>& keyConverter,
-                                                         const std::function<TValue(const Json::JsonValue&)>& valueConverter) {
+    static std::unordered_map<TKey, TValue> ToDictionary(
+        const Json::JsonObject& self, const std::function<TKey(const std::string&)>& keyConverter,
+        const std::function<TValue(const Json::JsonValue&)>& valueConverter) {
         if (!keyConverter) {
             throw ArgumentNullException("keyConverter");
         }
@@ -47,8 +47,8 @@ public:
     /// As above with every key taken as it stands.
     template <typename TKey, typename TValue>
         requires std::is_constructible_v<TKey, const std::string&>
-    static std::unordered_map<TKey, TValue> ToDictionary(const Json::JsonObject& self,
-                                                         const std::function<TValue(const Json::JsonValue&)>& valueConverter) {
+    static std::unordered_map<TKey, TValue> ToDictionary(
+        const Json::JsonObject& self, const std::function<TValue(const Json::JsonValue&)>& valueConverter) {
         return ToDictionary<TKey, TValue>(
             self, [](const std::string& key) { return TKey(key); }, valueConverter);
     }

@@ -148,8 +148,7 @@ public:
         return values;
     }
     template <ReadableType T>
-    static std::vector<T> GetArray(const Json::JsonObjectPtr& self, std::string_view key,
-                                   std::vector<T> defaultValue) {
+    static std::vector<T> GetArray(const Json::JsonObjectPtr& self, std::string_view key, std::vector<T> defaultValue) {
         return GetArray(Require(self), key, std::move(defaultValue));
     }
 

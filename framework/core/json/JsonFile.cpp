@@ -78,13 +78,20 @@ void DecodeStrings(JsonValue& value) {
 
 const char* KindName(const JsonValue& value) {
     switch (value.Kind()) {
-        case JsonValue::eKind::Null: return "Null";
-        case JsonValue::eKind::Boolean: return "Boolean";
-        case JsonValue::eKind::Number: return "Double";
-        case JsonValue::eKind::Integer: return "Int64";
-        case JsonValue::eKind::String: return "String";
-        case JsonValue::eKind::Array: return "ArrayList";
-        case JsonValue::eKind::Object: return "Hashtable";
+        case JsonValue::eKind::Null:
+            return "Null";
+        case JsonValue::eKind::Boolean:
+            return "Boolean";
+        case JsonValue::eKind::Number:
+            return "Double";
+        case JsonValue::eKind::Integer:
+            return "Int64";
+        case JsonValue::eKind::String:
+            return "String";
+        case JsonValue::eKind::Array:
+            return "ArrayList";
+        case JsonValue::eKind::Object:
+            return "Hashtable";
     }
     return "Object";
 }
@@ -164,14 +171,16 @@ void SetNested(const std::vector<std::string>& names, std::size_t at, JsonObject
             std::size_t start = 0;
             while (true) {
                 const std::size_t comma = text->find(',', start);
-                parts->emplace_back(text->substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+                parts->emplace_back(
+                    text->substr(start, comma == std::string::npos ? std::string::npos : comma - start));
                 if (comma == std::string::npos) break;
                 start = comma + 1;
             }
             *target = JsonValue(std::move(parts));
         } else if (target->IsObject()) {
-            Debugging::Detamsel::LogFormat(kJsonFileLogTag, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
-                                           KindName(*target));
+            Debugging::Detamsel::LogFormat(
+                kJsonFileLogTag, "Type \"{0}\" is unsupported. Supported types: ArrayList, String, ValueType.",
+                KindName(*target));
         } else {
             Assign(*target, value);
         }
@@ -350,9 +359,9 @@ std::string JsonFile::DecodeHtmlChars(std::string_view source, bool hexadecimal)
             continue;
         }
         const std::size_t semicolon = piece.find(';');
-        const std::optional<char32_t> code =
-            semicolon == std::string_view::npos ? std::nullopt
-                                                : ParseReference(piece.substr(0, semicolon), hexadecimal ? 16 : 10);
+        const std::optional<char32_t> code = semicolon == std::string_view::npos
+                                                 ? std::nullopt
+                                                 : ParseReference(piece.substr(0, semicolon), hexadecimal ? 16 : 10);
         if (!code) {
             out += piece;
             continue;

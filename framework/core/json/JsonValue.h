@@ -61,7 +61,8 @@ public:
     /// 64-bit signed range becomes a number.
     template <typename T>
         requires(std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char>)
-    JsonValue(T value) noexcept {
+    JsonValue(T value)
+    noexcept {
         if constexpr (std::is_unsigned_v<T> && sizeof(T) >= sizeof(std::int64_t)) {
             if (value > static_cast<T>(std::numeric_limits<std::int64_t>::max())) {
                 m_Data = static_cast<double>(value);
@@ -73,8 +74,8 @@ public:
 
     /// An enumeration value is kept as its number.
     template <typename E>
-        requires std::is_enum_v<E>
-    JsonValue(E value) noexcept : JsonValue(static_cast<std::underlying_type_t<E>>(value)) {}
+        requires std::is_enum_v<E> JsonValue(E value)
+    noexcept : JsonValue(static_cast<std::underlying_type_t<E>>(value)) {}
 
     eKind Kind() const noexcept { return static_cast<eKind>(m_Data.index()); }
     bool IsNull() const noexcept { return Kind() == eKind::Null; }
@@ -107,8 +108,7 @@ public:
     bool Equals(const JsonValue& other) const noexcept;
 
 private:
-    std::variant<std::nullptr_t, bool, double, std::int64_t, std::string, JsonArrayPtr, JsonObjectPtr>
-        m_Data{nullptr};
+    std::variant<std::nullptr_t, bool, double, std::int64_t, std::string, JsonArrayPtr, JsonObjectPtr> m_Data{nullptr};
 };
 
 /// A table from text keys to values: the model of a JSON object. Members keep
@@ -153,8 +153,9 @@ private:
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
     void RebuildIndex();
 
-    std::vector<Entry> m_Entries;                                                    // members in order
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>> m_Index;  // key to position, large tables only
+    std::vector<Entry> m_Entries;  // members in order
+    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>
+        m_Index;  // key to position, large tables only
 };
 
 // Written out rather than defaulted: GCC 12 reports a false "may be used

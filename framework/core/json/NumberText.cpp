@@ -18,10 +18,10 @@ bool StartsWith(std::string_view text, std::size_t at, std::string_view prefix) 
 // The pieces of a number text, gathered by the style-aware scanner below.
 struct ScannedNumber {
     bool Negative = false;
-    std::string Mantissa;            // digits with at most one '.'
-    long long Exponent = 0;          // the written exponent, clamped
-    long long MagnitudeExponent = 0; // decimal exponent of the first non-zero digit
-    bool AllZero = true;             // no non-zero digit at all
+    std::string Mantissa;             // digits with at most one '.'
+    long long Exponent = 0;           // the written exponent, clamped
+    long long MagnitudeExponent = 0;  // decimal exponent of the first non-zero digit
+    bool AllZero = true;              // no non-zero digit at all
 };
 
 constexpr long long EXPONENT_CLAMP = 1'000'000;
@@ -58,7 +58,7 @@ bool Scan(std::string_view text, unsigned styles, const NumberCulture& culture, 
 
     bool sawDigit = false;
     bool sawPoint = false;
-    long long integralDigits = 0;     // significant integral digits (after leading zeros)
+    long long integralDigits = 0;  // significant integral digits (after leading zeros)
     long long leadingFractionZeros = 0;
     number.Mantissa.reserve(size);
     while (at < size) {

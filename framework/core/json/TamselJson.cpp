@@ -461,8 +461,9 @@ public:
             for (const JsonObject::Entry& entry : table) {
                 sorted.push_back(&entry);
             }
-            std::stable_sort(sorted.begin(), sorted.end(),
-                             [](const JsonObject::Entry* a, const JsonObject::Entry* b) { return a->first < b->first; });
+            std::stable_sort(sorted.begin(), sorted.end(), [](const JsonObject::Entry* a, const JsonObject::Entry* b) {
+                return a->first < b->first;
+            });
             for (const JsonObject::Entry* entry : sorted) {
                 if (!writeMember(*entry)) {
                     return false;
@@ -547,8 +548,8 @@ private:
             m_Out.push_back(static_cast<char>(unit));
             return;
         }
-        const char escape[6] = {'\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF],
-                                HEX[unit & 0xF]};
+        const char escape[6] = {
+            '\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
         m_Out.append(escape, sizeof escape);
     }
 

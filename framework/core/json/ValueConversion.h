@@ -33,16 +33,15 @@ inline constexpr bool IS_OPTIONAL_STRING = std::is_same_v<T, std::optional<std::
 
 /// An integer type the readers convert into (not bool, not a character type).
 template <typename T>
-concept ReadableInteger = std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> &&
-                          !std::is_same_v<T, wchar_t> && !std::is_same_v<T, char8_t> &&
-                          !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
+concept ReadableInteger =
+    std::is_integral_v<T> && !std::is_same_v<T, bool> && !std::is_same_v<T, char> && !std::is_same_v<T, wchar_t> &&
+    !std::is_same_v<T, char8_t> && !std::is_same_v<T, char16_t> && !std::is_same_v<T, char32_t>;
 
 /// A type the readers can produce.
 template <typename T>
 concept ReadableType = std::is_same_v<T, Json::JsonValue> || std::is_same_v<T, bool> || ReadableInteger<T> ||
-                       std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> ||
-                       IS_OPTIONAL_STRING<T> || std::is_same_v<T, Json::JsonObjectPtr> ||
-                       std::is_same_v<T, Json::JsonArrayPtr> || NamedEnum<T>;
+    std::is_same_v<T, float> || std::is_same_v<T, double> || std::is_same_v<T, std::string> || IS_OPTIONAL_STRING<T> ||
+    std::is_same_v<T, Json::JsonObjectPtr> || std::is_same_v<T, Json::JsonArrayPtr> || NamedEnum<T>;
 
 class ValueConversion {
 public:
@@ -159,8 +158,8 @@ public:
                 return true;
             }
         } else if constexpr (ReadableInteger<T> || NamedEnum<T>) {
-            using Number = typename std::conditional_t<NamedEnum<T>, std::underlying_type<T>,
-                                                       std::type_identity<T>>::type;
+            using Number =
+                typename std::conditional_t<NamedEnum<T>, std::underlying_type<T>, std::type_identity<T>>::type;
             if (const std::int64_t* held = value.TryInteger(); held && std::in_range<Number>(*held)) {
                 result = static_cast<T>(static_cast<Number>(*held));
                 return true;
@@ -212,8 +211,8 @@ public:
             return false;
         }
         const double rounded = NumberText::RoundHalfToEven(value);
-        const double lowest = static_cast<double>(std::numeric_limits<T>::min());        // 0 or -2^n, exact
-        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);          // 2^n, exact
+        const double lowest = static_cast<double>(std::numeric_limits<T>::min());  // 0 or -2^n, exact
+        const double limit = std::ldexp(1.0, std::numeric_limits<T>::digits);      // 2^n, exact
         if (rounded < lowest || rounded >= limit) {
             return false;
         }
@@ -268,7 +267,7 @@ public:
             const double overflow = max + std::ldexp(1.0, 103);
             if (std::fabs(value) > max) {
                 const float limit = std::fabs(value) < overflow ? std::numeric_limits<float>::max()
-                                                                 : std::numeric_limits<float>::infinity();
+                                                                : std::numeric_limits<float>::infinity();
                 return value < 0 ? -limit : limit;
             }
             return static_cast<float>(value);

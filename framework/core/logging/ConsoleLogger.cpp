@@ -166,7 +166,8 @@ void ConsoleLogger::SetTagEnabled(std::string_view tag, bool isEnabled) {
             auto it = m_DisabledTags.find(key);
             if (it != m_DisabledTags.end()) {
                 m_DisabledTags.erase(it);
-                std::erase_if(m_DisabledOrder, [&](const std::string& t) { return !NoCase{}(t, key) && !NoCase{}(key, t); });
+                std::erase_if(m_DisabledOrder,
+                              [&](const std::string& t) { return !NoCase{}(t, key) && !NoCase{}(key, t); });
                 changed = true;
             }
         } else if (m_DisabledTags.insert(key).second) {

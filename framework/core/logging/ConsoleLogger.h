@@ -79,10 +79,10 @@ private:
     bool IsLogTypeAllowedLocked(Engine::LogType type) const;
 
     mutable std::mutex m_Mutex;
-    std::vector<std::string> m_TagOrder;          // tags in the order first seen
-    std::set<std::string, NoCase> m_Tags;         // the same, for look-up
+    std::vector<std::string> m_TagOrder;           // tags in the order first seen
+    std::set<std::string, NoCase> m_Tags;          // the same, for look-up
     std::set<std::string, NoCase> m_DisabledTags;  // switched-off tags
-    std::vector<std::string> m_DisabledOrder;     // the same, in the order switched off
+    std::vector<std::string> m_DisabledOrder;      // the same, in the order switched off
     Engine::LogType m_FilterLogType;
     bool m_LogEnabled;
     std::shared_ptr<Engine::ILogHandler> m_LogHandler;

@@ -23,13 +23,13 @@ public:
     const std::string& OutputText() const { return _outputText; }
 
 private:
-    bool _showFPS = false;          // whether the readout is shown
-    float _accumulatedTime = 0.0f;  // sum of the frame rates of this interval
-    float _timeLeft = 0.0f;         // seconds left in this interval
-    float _totalAccumulated = 0.0f; // sum of the frame rates of the run
-    int _frames = 0;                // frames of this interval
-    int _totalFrames = 0;           // frames of the run
-    std::string _outputText;        // the latest reading
+    bool _showFPS = false;           // whether the readout is shown
+    float _accumulatedTime = 0.0f;   // sum of the frame rates of this interval
+    float _timeLeft = 0.0f;          // seconds left in this interval
+    float _totalAccumulated = 0.0f;  // sum of the frame rates of the run
+    int _frames = 0;                 // frames of this interval
+    int _totalFrames = 0;            // frames of the run
+    std::string _outputText;         // the latest reading
 };
 
 /// Marks the object the readout is shown on; no behaviour.

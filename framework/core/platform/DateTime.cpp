@@ -49,8 +49,7 @@ DateTime::DateTime(std::int64_t ticks, eDateTimeKind kind) : m_Ticks(ticks), m_K
     }
 }
 
-DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond,
-                   eDateTimeKind kind)
+DateTime::DateTime(int year, int month, int day, int hour, int minute, int second, int millisecond, eDateTimeKind kind)
     : m_Kind(kind) {
     if (year < 1 || year > 9999) throw ArgumentOutOfRangeException("year");
     if (month < 1 || month > 12) throw ArgumentOutOfRangeException("month");
@@ -62,13 +61,14 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     if (second < 0 || second > 59) throw ArgumentOutOfRangeException("second");
     if (millisecond < 0 || millisecond > 999) throw ArgumentOutOfRangeException("millisecond");
     const std::int64_t dayCount = sys_days(date).time_since_epoch().count() + EPOCH_DAYS;
-    m_Ticks = dayCount * TimeSpan::TICKS_PER_DAY + hour * TimeSpan::TICKS_PER_HOUR + minute * TimeSpan::TICKS_PER_MINUTE +
-              second * TimeSpan::TICKS_PER_SECOND + millisecond * TimeSpan::TICKS_PER_MILLISECOND;
+    m_Ticks = dayCount * TimeSpan::TICKS_PER_DAY + hour * TimeSpan::TICKS_PER_HOUR +
+              minute * TimeSpan::TICKS_PER_MINUTE + second * TimeSpan::TICKS_PER_SECOND +
+              millisecond * TimeSpan::TICKS_PER_MILLISECOND;
 }
 
 DateTime DateTime::UtcNow() {
-    const auto since = duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(
-        system_clock::now().time_since_epoch());
+    const auto since =
+        duration_cast<duration<std::int64_t, std::ratio<1, 10'000'000>>>(system_clock::now().time_since_epoch());
     return DateTime(UNIX_EPOCH_TICKS + since.count(), eDateTimeKind::Utc);
 }
 

@@ -31,9 +31,7 @@ public:
     constexpr double TotalDays() const noexcept { return static_cast<double>(m_Ticks) / TICKS_PER_DAY; }
     constexpr double TotalHours() const noexcept { return static_cast<double>(m_Ticks) / TICKS_PER_HOUR; }
     constexpr double TotalSeconds() const noexcept { return static_cast<double>(m_Ticks) / TICKS_PER_SECOND; }
-    constexpr double TotalMilliseconds() const noexcept {
-        return static_cast<double>(m_Ticks) / TICKS_PER_MILLISECOND;
-    }
+    constexpr double TotalMilliseconds() const noexcept { return static_cast<double>(m_Ticks) / TICKS_PER_MILLISECOND; }
 
     constexpr TimeSpan operator+(TimeSpan other) const { return TimeSpan(m_Ticks + other.m_Ticks); }
     constexpr TimeSpan operator-(TimeSpan other) const { return TimeSpan(m_Ticks - other.m_Ticks); }

@@ -22,13 +22,13 @@ struct ModuleInfo;
 
 /// One registered type.
 struct TypeInfo {
-    std::string Name{};                        // the type's full name
-    const ModuleInfo* Module = nullptr;        // the module that defines it
-    const TypeInfo* BaseType = nullptr;        // the base class; none for interfaces and the root type
-    std::vector<const TypeInfo*> Interfaces{}; // interfaces implemented or extended directly
-    bool IsAbstract = false;                   // an abstract class (interfaces are flagged apart)
+    std::string Name{};                         // the type's full name
+    const ModuleInfo* Module = nullptr;         // the module that defines it
+    const TypeInfo* BaseType = nullptr;         // the base class; none for interfaces and the root type
+    std::vector<const TypeInfo*> Interfaces{};  // interfaces implemented or extended directly
+    bool IsAbstract = false;                    // an abstract class (interfaces are flagged apart)
     bool IsInterface = false;
-    bool IsGenericType = false;                // a generic definition or a constructed generic type
+    bool IsGenericType = false;                       // a generic definition or a constructed generic type
     const TypeInfo* GenericTypeDefinition = nullptr;  // for a constructed generic type: its definition
     std::optional<std::type_index> NativeType{};      // the C++ type it stands for, when there is one
 

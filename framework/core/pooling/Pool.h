@@ -150,8 +150,8 @@ private:
 
     std::vector<T> _instances;  // the parked instances, last parked on top
     std::conditional_t<HASHED, std::unordered_map<T, int>, std::monostate> _parked;  // parked counts (hashable types)
-    Factory _factoryFunction;   // makes new instances
-    int _countAll = 0;          // instances made
+    Factory _factoryFunction;                                                        // makes new instances
+    int _countAll = 0;                                                               // instances made
 };
 
 }  // namespace Tamsel::Patterns::Pooling::Generic

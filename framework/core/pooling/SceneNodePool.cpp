@@ -31,9 +31,9 @@ std::string WithoutClone(std::string name) {
 }  // namespace
 
 void SceneNodePool::Awake() {
-    _pool = std::make_unique<NodePool>([this] { return CreateInstance(); },
-                                       Callback(this, &SceneNodePool::OnCreate), Callback(this, &SceneNodePool::OnGet),
-                                       Callback(this, &SceneNodePool::OnRelease));
+    _pool =
+        std::make_unique<NodePool>([this] { return CreateInstance(); }, Callback(this, &SceneNodePool::OnCreate),
+                                   Callback(this, &SceneNodePool::OnGet), Callback(this, &SceneNodePool::OnRelease));
     _container = GameObject::Create(std::string(DEFAULT_CONTAINER_NAME), transform());
 }
 
@@ -122,12 +122,16 @@ void SceneNodePool::OnRelease(const Ref<GameObject>& instance) {
     if (_container) instance->transform()->SetParent(_container->transform(), false);
 }
 
-void SceneNodePool::DescribeFields(Engine::FieldTable<SceneNodePool>& f) { f.Field("_template", &SceneNodePool::_template); }
+void SceneNodePool::DescribeFields(Engine::FieldTable<SceneNodePool>& f) {
+    f.Field("_template", &SceneNodePool::_template);
+}
 
 void SceneNodePoolTag::Release() {
     if (SceneNodePool* pool = Pool.get()) pool->Release(gameObject());
 }
 
-void SceneNodePoolTag::DescribeFields(Engine::FieldTable<SceneNodePoolTag>& f) { f.Field("Pool", &SceneNodePoolTag::Pool); }
+void SceneNodePoolTag::DescribeFields(Engine::FieldTable<SceneNodePoolTag>& f) {
+    f.Field("Pool", &SceneNodePoolTag::Pool);
+}
 
 }  // namespace Tamsel::Patterns::Pooling

@@ -16,9 +16,8 @@ using Engine::Ref;
 
 void RandomizePosition(const Ref<GameObject>& instance) {
     if (!instance) return;
-    instance->transform()->setLocalPosition(Engine::Vector3(Engine::Random::value() * 1000.0f,
-                                                            Engine::Random::value() * 1000.0f,
-                                                            Engine::Random::value() * 1000.0f));
+    instance->transform()->setLocalPosition(Engine::Vector3(
+        Engine::Random::value() * 1000.0f, Engine::Random::value() * 1000.0f, Engine::Random::value() * 1000.0f));
 }
 
 void RandomizeScale(const Ref<GameObject>& instance) {

@@ -19,8 +19,8 @@ namespace Tamsel::Patterns::Pooling::Tests {
 
 class SceneNodePoolTest : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::GameObject> _template;  // handed to the pool
-    std::string _poolName = "TestPool";         // the container's name after an edit
+    Engine::Ref<Engine::GameObject> _template;                // handed to the pool
+    std::string _poolName = "TestPool";                       // the container's name after an edit
     std::vector<Engine::Ref<Engine::GameObject>> _instances;  // the copies it holds
     int _temporalFillCount = 50;
     float _temporalFillInterval = 0.5f;

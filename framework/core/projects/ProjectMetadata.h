@@ -38,7 +38,9 @@ public:
     static constexpr std::string_view ResourcePath = "Metadata/ProjectMetadata";
 
     const std::vector<std::optional<ModuleMetadata>>& ModulesMetadata() const { return _modulesMetadata; }
-    void SetModulesMetadata(std::vector<std::optional<ModuleMetadata>> modules) { _modulesMetadata = std::move(modules); }
+    void SetModulesMetadata(std::vector<std::optional<ModuleMetadata>> modules) {
+        _modulesMetadata = std::move(modules);
+    }
 
     /// The first entry whose name equals `module` ignoring letter case, or
     /// nothing. A null name raises ArgumentNullException("module"), an empty

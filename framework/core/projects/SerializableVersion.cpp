@@ -114,7 +114,7 @@ void SerializableVersion::DescribeFields(Engine::FieldTable<SerializableVersion>
 }  // namespace Tamsel::Projects
 
 bool Engine::FieldCodec<Tamsel::Projects::SerializableVersion>::Read(const nlohmann::json& json, Version& out,
-                                                                   ReadContext& context) {
+                                                                     ReadContext& context) {
     if (json.is_string()) {
         out = Version::Parse(json.get_ref<const std::string&>());
         return true;
@@ -128,7 +128,7 @@ bool Engine::FieldCodec<Tamsel::Projects::SerializableVersion>::Read(const nlohm
 }
 
 nlohmann::json Engine::FieldCodec<Tamsel::Projects::SerializableVersion>::Write(const Version& value,
-                                                                             WriteContext& context) {
+                                                                                WriteContext& context) {
     static const nlohmann::json s_Defaults = [] {
         WriteContext plain("", {}, false, false);
         return FieldTable<Version>::Get().Write(Version(), plain, nullptr);

@@ -22,7 +22,9 @@ void VersionXmlFile::Load(const std::filesystem::path& filePath) {
         throw FileNotFoundException("Could not find file '" + filePath.string() + "'.");
     _document.reset();
     const auto result = _document.load_file(filePath.c_str());
-    if (!result) Engine::Debug::LogError("VersionXmlFile: '" + filePath.string() + "' is not valid XML: " + result.description());
+    if (!result)
+        Engine::Debug::LogError("VersionXmlFile: '" + filePath.string() +
+                                "' is not valid XML: " + result.description());
     _moduleNode = _document.child("module");
 }
 

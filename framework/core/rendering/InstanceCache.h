@@ -10,9 +10,9 @@
 // ends in " (Clone)".
 #pragma once
 
+#include <map>
 #include <memory>
 #include <type_traits>
-#include <map>
 #include <vector>
 
 #include "engine/Component.h"
@@ -31,7 +31,8 @@ class InstanceCache : public IDisposable {
 
 public:
     /// Scene objects are held by the scene; assets are shared.
-    static constexpr bool kSceneObject = std::is_base_of_v<Engine::Component, T> || std::is_same_v<T, Engine::GameObject>;
+    static constexpr bool kSceneObject =
+        std::is_base_of_v<Engine::Component, T> || std::is_same_v<T, Engine::GameObject>;
     using Handle = std::conditional_t<kSceneObject, T*, std::shared_ptr<T>>;
 
     InstanceCache() = default;
@@ -113,8 +114,8 @@ private:
     }
 
     // Keyed by instance id, which is never reused in a run.
-    std::map<int, Handle> _assetsByInstance; // copy -> template
-    std::map<int, Entry> _instancesByAsset; // template -> copy
+    std::map<int, Handle> _assetsByInstance;  // copy -> template
+    std::map<int, Entry> _instancesByAsset;   // template -> copy
     bool _isDisposed = false;
 };
 

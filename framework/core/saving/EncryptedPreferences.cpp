@@ -54,14 +54,12 @@ std::string EncryptedPreferences::GetHashString(std::string_view key) {
 
 std::vector<std::uint8_t> EncryptedPreferences::EncryptToByteArray(std::string_view input) {
     const CipherKey cipherKey = DeriveKey();
-    return Security::Rc2Cipher::Encrypt(input, cipherKey.key, static_cast<int>(cipherKey.key.size() * 8),
-                                        cipherKey.iv);
+    return Security::Rc2Cipher::Encrypt(input, cipherKey.key, static_cast<int>(cipherKey.key.size() * 8), cipherKey.iv);
 }
 
 std::optional<std::string> EncryptedPreferences::DecryptByteArray(const std::vector<std::uint8_t>& bytes) {
     const CipherKey cipherKey = DeriveKey();
-    return Security::Rc2Cipher::Decrypt(bytes, cipherKey.key, static_cast<int>(cipherKey.key.size() * 8),
-                                        cipherKey.iv);
+    return Security::Rc2Cipher::Decrypt(bytes, cipherKey.key, static_cast<int>(cipherKey.key.size() * 8), cipherKey.iv);
 }
 
 std::string EncryptedPreferences::Encrypt(std::string_view input) {

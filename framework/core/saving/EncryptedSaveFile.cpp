@@ -69,7 +69,9 @@ EncryptedSaveFile::EncryptedSaveFile(std::string fileName)
     : EncryptedSaveFile(std::string(DEFAULT_FOLDER), std::move(fileName)) {}
 
 EncryptedSaveFile::EncryptedSaveFile(std::string folder, std::string fileName, SigningTokens tokens)
-    : _hashtable(Json::MakeObject()), _folder(std::move(folder)), _fileName(std::move(fileName)),
+    : _hashtable(Json::MakeObject()),
+      _folder(std::move(folder)),
+      _fileName(std::move(fileName)),
       _tokens(std::move(tokens)) {
     _hashname = _fileName + std::string(HASH_EXTENSION);
     const fs::path folderPath = Engine::Application::persistentDataPath() / _folder;
@@ -167,8 +169,8 @@ bool EncryptedSaveFile::Save() {
     }
     const Bytes hash = ComputeHash(*data, _useUniqueIdentifier ? GetDeviceUniqueIdentifier() : "", _tokens);
     std::string error;
-    if (!Engine::FileUtil::WriteAllAtomic(_hashPath, std::string_view(reinterpret_cast<const char*>(hash.data()), hash.size()),
-                                          &error)) {
+    if (!Engine::FileUtil::WriteAllAtomic(
+            _hashPath, std::string_view(reinterpret_cast<const char*>(hash.data()), hash.size()), &error)) {
         SaveManagerTelemetry::LogException(LOG_TYPE, SavingTelemetryEventType::HashWriteException,
                                            IOException("Failed to write the hash file", _hashPath.string(), error));
         return false;

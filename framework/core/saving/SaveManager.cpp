@@ -54,10 +54,9 @@ private:
 };
 
 void RaiseIsolated(const Tamsel::Event<>& event, std::string_view name) {
-    event.InvokeIsolated(
-        [name](const std::exception& e) {
-            Detamsel::LogErrorFormat(SaveManager::LogTag, "A {0} handler failed: {1}", name, e.what());
-        });
+    event.InvokeIsolated([name](const std::exception& e) {
+        Detamsel::LogErrorFormat(SaveManager::LogTag, "A {0} handler failed: {1}", name, e.what());
+    });
 }
 
 // The text of a value kept in the enciphered preferences.
@@ -309,8 +308,7 @@ void SaveManager::Load() {
 void SaveManager::Save() {
     if (_isLoading || _isSaving) return;
     FlagScope saving(_isSaving);
-    while (WaitForSaves()) {
-    }
+    while (WaitForSaves()) {}
     EnsureFile();
     RaiseIsolated(SaveImpl, "SaveImpl");
     SaveFile(_secureSaveFile);
@@ -355,8 +353,7 @@ fs::path SaveManager::GetSignedSaveFilePath() {
         base = Android::AndroidFileStorage::InternalFilesPath();
     }
     if (!base) base = Engine::Application::persistentDataPath();
-    return *base / SaveFileDirectoryName /
-           (std::string(EncryptedSaveFileName) + std::string(SignedSaveFileExtension));
+    return *base / SaveFileDirectoryName / (std::string(EncryptedSaveFileName) + std::string(SignedSaveFileExtension));
 }
 
 void SaveManager::EnsureFile() {
@@ -376,7 +373,8 @@ std::shared_ptr<SignedSaveFile> SaveManager::LoadFile() {
         // Kept aside, never overwritten: the next save starts a new file.
         const std::optional<fs::path> aside = SaveFileUtility::MoveAside(path);
         if (!aside) {
-            Detamsel::LogErrorFormat(LogTag, "The save file {0} is unreadable and cannot be moved aside; it is left as it is.",
+            Detamsel::LogErrorFormat(LogTag,
+                                     "The save file {0} is unreadable and cannot be moved aside; it is left as it is.",
                                      path.string());
             return nullptr;
         }
@@ -392,8 +390,8 @@ std::shared_ptr<SignedSaveFile> SaveManager::LoadSignedSaveFile(const fs::path& 
                                            IOException("Failed to read content from file", "", "the path is empty"));
         return nullptr;
     }
-    auto file = std::make_shared<SignedSaveFile>(path, std::vector<std::string>{
-                                                           Engine::Application::deviceUniqueIdentifier()});
+    auto file =
+        std::make_shared<SignedSaveFile>(path, std::vector<std::string>{Engine::Application::deviceUniqueIdentifier()});
     try {
         file->Load();
     } catch (const Exceptions::InvalidSignatureException& e) {
@@ -431,9 +429,9 @@ void SaveManager::SaveBackup(const SignedSaveFile& file) {
     if (!fs::exists(file.FilePath(), ec)) return;
     std::string error;
     if (!SaveFileUtility::CopyAtomic(file.FilePath(), BackupPath(file.FilePath()), &error)) {
-        SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException,
-                                           IOException("Failed to write the backup",
-                                                       BackupPath(file.FilePath()).string(), error));
+        SaveManagerTelemetry::LogException(
+            SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException,
+            IOException("Failed to write the backup", BackupPath(file.FilePath()).string(), error));
     }
 }
 
@@ -449,7 +447,8 @@ bool SaveManager::RestoreBackup(const fs::path& path) {
                                      path.string());
             return false;
         }
-        Detamsel::LogWarningFormat(LogTag, "The save file could not be used; it was kept as {0} and the backup restored.",
+        Detamsel::LogWarningFormat(LogTag,
+                                   "The save file could not be used; it was kept as {0} and the backup restored.",
                                    aside->filename().string());
     }
     std::string error;
@@ -484,7 +483,8 @@ bool SaveManager::AttemptFileFormatUpgrade(const std::shared_ptr<EncryptedSaveFi
             succeeded = true;
             for (const auto& [key, value] : *entries) succeeded = succeeded && destination->ContainsKey(key);
         } catch (const std::exception& e) {
-            SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, SavingTelemetryEventType::ModuleUpdateFailure, e);
+            SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, SavingTelemetryEventType::ModuleUpdateFailure,
+                                               e);
             succeeded = false;
         }
     }

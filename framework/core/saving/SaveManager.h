@@ -77,7 +77,9 @@ public:
     int Load(std::string_view key, int defaultValue);
     float Load(std::string_view key, float defaultValue);
     std::string Load(std::string_view key, std::string_view defaultValue);
-    std::string Load(std::string_view key, const char* defaultValue) { return Load(key, std::string_view(defaultValue)); }
+    std::string Load(std::string_view key, const char* defaultValue) {
+        return Load(key, std::string_view(defaultValue));
+    }
     std::string Load(std::string_view key, const std::string& defaultValue) {
         return Load(key, std::string_view(defaultValue));
     }
@@ -168,7 +170,7 @@ private:
     bool WaitForSaves();
 
     Tamsel::Event<> _onLoad;
-    std::set<std::string, std::less<>> _cloudKeys;   // keys whose saves mark cloud values pending
+    std::set<std::string, std::less<>> _cloudKeys;  // keys whose saves mark cloud values pending
     CloudStorage _cloudStorage;
     std::set<std::string, std::less<>> _secureKeys;  // declared at run time, never persisted
     std::shared_ptr<FileStorage::SignedSaveFile> _secureSaveFile;

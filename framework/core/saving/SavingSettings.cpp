@@ -102,7 +102,8 @@ SigningTokens SaveSigningKey::ForInstall() {
         const auto aside = SaveFileUtility::MoveAside(path);
         Debugging::Detamsel::LogError(
             kSavingSettingsLogTag, "The save signing key is unreadable; a new key is made and the old file kept as " +
-                     (aside ? aside->filename().string() : std::string("(it could not be moved)")) + ".");
+                                       (aside ? aside->filename().string() : std::string("(it could not be moved)")) +
+                                       ".");
     }
 
     SigningTokens tokens{Security::SecureRandom::Token(TOKEN_LENGTH), Security::SecureRandom::Token(TOKEN_LENGTH)};

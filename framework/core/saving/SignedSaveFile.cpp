@@ -215,9 +215,9 @@ JsonObject* SignedSaveFile::DataTable() const {
 JsonObject& SignedSaveFile::EnsureDataTable() {
     JsonValue* signedPart = _content->Find(Format::Signed::Key);
     if (signedPart == nullptr || !signedPart->IsObject()) {
-        _content->Set(Format::Signed::Key, Json::MakeObject({{std::string(Format::Signed::Data::Key), Json::MakeObject()},
-                                                              {std::string(Format::Signed::Version::Key),
-                                                               Format::Signed::Version::Value}}));
+        _content->Set(Format::Signed::Key,
+                      Json::MakeObject({{std::string(Format::Signed::Data::Key), Json::MakeObject()},
+                                        {std::string(Format::Signed::Version::Key), Format::Signed::Version::Value}}));
         signedPart = _content->Find(Format::Signed::Key);
     }
     JsonObject& signedObject = *signedPart->TryObject();

@@ -40,7 +40,8 @@ void TimingPlayerLoop::Install() {
     auto loop = Engine::PlayerLoop::GetCurrentPlayerLoop();
     for (auto& system : loop) {
         if (system.phase != Engine::PlayerLoopPhase::Update) continue;
-        system.steps.insert(system.steps.begin(), Engine::PlayerLoopStep{std::string(StepTag), &TimingPlayerLoop::RunFrame});
+        system.steps.insert(system.steps.begin(),
+                            Engine::PlayerLoopStep{std::string(StepTag), &TimingPlayerLoop::RunFrame});
         Engine::PlayerLoop::SetPlayerLoop(std::move(loop));
         return;
     }

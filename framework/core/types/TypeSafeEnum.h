@@ -118,7 +118,8 @@ public:
     static const ValueList& CreatedValues() { return Storage().order; }
 
 protected:
-    explicit TypeSafeEnumOf(std::string value) : TypeSafeEnum(typeid(T), &TypeSafeEnumOf::CreatedValues, std::move(value)) {}
+    explicit TypeSafeEnumOf(std::string value)
+        : TypeSafeEnum(typeid(T), &TypeSafeEnumOf::CreatedValues, std::move(value)) {}
 
     /// Creates a value of the class with the given text; it lives for the run.
     static const T& Define(std::string_view text) {
@@ -148,6 +149,6 @@ inline bool operator==(const TypeSafeEnum& a, std::string_view text) { return a.
 #define TAMSEL_ENUM_VALUE(NAME) static inline const Self& NAME = Self::Define(#NAME)
 
 /// Gives the enumeration class the constructor its values are built with.
-#define TAMSEL_ENUM_CLASS(CLASS)                       \
+#define TAMSEL_ENUM_CLASS(CLASS)                         \
     friend class ::Tamsel::Types::TypeSafeEnumOf<CLASS>; \
     explicit CLASS(std::string value) : ::Tamsel::Types::TypeSafeEnumOf<CLASS>(std::move(value)) {}

@@ -17,7 +17,9 @@ constexpr std::string_view kUserDataProviderLogTag = "UserData";
 
 Saving::SaveManager* Manager() {
     Saving::SaveManager* manager = Saving::SaveManager::Instance();
-    if (manager == nullptr) Debugging::Detamsel::LogError(kUserDataProviderLogTag, "The save manager is not available; user data is not kept.");
+    if (manager == nullptr)
+        Debugging::Detamsel::LogError(kUserDataProviderLogTag,
+                                      "The save manager is not available; user data is not kept.");
     return manager;
 }
 

@@ -17,9 +17,7 @@ constexpr std::string_view kLegacyDataConverterLogTag = "UserData";
 
 bool OnAndroid() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
 
-bool IsEmptyRecord(std::string_view text) {
-    return text.size() == 2 && text[0] == '{' && text[1] == '}';
-}
+bool IsEmptyRecord(std::string_view text) { return text.size() == 2 && text[0] == '{' && text[1] == '}'; }
 
 }  // namespace
 
@@ -37,7 +35,7 @@ std::string LegacyDataConverter::ConvertEncryptedKey() {
     manager->Remove(PrivateSaveKey);
     if (id.empty()) return "";
     Debugging::Detamsel::Log(kLegacyDataConverterLogTag, "Loaded Private ID from old source (encrypted save file): " +
-                                      TamselUserData::Fingerprint(id));
+                                                             TamselUserData::Fingerprint(id));
     UserDataManager::SaveString(PrivateSaveKey, id);
     return id;
 }
@@ -61,10 +59,11 @@ std::string LegacyDataConverter::ConvertTamselNetworkHashtable() {
     if (record == nullptr || !record->ContainsKey(TamselNetworkIdKey)) return "";
     const std::string id = Extensions::IDictionaryExtensions::GetValue<std::string>(*record, TamselNetworkIdKey, "");
     if (id.empty()) return "";
-    Debugging::Detamsel::Log(kLegacyDataConverterLogTag,
-                             "Detected Tamsel Network persistent data hashtable. Moving the private ID to current saved "
-                             "location as part of an update. The ID is: " +
-                                 TamselUserData::Fingerprint(id));
+    Debugging::Detamsel::Log(
+        kLegacyDataConverterLogTag,
+        "Detected Tamsel Network persistent data hashtable. Moving the private ID to current saved "
+        "location as part of an update. The ID is: " +
+            TamselUserData::Fingerprint(id));
     UserDataManager::SaveString(PrivateSaveKey, id);
     record->Remove(TamselNetworkIdKey);
     manager->Save(TamselNetworkKey, std::string_view(Json::TamselJson::JSONEncode(*record).value_or("{}")), true);
@@ -74,7 +73,8 @@ std::string LegacyDataConverter::ConvertTamselNetworkHashtable() {
 
 std::string LegacyDataConverter::ConvertSharedPreferences() {
     if (!OnAndroid()) return "";
-    const std::optional<std::string> id = AndroidBackupBridge::LoadTamselTelemetrySharedPreferencesValue(PrivateSaveKey);
+    const std::optional<std::string> id =
+        AndroidBackupBridge::LoadTamselTelemetrySharedPreferencesValue(PrivateSaveKey);
     if (!id || id->empty() || IsEmptyRecord(*id)) return "";
     Debugging::Detamsel::Log(kLegacyDataConverterLogTag,
                              "Detected SharedPreferences private ID under the TAMSEL_UNIQUE_USER_ID key. Moving the "

@@ -11,7 +11,8 @@ namespace {
 
 struct ProviderSlot {
     std::mutex mutex;
-    std::shared_ptr<Provider::IUserDataProvider> provider = std::make_shared<Provider::Android::AndroidUserDataProvider>();
+    std::shared_ptr<Provider::IUserDataProvider> provider =
+        std::make_shared<Provider::Android::AndroidUserDataProvider>();
 };
 
 ProviderSlot& UserDataProviderSlot() {

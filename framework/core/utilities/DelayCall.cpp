@@ -74,7 +74,8 @@ std::string TargetName(std::string_view target, const std::source_location& call
     if (auto colons = function.rfind("::"); colons != std::string_view::npos) {
         declaring = function.substr(0, colons);
         method = function.substr(colons + 2);
-        if (auto inner = declaring.rfind("::"); inner != std::string_view::npos) declaring = declaring.substr(inner + 2);
+        if (auto inner = declaring.rfind("::"); inner != std::string_view::npos)
+            declaring = declaring.substr(inner + 2);
     } else {
         std::string_view file = caller.file_name();
         if (auto slash = file.rfind('/'); slash != std::string_view::npos) file = file.substr(slash + 1);
@@ -164,7 +165,8 @@ int DelayCall::BySeconds(float length, std::function<void()> callback, std::stri
     slot->IsComplete = false;
     slot->Tag = std::move(tag);
     slot->ID = id;
-    slot->_targetName = Engine::Application::isDevelopmentBuild() ? TargetName(target, caller) : std::string(kReleaseName);
+    slot->_targetName =
+        Engine::Application::isDevelopmentBuild() ? TargetName(target, caller) : std::string(kReleaseName);
     ++s.pending;
     if (!s.s_timedCallsUpdateSubscribed) {
         s.s_timedCallsUpdateSubscribed = true;

@@ -30,8 +30,7 @@ public:
     /// time have gone by; returns the call's id. `target` names the object the
     /// callback belongs to in failure messages.
     static int BySeconds(float length, std::function<void()> callback, std::string tag = {},
-                         std::string_view target = {},
-                         std::source_location caller = std::source_location::current());
+                         std::string_view target = {}, std::source_location caller = std::source_location::current());
     /// Marks the pending call with the id complete without running it.
     static bool CancelWithID(int callID);
     /// Marks every pending call with the tag complete; false for an empty tag.

@@ -12,7 +12,8 @@ namespace Tamsel::Utilities {
 class PlayerLoopHooks {
 public:
     /// Appends a step at the end of the phase. A null tag raises ArgumentNullException("type").
-    static void AddSubsystem(Engine::PlayerLoopPhase phase, std::string_view type, std::function<void()> updateDelegate);
+    static void AddSubsystem(Engine::PlayerLoopPhase phase, std::string_view type,
+                             std::function<void()> updateDelegate);
     /// Inserts a step at a position of the phase; a negative index, or one past
     /// the end, raises ArgumentOutOfRangeException("index").
     static void InsertSubsystem(Engine::PlayerLoopPhase phase, std::string_view type, int index,

@@ -42,10 +42,11 @@ void Permissions::RequestPermission(PermissionMediaType mediaType, std::string_v
     PermissionsStatics().requests.push_back(
         {mediaType, std::string(callbackSceneNodeName), std::string(callbackFunctionName)});
     // Nothing to ask here: the request ends, and reports, on the next frame.
-    Utilities::DelayCall::ByOneFrame([node = std::string(callbackSceneNodeName),
-                                      function = std::string(callbackFunctionName)] {
-        if (Engine::GameObject* target = Engine::GameObject::Find(node)) Engine::MessageTable::Send(target, function);
-    });
+    Utilities::DelayCall::ByOneFrame(
+        [node = std::string(callbackSceneNodeName), function = std::string(callbackFunctionName)] {
+            if (Engine::GameObject* target = Engine::GameObject::Find(node))
+                Engine::MessageTable::Send(target, function);
+        });
 }
 
 Engine::Bounds Permissions::NativePopupBounds() { return Engine::Bounds({0.0f, 0.0f, 0.0f}, {480.0f, 320.0f, 0.0f}); }

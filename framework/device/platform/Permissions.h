@@ -16,8 +16,7 @@ namespace Tamsel::Platform {
     X(Camera, 0) X(Mic, 1) X(Contacts, 2) X(Location, 3) X(Phone, 4) X(Sensors, 5) X(Sms, 6) X(Storage, 7) X(Photo, 8)
 ENGINE_ENUM(PermissionMediaType, int, TAMSEL_PERMISSION_MEDIA_TYPE)
 
-#define TAMSEL_PERMISSION_STATUS_TYPE(X) \
-    X(Unrestricted, -1) X(Unknown, 0) X(Granted, 1) X(Denied, 2) X(Restricted, 3)
+#define TAMSEL_PERMISSION_STATUS_TYPE(X) X(Unrestricted, -1) X(Unknown, 0) X(Granted, 1) X(Denied, 2) X(Restricted, 3)
 ENGINE_ENUM(PermissionStatusType, int, TAMSEL_PERMISSION_STATUS_TYPE)
 
 class Permissions {

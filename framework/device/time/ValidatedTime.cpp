@@ -10,7 +10,7 @@ namespace {
 struct ClockState {
     bool trusted = false;
     bool hasReference = false;
-    DateTime reference;            // the trusted UTC time
+    DateTime reference;                // the trusted UTC time
     double realtimeAtReference = 0.0;  // the engine's real time when it was taken
 };
 

@@ -35,9 +35,9 @@ namespace Tamsel::Animations {
 void RegisterAnimationLayerTypes() {
     Engine::RegisterAnimationTypes();  // the engine's bases
 
-    using Engine::TypeRegistry;
     using Engine::eTypeFlags;
     using Engine::StateMachineBehaviour;
+    using Engine::TypeRegistry;
 
     // Scene components.
     TypeRegistry::Register<TamselAnimator, Engine::Behaviour>("Tamsel.Animations.TamselAnimator");
@@ -50,7 +50,8 @@ void RegisterAnimationLayerTypes() {
         "Tamsel.Animations.Behaviours.AnimatorStateEventHandler", eTypeFlags::NoFactory);
     TypeRegistry::Register<Behaviours::AnimatorStateEventInvokerBehaviour, Engine::Behaviour>(
         "Tamsel.Animations.Behaviours.AnimatorStateEventInvokerBehaviour");
-    TypeRegistry::Register<Behaviours::PeriodicTrigger, Engine::Behaviour>("Tamsel.Animations.Behaviours.PeriodicTrigger");
+    TypeRegistry::Register<Behaviours::PeriodicTrigger, Engine::Behaviour>(
+        "Tamsel.Animations.Behaviours.PeriodicTrigger");
     TypeRegistry::Register<Events::ScriptableAnimatorStateEventHandler, Engine::Behaviour>(
         "Tamsel.Animations.Events.ScriptableAnimatorStateEventHandler");
     TypeRegistry::Register<Events::ScriptableAnimatorStateMachineEventHandler, Engine::Behaviour>(
@@ -71,7 +72,8 @@ void RegisterAnimationLayerTypes() {
         "Tamsel.Animations.Behaviours.IntParameterRandomizer");
     TypeRegistry::Register<Behaviours::ResetTriggerModifier, Behaviours::AnimatorModifier>(
         "Tamsel.Animations.Behaviours.ResetTriggerModifier");
-    TypeRegistry::Register<Behaviours::AnimatorMoment, AnimatorBehaviour>("Tamsel.Animations.Behaviours.AnimatorMoment");
+    TypeRegistry::Register<Behaviours::AnimatorMoment, AnimatorBehaviour>(
+        "Tamsel.Animations.Behaviours.AnimatorMoment");
     TypeRegistry::Register<Behaviours::AnimatorStateEventInvoker, AnimatorBehaviour>(
         "Tamsel.Animations.Behaviours.AnimatorStateEventInvoker");
     TypeRegistry::Register<Behaviours::RandomScriptableEventInvoker, AnimatorBehaviour>(

@@ -64,7 +64,8 @@ public:
         if (!slot.has_value()) throw KeyNotFoundException();
         const T* value = std::any_cast<T>(&slot);
         if (value == nullptr)
-            throw InvalidCastException("The value under '" + Engine::EnumToString(key) + "' is not of the requested type.");
+            throw InvalidCastException("The value under '" + Engine::EnumToString(key) +
+                                       "' is not of the requested type.");
         return *value;
     }
     /// Whether the key is present (its value then in `out`); InvalidCastException

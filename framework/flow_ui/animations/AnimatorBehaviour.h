@@ -51,9 +51,9 @@ protected:
     Events::AnimatorStateEventArgs _stateEventArgs;  // refilled for every raise
 
 private:
-    std::string _id;                      // the id handlers find this behaviour by
+    std::string _id;                       // the id handlers find this behaviour by
     float _previousNormalizedTime = 0.0f;  // the fraction of the last update
-    int _iteration = 0;                   // loops completed in the state
+    int _iteration = 0;                    // loops completed in the state
 };
 
 }  // namespace Tamsel::Animations

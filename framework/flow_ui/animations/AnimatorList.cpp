@@ -91,8 +91,6 @@ void AnimatorList::SetTrigger(int id) {
         if (Engine::Animator* animator = item.get()) animator->SetTrigger(id);
 }
 
-void AnimatorList::DescribeFields(Engine::FieldTable<AnimatorList>& f) {
-    f.Field("_items", &AnimatorList::_items);
-}
+void AnimatorList::DescribeFields(Engine::FieldTable<AnimatorList>& f) { f.Field("_items", &AnimatorList::_items); }
 
 }  // namespace Tamsel::Animations

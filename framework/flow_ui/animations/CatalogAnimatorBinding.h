@@ -33,7 +33,7 @@ public:
     int LoadCount() const { return static_cast<int>(_handles.size()); }
 
 private:
-    std::shared_ptr<Engine::AnimationClip> _baseClip;           // the clip replaced
+    std::shared_ptr<Engine::AnimationClip> _baseClip;            // the clip replaced
     std::shared_ptr<Assets::AnimationClipReference> _reference;  // its replacement (may be null)
     std::vector<std::pair<int, ClipHandle>> _handles;            // loads by state hash
 };

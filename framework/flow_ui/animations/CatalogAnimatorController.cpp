@@ -13,7 +13,8 @@ using Engine::AssetCatalog::Catalogs;
 using Engine::AssetCatalog::GroupOperationHandle;
 using Engine::AssetCatalog::OperationHandle;
 
-std::shared_ptr<Engine::RuntimeAnimatorController> Checked(std::shared_ptr<Engine::RuntimeAnimatorController> controller) {
+std::shared_ptr<Engine::RuntimeAnimatorController> Checked(
+    std::shared_ptr<Engine::RuntimeAnimatorController> controller) {
     if (!controller) throw ArgumentNullException("controller");
     return controller;
 }

@@ -54,9 +54,10 @@ private:
                   const std::shared_ptr<Engine::AnimationClip>& clip);
 
     std::vector<CatalogAnimatorBinding> _bindings;  // one per base clip, in the pairs' order
-    std::unordered_map<std::uint64_t, std::vector<std::size_t>> _bindingsByTask;  // bindings (by index) of a load's task
+    std::unordered_map<std::uint64_t, std::vector<std::size_t>>
+        _bindingsByTask;  // bindings (by index) of a load's task
     std::unordered_map<int, Engine::AssetCatalog::GroupOperationHandle> _handlesByHash;  // a state's group of loads
-    std::vector<Engine::AnimationClipPair> _overrides;  // working copy of the pairs
+    std::vector<Engine::AnimationClipPair> _overrides;                                   // working copy of the pairs
 };
 
 }  // namespace Tamsel::Animations

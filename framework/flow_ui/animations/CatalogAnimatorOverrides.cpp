@@ -29,8 +29,8 @@ std::shared_ptr<CatalogAnimatorController> CatalogAnimatorOverrides::ToCatalogAn
 void CatalogAnimatorOverrides::Awake() {
     if (!_animator) return;
     static const std::vector<Assets::AnimationClipReferenceKeyValuePair> s_None;
-    _controller = ToCatalogAnimatorController(_animator->runtimeAnimatorController(),
-                                              _overrides ? &_overrides->Data() : &s_None);
+    _controller =
+        ToCatalogAnimatorController(_animator->runtimeAnimatorController(), _overrides ? &_overrides->Data() : &s_None);
     _animator->setRuntimeAnimatorController(_controller);
 }
 

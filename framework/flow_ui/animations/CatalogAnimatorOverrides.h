@@ -18,7 +18,8 @@ namespace Tamsel::Animations {
 class CatalogAnimatorOverrides : public Engine::Behaviour {
 public:
     CatalogAnimatorOverrides() = default;
-    CatalogAnimatorOverrides(Engine::Animator* animator, std::shared_ptr<Assets::AnimationClipOverrideListAsset> overrides)
+    CatalogAnimatorOverrides(Engine::Animator* animator,
+                             std::shared_ptr<Assets::AnimationClipOverrideListAsset> overrides)
         : _animator(animator), _overrides(std::move(overrides)) {}
 
     /// A catalog controller over `controller` (its own overrides copied when
@@ -39,9 +40,9 @@ public:
     static void DescribeFields(Engine::FieldTable<CatalogAnimatorOverrides>& f);
 
 private:
-    Engine::Ref<Engine::Animator> _animator;                           // the animator whose controller is replaced
+    Engine::Ref<Engine::Animator> _animator;                             // the animator whose controller is replaced
     std::shared_ptr<Assets::AnimationClipOverrideListAsset> _overrides;  // the clips loaded from the catalog
-    std::shared_ptr<CatalogAnimatorController> _controller;            // the controller made
+    std::shared_ptr<CatalogAnimatorController> _controller;              // the controller made
 };
 
 }  // namespace Tamsel::Animations

@@ -332,14 +332,17 @@ void TamselAnimator::OnAnimationClipEnd() {
     switch (_wrapMode) {
         case WrapMode::Default:
         case WrapMode::Once:
-        case WrapMode::ClampForever: _isPlaying = false; break;
+        case WrapMode::ClampForever:
+            _isPlaying = false;
+            break;
         case WrapMode::PingPong:
             if (_animationQueue.empty() && GetSpeed() > 0.0f) SetSpeed(-GetSpeed());
             break;
         case WrapMode::Loop:
             if (_animationQueue.empty()) PlayAnimation(_currentAnimation, _lastAnimationParameters);
             break;
-        default: break;
+        default:
+            break;
     }
     const bool repeats = _wrapMode == WrapMode::Loop || _wrapMode == WrapMode::PingPong;
     if (!_currentAnimation.empty() && (!repeats || !_animationQueue.empty())) {
@@ -397,10 +400,11 @@ void TamselAnimator::AddAnimationClip(const ClipPointer& clip) {
     Initialize();
     const int capacity = GetMaxRuntimeAnimationClipCount();
     if (static_cast<int>(_runtimeOverrideAnimationClips.size()) >= capacity) {
-        Detamsel::LogWarningFormat(LogTag, this,
-                                   "All runtime AnimationClip slots are full (>= {0}). Please remove some unused "
-                                   "runtime AnimationClips (or reimport with a larger \"Custom Animation Count\" value).",
-                                   capacity);
+        Detamsel::LogWarningFormat(
+            LogTag, this,
+            "All runtime AnimationClip slots are full (>= {0}). Please remove some unused "
+            "runtime AnimationClips (or reimport with a larger \"Custom Animation Count\" value).",
+            capacity);
         return;
     }
     if (_runtimeOverrideAnimationClips.contains(clip->name()))

@@ -156,30 +156,30 @@ private:
     bool HasSpeedParameter() const;
 
     // Set in the editor.
-    std::vector<ClipPointer> _defaultAnimations;        // default (idle) animations
-    bool _playDefaultAtRandom = false;                  // pick defaults at random instead of in turn
+    std::vector<ClipPointer> _defaultAnimations;             // default (idle) animations
+    bool _playDefaultAtRandom = false;                       // pick defaults at random instead of in turn
     Engine::WrapMode _wrapMode = Engine::WrapMode::Default;  // wrap mode of the current play
-    bool _playAutomatically = true;                     // play defaults when enabled and when nothing is queued
-    ClipPointer _onEnabledAnimation;                    // played each time the component is enabled
-    float _crossFadeDuration = 0.1f;                    // crossfade seconds when a request gives none
-    float _speed = 1.0f;                                // last speed written or read
+    bool _playAutomatically = true;                          // play defaults when enabled and when nothing is queued
+    ClipPointer _onEnabledAnimation;                         // played each time the component is enabled
+    float _crossFadeDuration = 0.1f;                         // crossfade seconds when a request gives none
+    float _speed = 1.0f;                                     // last speed written or read
 
     // Run time.
-    std::map<std::string, ClipPointer> _runtimeOverrideAnimationClips;    // runtime clips by clip name
-    std::map<std::string, std::string> _runtimeOverrideTriggers;          // slot (trigger) by runtime clip name
-    std::deque<std::pair<std::string, ParameterTable>> _animationQueue;   // queued play requests
-    std::map<std::string, ClipEndedCallback> _onClipEnded;                // clip-ended callbacks by animation name
-    Engine::Ref<Engine::Animator> _animator;                              // the animator played through
+    std::map<std::string, ClipPointer> _runtimeOverrideAnimationClips;   // runtime clips by clip name
+    std::map<std::string, std::string> _runtimeOverrideTriggers;         // slot (trigger) by runtime clip name
+    std::deque<std::pair<std::string, ParameterTable>> _animationQueue;  // queued play requests
+    std::map<std::string, ClipEndedCallback> _onClipEnded;               // clip-ended callbacks by animation name
+    Engine::Ref<Engine::Animator> _animator;                             // the animator played through
     std::shared_ptr<Engine::AnimatorOverrideController> _animatorOverrideController;  // made at initialisation
-    ParameterTable _lastAnimationParameters;                              // table of the current play
-    Engine::WrapMode _initialWrapMode = Engine::WrapMode::Default;        // restored at the start of every play
-    float _initialSpeed = 1.0f;                                           // restored at the start of every play
-    bool _isPlaying = false;                                              // a play request is in progress
-    Engine::Ref<Engine::Transform> _rootTransform;                        // the descendant named "Root"
-    int _defaultAnimationIndex = 0;                                       // next default when played in turn
-    std::vector<std::optional<std::string>> _defaultAnimationNames;       // names of the defaults (null stays null)
-    bool _isInitialized = false;                                          // lazy initialisation done
-    std::string _currentAnimation;                                        // current animation (slot name for runtime clips)
+    ParameterTable _lastAnimationParameters;                                          // table of the current play
+    Engine::WrapMode _initialWrapMode = Engine::WrapMode::Default;   // restored at the start of every play
+    float _initialSpeed = 1.0f;                                      // restored at the start of every play
+    bool _isPlaying = false;                                         // a play request is in progress
+    Engine::Ref<Engine::Transform> _rootTransform;                   // the descendant named "Root"
+    int _defaultAnimationIndex = 0;                                  // next default when played in turn
+    std::vector<std::optional<std::string>> _defaultAnimationNames;  // names of the defaults (null stays null)
+    bool _isInitialized = false;                                     // lazy initialisation done
+    std::string _currentAnimation;                                   // current animation (slot name for runtime clips)
 };
 
 }  // namespace Tamsel::Animations

@@ -37,9 +37,9 @@ public:
     static void DescribeFields(Engine::FieldTable<CameraAspect>& f);
 
 private:
-    bool _changeOrthographicSize = true;            // width fits set the orthographic size
-    Engine::Vector2 _screenSizeTallest{1.0f, 1.0f}; // one bound of the supported ratios
-    Engine::Vector2 _screenSizeWidest{1.0f, 1.0f};  // the other bound
+    bool _changeOrthographicSize = true;             // width fits set the orthographic size
+    Engine::Vector2 _screenSizeTallest{1.0f, 1.0f};  // one bound of the supported ratios
+    Engine::Vector2 _screenSizeWidest{1.0f, 1.0f};   // the other bound
     CameraDimension _fitTo = CameraDimension::Width;
     float _fixedCameraWidth = 768.0f;  // world units across the screen when fitting to width
 };

@@ -56,9 +56,7 @@ void CameraRenderTextureRenderer::SetRenderTexture(std::shared_ptr<Engine::Rende
     _renderTexture = std::move(texture);
 }
 
-bool CameraRenderTextureRenderer::HasRenderImage() const {
-    return isActiveAndEnabled() && _renderTexture != nullptr;
-}
+bool CameraRenderTextureRenderer::HasRenderImage() const { return isActiveAndEnabled() && _renderTexture != nullptr; }
 
 void CameraRenderTextureRenderer::OnRenderImage(Engine::RenderTexture* source, Engine::RenderTexture* destination) {
     if (_renderTexture)

@@ -34,7 +34,9 @@ void SceneCameraSetup::RefreshCamerasForScene(std::string_view viewKey) {
         ReloadDefaults();
 }
 
-void SceneCameraSetup::ReloadDefaults() { CameraManager::Instance()->ChangeOrthographicSize(_defaultCameraOrthographicSize); }
+void SceneCameraSetup::ReloadDefaults() {
+    CameraManager::Instance()->ChangeOrthographicSize(_defaultCameraOrthographicSize);
+}
 
 void SceneCameraSetup::DescribeFields(Engine::FieldTable<SceneCameraSetup>& f) {
     f.Field("CameraDefaultRect", &SceneCameraSetup::CameraDefaultRect);

@@ -14,7 +14,6 @@ void ReadBool(const pugi::xml_node& element, const char* name, bool& field) {
     if (XmlAttributeCollectionExtensions::TryParseBool(&element, name, value)) field = value;
 }
 
-
 }  // namespace
 
 ActionNode::ActionNode(const pugi::xml_node& element)

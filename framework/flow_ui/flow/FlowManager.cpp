@@ -56,7 +56,8 @@ void FlowManager::OnDestroy() {
 void FlowManager::Update() {
     Engine::ScreenOrientation orientation = Engine::Screen::orientation();
     if (orientation == Engine::ScreenOrientation::PortraitUpsideDown) orientation = Engine::ScreenOrientation::Portrait;
-    if (orientation == Engine::ScreenOrientation::LandscapeRight) orientation = Engine::ScreenOrientation::LandscapeLeft;
+    if (orientation == Engine::ScreenOrientation::LandscapeRight)
+        orientation = Engine::ScreenOrientation::LandscapeLeft;
     if (_previousOrientation && *_previousOrientation == orientation) return;
     _previousOrientation = orientation;
     OrientationChanged.Invoke(orientation);
@@ -111,12 +112,12 @@ bool FlowManager::TriggerAction(std::string_view actionKey, const ParameterDicti
         if (!action || !action->Queue()) return false;
         std::optional<ParameterDictionary> kept;
         if (parameters != nullptr) kept = *parameters;
-        _queuedActions.push_back(
-            {[key, kept = std::move(kept), callback = std::move(onViewDisplayed), loadSceneMode] {
-                 if (FlowManager::IsInstanceNull()) return;
-                 FlowManager::Instance()->TriggerAction(key, kept ? &*kept : nullptr, callback, loadSceneMode);
-             },
-             owner});
+        _queuedActions.push_back({[key, kept = std::move(kept), callback = std::move(onViewDisplayed), loadSceneMode] {
+                                      if (FlowManager::IsInstanceNull()) return;
+                                      FlowManager::Instance()->TriggerAction(key, kept ? &*kept : nullptr, callback,
+                                                                             loadSceneMode);
+                                  },
+                                  owner});
         return false;
     }
 
@@ -378,8 +379,8 @@ void FlowManager::LaunchFromScene(Engine::Scene scene, bool /*useLoading*/) {
             break;
         }
     if (key.empty()) {
-        Detamsel::LogWarning(ScriptName, "No view of the flow is shown in the scene " + sceneName +
-                                             "; nothing is displayed");
+        Detamsel::LogWarning(ScriptName,
+                             "No view of the flow is shown in the scene " + sceneName + "; nothing is displayed");
         return;
     }
     StartCoroutine(LaunchFromOtherScene(sceneName, key));
@@ -419,7 +420,8 @@ void FlowManager::LaunchWithAction(std::string_view path, std::string_view initi
         OverlayStack.clear();
         if (Engine::GameObject* overlay = _overlayInstance.get()) overlay->SetActive(false);
     }
-    LaunchView(_initialViewKey, [this] { OnFinishLaunching(); }, _currentLoadSceneMode);
+    LaunchView(
+        _initialViewKey, [this] { OnFinishLaunching(); }, _currentLoadSceneMode);
 }
 
 void FlowManager::OnFinishLaunching() {

@@ -76,12 +76,12 @@ public:
     static constexpr std::string_view SharedFlowPath = "XML/Flow";
 
     // The flow-wide settings, read from the flow documents' `flow` element.
-    static inline bool s_clearActionQueue = true;     // queued actions are dropped after every change
-    static inline float s_loadingDepth = -75.0f;      // z of the loading screen
-    static inline float s_overlayDepth = -2.9f;       // z of the overlay, and its largest z
-    static inline float s_overlayOffset = 0.0f;       // overlay offset of nodes without one (0: none)
-    static inline float s_popupDepth = -3.0f;         // z of a popup before the per-popup step
-    static inline float s_popupDepthOffset = -1.0f;   // z step per view already on the stack
+    static inline bool s_clearActionQueue = true;    // queued actions are dropped after every change
+    static inline float s_loadingDepth = -75.0f;     // z of the loading screen
+    static inline float s_overlayDepth = -2.9f;      // z of the overlay, and its largest z
+    static inline float s_overlayOffset = 0.0f;      // overlay offset of nodes without one (0: none)
+    static inline float s_popupDepth = -3.0f;        // z of a popup before the per-popup step
+    static inline float s_popupDepthOffset = -1.0f;  // z step per view already on the stack
     /// Puts the six settings back to their defaults.
     static void ResetFlowSettings();
 
@@ -106,7 +106,7 @@ public:
 
     /// A request kept while the flow was busy.
     struct QueuedAction {
-        std::function<void()> Action;         // triggers the request again
+        std::function<void()> Action;              // triggers the request again
         std::shared_ptr<Flow::ViewNode> ViewNode;  // the view node the request belongs to, or null
     };
 
@@ -196,9 +196,7 @@ public:
     void SetAppQuitConfirmationDialog(std::shared_ptr<IConfirmationDialog> dialog) {
         _appQuitConfirmationDialog = std::move(dialog);
     }
-    const std::shared_ptr<IConfirmationDialog>& AppQuitConfirmationDialog() const {
-        return _appQuitConfirmationDialog;
-    }
+    const std::shared_ptr<IConfirmationDialog>& AppQuitConfirmationDialog() const { return _appQuitConfirmationDialog; }
     bool IsIgnoringTouches() const { return _isIgnoringTouches; }
     void SetIsIgnoringTouches(bool value) { _isIgnoringTouches = value; }
     /// The live loading screen (null when none).

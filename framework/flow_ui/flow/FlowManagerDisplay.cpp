@@ -232,8 +232,8 @@ void FlowManager::RecoverFromFailedChange(const ParameterDictionary& parameters,
 
     View* top = CurrentView();
     if (top == nullptr) {
-        const bool canReopen = !_lastActiveViewKey.empty() && _lastActiveViewKey != failedTarget &&
-                               Views.ContainsKey(_lastActiveViewKey);
+        const bool canReopen =
+            !_lastActiveViewKey.empty() && _lastActiveViewKey != failedTarget && Views.ContainsKey(_lastActiveViewKey);
         if (canReopen) {
             Detamsel::LogWarning(ScriptName, std::string(viewsWereDestroyed ? "The views were unloaded: " : "") +
                                                  "the view " + _lastActiveViewKey + " is opened again");

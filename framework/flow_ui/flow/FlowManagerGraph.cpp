@@ -110,7 +110,8 @@ FlowManagerXMLData FlowManager::Load(std::string_view path) {
             if (isProject) {
                 data.FlowActions.Set(action->Key(), action);
             } else if (data.FlowActions.ContainsKey(action->Key())) {
-                Detamsel::Log(ScriptName, "An action with the key " + action->Key() + " already exists in the FlowManager");
+                Detamsel::Log(ScriptName,
+                              "An action with the key " + action->Key() + " already exists in the FlowManager");
             } else {
                 data.FlowActions.Add(action->Key(), action);
             }

@@ -21,8 +21,7 @@ void FlowSettings::DescribeFields(Engine::FieldTable<FlowSettings>& f) {
     f.Field("_flowResourcePath", &FlowSettings::_flowResourcePath);
     f.Field("_flowOverridesResourcePath", &FlowSettings::_flowOverridesResourcePath);
     f.Property(
-        "_initialViewKey",
-        [](const FlowSettings& s) { return PlatformSpecificStringRecord::From(s._initialViewKey); },
+        "_initialViewKey", [](const FlowSettings& s) { return PlatformSpecificStringRecord::From(s._initialViewKey); },
         [](FlowSettings& s, PlatformSpecificStringRecord record) { s._initialViewKey = record.ToValue(); });
     f.Field("_loadingScreen", &FlowSettings::_loadingScreen);
     f.Field("_overlay", &FlowSettings::_overlay);

@@ -57,8 +57,8 @@ protected:
     TouchHandler _touchHandler;  // the handler this component created and is the delegate of
 
 private:
-    Engine::Ref<Engine::GameObject> _owner;             // the owner component's node
-    Engine::Ref<Engine::Component> _ownerComponent;     // the owner itself, for liveness checks
+    Engine::Ref<Engine::GameObject> _owner;          // the owner component's node
+    Engine::Ref<Engine::Component> _ownerComponent;  // the owner itself, for liveness checks
 };
 
 }  // namespace Tamsel::Input

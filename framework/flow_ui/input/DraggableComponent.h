@@ -25,7 +25,7 @@ public:
     void SetAxis(DragAxis axis) { _axis = axis; }
 
     Engine::Ref<Engine::Camera> AssignedCamera;  // projects between the screen and the world
-    ITouchable* DraggableObj = nullptr;           // the owner
+    ITouchable* DraggableObj = nullptr;          // the owner
 
     /// Places the owner's node under the screen point at the drag's depth
     /// (the point's z is ignored), keeping the offset, on the axes of Axis.

@@ -7,7 +7,8 @@
 
 namespace Tamsel::Input {
 
-#define TAMSEL_BUTTON_COMPONENT_STATES(X) X(ButtonIdle, 0) X(ButtonDown, 1) X(ButtonUp, 2) X(ButtonCancel, 3) X(ButtonFire, 4)
+#define TAMSEL_BUTTON_COMPONENT_STATES(X) \
+    X(ButtonIdle, 0) X(ButtonDown, 1) X(ButtonUp, 2) X(ButtonCancel, 3) X(ButtonFire, 4)
 /// Where a button is in its press (written by the owning button).
 ENGINE_ENUM(ButtonComponentState, int, TAMSEL_BUTTON_COMPONENT_STATES)
 
@@ -15,8 +16,7 @@ ENGINE_ENUM(ButtonComponentState, int, TAMSEL_BUTTON_COMPONENT_STATES)
 /// The phase a touchable component last reported.
 ENGINE_ENUM(TouchableComponentState, int, TAMSEL_TOUCHABLE_COMPONENT_STATES)
 
-#define TAMSEL_DRAG_AXES(X) \
-    X(XAxis, 0) X(YAxis, 1) X(ZAxis, 2) X(XyAxis, 3) X(XzAxis, 4) X(YzAxis, 5) X(AllAxis, 6)
+#define TAMSEL_DRAG_AXES(X) X(XAxis, 0) X(YAxis, 1) X(ZAxis, 2) X(XyAxis, 3) X(XzAxis, 4) X(YzAxis, 5) X(AllAxis, 6)
 /// Which world axes a drag moves its node along.
 ENGINE_ENUM(DragAxis, int, TAMSEL_DRAG_AXES)
 
@@ -33,13 +33,20 @@ struct DragAxisMask {
 
 inline DragAxisMask MaskOf(DragAxis axis) {
     switch (axis) {
-        case DragAxis::XAxis: return {true, false, false};
-        case DragAxis::YAxis: return {false, true, false};
-        case DragAxis::ZAxis: return {false, false, true};
-        case DragAxis::XyAxis: return {true, true, false};
-        case DragAxis::XzAxis: return {true, false, true};
-        case DragAxis::YzAxis: return {false, true, true};
-        case DragAxis::AllAxis: return {true, true, true};
+        case DragAxis::XAxis:
+            return {true, false, false};
+        case DragAxis::YAxis:
+            return {false, true, false};
+        case DragAxis::ZAxis:
+            return {false, false, true};
+        case DragAxis::XyAxis:
+            return {true, true, false};
+        case DragAxis::XzAxis:
+            return {true, false, true};
+        case DragAxis::YzAxis:
+            return {false, true, true};
+        case DragAxis::AllAxis:
+            return {true, true, true};
     }
     return {};
 }

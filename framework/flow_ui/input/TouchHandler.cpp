@@ -89,8 +89,8 @@ std::string TouchHandler::ToString() const {
     const std::string ownerName = owner != nullptr ? owner->name() : std::string("NULL");
     const std::string depth =
         owner != nullptr ? Tamsel::Format("{0}", owner->transform()->position().z) : std::string("NaN");
-    return Tamsel::Format("[TouchHandler: priority={0}, owner={1}, depth={2}]", Engine::EnumToString(_priority), ownerName,
-                          depth);
+    return Tamsel::Format("[TouchHandler: priority={0}, owner={1}, depth={2}]", Engine::EnumToString(_priority),
+                          ownerName, depth);
 }
 
 }  // namespace Tamsel::Input

@@ -40,9 +40,7 @@ void TouchHandlerBehaviour::FingerMove(const TouchEvent& touchEvent) {
     TouchMoved.Invoke(this, touchEvent);
 }
 
-Engine::GameObject* TouchHandlerBehaviour::Owner() const {
-    return Engine::IsAlive(this) ? gameObject() : nullptr;
-}
+Engine::GameObject* TouchHandlerBehaviour::Owner() const { return Engine::IsAlive(this) ? gameObject() : nullptr; }
 
 void TouchHandlerBehaviour::DescribeFields(Engine::FieldTable<TouchHandlerBehaviour>& f) {
     f.Property(

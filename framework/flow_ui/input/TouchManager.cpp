@@ -26,9 +26,7 @@ bool Contains(const std::vector<TouchHandler*>& list, const TouchHandler* handle
     return std::find(list.begin(), list.end(), handler) != list.end();
 }
 
-void Erase(std::vector<TouchHandler*>& list, const TouchHandler* handler) {
-    std::erase(list, handler);
-}
+void Erase(std::vector<TouchHandler*>& list, const TouchHandler* handler) { std::erase(list, handler); }
 
 /// The camera's pixel rectangle on the screen, as if it rendered there.
 Engine::Rect ScreenPixelRect(Engine::Camera& camera) {
@@ -302,10 +300,17 @@ std::vector<TouchHit> TouchManager::GetTouchHits(const TouchEvent& touchEvent) c
 void TouchManager::HandleTouchEvent(const TouchEvent& touchEvent) {
     const int finger = touchEvent.FingerId;
     switch (touchEvent.Phase) {
-        case Engine::TouchPhase::Began: OnTouchBegan.Invoke(touchEvent); break;
-        case Engine::TouchPhase::Moved: OnTouchMoved.Invoke(touchEvent); break;
-        case Engine::TouchPhase::Ended: OnTouchEnded.Invoke(touchEvent); break;
-        default: break;
+        case Engine::TouchPhase::Began:
+            OnTouchBegan.Invoke(touchEvent);
+            break;
+        case Engine::TouchPhase::Moved:
+            OnTouchMoved.Invoke(touchEvent);
+            break;
+        case Engine::TouchPhase::Ended:
+            OnTouchEnded.Invoke(touchEvent);
+            break;
+        default:
+            break;
     }
 
     if (touchEvent.Phase == Engine::TouchPhase::Began) {
@@ -353,7 +358,8 @@ void TouchManager::HandleTouchEvent(const TouchEvent& touchEvent) {
                 _previousTouchHits[finger] = GetTouchHits(touchEvent);
                 handler->TouchMoved(touchEvent);
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }

@@ -124,15 +124,15 @@ private:
     int m_CancelCount = 0;
     int m_MaxTouchesCount = 5;
 
-    std::vector<TouchHandler*> _touchHandlers;                                      // registration order
+    std::vector<TouchHandler*> _touchHandlers;                                     // registration order
     std::map<const Engine::GameObject*, TouchHandler*> _sceneNodeTouchHandlerMap;  // one handler per node
-    std::vector<TouchHandler*> _activeTouchHandlers;                                // claimers, first claim first
-    std::vector<TouchHandler*> _allowedTouchHandlers;                               // when set, the only ones offered
+    std::vector<TouchHandler*> _activeTouchHandlers;                               // claimers, first claim first
+    std::vector<TouchHandler*> _allowedTouchHandlers;                              // when set, the only ones offered
     std::map<int, std::vector<TouchHit>> _previousTouchHits;                       // latest hit list per finger
-    std::vector<TouchHit> _touchHits;                                               // of the latest new touch
-    int _defaultMouseID = 0;                  // the mouse button read, also the mouse's finger id
+    std::vector<TouchHit> _touchHits;                                              // of the latest new touch
+    int _defaultMouseID = 0;                 // the mouse button read, also the mouse's finger id
     Engine::Vector3 _previousMousePosition;  // at the previous frame
-    float _previousTouchTimestamp = 0.0f;     // real time of the previous mouse report
+    float _previousTouchTimestamp = 0.0f;    // real time of the previous mouse report
 };
 
 }  // namespace Tamsel::Input

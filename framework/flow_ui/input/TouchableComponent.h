@@ -15,8 +15,9 @@ public:
     /// ArgumentNullException "owner" for none.
     TouchableComponent(Engine::Component* owner, bool swallowsTouches);
 
-    TouchableComponentState TouchComponentState = TouchableComponentState::TouchCancel;  // of the component, not a finger
-    ITouchable* DraggableObj = nullptr;  // the owner
+    TouchableComponentState TouchComponentState =
+        TouchableComponentState::TouchCancel;  // of the component, not a finger
+    ITouchable* DraggableObj = nullptr;        // the owner
 
     bool FingerBegin(const TouchEvent& touchEvent) override;
     void FingerCancel(const TouchEvent& touchEvent) override;

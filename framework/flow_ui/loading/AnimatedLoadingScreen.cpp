@@ -56,9 +56,9 @@ void AnimatedLoadingScreen::PlayAnimation(const std::string& name) {
 }
 
 void AnimatedLoadingScreen::EndWithoutClip(const std::string& name) {
-    Engine::Debug::LogWarning(Tamsel::Format(
-        "AnimatedLoadingScreen '{0}' has no clip '{1}' to play; that part of its sequence ends at once.",
-        gameObject() ? gameObject()->name() : std::string(), name));
+    Engine::Debug::LogWarning(
+        Tamsel::Format("AnimatedLoadingScreen '{0}' has no clip '{1}' to play; that part of its sequence ends at once.",
+                       gameObject() ? gameObject()->name() : std::string(), name));
     m_CurrentAnimation = name;
     if (name == LoopingAnimation) {
         // Nothing loops: the loops the hide waits for count as played.

@@ -65,12 +65,14 @@ public:
 
     /// The optional object switched on while the entry is highlighted.
     Engine::GameObject* GetHighlightItem() const { return _highlightItem.get(); }
-    void SetHighlightItem(Engine::GameObject* highlight) { _highlightItem = Engine::Ref<Engine::GameObject>(highlight); }
+    void SetHighlightItem(Engine::GameObject* highlight) {
+        _highlightItem = Engine::Ref<Engine::GameObject>(highlight);
+    }
 
     static void DescribeFields(Engine::FieldTable<ScrollDataItem>& fields);
 
 private:
-    std::string _itemID;                           // the key
+    std::string _itemID;                             // the key
     Engine::Ref<Engine::GameObject> _highlightItem;  // shown while highlighted
 };
 

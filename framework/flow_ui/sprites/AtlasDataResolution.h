@@ -48,8 +48,8 @@ public:
     static std::string ResolutionText(float scale);
 
 private:
-    float _scale = 1.0f;                       // pixel scale
-    DictionaryStringSpriteData _spriteDataList;  // sprite name to its data
+    float _scale = 1.0f;                                            // pixel scale
+    DictionaryStringSpriteData _spriteDataList;                     // sprite name to its data
     std::optional<MaterialReferenceList> _materialAssetReferences;  // catalog materials
 };
 

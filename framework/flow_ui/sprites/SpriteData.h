@@ -15,9 +15,9 @@
 namespace Tamsel::Sprites {
 
 struct SpriteData {
-    std::string Name;                       // sprite name
-    std::vector<Engine::Vector3> Vertices;  // local positions, anchor point included
-    std::vector<Engine::Vector2> Uvs;       // one texture coordinate per vertex
+    std::string Name;                            // sprite name
+    std::vector<Engine::Vector3> Vertices;       // local positions, anchor point included
+    std::vector<Engine::Vector2> Uvs;            // one texture coordinate per vertex
     std::vector<int> Indices{0, 3, 1, 2, 3, 0};  // triangle list (a quad by default)
     std::string Material;                        // built-in resource path of the material
     std::string MaterialAssetReferenceGuid;      // the material in the asset catalog

@@ -79,9 +79,8 @@ void TamselSprite::SwitchSprite(std::string_view name) { SetSpriteId(GetSpriteId
 int TamselSprite::GetSpriteIdFromName(std::string_view name) const {
     if (_atlasData == nullptr) {
         if (Engine::Application::isEditor())
-            Engine::Debug::LogWarning(
-                Tamsel::Format("Sprite named {0} does not have an atlas assigned!",
-                               gameObject() ? gameObject()->name() : std::string(name)));
+            Engine::Debug::LogWarning(Tamsel::Format("Sprite named {0} does not have an atlas assigned!",
+                                                     gameObject() ? gameObject()->name() : std::string(name)));
         return 0;
     }
     return std::max(_atlasData->IndexOf(name), 0);
@@ -126,8 +125,8 @@ void TamselSprite::Rebuild() {
 }
 
 void TamselSprite::Clean() {
-    if (auto* filter = GetComponent<Engine::MeshFilter>(); filter != nullptr && _mesh != nullptr &&
-                                                            filter->sharedMesh() == _mesh)
+    if (auto* filter = GetComponent<Engine::MeshFilter>();
+        filter != nullptr && _mesh != nullptr && filter->sharedMesh() == _mesh)
         filter->setMesh(nullptr);
     _mesh.reset();
     _meshColors.clear();
@@ -155,9 +154,9 @@ void TamselSprite::PreBuild() {
     CorrectCurrentName();
     const int resolution = Resolution();
     const SpriteData* data =
-        resolution >= 0 ? _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].SpriteDataList().Find(
-                              _currentSprite)
-                        : nullptr;
+        resolution >= 0
+            ? _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].SpriteDataList().Find(_currentSprite)
+            : nullptr;
     if (data != nullptr)
         _currentSpriteData = *data;
     else
@@ -238,9 +237,8 @@ void TamselSprite::LoadMaterialAsync(const std::string& path, const MaterialCall
         if (!path.empty() && Engine::Resources::Exists(path)) {
             if (auto material = Engine::RenderAssets::LoadMaterial(path)) _currentLoadedMaterial = std::move(material);
         } else if (!path.empty()) {
-            Engine::Debug::LogWarning(
-                Tamsel::Format("The material {0} of the sprite {1} is not among the resources.", path,
-                               gameObject() ? gameObject()->name() : std::string()));
+            Engine::Debug::LogWarning(Tamsel::Format("The material {0} of the sprite {1} is not among the resources.",
+                                                     path, gameObject() ? gameObject()->name() : std::string()));
         }
     }
     // Without a material the geometry is still built; the renderer keeps what it has.
@@ -266,8 +264,7 @@ void TamselSprite::UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& m
     if (texture == nullptr || shown->mainTexture() == texture) return;
     const int resolution = _resolution >= 0 ? _resolution : GetResolution(false);
     const bool singleMaterial =
-        resolution >= 0 &&
-        _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].GetMaterialCount() < 2;
+        resolution >= 0 && _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].GetMaterialCount() < 2;
     if (singleMaterial)
         shown->setMainTexture(texture);
     else

@@ -202,14 +202,14 @@ private:
     std::string _currentSprite;                         // the image shown
     int _spriteId = -1;                                 // legacy image index; -1: none
 
-    std::optional<SpriteData> _currentSpriteData;           // the image in the chosen resolution
-    std::string _currentMaterialPath;                       // path requested last
+    std::optional<SpriteData> _currentSpriteData;              // the image in the chosen resolution
+    std::string _currentMaterialPath;                          // path requested last
     std::shared_ptr<Engine::Material> _currentLoadedMaterial;  // material loaded last
-    std::shared_ptr<Engine::Mesh> _mesh;                    // the sprite's own mesh
-    std::vector<Engine::Color> _meshColors;                 // one per vertex, reused between builds
-    int _resolution = -1;                                   // cached resolution index; -1: none
-    Engine::Ref<Engine::MeshRenderer> _meshRenderer;        // cached renderer
-    bool _useVertexColor = true;                            // run time only
+    std::shared_ptr<Engine::Mesh> _mesh;                       // the sprite's own mesh
+    std::vector<Engine::Color> _meshColors;                    // one per vertex, reused between builds
+    int _resolution = -1;                                      // cached resolution index; -1: none
+    Engine::Ref<Engine::MeshRenderer> _meshRenderer;           // cached renderer
+    bool _useVertexColor = true;                               // run time only
     bool _isDestroyed = false;
 
     static float s_customScreenScale;  // above 0: overrides the computed scale

@@ -48,7 +48,8 @@ std::vector<SpriteData> TamselSpriteAtlasData::GetCurrentResolutionSpriteDatas()
     std::vector<SpriteData> out;
     const int current = GetCurrentResolutionIndex();
     if (current < 0) return out;
-    for (const auto& [name, data] : _resolutions[static_cast<std::size_t>(current)].SpriteDataList().TamselSpriteDictionaryData())
+    for (const auto& [name, data] :
+         _resolutions[static_cast<std::size_t>(current)].SpriteDataList().TamselSpriteDictionaryData())
         out.push_back(data);
     return out;
 }

@@ -111,10 +111,10 @@ public:
     }
 
 private:
-    std::vector<TKey> _keys;      // stored keys
-    std::vector<TValue> _values;  // stored values, one per key
-    std::vector<std::pair<TKey, TValue>> _entries;   // the map, in insertion order
-    std::unordered_map<TKey, std::size_t> _index;    // key to its entry
+    std::vector<TKey> _keys;                        // stored keys
+    std::vector<TValue> _values;                    // stored values, one per key
+    std::vector<std::pair<TKey, TValue>> _entries;  // the map, in insertion order
+    std::unordered_map<TKey, std::size_t> _index;   // key to its entry
 };
 
 /// Sprite name to its data in one resolution.

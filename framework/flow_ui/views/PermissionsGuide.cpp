@@ -73,8 +73,7 @@ void PermissionsGuide::OnViewLoaded(const ParameterDictionary& parameters) {
 }
 
 void PermissionsGuide::RequestMicPermission() {
-    Platform::Permissions::RequestPermission(Platform::PermissionMediaType::Mic, gameObject()->name(),
-                                             CompleteMessage);
+    Platform::Permissions::RequestPermission(Platform::PermissionMediaType::Mic, gameObject()->name(), CompleteMessage);
 }
 
 void PermissionsGuide::OnPermissionsComplete() {

@@ -49,9 +49,7 @@ void View::SetParametersAndNotify(ViewStateId state, const ParameterDictionary& 
     NotifyObservers(std::any(*m_Parameters));
 }
 
-void View::NotifyWithParameters() {
-    NotifyObservers(m_Parameters ? std::any(*m_Parameters) : std::any());
-}
+void View::NotifyWithParameters() { NotifyObservers(m_Parameters ? std::any(*m_Parameters) : std::any()); }
 
 void View::OnViewLoading(const ParameterDictionary& parameters) {
     ForEachComponent([&](ViewComponent& c) { c.OnViewLoading(parameters); });

@@ -24,8 +24,8 @@ namespace Tamsel::Initialization::Launch::Analytics {
 
 namespace {
 
-using Tamsel::Platform::DateTime;
 using Tamsel::Analytics::TamselTelemetry;
+using Tamsel::Platform::DateTime;
 using Getter = Tamsel::Analytics::TelemetryServiceManager::PropertyGetter;
 
 struct DaysState {
@@ -186,7 +186,8 @@ void LaunchTelemetryAction::Invoke() {
                         auto service = Core::CoreServices::Get<Tamsel::Analytics::IAuthenticationService>();
                         return TrueFalse(service && service->IsAuthenticated());
                     }));
-    SetUserProperty("IS_USING_VALIDATED_TIME", text([] { return TrueFalse(Tamsel::Platform::ValidatedTime::IsTrusted()); }));
+    SetUserProperty("IS_USING_VALIDATED_TIME",
+                    text([] { return TrueFalse(Tamsel::Platform::ValidatedTime::IsTrusted()); }));
     SetUserProperty("IS_MUSIC_ENABLED", text([] { return TrueFalse(UserPreferences::MusicEnabled()); }));
     SetUserProperty("IS_VOICEOVER_ENABLED", text([] { return TrueFalse(UserPreferences::VoiceoversEnabled()); }));
     SetUserProperty("LANGUAGE", text([] { return LanguageId(); }));
@@ -200,7 +201,8 @@ void LaunchTelemetryAction::Invoke() {
                     displayNumber([](const Hardware::IDisplay& d) { return NumberText(d.DensityDpi()); }));
     SetUserProperty("DEVICE_DISPLAY_SIZE",
                     displayNumber([](const Hardware::IDisplay& d) { return NumberText(d.PhysicalSize()); }));
-    SetUserProperty("TOTAL_PLAYTIME_MIN", text([] { return std::to_string(PlayTimeTracking::Current().TotalPlaytime); }));
+    SetUserProperty("TOTAL_PLAYTIME_MIN",
+                    text([] { return std::to_string(PlayTimeTracking::Current().TotalPlaytime); }));
     SetUserProperty("TOTAL_PLAYTIME_MIN_CURRENT_INSTALL",
                     text([] { return std::to_string(PlayTimeTracking::Current().TotalPlaytimeCurrentInstall); }));
     SetUserProperty("TOTAL_PLAYTIME_CALENDAR_MONTHS",
@@ -210,7 +212,8 @@ void LaunchTelemetryAction::Invoke() {
     SetUserProperty("DAILY_PLAYTIME", text([] { return std::to_string(PlayTimeTracking::Current().DailyPlayTime); }));
     SetUserProperty("TOTAL_NB_SESSIONS_CURRENT_INSTALL",
                     text([] { return std::to_string(PlayTimeTracking::Current().SessionsCurrentInstall); }));
-    SetUserProperty("TOTAL_NB_ACTIVE_DAYS", text([] { return std::to_string(PlayTimeTracking::Current().ActiveDays); }));
+    SetUserProperty("TOTAL_NB_ACTIVE_DAYS",
+                    text([] { return std::to_string(PlayTimeTracking::Current().ActiveDays); }));
 
     SetUserProperty("APP_VERSION", std::optional<std::string>(Engine::Application::version()));
     auto application = Core::CoreServices::Get<Tamsel::Platform::IApplicationService>();

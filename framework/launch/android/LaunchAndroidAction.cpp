@@ -9,8 +9,7 @@ namespace Tamsel::Initialization::Launch::Android {
 
 void LaunchAndroidAction::Invoke() {
     if (Flow::FlowManager::IsInstanceNull()) return;
-    Flow::FlowManager::Instance()->SetAppQuitConfirmationDialog(
-        std::make_shared<Dialogs::AppQuitConfirmationDialog>());
+    Flow::FlowManager::Instance()->SetAppQuitConfirmationDialog(std::make_shared<Dialogs::AppQuitConfirmationDialog>());
 }
 
 }  // namespace Tamsel::Initialization::Launch::Android

@@ -28,7 +28,8 @@ std::map<const GameEvent*, std::unique_ptr<HandlerList>>& Table() {
 // is the receiver and the method, so Unregister finds it again.
 GameEventHandler Guarded(IGameEventReceiver* receiver, GameEventHandler method) {
     const DelegateKey& key = method.Key();
-    const std::uintptr_t discriminator = key.function ^ (key.extra * 31u) ^ (reinterpret_cast<std::uintptr_t>(key.target) << 1);
+    const std::uintptr_t discriminator =
+        key.function ^ (key.extra * 31u) ^ (reinterpret_cast<std::uintptr_t>(key.target) << 1);
     std::shared_ptr<Engine::ObjectAnchor> anchor;
     if (auto* object = dynamic_cast<Engine::Object*>(receiver)) anchor = object->Anchor();
     return GameEventHandler(

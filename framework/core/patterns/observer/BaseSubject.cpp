@@ -28,8 +28,8 @@ void BaseSubject::RegisterObserver(IObserver* observer) {
 }
 
 void BaseSubject::UnregisterObserver(IObserver* observer) {
-    auto it = std::find_if(m_Observers.begin(), m_Observers.end(),
-                           [&](const Entry& e) { return e.observer == observer; });
+    auto it =
+        std::find_if(m_Observers.begin(), m_Observers.end(), [&](const Entry& e) { return e.observer == observer; });
     if (it != m_Observers.end()) m_Observers.erase(it);
     DropDead();
 }

@@ -10,10 +10,11 @@ namespace Tamsel::Patterns::Observer {
 
 struct Notification {
     Notification() = default;
-    Notification(std::string key, std::vector<std::any> parameters) : Key(std::move(key)), Args(std::move(parameters)) {}
+    Notification(std::string key, std::vector<std::any> parameters)
+        : Key(std::move(key)), Args(std::move(parameters)) {}
 
-    std::string Key;              // what happened
-    std::vector<std::any> Args;   // its arguments
+    std::string Key;             // what happened
+    std::vector<std::any> Args;  // its arguments
 };
 
 }  // namespace Tamsel::Patterns::Observer

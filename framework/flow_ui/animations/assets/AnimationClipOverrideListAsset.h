@@ -10,8 +10,7 @@
 
 namespace Tamsel::Animations::Assets {
 
-class AnimationClipOverrideListAsset
-    : public Collections::Assets::ListAsset<AnimationClipReferenceKeyValuePair> {
+class AnimationClipOverrideListAsset : public Collections::Assets::ListAsset<AnimationClipReferenceKeyValuePair> {
 public:
     /// The controller the list is made for.
     const std::shared_ptr<Engine::RuntimeAnimatorController>& Controller() const { return _controller; }

@@ -44,7 +44,8 @@ int AnimationClipReferenceKeyValuePair::CompareTo(const AnimationClipReferenceKe
 int AnimationClipReferenceKeyValuePair::CompareTo(const std::any& other) const {
     if (!other.has_value()) return 1;
     if (const auto* pair = std::any_cast<AnimationClipReferenceKeyValuePair>(&other)) return CompareTo(pair);
-    if (const auto* pointer = std::any_cast<const AnimationClipReferenceKeyValuePair*>(&other)) return CompareTo(*pointer);
+    if (const auto* pointer = std::any_cast<const AnimationClipReferenceKeyValuePair*>(&other))
+        return CompareTo(*pointer);
     if (const auto* pointer = std::any_cast<AnimationClipReferenceKeyValuePair*>(&other)) return CompareTo(*pointer);
     throw InvalidCastException("The object is not an AnimationClipReferenceKeyValuePair.");
 }

@@ -40,7 +40,7 @@ public:
     static void DescribeFields(Engine::FieldTable<AnimationClipReferenceKeyValuePair>& f);
 
 private:
-    std::shared_ptr<Engine::AnimationClip> _key;    // the base clip replaced
+    std::shared_ptr<Engine::AnimationClip> _key;     // the base clip replaced
     std::shared_ptr<AnimationClipReference> _value;  // the catalog reference of its replacement
 };
 

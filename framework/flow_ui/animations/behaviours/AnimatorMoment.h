@@ -37,16 +37,16 @@ private:
     bool TimeTest(float normalizedTime) const;
 
     std::shared_ptr<Events::ScriptableAnimatorStateEvent> _event;  // raised at the moment (optional)
-    bool _isOneShot = false;         // once per entry of the state
-    int _iterationInterval = 1;      // every n-th loop (0: only the first)
-    float _normalizedTime = 0.0f;    // the moment within a loop, from 0 to 1
-    bool _useParameter = false;      // only while the parameter is in range
-    std::string _parameterName;      // the float parameter tested
-    float _parameterMinValue = 0.0f;  // lowest value allowed
-    float _parameterMaxValue = 0.0f;  // first value no longer allowed
-    bool _hasTriggered = false;              // raised since the state was entered
-    bool _hasTriggeredForIteration = false;  // raised in this loop
-    Events::AnimatorStateEventArgs _momentEventArgs;  // its own record for the moment
+    bool _isOneShot = false;                                       // once per entry of the state
+    int _iterationInterval = 1;                                    // every n-th loop (0: only the first)
+    float _normalizedTime = 0.0f;                                  // the moment within a loop, from 0 to 1
+    bool _useParameter = false;                                    // only while the parameter is in range
+    std::string _parameterName;                                    // the float parameter tested
+    float _parameterMinValue = 0.0f;                               // lowest value allowed
+    float _parameterMaxValue = 0.0f;                               // first value no longer allowed
+    bool _hasTriggered = false;                                    // raised since the state was entered
+    bool _hasTriggeredForIteration = false;                        // raised in this loop
+    Events::AnimatorStateEventArgs _momentEventArgs;               // its own record for the moment
 };
 
 }  // namespace Tamsel::Animations::Behaviours

@@ -35,16 +35,16 @@ void AnimatorStateEventHandler::Register(Engine::Animator* animator, bool subscr
         else
             event.Remove(delegate);
     };
-    const auto linkMachine = [&](Events::AnimatorStateMachineEventList& event, StateBehaviourFlags flag,
-                                 void (Self::*handler)(IAnimatorBehaviour*,
-                                                       const Events::IAnimatorStateMachineEventArgs*)) {
-        if (!HasFlag(_flags, flag)) return;
-        const Events::AnimatorStateMachineEvent delegate(this, handler);
-        if (subscribe)
-            event.Add(delegate);
-        else
-            event.Remove(delegate);
-    };
+    const auto linkMachine =
+        [&](Events::AnimatorStateMachineEventList& event, StateBehaviourFlags flag,
+            void (Self::*handler)(IAnimatorBehaviour*, const Events::IAnimatorStateMachineEventArgs*)) {
+            if (!HasFlag(_flags, flag)) return;
+            const Events::AnimatorStateMachineEvent delegate(this, handler);
+            if (subscribe)
+                event.Add(delegate);
+            else
+                event.Remove(delegate);
+        };
     link(invoker->StateEntered, StateBehaviourFlags::OnStateEnter, &Self::OnStateEntered);
     link(invoker->StateExited, StateBehaviourFlags::OnStateExit, &Self::OnStateExited);
     link(invoker->StateIK, StateBehaviourFlags::OnStateIK, &Self::OnStateIK);

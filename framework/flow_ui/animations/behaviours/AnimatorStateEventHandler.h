@@ -65,7 +65,7 @@ private:
     void Register(Engine::Animator* animator, bool subscribe);
 
     Engine::Ref<Engine::Animator> _animator;                 // whose invoker is listened to
-    std::string _behaviourID;                                 // the id of that invoker
+    std::string _behaviourID;                                // the id of that invoker
     StateBehaviourFlags _flags = StateBehaviourFlags::None;  // the events listened to
 };
 

@@ -12,9 +12,8 @@ void AnimatorStateEventInvoker::Raise(const StateChannel& channel, const Events:
     if (!event.Empty()) event.Invoke(this, &_stateEventArgs);
 }
 
-void AnimatorStateEventInvoker::Raise(const MachineChannel& channel,
-                                      const Events::AnimatorStateMachineEventList& event, Engine::Animator& animator,
-                                      int stateMachinePathHash) {
+void AnimatorStateEventInvoker::Raise(const MachineChannel& channel, const Events::AnimatorStateMachineEventList& event,
+                                      Engine::Animator& animator, int stateMachinePathHash) {
     _stateMachineEventArgs.Set(&animator, stateMachinePathHash);
     if (channel && !channel->IsDestroyed()) channel->Invoke(&_stateMachineEventArgs);
     if (!event.Empty()) event.Invoke(this, &_stateMachineEventArgs);
@@ -25,14 +24,16 @@ void AnimatorStateEventInvoker::OnStateEnter(Engine::Animator& animator, const E
     AnimatorBehaviour::OnStateEnter(animator, stateInfo, layerIndex);
     _hasTransitionedIn = false;
     _isTransitioningOut = false;
-    if (Has(StateBehaviourFlags::OnStateEnter)) Raise(_stateEnteredEvent, StateEntered, animator, stateInfo, layerIndex);
+    if (Has(StateBehaviourFlags::OnStateEnter))
+        Raise(_stateEnteredEvent, StateEntered, animator, stateInfo, layerIndex);
     CheckTransitionIn(animator, stateInfo, layerIndex);
 }
 
 void AnimatorStateEventInvoker::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
                                               int layerIndex) {
     AnimatorBehaviour::OnStateUpdate(animator, stateInfo, layerIndex);
-    if (Has(StateBehaviourFlags::OnStateUpdate)) Raise(_stateUpdatedEvent, StateUpdated, animator, stateInfo, layerIndex);
+    if (Has(StateBehaviourFlags::OnStateUpdate))
+        Raise(_stateUpdatedEvent, StateUpdated, animator, stateInfo, layerIndex);
     CheckTransitionIn(animator, stateInfo, layerIndex);
     CheckTransitionOut(animator, stateInfo, layerIndex);
 }

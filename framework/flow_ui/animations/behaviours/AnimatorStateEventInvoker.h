@@ -66,8 +66,8 @@ private:
     StateChannel _stateUpdatedEvent;
     MachineChannel _stateMachineEnteredEvent;
     MachineChannel _stateMachineExitedEvent;
-    bool _hasTransitionedIn = false;   // transition-in-ended raised since the entry
-    bool _isTransitioningOut = false;  // transition-out-started raised since the entry
+    bool _hasTransitionedIn = false;                               // transition-in-ended raised since the entry
+    bool _isTransitioningOut = false;                              // transition-out-started raised since the entry
     Events::AnimatorStateMachineEventArgs _stateMachineEventArgs;  // refilled for machine calls
 };
 

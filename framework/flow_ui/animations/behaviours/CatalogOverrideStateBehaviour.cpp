@@ -4,8 +4,8 @@
 
 namespace Tamsel::Animations::Behaviours {
 
-void CatalogOverrideStateBehaviour::OnStateEnter(Engine::Animator& animator,
-                                                 const Engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+void CatalogOverrideStateBehaviour::OnStateEnter(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
+                                                 int layerIndex) {
     auto controller = _controller.lock();
     if (!controller) {
         controller = std::dynamic_pointer_cast<CatalogAnimatorController>(animator.runtimeAnimatorController());

@@ -24,7 +24,8 @@ public:
 private:
     using ClipSet = CatalogAnimatorController::ClipSet;
 
-    Collections::CollectionPool<ClipSet>::Lease _clipsBuffer = Collections::CollectionPool<ClipSet>::Get();  // the state's clips
+    Collections::CollectionPool<ClipSet>::Lease _clipsBuffer =
+        Collections::CollectionPool<ClipSet>::Get();       // the state's clips
     std::weak_ptr<CatalogAnimatorController> _controller;  // found on first use
     std::vector<Engine::AnimatorClipInfo> _clipInfos;      // reused for the queries
     std::vector<Engine::AnimationClipPair> _pairs;         // reused for the queries

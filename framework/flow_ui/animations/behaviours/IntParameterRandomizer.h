@@ -17,11 +17,11 @@ public:
     static void DescribeFields(Engine::FieldTable<IntParameterRandomizer>& f);
 
 private:
-    AnimatorParameter _parameter;             // the int parameter written
-    int _minValue = 0;                        // smallest value drawn
-    int _maxValue = 0;                        // largest value drawn
-    bool _isConsecutiveRepeatValid = true;    // false: never the same value twice in a row
-    std::optional<int> _previousValue;        // the value drawn last
+    AnimatorParameter _parameter;           // the int parameter written
+    int _minValue = 0;                      // smallest value drawn
+    int _maxValue = 0;                      // largest value drawn
+    bool _isConsecutiveRepeatValid = true;  // false: never the same value twice in a row
+    std::optional<int> _previousValue;      // the value drawn last
 };
 
 }  // namespace Tamsel::Animations::Behaviours

@@ -29,12 +29,12 @@ public:
     static void DescribeFields(Engine::FieldTable<PeriodicTrigger>& f);
 
 private:
-    AnimatorList _animators;        // the animators triggered
-    float _interval = 0.0f;         // seconds until the next trigger
-    float _maxInterval = 0.0f;      // longest interval drawn
-    float _minInterval = 0.0f;      // shortest interval drawn
-    float _timeElapsed = 0.0f;      // seconds since the last trigger
-    AnimatorParameter _parameter;   // the trigger fired
+    AnimatorList _animators;       // the animators triggered
+    float _interval = 0.0f;        // seconds until the next trigger
+    float _maxInterval = 0.0f;     // longest interval drawn
+    float _minInterval = 0.0f;     // shortest interval drawn
+    float _timeElapsed = 0.0f;     // seconds since the last trigger
+    AnimatorParameter _parameter;  // the trigger fired
 };
 
 }  // namespace Tamsel::Animations::Behaviours

@@ -33,8 +33,8 @@ void RandomScriptableEventInvoker::OnStateEnter(Engine::Animator& animator, cons
     InvokeIf(StateBehaviourFlags::OnStateEnter);
 }
 
-void RandomScriptableEventInvoker::OnStateUpdate(Engine::Animator& animator,
-                                                 const Engine::AnimatorStateInfo& stateInfo, int layerIndex) {
+void RandomScriptableEventInvoker::OnStateUpdate(Engine::Animator& animator, const Engine::AnimatorStateInfo& stateInfo,
+                                                 int layerIndex) {
     AnimatorBehaviour::OnStateUpdate(animator, stateInfo, layerIndex);
     InvokeIf(StateBehaviourFlags::OnStateUpdate);
 }

@@ -42,10 +42,10 @@ private:
         if (HasFlag(_flags, flag)) InvokeRandom(&_random, &_events, &_discarded);
     }
 
-    std::vector<Channel> _events;                          // the channels still to draw
+    std::vector<Channel> _events;                            // the channels still to draw
     StateBehaviourFlags _flags = StateBehaviourFlags::None;  // the calls that draw
-    std::vector<Channel> _discarded;                       // the channels drawn in this round
-    Engine::RandomGenerator _random;                       // shuffles the refilled list
+    std::vector<Channel> _discarded;                         // the channels drawn in this round
+    Engine::RandomGenerator _random;                         // shuffles the refilled list
 };
 
 }  // namespace Tamsel::Animations::Behaviours

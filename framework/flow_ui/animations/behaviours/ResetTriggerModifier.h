@@ -13,7 +13,7 @@ public:
     static void DescribeFields(Engine::FieldTable<ResetTriggerModifier>& f);
 
 private:
-    bool _resetAllTriggers = false;      // reset every trigger parameter
+    bool _resetAllTriggers = false;       // reset every trigger parameter
     AnimatorParameter _parameterToReset;  // the trigger reset (none when its name is empty)
 };
 

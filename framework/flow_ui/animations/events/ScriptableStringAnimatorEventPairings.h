@@ -14,8 +14,8 @@
 namespace Tamsel::Animations::Events {
 
 struct StringEventPair {
-    std::string Key;                                                      // what clip events name
-    std::shared_ptr<ScriptableAnimatorStateEvent> AnimatorStateEvent;    // raised with the state record
+    std::string Key;                                                                 // what clip events name
+    std::shared_ptr<ScriptableAnimatorStateEvent> AnimatorStateEvent;                // raised with the state record
     std::shared_ptr<ScriptableAnimatorStateMachineEvent> AnimatorStateMachineEvent;  // raised with the machine record
 
     static void DescribeFields(Engine::FieldTable<StringEventPair>& f);

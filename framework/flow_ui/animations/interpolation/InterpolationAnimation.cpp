@@ -29,8 +29,8 @@ InterpolationAnimation* MakeAnimation(Engine::GameObject* animated) {
 
 InterpolationAnimation* InterpolationAnimation::InterpolateObject(
     Engine::GameObject* animatedObj, Engine::Vector3 newPosition, Engine::Vector3 newAngle, Engine::Vector3 newScale,
-    float duration, InterpolationEaseInOutType easeInOutType, InterpolationCompleteDelegate interpolationCompleteDelegate,
-    bool canPause, bool useUnscaleTime) {
+    float duration, InterpolationEaseInOutType easeInOutType,
+    InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause, bool useUnscaleTime) {
     if (!Engine::IsAlive(animatedObj)) return nullptr;
     InterpolationAnimation* animation = MakeAnimation(animatedObj);
     animation->InterpolationCompleted = std::move(interpolationCompleteDelegate);
@@ -48,8 +48,8 @@ InterpolationAnimation* InterpolationAnimation::InterpolateObject(
 
 InterpolationAnimation* InterpolationAnimation::InterpolateCamera(
     Engine::Camera* animatedCamera, Engine::Vector3 newPosition, Engine::Vector3 newAngle, float newSize,
-    float duration, InterpolationEaseInOutType easeInOutType, InterpolationCompleteDelegate interpolationCompleteDelegate,
-    bool canPause) {
+    float duration, InterpolationEaseInOutType easeInOutType,
+    InterpolationCompleteDelegate interpolationCompleteDelegate, bool canPause) {
     if (!Engine::IsAlive(animatedCamera)) return nullptr;
     InterpolationAnimation* animation = MakeAnimation(animatedCamera->gameObject());
     animation->InterpolationCompleted = std::move(interpolationCompleteDelegate);
@@ -204,12 +204,24 @@ float InterpolationAnimation::GetInterpolationRatio(float startValue, float endV
     const float a = span > 0.0f ? Clamp01((currentValue - startValue) / span) : 1.0f;
     float eased = a;
     switch (type) {
-        case InterpolationEaseInOutType::Linear: eased = a; break;
-        case InterpolationEaseInOutType::Quad: eased = 0.5f - 0.5f * std::cos(kPi * a); break;
-        case InterpolationEaseInOutType::Expo: eased = a * a; break;
-        case InterpolationEaseInOutType::Cubique: eased = a * a * a; break;
-        case InterpolationEaseInOutType::QuadEaseOut: eased = 2.0f * a - a * a; break;
-        default: eased = a; break;
+        case InterpolationEaseInOutType::Linear:
+            eased = a;
+            break;
+        case InterpolationEaseInOutType::Quad:
+            eased = 0.5f - 0.5f * std::cos(kPi * a);
+            break;
+        case InterpolationEaseInOutType::Expo:
+            eased = a * a;
+            break;
+        case InterpolationEaseInOutType::Cubique:
+            eased = a * a * a;
+            break;
+        case InterpolationEaseInOutType::QuadEaseOut:
+            eased = 2.0f * a - a * a;
+            break;
+        default:
+            eased = a;
+            break;
     }
     return Clamp01(eased);
 }

@@ -26,20 +26,20 @@ using InterpolationCompleteDelegate = std::function<void(Engine::GameObject*)>;
 class InterpolationAnimation : public Engine::Behaviour {
 public:
     InterpolationCompleteDelegate InterpolationCompleted;  // the completion call
-    Engine::Vector3 NewPosition;    // target position
-    Engine::Vector3 NewAngle;       // target Euler angles, degrees
-    Engine::Vector3 NewLocalScale;  // target local scale (objects only)
-    float NewCameraSize = 0.0f;     // target orthographic size and field of view (cameras only)
-    float Duration = 0.0f;          // seconds
+    Engine::Vector3 NewPosition;                           // target position
+    Engine::Vector3 NewAngle;                              // target Euler angles, degrees
+    Engine::Vector3 NewLocalScale;                         // target local scale (objects only)
+    float NewCameraSize = 0.0f;                            // target orthographic size and field of view (cameras only)
+    float Duration = 0.0f;                                 // seconds
     InterpolationEaseInOutType EaseInOutType = InterpolationEaseInOutType::Linear;  // easing curve
-    bool IsLocal = true;            // local instead of world position and angles
-    bool IsAnchored = false;        // objects only: the UI rectangle's anchored position (before IsLocal)
+    bool IsLocal = true;      // local instead of world position and angles
+    bool IsAnchored = false;  // objects only: the UI rectangle's anchored position (before IsLocal)
 
     /// A new, not started animation of the object on a child named after it
     /// with "_interpolation".
     static InterpolationAnimation* InterpolateObject(Engine::GameObject* animatedObj, Engine::Vector3 newPosition,
-                                                     Engine::Vector3 newAngle, Engine::Vector3 newScale,
-                                                     float duration, InterpolationEaseInOutType easeInOutType,
+                                                     Engine::Vector3 newAngle, Engine::Vector3 newScale, float duration,
+                                                     InterpolationEaseInOutType easeInOutType,
                                                      InterpolationCompleteDelegate interpolationCompleteDelegate,
                                                      bool canPause, bool useUnscaleTime);
     /// The same for a camera: position, angles, orthographic size and field of view.
@@ -92,7 +92,7 @@ private:
     bool _isStarted = false;
     bool _isStopped = false;
     bool _isPaused = false;
-    bool _canPause = false;            // whether a hold is accepted
+    bool _canPause = false;             // whether a hold is accepted
     bool _isUsingUnscaledTime = false;  // advance with unscaled frame time
 };
 

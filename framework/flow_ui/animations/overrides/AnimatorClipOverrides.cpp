@@ -42,7 +42,8 @@ void AnimatorClipOverrides::OnOverrideAssetLoaded(Commands::IAsyncCommand* comma
     const auto* asset = dynamic_cast<const AnimatorClipOverridesAsset*>(reference->Asset());
     if (asset == nullptr || !_controller) return;
     AnimationClipBindingList bindings = CreateBindings(_controller.get(), asset);
-    _bindingCommands.Execute(std::make_shared<Commands::SetAnimationClipBindingsCommand>(_controller, std::move(bindings)));
+    _bindingCommands.Execute(
+        std::make_shared<Commands::SetAnimationClipBindingsCommand>(_controller, std::move(bindings)));
     _boundLoads.insert(command);
     if (_boundReference && _boundReference->Asset() != nullptr) _boundReference->ReleaseAsset();
     _boundReference = reference;

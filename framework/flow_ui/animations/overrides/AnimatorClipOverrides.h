@@ -57,12 +57,12 @@ private:
     void HandleLoaded(Commands::IAsyncCommand& command) { OnOverrideAssetLoaded(&command); }
     void HandleUnloaded(Commands::IAsyncCommand& command) { OnOverrideAssetUnloaded(&command); }
 
-    Engine::Ref<Engine::Animator> _animator;                          // the animator whose clips are overridden
-    Commands::CommandInvoker _catalogCommands;                        // one load per push
-    Commands::CommandInvoker _bindingCommands;                        // one binding per loaded push
-    std::shared_ptr<Engine::AnimatorOverrideController> _controller;  // installed on the animator
+    Engine::Ref<Engine::Animator> _animator;                                // the animator whose clips are overridden
+    Commands::CommandInvoker _catalogCommands;                              // one load per push
+    Commands::CommandInvoker _bindingCommands;                              // one binding per loaded push
+    std::shared_ptr<Engine::AnimatorOverrideController> _controller;        // installed on the animator
     std::shared_ptr<Engine::AssetCatalog::AssetReference> _boundReference;  // whose asset was applied last
-    std::unordered_set<const Commands::ICommand*> _boundLoads;        // loads whose binding is in force
+    std::unordered_set<const Commands::ICommand*> _boundLoads;              // loads whose binding is in force
 };
 
 }  // namespace Tamsel::Animations::Overrides

@@ -41,9 +41,9 @@ private:
     void HandleLoaded(Commands::IAsyncCommand& command) { OnOverrideAssetLoaded(&command); }
     void HandleUnloaded(Commands::IAsyncCommand& command) { OnOverrideAssetUnloaded(&command); }
 
-    Engine::Ref<Engine::Animator> _animator;    // the animator whose controller is swapped
-    Commands::CommandInvoker _catalogCommands;  // one load per push
-    Commands::CommandInvoker _bindingCommands;  // one swap per loaded push
+    Engine::Ref<Engine::Animator> _animator;                                // the animator whose controller is swapped
+    Commands::CommandInvoker _catalogCommands;                              // one load per push
+    Commands::CommandInvoker _bindingCommands;                              // one swap per loaded push
     std::shared_ptr<Engine::AssetCatalog::AssetReference> _boundReference;  // whose controller was applied last
     std::unordered_set<const Commands::ICommand*> _boundLoads;              // loads whose swap is in force
 };

@@ -20,11 +20,16 @@ bool InEditorOutsidePlay() { return Engine::Application::isEditor() && !Engine::
 /// The playback object's name that serves a wrap mode.
 std::string_view BehaviourNameFor(TamselSpriteAnimationWrapMode mode) {
     switch (mode) {
-        case TamselSpriteAnimationWrapMode::Once: return "Once";
-        case TamselSpriteAnimationWrapMode::PingPong: return "PingPong";
-        case TamselSpriteAnimationWrapMode::PingPongOnce: return "PingPongOnce";
-        case TamselSpriteAnimationWrapMode::Single: return "Single";
-        default: return "Loop";
+        case TamselSpriteAnimationWrapMode::Once:
+            return "Once";
+        case TamselSpriteAnimationWrapMode::PingPong:
+            return "PingPong";
+        case TamselSpriteAnimationWrapMode::PingPongOnce:
+            return "PingPongOnce";
+        case TamselSpriteAnimationWrapMode::Single:
+            return "Single";
+        default:
+            return "Loop";
     }
 }
 
@@ -87,8 +92,8 @@ void TamselAnimatedSprite::CorePlay(int clipId, int frame, bool playInReverse) {
             Engine::Debug::LogError(Tamsel::Format("Animated sprite {0}: clip {1} ('{2}') has no frames",
                                                    gameObject()->name(), clipId, data->ClipAt(clipId)->ClipName()));
         else
-            Engine::Debug::LogWarning(Tamsel::Format("Animated sprite {0}: there is no clip {1}",
-                                                     gameObject()->name(), clipId));
+            Engine::Debug::LogWarning(
+                Tamsel::Format("Animated sprite {0}: there is no clip {1}", gameObject()->name(), clipId));
         if (AnimationComplete) AnimationComplete(this, clipId);
         _currentClip = nullptr;
         return;

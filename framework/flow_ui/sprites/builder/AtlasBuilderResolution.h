@@ -32,7 +32,7 @@ public:
     static void DescribeFields(Engine::FieldTable<AtlasBuilderResolution>& f);
 
 private:
-    std::vector<AtlasBuilderResolutionAtlas> _atlases;    // built last
+    std::vector<AtlasBuilderResolutionAtlas> _atlases;     // built last
     float _reuse = 0.0f;                                   // share of area reused by identical textures
     std::vector<std::string> _textures;                    // texture names packed
     std::vector<std::vector<std::string>> _textureGroups;  // texture names per group

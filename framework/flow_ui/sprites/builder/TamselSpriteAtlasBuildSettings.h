@@ -24,7 +24,8 @@ public:
     bool FixBilinearFiltering = true;
     int BilinearFilteringPassCount = 1;
     float ScaleFactor = 1.0f;
-    AtlasBuilder::TamselSpritePackingAlgorithm PackAlgorithms = AtlasBuilder::TamselSpritePackingAlgorithm::BottomLeftRule;
+    AtlasBuilder::TamselSpritePackingAlgorithm PackAlgorithms =
+        AtlasBuilder::TamselSpritePackingAlgorithm::BottomLeftRule;
     bool DiscardPaddedTransparency = true;
     bool UseExtraPadding = false;
     int ExtraPadding = 2;

@@ -61,9 +61,9 @@ public:
     static void DescribeFields(Engine::FieldTable<TamselSpriteAtlasBuilder>& f);
 
 private:
-    TextureListContainer _textureInfoContainer;                             // the source textures
+    TextureListContainer _textureInfoContainer;                                             // the source textures
     std::vector<TextureListContainer> _textureGroupInfoContainers{TextureListContainer{}};  // texture groups
-    int _finalAtlasWidth = 0;      // size of the atlas built last
+    int _finalAtlasWidth = 0;  // size of the atlas built last
     int _finalAtlasHeight = 0;
     float _finalAtlasWastage = 0;  // wastage of the atlas built last, in percent
     std::vector<AtlasBuilderResolution> _resolutions;

@@ -110,8 +110,9 @@ int TamselSpriteAtlasBuilderTextureListContainer::FindIndex(const Match& match) 
 }
 
 bool TamselSpriteAtlasBuilderTextureListContainer::Contains(std::string_view path) const {
-    return std::any_of(TextureInfos.begin(), TextureInfos.end(),
-                       [path](const TamselSpriteAtlasBuilderTextureInfo& info) { return info.GetTexturePath() == path; });
+    return std::any_of(
+        TextureInfos.begin(), TextureInfos.end(),
+        [path](const TamselSpriteAtlasBuilderTextureInfo& info) { return info.GetTexturePath() == path; });
 }
 
 void TamselSpriteAtlasBuilderTextureListContainer::Add(std::string path) { TextureInfos.emplace_back(std::move(path)); }
@@ -136,8 +137,8 @@ void TamselSpriteAtlasBuilderTextureListContainer::SortByName() {
                      });
 }
 
-int TamselSpriteAtlasBuilderTextureListContainer::CompareTextureName(const TamselSpriteAtlasBuilderTextureInfo* texture1,
-                                                                     const TamselSpriteAtlasBuilderTextureInfo* texture2) {
+int TamselSpriteAtlasBuilderTextureListContainer::CompareTextureName(
+    const TamselSpriteAtlasBuilderTextureInfo* texture1, const TamselSpriteAtlasBuilderTextureInfo* texture2) {
     const bool unnamed1 = texture1 == nullptr || texture1->Name().empty();
     const bool unnamed2 = texture2 == nullptr || texture2->Name().empty();
     if (unnamed1 || unnamed2) return unnamed1 == unnamed2 ? 0 : (unnamed1 ? -1 : 1);

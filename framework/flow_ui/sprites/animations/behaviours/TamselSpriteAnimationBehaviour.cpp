@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/Debug.h"
-#include "engine/Time.h"
 #include "engine/Format.h"
+#include "engine/Time.h"
 #include "framework/flow_ui/sprites/animations/TamselAnimatedSprite.h"
 #include "framework/flow_ui/sprites/animations/TamselSpriteAnimationClip.h"
 
@@ -40,9 +40,10 @@ void TamselSpriteAnimationBehaviour::Play(int frame, bool playInReverse) {
     _currentClip = sprite ? sprite->CurrentClip() : nullptr;
     const int count = FrameCount();
     if (frame >= count && count > 0) {
-        Engine::Debug::LogWarning(Tamsel::Format("Sprite animation: frame {0} is beyond the {1} frames of clip '{2}'; "
-                                                 "playing from the last frame",
-                                                 frame, count, _currentClip->ClipName()));
+        Engine::Debug::LogWarning(
+            Tamsel::Format("Sprite animation: frame {0} is beyond the {1} frames of clip '{2}'; "
+                           "playing from the last frame",
+                           frame, count, _currentClip->ClipName()));
         frame = count - 1;
     }
     if (frame < 0) {

@@ -64,7 +64,7 @@ protected:
     /// The clip time truncated toward zero, never below 0.
     int TruncatedTime() const;
 
-    float _clipTime = 0.0f;  // in frames
+    float _clipTime = 0.0f;    // in frames
     unsigned _generation = 0;  // bumped by every play, stop and end
 
 private:

@@ -36,7 +36,7 @@ public:
     int GetNextFrame(bool& animCompleted) override;
 
 private:
-    bool _isGoingForward = true;       // towards the last frame
+    bool _isGoingForward = true;        // towards the last frame
     bool _hasChangedDirection = false;  // turned at least once since Play
     bool _looping = false;              // keeps turning
 };
