@@ -14,9 +14,9 @@ namespace {
 using Ftux::eFtuxStepsType;
 using Ftux::FtuxConstants;
 
-constexpr std::string_view kBuilderTabKeys[] = {
-    "HasUnlockedCarTabSaveKey",     "HasOpenedCarTabSaveKey",         "HasUnlockedDecorationTabSaveKey",
-    "HasOpenedDecorationTabSaveKey", "HasUnlockedTerrainTabSaveKey", "HasOpenedTerrainTabSaveKey"};
+constexpr std::string_view kBuilderTabKeys[] = {"HasUnlockedCarTabSaveKey",        "HasOpenedCarTabSaveKey",
+                                                "HasUnlockedDecorationTabSaveKey", "HasOpenedDecorationTabSaveKey",
+                                                "HasUnlockedTerrainTabSaveKey",    "HasOpenedTerrainTabSaveKey"};
 
 }  // namespace
 

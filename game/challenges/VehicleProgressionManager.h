@@ -27,10 +27,10 @@ class VehicleProgressionManagerData;
 struct VehicleProgressionSaveData {
     static constexpr std::string_view SAVE_KEY = "VehicleProgressionSaveData";
 
-    std::string CurrentDayRewardID;   // the reward recorded as current; empty when none
-    bool PresentedNewReward = false;  // the current reward was presented on the main menu
-    std::string LastUnlockedID;       // the reward won last
-    int NextReUnlockVehicleIndex = 0; // position in the re-unlock cycle; only grows
+    std::string CurrentDayRewardID;    // the reward recorded as current; empty when none
+    bool PresentedNewReward = false;   // the current reward was presented on the main menu
+    std::string LastUnlockedID;        // the reward won last
+    int NextReUnlockVehicleIndex = 0;  // position in the re-unlock cycle; only grows
 
     std::string ToJson() const;
     /// The record of a JSON text; null when it is not one.
@@ -47,7 +47,7 @@ public:
     static constexpr std::string_view LEGACY_TOYBOX_UNLOCKED_REWARDS_SAVE_KEY = "ToyboxUnlockedRewards";
     /// The two onboarding cars, in unlock order.
     static constexpr GameEnums::eVehicleID FIRST_UNLOCK_ORDER[2] = {GameEnums::eVehicleID::Pelmaro,
-                                                                     GameEnums::eVehicleID::Quintrel};
+                                                                    GameEnums::eVehicleID::Quintrel};
 
     VehicleProgressionManager();
     ~VehicleProgressionManager() override;

@@ -15,7 +15,9 @@ public:
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::GridObjectReplacementHandler;
     }
-    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::GridObjectReplacementHandler; }
+    eServiceCleanUpPriority CleanUpPriority() const override {
+        return eServiceCleanUpPriority::GridObjectReplacementHandler;
+    }
     void Initialize() override {}
     void CleanUp() override {}
 };

@@ -6,7 +6,6 @@
 
 namespace Tamsel::Racing {
 
-
 std::string StageData::ToJson() const {
     nlohmann::ordered_json json;
     json["StageName"] = StageName;

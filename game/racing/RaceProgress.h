@@ -11,8 +11,8 @@ public:
     int LapsCompleted = 0;
     int BoostsUsed = 0;
     int PowerUpsPickedUp = 0;
-    int StartAnchorIndex = 0;       // the start anchor the racer left from
-    int StartLane = 0;              // the lane the racer started on
+    int StartAnchorIndex = 0;  // the start anchor the racer left from
+    int StartLane = 0;         // the lane the racer started on
 };
 
 }  // namespace Tamsel::Racing

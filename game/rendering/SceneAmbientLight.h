@@ -16,7 +16,7 @@ namespace Tamsel::Racing {
 
 class SceneAmbientLight : public Engine::DataAsset {
 public:
-    Engine::AmbientMode m_AmbientMode = Engine::AmbientMode::Trilight;  // trilight, else flat
+    Engine::AmbientMode m_AmbientMode = Engine::AmbientMode::Trilight;           // trilight, else flat
     Engine::Color m_SkyColor = Engine::Color(0.212f, 0.227f, 0.259f, 1.0f);      // light from above
     Engine::Color m_EquatorColor = Engine::Color(0.114f, 0.125f, 0.133f, 1.0f);  // light from the sides
     Engine::Color m_GroundColor = Engine::Color(0.047f, 0.043f, 0.035f, 1.0f);   // light from below

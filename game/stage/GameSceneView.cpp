@@ -63,7 +63,7 @@ void GameSceneView::InitializeView(const ParameterDictionary& parameters) {
         std::optional<std::string> text = Engine::Resources::LoadText(m_CustomMap);
         if (!text) {
             Detamsel::LogError(kGameSceneViewLogTag, "The custom map " + m_CustomMap + " of " + gameObject()->name() +
-                                            " is not a resource; the stage plays without it");
+                                                         " is not a resource; the stage plays without it");
         } else {
             // The view's own track wins over one the flow may have passed.
             if (stageParameters.contains(ParameterKeys::CUSTOM_MAP))
@@ -168,7 +168,8 @@ void GameSceneView::DropBackButtonService() {
 }
 
 void GameSceneView::RemoveStageHandler() {
-    if (Stage* stage = m_Stage.get()) stage->OnFlowActionTriggered().Remove({this, &GameSceneView::OnStageFlowActionTriggered});
+    if (Stage* stage = m_Stage.get())
+        stage->OnFlowActionTriggered().Remove({this, &GameSceneView::OnStageFlowActionTriggered});
 }
 
 void GameSceneView::OnDestroy() {

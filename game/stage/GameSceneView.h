@@ -95,9 +95,9 @@ protected:
     void OnStageFlowActionTriggered(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp);
 
     std::vector<Engine::Ref<GameSceneTransition>> m_Transitions;  // examined, in order, when the scene is left
-    Engine::Ref<Stage> m_Stage;                                    // the scene's stage
+    Engine::Ref<Stage> m_Stage;                                   // the scene's stage
     std::string m_CustomMap;  // resource path of a built-in track (JSON text) to play instead of the selected one
-    std::string m_FlowActionToTrigger;  // the pending action that leaves the scene
+    std::string m_FlowActionToTrigger;     // the pending action that leaves the scene
     ParameterDictionary m_FlowParameters;  // its parameters
     std::unique_ptr<GameSceneBackButtonService> m_BackButtonService;
     Engine::Scene m_LastActiveScene;  // active before this view opened

@@ -33,7 +33,8 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr std::string_view kAlreadyInitialized = "[Stage Error] Stage {0} is already initialized, initialization aborted.";
+constexpr std::string_view kAlreadyInitialized =
+    "[Stage Error] Stage {0} is already initialized, initialization aborted.";
 
 }  // namespace
 
@@ -91,8 +92,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
 
     m_GridMechanicsLoaded = false;
     m_GridMechanicsInitialized = false;
-    if (GridLoader* loader = RacingServices::Get<GridLoader>())
-        loader->OnGridReady().Add({this, &Stage::OnGridReady});
+    if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->OnGridReady().Add({this, &Stage::OnGridReady});
     if (handler != nullptr) handler->InitializeServices();
 
     m_HasInitialized = true;
@@ -107,7 +107,8 @@ void Stage::SetStageId(const std::string& stageId) {
 
 void Stage::OnGridReady() {
     m_GridMechanicsLoaded = true;
-    if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->OnGridReady().Remove({this, &Stage::OnGridReady});
+    if (GridLoader* loader = RacingServices::Get<GridLoader>())
+        loader->OnGridReady().Remove({this, &Stage::OnGridReady});
     if (!m_GridMechanicsInitialized && m_HasInitialized) StartGameInternal();
 }
 
@@ -130,8 +131,7 @@ void Stage::StartGameInternal() {
 
     if (!GameStatus::IsInstanceNull()) {
         if (const auto& stages = GameStatus::Instance()->StageDataManager()) {
-            if (StageData* record = stages->GetDataById(m_StageId))
-                record->LastTimePlayed = Platform::DateTime::Now();
+            if (StageData* record = stages->GetDataById(m_StageId)) record->LastTimePlayed = Platform::DateTime::Now();
         }
     }
 
@@ -201,7 +201,8 @@ void Stage::CleanUp(bool complete) {
     m_HasCleanUp = true;
 
     // A grid that never became ready must not call back into a cleaned-up stage.
-    if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->OnGridReady().Remove({this, &Stage::OnGridReady});
+    if (GridLoader* loader = RacingServices::Get<GridLoader>())
+        loader->OnGridReady().Remove({this, &Stage::OnGridReady});
 
     if (GridObjectManager* gridObjects = RacingServices::Get<GridObjectManager>())
         gridObjects->DestroyAllRegisteredObjects();

@@ -37,8 +37,8 @@ class StageServicesHandler;
 
 class Stage : public Engine::Behaviour {
 public:
-    static constexpr std::string_view THEME_TO_OPEN_KEY = "THEME_TO_OPEN";    // builder tray theme to open first
-    static constexpr std::string_view CUSTOM_MAP_KEY = "CustomMap";            // a track as JSON text
+    static constexpr std::string_view THEME_TO_OPEN_KEY = "THEME_TO_OPEN";  // builder tray theme to open first
+    static constexpr std::string_view CUSTOM_MAP_KEY = "CustomMap";         // a track as JSON text
     static constexpr std::string_view TEMP_SAVED_STAGE_ID = "TamselQEV_TempStageId";
     static constexpr std::string_view TEMP_EMPTY_STAGE_ID = "TamselQEV_EmptyStageId";
     static constexpr float DELTA_TIME_MAX_VALUE = 2.0f;
@@ -85,9 +85,7 @@ public:
     const std::shared_ptr<LODSetting>& GetLODSetting() const { return m_LODSetting; }
     Engine::Transform* TrackPropsPool() const;
     const std::shared_ptr<StageGridSizeDataAsset>& GetStageGridSizeDataAsset() const { return m_GridSizeDataAsset; }
-    const std::shared_ptr<NewGridSetupDataAsset>& GetNewGridSetupDataAsset() const {
-        return m_NewGridSetupDataAsset;
-    }
+    const std::shared_ptr<NewGridSetupDataAsset>& GetNewGridSetupDataAsset() const { return m_NewGridSetupDataAsset; }
     StageServicesHandler* ServicesHandler() const;
 
     bool HasInitialized() const { return m_HasInitialized; }

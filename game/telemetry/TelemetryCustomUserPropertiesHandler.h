@@ -12,16 +12,18 @@
 
 #include "engine/content/EnumNames.h"
 
-#define RACING_ECUSTOMUSERPROPERTIES_LIST(X)                                                                   \
-    X(NONE, 0) X(TOTAL_NB_RACE_COMPLETED, 1) X(TOTAL_NB_ENDLESS_RUNNER_COMPLETED, 2) X(TOTAL_NB_TRACK_BUILT, 3) \
-    X(NB_TRACK_AVAILABLE, 4) X(TOTAL_NB_CHALLENGE_COMPLETED, 5) X(TOTAL_NB_CAR_UNLOCKED, 6)                     \
-    X(LIST_CAR_UNLOCKED, 7) X(TOTAL_NB_REWARDS_UNLOCKED, 8) X(CURRENT_REWARD_NAME, 9)                          \
-    X(CURRENT_REWARD_POSITION, 10) X(TOTAL_NB_REDWHEELS_EARNED, 11) X(TOTAL_CHALLENGES_COMPLETED_RACE, 12)     \
-    X(TOTAL_CHALLENGES_COMPLETED_PUZZLE, 13) X(LAST_CHALLENGE_PUZZLE, 14) X(LAST_CHALLENGE_RACE, 15)           \
-    X(TOTAL_NB_PUZZLE_RACE_COMPLETED, 16) X(TOTAL_NB_RACE_STARTED, 17) X(CURRENT_CONTROL, 18)                  \
-    X(TOTAL_NB_CONTROL_CHANGED, 19) X(TOTAL_NB_LIKED_TRACKS, 20) X(TOTAL_NB_WW_RACE_COMPLETED, 21)             \
-    X(TOTAL_NB_WW_RACE_SEASONAL, 22) X(USER_STATUS_2021_3, 23) X(TOTAL_NB_CHALLENGE_STARTED, 24)               \
-    X(TIER_PERFORMANCE, 25)
+#define RACING_ECUSTOMUSERPROPERTIES_LIST(X)                                                                           \
+    X(NONE, 0)                                                                                                         \
+    X(TOTAL_NB_RACE_COMPLETED, 1) X(TOTAL_NB_ENDLESS_RUNNER_COMPLETED, 2) X(TOTAL_NB_TRACK_BUILT, 3)                   \
+        X(NB_TRACK_AVAILABLE, 4) X(TOTAL_NB_CHALLENGE_COMPLETED, 5) X(TOTAL_NB_CAR_UNLOCKED, 6)                        \
+            X(LIST_CAR_UNLOCKED, 7) X(TOTAL_NB_REWARDS_UNLOCKED, 8) X(CURRENT_REWARD_NAME, 9)                          \
+                X(CURRENT_REWARD_POSITION, 10) X(TOTAL_NB_REDWHEELS_EARNED, 11) X(TOTAL_CHALLENGES_COMPLETED_RACE, 12) \
+                    X(TOTAL_CHALLENGES_COMPLETED_PUZZLE, 13) X(LAST_CHALLENGE_PUZZLE, 14) X(LAST_CHALLENGE_RACE, 15)   \
+                        X(TOTAL_NB_PUZZLE_RACE_COMPLETED, 16) X(TOTAL_NB_RACE_STARTED, 17) X(CURRENT_CONTROL, 18)      \
+                            X(TOTAL_NB_CONTROL_CHANGED, 19) X(TOTAL_NB_LIKED_TRACKS, 20)                               \
+                                X(TOTAL_NB_WW_RACE_COMPLETED, 21) X(TOTAL_NB_WW_RACE_SEASONAL, 22)                     \
+                                    X(USER_STATUS_2021_3, 23) X(TOTAL_NB_CHALLENGE_STARTED, 24)                        \
+                                        X(TIER_PERFORMANCE, 25)
 
 class TelemetryCustomUserPropertiesHandler {
 public:

@@ -43,15 +43,32 @@ void AlignToRenderer::Realign() {
     const Vector3 e = bounds.extents;
     m_Position = c;
     switch (m_Anchor) {
-        case ePosition::TOP: m_Position.y = c.y + e.y; break;
-        case ePosition::BOTTOM: m_Position.y = c.y - e.y; break;
-        case ePosition::LEFT: m_Position.x = c.x - e.x; break;
-        case ePosition::RIGHT: m_Position.x = c.x + e.x; break;
-        case ePosition::UPPER_LEFT: m_Position = Vector3(c.x - e.x, c.y + e.y, c.z); break;
-        case ePosition::UPPER_RIGHT: m_Position = Vector3(c.x + e.x, c.y + e.y, c.z); break;
-        case ePosition::LOWER_LEFT: m_Position = Vector3(c.x - e.x, c.y - e.y, c.z); break;
-        case ePosition::LOWER_RIGHT: m_Position = Vector3(c.x + e.x, c.y - e.y, c.z); break;
-        case ePosition::CENTRE: break;
+        case ePosition::TOP:
+            m_Position.y = c.y + e.y;
+            break;
+        case ePosition::BOTTOM:
+            m_Position.y = c.y - e.y;
+            break;
+        case ePosition::LEFT:
+            m_Position.x = c.x - e.x;
+            break;
+        case ePosition::RIGHT:
+            m_Position.x = c.x + e.x;
+            break;
+        case ePosition::UPPER_LEFT:
+            m_Position = Vector3(c.x - e.x, c.y + e.y, c.z);
+            break;
+        case ePosition::UPPER_RIGHT:
+            m_Position = Vector3(c.x + e.x, c.y + e.y, c.z);
+            break;
+        case ePosition::LOWER_LEFT:
+            m_Position = Vector3(c.x - e.x, c.y - e.y, c.z);
+            break;
+        case ePosition::LOWER_RIGHT:
+            m_Position = Vector3(c.x + e.x, c.y - e.y, c.z);
+            break;
+        case ePosition::CENTRE:
+            break;
     }
 
     const Vector3 scale = transform()->lossyScale();

@@ -31,10 +31,10 @@ public:
     X(LOWER_RIGHT, 8)
     ENGINE_NESTED_ENUM(ePosition, int, AlignToRenderer_ePosition_LIST)
 
-    bool m_AlignOnStart = false;                     // realign once at start
-    Engine::Ref<Engine::Renderer> m_Reference;       // the renderer whose bounds are used
-    ePosition m_Anchor = ePosition::CENTRE;          // which point of the bounds
-    Engine::Vector3 m_HardOffset;                    // offset at the scale of creation
+    bool m_AlignOnStart = false;                // realign once at start
+    Engine::Ref<Engine::Renderer> m_Reference;  // the renderer whose bounds are used
+    ePosition m_Anchor = ePosition::CENTRE;     // which point of the bounds
+    Engine::Vector3 m_HardOffset;               // offset at the scale of creation
 
     /// Moves the node to the anchor point of the reference's bounds.
     void Realign();

@@ -28,8 +28,8 @@ public:
 
     /// One key of the bounce.
     struct BounceValue {
-        Engine::Vector3 Scale;                                        // the scale reached at the key's end
-        float TimeToBounce = 0.0f;                                    // seconds
+        Engine::Vector3 Scale;      // the scale reached at the key's end
+        float TimeToBounce = 0.0f;  // seconds
         Engine::Tweening::Ease Ease = Engine::Tweening::Ease::InOutSine;
 
         static void DescribeFields(Engine::FieldTable<BounceValue>& fields);
@@ -73,14 +73,14 @@ protected:
 private:
     void SetItemScale(Engine::Vector3 scale);
 
-    Callback m_OnBounceStart;                     // run when the bounce starts
-    Callback m_OnBounceDone;                      // run once when it ends
+    Callback m_OnBounceStart;                       // run when the bounce starts
+    Callback m_OnBounceDone;                        // run once when it ends
     Tamsel::Utilities::Timer m_Timer{0.0f, false};  // the start delay
-    float m_Time = 0.0f;                          // seconds into the bounce
+    float m_Time = 0.0f;                            // seconds into the bounce
     bool m_IsUpdatingBounce = false;
-    Engine::Vector3 m_PreviousScale;              // working value
-    float m_TempTime = 0.0f;                      // working value
-    float m_TempRatio = 0.0f;                     // the last eased ratio
+    Engine::Vector3 m_PreviousScale;  // working value
+    float m_TempTime = 0.0f;          // working value
+    float m_TempRatio = 0.0f;         // the last eased ratio
 };
 
 }  // namespace Tamsel::Racing

@@ -15,7 +15,8 @@ void ParticleAngleSetter::DescribeFields(Engine::FieldTable<ParticleAngleSetter>
 }
 
 void ParticleAngleSetter::Awake() {
-    if (Engine::ParticleSystem* system = m_Particle.get()) m_InitialXRotation = system->main().startRotationX.constant();
+    if (Engine::ParticleSystem* system = m_Particle.get())
+        m_InitialXRotation = system->main().startRotationX.constant();
 }
 
 void ParticleAngleSetter::Update() {

@@ -23,9 +23,9 @@ namespace Tamsel::Racing {
 class ParticleAttractor : public Engine::Behaviour {
 public:
     std::vector<Engine::Ref<Engine::ParticleSystem>> m_ParticleSystems;  // the systems pulled, in order
-    float m_MinimumRatioThreshhold = 0.0f;   // eased age below which nothing is pulled (below 1)
+    float m_MinimumRatioThreshhold = 0.0f;  // eased age below which nothing is pulled (below 1)
     Engine::Tweening::Ease m_EaseType = Engine::Tweening::Ease::InCirc;
-    bool m_Enabled = true;                   // pulling at all
+    bool m_Enabled = true;  // pulling at all
 
     std::vector<Engine::Ref<Engine::ParticleSystem>>& ParticleSystems() { return m_ParticleSystems; }
     void SetMinimumThreshold(float value) { m_MinimumRatioThreshhold = value; }

@@ -20,10 +20,10 @@ class SinScaling : public Engine::Behaviour {
 public:
     static constexpr float TWO_PI = 6.2831854820251465f;
 
-    Engine::Ref<Engine::Transform> m_AnimationAnchor;   // the scaled transform (own one when unset)
-    float m_TimeOffset = 0.0f;                          // phase, in whole cycles
-    Engine::Vector3 m_Amplitude;                        // swing per axis
-    Engine::Vector3 m_Frequency{1.0f, 1.0f, 1.0f};      // radians per second per axis
+    Engine::Ref<Engine::Transform> m_AnimationAnchor;  // the scaled transform (own one when unset)
+    float m_TimeOffset = 0.0f;                         // phase, in whole cycles
+    Engine::Vector3 m_Amplitude;                       // swing per axis
+    Engine::Vector3 m_Frequency{1.0f, 1.0f, 1.0f};     // radians per second per axis
 
     /// One axis's clock after a frame: advanced by `deltaTime` and wrapped
     /// into one period. A frequency of 0 or less (or not a number) holds it.

@@ -19,10 +19,10 @@ class SpherizePosition : public Engine::Behaviour {
 public:
     Engine::Ref<Engine::Transform> m_SphereCentre;  // the centre; its rotation turns the sphere
     float m_Radius = 0.0f;
-    bool m_FaceDirection = true;                    // face away from the centre
-    float m_Theta = 0.0f;                           // half-turns around the centre's z axis
-    float m_Phi = 0.0f;                             // half-turns from the centre's z axis
-    float m_Yaw = 0.0f;                             // half-turns about the node's forward axis
+    bool m_FaceDirection = true;  // face away from the centre
+    float m_Theta = 0.0f;         // half-turns around the centre's z axis
+    float m_Phi = 0.0f;           // half-turns from the centre's z axis
+    float m_Yaw = 0.0f;           // half-turns about the node's forward axis
 
     /// Places the node; nothing without a centre.
     void Refresh();

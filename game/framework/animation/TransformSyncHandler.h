@@ -17,8 +17,8 @@ class TransformSyncHandler : public Engine::Behaviour {
 public:
     /// Which position is copied.
     struct SyncProperties {
-        bool m_Sync = false;      // copy at all
-        bool m_SyncLocal = false; // the local position instead of the world one
+        bool m_Sync = false;       // copy at all
+        bool m_SyncLocal = false;  // the local position instead of the world one
 
         bool Sync() const { return m_Sync; }
         bool SyncLocal() const { return m_SyncLocal; }

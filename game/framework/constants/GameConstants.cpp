@@ -35,12 +35,18 @@ int Mask(std::string_view name) { return Engine::LayerMask::GetMask({name}); }
 const ResolvedLayers& Resolved() {
     auto& cache = Cache();
     if (!cache) {
-        cache = ResolvedLayers{Layer(Names::DEFAULT_LAYER_NAME), Layer(Names::UI_LAYER_NAME),
-                               Layer(Names::RACE_CAM_NAME),      Layer(Names::RACE_CAM_2_NAME),
-                               Layer(Names::COLLISION_DETECTION), Layer(Names::NO_BLOOM),
-                               Layer(Names::HIGHLIGHT),          Layer(Names::PREVIEWS),
-                               Layer(Names::ABOVE_HIGHLIGHT),    Layer(Names::VEHICLE),
-                               Mask(Names::DEFAULT_LAYER_NAME),  Mask(Names::COLLISION_DETECTION),
+        cache = ResolvedLayers{Layer(Names::DEFAULT_LAYER_NAME),
+                               Layer(Names::UI_LAYER_NAME),
+                               Layer(Names::RACE_CAM_NAME),
+                               Layer(Names::RACE_CAM_2_NAME),
+                               Layer(Names::COLLISION_DETECTION),
+                               Layer(Names::NO_BLOOM),
+                               Layer(Names::HIGHLIGHT),
+                               Layer(Names::PREVIEWS),
+                               Layer(Names::ABOVE_HIGHLIGHT),
+                               Layer(Names::VEHICLE),
+                               Mask(Names::DEFAULT_LAYER_NAME),
+                               Mask(Names::COLLISION_DETECTION),
                                Mask(Names::VEHICLE)};
     }
     return *cache;

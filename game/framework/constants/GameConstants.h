@@ -56,7 +56,8 @@ struct GameConstants {
             static constexpr std::string_view RACE_PAYOFF_SCENE = "RACE_PAYOFF_SCENE";
             static constexpr std::string_view PAUSE_POPUP = "PAUSE_POPUP";
             static constexpr std::string_view COMMUNITY_CAR_SELECTION = "COMMUNITY_CAR_SELECTION";
-            static constexpr std::string_view COMMUNITY_CAR_SELECTION_MULTIPLAYER = "COMMUNITY_CAR_SELECTION_MULTIPLAYER";
+            static constexpr std::string_view COMMUNITY_CAR_SELECTION_MULTIPLAYER =
+                "COMMUNITY_CAR_SELECTION_MULTIPLAYER";
             static constexpr std::string_view BUILDER_MODE_RACING_SELECTION_POPUP = "BUILDER_MODE_RACE_SELECTION_POPUP";
             static constexpr std::string_view RACE_CONTROLS_MENU_POPUP = "RACE_CONTROLS_MENU_POPUP";
             static constexpr std::string_view TRACK_IS_ONLINE_POPUP = "TRACK_IS_ONLINE_POPUP";
@@ -74,49 +75,48 @@ struct GameConstants {
             static constexpr std::string_view SAVE_CAR_CUSTOMIZATION_POPUP = "SAVE_CAR_CUSTOMIZATION_POPUP";
 
             /// Every view key, in declaration order.
-            static constexpr std::array<std::string_view, 42> ALL = {
-                NATIVE_MOVIE_PLAYER,
-                VIDEO_PLAYER_VIEW,
-                AGE_GATE,
-                RX_MAIN_MENU,
-                GAME_SCENE,
-                SETTINGS,
-                GENERIC_MESSAGE_POPUP,
-                MEMORY_WARNING_POPUP,
-                CHALLENGE_CLEARED_SCENE,
-                CHALLENGE_SELECTION_SCENE,
-                CHALLENGE_ZONE_TOYBOX_POPUP,
-                CHALLENGE_ZONE,
-                BUILDER_SCENE,
-                PUZZLE_SCENE,
-                RACE_CHALLENGE_SCENE,
-                PUZZLE_RACE_SCENE,
-                MONSTER_TRUCK_STADIUM_SCENE,
-                GARAGE_SCENE,
-                DISCONNECTED_TRACK_POPUP,
-                CAR_SELECTION_SCENE,
-                CAR_SHOWROOM_SCENE,
-                CAR_SELECTION_MULTIPLAYER_SCENE,
-                RACE_CHALLENGE_CAR_SELECTION_SCENE,
-                RACE_PAYOFF_SCENE,
-                PAUSE_POPUP,
-                COMMUNITY_CAR_SELECTION,
-                COMMUNITY_CAR_SELECTION_MULTIPLAYER,
-                BUILDER_MODE_RACING_SELECTION_POPUP,
-                RACE_CONTROLS_MENU_POPUP,
-                TRACK_IS_ONLINE_POPUP,
-                MULTIPLAYER_ONBOARDING_POPUP,
-                TRACK_SHARING_ONBOARDING_POPUP,
-                STADIUM,
-                COMMUNITY_STADIUM,
-                STADIUM_CLOSE_UP_POPUP,
-                COMMUNITY_STADIUM_CLOSE_UP_POPUP,
-                ENDLESS_RUNNER_SCENE,
-                ENDLESS_RUNNER_PAUSE_POPUP,
-                ENDLESS_RUNNER_CAR_SELECTION_SCENE,
-                MONSTER_TRUCK_CAR_SELECTION,
-                DIALOG_PROMPT,
-                SAVE_CAR_CUSTOMIZATION_POPUP};
+            static constexpr std::array<std::string_view, 42> ALL = {NATIVE_MOVIE_PLAYER,
+                                                                     VIDEO_PLAYER_VIEW,
+                                                                     AGE_GATE,
+                                                                     RX_MAIN_MENU,
+                                                                     GAME_SCENE,
+                                                                     SETTINGS,
+                                                                     GENERIC_MESSAGE_POPUP,
+                                                                     MEMORY_WARNING_POPUP,
+                                                                     CHALLENGE_CLEARED_SCENE,
+                                                                     CHALLENGE_SELECTION_SCENE,
+                                                                     CHALLENGE_ZONE_TOYBOX_POPUP,
+                                                                     CHALLENGE_ZONE,
+                                                                     BUILDER_SCENE,
+                                                                     PUZZLE_SCENE,
+                                                                     RACE_CHALLENGE_SCENE,
+                                                                     PUZZLE_RACE_SCENE,
+                                                                     MONSTER_TRUCK_STADIUM_SCENE,
+                                                                     GARAGE_SCENE,
+                                                                     DISCONNECTED_TRACK_POPUP,
+                                                                     CAR_SELECTION_SCENE,
+                                                                     CAR_SHOWROOM_SCENE,
+                                                                     CAR_SELECTION_MULTIPLAYER_SCENE,
+                                                                     RACE_CHALLENGE_CAR_SELECTION_SCENE,
+                                                                     RACE_PAYOFF_SCENE,
+                                                                     PAUSE_POPUP,
+                                                                     COMMUNITY_CAR_SELECTION,
+                                                                     COMMUNITY_CAR_SELECTION_MULTIPLAYER,
+                                                                     BUILDER_MODE_RACING_SELECTION_POPUP,
+                                                                     RACE_CONTROLS_MENU_POPUP,
+                                                                     TRACK_IS_ONLINE_POPUP,
+                                                                     MULTIPLAYER_ONBOARDING_POPUP,
+                                                                     TRACK_SHARING_ONBOARDING_POPUP,
+                                                                     STADIUM,
+                                                                     COMMUNITY_STADIUM,
+                                                                     STADIUM_CLOSE_UP_POPUP,
+                                                                     COMMUNITY_STADIUM_CLOSE_UP_POPUP,
+                                                                     ENDLESS_RUNNER_SCENE,
+                                                                     ENDLESS_RUNNER_PAUSE_POPUP,
+                                                                     ENDLESS_RUNNER_CAR_SELECTION_SCENE,
+                                                                     MONSTER_TRUCK_CAR_SELECTION,
+                                                                     DIALOG_PROMPT,
+                                                                     SAVE_CAR_CUSTOMIZATION_POPUP};
         };
 
         /// Action keys; each equals its name.
@@ -153,22 +153,29 @@ struct GameConstants {
             static constexpr std::string_view GO_TO_PAYOFF = "GO_TO_PAYOFF";
             static constexpr std::string_view GO_TO_DEBUG_MENU_SCENE = "GO_TO_DEBUG_MENU_SCENE";
             static constexpr std::string_view GO_TO_RACE_CHALLENGE_SCENE = "GO_TO_RACE_CHALLENGE_SCENE";
-            static constexpr std::string_view GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE = "GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE";
+            static constexpr std::string_view GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE =
+                "GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE";
             static constexpr std::string_view GO_TO_ENDLESS_RUNNER_SCENE = "GO_TO_ENDLESS_RUNNER_SCENE";
-            static constexpr std::string_view GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP = "GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP";
-            static constexpr std::string_view GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE = "GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE";
+            static constexpr std::string_view GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP =
+                "GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP";
+            static constexpr std::string_view GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE =
+                "GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE";
             static constexpr std::string_view GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE = "GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE";
             static constexpr std::string_view GO_TO_ENDLESS_RUNNER_SCORE = "GO_TO_ENDLESS_RUNNER_SCORE";
             static constexpr std::string_view GO_TO_STEERING_WHEEL_HINT_POPUP = "GO_TO_STEERING_WHEEL_HINT_POPUP";
-            static constexpr std::string_view GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP = "GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP";
-            static constexpr std::string_view GO_TO_STEERING_WHEEL_ONBOARDING_POPUP = "GO_TO_STEERING_WHEEL_ONBOARDING_POPUP";
-            static constexpr std::string_view GO_TO_STEERING_WHEEL_ONBOARDING_MULTIPLAYER_POPUP = "GO_TO_STEERING_WHEEL_ONBOARDING_MULTIPLAYER_POPUP";
+            static constexpr std::string_view GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP =
+                "GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP";
+            static constexpr std::string_view GO_TO_STEERING_WHEEL_ONBOARDING_POPUP =
+                "GO_TO_STEERING_WHEEL_ONBOARDING_POPUP";
+            static constexpr std::string_view GO_TO_STEERING_WHEEL_ONBOARDING_MULTIPLAYER_POPUP =
+                "GO_TO_STEERING_WHEEL_ONBOARDING_MULTIPLAYER_POPUP";
             static constexpr std::string_view GO_TO_RACE_CONTROLS_MENU_POPUP = "GO_TO_RACE_CONTROLS_MENU_POPUP";
             static constexpr std::string_view GO_TO_MAP_NAME_POPUP = "GO_TO_MAP_NAME_POPUP";
             static constexpr std::string_view GO_TO_RACING_SELECTION_POPUP = "GO_TO_RACING_SELECTION_POPUP";
             static constexpr std::string_view GO_TO_TRACK_IS_ONLINE_POPUP = "GO_TO_TRACK_IS_ONLINE_POPUP";
             static constexpr std::string_view GO_TO_MULTIPLAYER_ONBOARDING_POPUP = "GO_TO_MULTIPLAYER_ONBOARDING_POPUP";
-            static constexpr std::string_view GO_TO_TRACK_SHARING_ONBOARDING_POPUP = "GO_TO_TRACK_SHARING_ONBOARDING_POPUP";
+            static constexpr std::string_view GO_TO_TRACK_SHARING_ONBOARDING_POPUP =
+                "GO_TO_TRACK_SHARING_ONBOARDING_POPUP";
             static constexpr std::string_view GO_TO_COMMUNITY_TRACKS = "GO_TO_COMMUNITY_TRACKS";
             static constexpr std::string_view GO_TO_NEW_CONTENT_POPUP = "GO_TO_NEW_CONTENT_POPUP";
             static constexpr std::string_view GO_TO_CHALLENGE_ZONE = "GO_TO_CHALLENGE_ZONE";
@@ -177,61 +184,60 @@ struct GameConstants {
             static constexpr std::string_view GO_TO_CAR_CUSTOMIZATION = "GO_TO_CAR_CUSTOMIZATION";
 
             /// Every action key, in declaration order.
-            static constexpr std::array<std::string_view, 54> ALL = {
-                GO_TO_PUZZLE_SCENE,
-                GO_TO_BUILDER_SCENE,
-                GO_TO_RACE_SCENE,
-                GO_TO_PUZZLE_RACE_SCENE,
-                GO_TO_BENCHMARKING,
-                GO_TO_GENERIC_MESSAGE_POPUP,
-                GO_TO_SETTINGS,
-                CLOSE,
-                GO_TO_MEMORY_WARNING_POPUP,
-                GO_TO_DISCONNECTED_TRACK_POPUP,
-                GO_TO_PUZZLE_EDITOR_TOOL,
-                OPEN_PUZZLE_EDITOR_TOOL,
-                GO_TO_RACE_EDITOR_TOOL,
-                OPEN_RACE_EDITOR_TOOL,
-                GO_TO_SHARED_TRACK_EDITOR_TOOL,
-                OPEN_SHARED_TRACK_EDITOR_TOOL,
-                GO_TO_RX_MAIN_MENU,
-                GO_TO_GARAGE,
-                GO_TO_STADIUM,
-                GO_TO_STADIUM_CLOSE_UP_POPUP,
-                GO_TO_RACE_PAYOFF_SCENE,
-                GO_TO_CHALLENGE_CLEARED_SCENE,
-                GO_TO_PAUSE_POPUP,
-                GO_TO_CAR_SELECTION,
-                GO_TO_COMMUNITY_CAR_SELECTION,
-                GO_TO_CAR_SELECTION_MULTIPLAYER,
-                GO_TO_CAR_SHOWROOM,
-                GO_TO_RACING_MODE_SELECTION_POPUP,
-                GO_TO_DIALOG_PROMPT,
-                GO_TO_PAYOFF,
-                GO_TO_DEBUG_MENU_SCENE,
-                GO_TO_RACE_CHALLENGE_SCENE,
-                GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE,
-                GO_TO_ENDLESS_RUNNER_SCENE,
-                GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP,
-                GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE,
-                GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE,
-                GO_TO_ENDLESS_RUNNER_SCORE,
-                GO_TO_STEERING_WHEEL_HINT_POPUP,
-                GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP,
-                GO_TO_STEERING_WHEEL_ONBOARDING_POPUP,
-                GO_TO_STEERING_WHEEL_ONBOARDING_MULTIPLAYER_POPUP,
-                GO_TO_RACE_CONTROLS_MENU_POPUP,
-                GO_TO_MAP_NAME_POPUP,
-                GO_TO_RACING_SELECTION_POPUP,
-                GO_TO_TRACK_IS_ONLINE_POPUP,
-                GO_TO_MULTIPLAYER_ONBOARDING_POPUP,
-                GO_TO_TRACK_SHARING_ONBOARDING_POPUP,
-                GO_TO_COMMUNITY_TRACKS,
-                GO_TO_NEW_CONTENT_POPUP,
-                GO_TO_CHALLENGE_ZONE,
-                GO_TO_MONSTER_TRUCK_CAR_SELECTION,
-                GO_TO_MONSTER_TRUCK_STADIUM_SCENE,
-                GO_TO_CAR_CUSTOMIZATION};
+            static constexpr std::array<std::string_view, 54> ALL = {GO_TO_PUZZLE_SCENE,
+                                                                     GO_TO_BUILDER_SCENE,
+                                                                     GO_TO_RACE_SCENE,
+                                                                     GO_TO_PUZZLE_RACE_SCENE,
+                                                                     GO_TO_BENCHMARKING,
+                                                                     GO_TO_GENERIC_MESSAGE_POPUP,
+                                                                     GO_TO_SETTINGS,
+                                                                     CLOSE,
+                                                                     GO_TO_MEMORY_WARNING_POPUP,
+                                                                     GO_TO_DISCONNECTED_TRACK_POPUP,
+                                                                     GO_TO_PUZZLE_EDITOR_TOOL,
+                                                                     OPEN_PUZZLE_EDITOR_TOOL,
+                                                                     GO_TO_RACE_EDITOR_TOOL,
+                                                                     OPEN_RACE_EDITOR_TOOL,
+                                                                     GO_TO_SHARED_TRACK_EDITOR_TOOL,
+                                                                     OPEN_SHARED_TRACK_EDITOR_TOOL,
+                                                                     GO_TO_RX_MAIN_MENU,
+                                                                     GO_TO_GARAGE,
+                                                                     GO_TO_STADIUM,
+                                                                     GO_TO_STADIUM_CLOSE_UP_POPUP,
+                                                                     GO_TO_RACE_PAYOFF_SCENE,
+                                                                     GO_TO_CHALLENGE_CLEARED_SCENE,
+                                                                     GO_TO_PAUSE_POPUP,
+                                                                     GO_TO_CAR_SELECTION,
+                                                                     GO_TO_COMMUNITY_CAR_SELECTION,
+                                                                     GO_TO_CAR_SELECTION_MULTIPLAYER,
+                                                                     GO_TO_CAR_SHOWROOM,
+                                                                     GO_TO_RACING_MODE_SELECTION_POPUP,
+                                                                     GO_TO_DIALOG_PROMPT,
+                                                                     GO_TO_PAYOFF,
+                                                                     GO_TO_DEBUG_MENU_SCENE,
+                                                                     GO_TO_RACE_CHALLENGE_SCENE,
+                                                                     GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE,
+                                                                     GO_TO_ENDLESS_RUNNER_SCENE,
+                                                                     GO_TO_ENDLESS_RUNNER_ONBOARDING_POPUP,
+                                                                     GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE,
+                                                                     GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE,
+                                                                     GO_TO_ENDLESS_RUNNER_SCORE,
+                                                                     GO_TO_STEERING_WHEEL_HINT_POPUP,
+                                                                     GO_TO_STEERING_WHEEL_HINT_MULTIPLAYER_POPUP,
+                                                                     GO_TO_STEERING_WHEEL_ONBOARDING_POPUP,
+                                                                     GO_TO_STEERING_WHEEL_ONBOARDING_MULTIPLAYER_POPUP,
+                                                                     GO_TO_RACE_CONTROLS_MENU_POPUP,
+                                                                     GO_TO_MAP_NAME_POPUP,
+                                                                     GO_TO_RACING_SELECTION_POPUP,
+                                                                     GO_TO_TRACK_IS_ONLINE_POPUP,
+                                                                     GO_TO_MULTIPLAYER_ONBOARDING_POPUP,
+                                                                     GO_TO_TRACK_SHARING_ONBOARDING_POPUP,
+                                                                     GO_TO_COMMUNITY_TRACKS,
+                                                                     GO_TO_NEW_CONTENT_POPUP,
+                                                                     GO_TO_CHALLENGE_ZONE,
+                                                                     GO_TO_MONSTER_TRUCK_CAR_SELECTION,
+                                                                     GO_TO_MONSTER_TRUCK_STADIUM_SCENE,
+                                                                     GO_TO_CAR_CUSTOMIZATION};
         };
 
         /// Keys of the flow's parameter dictionary.

@@ -22,8 +22,7 @@ void RegisterDefinitionTypes() {
     TypeRegistry::Register<VehicleDefinition, RewardDefinition>("Tamsel.Racing.VehicleDefinition");
     TypeRegistry::Register<TrackDefinition, RewardDefinition>("Tamsel.Racing.TrackDefinition");
     TypeRegistry::Register<RewardProgressionData, Engine::DataAsset>("Tamsel.Racing.RewardProgressionData");
-    TypeRegistry::Register<CustomStageLightScriptable, Engine::DataAsset>(
-        "Tamsel.Racing.CustomStageLightScriptable");
+    TypeRegistry::Register<CustomStageLightScriptable, Engine::DataAsset>("Tamsel.Racing.CustomStageLightScriptable");
     TypeRegistry::Register<GarageLowEndEdit, Engine::Behaviour>("Tamsel.Racing.GarageLowEndEdit");
     TypeRegistry::Register<Vehicles::VehicleShaderAnimator, Engine::Behaviour>(
         "Tamsel.Racing.Vehicles.VehicleShaderAnimator");

@@ -52,8 +52,7 @@ void RewardProgressionData::ImportLegacyUnlocks() {
 
 void RewardProgressionData::LockAllButFirstVehicle() {
     for (std::size_t i = 1; i < m_OrderedRewardsProgression.size(); ++i)
-        if (auto* car = dynamic_cast<VehicleDefinition*>(m_OrderedRewardsProgression[i].get()))
-            car->SetUnlocked(false);
+        if (auto* car = dynamic_cast<VehicleDefinition*>(m_OrderedRewardsProgression[i].get())) car->SetUnlocked(false);
 }
 
 int RewardProgressionData::GetRewardPosition(std::string_view rewardId) const {

@@ -24,8 +24,8 @@ public:
     static constexpr std::array<std::string_view, 5> VARIANT_LOCALIZATION_KEYS = {
         "BASE_TRACK_BLACK", "BASE_TRACK_BLUE", "BASE_TRACK_GREEN", "BASE_TRACK_RED", "BASE_TRACK_YELLOW"};
 
-    std::string m_ID;                                // the grid item id
-    std::string m_LocalizedNameKey;                  // the name's key of a track that is no variant
+    std::string m_ID;                // the grid item id
+    std::string m_LocalizedNameKey;  // the name's key of a track that is no variant
     std::string m_RewardOfDayPresentationVoiceOver;
     std::string m_RewardUnlockVoiceOver;
 

@@ -33,7 +33,9 @@ std::optional<TrackStatus> TrackStatus::FromJson(std::string_view text) {
     return status;
 }
 
-std::shared_ptr<TrackStatus> TrackStatus::Load(std::string_view id) { return SavedStatusRecord::Load<TrackStatus>(id, kTrackStatusLogTag); }
+std::shared_ptr<TrackStatus> TrackStatus::Load(std::string_view id) {
+    return SavedStatusRecord::Load<TrackStatus>(id, kTrackStatusLogTag);
+}
 
 void TrackStatus::Save(std::string_view id, const std::shared_ptr<TrackStatus>& record) {
     if (!record) throw ArgumentNullException("record");

@@ -15,8 +15,8 @@ class TrackStatus {
 public:
     static constexpr std::string_view SAVE_KEY_FORMAT = "TrackDataStatus_{0}";
 
-    bool m_Unlocked = false;                 // the player owns the track
-    Platform::DateTime m_UnlockedDateTime;   // when it was unlocked (minimum when never)
+    bool m_Unlocked = false;                // the player owns the track
+    Platform::DateTime m_UnlockedDateTime;  // when it was unlocked (minimum when never)
 
     /// The save key of a track's record.
     static std::string SaveKey(std::string_view id);

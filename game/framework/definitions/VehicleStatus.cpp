@@ -35,7 +35,9 @@ std::optional<VehicleStatus> VehicleStatus::FromJson(std::string_view text) {
     return status;
 }
 
-std::shared_ptr<VehicleStatus> VehicleStatus::Load(std::string_view id) { return SavedStatusRecord::Load<VehicleStatus>(id, kLogTag); }
+std::shared_ptr<VehicleStatus> VehicleStatus::Load(std::string_view id) {
+    return SavedStatusRecord::Load<VehicleStatus>(id, kLogTag);
+}
 
 void VehicleStatus::Save(std::string_view id, const std::shared_ptr<VehicleStatus>& record) {
     if (!record) throw ArgumentNullException("record");

@@ -17,9 +17,9 @@ class VehicleStatus {
 public:
     static constexpr std::string_view SAVE_KEY_FORMAT = "VehicleDataStatus_{0}";
 
-    bool m_Unlocked = false;                        // the player owns the car
-    bool m_ShownInGarage = false;                   // the garage has revealed it
-    Platform::DateTime m_UnlockedDateTime;          // when it was unlocked (minimum when never)
+    bool m_Unlocked = false;                // the player owns the car
+    bool m_ShownInGarage = false;           // the garage has revealed it
+    Platform::DateTime m_UnlockedDateTime;  // when it was unlocked (minimum when never)
 
     /// The save key of a car's record.
     static std::string SaveKey(std::string_view id);

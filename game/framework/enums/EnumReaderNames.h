@@ -28,10 +28,10 @@ std::span<const Tamsel::EnumName<E>> ReaderNamesOf() noexcept {
 
 }  // namespace Tamsel::Racing::Detail
 
-#define RACING_ENUM_READER_NAMES(EnumType)                                   \
-    template <>                                                              \
-    struct Tamsel::EnumNames<EnumType> {                                     \
-        static std::span<const Tamsel::EnumName<EnumType>> Get() noexcept {  \
-            return ::Tamsel::Racing::Detail::ReaderNamesOf<EnumType>();      \
-        }                                                                    \
+#define RACING_ENUM_READER_NAMES(EnumType)                                  \
+    template <>                                                             \
+    struct Tamsel::EnumNames<EnumType> {                                    \
+        static std::span<const Tamsel::EnumName<EnumType>> Get() noexcept { \
+            return ::Tamsel::Racing::Detail::ReaderNamesOf<EnumType>();     \
+        }                                                                   \
     };

@@ -27,10 +27,10 @@ public:
 
     static constexpr int FRAMES_BUFFER_SIZE = 5;  // frames of finger steps judged at release
 
-    Tamsel::Event<const TouchEvent&> SwipeBegan;                            // a finger began
-    Tamsel::Event<const TouchEvent&, Engine::Vector2> SwipeMoved;           // a step, in screen fractions
-    Tamsel::Event<const TouchEvent&, Engine::Vector2> SwipeEnded;           // the release momentum
-    Tamsel::Event<const TouchEvent&> TouchEnded;                            // every end and cancel
+    Tamsel::Event<const TouchEvent&> SwipeBegan;                   // a finger began
+    Tamsel::Event<const TouchEvent&, Engine::Vector2> SwipeMoved;  // a step, in screen fractions
+    Tamsel::Event<const TouchEvent&, Engine::Vector2> SwipeEnded;  // the release momentum
+    Tamsel::Event<const TouchEvent&> TouchEnded;                   // every end and cancel
 
     /// An inactive detector refuses new fingers; held ones run to their end.
     void SetIsActive(bool value) { m_IsActive = value; }
@@ -71,18 +71,18 @@ private:
     /// Forgets the swipe so far: ratio, step buffer and smoothing velocity.
     void ResetSwipe();
 
-    bool m_HandleMultipleTouch = false;                         // accept a finger while others are down
-    bool m_SwallowsTouches = false;                             // swallow the claimed fingers
+    bool m_HandleMultipleTouch = false;                                // accept a finger while others are down
+    bool m_SwallowsTouches = false;                                    // swallow the claimed fingers
     Input::TouchPriority m_Priority = Input::TouchPriority::Critical;  // registration priority
-    Engine::Vector2 m_SwipeThreshold{1.0f, 1.0f};               // per axis, pixels per frame
-    StepBuffer m_DeltaScreenRatioBuffer{FRAMES_BUFFER_SIZE};    // finger steps of the last frames, pixels
-    Engine::Vector2 m_CurrentMomentum;                          // smoothed velocity, fractions per second
-    Engine::Vector2 m_MomentumSmoothingVelocity;                // the smoothing's own velocity
-    Engine::Vector2 m_DeltaScreenRatio;                         // the swipe so far, fractions
-    bool m_DidTouchMove = false;                                // a step arrived this frame
-    bool m_IsActive = true;                                     // refuses new fingers when false
-    std::unique_ptr<Input::TouchableComponent> m_Touchable;     // its touch registration
-    Input::TouchHandler* m_TouchHandler = nullptr;              // the touchable's handler
+    Engine::Vector2 m_SwipeThreshold{1.0f, 1.0f};                      // per axis, pixels per frame
+    StepBuffer m_DeltaScreenRatioBuffer{FRAMES_BUFFER_SIZE};           // finger steps of the last frames, pixels
+    Engine::Vector2 m_CurrentMomentum;                                 // smoothed velocity, fractions per second
+    Engine::Vector2 m_MomentumSmoothingVelocity;                       // the smoothing's own velocity
+    Engine::Vector2 m_DeltaScreenRatio;                                // the swipe so far, fractions
+    bool m_DidTouchMove = false;                                       // a step arrived this frame
+    bool m_IsActive = true;                                            // refuses new fingers when false
+    std::unique_ptr<Input::TouchableComponent> m_Touchable;            // its touch registration
+    Input::TouchHandler* m_TouchHandler = nullptr;                     // the touchable's handler
 };
 
 }  // namespace Tamsel::Racing::VehicleSelection

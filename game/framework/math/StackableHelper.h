@@ -40,7 +40,7 @@ private:
     Engine::Ref<Engine::Collider> _collider;  // the object's collider
     int _spawnCount = 1;                      // copies the tools spawn
     eStackType _stackType = eStackType::YAxis;
-    float _extraOffset = 0.0f;                // added to the collider's size
+    float _extraOffset = 0.0f;  // added to the collider's size
 };
 
 }  // namespace Tamsel::Racing::Utilities

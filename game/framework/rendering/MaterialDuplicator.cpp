@@ -114,7 +114,8 @@ void MaterialDuplicator::DeleteGroupMaterial(std::string_view groupId) {
     if (found == m_IdToDuplicateMaterialDictionary.end()) return;
     MaterialPtr duplicate = found->second;
     m_IdToDuplicateMaterialDictionary.erase(found);
-    if (auto original = m_IdToOriginalMaterialDictionary.find(groupId); original != m_IdToOriginalMaterialDictionary.end())
+    if (auto original = m_IdToOriginalMaterialDictionary.find(groupId);
+        original != m_IdToOriginalMaterialDictionary.end())
         m_IdToOriginalMaterialDictionary.erase(original);
     std::erase(m_GroupDuplicateMaterials, duplicate);
     DestroyMaterial(duplicate);

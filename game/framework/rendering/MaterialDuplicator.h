@@ -91,7 +91,7 @@ private:
     std::map<int, RendererRecord> m_RenderersWithDuplicateMaterial;              // by renderer instance id
     std::map<MaterialKey, int> m_UseCounts;                                      // duplicate → slots using it
     std::map<std::string, MaterialPtr, std::less<>> m_IdToDuplicateMaterialDictionary;  // group id → duplicate
-    std::vector<MaterialPtr> m_GroupDuplicateMaterials;                          // group duplicates, in order
+    std::vector<MaterialPtr> m_GroupDuplicateMaterials;                                 // group duplicates, in order
     std::map<std::string, MaterialPtr, std::less<>> m_IdToOriginalMaterialDictionary;   // group id → its source
 };
 

@@ -43,7 +43,8 @@ public:
 
     // Resource folders of the built-in maps (text resources, no extension).
     static constexpr std::string_view InternalPuzzleSaveFilePathForLoading = "ChallengeMode/Jsons/Puzzles";
-    static constexpr std::string_view InternalRaceChallengeSaveFilePathForLoading = "ChallengeMode/Jsons/RaceChallenges";
+    static constexpr std::string_view InternalRaceChallengeSaveFilePathForLoading =
+        "ChallengeMode/Jsons/RaceChallenges";
     static constexpr std::string_view InternalWorldwideMapSaveFilePathForLoading = "Stadium/WorldwideMaps/Jsons";
     static constexpr std::string_view InternalWorldwideMapGridScreenshotSaveFilePathForLoading =
         "Stadium/WorldwideMaps/GridScreenshots";

@@ -91,7 +91,8 @@ Engine::Color SerializationHelper::DeSerializeColor(const Json::JsonObject& tabl
     bool ok = array != nullptr && array->size() >= 4;
     for (std::size_t i = 0; ok && i < 4; ++i) ok = TryDeserializeFloat((*array)[i], channels[i]);
     if (!ok) {
-        Detamsel::LogError(LOG_TAG, "[Serialization Helper] A colour is not an array of 4 numbers; (0, 0, 0, 0) is used");
+        Detamsel::LogError(LOG_TAG,
+                           "[Serialization Helper] A colour is not an array of 4 numbers; (0, 0, 0, 0) is used");
         return {0.0f, 0.0f, 0.0f, 0.0f};
     }
     return {channels[0], channels[1], channels[2], channels[3]};

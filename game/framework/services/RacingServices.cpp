@@ -30,9 +30,7 @@ void* RacingServices::Find(std::type_index type) {
     return found->second.typed;
 }
 
-void RacingServices::Remove(std::type_index type) {
-    Entries().erase(type);
-}
+void RacingServices::Remove(std::type_index type) { Entries().erase(type); }
 
 std::type_index RacingServices::SetUnderOwnType(Engine::Object* object) {
     if (object == nullptr) return typeid(void);
@@ -55,8 +53,6 @@ const void* RacingServices::Registered(std::type_index type) {
     return found == entries.end() ? nullptr : found->second.typed;
 }
 
-void RacingServices::Clear() {
-    Entries().clear();
-}
+void RacingServices::Clear() { Entries().clear(); }
 
 }  // namespace Tamsel::Racing

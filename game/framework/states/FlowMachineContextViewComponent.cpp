@@ -1,8 +1,8 @@
 #include "game/framework/states/FlowMachineContextViewComponent.h"
 
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/Format.h"
+#include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::Racing {

@@ -84,11 +84,11 @@ void MachineContext::UpdateCurrentState(eUpdateType type, float deltaTime) {
 
 void MachineContext::ValidateManualUpdate(bool isLateUpdate) {
     if (!m_UseEngineUpdate) return;
-    const char* format =
-        isLateUpdate ? "[Machine Context] Machine Context {0}'s manual late update is called, but it has "
-                       "(m_UseEngineUpdate) checked, this should not happen."
-                     : "[Machine Context] Machine Context {0}'s manual update is called, but it has "
-                       "(m_UseEngineUpdate) checked, this should not happen.";
+    const char* format = isLateUpdate
+                             ? "[Machine Context] Machine Context {0}'s manual late update is called, but it has "
+                               "(m_UseEngineUpdate) checked, this should not happen."
+                             : "[Machine Context] Machine Context {0}'s manual update is called, but it has "
+                               "(m_UseEngineUpdate) checked, this should not happen.";
     Engine::Debug::LogError(Tamsel::Format(format, name()), gameObject());
     m_UseEngineUpdate = false;
 }

@@ -93,19 +93,19 @@ protected:
     void LateUpdate() override;
     void OnDestroy() override;
 
-    Engine::Ref<MachineState> m_InitialState;      // entered by StartContext
+    Engine::Ref<MachineState> m_InitialState;         // entered by StartContext
     std::vector<Engine::Ref<MachineState>> m_States;  // the states, in list order
-    bool m_InitializeOnStart = false;              // initialise when the engine starts the component
-    bool m_ShowDebugMessages = false;              // states log their life-cycle calls
-    bool m_UseEngineUpdate = true;                 // the engine's frames advance the state
-    bool m_StartMachineOnInitialize = true;        // Initialize ends with StartContext
+    bool m_InitializeOnStart = false;                 // initialise when the engine starts the component
+    bool m_ShowDebugMessages = false;                 // states log their life-cycle calls
+    bool m_UseEngineUpdate = true;                    // the engine's frames advance the state
+    bool m_StartMachineOnInitialize = true;           // Initialize ends with StartContext
 
 private:
     void UpdateCurrentState(eUpdateType type, float deltaTime);
     /// Logs the misuse and turns engine updates off before a manual update.
     void ValidateManualUpdate(bool isLateUpdate);
 
-    std::string m_PreviousStateID;         // the state current before the last switch
+    std::string m_PreviousStateID;  // the state current before the last switch
     Engine::Ref<MachineState> m_CurrentState;
     bool m_IsInitialized = false;
     bool m_HasDoneCleanup = false;

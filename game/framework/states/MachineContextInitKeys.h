@@ -62,7 +62,8 @@ struct MachineContextInitKeys {
             "GridObjectManagerGridObjectTouchMovedAction";
         static constexpr std::string_view INIT_GRID_OBJECT_TOUCH_ENDED_ACTION =
             "GridObjectManagerGridObjectTouchEndedAction";
-        static constexpr std::string_view INIT_GRID_OBJECT_SELECTED_ACTION = "GridObjectManagerGridObjectSelectedAction";
+        static constexpr std::string_view INIT_GRID_OBJECT_SELECTED_ACTION =
+            "GridObjectManagerGridObjectSelectedAction";
         static constexpr std::string_view INIT_GRID_OBJECT_DESELECTED_ACTION =
             "GridObjectManagerGridObjectDeselectedAction";
         static constexpr std::string_view INIT_GRID_OBJECT_ROTATED_ACTION = "GridObjectManagerGridObjectRotatedAction";

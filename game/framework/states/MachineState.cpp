@@ -1,8 +1,8 @@
 #include "game/framework/states/MachineState.h"
 
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/Format.h"
+#include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "game/framework/states/MachineContext.h"
 

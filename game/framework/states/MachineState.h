@@ -73,13 +73,13 @@ protected:
     /// id through the parent's text field!" (once, while the field shows).
     void RefuseEditorStateId(std::string_view tag, std::string_view family);
 
-    bool m_ShowStateIdInEditor = true;           // the editor shows the free-text id
-    std::string m_StateID;                       // the id typed in the editor
-    bool m_AutoEndStateOnLateUpdate = false;     // end at the first late update
-    Engine::Ref<MachineState> m_NextState;       // the follower when this state ends
-    Tamsel::Event<> m_OnStateEnded;              // raised on a normal end
+    bool m_ShowStateIdInEditor = true;             // the editor shows the free-text id
+    std::string m_StateID;                         // the id typed in the editor
+    bool m_AutoEndStateOnLateUpdate = false;       // end at the first late update
+    Engine::Ref<MachineState> m_NextState;         // the follower when this state ends
+    Tamsel::Event<> m_OnStateEnded;                // raised on a normal end
     Engine::Ref<MachineContext> m_MachineContext;  // the owner, set by Initialize
-    bool m_IsStateActive = false;                // between start and end or cancel
+    bool m_IsStateActive = false;                  // between start and end or cancel
 };
 
 }  // namespace Tamsel::Racing

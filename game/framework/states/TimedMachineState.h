@@ -24,8 +24,8 @@ public:
     static void DescribeFields(Engine::FieldTable<TimedMachineState>& fields);
 
 protected:
-    float m_StateDuration = 0.0f;                   // seconds until the state ends
-    Racing::ManualUpdateTimer m_StateTimer{0.0f};   // the countdown
+    float m_StateDuration = 0.0f;                  // seconds until the state ends
+    Racing::ManualUpdateTimer m_StateTimer{0.0f};  // the countdown
 };
 
 }  // namespace Tamsel

@@ -85,9 +85,9 @@ private:
     void Load();
     void Save() const;
 
-    bool m_IsAutoUpdating = false;               // check for a new day every frame
-    Platform::DateTime m_LastNewDayDateTime;     // start of the last day seen (local midnight)
-    Tamsel::Event<> m_OnNewDayRefreshed;         // raised when a new day is detected
+    bool m_IsAutoUpdating = false;            // check for a new day every frame
+    Platform::DateTime m_LastNewDayDateTime;  // start of the last day seen (local midnight)
+    Tamsel::Event<> m_OnNewDayRefreshed;      // raised when a new day is detected
 };
 
 }  // namespace Tamsel::Racing

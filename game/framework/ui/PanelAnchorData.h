@@ -20,15 +20,15 @@ namespace Tamsel::Racing {
 struct PanelAnchorData {
     using Ease = Engine::Tweening::Ease;
 
-    std::string m_DataName;                                // a label for the editor
-    Engine::Ref<Engine::Transform> m_AnimationAnchor;      // the pose
-    bool m_AnimatePosition = false;                        // the position channel is used
-    float m_PositionAnimationDuration = 0.0f;              // seconds; 0 or less sets it at once
+    std::string m_DataName;                            // a label for the editor
+    Engine::Ref<Engine::Transform> m_AnimationAnchor;  // the pose
+    bool m_AnimatePosition = false;                    // the position channel is used
+    float m_PositionAnimationDuration = 0.0f;          // seconds; 0 or less sets it at once
     Ease m_PositionAnimationEaseType = Ease::Linear;
-    bool m_AnimateRotation = false;                        // the rotation channel is used
+    bool m_AnimateRotation = false;  // the rotation channel is used
     float m_RotationAnimationDuration = 0.0f;
     Ease m_RotationAnimationEaseType = Ease::Linear;
-    bool m_AnimateScale = false;                           // the scale channel is used
+    bool m_AnimateScale = false;  // the scale channel is used
     float m_ScaleAnimationDuration = 0.0f;
     Ease m_ScaleAnimationEaseType = Ease::Linear;
 

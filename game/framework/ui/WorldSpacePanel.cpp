@@ -95,17 +95,17 @@ void WorldSpacePanel::GenerateAnimationSequence(Sequence& animationSequence, con
     if (!target || !anchor) return;
     if (currentData->AnimatePosition()) {
         if (currentData->PositionAnimationDuration() > 0.0f)
-            animationSequence.Join(Engine::Tweening::DOMove(target, anchor->position(),
-                                                             currentData->PositionAnimationDuration())
-                                       .SetEase(currentData->PositionAnimationEaseType()));
+            animationSequence.Join(
+                Engine::Tweening::DOMove(target, anchor->position(), currentData->PositionAnimationDuration())
+                    .SetEase(currentData->PositionAnimationEaseType()));
         else
             target->setPosition(anchor->position());
     }
     if (currentData->AnimateRotation()) {
         if (currentData->RotationAnimationDuration() > 0.0f)
             animationSequence.Join(Engine::Tweening::DORotate(target, anchor->eulerAngles(),
-                                                               currentData->RotationAnimationDuration(),
-                                                               Engine::Tweening::RotateMode::Fast)
+                                                              currentData->RotationAnimationDuration(),
+                                                              Engine::Tweening::RotateMode::Fast)
                                        .SetEase(currentData->RotationAnimationEaseType()));
         else
             target->setEulerAngles(anchor->eulerAngles());

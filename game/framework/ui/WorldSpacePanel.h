@@ -22,9 +22,9 @@ namespace Tamsel::Racing {
 
 class WorldSpacePanel : public Engine::Behaviour {
 public:
-    Engine::Ref<Engine::Transform> m_AnimationTransform;   // the transform that is animated
-    std::vector<PanelAnchorData> m_ShowAnimationDatas;     // poses of showing, in order
-    std::vector<PanelAnchorData> m_HideAnimationDatas;     // poses of hiding, in order
+    Engine::Ref<Engine::Transform> m_AnimationTransform;  // the transform that is animated
+    std::vector<PanelAnchorData> m_ShowAnimationDatas;    // poses of showing, in order
+    std::vector<PanelAnchorData> m_HideAnimationDatas;    // poses of hiding, in order
 
     /// Raised when a list has played to its end; true when the panel is hidden.
     /// Adding a handler removes an equal one first.

@@ -33,7 +33,8 @@ void TRUtilities::ResetLocal(Engine::Transform* transform) {
 void TRUtilities::ResetAllTriggers(Engine::Animator* animator) {
     if (animator == nullptr) return;
     for (const auto& parameter : animator->parameters()) {
-        if (parameter.type == Engine::AnimatorControllerParameterType::Trigger) animator->ResetTrigger(parameter.nameHash);
+        if (parameter.type == Engine::AnimatorControllerParameterType::Trigger)
+            animator->ResetTrigger(parameter.nameHash);
     }
 }
 
@@ -140,7 +141,8 @@ std::string TRUtilities::AssetNameToEnum(std::string_view name, bool underscoreA
             Unicode::Append(result, Unicode::ToUpperInvariant(rune.Value));
         }
         bool nextIsDigit = false;
-        if (next < name.size()) nextIsDigit = (Unicode::Classify(Unicode::Decode(name, next).Value) & Unicode::DIGIT) != 0;
+        if (next < name.size())
+            nextIsDigit = (Unicode::Classify(Unicode::Decode(name, next).Value) & Unicode::DIGIT) != 0;
         endsWord = isLetter || (underscoreAfterNumber && isDigit && !nextIsDigit);
         first = false;
         offset = next;

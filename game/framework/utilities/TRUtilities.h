@@ -44,7 +44,9 @@ public:
     /// Rounds to `digits` decimals, an exact half to the even neighbour
     /// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
     static double Round(double value, int digits);
-    static float Round(float value, int digits) { return static_cast<float>(Round(static_cast<double>(value), digits)); }
+    static float Round(float value, int digits) {
+        return static_cast<float>(Round(static_cast<double>(value), digits));
+    }
 
     /// The remainder in 0..n-1 for positive n; n = 0 gives the value.
     static int Modulo(int value, int n);

@@ -5,12 +5,12 @@
 #include "engine/content/EnumNames.h"
 
 #define RACING_EVEHICLEEDGETYPE_LIST(X) \
-    X(NONE, 0) \
-    X(LIGHTWEIGHT, 1) \
-    X(STURDY, 2) \
-    X(TOP_SPEED, 3) \
-    X(BOOST_SPEED, 4) \
-    X(TRACTION, 5) \
+    X(NONE, 0)                          \
+    X(LIGHTWEIGHT, 1)                   \
+    X(STURDY, 2)                        \
+    X(TOP_SPEED, 3)                     \
+    X(BOOST_SPEED, 4)                   \
+    X(TRACTION, 5)                      \
     X(TRICKSTER, 6)
 
 namespace Tamsel::Racing::Vehicles {

@@ -37,7 +37,8 @@ float VehicleStats::AdjustedMaxVelocityJumpTileLength() const {
 }
 
 float VehicleStats::TAForwardSearchRadius() const {
-    return C().m_TAForwardSearchRadius + GetNumberOfEdges(eVehicleEdgeType::LIGHTWEIGHT) * C().m_LightweightIncreaseTARadius;
+    return C().m_TAForwardSearchRadius +
+           GetNumberOfEdges(eVehicleEdgeType::LIGHTWEIGHT) * C().m_LightweightIncreaseTARadius;
 }
 
 float VehicleStats::TractionSlopeAccelerationMultiplier() const {
@@ -97,9 +98,10 @@ bool VehicleStats::ValidatedVehicleEdges(const Engine::Object* definition) const
         if (pair == INCOMPATIBLE_EDGE_TYPES().end()) continue;
         if (std::find(m_VehicleEdges.begin(), m_VehicleEdges.end(), pair->second) == m_VehicleEdges.end()) continue;
         valid = false;
-        Debugging::Detamsel::LogErrorFormat("VehicleStats", definition,
-                                            "[Vehicle Stats] This Vehicle stats has incompatible edges in one list {0} and {1}!",
-                                            Engine::EnumToString(pair->first), Engine::EnumToString(pair->second));
+        Debugging::Detamsel::LogErrorFormat(
+            "VehicleStats", definition,
+            "[Vehicle Stats] This Vehicle stats has incompatible edges in one list {0} and {1}!",
+            Engine::EnumToString(pair->first), Engine::EnumToString(pair->second));
     }
     return valid;
 }

@@ -24,10 +24,10 @@ namespace Tamsel::Racing::Vehicles {
 
 /// One car's trick flags and the edge counts its last trick queries stored.
 struct VehicleTrickState {
-    bool m_PerformingTrick = false;   // a jump trick is running
-    bool m_TriggerTrickBoost = false; // the running trick ends in a boost
-    int m_TractionEdgeCount = 0;      // TRACTION edges at the last drift query
-    int m_TricksterEdgeCount = 0;     // TRICKSTER edges at the last trick query
+    bool m_PerformingTrick = false;    // a jump trick is running
+    bool m_TriggerTrickBoost = false;  // the running trick ends in a boost
+    int m_TractionEdgeCount = 0;       // TRACTION edges at the last drift query
+    int m_TricksterEdgeCount = 0;      // TRICKSTER edges at the last trick query
 };
 
 class VehicleStats {
@@ -36,7 +36,7 @@ public:
     static const std::map<eVehicleEdgeType, eVehicleEdgeType>& INCOMPATIBLE_EDGE_TYPES();
 
     std::shared_ptr<VehicleStatConstants> m_VehicleStatsConstants;  // the tuning constants
-    std::vector<eVehicleEdgeType> m_VehicleEdges;                     // duplicates allowed
+    std::vector<eVehicleEdgeType> m_VehicleEdges;                   // duplicates allowed
 
     const std::vector<eVehicleEdgeType>& VehicleEdges() const { return m_VehicleEdges; }
     /// The number of entries equal to the edge.

@@ -247,7 +247,8 @@ void LapforgeInitializer::ApplyDebugOverrides() const {
         if (auto* ftux = RacingServices::Get<Racing::FTUXController>()) ftux->SkipFtux();
     }
     if (m_UnlockAllProgression || m_MarketingCamera) {
-        if (auto* progression = RacingServices::Get<Racing::VehicleProgressionManager>()) progression->UnlockAllRewards();
+        if (auto* progression = RacingServices::Get<Racing::VehicleProgressionManager>())
+            progression->UnlockAllRewards();
     }
 }
 

@@ -49,18 +49,18 @@ public:
     };
 
     // Set in the content.
-    std::shared_ptr<Engine::DataAsset> m_ChallengeMapCollectionData;      // the built-in puzzle maps
-    std::shared_ptr<Engine::DataAsset> m_RaceChallengeMapCollectionData;  // the built-in race-challenge maps
-    std::shared_ptr<Engine::DataAsset> m_PuzzleProgressionData;           // the puzzles' progression data
-    std::shared_ptr<Engine::DataAsset> m_RaceChallengeProgressionData;    // the race challenges' progression data
-    std::shared_ptr<Racing::StageNameData> m_StageNameData;               // the track-name words for GameStatus
-    Engine::Ref<Racing::ValidatedTimeService> m_ValidateTimeServiceAsset; // template of the day clock
-    std::shared_ptr<Racing::SceneAmbientLight> m_DefaultSceneLighting;    // the ambient light applied at start
-    bool m_SkipFTUX = false;               // debug: skip the onboarding
-    bool m_UnlockAllProgression = false;   // debug: unlock every progression reward
-    bool m_MarketingCamera = false;        // build: marketing-camera build
-    bool m_UsePresavedMaps = false;        // build: use the pre-saved marketing maps
-    bool m_HideDebugging = false;          // build: hide the debug buttons
+    std::shared_ptr<Engine::DataAsset> m_ChallengeMapCollectionData;       // the built-in puzzle maps
+    std::shared_ptr<Engine::DataAsset> m_RaceChallengeMapCollectionData;   // the built-in race-challenge maps
+    std::shared_ptr<Engine::DataAsset> m_PuzzleProgressionData;            // the puzzles' progression data
+    std::shared_ptr<Engine::DataAsset> m_RaceChallengeProgressionData;     // the race challenges' progression data
+    std::shared_ptr<Racing::StageNameData> m_StageNameData;                // the track-name words for GameStatus
+    Engine::Ref<Racing::ValidatedTimeService> m_ValidateTimeServiceAsset;  // template of the day clock
+    std::shared_ptr<Racing::SceneAmbientLight> m_DefaultSceneLighting;     // the ambient light applied at start
+    bool m_SkipFTUX = false;                                               // debug: skip the onboarding
+    bool m_UnlockAllProgression = false;                                   // debug: unlock every progression reward
+    bool m_MarketingCamera = false;                                        // build: marketing-camera build
+    bool m_UsePresavedMaps = false;                                        // build: use the pre-saved marketing maps
+    bool m_HideDebugging = false;                                          // build: hide the debug buttons
     Racing::Ftux::eFtuxStepsType m_MinFtuxStep = Racing::Ftux::eFtuxStepsType::NONE;  // debug: lowest onboarding step
 
     /// "MarketingCamera" holds 1.

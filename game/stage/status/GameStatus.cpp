@@ -25,8 +25,8 @@ namespace {
 
 constexpr std::string_view kGameStatusLogTag = "GameStatus";
 
-using Tamsel::Debugging::Detamsel;
 using Players::PlayerData;
+using Tamsel::Debugging::Detamsel;
 
 Saving::SaveManager* ExistingSaveManager() {
     return Saving::SaveManager::IsInstanceNull() ? nullptr : Saving::SaveManager::Instance();
@@ -217,7 +217,8 @@ void GameStatus::SetStageNameData(std::shared_ptr<Racing::StageNameData> data) {
 void GameStatus::SetSelectedStageId(std::string stageId) {
     m_SelectedStageId = std::move(stageId);
     if (m_SelectedStageId == TEMP_STAGE_ID) return;
-    if (auto* saveManager = ExistingSaveManager()) saveManager->Save(SAVE_LAST_SELECTED_STAGE_ID, m_SelectedStageId, true);
+    if (auto* saveManager = ExistingSaveManager())
+        saveManager->Save(SAVE_LAST_SELECTED_STAGE_ID, m_SelectedStageId, true);
 }
 
 void GameStatus::CheckSufficientMemory() { m_HasSufficientMemory = NativeMemoryWarning::HasSufficientDiskSpace(); }

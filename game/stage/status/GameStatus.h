@@ -128,7 +128,7 @@ private:
     bool IsAhead(const Players::PlayerData& better, const Players::PlayerData& other) const;
 
     std::vector<std::pair<GameEnums::ePlayerID, PlayerDataPtr>> m_PlayerDatas;  // one per seat, in order
-    std::vector<PlayerDataPtr> m_PlayerDatasInRaceTimeOrder;                     // refilled by the orderings
+    std::vector<PlayerDataPtr> m_PlayerDatasInRaceTimeOrder;                    // refilled by the orderings
     std::shared_ptr<Racing::StageDataManager> m_StageDataManager;
     std::shared_ptr<Racing::StageNameData> m_StageNameData;
     std::string m_SelectedStageId;

@@ -17,7 +17,8 @@ namespace Tamsel::Racing::Players {
 class PlayerData {
 public:
     /// Any participant.
-    PlayerData(std::shared_ptr<Racing::VehicleDefinition> vehicleDefinition, GameEnums::ePlayerID playerID, bool isHuman);
+    PlayerData(std::shared_ptr<Racing::VehicleDefinition> vehicleDefinition, GameEnums::ePlayerID playerID,
+               bool isHuman);
     /// An AI opponent.
     PlayerData(GameEnums::ePlayerID playerID, std::shared_ptr<Racing::VehicleDefinition> vehicleDefinition);
 
