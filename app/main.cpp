@@ -16,14 +16,14 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
-#include "engine/input/Input.h"
-#include "engine/input/ScriptedInputSource.h"
 
 namespace {
 volatile std::sig_atomic_t s_StopSignal = 0;
@@ -119,7 +119,8 @@ int main(int argc, char** argv) {
         PrintStartUp(ran + 1);
     }));
 
-    if (!Engine::SceneManager::SceneExists(scene)) Engine::SceneManager::RegisterSceneBuilder(scene, [](Engine::Scene) {});
+    if (!Engine::SceneManager::SceneExists(scene))
+        Engine::SceneManager::RegisterSceneBuilder(scene, [](Engine::Scene) {});
     Engine::RuntimeInitialize::Boot(scene);
 
     while ((frames == 0 || ran < frames) && !Engine::Application::quitRequested()) {
