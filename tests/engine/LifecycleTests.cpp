@@ -89,8 +89,8 @@ Quartet AddQuartet() {
 struct QuartetCase {
     const char* name;
     std::function<void(Quartet&)> arrange;  // after the log is cleared, before the frame
-    std::vector<std::string> frame;        // what the next frame logs
-    std::vector<std::string> after;        // and the one after it (unchecked when empty)
+    std::vector<std::string> frame;         // what the next frame logs
+    std::vector<std::string> after;         // and the one after it (unchecked when empty)
 };
 
 // Each case on a fresh quartet, arranged once it has woken (and, with
@@ -310,9 +310,7 @@ TEST_F(LifecycleTest, ChangesDuringUpdateAndLateUpdateFollowWakeOrder) {
           "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
          {}},
         {"b adds e: e starts next frame, after the others in every pass",
-         [](Quartet& q) {
-             q.b->onUpdate = [&q] { q.b->gameObject()->AddComponent<Labelled<Recorder>>("e"); };
-         },
+         [](Quartet& q) { q.b->onUpdate = [&q] { q.b->gameObject()->AddComponent<Labelled<Recorder>>("e"); }; },
          {"a.Update@2", "b.Update@2", "e.Awake", "e.OnEnable", "c.Update@2", "d.Update@2", "a.LateUpdate@2",
           "b.LateUpdate@2", "c.LateUpdate@2", "d.LateUpdate@2"},
          {"e.Start@3", "a.Update@3", "b.Update@3", "c.Update@3", "d.Update@3", "e.Update@3", "a.LateUpdate@3",
@@ -404,7 +402,8 @@ TEST_F(LifecycleTest, EveryKindOfBehaviourGetsTheHooksItHas) {
     go->AddComponent<Private>();
     auto* built = go->AddComponent(std::unique_ptr<Component>(std::make_unique<Labelled<Recorder>>("built")));
     // Made by the type registry, as documents make their components.
-    TypeRegistry::Register<OnlyLate, Behaviour>("LifecycleTest.OnlyLate", +[](FieldTable<OnlyLate>&) {});
+    TypeRegistry::Register<OnlyLate, Behaviour>(
+        "LifecycleTest.OnlyLate", +[](FieldTable<OnlyLate>&) {});
     std::unique_ptr<Object> made = TypeRegistry::Find(typeid(OnlyLate))->Create();
     auto* late = static_cast<Behaviour*>(made.get());
     go->AddComponent(std::unique_ptr<Component>(static_cast<Component*>(made.release())));

@@ -46,7 +46,7 @@ TEST_F(RoutineTest, EachWaitResumesInTheRightFrame) {
         resumed.push_back(Time::frameCount());  // runs at once: frame 0
         co_await NextFrame{};
         resumed.push_back(Time::frameCount());  // 1
-        co_await WaitForSeconds{0.5f};           // 10 frames of 0.05 s
+        co_await WaitForSeconds{0.5f};          // 10 frames of 0.05 s
         resumed.push_back(Time::frameCount());  // 11
         co_await WaitUntil{[&] { return ready; }};
         resumed.push_back(Time::frameCount());
@@ -72,7 +72,7 @@ TEST_F(RoutineTest, EachWaitResumesInTheRightFrame) {
     Frame(0.05f);  // 16
     Frames(2, 0.05f);
     op->Complete();
-    Frame(0.05f);  // 19
+    Frame(0.05f);              // 19
     Time::setTimeScale(0.0f);  // real time goes on
     Frames(2, 0.05f);
     EXPECT_EQ(resumed, (std::vector<int>{0, 1, 11, 14, 15, 16, 19, 21}));

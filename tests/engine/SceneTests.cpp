@@ -18,9 +18,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (std::string name : {"Menu", "Level", "Overlay"}) {
-            SceneManager::RegisterSceneBuilder(name, [name](Scene scene) {
-                GameObject::Create(name + "Root", scene);
-            });
+            SceneManager::RegisterSceneBuilder(name, [name](Scene scene) { GameObject::Create(name + "Root", scene); });
         }
         SceneManager::SetBuildScenes({"Menu", "Level"});
     }

@@ -9,10 +9,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TestPaths.h"
 #include "engine/Application.h"
 #include "engine/Resources.h"
 #include "engine/content/TypeRegistry.h"
+#include "tests/support/TestPaths.h"
 
 namespace EngineTesting {
 

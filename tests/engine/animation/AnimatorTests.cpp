@@ -301,9 +301,10 @@ TEST_F(AnimatorTest, BehavioursAreCalledInOrderWithOneCopyPerAnimator) {
     Frame(0.1f);  // both updated during the crossfade
     Frame(0.1f);  // both updated: the crossfade (0.25 s) has run 0.2 s
     Frame(0.1f);  // it ends: Idle left, Run updated
-    EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{
-                         "idle:enter:Idle", "idle:update:Idle", "run:enter:Run", "idle:update:Idle", "idle:update:Idle",
-                         "run:update:Run", "idle:update:Idle", "run:update:Run", "idle:exit:Idle", "run:update:Run"}));
+    EXPECT_EQ(g_AnimatorLog,
+              (std::vector<std::string>{"idle:enter:Idle", "idle:update:Idle", "run:enter:Run", "idle:update:Idle",
+                                        "idle:update:Idle", "run:update:Run", "idle:update:Idle", "run:update:Run",
+                                        "idle:exit:Idle", "run:update:Run"}));
     EXPECT_EQ(second->GetBehaviour<RecordingBehaviour>()->updates, 0) << "manual animators wait for Update";
     g_AnimatorLog.clear();
     second->Update(0.1f);
@@ -343,7 +344,7 @@ TEST_F(AnimatorTest, SubStateMachinesReportEntryAndExitAndCallTheirBehavioursFor
     Frame();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Outer"));
     EXPECT_EQ(g_AnimatorLog, (std::vector<std::string>{"sub:machine-enter:Sub", "sub:enter:Inner", "sub:exit:Inner",
-                                               "sub:machine-exit:Sub"}));
+                                                       "sub:machine-exit:Sub"}));
 }
 
 TEST_F(AnimatorTest, OverrideControllerReplacesAClipForEveryStateThatPlaysIt) {

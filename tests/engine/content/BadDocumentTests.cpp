@@ -26,30 +26,38 @@ const BadDocument kBadDocuments[] = {
     {"wrong value type", R"("m_Speed": "fast")",
      R"(Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Speed: expected a number, found a string ("fast"))",
      eContentIssue::WrongValue},
-    {"unknown field", R"("m_Sped": 2)", "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Sped: Tests.Content.ContentSpinner has no such field",
+    {"unknown field", R"("m_Sped": 2)",
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Sped: Tests.Content.ContentSpinner has no such field",
      eContentIssue::UnknownField},
     {"dangling reference", R"("m_Target": {"ref": "Body/Nowhere", "component": "Transform"})",
      "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Target: no object 'Body/Nowhere' in the document",
      eContentIssue::DanglingReference},
     {"missing component", R"("m_Partner": {"ref": ""})",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Partner: the object '' has no Tests.Content.ContentSpinner",
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Partner: the object '' has no "
+     "Tests.Content.ContentSpinner",
      eContentIssue::DanglingReference},
     {"missing template", R"("m_Other": {"resource": "Templates/Nope"})",
      "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Other: no template 'Templates/Nope'",
      eContentIssue::DanglingReference},
     {"unknown enum name", R"("m_Mode": "Twirl")",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Mode: 'Twirl' is not a value of ContentTesting::eSpinMode (Idle, Spin, Wobble)",
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Mode: 'Twirl' is not a value of "
+     "ContentTesting::eSpinMode (Idle, Spin, Wobble)",
      eContentIssue::WrongValue},
     {"number out of range", R"("m_Turns": 4000000000)",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Turns: the number 4000000000 is outside", eContentIssue::WrongValue},
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Turns: the number 4000000000 is outside",
+     eContentIssue::WrongValue},
     {"bad list element", R"("m_Items": [{"ref": "Body"}, 5])",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Items[1]: expected a reference", eContentIssue::WrongValue},
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Items[1]: expected a reference",
+     eContentIssue::WrongValue},
     {"bad record field", R"("m_Path": [{"m_Wait": "long"}])",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Path[0].m_Wait: expected a number", eContentIssue::WrongValue},
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Path[0].m_Wait: expected a number",
+     eContentIssue::WrongValue},
     {"bad text value", R"("m_State": "lower")",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_State: 'lower' is not a valid", eContentIssue::WrongValue},
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_State: 'lower' is not a valid",
+     eContentIssue::WrongValue},
     {"short vector", R"("m_Axis": [1, 2])",
-     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Axis: expected [x, y, z], found a list", eContentIssue::WrongValue},
+     "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Axis: expected [x, y, z], found a list",
+     eContentIssue::WrongValue},
     {"reference to the wrong type", R"("m_Target": {"ref": "Body", "component": "ContentMarker"})",
      "Templates/Bad: Car/Body: Tests.Content.ContentSpinner.m_Target: the ContentMarker of 'Body' is not Transform",
      eContentIssue::WrongValue},
@@ -90,13 +98,12 @@ TEST_P(ContentBadDocumentTest, IsReportedWithItsPlaceAndTheRestLoads) {
     EXPECT_EQ(report.issues.front().document, "Templates/Bad");
 }
 
-INSTANTIATE_TEST_SUITE_P(Content, ContentBadDocumentTest, ::testing::ValuesIn(kBadDocuments),
-                         [](const auto& info) {
-                             std::string name = info.param.name;
-                             for (char& c : name)
-                                 if (c == ' ') c = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Content, ContentBadDocumentTest, ::testing::ValuesIn(kBadDocuments), [](const auto& info) {
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (c == ' ') c = '_';
+    return name;
+});
 
 // Problems outside the fields: the document itself, its objects, its components.
 TEST_F(ContentTest, BrokenDocumentsAreReportedAndNeverCrash) {

@@ -9,8 +9,10 @@ using namespace Engine;
 using namespace ContentTesting;
 
 TEST_F(ContentTest, TheCheckFindsEveryProblemAndWakesNothing) {
-    WriteResource("Templates/Good", R"({"components": [{"type": "Tests.Content.ContentSpinner", "fields": {"m_Speed": 2}}]})");
-    WriteResource("Templates/Broken", R"({"components": [{"type": "Nope"}, {"type": "ContentMarker", "fields": {"x": 1}}]})");
+    WriteResource("Templates/Good",
+                  R"({"components": [{"type": "Tests.Content.ContentSpinner", "fields": {"m_Speed": 2}}]})");
+    WriteResource("Templates/Broken",
+                  R"({"components": [{"type": "Nope"}, {"type": "ContentMarker", "fields": {"x": 1}}]})");
     WriteResource("Scenes/Level", R"({"roots": [{"name": "A", "components": [{"type": "Tests.Content.ContentSpinner",
         "fields": {"m_Partner": {"ref": "B", "component": "Tests.Content.ContentSpinner"}}}]}]})");
     WriteResource("Data/Tuning", R"({"type": "ContentSpinSettings", "fields": {"m_Laps": "many"}})");

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/EnumNames.h"
-#include "engine/math/AnimationCurve.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/math/AnimationCurve.h"
 
 namespace EnumTesting {
 
@@ -25,10 +25,9 @@ TEST(EngineEnumNames, ParseByNameOrNumberAndPrintByName) {
         std::optional<eGear> expected;
     };
     const Case cases[] = {
-        {"Neutral", eGear::Neutral}, {"Top", eGear::Top},       {"Highest", eGear::Top}, {"2", eGear::Second},
-        {"+1", eGear::First},        {"-1", eGear::Reverse},    {"7", static_cast<eGear>(7)},
-        {"neutral", std::nullopt},   {" Top", std::nullopt},    {"", std::nullopt},      {"300", std::nullopt},
-        {"1x", std::nullopt},
+        {"Neutral", eGear::Neutral}, {"Top", eGear::Top},    {"Highest", eGear::Top},      {"2", eGear::Second},
+        {"+1", eGear::First},        {"-1", eGear::Reverse}, {"7", static_cast<eGear>(7)}, {"neutral", std::nullopt},
+        {" Top", std::nullopt},      {"", std::nullopt},     {"300", std::nullopt},        {"1x", std::nullopt},
     };
     for (const Case& c : cases) EXPECT_EQ(EnumTryParse<eGear>(c.text), c.expected) << c.text;
 

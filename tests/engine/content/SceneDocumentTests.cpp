@@ -99,7 +99,8 @@ TEST_F(ContentSceneTest, ABuilderStillWinsAndBrokenScenesStillLoad) {
     EXPECT_NE(GameObject::Find("FromCode"), nullptr);
     EXPECT_EQ(GameObject::Find("Lift"), nullptr);
 
-    WriteResource("Scenes/Broken", R"({"roots": [{"name": "Kept"}, 7, {"name": "Also", "components": [{"type": "Gone"}]}]})");
+    WriteResource("Scenes/Broken",
+                  R"({"roots": [{"name": "Kept"}, 7, {"name": "Also", "components": [{"type": "Gone"}]}]})");
     ScopedLogCapture log;
     SceneManager::LoadScene("Broken");
     Frame();
@@ -109,4 +110,3 @@ TEST_F(ContentSceneTest, ABuilderStillWinsAndBrokenScenesStillLoad) {
     EXPECT_TRUE(log->Contains(LogType::Error, "Scenes/Broken: expected an object entry, found a number (7)"));
     EXPECT_TRUE(log->Contains(LogType::Error, "Scenes/Broken: Also: components[0]: unknown type 'Gone'"));
 }
-

@@ -142,15 +142,14 @@ TEST_F(ContentTemplateTest, InstancesAreIndependentAndPointAtTheirOwnObjects) {
     EXPECT_FLOAT_EQ(second->GetComponent<Spinner>()->m_Speed, 2.5f);
     EXPECT_FLOAT_EQ(second->GetComponent<Spinner>()->m_Path[0].m_Wait, 0.5f);
     EXPECT_FLOAT_EQ(car->GetComponent<Spinner>()->m_Speed, 2.5f);
-
 }
 
 TEST_F(ContentTemplateTest, CopiesRunTheirLifeCycleInOnePassAfterTheTreeExists) {
     GameObject* car = Content::LoadTemplate("Templates/Car");
     ASSERT_NE(car, nullptr);
     Instantiate(car);
-    EXPECT_EQ(LifeLog(), (std::vector<std::string>{"Awake Car (Clone)", "OnEnable Car (Clone)", "Awake Wheel",
-                                                   "OnEnable Wheel"}));
+    EXPECT_EQ(LifeLog(),
+              (std::vector<std::string>{"Awake Car (Clone)", "OnEnable Car (Clone)", "Awake Wheel", "OnEnable Wheel"}));
     LifeLog().clear();
     Frame();
     EXPECT_EQ(LifeLog(), (std::vector<std::string>{"Start Car (Clone)", "Start Wheel"}));

@@ -7,8 +7,7 @@
 namespace Engine {
 namespace {
 
-TEST(AnimationCurve, LinearEaseAndConstantShapes)
-{
+TEST(AnimationCurve, LinearEaseAndConstantShapes) {
     const AnimationCurve line = AnimationCurve::Linear(0, 0, 2, 10);
     struct Case {
         float t, expected;
@@ -26,8 +25,7 @@ TEST(AnimationCurve, LinearEaseAndConstantShapes)
     EXPECT_EQ(AnimationCurve::Linear(2, 3, 2, 9).length(), 1);
 }
 
-TEST(AnimationCurve, HermiteUsesTangentsScaledByTheSegmentLength)
-{
+TEST(AnimationCurve, HermiteUsesTangentsScaledByTheSegmentLength) {
     // Both values 0; leaving with slope 1 over a two-second segment.
     const AnimationCurve curve({Keyframe(0, 0, 0, 1), Keyframe(2, 0, 0, 0)});
     // h10(s) * dt * m0 with s = t / 2.
@@ -42,9 +40,9 @@ TEST(AnimationCurve, HermiteUsesTangentsScaledByTheSegmentLength)
     EXPECT_NEAR(arriving.Evaluate(0.5f), 2.5f, 1e-5f);
 }
 
-TEST(AnimationCurve, InfiniteTangentHoldsTheValue)
-{
-    const AnimationCurve step({Keyframe(0, 1, 0, Mathf::Infinity), Keyframe(1, 5, 0, 0), Keyframe(2, 3, Mathf::Infinity, 0)});
+TEST(AnimationCurve, InfiniteTangentHoldsTheValue) {
+    const AnimationCurve step(
+        {Keyframe(0, 1, 0, Mathf::Infinity), Keyframe(1, 5, 0, 0), Keyframe(2, 3, Mathf::Infinity, 0)});
     EXPECT_FLOAT_EQ(step.Evaluate(0.0f), 1.0f);
     EXPECT_FLOAT_EQ(step.Evaluate(0.99f), 1.0f);
     EXPECT_FLOAT_EQ(step.Evaluate(1.0f), 5.0f);
@@ -52,8 +50,7 @@ TEST(AnimationCurve, InfiniteTangentHoldsTheValue)
     EXPECT_FLOAT_EQ(step.Evaluate(2.0f), 3.0f);
 }
 
-TEST(AnimationCurve, WrapModesTable)
-{
+TEST(AnimationCurve, WrapModesTable) {
     struct Case {
         WrapMode pre, post;
         float t, expected;
@@ -77,12 +74,12 @@ TEST(AnimationCurve, WrapModesTable)
         AnimationCurve curve = AnimationCurve::Linear(1, 0, 3, 2);
         curve.preWrapMode = c.pre;
         curve.postWrapMode = c.post;
-        EXPECT_NEAR(curve.Evaluate(c.t), c.expected, 1e-5f) << ToString(c.pre) << "/" << ToString(c.post) << " at " << c.t;
+        EXPECT_NEAR(curve.Evaluate(c.t), c.expected, 1e-5f)
+            << ToString(c.pre) << "/" << ToString(c.post) << " at " << c.t;
     }
 }
 
-TEST(AnimationCurve, EmptyAndSingleKeyCurves)
-{
+TEST(AnimationCurve, EmptyAndSingleKeyCurves) {
     AnimationCurve curve;
     EXPECT_EQ(curve.Evaluate(3.0f), 0.0f);
     curve.preWrapMode = WrapMode::Loop;
@@ -90,8 +87,7 @@ TEST(AnimationCurve, EmptyAndSingleKeyCurves)
     for (float t : {-5.0f, 2.0f, 100.0f}) EXPECT_EQ(curve.Evaluate(t), 7.0f);
 }
 
-TEST(AnimationCurve, KeyEditingKeepsTimeOrder)
-{
+TEST(AnimationCurve, KeyEditingKeepsTimeOrder) {
     AnimationCurve curve;
     EXPECT_EQ(curve.AddKey(Keyframe(1, 10)), 0);
     EXPECT_EQ(curve.AddKey(Keyframe(3, 30)), 1);
@@ -124,8 +120,7 @@ TEST(AnimationCurve, KeyEditingKeepsTimeOrder)
     EXPECT_FLOAT_EQ(unsorted[2].time, 2.0f);
 }
 
-TEST(AnimationCurve, SmoothTangentsAverageNeighbourSlopes)
-{
+TEST(AnimationCurve, SmoothTangentsAverageNeighbourSlopes) {
     AnimationCurve peak({Keyframe(0, 0), Keyframe(1, 1, 5, 5), Keyframe(2, 0)});
     peak.SmoothTangents(1, 0.0f);
     EXPECT_FLOAT_EQ(peak[1].inTangent, 0.0f);

@@ -11,8 +11,7 @@ namespace {
 
 using Testing::Near;
 
-TEST(Color32, EveryByteSurvivesTheRoundTrip)
-{
+TEST(Color32, EveryByteSurvivesTheRoundTrip) {
     for (int i = 0; i < 256; ++i) {
         const auto b = static_cast<std::uint8_t>(i);
         const Color32 c(b, static_cast<std::uint8_t>(255 - i), b, static_cast<std::uint8_t>(i / 2));
@@ -21,15 +20,15 @@ TEST(Color32, EveryByteSurvivesTheRoundTrip)
     }
 }
 
-TEST(Color32, ConversionClampsAndRounds)
-{
+TEST(Color32, ConversionClampsAndRounds) {
     struct Case {
         float channel;
         int expected;
     };
     const Case cases[] = {
-        {0.0f, 0},   {1.0f, 255},  {-0.5f, 0},  {1.5f, 255}, {0.5f, 128},  // 127.5 rounds to the even 128
-        {0.002f, 1}, {0.001f, 0},  {0.998f, 254}, {std::numeric_limits<float>::quiet_NaN(), 0},
+        {0.0f, 0},   {1.0f, 255}, {-0.5f, 0},    {1.5f, 255},
+        {0.5f, 128},  // 127.5 rounds to the even 128
+        {0.002f, 1}, {0.001f, 0}, {0.998f, 254}, {std::numeric_limits<float>::quiet_NaN(), 0},
     };
     for (const Case& c : cases) EXPECT_EQ(Color32(Color(c.channel, 0, 0, 1)).r, c.expected) << c.channel;
     EXPECT_EQ(Color32(Color(0.5f / 255.0f + 2.0f / 255.0f, 0, 0, 0)).r, 2);  // 2.5 rounds to even
@@ -38,8 +37,7 @@ TEST(Color32, ConversionClampsAndRounds)
     EXPECT_EQ(Color32::LerpUnclamped(Color32(100, 0, 0, 0), Color32(200, 0, 0, 0), -2.0f).r, 0);
 }
 
-TEST(Color, OperatorsAndDerivedValues)
-{
+TEST(Color, OperatorsAndDerivedValues) {
     EXPECT_TRUE(Near(Color::red + Color::blue, Color(1, 0, 1, 2)));
     EXPECT_TRUE(Near(Color(0.5f, 0.5f, 1, 1) * Color(0.5f, 1, 0.25f, 0.5f), Color(0.25f, 0.5f, 0.25f, 0.5f)));
     EXPECT_TRUE(Near(Color::white * 0.5f, Color(0.5f, 0.5f, 0.5f, 0.5f)));
@@ -57,8 +55,7 @@ TEST(Color, OperatorsAndDerivedValues)
     EXPECT_FLOAT_EQ(c.linear().a, 0.3f);
 }
 
-TEST(Color, HsvTable)
-{
+TEST(Color, HsvTable) {
     struct Case {
         Color rgb;
         float h, s, v;

@@ -17,16 +17,14 @@ namespace {
 
 using Testing::Near;
 
-TEST(Ray, NormalisesItsDirection)
-{
+TEST(Ray, NormalisesItsDirection) {
     const Ray ray(Vector3(1, 0, 0), Vector3(0, 0, 5));
     EXPECT_TRUE(Near(ray.direction, Vector3::forward));
     EXPECT_TRUE(Near(ray.GetPoint(2.0f), Vector3(1, 0, 2)));
     EXPECT_TRUE(Near(Ray2D(Vector2::zero, Vector2(0, -3)).GetPoint(1.5f), Vector2(0, -1.5f)));
 }
 
-TEST(Plane, RaycastTable)
-{
+TEST(Plane, RaycastTable) {
     const Plane ground(Vector3::up, Vector3::zero);
     struct Case {
         Vector3 origin, direction;
@@ -53,8 +51,7 @@ TEST(Plane, RaycastTable)
     EXPECT_NEAR(enter, 4.0f, 1e-5f);
 }
 
-TEST(Plane, DistancesSidesAndEditing)
-{
+TEST(Plane, DistancesSidesAndEditing) {
     Plane p(Vector3(0, 2, 0), Vector3(0, 3, 0));
     EXPECT_TRUE(Near(p.normal, Vector3::up));
     EXPECT_FLOAT_EQ(p.distance, -3.0f);
@@ -79,8 +76,7 @@ TEST(Plane, DistancesSidesAndEditing)
     EXPECT_FLOAT_EQ(Plane(Vector3::right, 2.0f).GetDistanceToPoint(Vector3::zero), 2.0f);
 }
 
-TEST(Bounds, IntersectRayTable)
-{
+TEST(Bounds, IntersectRayTable) {
     const Bounds box(Vector3::zero, Vector3(2, 2, 2));
     struct Case {
         Vector3 origin, direction;
@@ -111,8 +107,7 @@ TEST(Bounds, IntersectRayTable)
     EXPECT_NEAR(d, 9.0f, 1e-5f);
 }
 
-TEST(Bounds, ContainmentGrowthAndDistance)
-{
+TEST(Bounds, ContainmentGrowthAndDistance) {
     Bounds b(Vector3(1, 1, 1), Vector3(2, 4, 6));
     EXPECT_TRUE(Near(b.extents, Vector3(1, 2, 3)));
     EXPECT_TRUE(Near(b.min(), Vector3(0, -1, -2)));
@@ -135,12 +130,11 @@ TEST(Bounds, ContainmentGrowthAndDistance)
     EXPECT_FLOAT_EQ(b.SqrDistance(Vector3(6, 7, 1)), 9.0f + 16.0f);
     EXPECT_FLOAT_EQ(b.SqrDistance(Vector3(1, 1, 1)), 0.0f);
 
-    EXPECT_TRUE(b.Intersects(Bounds(Vector3(4, 0, 0), Vector3(2, 2, 2))));   // touching
+    EXPECT_TRUE(b.Intersects(Bounds(Vector3(4, 0, 0), Vector3(2, 2, 2))));  // touching
     EXPECT_FALSE(b.Intersects(Bounds(Vector3(4.5f, 0, 0), Vector3(2, 2, 2))));
 }
 
-TEST(Rect, EdgesContainmentAndOverlap)
-{
+TEST(Rect, EdgesContainmentAndOverlap) {
     Rect r(1, 2, 4, 6);
     EXPECT_FLOAT_EQ(r.xMax(), 5.0f);
     EXPECT_FLOAT_EQ(r.yMax(), 8.0f);
@@ -171,8 +165,7 @@ TEST(Rect, EdgesContainmentAndOverlap)
     EXPECT_TRUE(Near(Rect::PointToNormalized(Rect(0, 0, 0, 0), Vector2(5, 5)), Vector2::zero));
 }
 
-TEST(IntBoxes, AreHalfOpen)
-{
+TEST(IntBoxes, AreHalfOpen) {
     const RectInt r(0, 0, 3, 2);
     EXPECT_TRUE(r.Contains(Vector2Int(2, 1)));
     EXPECT_FALSE(r.Contains(Vector2Int(3, 1)));

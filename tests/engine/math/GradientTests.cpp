@@ -10,14 +10,12 @@ namespace {
 
 using Testing::Near;
 
-TEST(Gradient, NewGradientIsOpaqueWhite)
-{
+TEST(Gradient, NewGradientIsOpaqueWhite) {
     const Gradient g;
     for (float t : {0.0f, 0.5f, 1.0f}) EXPECT_TRUE(Near(g.Evaluate(t), Color::white));
 }
 
-TEST(Gradient, BlendInterpolatesBetweenNeighbouringKeys)
-{
+TEST(Gradient, BlendInterpolatesBetweenNeighbouringKeys) {
     Gradient g;
     g.SetKeys({GradientColorKey(Color::red, 0.2f), GradientColorKey(Color::blue, 0.8f)},
               {GradientAlphaKey(1.0f, 0.0f), GradientAlphaKey(0.0f, 1.0f)});
@@ -26,18 +24,19 @@ TEST(Gradient, BlendInterpolatesBetweenNeighbouringKeys)
         Color expected;
     };
     const Case cases[] = {
-        {0.0f, Color(1, 0, 0, 1)},      {0.2f, Color(1, 0, 0, 0.8f)},  {0.5f, Color(0.5f, 0, 0.5f, 0.5f)},
-        {0.65f, Color(0.25f, 0, 0.75f, 0.35f)}, {0.8f, Color(0, 0, 1, 0.2f)}, {1.0f, Color(0, 0, 1, 0)},
-        {-3.0f, Color(1, 0, 0, 1)},     {3.0f, Color(0, 0, 1, 0)},
+        {0.0f, Color(1, 0, 0, 1)},          {0.2f, Color(1, 0, 0, 0.8f)},
+        {0.5f, Color(0.5f, 0, 0.5f, 0.5f)}, {0.65f, Color(0.25f, 0, 0.75f, 0.35f)},
+        {0.8f, Color(0, 0, 1, 0.2f)},       {1.0f, Color(0, 0, 1, 0)},
+        {-3.0f, Color(1, 0, 0, 1)},         {3.0f, Color(0, 0, 1, 0)},
     };
     for (const Case& c : cases) EXPECT_TRUE(Near(g.Evaluate(c.t), c.expected, 1e-5f)) << c.t;
 }
 
-TEST(Gradient, FixedTakesTheFirstKeyAtOrAfterTheTime)
-{
+TEST(Gradient, FixedTakesTheFirstKeyAtOrAfterTheTime) {
     Gradient g;
     g.mode = GradientMode::Fixed;
-    g.SetKeys({GradientColorKey(Color::red, 0.25f), GradientColorKey(Color::green, 0.5f), GradientColorKey(Color::blue, 1.0f)},
+    g.SetKeys({GradientColorKey(Color::red, 0.25f), GradientColorKey(Color::green, 0.5f),
+               GradientColorKey(Color::blue, 1.0f)},
               {GradientAlphaKey(0.5f, 0.5f), GradientAlphaKey(1.0f, 1.0f)});
     struct Case {
         float t;
@@ -50,8 +49,7 @@ TEST(Gradient, FixedTakesTheFirstKeyAtOrAfterTheTime)
     for (const Case& c : cases) EXPECT_TRUE(Near(g.Evaluate(c.t), c.expected)) << c.t;
 }
 
-TEST(Gradient, KeysAreSortedClampedAndLimitedToEight)
-{
+TEST(Gradient, KeysAreSortedClampedAndLimitedToEight) {
     std::vector<GradientColorKey> colors;
     std::vector<GradientAlphaKey> alphas;
     for (int i = 11; i >= 0; --i) {

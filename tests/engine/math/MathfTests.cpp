@@ -11,8 +11,7 @@
 namespace Engine {
 namespace {
 
-TEST(Mathf, Constants)
-{
+TEST(Mathf, Constants) {
     EXPECT_EQ(Mathf::Epsilon, std::numeric_limits<float>::denorm_min());
     EXPECT_GT(Mathf::Epsilon, 0.0f);
     EXPECT_FLOAT_EQ(Mathf::Deg2Rad * 180.0f, Mathf::PI);
@@ -21,8 +20,7 @@ TEST(Mathf, Constants)
     EXPECT_LT(Mathf::NegativeInfinity, 0.0f);
 }
 
-TEST(Mathf, ApproximatelyNearZeroAndForLargeValues)
-{
+TEST(Mathf, ApproximatelyNearZeroAndForLargeValues) {
     struct Case {
         float a, b;
         bool expected;
@@ -46,38 +44,35 @@ TEST(Mathf, ApproximatelyNearZeroAndForLargeValues)
     }
 }
 
-TEST(Mathf, RepeatTable)
-{
+TEST(Mathf, RepeatTable) {
     struct Case {
         float t, length, expected;
     };
     const Case cases[] = {
-        {5.0f, 3.0f, 2.0f},   {-1.0f, 3.0f, 2.0f},     {3.0f, 3.0f, 0.0f},      {0.0f, 3.0f, 0.0f},
-        {-3.0f, 3.0f, 0.0f},  {7.5f, 2.5f, 0.0f},      {370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f},
-        {-725.0f, 360.0f, 355.0f}, {0.25f, 1.0f, 0.25f}, {4.0f, 0.0f, 0.0f},     {4.0f, -2.0f, 0.0f},
+        {5.0f, 3.0f, 2.0f},        {-1.0f, 3.0f, 2.0f},  {3.0f, 3.0f, 0.0f},      {0.0f, 3.0f, 0.0f},
+        {-3.0f, 3.0f, 0.0f},       {7.5f, 2.5f, 0.0f},   {370.0f, 360.0f, 10.0f}, {-10.0f, 360.0f, 350.0f},
+        {-725.0f, 360.0f, 355.0f}, {0.25f, 1.0f, 0.25f}, {4.0f, 0.0f, 0.0f},      {4.0f, -2.0f, 0.0f},
     };
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::Repeat(c.t, c.length), c.expected) << c.t << " % " << c.length;
 }
 
-TEST(Mathf, PingPongTable)
-{
+TEST(Mathf, PingPongTable) {
     struct Case {
         float t, length, expected;
     };
-    const Case cases[] = {{0.0f, 2.0f, 0.0f}, {1.0f, 2.0f, 1.0f}, {2.0f, 2.0f, 2.0f}, {3.0f, 2.0f, 1.0f},
+    const Case cases[] = {{0.0f, 2.0f, 0.0f}, {1.0f, 2.0f, 1.0f}, {2.0f, 2.0f, 2.0f},  {3.0f, 2.0f, 1.0f},
                           {4.0f, 2.0f, 0.0f}, {5.5f, 2.0f, 1.5f}, {-1.0f, 2.0f, 1.0f}, {7.0f, 0.0f, 0.0f}};
     for (const Case& c : cases) EXPECT_FLOAT_EQ(Mathf::PingPong(c.t, c.length), c.expected) << c.t;
 }
 
-TEST(Mathf, DeltaAngleTable)
-{
+TEST(Mathf, DeltaAngleTable) {
     struct Case {
         float current, target, expected;
     };
     const Case cases[] = {
-        {0.0f, 90.0f, 90.0f},   {90.0f, 0.0f, -90.0f},    {10.0f, 350.0f, -20.0f}, {350.0f, 10.0f, 20.0f},
-        {0.0f, 180.0f, 180.0f}, {0.0f, 540.0f, 180.0f},   {0.0f, -180.0f, 180.0f}, {0.0f, 181.0f, -179.0f},
-        {1080.0f, 0.0f, 0.0f},  {-720.0f, 45.0f, 45.0f},  {-170.0f, 170.0f, -20.0f},
+        {0.0f, 90.0f, 90.0f},   {90.0f, 0.0f, -90.0f},   {10.0f, 350.0f, -20.0f},   {350.0f, 10.0f, 20.0f},
+        {0.0f, 180.0f, 180.0f}, {0.0f, 540.0f, 180.0f},  {0.0f, -180.0f, 180.0f},   {0.0f, 181.0f, -179.0f},
+        {1080.0f, 0.0f, 0.0f},  {-720.0f, 45.0f, 45.0f}, {-170.0f, 170.0f, -20.0f},
     };
     for (const Case& c : cases) {
         const float d = Mathf::DeltaAngle(c.current, c.target);
@@ -87,8 +82,7 @@ TEST(Mathf, DeltaAngleTable)
     }
 }
 
-TEST(Mathf, AngleInterpolationTakesTheShortWay)
-{
+TEST(Mathf, AngleInterpolationTakesTheShortWay) {
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(350.0f, 10.0f, 0.5f), 360.0f);
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(10.0f, 350.0f, 0.5f), 0.0f);
     EXPECT_FLOAT_EQ(Mathf::LerpAngle(0.0f, 90.0f, 2.0f), 90.0f);  // t is clamped
@@ -99,8 +93,7 @@ TEST(Mathf, AngleInterpolationTakesTheShortWay)
     EXPECT_FLOAT_EQ(Mathf::MoveTowards(0.0f, 10.0f, -2.0f), -2.0f);
 }
 
-TEST(Mathf, InterpolationAndClamping)
-{
+TEST(Mathf, InterpolationAndClamping) {
     EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 0.5f), 3.0f);
     EXPECT_FLOAT_EQ(Mathf::Lerp(2.0f, 4.0f, 1.5f), 4.0f);
     EXPECT_FLOAT_EQ(Mathf::LerpUnclamped(2.0f, 4.0f, 1.5f), 5.0f);
@@ -122,22 +115,20 @@ TEST(Mathf, InterpolationAndClamping)
     EXPECT_EQ(Mathf::Sign(-3.0f), -1.0f);
 }
 
-TEST(Mathf, RoundHalfToEven)
-{
+TEST(Mathf, RoundHalfToEven) {
     struct Case {
         float value, expected;
     };
-    const Case cases[] = {{0.5f, 0.0f},   {1.5f, 2.0f},   {2.5f, 2.0f},   {3.5f, 4.0f},  {-0.5f, 0.0f},
-                          {-1.5f, -2.0f}, {-2.5f, -2.0f}, {2.4f, 2.0f},   {2.6f, 3.0f},  {-2.6f, -3.0f},
-                          {0.49999997f, 0.0f}, {1e9f, 1e9f}};
+    const Case cases[] = {{0.5f, 0.0f},  {1.5f, 2.0f},   {2.5f, 2.0f},        {3.5f, 4.0f},
+                          {-0.5f, 0.0f}, {-1.5f, -2.0f}, {-2.5f, -2.0f},      {2.4f, 2.0f},
+                          {2.6f, 3.0f},  {-2.6f, -3.0f}, {0.49999997f, 0.0f}, {1e9f, 1e9f}};
     for (const Case& c : cases) {
         EXPECT_EQ(Mathf::Round(c.value), c.expected) << c.value;
         EXPECT_EQ(Mathf::RoundToInt(c.value), static_cast<int>(c.expected)) << c.value;
     }
 }
 
-TEST(Mathf, ToIntConversionsAreSafe)
-{
+TEST(Mathf, ToIntConversionsAreSafe) {
     EXPECT_EQ(Mathf::FloorToInt(-0.5f), -1);
     EXPECT_EQ(Mathf::CeilToInt(-0.5f), 0);
     EXPECT_EQ(Mathf::FloorToInt(2.999f), 2);
@@ -148,16 +139,24 @@ TEST(Mathf, ToIntConversionsAreSafe)
     EXPECT_EQ(Mathf::CeilToInt(Mathf::Infinity), std::numeric_limits<int>::max());
 }
 
-TEST(Mathf, PowersOfTwo)
-{
+TEST(Mathf, PowersOfTwo) {
     struct Case {
         int value, next, closest;
         bool isPower;
     };
     const Case cases[] = {
-        {0, 0, 0, false},       {1, 1, 1, true},         {2, 2, 2, true},        {3, 4, 4, false},
-        {5, 8, 4, false},       {6, 8, 8, false},        {7, 8, 8, false},       {90, 128, 64, false},
-        {100, 128, 128, false}, {1000, 1024, 1024, false}, {1024, 1024, 1024, true}, {-8, 0, 0, false},
+        {0, 0, 0, false},
+        {1, 1, 1, true},
+        {2, 2, 2, true},
+        {3, 4, 4, false},
+        {5, 8, 4, false},
+        {6, 8, 8, false},
+        {7, 8, 8, false},
+        {90, 128, 64, false},
+        {100, 128, 128, false},
+        {1000, 1024, 1024, false},
+        {1024, 1024, 1024, true},
+        {-8, 0, 0, false},
         {1 << 30, 1 << 30, 1 << 30, true},
     };
     for (const Case& c : cases) {
@@ -170,8 +169,7 @@ TEST(Mathf, PowersOfTwo)
     EXPECT_EQ(Mathf::ClosestPowerOfTwo(std::numeric_limits<int>::max()), 1 << 30);
 }
 
-TEST(Mathf, GammaCurves)
-{
+TEST(Mathf, GammaCurves) {
     EXPECT_FLOAT_EQ(Mathf::GammaToLinearSpace(0.04f), 0.04f / 12.92f);
     EXPECT_NEAR(Mathf::GammaToLinearSpace(0.5f), 0.21404f, 1e-5f);
     EXPECT_NEAR(Mathf::LinearToGammaSpace(0.21404f), 0.5f, 1e-5f);
@@ -182,8 +180,7 @@ TEST(Mathf, GammaCurves)
 }
 
 // Runs a damping loop and checks that it approaches the target from one side and arrives.
-void ExpectConvergesWithoutOvershoot(float start, float target, float smoothTime, float dt, float initialVelocity)
-{
+void ExpectConvergesWithoutOvershoot(float start, float target, float smoothTime, float dt, float initialVelocity) {
     float current = start;
     float velocity = initialVelocity;
     const float direction = target > start ? 1.0f : -1.0f;
@@ -198,31 +195,26 @@ void ExpectConvergesWithoutOvershoot(float start, float target, float smoothTime
     EXPECT_NEAR(current, target, 1e-3f);
 }
 
-TEST(Mathf, SmoothDampConvergesWithoutOvershoot)
-{
+TEST(Mathf, SmoothDampConvergesWithoutOvershoot) {
     struct Case {
         float start, target, smoothTime, dt;
     };
     const Case cases[] = {
-        {0.0f, 10.0f, 0.3f, 1.0f / 60.0f},
-        {0.0f, 10.0f, 0.3f, 0.5f},   // a frame longer than the smoothing time
-        {10.0f, -5.0f, 0.1f, 0.25f},
-        {0.0f, 1.0f, 0.0f, 0.02f},   // smooth time floored at 0.0001
+        {0.0f, 10.0f, 0.3f, 1.0f / 60.0f}, {0.0f, 10.0f, 0.3f, 0.5f},  // a frame longer than the smoothing time
+        {10.0f, -5.0f, 0.1f, 0.25f},       {0.0f, 1.0f, 0.0f, 0.02f},  // smooth time floored at 0.0001
         {100.0f, 100.5f, 2.0f, 0.1f},
     };
     for (const Case& c : cases) ExpectConvergesWithoutOvershoot(c.start, c.target, c.smoothTime, c.dt, 0.0f);
 }
 
-TEST(Mathf, SmoothDampStopsAtTheTargetWhenVelocityWouldCarryItPast)
-{
+TEST(Mathf, SmoothDampStopsAtTheTargetWhenVelocityWouldCarryItPast) {
     float velocity = 100.0f;
     const float out = Mathf::SmoothDamp(9.0f, 10.0f, velocity, 0.3f, Mathf::Infinity, 0.1f);
     EXPECT_EQ(out, 10.0f);
     EXPECT_EQ(velocity, 0.0f);
 }
 
-TEST(Mathf, SmoothDampHonoursMaxSpeedAndZeroFrameTime)
-{
+TEST(Mathf, SmoothDampHonoursMaxSpeedAndZeroFrameTime) {
     float current = 0.0f;
     float velocity = 0.0f;
     for (int i = 0; i < 100; ++i) current = Mathf::SmoothDamp(current, 100.0f, velocity, 0.3f, 1.0f, 0.01f);
@@ -235,19 +227,18 @@ TEST(Mathf, SmoothDampHonoursMaxSpeedAndZeroFrameTime)
     EXPECT_EQ(Mathf::SmoothDamp(10.0f, 5.0f, velocity, 0.3f, Mathf::Infinity, 0.0f), 10.0f);
 }
 
-TEST(Mathf, SmoothDampAngleGoesTheShortWayRound)
-{
+TEST(Mathf, SmoothDampAngleGoesTheShortWayRound) {
     float current = 350.0f;
     float velocity = 0.0f;
     const float first = Mathf::SmoothDampAngle(current, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.02f);
     EXPECT_GT(first, 350.0f);
     current = first;
-    for (int i = 0; i < 500; ++i) current = Mathf::SmoothDampAngle(current, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.02f);
+    for (int i = 0; i < 500; ++i)
+        current = Mathf::SmoothDampAngle(current, 10.0f, velocity, 0.2f, Mathf::Infinity, 0.02f);
     EXPECT_NEAR(Mathf::DeltaAngle(current, 10.0f), 0.0f, 1e-3f);
 }
 
-TEST(Mathf, PerlinNoiseIsSmoothGradientNoiseInUnitRange)
-{
+TEST(Mathf, PerlinNoiseIsSmoothGradientNoiseInUnitRange) {
     float minV = 1.0f, maxV = 0.0f;
     double sum = 0.0, sumSq = 0.0;
     int n = 0;

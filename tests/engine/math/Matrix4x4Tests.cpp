@@ -12,8 +12,7 @@ namespace {
 using Testing::Near;
 using Testing::SameRotation;
 
-TEST(Matrix4x4, StorageIsColumnMajorWithRowColumnNames)
-{
+TEST(Matrix4x4, StorageIsColumnMajorWithRowColumnNames) {
     Matrix4x4 m = Matrix4x4::Translate(Vector3(1, 2, 3));
     EXPECT_EQ(m.m03, 1.0f);
     EXPECT_EQ(m(1, 3), 2.0f);
@@ -32,8 +31,7 @@ TEST(Matrix4x4, StorageIsColumnMajorWithRowColumnNames)
     static_assert(Matrix4x4::identity.m33 == 1.0f && Matrix4x4::zero.m00 == 0.0f);
 }
 
-TEST(Matrix4x4, TrsComposesScaleThenRotationThenTranslationAndInverts)
-{
+TEST(Matrix4x4, TrsComposesScaleThenRotationThenTranslationAndInverts) {
     struct Case {
         Vector3 pos;
         Vector3 euler;
@@ -72,8 +70,7 @@ TEST(Matrix4x4, TrsComposesScaleThenRotationThenTranslationAndInverts)
     }
 }
 
-TEST(Matrix4x4, ProductsTransposeAndSingularInverse)
-{
+TEST(Matrix4x4, ProductsTransposeAndSingularInverse) {
     const Matrix4x4 a = Matrix4x4::TRS(Vector3(1, 2, 3), Quaternion::Euler(10, 20, 30), Vector3(1, 2, 1));
     const Matrix4x4 b = Matrix4x4::Perspective(60, 1.5f, 0.3f, 100);
     const Vector4 v(0.5f, -1, -4, 1);
@@ -85,8 +82,7 @@ TEST(Matrix4x4, ProductsTransposeAndSingularInverse)
     EXPECT_TRUE(Near(b.inverse().MultiplyPoint(b.MultiplyPoint(Vector3(1, 2, -10))), Vector3(1, 2, -10), 1e-3f));
 }
 
-TEST(Matrix4x4, ValidTrsRejectsShearAndZeroScale)
-{
+TEST(Matrix4x4, ValidTrsRejectsShearAndZeroScale) {
     Matrix4x4 shear = Matrix4x4::identity;
     shear.m01 = 0.5f;
     EXPECT_FALSE(shear.ValidTRS());
@@ -95,8 +91,7 @@ TEST(Matrix4x4, ValidTrsRejectsShearAndZeroScale)
     EXPECT_TRUE(Matrix4x4::identity.ValidTRS());
 }
 
-TEST(Matrix4x4, PerspectiveMapsTheFrustumToClipSpace)
-{
+TEST(Matrix4x4, PerspectiveMapsTheFrustumToClipSpace) {
     // 90 degrees vertical, twice as wide: the near plane at z = -1 spans x in [-2, 2], y in [-1, 1].
     const Matrix4x4 p = Matrix4x4::Perspective(90.0f, 2.0f, 1.0f, 100.0f);
     struct Case {
@@ -115,8 +110,7 @@ TEST(Matrix4x4, PerspectiveMapsTheFrustumToClipSpace)
     EXPECT_FLOAT_EQ(clip.w, 50.0f);
 }
 
-TEST(Matrix4x4, OrthoMapsTheBoxToClipSpace)
-{
+TEST(Matrix4x4, OrthoMapsTheBoxToClipSpace) {
     const Matrix4x4 o = Matrix4x4::Ortho(-2, 2, -1, 1, 0.1f, 10);
     struct Case {
         Vector3 view;
@@ -131,8 +125,7 @@ TEST(Matrix4x4, OrthoMapsTheBoxToClipSpace)
     EXPECT_TRUE(Near(offCenter.MultiplyPoint(Vector3(5, 2.5f, 0)), Vector3(0, 0, 0), 1e-5f));
 }
 
-TEST(Matrix4x4, DegenerateProjectionsAreLoggedAndGiveIdentity)
-{
+TEST(Matrix4x4, DegenerateProjectionsAreLoggedAndGiveIdentity) {
     ScopedLogCapture log;
     EXPECT_TRUE(Matrix4x4::Perspective(60, 1, 5, 5).isIdentity());
     EXPECT_TRUE(Matrix4x4::Perspective(0, 1, 1, 5).isIdentity());
@@ -141,8 +134,7 @@ TEST(Matrix4x4, DegenerateProjectionsAreLoggedAndGiveIdentity)
     EXPECT_TRUE(log->Contains(LogType::Error, "Matrix4x4.Perspective"));
 }
 
-TEST(Matrix4x4, LookAtPlacesAnObjectFacingTheTarget)
-{
+TEST(Matrix4x4, LookAtPlacesAnObjectFacingTheTarget) {
     EXPECT_TRUE(Matrix4x4::LookAt(Vector3::zero, Vector3(0, 0, 5), Vector3::up).isIdentity());
     const Matrix4x4 m = Matrix4x4::LookAt(Vector3(1, 2, 3), Vector3(4, 2, 3), Vector3::up);
     EXPECT_TRUE(Near(m.MultiplyPoint3x4(Vector3::forward * 3.0f), Vector3(4, 2, 3), 1e-5f));

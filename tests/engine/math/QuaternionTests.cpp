@@ -17,14 +17,12 @@ using Testing::SameRotation;
 // Y towards Z about X, Z towards X about Y, X towards Y about Z).
 struct Mat3 {
     double m[3][3];
-    Vector3 operator*(Vector3 v) const
-    {
+    Vector3 operator*(Vector3 v) const {
         return {static_cast<float>(m[0][0] * v.x + m[0][1] * v.y + m[0][2] * v.z),
                 static_cast<float>(m[1][0] * v.x + m[1][1] * v.y + m[1][2] * v.z),
                 static_cast<float>(m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z)};
     }
-    Mat3 operator*(const Mat3& o) const
-    {
+    Mat3 operator*(const Mat3& o) const {
         Mat3 r{};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
@@ -33,44 +31,38 @@ struct Mat3 {
     }
 };
 constexpr double kRad = 3.14159265358979323846 / 180.0;
-Mat3 RotX(double deg)
-{
+Mat3 RotX(double deg) {
     const double c = std::cos(deg * kRad), s = std::sin(deg * kRad);
     return {{{1, 0, 0}, {0, c, -s}, {0, s, c}}};
 }
-Mat3 RotY(double deg)
-{
+Mat3 RotY(double deg) {
     const double c = std::cos(deg * kRad), s = std::sin(deg * kRad);
     return {{{c, 0, s}, {0, 1, 0}, {-s, 0, c}}};
 }
-Mat3 RotZ(double deg)
-{
+Mat3 RotZ(double deg) {
     const double c = std::cos(deg * kRad), s = std::sin(deg * kRad);
     return {{{c, -s, 0}, {s, c, 0}, {0, 0, 1}}};
 }
 
-TEST(Quaternion, RotatesAxesAsTheEulerConventionSays)
-{
+TEST(Quaternion, RotatesAxesAsTheEulerConventionSays) {
     struct Case {
         Vector3 euler;
         Vector3 v;
         Vector3 expected;
     };
     const Case cases[] = {
-        {{0, 90, 0}, Vector3::forward, Vector3::right},   // yaw right
-        {{0, -90, 0}, Vector3::forward, Vector3::left},
-        {{90, 0, 0}, Vector3::forward, Vector3::down},    // pitch down
-        {{90, 0, 0}, Vector3::up, Vector3::forward},
-        {{0, 0, 90}, Vector3::right, Vector3::up},        // roll
-        {{0, 0, 90}, Vector3::up, Vector3::left},
-        {{0, 180, 0}, Vector3::forward, Vector3::back},
+        {{0, 90, 0}, Vector3::forward, Vector3::right},                                                  // yaw right
+        {{0, -90, 0}, Vector3::forward, Vector3::left},  {{90, 0, 0}, Vector3::forward, Vector3::down},  // pitch down
+        {{90, 0, 0}, Vector3::up, Vector3::forward},     {{0, 0, 90}, Vector3::right, Vector3::up},      // roll
+        {{0, 0, 90}, Vector3::up, Vector3::left},        {{0, 180, 0}, Vector3::forward, Vector3::back},
         {{0, 0, 0}, Vector3(1, 2, 3), Vector3(1, 2, 3)},
     };
-    for (const Case& c : cases) EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.v, c.expected)) << c.euler.x << "," << c.euler.y << "," << c.euler.z;
+    for (const Case& c : cases)
+        EXPECT_TRUE(Near(Quaternion::Euler(c.euler) * c.v, c.expected))
+            << c.euler.x << "," << c.euler.y << "," << c.euler.z;
 }
 
-TEST(Quaternion, EulerAppliesZThenXThenY)
-{
+TEST(Quaternion, EulerAppliesZThenXThenY) {
     const Vector3 eulers[] = {{30, 45, 60}, {-20, 170, 95}, {80, -30, 10}, {10, 20, -150}, {135, 225, 315}};
     const Vector3 points[] = {Vector3::forward, Vector3::up, Vector3(1.0f, -2.0f, 0.5f)};
     for (Vector3 e : eulers) {
@@ -78,15 +70,15 @@ TEST(Quaternion, EulerAppliesZThenXThenY)
         const Quaternion q = Quaternion::Euler(e);
         for (Vector3 p : points) EXPECT_TRUE(Near(q * p, m * p, 1e-5f)) << e.x << "," << e.y << "," << e.z;
         // The same as composing single-axis rotations, and as the TRS matrix.
-        const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::up) * Quaternion::AngleAxis(e.x, Vector3::right) *
+        const Quaternion composed = Quaternion::AngleAxis(e.y, Vector3::up) *
+                                    Quaternion::AngleAxis(e.x, Vector3::right) *
                                     Quaternion::AngleAxis(e.z, Vector3::forward);
         EXPECT_TRUE(SameRotation(q, composed, 1e-5f));
         EXPECT_TRUE(Near(Matrix4x4::Rotate(q).MultiplyVector(points[2]), m * points[2], 1e-5f));
     }
 }
 
-TEST(Quaternion, EulerAnglesRoundTripInto0To360)
-{
+TEST(Quaternion, EulerAnglesRoundTripInto0To360) {
     struct Case {
         Vector3 in;
         Vector3 expected;
@@ -101,10 +93,10 @@ TEST(Quaternion, EulerAnglesRoundTripInto0To360)
         {{45, 359.5f, 0.5f}, {45, 359.5f, 0.5f}, 1e-3f},
         {{89.9f, 30, 20}, {89.9f, 30, 20}, 0.02f},
         {{-89.9f, 30, 20}, {270.1f, 30, 20}, 0.02f},
-        {{90, 30, 20}, {90, 10, 0}, 1e-3f},      // gimbal: only yaw - roll is defined; roll reads 0
-        {{-90, 30, 20}, {270, 50, 0}, 1e-3f},    // gimbal: only yaw + roll is defined
+        {{90, 30, 20}, {90, 10, 0}, 1e-3f},    // gimbal: only yaw - roll is defined; roll reads 0
+        {{-90, 30, 20}, {270, 50, 0}, 1e-3f},  // gimbal: only yaw + roll is defined
         {{270, 0, 0}, {270, 0, 0}, 1e-3f},
-        {{180, 0, 0}, {0, 180, 180}, 1e-3f},     // the same rotation with pitch in range
+        {{180, 0, 0}, {0, 180, 180}, 1e-3f},  // the same rotation with pitch in range
         {{100, 0, 0}, {80, 180, 180}, 1e-3f},
     };
     for (const Case& c : cases) {
@@ -123,8 +115,7 @@ TEST(Quaternion, EulerAnglesRoundTripInto0To360)
     }
 }
 
-TEST(Quaternion, EulerAnglesStayFaithfulCloseToThePoles)
-{
+TEST(Quaternion, EulerAnglesStayFaithfulCloseToThePoles) {
     for (float pitch : {89.0f, 89.99f, 89.999f, 90.0f, -89.99f, -89.999f, -90.0f}) {
         for (float yaw : {0.0f, 33.0f, 200.0f}) {
             for (float roll : {0.0f, 15.0f, -120.0f}) {
@@ -137,8 +128,7 @@ TEST(Quaternion, EulerAnglesStayFaithfulCloseToThePoles)
     }
 }
 
-TEST(Quaternion, EulerAnglesRoundTripOverAGridOfRotations)
-{
+TEST(Quaternion, EulerAnglesRoundTripOverAGridOfRotations) {
     for (float pitch = -180.0f; pitch <= 180.0f; pitch += 15.0f)
         for (float yaw = -360.0f; yaw <= 360.0f; yaw += 37.0f)
             for (float roll = -180.0f; roll <= 180.0f; roll += 41.0f) {
@@ -152,13 +142,13 @@ TEST(Quaternion, EulerAnglesRoundTripOverAGridOfRotations)
             }
 }
 
-TEST(Quaternion, LookRotation)
-{
+TEST(Quaternion, LookRotation) {
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::forward), Quaternion::identity));
     EXPECT_TRUE(SameRotation(Quaternion::LookRotation(Vector3::zero), Quaternion::identity));
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3(1, 0, 1)).eulerAngles(), Vector3(0, 45, 0), 1e-3f));
     EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3(0, -1, 1)).eulerAngles(), Vector3(45, 0, 0), 1e-3f));
-    EXPECT_TRUE(Near(Quaternion::LookRotation(Vector3::forward, Vector3::right).eulerAngles(), Vector3(0, 0, 270), 1e-3f));
+    EXPECT_TRUE(
+        Near(Quaternion::LookRotation(Vector3::forward, Vector3::right).eulerAngles(), Vector3(0, 0, 270), 1e-3f));
 
     const Vector3 directions[] = {{1, 0, 0}, {0.3f, 0.2f, -1}, {-2, 5, 1}, {0, -1, 0.01f}, {0, 1, 0}, {0, -3, 0}};
     for (Vector3 dir : directions) {
@@ -173,10 +163,11 @@ TEST(Quaternion, LookRotation)
     }
 }
 
-TEST(Quaternion, FromToRotation)
-{
-    const Vector3 pairs[][2] = {{Vector3::right, Vector3::up},   {Vector3::forward, Vector3::back},
-                                {Vector3::up, Vector3::down},    {Vector3(1, 2, 3), Vector3(-3, 0.5f, 2)},
+TEST(Quaternion, FromToRotation) {
+    const Vector3 pairs[][2] = {{Vector3::right, Vector3::up},
+                                {Vector3::forward, Vector3::back},
+                                {Vector3::up, Vector3::down},
+                                {Vector3(1, 2, 3), Vector3(-3, 0.5f, 2)},
                                 {Vector3::one, Vector3::one * 4}};
     for (const auto& p : pairs) {
         const Quaternion q = Quaternion::FromToRotation(p[0], p[1]);
@@ -186,8 +177,7 @@ TEST(Quaternion, FromToRotation)
     EXPECT_EQ(Quaternion::FromToRotation(Vector3::zero, Vector3::up), Quaternion::identity);
 }
 
-TEST(Quaternion, AngleAxisAngleAndInverse)
-{
+TEST(Quaternion, AngleAxisAngleAndInverse) {
     const Quaternion q = Quaternion::AngleAxis(90.0f, Vector3::up * 5.0f);
     EXPECT_TRUE(SameRotation(q, Quaternion::Euler(0, 90, 0)));
     float angle = 0.0f;
@@ -216,8 +206,7 @@ TEST(Quaternion, AngleAxisAngleAndInverse)
     EXPECT_NEAR(Quaternion(1, 2, 3, 4).normalized().w, 4.0f / std::sqrt(30.0f), 1e-6f);
 }
 
-TEST(Quaternion, InterpolationAndRotateTowards)
-{
+TEST(Quaternion, InterpolationAndRotateTowards) {
     const Quaternion a = Quaternion::identity;
     const Quaternion b = Quaternion::Euler(0, 90, 0);
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, b, 0.5f), Quaternion::Euler(0, 45, 0)));
@@ -227,7 +216,8 @@ TEST(Quaternion, InterpolationAndRotateTowards)
     const Quaternion negB(-b.x, -b.y, -b.z, -b.w);
     EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, negB, 0.5f), Quaternion::Euler(0, 45, 0)));
     EXPECT_TRUE(SameRotation(Quaternion::Lerp(a, negB, 0.5f), Quaternion::Euler(0, 45, 0)));
-    EXPECT_TRUE(SameRotation(Quaternion::Slerp(a, Quaternion::Euler(0, 0.01f, 0), 0.5f), Quaternion::Euler(0, 0.005f, 0)));
+    EXPECT_TRUE(
+        SameRotation(Quaternion::Slerp(a, Quaternion::Euler(0, 0.01f, 0), 0.5f), Quaternion::Euler(0, 0.005f, 0)));
 
     EXPECT_NEAR(Quaternion::Angle(a, Quaternion::RotateTowards(a, b, 30.0f)), 30.0f, 1e-2f);
     EXPECT_TRUE(SameRotation(Quaternion::RotateTowards(a, b, 200.0f), b));

@@ -5,20 +5,19 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "MathTestUtil.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"
 #include "engine/math/Vector4.h"
-#include "MathTestUtil.h"
 
 namespace Engine {
 namespace {
 
 using Testing::Near;
 
-TEST(Vector, TinyVectorsNormaliseToZero)
-{
+TEST(Vector, TinyVectorsNormaliseToZero) {
     for (float len : {0.0f, 1e-7f, 5e-6f, 9e-6f}) {
         const Vector3 v3 = Vector3(len, 0.0f, 0.0f).normalized();
         EXPECT_EQ(v3.x, 0.0f) << len;
@@ -36,8 +35,7 @@ TEST(Vector, TinyVectorsNormaliseToZero)
     }
 }
 
-TEST(Vector, EqualityIsApproximate)
-{
+TEST(Vector, EqualityIsApproximate) {
     const Vector3 a(1.0f, 2.0f, 3.0f);
     EXPECT_TRUE(a == Vector3(1.0f, 2.0f, 3.0f + 9e-6f));
     EXPECT_FALSE(a == Vector3(1.0f, 2.0f, 3.0f + 2e-5f));
@@ -48,8 +46,7 @@ TEST(Vector, EqualityIsApproximate)
     EXPECT_FALSE(Vector4(1, 2, 3, 4) == Vector4(1, 2, 3, 4.001f));
 }
 
-TEST(Vector, ArithmeticIndexingAndConversions)
-{
+TEST(Vector, ArithmeticIndexingAndConversions) {
     Vector3 v(1.0f, 2.0f, 3.0f);
     EXPECT_TRUE(Near(2.0f * v - v / 2.0f + -v, Vector3(0.5f, 1.0f, 1.5f)));
     v[2] = 7.0f;
@@ -67,15 +64,13 @@ TEST(Vector, ArithmeticIndexingAndConversions)
     static_assert(Vector3::Dot(Vector3::one, Vector3::one) == 3.0f);
 }
 
-TEST(Vector, CrossFollowsTheLeftHandedAxes)
-{
+TEST(Vector, CrossFollowsTheLeftHandedAxes) {
     EXPECT_TRUE(Near(Vector3::Cross(Vector3::up, Vector3::forward), Vector3::right));
     EXPECT_TRUE(Near(Vector3::Cross(Vector3::forward, Vector3::right), Vector3::up));
     EXPECT_TRUE(Near(Vector3::Cross(Vector3::right, Vector3::up), Vector3::forward));
 }
 
-TEST(Vector, AnglesTable)
-{
+TEST(Vector, AnglesTable) {
     struct Case {
         Vector3 from, to;
         float angle;
@@ -98,8 +93,7 @@ TEST(Vector, AnglesTable)
     EXPECT_NEAR(Vector2::SignedAngle(Vector2::up, Vector2::right), -90.0f, 1e-3f);
 }
 
-TEST(Vector, ProjectionReflectionAndClamping)
-{
+TEST(Vector, ProjectionReflectionAndClamping) {
     EXPECT_TRUE(Near(Vector3::Project(Vector3(1.0f, 1.0f, 0.0f), Vector3::right * 5.0f), Vector3::right));
     EXPECT_TRUE(Near(Vector3::Project(Vector3::one, Vector3::zero), Vector3::zero));
     EXPECT_TRUE(Near(Vector3::ProjectOnPlane(Vector3(1.0f, 1.0f, 0.0f), Vector3::up * 2.0f), Vector3::right));
@@ -110,7 +104,8 @@ TEST(Vector, ProjectionReflectionAndClamping)
     EXPECT_TRUE(Near(Vector3::ClampMagnitude(Vector3(3.0f, 4.0f, 0.0f), 2.5f), Vector3(1.5f, 2.0f, 0.0f)));
     EXPECT_TRUE(Near(Vector3::ClampMagnitude(Vector3(3.0f, 4.0f, 0.0f), 10.0f), Vector3(3.0f, 4.0f, 0.0f)));
     EXPECT_TRUE(Near(Vector3::MoveTowards(Vector3::zero, Vector3(10.0f, 0.0f, 0.0f), 3.0f), Vector3(3.0f, 0.0f, 0.0f)));
-    EXPECT_TRUE(Near(Vector3::MoveTowards(Vector3::zero, Vector3(10.0f, 0.0f, 0.0f), 30.0f), Vector3(10.0f, 0.0f, 0.0f)));
+    EXPECT_TRUE(
+        Near(Vector3::MoveTowards(Vector3::zero, Vector3(10.0f, 0.0f, 0.0f), 30.0f), Vector3(10.0f, 0.0f, 0.0f)));
     EXPECT_TRUE(Near(Vector2::MoveTowards(Vector2::zero, Vector2(0.0f, 4.0f), 1.0f), Vector2(0.0f, 1.0f)));
     EXPECT_TRUE(Near(Vector3::Scale(Vector3(1, 2, 3), Vector3(2, 3, 4)), Vector3(2, 6, 12)));
     EXPECT_TRUE(Near(Vector3::Min(Vector3(1, 5, 3), Vector3(2, 3, 4)), Vector3(1, 3, 3)));
@@ -120,8 +115,7 @@ TEST(Vector, ProjectionReflectionAndClamping)
     EXPECT_FLOAT_EQ(Vector3::Distance(Vector3(1, 1, 1), Vector3(1, 4, 5)), 5.0f);
 }
 
-TEST(Vector, SlerpRotatesDirectionsAndLerpsLength)
-{
+TEST(Vector, SlerpRotatesDirectionsAndLerpsLength) {
     const float h = std::sqrt(0.5f);
     EXPECT_TRUE(Near(Vector3::Slerp(Vector3::right, Vector3::forward, 0.5f), Vector3(h, 0.0f, h)));
     const Vector3 mixed = Vector3::Slerp(Vector3::right * 2.0f, Vector3::forward * 4.0f, 0.5f);
@@ -134,8 +128,7 @@ TEST(Vector, SlerpRotatesDirectionsAndLerpsLength)
     EXPECT_NEAR(Vector3::Dot(half, Vector3::right), 0.0f, 1e-5f);
 }
 
-TEST(Vector, OrthoNormalizeBuildsAnOrthonormalBasis)
-{
+TEST(Vector, OrthoNormalizeBuildsAnOrthonormalBasis) {
     Vector3 normal(0.0f, 2.0f, 0.0f), tangent(1.0f, 1.0f, 0.0f), binormal(1.0f, 1.0f, 1.0f);
     Vector3::OrthoNormalize(normal, tangent, binormal);
     EXPECT_TRUE(Near(normal, Vector3::up));
@@ -148,8 +141,7 @@ TEST(Vector, OrthoNormalizeBuildsAnOrthonormalBasis)
     EXPECT_NEAR(Vector3::Dot(n2, t2), 0.0f, 1e-5f);
 }
 
-TEST(Vector, SmoothDampConvergesWithoutOvershoot)
-{
+TEST(Vector, SmoothDampConvergesWithoutOvershoot) {
     for (float dt : {1.0f / 60.0f, 0.2f, 1.0f}) {
         const Vector3 start(0.0f, 0.0f, 0.0f);
         const Vector3 target(10.0f, 5.0f, -3.0f);
@@ -166,7 +158,8 @@ TEST(Vector, SmoothDampConvergesWithoutOvershoot)
         EXPECT_TRUE(Near(current, target, 1e-3f)) << dt;
 
         Vector2 c2 = Vector2::zero, v2 = Vector2(-50.0f, 0.0f);  // starting with a velocity away from the target
-        for (int i = 0; i < 1000; ++i) c2 = Vector2::SmoothDamp(c2, Vector2(4.0f, 4.0f), v2, 0.15f, Mathf::Infinity, dt);
+        for (int i = 0; i < 1000; ++i)
+            c2 = Vector2::SmoothDamp(c2, Vector2(4.0f, 4.0f), v2, 0.15f, Mathf::Infinity, dt);
         EXPECT_TRUE(Near(c2, Vector2(4.0f, 4.0f), 1e-3f)) << dt;
     }
     // Velocity pointing past the target stops exactly on it.
@@ -178,8 +171,7 @@ TEST(Vector, SmoothDampConvergesWithoutOvershoot)
 
 // The speed limit applies to the length of the vector, and a Vector3 in the
 // XY plane follows exactly the path of the same Vector2.
-TEST(Vector, SmoothDampLimitsSpeedAsALengthAlikeInTwoAndThreeDimensions)
-{
+TEST(Vector, SmoothDampLimitsSpeedAsALengthAlikeInTwoAndThreeDimensions) {
     Vector2 c2 = Vector2::zero, v2 = Vector2::zero;
     Vector3 c3 = Vector3::zero, v3 = Vector3::zero;
     const Vector2 target(30.0f, 40.0f);
@@ -196,8 +188,7 @@ TEST(Vector, SmoothDampLimitsSpeedAsALengthAlikeInTwoAndThreeDimensions)
     EXPECT_TRUE(Near(Vector2::ClampMagnitude(Vector2(3.0f, 4.0f), 10.0f), Vector2(3.0f, 4.0f)));
 }
 
-TEST(VectorInt, ArithmeticRoundingAndHashing)
-{
+TEST(VectorInt, ArithmeticRoundingAndHashing) {
     EXPECT_EQ(Vector2Int(1, 2) + Vector2Int(3, 4) * 2, Vector2Int(7, 10));
     EXPECT_EQ(Vector3Int(7, -7, 8) / 2, Vector3Int(3, -3, 4));
     EXPECT_EQ(Vector2Int(3, 4).sqrMagnitude(), 25);

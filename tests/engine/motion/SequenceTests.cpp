@@ -22,9 +22,9 @@ protected:
 TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceTheTweens) {
     float a = 0, b = 0, c = 0, d = 0;
     Sequence s = Manual()
-                     .Append(FloatTo(a, 1.0f, 1.0f))  // 0 .. 1
-                     .Join(FloatTo(b, 1.0f, 2.0f))    // 0 .. 2
-                     .AppendInterval(0.5f)            // 2 .. 2.5
+                     .Append(FloatTo(a, 1.0f, 1.0f))         // 0 .. 1
+                     .Join(FloatTo(b, 1.0f, 2.0f))           // 0 .. 2
+                     .AppendInterval(0.5f)                   // 2 .. 2.5
                      .Insert(0.25f, FloatTo(c, 1.0f, 0.5f))  // 0.25 .. 0.75
                      .Append(FloatTo(d, 1.0f, 1.0f));        // 2.5 .. 3.5
     EXPECT_FLOAT_EQ(s.Duration(), 3.5f);
@@ -35,7 +35,7 @@ TEST_F(SequenceTest, AppendJoinInsertAndIntervalsPlaceTheTweens) {
     };
     const Step steps[] = {
         {0.25f, 0.25f, 0.125f, 0.0f, 0.0f}, {0.25f, 0.5f, 0.25f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f, 1.0f, 0.0f},
-        {1.0f, 1.0f, 1.0f, 1.0f, 0.0f},     {0.5f, 1.0f, 1.0f, 1.0f, 0.0f},  {0.5f, 1.0f, 1.0f, 1.0f, 0.5f},
+        {1.0f, 1.0f, 1.0f, 1.0f, 0.0f},     {0.5f, 1.0f, 1.0f, 1.0f, 0.0f},   {0.5f, 1.0f, 1.0f, 1.0f, 0.5f},
         {0.5f, 1.0f, 1.0f, 1.0f, 1.0f},
     };
     float time = 0.0f;
@@ -71,9 +71,9 @@ TEST_F(SequenceTest, CallbacksRunInTimeOrderWhateverTheFrames) {
             .OnComplete(Note("seq done"));
     };
     // c ends at 1.5, where b (appended after c was inserted) starts.
-    const std::vector<std::string> expected = {"seq start",     "a start", "callback at 0", "c start", "a done",
-                                               "callback at 1", "c done",  "b start",       "b done",  "seq step",
-                                               "seq done"};
+    const std::vector<std::string> expected = {"seq start", "a start",       "callback at 0", "c start",
+                                               "a done",    "callback at 1", "c done",        "b start",
+                                               "b done",    "seq step",      "seq done"};
     float a = 0, b = 0, c = 0;
     build(a, b, c);
     Advance(10.0f);  // one long frame
@@ -149,10 +149,7 @@ TEST_F(SequenceTest, NestedSequencesAndDelayedJoins) {
     float grow = 0.0f, alpha = 1.0f, inner = 0.0f;
     // A ring that grows for 1 s and fades over its last 0.4 s.
     Sequence nested = Tweens::NewSequence().Append(FloatTo(inner, 1.0f, 0.5f));
-    Manual()
-        .Append(FloatTo(grow, 1.0f, 1.0f))
-        .Join(FloatTo(alpha, 0.0f, 0.4f).SetDelay(0.6f))
-        .Append(nested);
+    Manual().Append(FloatTo(grow, 1.0f, 1.0f)).Join(FloatTo(alpha, 0.0f, 0.4f).SetDelay(0.6f)).Append(nested);
     Advance(0.5f);
     EXPECT_FLOAT_EQ(alpha, 1.0f) << "not fading yet";
     Advance(0.3f);

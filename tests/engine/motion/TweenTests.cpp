@@ -63,10 +63,9 @@ TEST_F(TweenTest, LoopsRestartYoyoAndIncrement) {
         float value = 0.0f;
         int steps = 0;
         int completes = 0;
-        Tween t = FloatTo(value, 1.0f, 1.0f)
-                      .SetLoops(3, c.type)
-                      .OnStepComplete([&] { ++steps; })
-                      .OnComplete([&] { ++completes; });
+        Tween t = FloatTo(value, 1.0f, 1.0f).SetLoops(3, c.type).OnStepComplete([&] { ++steps; }).OnComplete([&] {
+            ++completes;
+        });
         for (float expected : c.expected) {
             Advance(0.5f);
             EXPECT_NEAR(value, expected, 1e-5f);
@@ -286,7 +285,8 @@ TEST_F(TweenTest, DestroyedTargetsEndTheirTweens) {
 
     ScopedLogCapture capture;
     EXPECT_FALSE(DOMove(nullptr, Vector3::zero, 1.0f).IsActive());
-    EXPECT_FALSE(Tweens::To<float>(nullptr, [](float) {}, 1.0f, 1.0f));
+    EXPECT_FALSE(Tweens::To<float>(
+        nullptr, [](float) {}, 1.0f, 1.0f));
     EXPECT_EQ(capture->Count(LogType::Error), 2u);
 }
 
@@ -317,7 +317,8 @@ TEST_F(TweenTest, FrameStepsAreTaggedAndComeBackAfterTheLoopIsReset) {
     EXPECT_TRUE(PlayerLoop::HasStep(PlayerLoopPhase::PreLateUpdate, MotionLoopTags::TweenLateUpdate));
     const auto loop = PlayerLoop::GetCurrentPlayerLoop();
     const auto& update = loop[static_cast<std::size_t>(PlayerLoopPhase::Update)];
-    EXPECT_EQ(update.IndexOf(MotionLoopTags::TweenUpdate), update.IndexOf(PlayerLoopTags::ScriptRunBehaviourUpdate) + 1);
+    EXPECT_EQ(update.IndexOf(MotionLoopTags::TweenUpdate),
+              update.IndexOf(PlayerLoopTags::ScriptRunBehaviourUpdate) + 1);
 
     PlayerLoop::Reset();
     EXPECT_FALSE(PlayerLoop::HasStep(PlayerLoopPhase::Update, MotionLoopTags::TweenUpdate));

@@ -63,7 +63,7 @@ TEST_F(ParticleTest, LiveParticlesAgeMoveAndCanBeRewritten) {
     EXPECT_NEAR(particles[0].remainingLifetime, 0.4f, 1e-4f);
     EXPECT_FLOAT_EQ(particles[0].startLifetime, 0.5f);
     EXPECT_NEAR(particles[0].position.z, 0.2f, 1e-4f);  // one step at 2 units/s
-    particles[0].remainingLifetime = 0.0f;  // removed on write
+    particles[0].remainingLifetime = 0.0f;              // removed on write
     particles[1].position = {9, 9, 9};
     system->SetParticles(particles);
     EXPECT_EQ(system->particleCount(), 4);

@@ -4,9 +4,9 @@
 #include "engine/LayerMask.h"
 #include "engine/render/CameraRenderHook.h"
 #include "engine/render/Graphics.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Screen.h"
@@ -41,8 +41,8 @@ TEST_F(RasterTest, ColouredQuadCoversExactlyItsPixels) {
     AddDrawable("Quad", MakeQuad(-0.5f, -0.5f, 0.5f, 0.5f), MakeMaterial(Color::red));
     camera->Render();
     EXPECT_TRUE(SameColor(PixelAt(*target, 32, 32), kRed));
-    EXPECT_TRUE(SameColor(PixelAt(*target, 16, 16), kRed));   // first pixel inside (-0.484)
-    EXPECT_TRUE(SameColor(PixelAt(*target, 47, 47), kRed));   // last pixel inside (0.484)
+    EXPECT_TRUE(SameColor(PixelAt(*target, 16, 16), kRed));    // first pixel inside (-0.484)
+    EXPECT_TRUE(SameColor(PixelAt(*target, 47, 47), kRed));    // last pixel inside (0.484)
     EXPECT_TRUE(SameColor(PixelAt(*target, 15, 32), kBlack));  // -0.516: outside
     EXPECT_TRUE(SameColor(PixelAt(*target, 48, 32), kBlack));
     EXPECT_TRUE(SameColor(PixelAt(*target, 32, 48), kBlack));

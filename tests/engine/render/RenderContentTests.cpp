@@ -18,13 +18,16 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         root = dataDir() / "resources";
-        Write("Materials/Red.json", R"({"shader": "Unlit/Color", "colors": {"_Color": [1, 0, 0, 1]}, "keywords": ["GLOW"]})");
+        Write("Materials/Red.json",
+              R"({"shader": "Unlit/Color", "colors": {"_Color": [1, 0, 0, 1]}, "keywords": ["GLOW"]})");
         Write("Meshes/Square.json",
               R"({"vertices": [[-1, -1, 0], [-1, 1, 0], [1, 1, 0], [1, -1, 0]], "triangles": [0, 1, 2, 0, 2, 3]})");
         Write("Textures/View.json", R"({"width": 32, "height": 16, "depth": 24, "format": "ARGB32"})");
         Resources::SetRoot(root);
     }
-    void Write(const std::string& path, std::string_view text) { ASSERT_TRUE(FileUtil::WriteAllAtomic(root / path, text)); }
+    void Write(const std::string& path, std::string_view text) {
+        ASSERT_TRUE(FileUtil::WriteAllAtomic(root / path, text));
+    }
     std::filesystem::path root;
 };
 

@@ -29,7 +29,8 @@ inline ::testing::AssertionResult SameColor(Engine::Color32 actual, Engine::Colo
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << int(actual.r) << ", " << int(actual.g) << ", " << int(actual.b)
                                          << ", " << int(actual.a) << "), expected (" << int(expected.r) << ", "
-                                         << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a) << ")";
+                                         << int(expected.g) << ", " << int(expected.b) << ", " << int(expected.a)
+                                         << ")";
 }
 
 /// A rectangle in the object's XY plane from (x0, y0) to (x1, y1), facing -z

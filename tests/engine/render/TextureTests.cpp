@@ -107,7 +107,8 @@ TEST_F(TextureTest, PngIsReadableByAStandardTool) {
         const auto png = dataDir() / "pattern.png";
         ASSERT_TRUE(WriteFile(png, Pattern(5, 3, c.format)->EncodeToPNG()));
         const auto out = dataDir() / "reader.txt";
-        const std::string command = "python3 '" + script.string() + "' '" + png.string() + "' > '" + out.string() + "' 2>&1";
+        const std::string command =
+            "python3 '" + script.string() + "' '" + png.string() + "' > '" + out.string() + "' 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0) << FileUtil::ReadAll(out).value_or("");
         std::string line = FileUtil::ReadAll(out).value_or("");
         while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) line.pop_back();
@@ -162,12 +163,13 @@ TEST_F(TextureTest, RescaleWithPointAndBilinearFiltering) {
     texture->SetPixels32({Color32(0, 0, 0, 255), Color32(255, 255, 255, 255)});
     auto point = std::make_shared<Texture2D>(*texture);
     point->Rescale(4, 1, FilterMode::Point);
-    EXPECT_EQ(point->GetPixels32(), (std::vector<Color32>{{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}));
+    EXPECT_EQ(point->GetPixels32(),
+              (std::vector<Color32>{{0, 0, 0, 255}, {0, 0, 0, 255}, {255, 255, 255, 255}, {255, 255, 255, 255}}));
     auto smooth = std::make_shared<Texture2D>(*texture);
     smooth->Rescale(4, 1, FilterMode::Bilinear);
     const auto pixels = smooth->GetPixels32();
-    EXPECT_EQ(pixels[0].r, 0);    // edges clamp
-    EXPECT_EQ(pixels[1].r, 64);   // a quarter of the way
+    EXPECT_EQ(pixels[0].r, 0);   // edges clamp
+    EXPECT_EQ(pixels[1].r, 64);  // a quarter of the way
     EXPECT_EQ(pixels[2].r, 191);
     EXPECT_EQ(pixels[3].r, 255);
     EXPECT_NEAR(texture->GetPixelBilinear(0.5f, 0.5f).r, 0.5f, 1e-4f);

@@ -68,7 +68,7 @@ TEST_F(RectTransformTest, SizeWithCurrentAnchorsKeepsTheAnchors) {
         Vector2 sizeDelta;
     };
     const Case cases[] = {
-        {{0.5f, 0.5f}, {0.5f, 0.5f}, 120.0f, 40.0f, {120.0f, 40.0f}},  // anchored at a point: delta is the size
+        {{0.5f, 0.5f}, {0.5f, 0.5f}, 120.0f, 40.0f, {120.0f, 40.0f}},    // anchored at a point: delta is the size
         {{0.0f, 0.0f}, {1.0f, 1.0f}, 700.0f, 650.0f, {-100.0f, 50.0f}},  // stretched: delta is size minus span
         {{0.25f, 0.0f}, {0.75f, 0.0f}, 0.0f, 10.0f, {-400.0f, 10.0f}},   // stretched on one axis only
     };

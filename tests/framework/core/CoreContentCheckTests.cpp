@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/TestPaths.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/content/ContentCheck.h"
 #include "framework/core/CoreTypes.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TestPaths.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/RuntimeInitialize.h"
@@ -33,6 +32,7 @@
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
 #include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -131,7 +131,8 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     EXPECT_EQ(TopKey(), "SPLASH");
 
     // Confirming closes the dialog and, half a second later, sends the app away.
-    auto quit = std::dynamic_pointer_cast<Tamsel::Dialogs::AppQuitConfirmationDialog>(Flow().AppQuitConfirmationDialog());
+    auto quit =
+        std::dynamic_pointer_cast<Tamsel::Dialogs::AppQuitConfirmationDialog>(Flow().AppQuitConfirmationDialog());
     ASSERT_NE(quit, nullptr);
     quit->Show();
     RunUntilIdle();
@@ -165,7 +166,8 @@ TEST_F(FlowStartUpTest, AScreenSceneStartedDirectlyOpensThroughTheFlow) {
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "RX_MAIN_MENU");
     EXPECT_EQ(Flow().Stack().Count(), 1);
-    EXPECT_EQ(Engine::FindObjectsOfType<Tamsel::Flow::View>().size(), 1u) << "the started scene was swapped, not doubled";
+    EXPECT_EQ(Engine::FindObjectsOfType<Tamsel::Flow::View>().size(), 1u)
+        << "the started scene was swapped, not doubled";
     EXPECT_FALSE(Engine::SceneManager::GetSceneByName("FlowManager").IsValid());
 }
 

@@ -41,7 +41,9 @@ protected:
         LaunchTelemetryAction::SetClock([this] { return now; });
     }
 
-    static std::string Property(const std::string& key) { return TelemetryServiceManager::GatherUserProperties().at(key); }
+    static std::string Property(const std::string& key) {
+        return TelemetryServiceManager::GatherUserProperties().at(key);
+    }
     static std::string Result(std::string_view event) {
         for (const auto& record : TamselTelemetry::RecordedEvents())
             if (record.Name == event) return record.Parameters.at("result");
@@ -143,9 +145,9 @@ TEST_F(LaunchTelemetryTest, DaysSinceTheLastLaunchCountWholeDaysAndMoveTheDateOn
         const char* stored;  // nullptr: nothing stored
         const char* days;
     };
-    for (const Case& c : {Case{nullptr, "0"}, Case{"03/11/2026", "3"}, Case{"03/14/2026", "0"},
-                          Case{"04/01/2026", "0"}, Case{"not a date", "0"}, Case{"13/40/2026", "0"},
-                          Case{"2026-03-10T16:00:00", "3"}, Case{"03/12/2026 15:30:00", "2"}}) {
+    for (const Case& c : {Case{nullptr, "0"}, Case{"03/11/2026", "3"}, Case{"03/14/2026", "0"}, Case{"04/01/2026", "0"},
+                          Case{"not a date", "0"}, Case{"13/40/2026", "0"}, Case{"2026-03-10T16:00:00", "3"},
+                          Case{"03/12/2026 15:30:00", "2"}}) {
         Tamsel::Saving::SaveManager& save = *Tamsel::Saving::SaveManager::Instance();
         if (c.stored) save.Save(LaunchTelemetryAction::LastLaunchDateKey, std::string(c.stored));
         LaunchTelemetryAction::ResetCache();

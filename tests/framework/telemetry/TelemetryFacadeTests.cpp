@@ -33,8 +33,9 @@ TEST_F(TelemetryFacadeTest, TimedEventsReachTheBackEndsThenTheHandlers) {
     TamselTelemetry::AddTimedEventHandler(recorder);
     TamselTelemetry::StartTimedEvent("Screen..Menu", TamselTelemetry::Parameters{{"k", "v"}});
     TamselTelemetry::EndTimedEvent("Screen.Menu", std::nullopt, true);
-    EXPECT_EQ(recorder->calls, (std::vector<std::string>{"start Screen.UNKNOWN.Menu", "handler start Screen.UNKNOWN.Menu",
-                                                         "end Screen.Menu", "handler end Screen.Menu"}));
+    EXPECT_EQ(recorder->calls,
+              (std::vector<std::string>{"start Screen.UNKNOWN.Menu", "handler start Screen.UNKNOWN.Menu",
+                                        "end Screen.Menu", "handler end Screen.Menu"}));
     const auto timed = TamselTelemetry::RecordedTimedEvents();
     ASSERT_EQ(timed.size(), 2u);
     EXPECT_TRUE(timed[0].Started);

@@ -27,8 +27,9 @@ protected:
 };
 
 TEST_F(VehicleProgressionManagerTest, ShippedCarAndRewardContentLoadsAndChecksClean) {
-    for (const char* path : {"CarProgression/DataAssets/VehicleProgressionManagerData",
-                             "DataAssets/Rewards/RewardProgressionData", "CarProgression/DataAssets/Vehicles/Pelmaro"}) {
+    for (const char* path :
+         {"CarProgression/DataAssets/VehicleProgressionManagerData", "DataAssets/Rewards/RewardProgressionData",
+          "CarProgression/DataAssets/Vehicles/Pelmaro"}) {
         auto report = Engine::ContentCheck::CheckDocument(path);
         EXPECT_TRUE(report.ok()) << path << ": " << report.ToString();
     }
@@ -42,7 +43,7 @@ TEST_F(VehicleProgressionManagerTest, ShippedCarAndRewardContentLoadsAndChecksCl
     EXPECT_EQ(progression.SaveRecord().CurrentDayRewardID, "Pelmaro");
     auto quintrel = progression.GetVehicleDefinition(eVehicleID::Quintrel);
     ASSERT_NE(quintrel, nullptr);
-    EXPECT_EQ(quintrel, progression.GetRewardDefinition("Quintrel"));  // one shared asset
+    EXPECT_EQ(quintrel, progression.GetRewardDefinition("Quintrel"));    // one shared asset
     EXPECT_GT(quintrel->VehicleStats().TAForwardSearchRadius(), 10.0f);  // its lightweight edge
     EXPECT_FALSE(progression.Data()->CarDatas.empty());
     EXPECT_FALSE(progression.Data()->CarSkinsDatas.empty());

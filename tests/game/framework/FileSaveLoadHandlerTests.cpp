@@ -58,8 +58,9 @@ TEST_F(FileSaveLoadHandlerTest, NamesGetTheJsonExtensionAndLiveInTheSaveFolder) 
 TEST_F(FileSaveLoadHandlerTest, NamesThatCouldLeaveTheFolderAreRefusedAndNothingIsTouched) {
     const fs::path victim = dataDir() / "victim.json";
     ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(victim, "{\"keep\":true}"));
-    const std::string refused[] = {"../victim", "sub/track", "sub\\track", ".hidden", "..", "", "a..b",
-                                   std::string("nul\0byte", 8), std::string(129, 'x'), "/etc/passwd"};
+    const std::string refused[] = {
+        "../victim",           "sub/track",  "sub\\track", ".hidden", "..", "", "a..b", std::string("nul\0byte", 8),
+        std::string(129, 'x'), "/etc/passwd"};
     Engine::ScopedLogCapture capture;
     for (const std::string& name : refused) {
         EXPECT_FALSE(FileSaveLoadHandler::IsValidFileName(name)) << name;
@@ -85,8 +86,7 @@ TEST_F(FileSaveLoadHandlerTest, SavedJsonIsCompactWithStringsUntouchedAndReadsBa
     content.Set("Alpha", "tab\there \"quoted\" \\ end");
     ASSERT_EQ(FileSaveLoadHandler::SaveFile("BigLoop", content, {}, true, true), eFileSaveResult::OK);
     const std::string text = Read(SaveFolder() / "BigLoop.json");
-    EXPECT_EQ(text,
-              R"({"Alpha":"tab\there \"quoted\" \\ end","Laps":3,"Name":"Big Loop","Pieces":[1,2]})");
+    EXPECT_EQ(text, R"({"Alpha":"tab\there \"quoted\" \\ end","Laps":3,"Name":"Big Loop","Pieces":[1,2]})");
 
     auto loaded = FileSaveLoadHandler::LoadDataToHashtable("BigLoop");
     ASSERT_TRUE(loaded);

@@ -35,9 +35,7 @@ using CallLog = std::vector<std::string>;
 class LoggingFlowState : public FlowMachineState {
 public:
     LoggingFlowState(CallLog* log, std::string id) : m_Log(log) { SetStateID(id); }
-    void InitializeWithFlowParameters(const ParameterDictionary& p) override {
-        Note("Params:" + Text(p, "THEME"));
-    }
+    void InitializeWithFlowParameters(const ParameterDictionary& p) override { Note("Params:" + Text(p, "THEME")); }
     void LoseFocus(const ParameterDictionary&) override { Note("LoseFocus"); }
     void OnFocusLost() override { Note("OnFocusLost"); }
     void GainFocus(const ParameterDictionary&) override { Note("GainFocus"); }
@@ -136,7 +134,7 @@ TEST_F(FlowScreenTest, TheMemoryPopupOpensOverTheCurrentScreenWithTheQuitFlag) {
     EXPECT_EQ(Top()->Key(), "MEMORY_WARNING_POPUP");
     EXPECT_TRUE(Flow().IsViewOnTheStack("MENU")) << "loaded additively, over the menu";
     const bool* quit = Tamsel::Flow::FindParameter<bool>(Top()->Received["OnViewLoaded"],
-                                                          NativeMemoryWarning::QUIT_APPLICATION_ON_CONFIRM_KEY);
+                                                         NativeMemoryWarning::QUIT_APPLICATION_ON_CONFIRM_KEY);
     ASSERT_NE(quit, nullptr);
     EXPECT_TRUE(*quit);
 

@@ -31,7 +31,8 @@ TEST(GameConstantsTest, FlowKeysKeepTheirTexts) {
 TEST(GameConstantsTest, ViewAndActionKeysAreDistinct) {
     EXPECT_EQ(std::set<std::string_view>(Views::ALL.begin(), Views::ALL.end()).size(), Views::ALL.size());
     EXPECT_EQ(std::set<std::string_view>(Actions::ALL.begin(), Actions::ALL.end()).size(), Actions::ALL.size());
-    for (std::string_view action : Actions::ALL) EXPECT_TRUE(action == "CLOSE" || action.find('_') != std::string_view::npos);
+    for (std::string_view action : Actions::ALL)
+        EXPECT_TRUE(action == "CLOSE" || action.find('_') != std::string_view::npos);
 }
 
 class GameLayersTest : public EngineTesting::EngineTest {};

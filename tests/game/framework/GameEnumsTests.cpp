@@ -38,11 +38,10 @@ TEST(GameEnumsTest, IdQueries) {
         bool base, monsterTruck, custom, invalid;
     };
     const Case cases[] = {
-        {0, false, false, false, false},      {100, true, false, false, false},
-        {105, false, false, true, false},     {500, true, false, false, true},
-        {549, false, false, false, false},    {550, false, true, false, false},
-        {552, false, true, true, false},      {1900, true, false, false, true},
-        {2150, false, true, false, false},    {205, false, false, true, false},
+        {0, false, false, false, false},  {100, true, false, false, false},  {105, false, false, true, false},
+        {500, true, false, false, true},  {549, false, false, false, false}, {550, false, true, false, false},
+        {552, false, true, true, false},  {1900, true, false, false, true},  {2150, false, true, false, false},
+        {205, false, false, true, false},
     };
     for (const Case& c : cases) {
         const auto id = static_cast<ID>(c.id);
@@ -82,7 +81,8 @@ class GameEnumsRandomTest : public EngineTesting::EngineTest {};
 
 TEST_F(GameEnumsRandomTest, RandomSkinsComeFromTheSkinListAndAnEmptyListGivesNone) {
     std::set<int> seen;
-    for (int i = 0; i < 200; ++i) seen.insert(static_cast<int>(GameEnums::GetRandomSkinFromBaseID(ID::Quintrel, false, false)));
+    for (int i = 0; i < 200; ++i)
+        seen.insert(static_cast<int>(GameEnums::GetRandomSkinFromBaseID(ID::Quintrel, false, false)));
     EXPECT_EQ(seen, (std::set<int>{200, 201, 202, 203, 204}));
     EXPECT_EQ(GameEnums::GetRandomSkinFromBaseID(ID::Vossak, false, false), ID::NONE);
 }

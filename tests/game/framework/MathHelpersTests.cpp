@@ -97,7 +97,8 @@ TEST_F(RandomHelpersTest, RandomValuesComeFromTheCollectionOrTheDefault) {
     EXPECT_EQ(Tamsel::Racing::ListExtensions::GetRandomValue(empty, -1), -1);
     const std::vector<int> values{4, 5, 6};
     std::vector<int> seen(7, 0);
-    for (int i = 0; i < 300; ++i) ++seen[static_cast<std::size_t>(Tamsel::Racing::ListExtensions::GetRandomValue(values))];
+    for (int i = 0; i < 300; ++i)
+        ++seen[static_cast<std::size_t>(Tamsel::Racing::ListExtensions::GetRandomValue(values))];
     EXPECT_GT(seen[4], 0);
     EXPECT_GT(seen[5], 0);
     EXPECT_GT(seen[6], 0);

@@ -30,7 +30,8 @@ TEST_F(SerializationHelperTest, VectorsRoundTripThroughTheCodecWithShortNumberTe
     const std::string text = TamselJson::JSONEncode(record).value();
     EXPECT_EQ(text, R"({"Position":[0.1, -2.5, 3]})");
     const JsonValue decoded = TamselJson::JSONDecode(text);
-    EXPECT_EQ(SerializationHelper::DeSerializeVector3(*decoded.AsObject()->Find("Position")), Vector3(0.1f, -2.5f, 3.0f));
+    EXPECT_EQ(SerializationHelper::DeSerializeVector3(*decoded.AsObject()->Find("Position")),
+              Vector3(0.1f, -2.5f, 3.0f));
     EXPECT_EQ(SerializationHelper::DeSerializeVector3(JsonValue()), Vector3::zero);
     EXPECT_EQ(SerializationHelper::DeSerializeVector3(JsonValue(MakeArray({"1.5", 2, 3.25, 99}))),
               Vector3(1.5f, 2.0f, 3.25f));
@@ -75,9 +76,15 @@ TEST_F(SerializationHelperTest, GridCoordinates) {
         bool ok;
         Vector2Int expected;
     };
-    const Case cases[] = {{"3_-4", true, {3, -4}}, {"0_0", true, {0, 0}},  {"3", false, {}},
-                          {"3_4_5", false, {}},    {"a_4", false, {}},     {"", false, {}},
-                          {"3_", false, {}},       {"3_4.5", false, {}},   {"2147483648_0", false, {}},
+    const Case cases[] = {{"3_-4", true, {3, -4}},
+                          {"0_0", true, {0, 0}},
+                          {"3", false, {}},
+                          {"3_4_5", false, {}},
+                          {"a_4", false, {}},
+                          {"", false, {}},
+                          {"3_", false, {}},
+                          {"3_4.5", false, {}},
+                          {"2147483648_0", false, {}},
                           {"-2147483648_2147483647", true, {-2147483647 - 1, 2147483647}}};
     for (const Case& c : cases) {
         Vector2Int result(7, 7);

@@ -82,8 +82,8 @@ protected:
         a = go->AddComponent<RecordingState>(&log, "A");
         b = go->AddComponent<RecordingState>(&log, "B");
         c = go->AddComponent<RecordingState>(&log, "C");
-        for (MachineState* s : {static_cast<MachineState*>(a), static_cast<MachineState*>(b),
-                                static_cast<MachineState*>(c)})
+        for (MachineState* s :
+             {static_cast<MachineState*>(a), static_cast<MachineState*>(b), static_cast<MachineState*>(c)})
             context->AddState(s);
         context->SetInitialState(a);
         return context;
@@ -263,8 +263,9 @@ TEST_F(StateMachineTest, EngineFramesDriveTheStateUntilTheFirstManualUpdate) {
     context->UpdateContext(0.1f);
     context->UpdateContext(0.1f);
     EXPECT_EQ(capture.log().Count(Engine::LogType::Error), 1u);
-    EXPECT_TRUE(capture.log().Contains("[Machine Context] Machine Context Machine's manual update is called, but it "
-                                       "has (m_UseEngineUpdate) checked, this should not happen."));
+    EXPECT_TRUE(
+        capture.log().Contains("[Machine Context] Machine Context Machine's manual update is called, but it "
+                               "has (m_UseEngineUpdate) checked, this should not happen."));
     EXPECT_FALSE(context->UseEngineUpdate());
     EXPECT_EQ(log, (CallLog{"A.Update", "A.Update"}));
     log.clear();
@@ -291,7 +292,8 @@ TEST_F(StateMachineTest, CleanupRunsOnceAndAFailedOneIsLoggedAndRetried) {
     {
         Engine::ScopedLogCapture capture;
         context->Cleanup();
-        EXPECT_TRUE(capture.log().Contains("[MachineContext] Exception caught on clean up: \n Message: clean-up failed"));
+        EXPECT_TRUE(
+            capture.log().Contains("[MachineContext] Exception caught on clean up: \n Message: clean-up failed"));
     }
     EXPECT_FALSE(context->HasDoneCleanup());
     EXPECT_EQ(context->OnContextStatusUpdated().Count(), 1u) << "a failed clean-up keeps the handlers";

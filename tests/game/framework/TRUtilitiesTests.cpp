@@ -32,8 +32,8 @@ TEST(TRUtilitiesTest, BankersRounding) {
         int digits;
         double expected;
     };
-    const Case cases[] = {{2.5, 0, 2.0},  {3.5, 0, 4.0},   {-2.5, 0, -2.0}, {-3.5, 0, -4.0}, {2.4, 0, 2.0},
-                          {2.6, 0, 3.0},  {-2.6, 0, -3.0}, {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.0, 3, 1.0}};
+    const Case cases[] = {{2.5, 0, 2.0}, {3.5, 0, 4.0},   {-2.5, 0, -2.0},  {-3.5, 0, -4.0},  {2.4, 0, 2.0},
+                          {2.6, 0, 3.0}, {-2.6, 0, -3.0}, {0.125, 2, 0.12}, {0.375, 2, 0.38}, {1.0, 3, 1.0}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(TRUtilities::Round(c.value, c.digits), c.expected) << c.value;
     EXPECT_FLOAT_EQ(TRUtilities::Round(2.5f, 0), 2.0f);
 }
@@ -53,14 +53,14 @@ TEST(TRUtilitiesTest, SegmentIntersections) {
         bool crosses;
     };
     const Case cases[] = {
-        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},    // an X
-        {{0, 0}, {1, 1}, {1, 1}, {2, 0}, true},    // touching at an end point
+        {{0, 0}, {2, 2}, {0, 2}, {2, 0}, true},         // an X
+        {{0, 0}, {1, 1}, {1, 1}, {2, 0}, true},         // touching at an end point
         {{0, 0}, {1, 0}, {0.5f, -1}, {0.5f, 1}, true},  // B vertical
         {{0.5f, -1}, {0.5f, 1}, {0, 0}, {1, 0}, true},  // A vertical: roles swapped
-        {{0, 0}, {1, 0}, {2, -1}, {2, 1}, false},  // would cross beyond A's end
-        {{0, 0}, {1, 1}, {0, 1}, {1, 2}, false},   // parallel
-        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},   // collinear overlap
-        {{0, 0}, {0, 2}, {0, 1}, {0, 3}, false},   // both vertical
+        {{0, 0}, {1, 0}, {2, -1}, {2, 1}, false},       // would cross beyond A's end
+        {{0, 0}, {1, 1}, {0, 1}, {1, 2}, false},        // parallel
+        {{0, 0}, {2, 0}, {1, 0}, {3, 0}, false},        // collinear overlap
+        {{0, 0}, {0, 2}, {0, 1}, {0, 3}, false},        // both vertical
     };
     for (const Case& c : cases)
         EXPECT_EQ(TRUtilities::Intersects(c.a0, c.a1, c.b0, c.b1), c.crosses)
@@ -78,12 +78,17 @@ TEST(TRUtilitiesTest, AssetNamesBecomeKeys) {
         bool underscoreAfterNumber;
         const char* key;
     };
-    const Case cases[] = {{"Corvane3", false, "CORVANE_3"},   {"Loop2Way", false, "LOOP_2WAY"},
-                          {"Loop2Way", true, "LOOP_2_WAY"},   {"Qz04", false, "QZ_04"},
-                          {"Qz04", true, "QZ_04"},            {"PelmaroGildmark", false, "PELMARO_GILDMARK"},
-                          {"TollamyRXMetroBlue", false, "TOLLAMY_R_X_METRO_BLUE"}, {"", false, ""},
+    const Case cases[] = {{"Corvane3", false, "CORVANE_3"},
+                          {"Loop2Way", false, "LOOP_2WAY"},
+                          {"Loop2Way", true, "LOOP_2_WAY"},
+                          {"Qz04", false, "QZ_04"},
+                          {"Qz04", true, "QZ_04"},
+                          {"PelmaroGildmark", false, "PELMARO_GILDMARK"},
+                          {"TollamyRXMetroBlue", false, "TOLLAMY_R_X_METRO_BLUE"},
+                          {"", false, ""},
                           {"ÄrgerBlau", false, "ÄRGER_BLAU"}};
-    for (const Case& c : cases) EXPECT_EQ(TRUtilities::AssetNameToEnum(c.name, c.underscoreAfterNumber), c.key) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(TRUtilities::AssetNameToEnum(c.name, c.underscoreAfterNumber), c.key) << c.name;
 }
 
 TEST(TRUtilitiesTest, FireCallbackRunsOnceAndKeepsACallbackStoredDuringTheCall) {
@@ -122,7 +127,8 @@ TEST_F(TRUtilitiesEngineTest, ResetLocalAndActivation) {
 TEST_F(TRUtilitiesEngineTest, AdvancingASequenceByHandPushesItsMarkersOnceAndStopsAtTheEnd) {
     auto asset = std::make_shared<Engine::SequenceAsset>("Hint");
     auto& signals = asset->AddTrack<Engine::SignalTrack>("Signals");
-    for (float t : {0.0f, 0.5f, 1.0f, 1.95f, 2.0f}) signals.AddMarker(t, "m" + std::to_string(static_cast<int>(t * 100)));
+    for (float t : {0.0f, 0.5f, 1.0f, 1.95f, 2.0f})
+        signals.AddMarker(t, "m" + std::to_string(static_cast<int>(t * 100)));
     asset->setFixedDuration(2.0);
     Engine::GameObject* go = Engine::GameObject::Create("Hint");
     auto* receiver = go->AddComponent<Engine::SignalReceiver>();

@@ -88,9 +88,7 @@ protected:
         return root ? root->GetComponent<GameSceneView>() : nullptr;
     }
     static Stage* GameStage() { return Game() ? Game()->GetStage() : nullptr; }
-    static std::vector<CountingTransition*> Transitions() {
-        return Engine::FindObjectsOfType<CountingTransition>();
-    }
+    static std::vector<CountingTransition*> Transitions() { return Engine::FindObjectsOfType<CountingTransition>(); }
 
 private:
     GameSceneSetUp m_SetUp;

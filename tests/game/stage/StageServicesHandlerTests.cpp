@@ -32,20 +32,20 @@ class StageServicesHandlerTest : public EngineTesting::EngineTest {};
 TEST_F(StageServicesHandlerTest, RaceHandlerInitialisesAndCleansUpInPriorityOrder) {
     Scene<RaceServicesHandler> scene;
     scene.stage->Initialize("Track", {});
-    EXPECT_EQ(ServiceNames(*scene.handler),
-              (std::vector<std::string>{"GridObjectManager", "GridDataManager", "VehicleManager", "CollisionManager",
-                                        "RaceConfigurationManager", "GridLoader", "VFXHandler", "ProbeService",
-                                        "GameSceneContextWrapperService", "FinishLineManager",
-                                        "GridObjectReplacementHandler", "StageScreenshotHandler", "AIManager",
-                                        "TrackPropsManager", "TerrainPool"}));
+    EXPECT_EQ(
+        ServiceNames(*scene.handler),
+        (std::vector<std::string>{"GridObjectManager", "GridDataManager", "VehicleManager", "CollisionManager",
+                                  "RaceConfigurationManager", "GridLoader", "VFXHandler", "ProbeService",
+                                  "GameSceneContextWrapperService", "FinishLineManager", "GridObjectReplacementHandler",
+                                  "StageScreenshotHandler", "AIManager", "TrackPropsManager", "TerrainPool"}));
 
     scene.handler->CleanUpServices();
-    EXPECT_EQ(ServiceNames(*scene.handler),
-              (std::vector<std::string>{"VFXHandler", "GameSceneContextWrapperService", "RaceConfigurationManager",
-                                        "GridLoader", "CollisionManager", "VehicleManager", "GridObjectManager",
-                                        "FinishLineManager", "GridObjectReplacementHandler", "StageScreenshotHandler",
-                                        "AIManager", "TrackPropsManager", "ProbeService", "TerrainPool",
-                                        "GridDataManager"}));
+    EXPECT_EQ(
+        ServiceNames(*scene.handler),
+        (std::vector<std::string>{"VFXHandler", "GameSceneContextWrapperService", "RaceConfigurationManager",
+                                  "GridLoader", "CollisionManager", "VehicleManager", "GridObjectManager",
+                                  "FinishLineManager", "GridObjectReplacementHandler", "StageScreenshotHandler",
+                                  "AIManager", "TrackPropsManager", "ProbeService", "TerrainPool", "GridDataManager"}));
     EXPECT_EQ(scene.probe->cleanUps, 1);
 }
 

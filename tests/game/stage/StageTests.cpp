@@ -64,8 +64,8 @@ TEST_F(StageTest, SecondInitializeLogsAndChangesNothing) {
     const std::size_t services = scene->handler->Services().size();
     Engine::ScopedLogCapture capture;
     scene->stage->Initialize("Second", {});
-    EXPECT_TRUE(capture.log().Contains(Engine::LogType::Error,
-                                       "[Stage Error] Stage StageRoot is already initialized, initialization aborted."));
+    EXPECT_TRUE(capture.log().Contains(
+        Engine::LogType::Error, "[Stage Error] Stage StageRoot is already initialized, initialization aborted."));
     EXPECT_EQ(scene->stage->StageId(), "First");
     EXPECT_EQ(scene->handler->Services().size(), services);
 }
@@ -148,7 +148,8 @@ TEST_F(StageTest, FrameDriveUsesTheMultiplierAndStopsWhilePaused) {
     scene->stage->Initialize("Track", {});
     auto* piece = scene->AddGridObject();
     float tweened = 0.0f;
-    Engine::Tweening::Tweens::To<float>([&tweened] { return tweened; }, [&tweened](float v) { tweened = v; }, 1.0f, 1.0f)
+    Engine::Tweening::Tweens::To<float>([&tweened] { return tweened; }, [&tweened](float v) { tweened = v; }, 1.0f,
+                                        1.0f)
         .SetEase(Engine::Tweening::Ease::Linear)
         .SetUpdate(Engine::Tweening::UpdateType::Manual);
 

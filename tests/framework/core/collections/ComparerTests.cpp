@@ -8,7 +8,6 @@
 #include <unordered_set>
 #include <vector>
 
-#include "tests/support/EngineTestFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "framework/core/Exceptions.h"
@@ -19,6 +18,7 @@
 #include "framework/core/collections/ObjectNameComparer.h"
 #include "framework/core/collections/PredicateComparer.h"
 #include "framework/core/collections/RaycastHitDistanceComparer.h"
+#include "tests/support/EngineTestFixture.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/math/Gradient.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -57,7 +57,8 @@ TEST_F(ColorRamp, RampTextureFillsEveryPixelFromTheGradient) {
     const auto rows = small->GetPixels();
     ASSERT_EQ(12u, rows.size());
     for (int y = 1; y < 3; ++y)
-        for (int x = 0; x < 4; ++x) EXPECT_EQ(rows[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y * 4 + x)]);
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(rows[static_cast<std::size_t>(x)], rows[static_cast<std::size_t>(y * 4 + x)]);
     EXPECT_NEAR(0.75f, rows[3].r, 1.0f / 255.0f);  // sampled at t = 3/4
 }
 

@@ -32,9 +32,14 @@ TEST(HSL, FromRGBAMatchesAReferenceConversion) {
         Color rgba;
         float h, s, l;
     } cases[] = {
-        {{1, 0, 0, 1}, 0, 1, 0.5f},          {{0.4f, 0.4f, 0.4f, 1}, 0, 0, 0.4f}, {{0, 0, 1, 1}, 240, 1, 0.5f},
-        {{0.2f, 0.6f, 0.4f, 1}, 150, 0.5f, 0.4f}, {{0.9f, 0.1f, 0.5f, 1}, 330, 0.8f, 0.5f},
-        {{0.25f, 0.25f, 0.75f, 1}, 240, 0.5f, 0.5f}, {{1, 0.5f, 0, 1}, 30, 1, 0.5f}, {{0.1f, 0.2f, 0.3f, 0.7f}, 210, 0.5f, 0.2f},
+        {{1, 0, 0, 1}, 0, 1, 0.5f},
+        {{0.4f, 0.4f, 0.4f, 1}, 0, 0, 0.4f},
+        {{0, 0, 1, 1}, 240, 1, 0.5f},
+        {{0.2f, 0.6f, 0.4f, 1}, 150, 0.5f, 0.4f},
+        {{0.9f, 0.1f, 0.5f, 1}, 330, 0.8f, 0.5f},
+        {{0.25f, 0.25f, 0.75f, 1}, 240, 0.5f, 0.5f},
+        {{1, 0.5f, 0, 1}, 30, 1, 0.5f},
+        {{0.1f, 0.2f, 0.3f, 0.7f}, 210, 0.5f, 0.2f},
     };
     for (const auto& c : cases) {
         const HSLColor hsl = HSLColor::FromRGBA(c.rgba);
@@ -130,8 +135,8 @@ TEST(HSLAverages, HuesTakeTheShortWayRound) {
     EXPECT_NEAR(320.0f, quarter.H(), 1e-3f);
     EXPECT_NEAR(0.25f, quarter.S(), 1e-6f);
     EXPECT_NEAR(0.25f, quarter.A(), 1e-6f);
-    ExpectColor(Color(1, 0, 0, 1), HSLUtility::AverageColor(HSLColor(350, 1, 0.5f).ToRGBA(), HSLColor(10, 1, 0.5f).ToRGBA()),
-                1e-4f);
+    ExpectColor(Color(1, 0, 0, 1),
+                HSLUtility::AverageColor(HSLColor(350, 1, 0.5f).ToRGBA(), HSLColor(10, 1, 0.5f).ToRGBA()), 1e-4f);
 
     const std::vector<HSLColor> reds{HSLColor(350, 1, 0.5f), HSLColor(10, 0.5f, 0.3f)};
     const HSLColor mean = HSLUtility::Average(reds);

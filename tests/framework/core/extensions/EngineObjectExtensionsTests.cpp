@@ -261,8 +261,9 @@ TEST_F(EngineObjectExtensions, RenderTexturesClearAndReadBack) {
     EXPECT_EQ(other.get(), Engine::RenderTexture::active());
 
     RenderTextureExtensions::Clear(rt.get());
-    EXPECT_EQ(Color(0, 0, 0, 0), RenderTextureExtensions::ToTexture2D(rt.get(), Engine::TextureFormat::RGBA32, false, false)
-                                     ->GetPixel(0, 0));
+    EXPECT_EQ(
+        Color(0, 0, 0, 0),
+        RenderTextureExtensions::ToTexture2D(rt.get(), Engine::TextureFormat::RGBA32, false, false)->GetPixel(0, 0));
     Engine::RenderTexture::setActive(nullptr);
 }
 

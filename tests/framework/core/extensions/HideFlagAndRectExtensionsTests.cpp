@@ -37,7 +37,8 @@ TEST_F(HideFlagAndRectExtensions, HideFlagsReachInactiveDescendantsOnlyWhenRecur
     EXPECT_EQ(a->transform()->hideFlags(), HideFlags::None) << "components keep their own flags";
 
     // The combined values are the engine's unions of the single flags.
-    EXPECT_EQ(HideFlags::DontSave, HideFlags::DontSaveInEditor | HideFlags::DontSaveInBuild | HideFlags::DontUnloadUnusedAsset);
+    EXPECT_EQ(HideFlags::DontSave,
+              HideFlags::DontSaveInEditor | HideFlags::DontSaveInBuild | HideFlags::DontUnloadUnusedAsset);
     EXPECT_EQ(HideFlags::HideAndDontSave, HideFlags::HideInHierarchy | HideFlags::DontSave | HideFlags::NotEditable);
     EXPECT_TRUE(Engine::HasFlags(HideFlags::HideAndDontSave, HideFlags::DontSaveInBuild));
     EXPECT_FALSE(Engine::HasFlags(HideFlags::HideAndDontSave, HideFlags::HideInInspector));

@@ -78,14 +78,20 @@ TEST(StringCaseConversion, NonAsciiLettersAreClassifiedAndBytesPassThrough) {
 
 TEST(StringNames, AssetAndEnumerationNames) {
     const std::pair<const char*, const char*> toEnum[] = {
-        {"RedCar01", "RED_CAR_01"}, {"CarBody", "CAR_BODY"}, {"car_body", "CAR__BODY"},
-        {"Level10Boss", "LEVEL_10BOSS"}, {"", ""},
+        {"RedCar01", "RED_CAR_01"},
+        {"CarBody", "CAR_BODY"},
+        {"car_body", "CAR__BODY"},
+        {"Level10Boss", "LEVEL_10BOSS"},
+        {"", ""},
     };
     for (const auto& [input, expected] : toEnum) {
         EXPECT_EQ(StringExtensions::AssetNameToEnum(input), expected) << input;
     }
     const std::pair<const char*, const char*> toAsset[] = {
-        {"RED_CAR_01", "RedCar01"}, {"LEVEL_10BOSS", "Level10boss"}, {"__A__B_", "AB"}, {"", ""},
+        {"RED_CAR_01", "RedCar01"},
+        {"LEVEL_10BOSS", "Level10boss"},
+        {"__A__B_", "AB"},
+        {"", ""},
     };
     for (const auto& [input, expected] : toAsset) {
         EXPECT_EQ(StringExtensions::EnumToAssetName(input), expected) << input;
@@ -186,8 +192,10 @@ TEST(UnicodeText, CaseMappingKeepsByteLengths) {
     EXPECT_EQ(lower.size(), mixed.size());
     EXPECT_EQ(Unicode::Length("aä赛\xFF"), 4u);
     // Truncated, overlong and surrogate sequences are read byte by byte and kept.
-    const std::pair<std::string, std::string> invalid[] = {
-        {"x\xC3", "X\xC3"}, {"\xE0\x80\x80z", "\xE0\x80\x80Z"}, {"\xED\xA0\x80", "\xED\xA0\x80"}, {"\xF5\x80", "\xF5\x80"}};
+    const std::pair<std::string, std::string> invalid[] = {{"x\xC3", "X\xC3"},
+                                                           {"\xE0\x80\x80z", "\xE0\x80\x80Z"},
+                                                           {"\xED\xA0\x80", "\xED\xA0\x80"},
+                                                           {"\xF5\x80", "\xF5\x80"}};
     for (const auto& [bad, upper] : invalid) {
         EXPECT_EQ(Unicode::ToUpperInvariant(bad), upper);
         EXPECT_EQ(Unicode::Length(bad), bad.size());

@@ -82,15 +82,13 @@ TEST(VersionStepping, WorkedExamples) {
     for (const auto& row : rows) {
         EXPECT_EQ(row.step().ToString(), row.expected);
     }
-    EXPECT_EQ(ParamOf<Tamsel::ArgumentOutOfRangeException>([] { VersionExtensions::NextBuild(V("1.2"), -1); }),
-              "step");
-    EXPECT_EQ(ParamOf<Tamsel::ArgumentOutOfRangeException>(
-                  [] { VersionExtensions::WithStep(V("1.2"), 0, -1, 0, 0); }),
+    EXPECT_EQ(ParamOf<Tamsel::ArgumentOutOfRangeException>([] { VersionExtensions::NextBuild(V("1.2"), -1); }), "step");
+    EXPECT_EQ(ParamOf<Tamsel::ArgumentOutOfRangeException>([] { VersionExtensions::WithStep(V("1.2"), 0, -1, 0, 0); }),
               "minor");
     // A revision without a build is no version.
-    EXPECT_EQ(ParamOf<Tamsel::ArgumentOutOfRangeException>(
-                  [] { VersionExtensions::WithStep(V("1.2.3.4"), 0, 0, -4, 0); }),
-              "build");
+    EXPECT_EQ(
+        ParamOf<Tamsel::ArgumentOutOfRangeException>([] { VersionExtensions::WithStep(V("1.2.3.4"), 0, 0, -4, 0); }),
+        "build");
     EXPECT_FALSE(Version::TryParse("1").has_value());
     EXPECT_FALSE(Version::TryParse("1.-2").has_value());
     EXPECT_LT(V("1.2"), V("1.2.0"));

@@ -10,8 +10,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
-#include "engine/Transform.h"
 #include "engine/SceneManager.h"
+#include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
@@ -100,7 +100,8 @@ TEST(EarClipping, TriangleAreasAddUpOnRandomSimplePolygons) {
         ASSERT_EQ(static_cast<std::size_t>(3 * (n - 2)), indices->size());
         double sum = 0.0;
         for (std::size_t t = 0; t < indices->size(); t += 3) {
-            const std::vector<Vector2> tri{outline[(*indices)[t]], outline[(*indices)[t + 1]], outline[(*indices)[t + 2]]};
+            const std::vector<Vector2> tri{outline[(*indices)[t]], outline[(*indices)[t + 1]],
+                                           outline[(*indices)[t + 2]]};
             sum += std::fabs(SignedArea(tri));
             const Vector2 centroid{(tri[0].x + tri[1].x + tri[2].x) / 3, (tri[0].y + tri[1].y + tri[2].y) / 3};
             EXPECT_TRUE(InsideOutline(outline, centroid)) << "round " << round << " triangle " << t / 3;

@@ -34,10 +34,16 @@ protected:
     void InitializeModule() override {
         startFrames.push_back(Engine::Time::frameCount());
         switch (outcome) {
-            case Outcome::Succeed: OnSuccess(); break;
-            case Outcome::Fail: OnFailure(); break;
-            case Outcome::Later: break;
-            case Outcome::Throw: throw std::runtime_error("the service could not be built");
+            case Outcome::Succeed:
+                OnSuccess();
+                break;
+            case Outcome::Fail:
+                OnFailure();
+                break;
+            case Outcome::Later:
+                break;
+            case Outcome::Throw:
+                throw std::runtime_error("the service could not be built");
         }
     }
     bool IsModuleInitialized() const override { return serviceExists; }

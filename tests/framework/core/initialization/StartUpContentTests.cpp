@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TestPaths.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
@@ -21,6 +20,7 @@
 #include "framework/core/initialization/InitializationScreen.h"
 #include "framework/core/initialization/InitializerUtility.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -213,8 +213,9 @@ TEST_F(SceneLoaderTest, StartingInTheInitializationSceneLoadsItOnce) {
 
 TEST_F(SceneLoaderTest, AfterSceneHooksRunOnceTheFirstSceneHasLoaded) {
     int afterScene = 0;
-    Engine::RuntimeInitialize::Register(Engine::RuntimeInitializeLoadType::AfterSceneLoad, "after",
-                                        [&] { afterScene += Engine::SceneManager::GetActiveScene().name() == "Garage"; });
+    Engine::RuntimeInitialize::Register(Engine::RuntimeInitializeLoadType::AfterSceneLoad, "after", [&] {
+        afterScene += Engine::SceneManager::GetActiveScene().name() == "Garage";
+    });
     Engine::RuntimeInitialize::Boot("Garage");
     EXPECT_EQ(afterScene, 0);
     Frames(3);

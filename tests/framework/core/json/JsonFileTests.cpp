@@ -128,7 +128,8 @@ TEST_F(JsonFileTest, SetNestedValueChangesOnlyExistingValues) {
         {"name", 12, R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"12", "flag":false, "obj":{"y":1}})"},
         {"flag", "True", R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"n", "flag":true, "obj":{"y":1}})"},
         {"list", "a,b", R"({"list":["a", "b"], "items":[{"x":1}, {"x":2}], "name":"n", "flag":false, "obj":{"y":1}})"},
-        {"list", "ArrayList[0]", R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"n", "flag":false, "obj":{"y":1}})"},
+        {"list", "ArrayList[0]",
+         R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"n", "flag":false, "obj":{"y":1}})"},
         {"list[2]", 5, R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"n", "flag":false, "obj":{"y":1}})"},
         {"absent", 5, R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"n", "flag":false, "obj":{"y":1}})"},
         {"obj.absent.z", 5, R"({"list":[1, 2], "items":[{"x":1}, {"x":2}], "name":"n", "flag":false, "obj":{"y":1}})"},
@@ -138,9 +139,10 @@ TEST_F(JsonFileTest, SetNestedValueChangesOnlyExistingValues) {
     };
     for (const Case& c : cases) {
         Engine::ScopedLogCapture log;
-        JsonObjectPtr table = TamselJson::JSONDecode(
-                                  R"({"list": [1, 2], "items": [{"x": 1}, {"x": 2}], "name": "n", "flag": false, "obj": {"y": 1}})")
-                                  .AsObject();
+        JsonObjectPtr table =
+            TamselJson::JSONDecode(
+                R"({"list": [1, 2], "items": [{"x": 1}, {"x": 2}], "name": "n", "flag": false, "obj": {"y": 1}})")
+                .AsObject();
         JsonFile::SetNestedValue(c.path, *table, c.value);
         EXPECT_EQ(Encoded(table), c.expected) << c.path;
     }

@@ -2,8 +2,8 @@
 // every text that a reader must accept reads as the values a strict reader
 // gives, no text of the suite breaks the reader, and the texts a strict
 // reader must reject but this lenient one accepts are exactly the known set.
-#include "tests/support/TestPaths.h"
 #include "framework/core/json/TamselJson.h"
+#include "tests/support/TestPaths.h"
 
 #include <gtest/gtest.h>
 
@@ -54,7 +54,7 @@ std::string Difference(const JsonValue& ours, const nlohmann::json& strict, cons
         case nlohmann::json::value_t::number_unsigned:
         case nlohmann::json::value_t::number_float:
             return ours.IsNumber() && ours.AsNumber() == strict.get<double>() ? ""
-                                                                               : path + ": expected " + strict.dump();
+                                                                              : path + ": expected " + strict.dump();
         case nlohmann::json::value_t::string:
             return ours.IsString() && ours.AsString() == strict.get_ref<const std::string&>()
                        ? ""

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <map>
 #include <limits>
+#include <map>
 #include <random>
 #include <string>
 #include <thread>
@@ -115,9 +115,13 @@ TEST(TamselJsonReader, ErrorSnippetSpansFiveBeforeToFifteenAfter) {
     TamselJson::JSONDecode("[x");
     EXPECT_EQ(TamselJson::GetLastErrorSnippet(), "[x");
     // The snippet never cuts a character in two.
-    TamselJson::JSONDecode("[\"\xC3\xA9" "a\", x]");
+    TamselJson::JSONDecode(
+        "[\"\xC3\xA9"
+        "a\", x]");
     ASSERT_EQ(TamselJson::GetLastErrorIndex(), 8);
-    EXPECT_EQ(TamselJson::GetLastErrorSnippet(), "\xC3\xA9" "a\", x]");
+    EXPECT_EQ(TamselJson::GetLastErrorSnippet(),
+              "\xC3\xA9"
+              "a\", x]");
 }
 
 TEST(TamselJsonReader, NestingDeeperThanTheLimitFails) {
@@ -150,7 +154,9 @@ TEST(TamselJsonStrings, EscapesReadAsUtf8) {
         // Unpaired surrogates read as the replacement character.
         {R"("\ud83d")", "\xEF\xBF\xBD"},
         {R"("\ude00x")", "\xEF\xBF\xBDx"},
-        {R"("\ud83d\u0041")", "\xEF\xBF\xBD" "A"},
+        {R"("\ud83d\u0041")",
+         "\xEF\xBF\xBD"
+         "A"},
         // Malformed UTF-8 in the text reads as the replacement character too.
         {"\"a\xFF\"", "a\xEF\xBF\xBD"},
         {"\"\xED\xA0\x80\"", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD"},

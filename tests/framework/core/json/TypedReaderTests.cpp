@@ -47,12 +47,28 @@ TEST(GetValue, IntegersRoundHalfToEvenAndParseOnlyPlainDigits) {
         const char* json;
         int expected;
     } cases[] = {
-        {"2.5", 2},         {"3.5", 4},           {"-2.5", -2},         {"2.4999", 2},
-        {"-0.4", 0},        {"1e10", DEFAULT_INT}, {"2147483647.4", 2147483647}, {"2147483647.5", DEFAULT_INT},
-        {"-2147483648.5", -2147483648}, {"\" 42 \"", 42}, {"\"-7\"", -7}, {"\"+7\"", 7},
-        {"\"4.0\"", DEFAULT_INT}, {"\"1,000\"", DEFAULT_INT}, {"\"1e3\"", DEFAULT_INT}, {"\"\"", DEFAULT_INT},
-        {"\"2147483648\"", DEFAULT_INT}, {"true", 1}, {"false", 0}, {"null", DEFAULT_INT},
-        {"{}", DEFAULT_INT}, {"[1]", DEFAULT_INT},
+        {"2.5", 2},
+        {"3.5", 4},
+        {"-2.5", -2},
+        {"2.4999", 2},
+        {"-0.4", 0},
+        {"1e10", DEFAULT_INT},
+        {"2147483647.4", 2147483647},
+        {"2147483647.5", DEFAULT_INT},
+        {"-2147483648.5", -2147483648},
+        {"\" 42 \"", 42},
+        {"\"-7\"", -7},
+        {"\"+7\"", 7},
+        {"\"4.0\"", DEFAULT_INT},
+        {"\"1,000\"", DEFAULT_INT},
+        {"\"1e3\"", DEFAULT_INT},
+        {"\"\"", DEFAULT_INT},
+        {"\"2147483648\"", DEFAULT_INT},
+        {"true", 1},
+        {"false", 0},
+        {"null", DEFAULT_INT},
+        {"{}", DEFAULT_INT},
+        {"[1]", DEFAULT_INT},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(IDictionaryExtensions::GetValue(Holding(c.json), "v", DEFAULT_INT), c.expected) << c.json;
@@ -79,8 +95,10 @@ TEST(GetValue, BooleansAndFloatingPointNumbers) {
     const struct {
         const char* json;
         bool expected;
-    } booleans[] = {{"0", false}, {"2", true}, {"-0.0", false}, {"\"TRUE\"", true},
-                    {"\" false \"", false}, {"\"yes\"", true /* the default */}, {"null", true}};
+    } booleans[] = {{"0", false},           {"2", true},
+                    {"-0.0", false},        {"\"TRUE\"", true},
+                    {"\" false \"", false}, {"\"yes\"", true /* the default */},
+                    {"null", true}};
     for (const auto& c : booleans) {
         EXPECT_EQ(IDictionaryExtensions::GetValue(Holding(c.json), "v", true), c.expected) << c.json;
     }
@@ -138,9 +156,9 @@ TEST(GetValue, EnumerationsByNameOrByPosition) {
         const char* json;
         int expected;
     } cases[] = {
-        {"0", 0},       {"1", 5},        {"2", 8},       {"3", -1},       {"1.5", 8},         {"true", 5},
-        {"-1", -1},     {"\"C\"", 8},    {"\" B \"", 5}, {"\"c\"", -1},   {"\"5\"", 5},       {"\"9\"", 9},
-        {"\"-3\"", -3}, {"\"B, C\"", 13}, {"\"B,X\"", -1}, {"\"\"", -1},   {"null", -1},       {"[0]", -1},
+        {"0", 0},       {"1", 5},         {"2", 8},        {"3", -1},     {"1.5", 8},   {"true", 5},
+        {"-1", -1},     {"\"C\"", 8},     {"\" B \"", 5},  {"\"c\"", -1}, {"\"5\"", 5}, {"\"9\"", 9},
+        {"\"-3\"", -3}, {"\"B, C\"", 13}, {"\"B,X\"", -1}, {"\"\"", -1},  {"null", -1}, {"[0]", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(static_cast<int>(read(c.json)), c.expected) << c.json;
@@ -199,11 +217,9 @@ TEST(ValueEquals, ComparesByTheStoredValuesOwnEquality) {
 
 TEST(GetArray, TakesElementsWithoutConversion) {
     const JsonObjectPtr table =
-        TamselJson::JSONDecode(R"({"numbers":[1, 2.5], "texts":["a", null], "mixed":[1, "a"], "one":1})")
-            .AsObject();
+        TamselJson::JSONDecode(R"({"numbers":[1, 2.5], "texts":["a", null], "mixed":[1, "a"], "one":1})").AsObject();
     EXPECT_EQ(IDictionaryExtensions::GetArray<double>(table, "numbers", {}), (std::vector<double>{1, 2.5}));
-    EXPECT_EQ(IDictionaryExtensions::GetArray<std::string>(table, "texts", {}),
-              (std::vector<std::string>{"a", ""}));
+    EXPECT_EQ(IDictionaryExtensions::GetArray<std::string>(table, "texts", {}), (std::vector<std::string>{"a", ""}));
     EXPECT_EQ(IDictionaryExtensions::GetArray<double>(table, "one", {7}), std::vector<double>{7});
     EXPECT_EQ(IDictionaryExtensions::GetArray<double>(table, "missing", {7}), std::vector<double>{7});
     EXPECT_THROW(IDictionaryExtensions::GetArray<double>(table, "mixed", {}), Tamsel::InvalidCastException);
@@ -220,9 +236,9 @@ TEST(TypedReaders, NullContainersAreProgrammingErrors) {
     }
     EXPECT_THROW(IDictionaryExtensions::ValueEquals(none, "k", 1), Tamsel::ArgumentNullException);
     EXPECT_THROW(ArrayListExtensions::ToCsv(JsonArrayPtr()), Tamsel::ArgumentNullException);
-    EXPECT_THROW((HashtableExtensions::ToDictionary<std::string, int>(
-                     *MakeObject(), std::function<int(const JsonValue&)>())),
-                 Tamsel::ArgumentNullException);
+    EXPECT_THROW(
+        (HashtableExtensions::ToDictionary<std::string, int>(*MakeObject(), std::function<int(const JsonValue&)>())),
+        Tamsel::ArgumentNullException);
 }
 
 TEST(AddRange, StopsAtAPresentKeyUnlessOverwriting) {

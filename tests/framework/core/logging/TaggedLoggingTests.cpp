@@ -7,6 +7,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/ConsoleLogger.h"
@@ -15,7 +16,6 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/logging/DisplayDebugButtons.h"
 #include "framework/core/logging/ShowFPS.h"
-#include "engine/GameObject.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -80,8 +80,8 @@ TEST_F(TaggedLoggingTest, DisabledTagStaysSilentInAnyCaseAndAcrossRestarts) {
 TEST_F(TaggedLoggingTest, SwitchingToTheCurrentStateRaisesNothing) {
     auto logger = ConsoleLoggerInitializer::Install();
     int events = 0;
-    Tamsel::Delegate<void(ConsoleLogger*, const std::string&)> count(&events,
-                                                                      [&](ConsoleLogger*, const std::string&) { ++events; });
+    Tamsel::Delegate<void(ConsoleLogger*, const std::string&)> count(
+        &events, [&](ConsoleLogger*, const std::string&) { ++events; });
     logger->TagEnabled.Add(count);
     logger->TagDisabled.Add(count);
     logger->SetTagEnabled("Audio", true);  // already enabled

@@ -6,9 +6,9 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/SceneManager.h"
 #include "framework/core/attributes/ResourcePathAttribute.h"
 #include "framework/core/patterns/observer/BaseSubject.h"
 #include "framework/core/patterns/observer/Notification.h"
@@ -89,7 +89,6 @@ TEST_F(ObserverTest, ObserverComponentsRegisterAtStartAndAreNeverCalledOnceDestr
     subject->NotifyObservers();  // neither destroyed observer is reached
     EXPECT_TRUE(subject->GetBaseSubject().ObserverList().empty());
 }
-
 
 // --- singletons -------------------------------------------------------------
 

@@ -125,7 +125,9 @@ using namespace Tamsel::Patterns::GameEvents;
 class ZoomCamera : public Engine::Behaviour, public IGameEventReceiver {
 public:
     std::vector<int> zooms;
-    void OnGameEventExample1(const std::any&, const GameEventArgs& args) { zooms.push_back(std::any_cast<int>(args.at(0))); }
+    void OnGameEventExample1(const std::any&, const GameEventArgs& args) {
+        zooms.push_back(std::any_cast<int>(args.at(0)));
+    }
     GameEventHandler FindGameEventMethod(std::string_view name) override {
         if (name == "OnGameEventExample1") return GameEventHandler(this, &ZoomCamera::OnGameEventExample1);
         return {};
@@ -158,8 +160,8 @@ TEST_F(StateMachineTest, GameEventsReachHandlersFoundByMethodName) {
     NoHandlers bystander;
     Engine::ScopedLogCapture log;
     GameEvents::Register(event, &bystander);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Warning,
-                              "Object Bystander doesn't handle the game event OnGameEventExample1"));
+    EXPECT_TRUE(
+        log->Contains(Engine::LogType::Warning, "Object Bystander doesn't handle the game event OnGameEventExample1"));
     GameEvents::Register(event, nullptr);
 }
 

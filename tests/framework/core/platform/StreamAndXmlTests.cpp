@@ -27,11 +27,8 @@ TEST(StreamSearch, FindsEveryOccurrenceAndLeavesTheStreamAfterIt) {
         std::int64_t expected;
     } rows[] = {
         {"AAAB", "AAB", 1},  // a partial match overlapping the real one
-        {"ABABABC", "ABABC", 2},
-        {"xyz", "xyz", 0},
-        {"xyz", "yzz", -1},
-        {"", "a", -1},
-        {"\xFF\x80q", "\x80q", 1},  // bytes compare unsigned
+        {"ABABABC", "ABABC", 2}, {"xyz", "xyz", 0},         {"xyz", "yzz", -1},
+        {"", "a", -1},           {"\xFF\x80q", "\x80q", 1},  // bytes compare unsigned
     };
     for (const auto& row : rows) {
         std::istringstream stream(row.data);
@@ -66,9 +63,9 @@ TEST(StreamSearch, AgreesWithAPlainSearchOnRandomData) {
 
 TEST(XmlElements, NodeBecomesAnElementTree) {
     pugi::xml_document document;
-    ASSERT_TRUE(document.load_string(
-        "<flow version='2' id='main'><!-- note --><view name='SPLASH'>first<?pi x?>last</view>"
-        "<view name='HOME'><![CDATA[a<b]]></view></flow>"));
+    ASSERT_TRUE(
+        document.load_string("<flow version='2' id='main'><!-- note --><view name='SPLASH'>first<?pi x?>last</view>"
+                             "<view name='HOME'><![CDATA[a<b]]></view></flow>"));
     const Tamsel::Platform::SecurityElement flow = XmlNodeExtensions::ToSecurityElement(document.child("flow"));
     EXPECT_EQ(flow.Tag, "flow");
     ASSERT_EQ(flow.Attributes.size(), 2u);

@@ -33,19 +33,21 @@ protected:
     void SetUp() override {
         auto& core = registry.AddModule("Core", Version(1, 4, 2));
         object = &registry.AddType(core, {.Name = "Object"});
-        timer = &registry.AddType(core, {.Name = "ITimer", .IsInterface = true,
-                                         .NativeType = std::type_index(typeid(ITimerNative))});
+        timer = &registry.AddType(
+            core, {.Name = "ITimer", .IsInterface = true, .NativeType = std::type_index(typeid(ITimerNative))});
         autoTimer = &registry.AddType(core, {.Name = "IAutoTimer", .Interfaces = {timer}, .IsInterface = true});
-        baseTimer = &registry.AddType(core, {.Name = "BaseTimer", .BaseType = object, .Interfaces = {timer},
-                                             .IsAbstract = true});
+        baseTimer = &registry.AddType(
+            core, {.Name = "BaseTimer", .BaseType = object, .Interfaces = {timer}, .IsAbstract = true});
         plainTimer = &registry.AddType(core, {.Name = "Timer", .BaseType = baseTimer});
         pool = &registry.AddType(core, {.Name = "Pool`1", .BaseType = object, .IsGenericType = true});
         poolHandler = &registry.AddType(core, {.Name = "IPoolHandler`1", .IsInterface = true, .IsGenericType = true});
-        intPool = &registry.AddType(core, {.Name = "Pool<int>", .BaseType = pool, .IsGenericType = true,
-                                           .GenericTypeDefinition = pool});
+        intPool = &registry.AddType(
+            core, {.Name = "Pool<int>", .BaseType = pool, .IsGenericType = true, .GenericTypeDefinition = pool});
         auto& game = registry.AddModule("Game", Version(2, 0));
-        carHandler = &registry.AddType(game, {.Name = "IPoolHandler<Car>", .IsInterface = true,
-                                              .IsGenericType = true, .GenericTypeDefinition = poolHandler});
+        carHandler = &registry.AddType(game, {.Name = "IPoolHandler<Car>",
+                                              .IsInterface = true,
+                                              .IsGenericType = true,
+                                              .GenericTypeDefinition = poolHandler});
         lapTimer = &registry.AddType(game, {.Name = "LapTimer", .BaseType = plainTimer, .Interfaces = {autoTimer}});
         carPool = &registry.AddType(game, {.Name = "CarPool", .BaseType = intPool, .Interfaces = {carHandler}});
     }

@@ -39,9 +39,9 @@ TEST_F(ProjectMetadataTest, VersionTextsParseByTheirLastNumericPart) {
         const char* written;
         bool dev;
     };
-    for (const Case c : {Case{"1.2.3", "1.2.3", false}, Case{"Tool_1.4.0-dev", "1.4.0-dev", true},
-                         Case{"2", "0.0", false}, Case{"Tool_2", "2.0", false}, Case{"1.0_", "0.0", false},
-                         Case{"Sdk_3.1_7", "7.0", false}}) {
+    for (const Case c :
+         {Case{"1.2.3", "1.2.3", false}, Case{"Tool_1.4.0-dev", "1.4.0-dev", true}, Case{"2", "0.0", false},
+          Case{"Tool_2", "2.0", false}, Case{"1.0_", "0.0", false}, Case{"Sdk_3.1_7", "7.0", false}}) {
         SCOPED_TRACE(c.text);
         const SerializableVersion version = SerializableVersion::Parse(c.text);
         EXPECT_EQ(version.ToString(), c.written);
@@ -97,8 +97,9 @@ TEST_F(ProjectMetadataTest, IdentifierAndShortCodeAreEmptyWithoutTheirAssets) {
         EXPECT_EQ(TamselProjectSettings::ProjectShortCode(), "");
         EXPECT_TRUE(quiet->Entries().empty()) << "missing assets are no error";
     }
-    WriteResource("ProjectNaming/UniqueProjectIdentifier.json",
-                  R"({"type": "Tamsel.Projects.UniqueProjectIdentifier", "fields": {"_uniqueIdentifier": "rallux-7f3a"}})");
+    WriteResource(
+        "ProjectNaming/UniqueProjectIdentifier.json",
+        R"({"type": "Tamsel.Projects.UniqueProjectIdentifier", "fields": {"_uniqueIdentifier": "rallux-7f3a"}})");
     WriteResource("Initialization/FrameworkSettings.json", R"({"type": "Tamsel.Initialization.FrameworkSettings",
         "fields": {"_settings": [{"resource": "Settings/Project"}]}})");
     WriteResource("Settings/Project.json", R"({"type": "Tamsel.Projects.Assets.ProjectSettingsAsset",

@@ -306,7 +306,8 @@ TEST_F(SaveManagerTest, NeitherFileNorBackupVerifying) {
     for (int save = 0; save < 2; ++save) {
         SaveManagerTelemetry::ClearQueuedEvents();
         manager.Save();
-        EXPECT_EQ(EventTypes(), (std::vector<std::string>{"MismatchedHash", "MismatchedHash", "SaveFileWriteException"}));
+        EXPECT_EQ(EventTypes(),
+                  (std::vector<std::string>{"MismatchedHash", "MismatchedHash", "SaveFileWriteException"}));
     }
     EXPECT_FALSE(fs::exists(dataDir() / "SaveManager" / "appSaveFile.ssf.corrupt2")) << "one copy kept aside";
     EXPECT_TRUE(fs::exists(dataDir() / "SaveManager" / "appSaveFile.ssf.corrupt1"));

@@ -67,7 +67,8 @@ TEST_F(SignedSaveFileTest, WritesCompactJsonWithAByteOrderMarkAndReadsItBack) {
     }
     const std::string text = DiskText();
     ASSERT_TRUE(text.starts_with("\xEF\xBB\xBF"));
-    EXPECT_NE(text.find("{\"Signed\":{\"Data\":{\"coins\":5, \"ratio\":0.10000000149011612, "), std::string::npos) << text;
+    EXPECT_NE(text.find("{\"Signed\":{\"Data\":{\"coins\":5, \"ratio\":0.10000000149011612, "), std::string::npos)
+        << text;
     EXPECT_NE(text.find("\"Version\":2}, \"Signature\":\""), std::string::npos) << text;
 
     SignedSaveFile restarted = MakeFile();
@@ -99,8 +100,8 @@ TEST_F(SignedSaveFileTest, ValuesSignTheSameBeforeAndAfterARestart) {
 
 TEST_F(SignedSaveFileTest, SignedTextUsesOrdinalOrderInvariantNumbersAndFramedFields) {
     JsonObjectPtr content = MakeObject(
-        {{"Signed", MakeObject({{"Data", MakeObject({{"b", 0.5}, {"d", nullptr}, {"A", "x"}, {"c", true}})},
-                                {"Version", 2}})}});
+        {{"Signed",
+          MakeObject({{"Data", MakeObject({{"b", 0.5}, {"d", nullptr}, {"A", "x"}, {"c", true}})}, {"Version", 2}})}});
     EXPECT_EQ(SignedSaveFile::PrepareHashInput(*content, {"dev", ""}, {"<", ">"}),
               "<1:21:As1:x1:bn3:0.51:cb4:True1:dz0:3:dev>");
     // Without a "Signed" object only the tokens and the salts are signed.
@@ -234,7 +235,8 @@ TEST_F(SignedSaveFileTest, RaisesItsEventsAfterChanges) {
         &calls, [&](SignedSaveFile&, const std::string& key) { calls.push_back("set " + key); }));
     file.KeyRemoved.Add(Tamsel::Delegate<void(SignedSaveFile&, const std::string&)>(
         &calls, [&](SignedSaveFile&, const std::string& key) { calls.push_back("removed " + key); }));
-    file.FileSaved.Add(Tamsel::Delegate<void(SignedSaveFile&)>(&calls, [&](SignedSaveFile&) { calls.push_back("saved"); }));
+    file.FileSaved.Add(
+        Tamsel::Delegate<void(SignedSaveFile&)>(&calls, [&](SignedSaveFile&) { calls.push_back("saved"); }));
     file.Save("a", 1);
     file.Remove("a");
     file.Remove("a");

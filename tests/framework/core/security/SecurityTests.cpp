@@ -41,8 +41,13 @@ TEST(DigestTest, MatchesPublishedVectors) {
 
 TEST(Base64Test, EncodesAndDecodesTheRfcVectors) {
     const std::pair<std::string_view, std::string_view> vectors[] = {
-        {"", ""},         {"f", "Zg=="},         {"fo", "Zm8="},       {"foo", "Zm9v"},
-        {"foob", "Zm9vYg=="}, {"fooba", "Zm9vYmE="}, {"foobar", "Zm9vYmFy"},
+        {"", ""},
+        {"f", "Zg=="},
+        {"fo", "Zm8="},
+        {"foo", "Zm9v"},
+        {"foob", "Zm9vYg=="},
+        {"fooba", "Zm9vYmE="},
+        {"foobar", "Zm9vYmFy"},
     };
     for (const auto& [plain, encoded] : vectors) {
         EXPECT_EQ(Base64::Encode(plain), encoded);
@@ -108,7 +113,8 @@ TEST(Rc2CipherTest, BuiltInAgreesWithTheProvider) {
     if (!Rc2Cipher::ProviderAvailable()) GTEST_SKIP() << "the crypto library's legacy provider is not installed";
     const std::string key = "3f2a9c01de";
     const std::string iv = "77aa01bc3e";
-    for (const std::string& plain : std::vector<std::string>{"", "3", "312a1b2c3d4e5f60718293a4b5c6d7e8f", std::string(1000, 'z')}) {
+    for (const std::string& plain :
+         std::vector<std::string>{"", "3", "312a1b2c3d4e5f60718293a4b5c6d7e8f", std::string(1000, 'z')}) {
         const auto provider = Rc2Cipher::Encrypt(plain, key, 80, iv, Rc2Cipher::eBackend::Provider);
         const auto builtIn = Rc2Cipher::Encrypt(plain, key, 80, iv, Rc2Cipher::eBackend::BuiltIn);
         EXPECT_EQ(provider, builtIn);

@@ -16,8 +16,7 @@
 namespace CoreSpineTesting {
 
 /// Writes a file under a resources folder (the path includes its extension).
-inline void WriteResourceFile(const std::filesystem::path& root, std::string_view relativePath,
-                              std::string_view text) {
+inline void WriteResourceFile(const std::filesystem::path& root, std::string_view relativePath, std::string_view text) {
     const std::filesystem::path file = root / std::filesystem::path(std::string(relativePath));
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << text;

@@ -222,7 +222,7 @@ public:
 TEST_F(TimingTimerTest, AutoTimersAdvanceAtTheFrontOfTheUpdatePhaseUntilDisposed) {
     Tamsel::Timing::AutoTimer timer(1.0f);
     EXPECT_EQ(Tamsel::Utilities::PlayerLoopHooks::GetSubsystemIndex(Engine::PlayerLoopPhase::Update,
-                                                                     Tamsel::Timing::TimingPlayerLoop::StepTag),
+                                                                    Tamsel::Timing::TimingPlayerLoop::StepTag),
               0);
     auto* reader = Engine::GameObject::Create("Reader")->AddComponent<TimerReader>();
     reader->timer = &timer;

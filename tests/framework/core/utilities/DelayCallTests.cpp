@@ -18,9 +18,9 @@
 
 namespace {
 
+using Engine::PlayerLoopPhase;
 using Tamsel::Utilities::DelayCall;
 using Tamsel::Utilities::PlayerLoopHooks;
-using Engine::PlayerLoopPhase;
 
 class DelayCallTest : public EngineTesting::EngineTest {
 protected:
@@ -81,7 +81,8 @@ TEST_F(DelayCallTest, CancellingByIdAndByTag) {
 TEST_F(DelayCallTest, ThrowingTimedCallIsLoggedWithItsNameAndTheOthersRun) {
     Engine::ScopedLogCapture log;
     DelayCall::BySeconds(0.0f, Record("before"));
-    DelayCall::BySeconds(0.0f, [] { throw std::runtime_error("broken callback"); }, "", "HintButton");
+    DelayCall::BySeconds(
+        0.0f, [] { throw std::runtime_error("broken callback"); }, "", "HintButton");
     DelayCall::BySeconds(0.0f, Record("after"));
     Frames(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"before", "after"}));
@@ -95,7 +96,7 @@ TEST_F(DelayCallTest, OneFrameCallsRunInQueuingOrderAndAThrowStopsNoneOfTheOther
     DelayCall::ByOneFrame([] { throw std::runtime_error("second failed"); });
     DelayCall::ByOneFrame(Record("3"));
     DelayCall::ByOneFrame(Record("1"));  // queued twice runs twice
-    Frame();  // the pass moves the queue into the batch
+    Frame();                             // the pass moves the queue into the batch
     EXPECT_TRUE(calls.empty());
     Frame();
     EXPECT_EQ(calls, (std::vector<std::string>{"1", "3", "1"}));
@@ -132,9 +133,9 @@ TEST_F(DelayCallTest, IgnoresTheGlobalPause) {
 TEST_F(DelayCallTest, StepRunsAfterComponentUpdatesOnlyWhileCallsArePending) {
     EXPECT_FALSE(DelayCall::IsSubscribed());
     DelayCall::BySeconds(0.0f, Record("a"));
-    EXPECT_GT(PlayerLoopHooks::GetSubsystemIndex(PlayerLoopPhase::Update, DelayCall::StepTag),
-              PlayerLoopHooks::GetSubsystemIndex(PlayerLoopPhase::Update,
-                                                 Engine::PlayerLoopTags::ScriptRunBehaviourUpdate));
+    EXPECT_GT(
+        PlayerLoopHooks::GetSubsystemIndex(PlayerLoopPhase::Update, DelayCall::StepTag),
+        PlayerLoopHooks::GetSubsystemIndex(PlayerLoopPhase::Update, Engine::PlayerLoopTags::ScriptRunBehaviourUpdate));
     Frames(4);
     EXPECT_FALSE(DelayCall::IsSubscribed());
     EXPECT_EQ(PlayerLoopHooks::GetSubsystemIndex(PlayerLoopPhase::Update, DelayCall::StepTag), -1);
@@ -192,9 +193,7 @@ public:
             co_await Engine::NextFrame{};
         }
     }
-    Engine::Routine Nested() {
-        co_await Count();
-    }
+    Engine::Routine Nested() { co_await Count(); }
 };
 
 TEST_F(UpdateRunnerTest, StoppableRoutineFreezesDuringThePauseAndStops) {

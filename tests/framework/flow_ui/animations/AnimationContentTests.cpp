@@ -43,7 +43,8 @@ TEST_F(AnimationContentTest, ViewControllersFollowTheWrapperConventions) {
         EXPECT_EQ(capture->Count(Engine::LogType::Error), 0u) << "the controller and its behaviours load cleanly";
         bool speed = false;
         for (const auto& p : controller->parameters())
-            speed |= p.name == TamselAnimator::SpeedParameterId && p.type == Engine::AnimatorControllerParameterType::Float;
+            speed |=
+                p.name == TamselAnimator::SpeedParameterId && p.type == Engine::AnimatorControllerParameterType::Float;
         EXPECT_TRUE(speed) << "a float \"__Speed__\"";
         const auto& layer = controller->layers().at(0);
         for (const auto& state : layer.stateMachine->states) {

@@ -261,10 +261,9 @@ TEST_F(ClipOverrideTest, StatesLoadTheirCatalogClipsWhileActiveAndASharedClipSta
 TEST_F(ClipOverrideTest, PairsSortByClipNameIgnoringCaseWithMissingClipsLast) {
     using Assets::AnimationClipReferenceKeyValuePair;
     const auto clip = [](const char* name) { return std::make_shared<AnimationClip>(name, 1.0f); };
-    std::vector<AnimationClipReferenceKeyValuePair> pairs{AnimationClipReferenceKeyValuePair(clip("walk")),
-                                                          AnimationClipReferenceKeyValuePair(nullptr),
-                                                          AnimationClipReferenceKeyValuePair(clip("Idle")),
-                                                          AnimationClipReferenceKeyValuePair(clip("Run"))};
+    std::vector<AnimationClipReferenceKeyValuePair> pairs{
+        AnimationClipReferenceKeyValuePair(clip("walk")), AnimationClipReferenceKeyValuePair(nullptr),
+        AnimationClipReferenceKeyValuePair(clip("Idle")), AnimationClipReferenceKeyValuePair(clip("Run"))};
     std::stable_sort(pairs.begin(), pairs.end(),
                      [](const auto& a, const auto& b) { return a.CompareTo(&b) < 0 && b.CompareTo(&a) >= 0; });
     std::vector<std::string> names;

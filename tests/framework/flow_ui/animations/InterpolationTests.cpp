@@ -35,16 +35,21 @@ TEST_F(InterpolationTest, EasesShapeTheRatio) {
         InterpolationEaseInOutType type;
         float expected;
     };
-    for (const Case& c : {Case{InterpolationEaseInOutType::Linear, 0.5f}, Case{InterpolationEaseInOutType::Quad, 0.5f},
-                          Case{InterpolationEaseInOutType::Expo, 0.25f}, Case{InterpolationEaseInOutType::Cubique, 0.125f},
-                          Case{InterpolationEaseInOutType::QuadEaseOut, 0.75f}})
+    for (const Case& c :
+         {Case{InterpolationEaseInOutType::Linear, 0.5f}, Case{InterpolationEaseInOutType::Quad, 0.5f},
+          Case{InterpolationEaseInOutType::Expo, 0.25f}, Case{InterpolationEaseInOutType::Cubique, 0.125f},
+          Case{InterpolationEaseInOutType::QuadEaseOut, 0.75f}})
         EXPECT_NEAR(InterpolationAnimation::GetInterpolationRatio(0.0f, 2.0f, 1.0f, c.type), c.expected, 1e-6f)
             << static_cast<int>(c.type);
-    EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationRatio(0.0f, 1.0f, 3.0f, InterpolationEaseInOutType::Expo), 1.0f);
-    EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationRatio(0.0f, 1.0f, -1.0f, InterpolationEaseInOutType::Quad), 0.0f);
-    EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationRatio(0.0f, 0.0f, 0.0f, InterpolationEaseInOutType::Linear), 1.0f)
+    EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationRatio(0.0f, 1.0f, 3.0f, InterpolationEaseInOutType::Expo),
+                    1.0f);
+    EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationRatio(0.0f, 1.0f, -1.0f, InterpolationEaseInOutType::Quad),
+                    0.0f);
+    EXPECT_FLOAT_EQ(InterpolationAnimation::GetInterpolationRatio(0.0f, 0.0f, 0.0f, InterpolationEaseInOutType::Linear),
+                    1.0f)
         << "an empty span is covered";
-    EXPECT_EQ(InterpolationAnimation::GetInterpolationVector3(Vector3(0, 0, 0), Vector3(2, 4, 6), 1.5f), Vector3(2, 4, 6));
+    EXPECT_EQ(InterpolationAnimation::GetInterpolationVector3(Vector3(0, 0, 0), Vector3(2, 4, 6), 1.5f),
+              Vector3(2, 4, 6));
 
     // The short way round: 350 towards 10 starts at -10, 10 towards 350 at 370.
     EXPECT_FLOAT_EQ(InterpolationAnimation::GetUniversalAngle(350.0f, 10.0f), -10.0f);
@@ -92,10 +97,9 @@ TEST_F(InterpolationTest, RotationsTakeTheShortWayAndObjectsAtTheirTargetsFinish
     EXPECT_NEAR(angles[2], 5.0f, 1e-3f);
 
     Engine::GameObject* still = Engine::GameObject::Create("Still");
-    InterpolationAnimation::InterpolateObject(still, Vector3(), Vector3(), Vector3(1, 1, 1), 5.0f,
-                                              InterpolationEaseInOutType::Quad,
-                                              [this](Engine::GameObject* target) { completed.push_back(target); }, false,
-                                              false)
+    InterpolationAnimation::InterpolateObject(
+        still, Vector3(), Vector3(), Vector3(1, 1, 1), 5.0f, InterpolationEaseInOutType::Quad,
+        [this](Engine::GameObject* target) { completed.push_back(target); }, false, false)
         ->StartAnimation();
     Frame(0.1f);
     EXPECT_EQ(completed, (std::vector<Engine::GameObject*>{still}));

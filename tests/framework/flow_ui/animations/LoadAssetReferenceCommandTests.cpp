@@ -21,13 +21,13 @@
 
 namespace {
 
+using Engine::AssetCatalog::Catalogs;
 using Tamsel::Animations::AnimatorBehaviour;
 using Tamsel::Animations::Behaviours::AnimatorStateEventHandler;
 using Tamsel::Animations::Behaviours::AnimatorStateEventInvoker;
 using Tamsel::Animations::Overrides::AnimatorClipOverridesAsset;
 using Tamsel::Animations::Overrides::AnimatorClipOverridesAssetReference;
 using Tamsel::Commands::IAsyncCommand;
-using Engine::AssetCatalog::Catalogs;
 using Command = Tamsel::Commands::LoadAssetReferenceCommand<AnimatorClipOverridesAsset>;
 
 constexpr const char* kLoadableOverrides = "0d7a9e41c2b84f3e95a6b1d2c7e8f304";

@@ -87,11 +87,12 @@ TEST_F(StateBehaviourTest, IterationsCountWholePassesAndLoopsAreRaisedWhenTheFra
     Animator* animator = MakeAnimator(TwoStateController());
     auto invoker = Make<AnimatorStateEventInvoker>("AnimatorStateEventInvoker", json::object());
     int loops = 0;
-    invoker->Looped.Add(Events::AnimatorStateEvent(&loops, [&](IAnimatorBehaviour* sender, const Events::IAnimatorStateEventArgs* args) {
-        EXPECT_EQ(sender, invoker.get());
-        EXPECT_FLOAT_EQ(args->StateInfo().normalizedTime, 1.1f);
-        ++loops;
-    }));
+    invoker->Looped.Add(Events::AnimatorStateEvent(
+        &loops, [&](IAnimatorBehaviour* sender, const Events::IAnimatorStateEventArgs* args) {
+            EXPECT_EQ(sender, invoker.get());
+            EXPECT_FLOAT_EQ(args->StateInfo().normalizedTime, 1.1f);
+            ++loops;
+        }));
     invoker->OnStateEnter(*animator, Info(0.2f), 0);
     std::vector<int> iterations;
     for (float t : {0.7f, 1.1f}) {
@@ -112,13 +113,14 @@ TEST_F(StateBehaviourTest, AMomentFiresOnceInEveryIntervalthIterationOrOncePerEn
     const auto run = [&](AnimatorMoment& moment) {
         std::vector<int> fired;
         moment.Triggered.Clear();
-        moment.Triggered.Add(Events::AnimatorStateEvent(
-            &fired, [&](IAnimatorBehaviour* sender, const Events::IAnimatorStateEventArgs*) {
+        moment.Triggered.Add(
+            Events::AnimatorStateEvent(&fired, [&](IAnimatorBehaviour* sender, const Events::IAnimatorStateEventArgs*) {
                 fired.push_back(sender->Iteration());
             }));
         moment.OnStateEnter(*animator, Info(0.0f), 0);
         for (int pass = 0; pass < 6; ++pass)
-            for (float at : {0.2f, 0.55f, 0.8f}) moment.OnStateUpdate(*animator, Info(static_cast<float>(pass) + at), 0);
+            for (float at : {0.2f, 0.55f, 0.8f})
+                moment.OnStateUpdate(*animator, Info(static_cast<float>(pass) + at), 0);
         return fired;
     };
     auto everySecond = Make<AnimatorMoment>("AnimatorMoment", {{"_normalizedTime", 0.5}, {"_iterationInterval", 2}});
@@ -145,17 +147,21 @@ TEST_F(StateBehaviourTest, RandomizersWriteTheirParameterWithinRangeAndCanRefuse
     Animator* animator = MakeAnimator(TwoStateController());
     Engine::Random::InitState(7);
     auto single = Make<IntParameterRandomizer>(
-        "IntParameterRandomizer",
-        {{"_parameter", {{"_name", "Count"}, {"_hash", Animator::StringToHash("Count")}}}, {"_minValue", 3}, {"_maxValue", 3},
-         {"_isConsecutiveRepeatValid", false}, {"_flags", 2}});
+        "IntParameterRandomizer", {{"_parameter", {{"_name", "Count"}, {"_hash", Animator::StringToHash("Count")}}},
+                                   {"_minValue", 3},
+                                   {"_maxValue", 3},
+                                   {"_isConsecutiveRepeatValid", false},
+                                   {"_flags", 2}});
     for (int i = 0; i < 3; ++i) {
         single->OnStateEnter(*animator, Info(0.0f), 0);
         EXPECT_EQ(animator->GetInteger("Count"), 3);
     }
     auto pair = Make<IntParameterRandomizer>(
-        "IntParameterRandomizer",
-        {{"_parameter", {{"_name", "Count"}, {"_hash", Animator::StringToHash("Count")}}}, {"_minValue", 1}, {"_maxValue", 2},
-         {"_isConsecutiveRepeatValid", false}, {"_flags", 32}});
+        "IntParameterRandomizer", {{"_parameter", {{"_name", "Count"}, {"_hash", Animator::StringToHash("Count")}}},
+                                   {"_minValue", 1},
+                                   {"_maxValue", 2},
+                                   {"_isConsecutiveRepeatValid", false},
+                                   {"_flags", 32}});
     std::vector<int> values;
     for (int i = 0; i < 6; ++i) {
         pair->OnStateUpdate(*animator, Info(0.1f * static_cast<float>(i)), 0);
@@ -165,9 +171,11 @@ TEST_F(StateBehaviourTest, RandomizersWriteTheirParameterWithinRangeAndCanRefuse
     pair->OnStateExit(*animator, Info(0.0f), 0);  // not a selected call
     EXPECT_EQ(animator->GetInteger("Count"), values.back());
 
-    auto floats = Make<AnimatorModifier>("FloatParameterRandomizer",
-                                         {{"_parameter", {{"_name", "Mood"}, {"_hash", Animator::StringToHash("Mood")}}},
-                                          {"_minValue", 0.25}, {"_maxValue", 0.5}, {"_flags", 4}});
+    auto floats = Make<AnimatorModifier>(
+        "FloatParameterRandomizer", {{"_parameter", {{"_name", "Mood"}, {"_hash", Animator::StringToHash("Mood")}}},
+                                     {"_minValue", 0.25},
+                                     {"_maxValue", 0.5},
+                                     {"_flags", 4}});
     for (int i = 0; i < 20; ++i) {
         floats->OnStateExit(*animator, Info(0.0f), 0);
         EXPECT_GE(animator->GetFloat("Mood"), 0.25f);
@@ -229,9 +237,10 @@ TEST_F(StateBehaviourTest, ATransitionEndsTheStateItLeavesAndStartsTheStateItEnt
     for (AnimatorStateEventInvoker* invoker : animator->GetBehaviours<AnimatorStateEventInvoker>()) {
         const std::string id = invoker->ID();
         const auto add = [&, id](Events::AnimatorStateEventList& event, const char* what) {
-            event.Add(Events::AnimatorStateEvent(&event, [&log, &frame, id, what](IAnimatorBehaviour*, const Events::IAnimatorStateEventArgs*) {
-                log.push_back(std::to_string(frame) + ":" + id + ":" + what);
-            }));
+            event.Add(Events::AnimatorStateEvent(
+                &event, [&log, &frame, id, what](IAnimatorBehaviour*, const Events::IAnimatorStateEventArgs*) {
+                    log.push_back(std::to_string(frame) + ":" + id + ":" + what);
+                }));
         };
         add(invoker->StateEntered, "entered");
         add(invoker->StateExited, "exited");
@@ -268,7 +277,9 @@ protected:
         calls.push_back("exited:" + sender->ID());
     }
     void OnStateIK(IAnimatorBehaviour*, const Events::IAnimatorStateEventArgs*) override { calls.push_back("ik"); }
-    void OnStateMoved(IAnimatorBehaviour*, const Events::IAnimatorStateEventArgs*) override { calls.push_back("moved"); }
+    void OnStateMoved(IAnimatorBehaviour*, const Events::IAnimatorStateEventArgs*) override {
+        calls.push_back("moved");
+    }
     void OnStateUpdated(IAnimatorBehaviour*, const Events::IAnimatorStateEventArgs*) override {
         calls.push_back("updated");
     }
@@ -283,8 +294,8 @@ TEST_F(StateBehaviourTest, AHandlerListensToTheInvokerWithItsIdWhileEnabled) {
     go->SetActive(true);
     auto* animator = go->GetComponent<Animator>();
     // Only enter and exit, though the invoker raises more.
-    auto* handler = go->AddComponent<CountingHandler>(animator, "show",
-                                                      StateBehaviourFlags::OnStateEnter | StateBehaviourFlags::OnStateExit);
+    auto* handler = go->AddComponent<CountingHandler>(
+        animator, "show", StateBehaviourFlags::OnStateEnter | StateBehaviourFlags::OnStateExit);
     animator->SetTrigger("Show");
     Frames(3, 0.1f);
     animator->SetTrigger("Hide");
@@ -307,8 +318,8 @@ TEST_F(StateBehaviourTest, AHandlerListensToTheInvokerWithItsIdWhileEnabled) {
 TEST_F(StateBehaviourTest, APeriodicTriggerWithoutIntervalsFiresEveryFrame) {
     Animator* animator = MakeAnimator(TwoStateController());
     std::vector<AnimatorList::Item> items{animator};
-    auto* trigger = animator->gameObject()->AddComponent<PeriodicTrigger>(AnimatorList(&items), AnimatorParameter("Other"),
-                                                                         0.0f, 0.0f);
+    auto* trigger = animator->gameObject()->AddComponent<PeriodicTrigger>(AnimatorList(&items),
+                                                                          AnimatorParameter("Other"), 0.0f, 0.0f);
     for (int frame = 0; frame < 3; ++frame) {
         animator->ResetTrigger("Other");
         Frame(0.1f);
@@ -328,11 +339,14 @@ TEST_F(StateBehaviourTest, AClipEventRaisesThePairOfChannelsItsKeyNames) {
     pairs->Pairs().push_back({"Hit", stateChannel, machineChannel});
     std::vector<std::string> seen;
     stateChannel->Invoked.Add({&seen, [&](const Events::IAnimatorStateEventArgs* args) {
-        seen.push_back(args->StateInfo().IsName("S") && args->LayerIndex() == 0 ? "state:S" : "state:?");
-    }});
-    machineChannel->Invoked.Add({&seen, [&](const Events::IAnimatorStateMachineEventArgs* args) {
-        seen.push_back(args->StateMachinePathHash() == Animator::StringToHash("Base Layer.S") ? "machine:S" : "machine:?");
-    }});
+                                   seen.push_back(args->StateInfo().IsName("S") && args->LayerIndex() == 0 ? "state:S"
+                                                                                                           : "state:?");
+                               }});
+    machineChannel->Invoked.Add(
+        {&seen, [&](const Events::IAnimatorStateMachineEventArgs* args) {
+             seen.push_back(args->StateMachinePathHash() == Animator::StringToHash("Base Layer.S") ? "machine:S"
+                                                                                                   : "machine:?");
+         }});
     animator->gameObject()->AddComponent<AnimatorStateEventInvokerBehaviour>(animator, 0, pairs);
     Frames(7, 0.1f);
     EXPECT_EQ(seen, (std::vector<std::string>{"state:S", "machine:S"})) << "an unknown key raises nothing";

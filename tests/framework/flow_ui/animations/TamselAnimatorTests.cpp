@@ -77,10 +77,10 @@ TEST_F(TamselAnimatorTest, PlayingAThenBEndsAThenPlaysBAndTellsTheSecondTableWha
 TEST_F(TamselAnimatorTest, DefaultAnimationsPlayInTurnEachTimeTheLastOneEnds) {
     MakeView([](TamselAnimator& v) { v.SetDefaultAnimations({Clip("Show"), Clip("Hide"), Clip("Idle")}); });
     RunUntil([&] { return log.entries.size() >= 7; }, 60);
-    EXPECT_EQ(log.entries, (std::vector<std::string>{"ON_PLAY_ANIMATION:Show", "ON_ANIMATION_ENDED:Show",
-                                                     "ON_PLAY_ANIMATION:Hide", "ON_ANIMATION_ENDED:Hide",
-                                                     "ON_PLAY_ANIMATION:Idle", "ON_ANIMATION_ENDED:Idle",
-                                                     "ON_PLAY_ANIMATION:Show"}));
+    EXPECT_EQ(log.entries,
+              (std::vector<std::string>{"ON_PLAY_ANIMATION:Show", "ON_ANIMATION_ENDED:Show", "ON_PLAY_ANIMATION:Hide",
+                                        "ON_ANIMATION_ENDED:Hide", "ON_PLAY_ANIMATION:Idle", "ON_ANIMATION_ENDED:Idle",
+                                        "ON_PLAY_ANIMATION:Show"}));
 }
 
 TEST_F(TamselAnimatorTest, AMissingDefaultTakesItsTurnAndPlaysNothing) {
@@ -151,7 +151,8 @@ TEST_F(TamselAnimatorTest, ALoopRestartsWithoutNotificationsUntilSomethingIsQueu
     std::vector<std::string> ended;
     Table loop = Params();
     loop->Set(AnimationParameters::WrapMode, WrapMode::Loop);
-    loop->Set(AnimationParameters::ClipEndedCallback, ClipEndedCallback([&](const std::string& n) { ended.push_back(n); }));
+    loop->Set(AnimationParameters::ClipEndedCallback,
+              ClipEndedCallback([&](const std::string& n) { ended.push_back(n); }));
     view->Play("Show", loop);
     log.Take();
     Engine::Animator* animator = view->InternalAnimator();
@@ -243,7 +244,8 @@ TEST_F(TamselAnimatorTest, StopKeepsTheQueueAndCallbacksOnlyWhenAsked) {
     TamselAnimator* view = MakeView([](TamselAnimator& v) { v.SetPlayAutomatically(false); });
     std::vector<std::string> ended;
     Table show = Params();
-    show->Set(AnimationParameters::ClipEndedCallback, ClipEndedCallback([&](const std::string& n) { ended.push_back(n); }));
+    show->Set(AnimationParameters::ClipEndedCallback,
+              ClipEndedCallback([&](const std::string& n) { ended.push_back(n); }));
     Table queued = Params();
     queued->Set(AnimationParameters::Queue, true);
 

@@ -95,9 +95,9 @@ TEST_F(FlowGraphTest, BoolAndFloatTextsFollowTheValueRules) {
         bool parsed;
         float value;
     };
-    for (const FloatCase& c : {FloatCase{"1.5", true, 1.5f}, FloatCase{"1,5", true, 15.0f}, FloatCase{" -2 ", true, -2.0f},
-                               FloatCase{"(3)", true, -3.0f}, FloatCase{"1e2", true, 100.0f},
-                               FloatCase{"abc", false, 0.0f}}) {
+    for (const FloatCase& c :
+         {FloatCase{"1.5", true, 1.5f}, FloatCase{"1,5", true, 15.0f}, FloatCase{" -2 ", true, -2.0f},
+          FloatCase{"(3)", true, -3.0f}, FloatCase{"1e2", true, 100.0f}, FloatCase{"abc", false, 0.0f}}) {
         pugi::xml_document document;
         pugi::xml_node node = document.append_child("view");
         node.append_attribute("overlayOffset") = c.text;

@@ -51,9 +51,8 @@ protected:
         WriteFlow(kGraph);
         for (const char* name : {"Splash", "Menu", "Garage", "Shop", "Dialog"}) AddViewScene(name);
         // A scene without the view its graph node names.
-        Engine::SceneManager::RegisterSceneBuilder("Broken", [](Engine::Scene scene) {
-            Engine::GameObject::Create("SomethingElse", scene);
-        });
+        Engine::SceneManager::RegisterSceneBuilder(
+            "Broken", [](Engine::Scene scene) { Engine::GameObject::Create("SomethingElse", scene); });
     }
 
     /// Starts on MENU (loaded through SPLASH so the first view's own case is covered elsewhere).
@@ -105,9 +104,8 @@ TEST_F(FlowManagerTest, TheFirstViewLoadsAtOnceAndLaterOnesAsynchronously) {
 TEST_F(FlowManagerTest, ParametersPassFromFirstThenCallerThenGraphThenView) {
     StartOnMenu();
     Engine::ScopedLogCapture log;
-    ParameterDictionary caller{{"FROM", std::string("caller")},
-                               {"ACTION", std::string("mine")},
-                               {"MODE", std::string("from-caller")}};
+    ParameterDictionary caller{
+        {"FROM", std::string("caller")}, {"ACTION", std::string("mine")}, {"MODE", std::string("from-caller")}};
     ASSERT_TRUE(Flow().TriggerAction("GO_TO_SHOP", caller));
     RunUntilIdle();
     const ParameterDictionary& p = Top()->Received["OpenView"];
@@ -269,8 +267,9 @@ TEST_F(FlowManagerTest, LaunchingWithAnActionClearsTheViewsThenRunsTheFollowUp) 
     Flow().TriggerAction("GO_TO_SHOP");
     RunUntilIdle();
     bool displayed = false;
-    Flow().LaunchWithAction("XML/Flow", "GARAGE", false, true, [&] { displayed = true; }, "GO_TO_DIALOG",
-                            ParameterDictionary{{"WHY", std::string("test")}});
+    Flow().LaunchWithAction(
+        "XML/Flow", "GARAGE", false, true, [&] { displayed = true; }, "GO_TO_DIALOG",
+        ParameterDictionary{{"WHY", std::string("test")}});
     EXPECT_TRUE(Flow().OverlayStack.empty());
     RunUntilIdle();
     RunUntilIdle();
@@ -476,7 +475,7 @@ TEST_F(FlowManagerTest, TheOrientationIsReportedWhenItChanges) {
     Engine::Screen::setOrientation(Engine::ScreenOrientation::LandscapeLeft);
     Frame();
     EXPECT_EQ(seen, (std::vector<Engine::ScreenOrientation>{Engine::ScreenOrientation::Portrait,
-                                                           Engine::ScreenOrientation::LandscapeLeft}));
+                                                            Engine::ScreenOrientation::LandscapeLeft}));
 }
 
 TEST_F(FlowManagerTest, LaunchingFromAScreenSceneOpensThatScreenThroughTheFlow) {
@@ -495,7 +494,6 @@ TEST_F(FlowManagerTest, LaunchingFromAScreenSceneOpensThatScreenThroughTheFlow) 
     EXPECT_FALSE(started) << "the scene was unloaded and loaded again through the flow";
     EXPECT_EQ(Top()->Last(), "OpenView");
     EXPECT_FALSE(Engine::SceneManager::GetSceneByName("FlowManager").IsValid());
-
 }
 
 TEST_F(FlowManagerTest, LaunchingNeedsAnInitialView) {

@@ -89,7 +89,6 @@ class Plain : public Engine::Behaviour {};
 
 class TouchComponentTest : public TouchTesting::TouchScreenTest {
 protected:
-
     /// A node with a unit box collider at the world point.
     static Engine::GameObject* Node(const std::string& name, Vector3 at) {
         Engine::GameObject* go = Engine::GameObject::Create(name);
@@ -110,9 +109,9 @@ protected:
     void Behind(Vector3 at, bool multiTouch = false) {
         auto* b = Node("Behind", at)->AddComponent<TouchHandlerBehaviour>();
         b->Handler().HandleMultipleTouch = multiTouch;
-        b->TouchStarted.Add([this](ITouchHandler*, TouchEvent e) { log.push_back("behind:" + std::to_string(e.FingerId)); });
+        b->TouchStarted.Add(
+            [this](ITouchHandler*, TouchEvent e) { log.push_back("behind:" + std::to_string(e.FingerId)); });
     }
-
 
     Log log;
 };
@@ -157,8 +156,7 @@ TEST_F(TouchComponentTest, MovingTheCancelDistanceCancelsThePressAndTheFingerIsL
         Log expected;
     };
     const Case cases[] = {
-        {19.0f, {"down", "down", "fire"}},
-        {20.0f, {"down", "cancel", "up"}},  // then the lift reaches nobody
+        {19.0f, {"down", "down", "fire"}}, {20.0f, {"down", "cancel", "up"}},  // then the lift reaches nobody
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.movedPixels);

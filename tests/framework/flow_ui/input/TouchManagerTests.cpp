@@ -32,7 +32,6 @@ namespace {
 
 class TouchManagerTest : public TouchTesting::TouchScreenTest {
 protected:
-
     /// A unit box at the world point with a touch behaviour that logs "name:Phase".
     TouchHandlerBehaviour* Button(const std::string& name, Vector3 at, TouchPriority priority = TouchPriority::Lowest,
                                   bool swallows = false) {
@@ -55,7 +54,6 @@ protected:
         return b;
     }
 
-
     void RecordRaw() {
         manager->OnTouchBegan.Add([this](TouchEvent e) { raw.push_back("Began:" + std::to_string(e.FingerId)); });
         manager->OnTouchMoved.Add([this](TouchEvent e) { raw.push_back("Moved:" + std::to_string(e.FingerId)); });
@@ -72,8 +70,8 @@ using Log = std::vector<std::string>;
 TEST_F(TouchManagerTest, HitsGoByPriorityThenDistanceAndAClaimingSwallowerEndsTheOffer) {
     struct Case {
         const char* name;
-        bool nearSwallows;      // "Near" (priority Low, z = 1)
-        bool firstDeclines;     // "First" (priority Interface1, z = 4) declines through its filter
+        bool nearSwallows;   // "Near" (priority Low, z = 1)
+        bool firstDeclines;  // "First" (priority Interface1, z = 4) declines through its filter
         bool firstSwallows;
         Log expected;
     };
@@ -164,10 +162,10 @@ TEST_F(TouchManagerTest, TheMouseIsOneFingerOnTheDesktop) {
         frame.mouseButtons = held ? 1u : 0u;
         source->AddFrame(frame);
     };
-    mouse(Pixel(0, 0), false);   // not held: a cancel nobody holds
-    mouse(Pixel(0, 0), true);    // down: begins on A
-    mouse(Pixel(0, 0), true);    // held still: stationary
-    mouse(Pixel(0.2f, 0), true); // moved
+    mouse(Pixel(0, 0), false);    // not held: a cancel nobody holds
+    mouse(Pixel(0, 0), true);     // down: begins on A
+    mouse(Pixel(0, 0), true);     // held still: stationary
+    mouse(Pixel(0.2f, 0), true);  // moved
     mouse(Pixel(0.2f, 0), false);
     Engine::Input::SetSource(source);
     Frames(5, 0.1f);

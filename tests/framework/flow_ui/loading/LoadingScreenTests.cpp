@@ -5,11 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/TestPaths.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/animation/AnimationClip.h"
 #include "engine/Resources.h"
+#include "engine/animation/AnimationClip.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/motion/Animation.h"
@@ -19,6 +18,7 @@
 #include "framework/flow_ui/loading/AnimatedLoadingScreen.h"
 #include "framework/flow_ui/loading/ScreenBufferLoadingScreen.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 

@@ -279,27 +279,25 @@ TEST_F(ScrollDataTest, EntriesCompareByNameAndOnlyWithEntries) {
 TEST_F(ScrollDataTest, ATemplateListIsBuiltFromItsFieldsAndInitialisedOnCreation) {
     Tamsel::UI::Scrollers::RegisterScrollTypes();
     const auto entry = [](const char* name, const char* key) {
-        return nlohmann::json{
-            {"name", name},
-            {"children", {{{"name", "Shown"}}}},
-            {"components",
-             {{{"type", "ScrollDataItem"},
-               {"fields",
-                {{"_itemID", key},
-                 {"ToBeDisplayed", {{"ref", std::string(name) + "/Shown"}}},
-                 {"Alignment", "RightOrTop"},
-                 {"ShowInTray", false}}}}}}};
+        return nlohmann::json{{"name", name},
+                              {"children", {{{"name", "Shown"}}}},
+                              {"components",
+                               {{{"type", "ScrollDataItem"},
+                                 {"fields",
+                                  {{"_itemID", key},
+                                   {"ToBeDisplayed", {{"ref", std::string(name) + "/Shown"}}},
+                                   {"Alignment", "RightOrTop"},
+                                   {"ShowInTray", false}}}}}}};
     };
-    const nlohmann::json document = {
-        {"name", "Tray"},
-        {"components",
-         {{{"type", "ScrollData"},
-           {"fields",
-            {{"AutoFeedComponentList", false},
-             {"ComponentList",
-              {{{"ref", "Second"}, {"component", "ScrollDataItem"}},
-               {{"ref", "First"}, {"component", "ScrollDataItem"}}}}}}}}},
-        {"children", {entry("First", "one"), entry("Second", "two")}}};
+    const nlohmann::json document = {{"name", "Tray"},
+                                     {"components",
+                                      {{{"type", "ScrollData"},
+                                        {"fields",
+                                         {{"AutoFeedComponentList", false},
+                                          {"ComponentList",
+                                           {{{"ref", "Second"}, {"component", "ScrollDataItem"}},
+                                            {{"ref", "First"}, {"component", "ScrollDataItem"}}}}}}}}},
+                                     {"children", {entry("First", "one"), entry("Second", "two")}}};
     std::vector<Engine::ContentIssue> issues;
     auto tray = Engine::Content::BuildTemplate(document, "Tray", &issues);
     ASSERT_TRUE(tray);

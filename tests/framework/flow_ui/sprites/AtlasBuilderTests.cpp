@@ -35,7 +35,9 @@ protected:
     }
 
     /// An entry named `name` (its path is the name with an extension).
-    static TextureInfo Named(const std::string& name) { return TextureInfo(name.empty() ? "" : "Textures/" + name + ".png"); }
+    static TextureInfo Named(const std::string& name) {
+        return TextureInfo(name.empty() ? "" : "Textures/" + name + ".png");
+    }
 
     static std::vector<std::string> Names(const Container& list) {
         std::vector<std::string> names;
@@ -56,18 +58,17 @@ TEST_F(AtlasBuilderTest, NaturalSortComparesDigitRunsAsNumbers) {
         {"icon2", "icon10", -1},
         {"icon10", "icon2", 1},
         {"frame2", "frame2", 0},
-        {"icon01", "icon1", 0},           // the same number
-        {"icon", "icon1", -1},            // an equal prefix comes first
-        {"apple", "Banana", -1},          // letter case does not decide the order ...
+        {"icon01", "icon1", 0},   // the same number
+        {"icon", "icon1", -1},    // an equal prefix comes first
+        {"apple", "Banana", -1},  // letter case does not decide the order ...
         {"Icon2", "icon10", -1},
-        {"icon2", "Icon2", -1},           // ... unless it is the only difference: lower case first
-        {"a2b10", "a2b9", 1},             // every digit run counts
+        {"icon2", "Icon2", -1},                // ... unless it is the only difference: lower case first
+        {"a2b10", "a2b9", 1},                  // every digit run counts
         {"n99999999999", "n100000000000", 1},  // too long for a 32-bit integer: compared as text
-        {"n2147483647", "n3", 1},         // the largest 32-bit integer is still a number
+        {"n2147483647", "n3", 1},              // the largest 32-bit integer is still a number
         {"", "a", -1},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(Sign(Container::NaturalSort(c.a, c.b)), c.expected) << c.a << " vs " << c.b;
+    for (const Case& c : cases) EXPECT_EQ(Sign(Container::NaturalSort(c.a, c.b)), c.expected) << c.a << " vs " << c.b;
 }
 
 TEST_F(AtlasBuilderTest, SortingPutsUnnamedEntriesFirstThenNamesInNaturalOrder) {
@@ -96,10 +97,10 @@ TEST_F(AtlasBuilderTest, ATextureEntryIsNamedAfterItsFileWithoutTheExtension) {
     EXPECT_FALSE(play.OverlapVertices());
 
     const std::pair<const char*, const char*> paths[] = {
-        {"Textures/ui/readme", "readme"},            // no extension: the file name
-        {"a/b.png.png", "b"},                        // every occurrence of the extension goes
+        {"Textures/ui/readme", "readme"},  // no extension: the file name
+        {"a/b.png.png", "b"},              // every occurrence of the extension goes
         {"a/my.pngfile.png", "myfile"},
-        {"Art\\Icons\\star.psd", "star"},            // either separator
+        {"Art\\Icons\\star.psd", "star"},  // either separator
         {"dots/version.", "version."},
     };
     for (const auto& [path, name] : paths) EXPECT_EQ(TextureInfo(path).Name(), name) << path;

@@ -42,17 +42,19 @@ protected:
     }
 
     static nlohmann::json Quad(const std::string& name) {
-        return {{"Name", name}, {"Vertices", {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {1, -1, 0}}},
-                {"Uvs", {{0, 1}, {1, 1}, {0, 0}, {1, 0}}}, {"Material", "M"}};
+        return {{"Name", name},
+                {"Vertices", {{0, 0, 0}, {1, 0, 0}, {0, -1, 0}, {1, -1, 0}}},
+                {"Uvs", {{0, 1}, {1, 1}, {0, 0}, {1, 0}}},
+                {"Material", "M"}};
     }
 
     /// Scales 2 and 1: the 2x resolution holds "A" only, the 1x "A" and "B".
     static std::shared_ptr<TamselSpriteAtlasData> TwoScales() {
-        return Build({{"_sprites", {"A", "B"}},
-                      {"_resolutions",
-                       {{{"_scale", 2}, {"_spriteDataList", {{"_keys", {"A"}}, {"_values", {Quad("A")}}}}},
-                        {{"_scale", 1},
-                         {"_spriteDataList", {{"_keys", {"A", "B"}}, {"_values", {Quad("A"), Quad("B")}}}}}}}});
+        return Build(
+            {{"_sprites", {"A", "B"}},
+             {"_resolutions",
+              {{{"_scale", 2}, {"_spriteDataList", {{"_keys", {"A"}}, {"_values", {Quad("A")}}}}},
+               {{"_scale", 1}, {"_spriteDataList", {{"_keys", {"A", "B"}}, {"_values", {Quad("A"), Quad("B")}}}}}}}});
     }
 };
 
@@ -182,8 +184,9 @@ TEST(TamselSpriteDictionaryTest, MismatchedListsLeaveTheMapEmptyWithTheError) {
     Engine::ScopedLogCapture log;
     const Dictionary loaded = Read({{"_keys", {"a", "b", "c"}}, {"_values", {1, 2}}});
     EXPECT_EQ(loaded.Count(), 0u);
-    EXPECT_TRUE(log->Contains("There are 3 keys and 2 values after deserialization. Make sure that both key and "
-                             "value types are serializable."));
+    EXPECT_TRUE(
+        log->Contains("There are 3 keys and 2 values after deserialization. Make sure that both key and "
+                      "value types are serializable."));
 }
 
 TEST(TamselSpriteDictionaryTest, MissingAndRepeatedKeysFail) {

@@ -41,8 +41,12 @@ protected:
         Engine::GameObject* object = Engine::GameObject::Create("Animated");
         data = object->AddComponent<TamselSpriteAnimationData>();
         sprite = object->AddComponent<TamselAnimatedSprite>();
-        sprite->AnimationStarted = [this](TamselAnimatedSprite*, int id) { log.push_back("start " + std::to_string(id)); };
-        sprite->AnimationComplete = [this](TamselAnimatedSprite*, int id) { log.push_back("end " + std::to_string(id)); };
+        sprite->AnimationStarted = [this](TamselAnimatedSprite*, int id) {
+            log.push_back("start " + std::to_string(id));
+        };
+        sprite->AnimationComplete = [this](TamselAnimatedSprite*, int id) {
+            log.push_back("end " + std::to_string(id));
+        };
         sprite->AnimationEvent = [this](TamselAnimatedSprite*, const TamselSpriteAnimationClip* clip,
                                         const TamselSpriteAnimationFrame* frame, int number) {
             log.push_back("event " + clip->ClipName() + " " + std::to_string(number) + " " + frame->EventInfo());
@@ -170,8 +174,9 @@ TEST_F(TamselAnimatedSpriteTest, SkippedFramesRaiseTheirEventsInOrderAcrossTheWr
     EXPECT_EQ(Shown(), 3);
     Frame(0.25f);  // 3 -> 2 across the end
     EXPECT_EQ(Shown(), 2);
-    Frame(0.0f);   // the same frame raises nothing
-    EXPECT_EQ(log, (std::vector<std::string>{"start 0", "event Events 1 e1", "event Events 3 e3", "event Events 1 e1"}));
+    Frame(0.0f);  // the same frame raises nothing
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"start 0", "event Events 1 e1", "event Events 3 e3", "event Events 1 e1"}));
 }
 
 TEST_F(TamselAnimatedSpriteTest, AStartFrameWithAnEventRaisesItAtThePlayCall) {
@@ -187,10 +192,8 @@ TEST_F(TamselAnimatedSpriteTest, RequestsThatCannotPlayReportStartAndEndWithThei
         int id;
     };
     const Case cases[] = {
-        {"a name no clip has", true, true, -1},
-        {"an id past the clips", true, false, 5},
-        {"a negative id", true, false, -3},
-        {"an empty clip", true, false, 1},
+        {"a name no clip has", true, true, -1}, {"an id past the clips", true, false, 5},
+        {"a negative id", true, false, -3},     {"an empty clip", true, false, 1},
         {"no animation data", false, false, 0},
     };
     for (const Case& c : cases) {
@@ -207,8 +210,12 @@ TEST_F(TamselAnimatedSpriteTest, RequestsThatCannotPlayReportStartAndEndWithThei
         if (c.withData) animated->SetAnimationData(clips);
         animated->SetCurrentSprite("Heart");
         std::vector<std::string> reports;
-        animated->AnimationStarted = [&](TamselAnimatedSprite*, int id) { reports.push_back("start " + std::to_string(id)); };
-        animated->AnimationComplete = [&](TamselAnimatedSprite*, int id) { reports.push_back("end " + std::to_string(id)); };
+        animated->AnimationStarted = [&](TamselAnimatedSprite*, int id) {
+            reports.push_back("start " + std::to_string(id));
+        };
+        animated->AnimationComplete = [&](TamselAnimatedSprite*, int id) {
+            reports.push_back("end " + std::to_string(id));
+        };
 
         Engine::ScopedLogCapture capture;
         if (c.byName)
@@ -222,7 +229,8 @@ TEST_F(TamselAnimatedSpriteTest, RequestsThatCannotPlayReportStartAndEndWithThei
         EXPECT_EQ(animated->CurrentSprite(), "Heart") << "nothing new is shown";
         Frame(kDt);
         EXPECT_EQ(reports.size(), 2u);
-        EXPECT_TRUE(capture->Contains(c.withData ? (c.id == 1 ? "has no frames" : "there is no clip") : "no animation data"));
+        EXPECT_TRUE(
+            capture->Contains(c.withData ? (c.id == 1 ? "has no frames" : "there is no clip") : "no animation data"));
     }
 }
 
@@ -317,7 +325,8 @@ TEST_F(TamselAnimatedSpriteTest, TheAuthoredClipSetPlaysFromItsTemplate) {
 
     std::vector<int> events;
     animated->AnimationEvent = [&](TamselAnimatedSprite*, const TamselSpriteAnimationClip*,
-                                   const TamselSpriteAnimationFrame* frame, int) { events.push_back(frame->EventInt()); };
+                                   const TamselSpriteAnimationFrame* frame,
+                                   int) { events.push_back(frame->EventInt()); };
     animated->Play("On");
     EXPECT_EQ(animated->CurrentSprite(), "Arrow");
     Frames(3, 0.1f);  // times 1.2, 2.4, 3.6

@@ -174,8 +174,8 @@ TEST_F(TamselSpriteAtlasTest, OnlyAChangeRebuilds) {
     sprite->SwitchCollectionAndSprite(atlas, 0);
     EXPECT_EQ(mesh->version(), version) << "the same atlas and image change nothing";
 
-    auto other = std::dynamic_pointer_cast<TamselSpriteAtlasData>(Engine::Content::BuildAsset(
-        *Engine::Resources::LoadJson(kAtlas), "Copy", nullptr));
+    auto other = std::dynamic_pointer_cast<TamselSpriteAtlasData>(
+        Engine::Content::BuildAsset(*Engine::Resources::LoadJson(kAtlas), "Copy", nullptr));
     ASSERT_TRUE(other);
     sprite->SwitchCollection(other);
     EXPECT_EQ(sprite->CurrentSprite(), "") << "the name is forgotten";

@@ -88,10 +88,18 @@ public:
         return View::OnTriggerAction(key, p) && !Refuse;
     }
 
-    void StartOpeningSequence() override { Hold(HoldOpening, [this] { View::StartOpeningSequence(); }); }
-    void StartFocusGainingSequence() override { Hold(HoldOpening, [this] { View::StartFocusGainingSequence(); }); }
-    void StartClosingSequence() override { Hold(HoldClosing, [this] { View::StartClosingSequence(); }); }
-    void StartFocusLosingSequence() override { Hold(HoldClosing, [this] { View::StartFocusLosingSequence(); }); }
+    void StartOpeningSequence() override {
+        Hold(HoldOpening, [this] { View::StartOpeningSequence(); });
+    }
+    void StartFocusGainingSequence() override {
+        Hold(HoldOpening, [this] { View::StartFocusGainingSequence(); });
+    }
+    void StartClosingSequence() override {
+        Hold(HoldClosing, [this] { View::StartClosingSequence(); });
+    }
+    void StartFocusLosingSequence() override {
+        Hold(HoldClosing, [this] { View::StartFocusLosingSequence(); });
+    }
     /// Ends the sequence that is being held.
     void EndSequence() {
         auto held = std::move(m_Held);
@@ -149,8 +157,9 @@ protected:
     void SetUp() override {
         ResourcesTest::SetUp();
         Tamsel::Flow::RegisterFlowUiTypes();
-        WriteResource("Templates/Cameras/MainCamera.json",
-                      R"({"name": "MainCamera", "components": [{"type": "Camera", "fields": {"orthographic": true}}]})");
+        WriteResource(
+            "Templates/Cameras/MainCamera.json",
+            R"({"name": "MainCamera", "components": [{"type": "Camera", "fields": {"orthographic": true}}]})");
         WriteResource("Templates/Cameras/GUICamera.json",
                       R"({"name": "GUICamera", "components": [{"type": "Camera", "fields": {"orthographic": true}}]})");
     }

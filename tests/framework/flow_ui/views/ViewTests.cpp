@@ -71,13 +71,30 @@ TEST_F(ViewTest, EachStepSetsTheStateAndReachesEveryComponent) {
     view->HandleAction("ANY", p);
     view->CloseView(p);
     EXPECT_EQ(view->State(), ViewStateId::Closed);
-    EXPECT_EQ(log, (std::vector<std::string>{
-                       "own.OnViewLoading", "child.OnViewLoading", "own.OnViewLoaded", "child.OnViewLoaded",
-                       "own.OpenView", "child.OpenView", "own.StartOpeningSequence", "child.StartOpeningSequence",
-                       "own.OnViewOpened", "child.OnViewOpened", "own.LoseFocus", "child.LoseFocus",
-                       "own.OnFocusLost", "child.OnFocusLost", "own.GainFocus", "child.GainFocus", "own.OnFocusGain",
-                       "child.OnFocusGain", "own.HandleAction", "child.HandleAction", "own.CloseView",
-                       "child.CloseView", "own.OnViewClosed", "child.OnViewClosed"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"own.OnViewLoading",
+                                             "child.OnViewLoading",
+                                             "own.OnViewLoaded",
+                                             "child.OnViewLoaded",
+                                             "own.OpenView",
+                                             "child.OpenView",
+                                             "own.StartOpeningSequence",
+                                             "child.StartOpeningSequence",
+                                             "own.OnViewOpened",
+                                             "child.OnViewOpened",
+                                             "own.LoseFocus",
+                                             "child.LoseFocus",
+                                             "own.OnFocusLost",
+                                             "child.OnFocusLost",
+                                             "own.GainFocus",
+                                             "child.GainFocus",
+                                             "own.OnFocusGain",
+                                             "child.OnFocusGain",
+                                             "own.HandleAction",
+                                             "child.HandleAction",
+                                             "own.CloseView",
+                                             "child.CloseView",
+                                             "own.OnViewClosed",
+                                             "child.OnViewClosed"}));
     EXPECT_TRUE(FlowManager::IsInstanceNull()) << "a view used alone creates no flow manager";
 }
 
@@ -107,9 +124,18 @@ TEST_F(ViewTest, TheDialogViewFillsItsTexts) {
         {"both", {{"TITLE", std::string("T")}, {"MESSAGE", std::string("M")}}, "T", "M", "", ""},
         {"neither", {{"TITLE", 3}}, "", "", "", ""},
         {"two lines", {{"MESSAGE", std::string("one\\ntwo")}}, "", "", "one\ntwo", ""},
-        {"localized", {{"MESSAGE", std::string("QUIT")}, {"YES_BUTTON", std::string("YES")}, {"IS_LOCALIZED", true}},
-         "", "", "Quit the game?", "Yes"},
-        {"localized, unknown key", {{"MESSAGE", std::string("NO_SUCH")}, {"IS_LOCALIZED", true}}, "", "", "NO_SUCH", ""},
+        {"localized",
+         {{"MESSAGE", std::string("QUIT")}, {"YES_BUTTON", std::string("YES")}, {"IS_LOCALIZED", true}},
+         "",
+         "",
+         "Quit the game?",
+         "Yes"},
+        {"localized, unknown key",
+         {{"MESSAGE", std::string("NO_SUCH")}, {"IS_LOCALIZED", true}},
+         "",
+         "",
+         "NO_SUCH",
+         ""},
         {"not a bool", {{"MESSAGE", std::string("QUIT")}, {"IS_LOCALIZED", std::string("true")}}, "", "", "QUIT", ""},
     };
     for (const Case& c : cases) {

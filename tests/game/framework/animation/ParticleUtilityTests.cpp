@@ -58,9 +58,9 @@ protected:
 
 TEST_F(ParticleUtilityTest, AttractorPullsByEasedAgeAboveTheThresholdAndKillsArrivals) {
     ParticleSystem* system = NewSystem("Sparks");
-    system->SetParticles({At(Vector3(10, 0, 0), 0.25f),    // below the threshold: untouched
-                          At(Vector3(10, 0, 0), 0.75f),    // r = 0.5: half way
-                          At(Vector3(10, 0, 0), 0.99f),    // r > 0.95: dies
+    system->SetParticles({At(Vector3(10, 0, 0), 0.25f),     // below the threshold: untouched
+                          At(Vector3(10, 0, 0), 0.75f),     // r = 0.5: half way
+                          At(Vector3(10, 0, 0), 0.99f),     // r > 0.95: dies
                           At(Vector3(0, 1.0f, 0), 0.6f)});  // r = 0.2, ends within 1 unit: dies
     attractor->ParticleSystems().push_back(system);
     attractor->SetMinimumThreshold(0.5f);

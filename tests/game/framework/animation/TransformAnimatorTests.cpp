@@ -43,9 +43,8 @@ protected:
         bounce = GameObject::Create("Bouncer")->AddComponent<BouncyScale>();
         bounce->m_ItemToScale = item;
         bounce->m_StartScale = Vector3(0, 0, 1);
-        bounce->m_BounceValues = {{Vector3(1.2f, 1.2f, 1), 0.1f},
-                                  {Vector3(0.9f, 0.9f, 1), 0.1f},
-                                  {Vector3(1, 1, 1), 0.1f}};
+        bounce->m_BounceValues = {
+            {Vector3(1.2f, 1.2f, 1), 0.1f}, {Vector3(0.9f, 0.9f, 1), 0.1f}, {Vector3(1, 1, 1), 0.1f}};
         bounce->Initialize(true);
     }
     Vector3 Scale() const { return item->transform()->localScale(); }
@@ -58,7 +57,8 @@ protected:
 
 TEST_F(BouncyScaleTest, EasesThroughTheKeysAndRunsTheDoneCallbackOnce) {
     EXPECT_FLOAT_EQ(bounce->TotalTime(), 0.3f);
-    bounce->StartBounce(0.0f, [this] { ++done; }, [this] { ++started; });
+    bounce->StartBounce(
+        0.0f, [this] { ++done; }, [this] { ++started; });
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(bounce->IsUpdating());
 
@@ -96,7 +96,7 @@ TEST_F(BouncyScaleTest, DelayStandsStillDuringTheGlobalPause) {
     Tamsel::Pausing::PauseManager::Instance().Resume();
     Frames(11, 0.25f);  // 5.75 s in all
     EXPECT_EQ(started, 0);
-    Frame(0.25f);       // 6 s
+    Frame(0.25f);  // 6 s
     EXPECT_EQ(started, 1);
     EXPECT_TRUE(bounce->IsUpdating());
 }
@@ -110,7 +110,8 @@ TEST_F(BouncyScaleTest, StopBounceDropsCallbacksAndCanForceTheFinalScale) {
     EXPECT_EQ(done, 0);
     EXPECT_FALSE(bounce->IsUpdating());
 
-    bounce->StartBounce(1.0f, [this] { ++done; }, [this] { ++started; });
+    bounce->StartBounce(
+        1.0f, [this] { ++done; }, [this] { ++started; });
     bounce->StopBounce(false);
     Frames(30, 0.05f);
     EXPECT_EQ(started, 0);  // the delay's callback went with the stop
@@ -215,10 +216,10 @@ TEST_F(TransformAnimatorTest, AlignToRendererPlacesTheNodeOnTheBoundsWithAScaled
         Vector3 expected;
     };
     const Case cases[] = {
-        {ePosition::CENTRE, Vector3(0, 0, 5)},      {ePosition::TOP, Vector3(0, 1, 5)},
-        {ePosition::BOTTOM, Vector3(0, -1, 5)},     {ePosition::LEFT, Vector3(-2, 0, 5)},
-        {ePosition::RIGHT, Vector3(2, 0, 5)},       {ePosition::UPPER_LEFT, Vector3(-2, 1, 5)},
-        {ePosition::UPPER_RIGHT, Vector3(2, 1, 5)}, {ePosition::LOWER_LEFT, Vector3(-2, -1, 5)},
+        {ePosition::CENTRE, Vector3(0, 0, 5)},       {ePosition::TOP, Vector3(0, 1, 5)},
+        {ePosition::BOTTOM, Vector3(0, -1, 5)},      {ePosition::LEFT, Vector3(-2, 0, 5)},
+        {ePosition::RIGHT, Vector3(2, 0, 5)},        {ePosition::UPPER_LEFT, Vector3(-2, 1, 5)},
+        {ePosition::UPPER_RIGHT, Vector3(2, 1, 5)},  {ePosition::LOWER_LEFT, Vector3(-2, -1, 5)},
         {ePosition::LOWER_RIGHT, Vector3(2, -1, 5)},
     };
     for (const auto& c : cases) {

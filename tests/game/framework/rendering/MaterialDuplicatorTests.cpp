@@ -107,7 +107,8 @@ TEST_F(MaterialDuplicatorTest, DuplicatingADuplicateOrNothingLogsAndHandsTheArgu
     MaterialPtr duplicate = duplicator.DuplicateMaterial(track);
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(duplicator.DuplicateMaterial(duplicate), duplicate);
-    EXPECT_TRUE(capture->Contains(Engine::LogType::Error, "Attempting to duplicate an already duplicated material : Track."));
+    EXPECT_TRUE(
+        capture->Contains(Engine::LogType::Error, "Attempting to duplicate an already duplicated material : Track."));
     EXPECT_EQ(duplicator.DuplicateMaterial(MaterialPtr()), nullptr);
     EXPECT_TRUE(capture->Contains(Engine::LogType::Error, "The original material is null"));
     EXPECT_EQ(duplicator.GetDuplicatedMaterials().size(), 1u);

@@ -14,7 +14,9 @@ namespace {
 
 class PlainService : public IRacingService {
 public:
-    eServiceInitializationPriority InitializationPriority() const override { return eServiceInitializationPriority::AIManager; }
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::AIManager;
+    }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::AIManager; }
     void Initialize() override {}
     void CleanUp() override {}
@@ -27,7 +29,9 @@ public:
 
 class ComponentService : public SerializedRacingService {
 public:
-    eServiceInitializationPriority InitializationPriority() const override { return eServiceInitializationPriority::Grid; }
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::Grid;
+    }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::Grid; }
 };
 

@@ -122,12 +122,12 @@ TEST_F(ValidatedTimeServiceTest, StoredTextsOfEveryFormReadBackAndUnreadableOnes
     const Case cases[] = {
         {"2024-03-09T00:00:00", Local(2024, 3, 9)},
         {"2024-03-09T00:00:00.0000000", Local(2024, 3, 9)},
-        {"3/9/2024 12:00:00 AM", Local(2024, 3, 9)},      // the older culture form
+        {"3/9/2024 12:00:00 AM", Local(2024, 3, 9)},  // the older culture form
         {"12/31/2023 1:05:09 PM", Local(2023, 12, 31, 13, 5, 9)},
         {"2024-03-09 00:00:00", Local(2024, 3, 9)},
         {"", DateTime()},
-        {"09.03.2024 00:00:00", DateTime()},               // a culture form no longer read
-        {"2024-02-30T00:00:00", DateTime()},               // no such day
+        {"09.03.2024 00:00:00", DateTime()},  // a culture form no longer read
+        {"2024-02-30T00:00:00", DateTime()},  // no such day
         {"13/1/2024 1:00:00 AM", DateTime()},
     };
     for (const Case& c : cases) {

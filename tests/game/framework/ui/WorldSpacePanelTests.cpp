@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
-#include "engine/Transform.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/ui/WorldSpacePanel.h"
@@ -36,8 +36,8 @@ protected:
         panel = GameObject::Create("Panel")->AddComponent<WorldSpacePanel>();
         animated = GameObject::Create("Animated")->transform();
         panel->m_AnimationTransform = animated;
-        panel->OnPanelAnimationCompleted.Add(Tamsel::Delegate<void(bool)>(
-            this, [this](bool hidden) { events.push_back(hidden); }));
+        panel->OnPanelAnimationCompleted.Add(
+            Tamsel::Delegate<void(bool)>(this, [this](bool hidden) { events.push_back(hidden); }));
     }
 
     static Transform* Anchor(Vector3 position, Vector3 scale = Vector3(1, 1, 1)) {

@@ -119,10 +119,10 @@ TEST_F(VehicleTrickTest, IncompatibleEdgesAreReportedWithBothNames) {
 
     // Reading a definition runs the same check.
     capture.log().Clear();
-    auto definition = Engine::Content::BuildAsset(
-        nlohmann::json::parse(R"({"type": "VehicleDefinition", "fields": {"m_ID": "Ambrak",
+    auto definition =
+        Engine::Content::BuildAsset(nlohmann::json::parse(R"({"type": "VehicleDefinition", "fields": {"m_ID": "Ambrak",
             "m_VehicleStats": {"m_VehicleEdges": ["LIGHTWEIGHT", "STURDY"]}}})"),
-        "Inline", nullptr);
+                                    "Inline", nullptr);
     ASSERT_NE(definition, nullptr);
     EXPECT_TRUE(capture->Contains(Engine::LogType::Error, "incompatible edges"));
 }
