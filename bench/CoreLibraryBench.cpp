@@ -17,8 +17,9 @@ using Tamsel::Extensions::StringExtensions;
 // 1,000 identifiers in the styles the game converts between.
 const std::vector<std::string>& Identifiers() {
     static const std::vector<std::string> s_Identifiers = [] {
-        const char* stems[] = {"desertCanyonTrack", "HTMLParser", "Level10Boss", "monster_truck_arena",
-                               "RedCar01", "seasonal-winter-event", "grid painter entry", "myValue2D"};
+        const char* stems[] = {"desertCanyonTrack",   "HTMLParser", "Level10Boss",
+                               "monster_truck_arena", "RedCar01",   "seasonal-winter-event",
+                               "grid painter entry",  "myValue2D"};
         std::vector<std::string> identifiers;
         identifiers.reserve(1000);
         for (int i = 0; i < 1000; ++i) identifiers.push_back(std::string(stems[i % 8]) + std::to_string(i));

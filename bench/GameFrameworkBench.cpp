@@ -39,7 +39,8 @@ struct SpeedListener {
 void BM_DispatchSharedEventTo10Handlers(benchmark::State& state) {
     Engine::Application::Reset();
     std::vector<SpeedListener> listeners(10);
-    for (auto& listener : listeners) GameEventDispatcher::AddEventHandler<BenchSpeedEvent>({&listener, &SpeedListener::OnSpeed});
+    for (auto& listener : listeners)
+        GameEventDispatcher::AddEventHandler<BenchSpeedEvent>({&listener, &SpeedListener::OnSpeed});
     static BenchSpeedEvent s_Event;
     const auto before = Bench::AllocationCount();
     std::int64_t dispatches = 0;

@@ -63,7 +63,8 @@ void BM_TweensAndSequencesPerFrame(benchmark::State& state) {
         ++frames;
     }
     const auto allocations = Bench::AllocationCount() - before;
-    state.counters["allocs_per_frame"] = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    state.counters["allocs_per_frame"] =
+        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
     state.counters["active_tweens"] = Tweens::TotalActiveTweens();
     state.SetItemsProcessed(frames * 1100);
     benchmark::DoNotOptimize(callbacks);

@@ -40,8 +40,12 @@ struct RaceWorld {
                     go->AddComponent<BoxCollider>()->setSize(
                         {random.Range(1.0f, 6.0f), random.Range(0.2f, 2.0f), random.Range(1.0f, 6.0f)});
                     break;
-                case 2: go->AddComponent<SphereCollider>()->setRadius(random.Range(0.3f, 1.5f)); break;
-                default: go->AddComponent<CapsuleCollider>()->setHeight(random.Range(1.0f, 4.0f)); break;
+                case 2:
+                    go->AddComponent<SphereCollider>()->setRadius(random.Range(0.3f, 1.5f));
+                    break;
+                default:
+                    go->AddComponent<CapsuleCollider>()->setHeight(random.Range(1.0f, 4.0f));
+                    break;
             }
         }
         for (int i = 0; i < kCars; ++i) {

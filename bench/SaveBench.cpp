@@ -23,10 +23,18 @@ void Fill(SignedSaveFile& file) {
     for (int i = 0; i < 1000; ++i) {
         const std::string key = "Progress.Stage" + std::to_string(i);
         switch (i % 4) {
-            case 0: file.Save(key, count(random)); break;
-            case 1: file.Save(key, count(random) / 7.0f); break;
-            case 2: file.Save(key, "{\"best\":" + std::to_string(count(random)) + ",\"stars\":3}"); break;
-            default: file.Save(key, i % 8 == 3 ? 1 : 0); break;
+            case 0:
+                file.Save(key, count(random));
+                break;
+            case 1:
+                file.Save(key, count(random) / 7.0f);
+                break;
+            case 2:
+                file.Save(key, "{\"best\":" + std::to_string(count(random)) + ",\"stars\":3}");
+                break;
+            default:
+                file.Save(key, i % 8 == 3 ? 1 : 0);
+                break;
         }
     }
 }
@@ -48,7 +56,8 @@ private:
 
 void BM_SignedSaveFileSave(benchmark::State& state) {
     TempFolder folder;
-    SignedSaveFile file(folder.Path() / "SaveManager" / "appSaveFile.ssf", {"0123456789abcdef0123456789abcdef"}, TOKENS);
+    SignedSaveFile file(folder.Path() / "SaveManager" / "appSaveFile.ssf", {"0123456789abcdef0123456789abcdef"},
+                        TOKENS);
     Fill(file);
     for (auto _ : state) {
         benchmark::DoNotOptimize(file.Save());
@@ -62,7 +71,8 @@ void BM_SignedSaveFileSignature(benchmark::State& state) {
     Fill(file);
     const auto content = file.Content();
     for (auto _ : state) {
-        benchmark::DoNotOptimize(SignedSaveFile::ComputeSignature(*content, {"0123456789abcdef0123456789abcdef"}, TOKENS));
+        benchmark::DoNotOptimize(
+            SignedSaveFile::ComputeSignature(*content, {"0123456789abcdef0123456789abcdef"}, TOKENS));
     }
     state.SetItemsProcessed(state.iterations() * 1000);
 }
