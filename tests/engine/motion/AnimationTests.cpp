@@ -5,7 +5,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationClip.h"
@@ -205,10 +207,16 @@ TEST_F(AnimationTest, ChannelsFallBackToTheSerializedFieldsOfContentTypes) {
 
 TEST_F(AnimationTest, ClipFieldsOfADocumentLoadTheClipsTheyName) {
     RegisterEngineTypes();
+    EngineTesting::TempDir resources;
+    Resources::SetRoot(resources.path());
+    const auto clips = resources.path() / "Clips";
+    ASSERT_TRUE(FileUtil::WriteAllAtomic(clips / "Show.json", R"({"name": "Show", "length": 0.5,
+        "events": [{"time": 0.5, "functionName": "OnShown"}]})"));
+    ASSERT_TRUE(FileUtil::WriteAllAtomic(clips / "Hide.json", R"({"name": "Hide", "length": 0.25})"));
     const auto document = nlohmann::json::parse(R"({"name": "Panel", "components": [{"type": "Animation", "fields": {
-        "m_Animations": [{"resource": "Animation/Clips/AnimatedView/Show"}, "Animation/Clips/AnimatedView/Hide",
-                         {"name": "Inline", "length": 2}, {"resource": "Animation/Clips/Missing"}],
-        "m_Animation": {"resource": "Animation/Clips/AnimatedView/Show"}}}]})");
+        "m_Animations": [{"resource": "Clips/Show"}, "Clips/Hide", {"name": "Inline", "length": 2},
+                         {"resource": "Clips/Missing"}],
+        "m_Animation": {"resource": "Clips/Show"}}}]})");
     ScopedLogCapture capture;
     std::vector<ContentIssue> issues;
     std::unique_ptr<GameObject> root = Content::BuildTemplate(document, "Tests/ClipForms", &issues);
@@ -220,12 +228,11 @@ TEST_F(AnimationTest, ClipFieldsOfADocumentLoadTheClipsTheyName) {
     const Animation* animation = root->GetComponent<Animation>();
     ASSERT_NE(animation, nullptr);
     EXPECT_EQ(animation->GetClipCount(), 3);
-    const auto show = AnimationClip::LoadAsset("Animation/Clips/AnimatedView/Show");
+    const auto show = AnimationClip::LoadAsset("Clips/Show");
     EXPECT_EQ(animation->sharedClip(), show) << "{\"resource\": path} names the shared resource clip";
     EXPECT_EQ(animation->GetClip("Show"), show.get());
-    EXPECT_EQ(show->events().size(), 2u);
-    EXPECT_EQ(animation->GetClip("Hide"), AnimationClip::LoadAsset("Animation/Clips/AnimatedView/Hide").get())
-        << "a plain path names it too";
+    EXPECT_EQ(show->events().size(), 1u);
+    EXPECT_EQ(animation->GetClip("Hide"), AnimationClip::LoadAsset("Clips/Hide").get()) << "a plain path names it too";
     ASSERT_NE(animation->GetClip("Inline"), nullptr) << "an object without \"resource\" is an inline clip";
     EXPECT_FLOAT_EQ(animation->GetClip("Inline")->length(), 2.0f);
 }
