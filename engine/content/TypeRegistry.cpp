@@ -222,8 +222,12 @@ const TypeInfo* TypeRegistry::Find(std::string_view name, std::string* why) {
     }
     if (it->second.size() > 1) {
         if (why) {
+            // Listed by name: the set is ordered by address, which differs from run to run.
+            std::vector<std::string> sorted;
+            for (const TypeInfo* t : it->second) sorted.push_back(t->name());
+            std::sort(sorted.begin(), sorted.end());
             std::string names;
-            for (const TypeInfo* t : it->second) names += (names.empty() ? "" : ", ") + t->name();
+            for (const std::string& n : sorted) names += (names.empty() ? "" : ", ") + n;
             *why = "the type name '" + std::string(name) + "' is ambiguous (" + names + ")";
         }
         return nullptr;
