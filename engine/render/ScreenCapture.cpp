@@ -77,14 +77,20 @@ void ScreenCapture::WritePending() {
     std::vector<Pending> pending;
     pending.swap(queue);
     for (const auto& capture : pending) {
-        auto texture = CaptureScreenshotAsTexture(capture.superSize);
-        const auto bytes = texture->EncodeToPNG();
         std::string error;
-        if (bytes.empty() ||
-            !FileUtil::WriteAllAtomic(
-                capture.path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &error))
+        if (!WriteScreenshot(capture.path, capture.superSize, &error))
             Debug::LogErrorFormat("ScreenCapture: could not write '{0}': {1}", capture.path.string(), error);
     }
+}
+
+bool ScreenCapture::WriteScreenshot(const std::filesystem::path& path, int superSize, std::string* error) {
+    const auto bytes = CaptureScreenshotAsTexture(superSize)->EncodeToPNG();
+    if (bytes.empty()) {
+        if (error != nullptr) *error = "the screen could not be encoded as PNG";
+        return false;
+    }
+    return FileUtil::WriteAllAtomic(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                    error);
 }
 
 }  // namespace Engine

@@ -2,10 +2,13 @@
 // frame and writes it as a PNG at the end of that frame, under the persistent
 // data folder (the name is a relative path inside it; anything that would
 // leave the folder is refused). The other forms read the screen buffer at
-// once, rendering it first when nothing drew it in this frame.
+// once, rendering it first when nothing drew it in this frame; WriteScreenshot
+// writes it at once to any path (the app's --capture).
 #pragma once
 
+#include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -21,6 +24,9 @@ public:
     /// The screen as a new RGBA32 texture.
     static std::shared_ptr<Texture2D> CaptureScreenshotAsTexture(int superSize = 1);
     static void CaptureScreenshotIntoRenderTexture(RenderTexture* destination);
+    /// Writes the screen as a PNG file now, whole or not at all; false (with
+    /// the reason in `error`) when it cannot be written.
+    static bool WriteScreenshot(const std::filesystem::path& path, int superSize = 1, std::string* error = nullptr);
 
     /// Captures waiting for the end of the frame.
     static int PendingCount();

@@ -55,3 +55,19 @@ TEST_F(ScreenCaptureTest, CaptureAsTextureRendersTheScreenWhenNothingDrewIt) {
     EXPECT_EQ(shot->height(), 8);
     EXPECT_TRUE(SameColor(Color32(shot->GetPixel(3, 3)), Color32(0, 255, 0, 255)));
 }
+
+TEST_F(ScreenCaptureTest, WriteScreenshotWritesAnyPathAtOnceOrSaysWhyNot) {
+    Screen::SetResolution(8, 4);
+    MakeCamera(true, nullptr, Color::green);
+    const auto file = dataDir() / "elsewhere" / "now.png";
+    std::string error;
+    ASSERT_TRUE(ScreenCapture::WriteScreenshot(file, 1, &error)) << error;
+    Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*FileUtil::ReadAll(file)));
+    EXPECT_EQ(image.width(), 8);
+
+    // A folder that cannot be made (a file stands in its place): no file, and a reason.
+    EXPECT_FALSE(ScreenCapture::WriteScreenshot(file / "under-a-file.png", 1, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(std::filesystem::exists(file / "under-a-file.png"));
+}
