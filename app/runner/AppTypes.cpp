@@ -1,4 +1,4 @@
-#include "app/AppTypes.h"
+#include "app/runner/AppTypes.h"
 
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/launch/LaunchTypes.h"

@@ -1,0 +1,432 @@
+#include "app/runner/HeadlessRunner.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <iomanip>
+#include <thread>
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/AppTypes.h"
+#include "app/runner/RunnerLogHandler.h"
+#include "app/runner/SceneCatalog.h"
+#include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/RuntimeInitialize.h"
+#include "engine/SceneManager.h"
+#include "engine/Time.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
+#include "framework/core/initialization/AppInitializer.h"
+#include "framework/core/initialization/CoreLoadHooks.h"
+#include "framework/core/initialization/GameInitializer.h"
+#include "framework/core/initialization/InitializationSceneLoader.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+
+namespace Tamsel::Racing {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// --- Signals ---------------------------------------------------------------------------
+
+volatile std::sig_atomic_t s_RunnerStopSignal = 0;
+
+extern "C" void OnRunnerStopSignal(int signal) { s_RunnerStopSignal = signal; }
+
+const char* RunnerSignalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
+}
+
+// SIGINT and SIGTERM end the frame loop (the quit hooks still run) for the
+// guard's lifetime; a second one stops the process at once. The handlers in
+// place before come back afterwards.
+class RunnerSignalGuard {
+public:
+    RunnerSignalGuard() {
+        s_RunnerStopSignal = 0;
+        struct sigaction action {};
+        action.sa_handler = &OnRunnerStopSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESETHAND;
+        sigaction(SIGINT, &action, &m_PreviousInterrupt);
+        sigaction(SIGTERM, &action, &m_PreviousTerminate);
+    }
+    ~RunnerSignalGuard() {
+        sigaction(SIGINT, &m_PreviousInterrupt, nullptr);
+        sigaction(SIGTERM, &m_PreviousTerminate, nullptr);
+        s_RunnerStopSignal = 0;
+    }
+    RunnerSignalGuard(const RunnerSignalGuard&) = delete;
+    RunnerSignalGuard& operator=(const RunnerSignalGuard&) = delete;
+
+private:
+    struct sigaction m_PreviousInterrupt {};
+    struct sigaction m_PreviousTerminate {};
+};
+
+// The runner's log handler and level for the guard's lifetime; the ones in
+// place before come back afterwards.
+class RunnerLogGuard {
+public:
+    RunnerLogGuard(std::shared_ptr<RunnerLogHandler> handler, Engine::LogType filter)
+        : m_Previous(Engine::Debug::logger().logHandler()), m_PreviousFilter(Engine::Debug::logger().filterLogType) {
+        Engine::Debug::logger().setLogHandler(std::move(handler));
+        Engine::Debug::logger().filterLogType = filter;
+    }
+    ~RunnerLogGuard() {
+        Engine::Debug::logger().setLogHandler(m_Previous);
+        Engine::Debug::logger().filterLogType = m_PreviousFilter;
+    }
+    RunnerLogGuard(const RunnerLogGuard&) = delete;
+    RunnerLogGuard& operator=(const RunnerLogGuard&) = delete;
+
+private:
+    std::shared_ptr<Engine::ILogHandler> m_Previous;
+    Engine::LogType m_PreviousFilter;
+};
+
+// --- One-shot commands -----------------------------------------------------------------
+
+RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out) {
+    const Engine::ContentReport report = Engine::ContentCheck::Run();
+    out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
+        << report.ToString();
+    return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
+}
+
+RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out) {
+    out << SceneCatalog::Read().Describe();
+    return RunExitCode::Ok;
+}
+
+// A command runs, once the engine is up and the types are registered,
+// instead of the frames; its result is the exit code. A new one-shot tool
+// adds its line here.
+struct RunnerCommand {
+    bool (*wanted)(const RunnerOptions&);
+    RunExitCode (*run)(const RunnerOptions&, std::ostream&);
+};
+
+constexpr RunnerCommand kRunnerCommands[] = {
+    {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
+    {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
+};
+
+// --- Files written at a frame ----------------------------------------------------------
+
+// Where an output file goes: a relative name inside the data folder, an
+// absolute one where it says.
+std::optional<fs::path> RunnerOutputPath(const std::string& file) {
+    const fs::path path(file);
+    if (path.is_absolute()) return path;
+    return Engine::FileUtil::JoinInside(Engine::Application::persistentDataPath(), file);
+}
+
+// Every loaded scene as the content model writes it, in load order, the
+// scene of objects kept across loads last (when it holds any).
+nlohmann::json DumpLoadedScenes(long frame) {
+    nlohmann::json scenes = nlohmann::json::array();
+    auto add = [&](Engine::Scene scene) {
+        scenes.push_back({{"name", scene.name()}, {"document", Engine::Content::WriteScene(scene)}});
+    };
+    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) add(Engine::SceneManager::GetSceneAt(i));
+    if (Engine::SceneManager::PersistentScene().rootCount() > 0) add(Engine::SceneManager::PersistentScene());
+    return {{"frame", frame}, {"activeScene", Engine::SceneManager::GetActiveScene().name()}, {"scenes", scenes}};
+}
+
+// A step that writes files at the ends of frames: `write` makes one file.
+// Before the frames, every name is checked and every frame must come within
+// the run; a file that could not be written, or whose frame never came, is
+// the run's problem.
+RunnerStep FrameOutputStep(std::string option, std::vector<FrameFile> outputs, long frames, bool requestRender,
+                           std::function<bool(const fs::path&, long frame, std::string& error)> write) {
+    struct Output {
+        FrameFile asked;
+        fs::path path;
+        bool written = false;
+    };
+    auto state = std::make_shared<std::vector<Output>>();
+    RunnerStep step;
+    step.beforeFrames = [=] {
+        for (const FrameFile& output : outputs) {
+            const auto path = RunnerOutputPath(output.file);
+            if (!path) {
+                Engine::Debug::LogError("rallux: " + option + " " + output.file +
+                                        ": not a file name inside the data folder (use an absolute path for "
+                                        "a file elsewhere).");
+                return RunExitCode::BadCommandLine;
+            }
+            if (frames != 0 && output.frame > frames) {
+                Engine::Debug::LogError("rallux: " + option + " " + std::to_string(output.frame) + ":" + output.file +
+                                        " comes after the last frame (" + std::to_string(frames) + ").");
+                return RunExitCode::BadCommandLine;
+            }
+            state->push_back({output, *path});
+        }
+        return RunExitCode::Ok;
+    };
+    if (requestRender)
+        step.beforeFrame = [=](long frame) {
+            for (const Output& output : *state)
+                if (output.asked.frame == frame) Engine::RenderPipeline::RequestFrame();
+        };
+    step.afterFrame = [=](long frame) {
+        RunExitCode result = RunExitCode::Ok;
+        for (Output& output : *state) {
+            if (output.asked.frame != frame) continue;
+            std::string error;
+            output.written = write(output.path, frame, error);
+            if (!output.written) {
+                Engine::Debug::LogError("rallux: " + option + ": could not write " + output.path.string() + ": " +
+                                        error);
+                result = RunExitCode::BadInput;
+            }
+        }
+        return result;
+    };
+    step.afterRun = [=] {
+        RunExitCode result = RunExitCode::Ok;
+        for (const Output& output : *state)
+            if (output.asked.frame > Engine::Time::frameCount()) {
+                Engine::Debug::LogError("rallux: " + option + " " + output.asked.file +
+                                        ": the run ended before frame " + std::to_string(output.asked.frame) + ".");
+                result = RunExitCode::BadInput;
+            }
+        return result;
+    };
+    return step;
+}
+
+}  // namespace
+
+// --- The runner ------------------------------------------------------------------------
+
+int HeadlessRunner::Main(const std::vector<std::string>& args, const RunnerStreams& streams) {
+    CLI::App cli{"rallux: the headless toy-car track-building and racing game", "rallux"};
+    RunnerOptions options;
+    options.Describe(cli);
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 reads a list from its end
+    try {
+        cli.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        *streams.out << cli.help();
+        return static_cast<int>(RunExitCode::Ok);
+    } catch (const CLI::ParseError& e) {
+        *streams.out << "rallux: " << e.what() << "\nRun with --help for the options.\n";
+        return static_cast<int>(RunExitCode::BadCommandLine);
+    }
+    HeadlessRunner runner(std::move(options), streams);
+    const RunExitCode code = runner.Run();
+    return code == RunExitCode::Interrupted ? SignalExitCode(runner.m_StopSignal) : static_cast<int>(code);
+}
+
+HeadlessRunner::HeadlessRunner(RunnerOptions options, RunnerStreams streams)
+    : m_Options(std::move(options)),
+      m_Streams(streams),
+      m_Log(std::make_shared<RunnerLogHandler>(*streams.log, streams.terminal)) {}
+
+HeadlessRunner::~HeadlessRunner() = default;
+
+RunExitCode HeadlessRunner::Run() {
+    RunnerSignalGuard signals;
+    RunnerLogGuard log(m_Log, m_Options.LogFilter());
+    Prepare();
+    RunExitCode result = RunExitCode::Ok;
+    if (!fs::is_directory(Engine::Resources::Root())) {
+        *m_Streams.out << "rallux: there is no resources folder at " << Engine::Resources::Root().string()
+                       << " (--resources names it)\n";
+        result = RunExitCode::StartUpFailed;
+    } else {
+        bool commandRan = false;
+        for (const RunnerCommand& command : kRunnerCommands)
+            if (!commandRan && command.wanted(m_Options)) {
+                result = command.run(m_Options, *m_Streams.out);
+                commandRan = true;
+            }
+        if (!commandRan) result = BootAndRunFrames();
+    }
+    m_Streams.out->flush();
+    // Tear the scenes down while the engine's registries still exist.
+    Engine::Application::Reset();
+    return result;
+}
+
+void HeadlessRunner::Prepare() {
+    if (m_Options.development) Engine::Application::setIsDevelopmentBuild(true);
+    Engine::Application::Options options;
+    if (!m_Options.dataDir.empty()) options.dataDir = m_Options.dataDir;
+    if (!m_Options.resourcesDir.empty()) options.resourcesDir = m_Options.resourcesDir;
+    options.seed = m_Options.seed;
+    Engine::Application::Initialize(options);
+    Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
+    Engine::Screen::setDpi(m_Options.dpi);
+    // Before any document is read: a run and the content check know the same types.
+    RegisterAppTypes();
+}
+
+void HeadlessRunner::AddOptionSteps() {
+    if (!m_Options.captures.empty())
+        AddStep(FrameOutputStep("--capture", m_Options.captures, m_Options.frames, true,
+                                [](const fs::path& path, long, std::string& error) {
+                                    return Engine::ScreenCapture::WriteScreenshot(path, 1, &error);
+                                }));
+    if (!m_Options.sceneDumps.empty())
+        AddStep(FrameOutputStep("--dump-scene", m_Options.sceneDumps, m_Options.frames, false,
+                                [](const fs::path& path, long frame, std::string& error) {
+                                    return Engine::FileUtil::WriteAllAtomic(
+                                        path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
+                                }));
+}
+
+RunExitCode HeadlessRunner::BootAndRunFrames() {
+    const SceneCatalog catalog = SceneCatalog::Read();
+    const auto scene = catalog.Resolve(m_Options.scene);
+    if (!scene) {
+        *m_Streams.out << "rallux: '" << m_Options.scene << "' is neither a scene nor a flow view. Known "
+                       << catalog.Describe();
+        return RunExitCode::UnknownScene;
+    }
+    m_Scene = *scene;
+
+    // The scenes the run starts with must read cleanly.
+    const std::string initialization(Tamsel::Initialization::InitializationSceneLoader::SceneName);
+    for (const std::string& name : {initialization, m_Scene}) {
+        const std::string path = std::string(Engine::Content::kScenesFolder) + "/" + name;
+        if (!Engine::Resources::Exists(path)) continue;
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+        if (!report.ok()) {
+            *m_Streams.out << "rallux: the scene " << name << " has " << report.issues.size() << " problems\n"
+                           << report.ToString();
+            return RunExitCode::BadInput;
+        }
+    }
+
+    if (!m_Options.inputFile.empty()) {
+        auto input = Engine::ScriptedInputSource::FromFile(m_Options.inputFile);
+        if (!input) {
+            *m_Streams.out << "rallux: the input file " << m_Options.inputFile << " is unusable (see the log)\n";
+            return RunExitCode::BadInput;
+        }
+        Engine::Input::SetSource(std::move(input));
+    }
+
+    AddOptionSteps();
+    for (const RunnerStep& step : m_Steps)
+        if (step.beforeFrames)
+            if (const RunExitCode code = step.beforeFrames(); code != RunExitCode::Ok) return code;
+
+    // What start-up needs: the load-time hooks and the initialization scene
+    // (the document "Scenes/Initialization") as build scene 0.
+    Tamsel::Initialization::CoreLoadHooks::Register();
+    Engine::SceneManager::SetBuildScenes({initialization});
+    using Tamsel::Initialization::AppInitializer;
+    const Tamsel::Delegate<void()> onStarted(this, [this] {
+        m_StartUpFrame = Engine::Time::frameCount();
+        PrintStartUp();
+    });
+    AppInitializer::Initialized().Add(onStarted);
+    Engine::RuntimeInitialize::Boot(m_Scene);
+
+    RunExitCode result = RunFrames();
+    if (!Engine::Application::quitRequested()) Engine::Application::Quit();
+    AppInitializer::Initialized().Remove(onStarted);
+    for (const RunnerStep& step : m_Steps)
+        if (step.afterRun) result = FirstProblem(result, step.afterRun());
+
+    PrintSummary();
+    if (m_StopSignal != 0) return RunExitCode::Interrupted;
+    if (m_StartUpFrame == 0) return RunExitCode::StartUpFailed;
+    return result;
+}
+
+RunExitCode HeadlessRunner::RunFrames() {
+    using Clock = std::chrono::steady_clock;
+    const auto frameDuration =
+        std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(m_Options.frameTime));
+    const auto started = Clock::now();
+    auto paceFrom = started;  // the wall-clock time of frame 0 on the paced schedule
+    auto previous = started;
+    RunExitCode result = RunExitCode::Ok;
+    while ((m_Options.frames == 0 || m_FramesRun < m_Options.frames) && !Engine::Application::quitRequested()) {
+        if (s_RunnerStopSignal != 0) {
+            m_StopSignal = s_RunnerStopSignal;
+            break;
+        }
+        const long frame = m_FramesRun + 1;
+        m_Log->SetFrame(frame);
+        for (const RunnerStep& step : m_Steps)
+            if (step.beforeFrame) step.beforeFrame(frame);
+        std::optional<float> realSeconds;
+        if (m_Options.realtime && frame > 1) {
+            const auto now = Clock::now();
+            realSeconds = std::chrono::duration<float>(now - previous).count();
+            previous = now;
+        }
+        Engine::Application::Tick(static_cast<float>(m_Options.frameTime), realSeconds);
+        m_FramesRun = frame;
+        for (const RunnerStep& step : m_Steps)
+            if (step.afterFrame) result = FirstProblem(result, step.afterFrame(frame));
+        if (m_Options.realtime) {
+            // Sleep the rest of the frame; after a frame late by more than a
+            // whole frame the schedule starts again, so the next frames do not rush.
+            const auto now = Clock::now();
+            const auto due = paceFrom + frame * frameDuration;
+            if (now > due + frameDuration) paceFrom = now - frame * frameDuration;
+            std::this_thread::sleep_until(paceFrom + frame * frameDuration);
+        }
+    }
+    m_WallSeconds = std::chrono::duration<double>(Clock::now() - started).count();
+    if (s_RunnerStopSignal != 0 && m_StopSignal == 0) m_StopSignal = s_RunnerStopSignal;
+    return result;
+}
+
+// What start-up brought up, once it has completed.
+void HeadlessRunner::PrintStartUp() const {
+    using Tamsel::Initialization::AppInitializer;
+    std::ostream& out = *m_Streams.out;
+    out << "rallux: start-up complete in frame " << m_StartUpFrame << "\n";
+    if (auto* app = Engine::FindObjectOfType<AppInitializer>()) {
+        for (const auto& module : app->ModuleInitializers())
+            if (module)
+                out << "rallux:   module " << module->TypeName() << ": "
+                    << (module->IsInitialized() ? "initialized" : "failed") << "\n";
+        if (auto* game = app->CurrentGameInitializer())
+            out << "rallux:   game initializer " << game->TypeName() << "\n";
+    }
+    out.flush();
+}
+
+void HeadlessRunner::PrintSummary() const {
+    std::ostream& out = *m_Streams.out;
+    if (m_StopSignal != 0) out << "rallux: stopped by " << RunnerSignalName(m_StopSignal) << "; the quit hooks ran\n";
+    if (m_StartUpFrame == 0) out << "rallux: start-up did not complete\n";
+    using Tamsel::Flow::FlowManager;
+    if (!FlowManager::IsInstanceNull()) {
+        const FlowManager& flow = *FlowManager::Instance();
+        if (const Tamsel::Flow::View* view = flow.CurrentView())
+            out << "rallux: view '" << view->Key() << "' is open (" << flow.Stack().Count() << " on the stack)\n";
+        else
+            out << "rallux: no view is open\n";
+    }
+    out << "rallux: ran " << m_FramesRun << " frames (" << std::fixed << std::setprecision(2)
+        << Engine::Time::timeAsDouble() << " s of game time, " << m_WallSeconds << " s of wall time) in scene '"
+        << Engine::SceneManager::GetActiveScene().name() << "'\n";
+    out.unsetf(std::ios::floatfield);
+    out << "rallux: data folder " << Engine::Application::persistentDataPath().string() << "\n";
+    out.flush();
+}
+
+}  // namespace Tamsel::Racing

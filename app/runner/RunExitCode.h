@@ -1,0 +1,23 @@
+// What a run of `rallux` ends with, as its process exit code, so that CI and
+// scripts can tell a good run from each way a run goes wrong without reading
+// the printed text.
+#pragma once
+
+namespace Tamsel::Racing {
+
+enum class RunExitCode : int {
+    Ok = 0,               // the run went as asked
+    BadInput = 1,         // bad content, an unreadable input file, or an output that could not be written
+    StartUpFailed = 2,    // start-up did not complete (no resources folder, or the start-up never finished)
+    UnknownScene = 3,     // --scene names neither a scene nor a flow view
+    BadCommandLine = 64,  // an unknown option or a value out of range (the conventional usage code)
+    Interrupted = 128,    // stopped by a signal: 128 plus its number (130 for SIGINT), after the quit hooks ran
+};
+
+/// The exit code of a run stopped by `signal`.
+constexpr int SignalExitCode(int signal) { return static_cast<int>(RunExitCode::Interrupted) + signal; }
+
+/// A run keeps its first problem: `kept` unless it is Ok.
+constexpr RunExitCode FirstProblem(RunExitCode kept, RunExitCode next) { return kept != RunExitCode::Ok ? kept : next; }
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,172 @@
+#include "app/runner/RunnerOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <system_error>
+
+#include <CLI/CLI.hpp>
+
+namespace Tamsel::Racing {
+
+namespace {
+
+constexpr int kMaxScreenSide = 8192;
+constexpr long long kMaxScreenPixels = 8192LL * 4608LL;
+constexpr double kMaxFrameTime = 10.0;
+constexpr float kMaxDpi = 2000.0f;
+
+std::optional<long long> ReadWholeNumber(std::string_view text) {
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+    return value;
+}
+
+std::optional<double> ReadNumber(std::string_view text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+
+// A check of a whole number from `min` to `max` whose refusal says so in
+// plain words (CLI11's own range checks print the type's whole range).
+CLI::Validator WholeNumberOptionRange(long long min, long long max) {
+    return CLI::Validator(
+        [min, max](std::string& text) -> std::string {
+            const auto value = ReadWholeNumber(text);
+            if (value && *value >= min && *value <= max) return {};
+            if (max == std::numeric_limits<long long>::max())
+                return "must be a whole number of " + std::to_string(min) + " or more, not " + Quoted(text);
+            return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
+                   Quoted(text);
+        },
+        "");
+}
+
+// A check of a number above 0 and at most `max`.
+CLI::Validator PositiveOptionRange(double max, std::string unit) {
+    return CLI::Validator(
+        [max, unit](std::string& text) -> std::string {
+            const auto value = ReadNumber(text);
+            if (value && *value > 0 && *value <= max) return {};
+            return "must be a number above 0 and at most " + CLI::detail::to_string(max) + unit + ", not " +
+                   Quoted(text);
+        },
+        "");
+}
+
+// An option whose text `parse` reads; its refusal (the reason `parse` gives)
+// is the option's error. A repeated option keeps every value in order.
+template <typename T>
+using OptionParser = std::optional<T> (*)(std::string_view, std::string&);
+
+template <typename T>
+CLI::Option* AddParsedOption(CLI::App& cli, const std::string& name, T& target, OptionParser<T> parse,
+                             const std::string& help) {
+    return cli.add_option_function<std::string>(
+        name,
+        [&target, parse, name](const std::string& text) {
+            std::string why;
+            const auto value = parse(text, why);
+            if (!value) throw CLI::ValidationError(name, why);
+            target = *value;
+        },
+        help);
+}
+
+template <typename T>
+CLI::Option* AddParsedListOption(CLI::App& cli, const std::string& name, std::vector<T>& target, OptionParser<T> parse,
+                                 const std::string& help) {
+    return cli
+        .add_option_function<std::vector<std::string>>(
+            name,
+            [&target, parse, name](const std::vector<std::string>& texts) {
+                for (const std::string& text : texts) {
+                    std::string why;
+                    const auto value = parse(text, why);
+                    if (!value) throw CLI::ValidationError(name, why);
+                    target.push_back(*value);
+                }
+            },
+            help)
+        ->take_all()
+        ->allow_extra_args(false);
+}
+
+}  // namespace
+
+std::optional<FrameFile> ParseFrameFile(std::string_view text, std::string& why) {
+    const std::size_t colon = text.find(':');
+    const auto frame = colon == std::string_view::npos ? std::nullopt : ReadWholeNumber(text.substr(0, colon));
+    if (!frame || *frame < 1 || colon + 1 >= text.size()) {
+        why = "must be FRAME:FILE with a frame of 1 or more (for example 30:shot.png), not " + Quoted(text);
+        return std::nullopt;
+    }
+    return FrameFile{static_cast<long>(*frame), std::string(text.substr(colon + 1))};
+}
+
+std::optional<ScreenSize> ParseScreenSize(std::string_view text, std::string& why) {
+    const std::size_t x = text.find_first_of("xX");
+    const auto width = x == std::string_view::npos ? std::nullopt : ReadWholeNumber(text.substr(0, x));
+    const auto height = x == std::string_view::npos ? std::nullopt : ReadWholeNumber(text.substr(x + 1));
+    if (!width || !height || *width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide ||
+        *width * *height > kMaxScreenPixels) {
+        why = "must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) +
+              " and at most 8192x4608 in all (for example 1280x720), not " + Quoted(text);
+        return std::nullopt;
+    }
+    return ScreenSize{static_cast<int>(*width), static_cast<int>(*height)};
+}
+
+void RunnerOptions::Describe(CLI::App& cli) {
+    cli.option_defaults()->always_capture_default();
+    constexpr long long kNoLimit = std::numeric_limits<long long>::max();
+    // The run.
+    cli.add_option("--frames", frames, "Frames to run (0: until the game quits)")
+        ->check(WholeNumberOptionRange(0, kNoLimit));
+    cli.add_option("--frame-time", frameTime, "Seconds of game time in one frame")
+        ->check(PositiveOptionRange(kMaxFrameTime, " s"));
+    cli.add_flag("--realtime", realtime, "Pace the frames to the frame time (else they run as fast as they can)");
+    cli.add_option("--scene", scene, "Scene or flow view (SPLASH, GAME_SCENE) to start in; see --list-scenes");
+    cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->default_str("none");
+    cli.add_option("--seed", seed, "Seed of the random source")->check(WholeNumberOptionRange(0, UINT32_MAX));
+    // Where files are.
+    cli.add_option("--data-dir", dataDir, "Folder for saved files and relative output files")
+        ->default_str("$RALLUX_DATA_DIR, else $XDG_DATA_HOME/rallux, else ~/.local/share/rallux");
+    cli.add_option("--resources", resourcesDir, "Folder of the built-in resources")
+        ->default_str("$RALLUX_RESOURCES_DIR, else the resources folder above the program");
+    // The screen and what is written of it.
+    AddParsedOption<ScreenSize>(cli, "--screen", screen, &ParseScreenSize, "Screen size in pixels, WxH")
+        ->default_str("1920x1080");
+    cli.add_option("--dpi", dpi, "Screen density in dots per inch")->check(PositiveOptionRange(kMaxDpi, " dpi"));
+    AddParsedListOption<FrameFile>(cli, "--capture", captures, &ParseFrameFile,
+                                   "At the end of FRAME, write the screen as a PNG to FILE (repeatable)")
+        ->type_name("FRAME:FILE")
+        ->default_str("none");
+    AddParsedListOption<FrameFile>(cli, "--dump-scene", sceneDumps, &ParseFrameFile,
+                                   "At the end of FRAME, write the loaded scenes as JSON to FILE (repeatable)")
+        ->type_name("FRAME:FILE")
+        ->default_str("none");
+    // Logs.
+    cli.add_option("--log-level", logLevel, "Least severe message shown: log, warning or error")
+        ->check(CLI::IsMember({"log", "warning", "error"}));
+    cli.add_flag("--development,--dev", development,
+                 "Run as a development build (the game's tagged logs, shown with --log-level log)");
+    // One-shot commands, run instead of the frames.
+    cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
+    cli.add_flag("--list-scenes", listScenes, "List the scenes and flow views --scene accepts and exit");
+}
+
+Engine::LogType RunnerOptions::LogFilter() const {
+    if (logLevel == "error") return Engine::LogType::Error;
+    if (logLevel == "warning") return Engine::LogType::Warning;
+    return Engine::LogType::Log;
+}
+
+}  // namespace Tamsel::Racing

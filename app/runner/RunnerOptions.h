@@ -1,0 +1,71 @@
+// The command line of `rallux`: every option with its default and its check
+// in one table (RunnerOptions::Describe), bound to the fields below, so the
+// app, the tests and the tools that boot as the app does read the same
+// options the same way.
+//
+// Adding an option takes a field here (with its default), one line in
+// Describe (its default shows in --help by itself), and its effect where the
+// run reads it: a step in HeadlessRunner::AddOptionSteps for work at fixed
+// moments of a run (before the frames, around each frame, after the last
+// one), or a line of the command table in HeadlessRunner.cpp for a one-shot
+// tool that runs instead of the frames (as --check-content does).
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Debug.h"
+
+namespace CLI {
+class App;
+}
+
+namespace Tamsel::Racing {
+
+/// A frame and a file, as `--capture 30:shot.png` names them.
+struct FrameFile {
+    long frame = 0;    // the frame at whose end the file is written (the first frame is 1)
+    std::string file;  // relative: inside the data folder; absolute: where it says
+};
+
+/// The screen size in pixels.
+struct ScreenSize {
+    int width = 1920;
+    int height = 1080;
+};
+
+struct RunnerOptions {
+    long frames = 600;                     // frames to run; 0 runs until the game quits
+    double frameTime = 1.0 / 60.0;         // seconds of game time one frame advances
+    bool realtime = false;                 // pace frames to the frame time instead of running flat out
+    std::string dataDir;                   // saved files; empty: the engine's default folder
+    std::string resourcesDir;              // built-in resources; empty: the engine's default folder
+    std::uint32_t seed = 1;                // seed of the random source
+    std::string logLevel = "warning";      // log, warning or error: the least severe message shown
+    bool development = false;              // sets the development-build flag that the game's loggers read
+    std::string scene = "Initialization";  // a scene, or a flow view whose scene the run starts in
+    std::string inputFile;                 // scripted input (JSON), one entry a frame
+    ScreenSize screen;                     // the screen the cameras draw on
+    float dpi = 160.0f;                    // the screen's density
+    std::vector<FrameFile> captures;       // screen captures (PNG) to write
+    std::vector<FrameFile> sceneDumps;     // loaded scenes (JSON) to write
+    bool checkContent = false;             // check every content document and stop
+    bool listScenes = false;               // print the known scenes and views and stop
+
+    /// Adds every option to the command line, bound to these fields.
+    void Describe(CLI::App& cli);
+
+    /// The log level as the engine's logger filters it.
+    Engine::LogType LogFilter() const;
+};
+
+/// Reads "FRAME:FILE" (a frame of 1 or more, a file name that is not empty);
+/// nothing, with the reason in `why`, for any other text.
+std::optional<FrameFile> ParseFrameFile(std::string_view text, std::string& why);
+/// Reads "WxH" (each from 1 to 16384).
+std::optional<ScreenSize> ParseScreenSize(std::string_view text, std::string& why);
+
+}  // namespace Tamsel::Racing

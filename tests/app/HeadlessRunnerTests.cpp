@@ -1,0 +1,352 @@
+// The headless app as a person and CI use it, booted through the runner
+// library exactly as `rallux` boots: the exit code of each way a run ends,
+// a screen capture of a lit scene, a scene dump read back through the
+// content model, paced frames, and the game's tagged logs in a release
+// build. SIGINT is sent to a real `rallux` process.
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/HeadlessRunner.h"
+#include "app/runner/RunnerLogHandler.h"
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/SceneManager.h"
+#include "engine/content/Content.h"
+#include "engine/render/Texture2D.h"
+#include "tests/framework/core/support/ResourcesTestFixture.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tamsel::Racing::HeadlessRunner;
+using Tamsel::Racing::RunExitCode;
+
+struct RunResult {
+    int code = -1;
+    std::string out;  // the summary and messages
+    std::string log;  // the log lines
+};
+
+class HeadlessRunnerTest : public EngineTesting::EngineTest {
+protected:
+    /// Runs the app with the arguments, in the test's data folder and (unless
+    /// the arguments name one) the shipped resources.
+    RunResult Run(std::vector<std::string> args) const {
+        args.insert(args.begin(), {"--data-dir", dataDir().string()});
+        if (std::find(args.begin(), args.end(), "--resources") == args.end())
+            args.insert(args.begin(), {"--resources", EngineTesting::ResourcesDir()});
+        std::ostringstream out;
+        std::ostringstream log;
+        RunResult result;
+        result.code = HeadlessRunner::Main(args, {&out, &log, false});
+        result.out = out.str();
+        result.log = log.str();
+        return result;
+    }
+
+    void WriteFile(const fs::path& path, std::string_view text) const {
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(path, text));
+    }
+};
+
+TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
+    WriteFile(dataDir() / "broken-input.json", "{\"frames\": [ not json");
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        RunExitCode code;
+        const char* said;  // in the summary or the messages
+    };
+    const std::vector<Case> cases = {
+        {"a good run", {"--frames", "10"}, RunExitCode::Ok, "start-up complete in frame"},
+        {"a bad input file",
+         {"--frames", "10", "--input", (dataDir() / "broken-input.json").string()},
+         RunExitCode::BadInput,
+         "broken-input.json is unusable"},
+        {"no resources folder",
+         {"--resources", (dataDir() / "missing").string()},
+         RunExitCode::StartUpFailed,
+         "there is no resources folder"},
+        {"too few frames for start-up", {"--frames", "3"}, RunExitCode::StartUpFailed, "start-up did not complete"},
+        {"an unknown scene", {"--scene", "NoSuchScene"}, RunExitCode::UnknownScene, "GAME_SCENE (RXRaceScene)"},
+        {"a value out of range", {"--frames", "-1"}, RunExitCode::BadCommandLine, "a whole number of 0 or more"},
+        {"a frame before the first", {"--capture", "0:shot.png"}, RunExitCode::BadCommandLine, "frame of 1 or more"},
+        {"a file outside the data folder",
+         {"--capture", "1:../shot.png"},
+         RunExitCode::BadCommandLine,
+         "not a file name inside the data folder"},
+        {"help", {"--help"}, RunExitCode::Ok, "--screen TEXT=1920x1080"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const RunResult result = Run(c.args);
+        EXPECT_EQ(result.code, static_cast<int>(c.code)) << result.out << result.log;
+        EXPECT_NE((result.out + result.log).find(c.said), std::string::npos) << result.out << result.log;
+        EXPECT_EQ(result.out.find("1.79769e+308"), std::string::npos) << result.out;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
+    const RunResult result = Run({"--frames", "10", "--scene", "GAME_SCENE"});
+    EXPECT_EQ(result.code, 0) << result.out << result.log;
+    EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("data folder " + dataDir().string()), std::string::npos) << result.out;
+}
+
+// A scene of the test's own beside the shipped content: a camera that draws
+// last, a directional light and a cube of the lit shader in front of it.
+constexpr const char* kLitCubeScene = R"({"roots": [
+  {"name": "View", "transform": {"localPosition": [0, 0, -5]},
+   "components": [{"type": "Camera", "fields": {
+      "clearFlags": "SolidColor", "backgroundColor": [0, 0, 0.5, 1], "depth": 100, "fieldOfView": 60}}]},
+  {"name": "Sun", "transform": {"localRotation": [0.2588, 0, 0, 0.9659]},
+   "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 1}}]},
+  {"name": "Cube", "transform": {"localRotation": [0.1305, 0.3696, 0.0560, 0.9181]},
+   "components": [
+      {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/AppTestCube"}}},
+      {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": "Materials/AppTestCube"}]}}]}
+]})";
+
+// A cube of side 2 around the origin: four corners and two triangles a face,
+// clockwise as seen from outside.
+std::string CubeMeshDocument() {
+    nlohmann::json vertices = nlohmann::json::array();
+    nlohmann::json triangles = nlohmann::json::array();
+    const int normals[6][3] = {{0, 0, -1}, {0, 0, 1}, {1, 0, 0}, {-1, 0, 0}, {0, 1, 0}, {0, -1, 0}};
+    for (const auto& n : normals) {
+        // Looking at the face from outside (along -n): `right` and `up` on screen.
+        const int f[3] = {-n[0], -n[1], -n[2]};
+        const int upHint[3] = {0, n[1] == 0 ? 1 : 0, n[1] == 0 ? 0 : 1};
+        const int right[3] = {upHint[1] * f[2] - upHint[2] * f[1], upHint[2] * f[0] - upHint[0] * f[2],
+                              upHint[0] * f[1] - upHint[1] * f[0]};
+        const int up[3] = {f[1] * right[2] - f[2] * right[1], f[2] * right[0] - f[0] * right[2],
+                           f[0] * right[1] - f[1] * right[0]};
+        const int base = static_cast<int>(vertices.size());
+        for (const auto& [r, u] : {std::pair{-1, -1}, std::pair{-1, 1}, std::pair{1, 1}, std::pair{1, -1}})
+            vertices.push_back(
+                {n[0] + r * right[0] + u * up[0], n[1] + r * right[1] + u * up[1], n[2] + r * right[2] + u * up[2]});
+        for (const int i : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + i);
+    }
+    return nlohmann::json{{"vertices", vertices}, {"triangles", triangles}}.dump();
+}
+
+TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    resources.Write("Scenes/AppTestLitCube.json", kLitCubeScene);
+    resources.Write("Meshes/AppTestCube.json", CubeMeshDocument());
+    resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
+    const fs::path elsewhere = dataDir() / "elsewhere" / "cube.png";
+    const RunResult result =
+        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "8", "--screen", "320x180",
+             "--capture", "8:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    for (const fs::path& file : {dataDir() / "Shots" / "cube.png", elsewhere}) {
+        SCOPED_TRACE(file.string());
+        const auto bytes = Engine::FileUtil::ReadAll(file);
+        ASSERT_TRUE(bytes.has_value());
+        Engine::Texture2D image(1, 1);
+        ASSERT_TRUE(image.LoadImage(*bytes));
+        EXPECT_EQ(image.width(), 320);
+        EXPECT_EQ(image.height(), 180);
+        const Engine::Color32 clear(0, 0, 128, 255);
+        const Engine::Color32 corner(image.GetPixel(2, 2));
+        const Engine::Color32 centre(image.GetPixel(160, 90));
+        EXPECT_EQ(corner.b, clear.b) << "the corner shows the camera's clear colour";
+        EXPECT_FALSE(centre.r == clear.r && centre.g == clear.g && centre.b == clear.b) << "the cube is drawn";
+        EXPECT_GT(centre.r, centre.b) << "in its own colour, lit";
+    }
+}
+
+TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
+    const RunResult result = Run({"--frames", "10", "--dump-scene", "10:scenes.json"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json dump = nlohmann::json::parse(*text);
+    EXPECT_EQ(dump.at("frame"), 10);
+    const nlohmann::json* initialization = nullptr;
+    for (const nlohmann::json& scene : dump.at("scenes"))
+        if (scene.at("name") == "Initialization") initialization = &scene.at("document");
+    ASSERT_NE(initialization, nullptr) << dump.dump(1);
+    EXPECT_NE(initialization->dump().find("Tamsel.Initialization.AppInitializer"), std::string::npos);
+
+    // The runner has reset the engine; the types it registered are still known.
+    std::vector<Engine::ContentIssue> issues;
+    Engine::Scene scene = Engine::SceneManager::CreateScene("AppTestReadBack");
+    ASSERT_TRUE(Engine::Content::BuildScene(*initialization, scene, "scenes.json", &issues));
+    for (const auto& issue : issues) ADD_FAILURE() << issue.ToString();
+    EXPECT_EQ(static_cast<std::size_t>(scene.rootCount()), initialization->at("roots").size());
+}
+
+TEST_F(HeadlessRunnerTest, RealtimeFramesArePacedToTheFrameTime) {
+    const auto started = std::chrono::steady_clock::now();
+    const RunResult result = Run({"--realtime", "--frames", "30", "--frame-time", "0.0166667"});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    EXPECT_EQ(result.code, 0) << result.out << result.log;
+    EXPECT_GE(seconds, 0.45);
+}
+
+TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) {
+    const std::string line = "RacingServices: Initializing Service: GridObjectManager";
+    for (const bool development : {false, true}) {
+        SCOPED_TRACE(development ? "--dev" : "a release build");
+        Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
+        std::vector<std::string> args = {"--frames", "10", "--scene", "GAME_SCENE", "--log-level", "log"};
+        if (development) args.push_back("--dev");
+        const RunResult result = Run(args);
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        const std::size_t at = result.log.find(line);
+        if (!development) {
+            EXPECT_EQ(at, std::string::npos) << result.log;
+            continue;
+        }
+        ASSERT_NE(at, std::string::npos) << result.log;
+        const std::size_t start = result.log.rfind('\n', at) + 1;
+        const std::string logged = result.log.substr(start, result.log.find('\n', at) - start);
+        EXPECT_EQ(logged.rfind("[frame ", 0), 0u) << logged;
+        EXPECT_EQ(logged.find("<color"), std::string::npos) << logged;
+        EXPECT_EQ(result.log.find("</color>"), std::string::npos);
+    }
+}
+
+TEST(RunnerLogHandler, RichTextTagsAreStrippedOrBecomeTerminalColours) {
+    using Tamsel::Racing::RunnerLogHandler;
+    struct Case {
+        const char* text;
+        bool terminal;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"<color=cyan>Initializing</color> done", false, "Initializing done"},
+        {"<b>bold</b>, <i>slanted</i>, <size=12>big</size>, <color=\"red\">red</color>", false,
+         "bold, slanted, big, red"},
+        {"a < b, x<y>z, <unknown>, </b and <color", false, "a < b, x<y>z, <unknown>, </b and <color"},
+        {"<color=#ff8000>R<color=blue>B</color>R</color>", true,
+         "\x1b[38;2;255;128;0mR\x1b[38;2;0;0;255mB\x1b[38;2;255;128;0mR\x1b[39m\x1b[0m"},
+        {"<b>bold</b>", true, "\x1b[1mbold\x1b[22m\x1b[0m"},
+        {"<color=nonsense>plain</color>", true, "plain\x1b[39m\x1b[0m"},
+        {"no tags", true, "no tags"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(RunnerLogHandler::RenderRichText(c.text, c.terminal), c.shown);
+    }
+}
+
+// --- SIGINT, sent to a real process ---------------------------------------------------
+
+// A `rallux` process with its standard output on a pipe.
+class AppProcess {
+public:
+    explicit AppProcess(const std::vector<std::string>& args) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0) return;
+        m_Pid = fork();
+        if (m_Pid == 0) {
+            dup2(pipeEnds[1], STDOUT_FILENO);
+            close(pipeEnds[0]);
+            close(pipeEnds[1]);
+            std::vector<char*> argv;
+            static std::string program = RALLUX_APP_BINARY;
+            argv.push_back(program.data());
+            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+        close(pipeEnds[1]);
+        m_Out = pipeEnds[0];
+    }
+    ~AppProcess() {
+        if (m_Pid > 0 && !m_Reaped) {
+            kill(m_Pid, SIGKILL);
+            waitpid(m_Pid, nullptr, 0);
+        }
+        if (m_Out >= 0) close(m_Out);
+    }
+    AppProcess(const AppProcess&) = delete;
+    AppProcess& operator=(const AppProcess&) = delete;
+
+    bool started() const { return m_Pid > 0 && m_Out >= 0; }
+    pid_t pid() const { return m_Pid; }
+    const std::string& out() const { return m_Text; }
+
+    /// Reads the output until it holds `text` or the time is up.
+    bool WaitForOutput(std::string_view text, std::chrono::seconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (m_Text.find(text) == std::string::npos) {
+            if (std::chrono::steady_clock::now() > until || !ReadSome(100)) return false;
+        }
+        return true;
+    }
+
+    /// The exit status once the process has ended (nothing if it has not
+    /// ended in time), reading its output meanwhile.
+    std::optional<int> WaitForExit(std::chrono::seconds limit) {
+        const auto until = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < until) {
+            ReadSome(50);
+            int status = 0;
+            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
+                m_Reaped = true;
+                while (ReadSome(0)) {}
+                return status;
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    // False at the end of the output.
+    bool ReadSome(int waitMilliseconds) {
+        pollfd ready{m_Out, POLLIN, 0};
+        if (poll(&ready, 1, waitMilliseconds) <= 0) return true;
+        char buffer[4096];
+        const ssize_t n = read(m_Out, buffer, sizeof buffer);
+        if (n <= 0) return false;
+        m_Text.append(buffer, static_cast<std::size_t>(n));
+        return true;
+    }
+
+    pid_t m_Pid = -1;
+    int m_Out = -1;
+    bool m_Reaped = false;
+    std::string m_Text;
+};
+
+TEST(HeadlessAppProcess, SigintEndsTheRunWithCode130AfterTheQuitHooks) {
+    EngineTesting::TempDir data;
+    AppProcess app({"--frames", "0", "--realtime", "--resources", EngineTesting::ResourcesDir(), "--data-dir",
+                    data.path().string()});
+    ASSERT_TRUE(app.started());
+    ASSERT_TRUE(app.WaitForOutput("start-up complete", std::chrono::seconds(120))) << app.out();
+    const fs::path quitSave = data.path() / "SaveManager" / "appSaveFile.ssf";
+    EXPECT_FALSE(fs::exists(quitSave)) << "the save manager writes its file when the app quits";
+
+    ASSERT_EQ(kill(app.pid(), SIGINT), 0);
+    const auto status = app.WaitForExit(std::chrono::seconds(120));
+    ASSERT_TRUE(status.has_value()) << "still running after SIGINT:\n" << app.out();
+    ASSERT_TRUE(WIFEXITED(*status)) << "ended by a signal instead of exiting:\n" << app.out();
+    EXPECT_EQ(WEXITSTATUS(*status), 130) << app.out();
+    EXPECT_NE(app.out().find("stopped by SIGINT"), std::string::npos) << app.out();
+    EXPECT_TRUE(fs::exists(quitSave)) << "the quit hooks ran";
+}
+
+}  // namespace
