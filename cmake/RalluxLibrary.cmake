@@ -15,9 +15,11 @@ function(rallux_library name dir)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
-# Where the tests find the shared test data (a sibling of the source tree by
-# default); a checkout elsewhere points this at its copy.
-set(RALLUX_TESTDATA_DIR "${CMAKE_SOURCE_DIR}/../shared/testdata" CACHE PATH "The shared test data folder")
+# Where the tests find the shared test data: this folder when set (from
+# -DRALLUX_TESTDATA_DIR or the variable of that name at configure time), else
+# $RALLUX_TESTDATA_DIR when the tests run, else "shared/testdata" beside the
+# source tree. Tests of data that is absent skip.
+set(RALLUX_TESTDATA_DIR "$ENV{RALLUX_TESTDATA_DIR}" CACHE PATH "The shared test data folder (empty: look beside the source tree)")
 
 # rallux_tests(NAME DIR [SHARDS N] [DEPS ...]): one GoogleTest executable from
 # every .cpp under tests/DIR, registered with CTest as one test that runs the
@@ -35,8 +37,10 @@ function(rallux_tests name dir)
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(environment
     "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources"
-    "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    "RALLUX_TESTDATA_DIR=${RALLUX_TESTDATA_DIR}")
+    "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(RALLUX_TESTDATA_DIR)
+    list(APPEND environment "RALLUX_TESTDATA_DIR=${RALLUX_TESTDATA_DIR}")
+  endif()
   if(NOT arg_SHARDS OR arg_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")

@@ -1,6 +1,7 @@
 // Where the tests find the source tree and the shared test data. CTest passes
-// both in the environment; a test executable started by hand finds the source
-// tree above itself (a build folder sits inside it).
+// the source tree (and the test data when configured with one) in the
+// environment; a test executable started by hand finds the source tree above
+// itself (a build folder sits inside it).
 #pragma once
 
 #include <cstdlib>
@@ -24,9 +25,11 @@ inline std::filesystem::path SourceDir() {
     return std::filesystem::current_path();
 }
 
+/// The shared test data: $RALLUX_TESTDATA_DIR, else the folder "shared/testdata"
+/// beside the source tree. Tests of data that is absent skip, naming this folder.
 inline std::filesystem::path TestDataDir() {
     if (const char* env = std::getenv("RALLUX_TESTDATA_DIR"); env && *env) return env;
-    return SourceDir() / ".." / "shared" / "testdata";
+    return (SourceDir() / ".." / "shared" / "testdata").lexically_normal();
 }
 
 /// The built-in resources folder, as a string for Engine::Resources::SetRoot.

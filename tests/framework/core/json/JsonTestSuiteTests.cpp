@@ -28,8 +28,11 @@ struct SuiteFile {
     std::string text;
 };
 
+// The suite's texts live outside the tree (see TestDataDir).
+fs::path SuiteFolder() { return EngineTesting::TestDataDir() / "json-test-suite" / "test_parsing"; }
+
 std::vector<SuiteFile> ReadSuite(char prefix) {
-    const fs::path folder = EngineTesting::TestDataDir() / "json-test-suite" / "test_parsing";
+    const fs::path folder = SuiteFolder();
     std::vector<SuiteFile> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
         const std::string name = entry.path().filename().string();
@@ -94,7 +97,18 @@ std::string Difference(const JsonValue& ours, const nlohmann::json& strict, cons
     }
 }
 
-TEST(JsonTestSuite, AcceptedTextsReadAsAStrictReaderReadsThem) {
+// A checkout without the suite beside it skips these tests, saying where it looked.
+class JsonTestSuite : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::error_code ec;
+        if (!fs::is_directory(SuiteFolder(), ec))
+            GTEST_SKIP() << "the JSON test suite is not at " << SuiteFolder().string()
+                         << " (RALLUX_TESTDATA_DIR names the folder that holds json-test-suite/)";
+    }
+};
+
+TEST_F(JsonTestSuite, AcceptedTextsReadAsAStrictReaderReadsThem) {
     const std::vector<SuiteFile> files = ReadSuite('y');
     ASSERT_EQ(files.size(), 95u);
     for (const SuiteFile& file : files) {
@@ -108,7 +122,7 @@ TEST(JsonTestSuite, AcceptedTextsReadAsAStrictReaderReadsThem) {
 // Rejected and undecided texts must not crash, hang or read out of bounds
 // (the sanitizers watch that); whatever is accepted writes back as JSON that
 // a strict reader accepts.
-TEST(JsonTestSuite, NoTextBreaksTheReader) {
+TEST_F(JsonTestSuite, NoTextBreaksTheReader) {
     for (const char prefix : {'n', 'i'}) {
         for (const SuiteFile& file : ReadSuite(prefix)) {
             const JsonValue value = TamselJson::JSONDecode(file.text);
@@ -126,7 +140,7 @@ TEST(JsonTestSuite, NoTextBreaksTheReader) {
 
 // The lenient reader skips missing and extra commas, ignores what follows
 // the first value, keeps raw control characters and drops unknown escapes.
-TEST(JsonTestSuite, RejectedTextsTheLenientReaderAccepts) {
+TEST_F(JsonTestSuite, RejectedTextsTheLenientReaderAccepts) {
     const std::set<std::string> expected = {
         // Commas missing, doubled, leading or trailing.
         "n_array_1_true_without_comma.json",
