@@ -1,5 +1,7 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include <signal.h>
+
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -44,7 +46,7 @@ namespace {
 
 volatile std::sig_atomic_t s_RunnerStopSignal = 0;
 
-extern "C" void OnRunnerStopSignal(int signal) { s_RunnerStopSignal = signal; }
+void OnRunnerStopSignal(int signal) { s_RunnerStopSignal = signal; }
 
 const char* RunnerSignalName(int signal) {
     return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
