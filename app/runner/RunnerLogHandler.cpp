@@ -26,7 +26,7 @@ struct RichTextTag {
 constexpr std::array<std::string_view, 13> kRichTextTagNames = {
     "b", "i", "u", "s", "color", "size", "material", "quad", "mark", "alpha", "sup", "sub", "font"};
 
-char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+char RichTextLowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::optional<RichTextTag> ReadRichTextTag(std::string_view body) {
     RichTextTag tag;
@@ -35,7 +35,7 @@ std::optional<RichTextTag> ReadRichTextTag(std::string_view body) {
         body.remove_prefix(1);
     }
     std::size_t end = 0;
-    while (end < body.size() && body[end] != '=' && body[end] != ' ') tag.name += LowerAscii(body[end++]);
+    while (end < body.size() && body[end] != '=' && body[end] != ' ') tag.name += RichTextLowerAscii(body[end++]);
     bool known = false;
     for (std::string_view name : kRichTextTagNames) known = known || name == tag.name;
     if (!known) return std::nullopt;
@@ -63,9 +63,9 @@ constexpr std::array<NamedRichTextColour, 23> kRichTextColours = {{
     {"teal", 0x008080},     {"white", 0xffffff},     {"yellow", 0xffff00},
 }};
 
-int HexDigit(char c) {
+int RichTextHexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
-    c = LowerAscii(c);
+    c = RichTextLowerAscii(c);
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
     return -1;
 }
@@ -75,19 +75,19 @@ int HexDigit(char c) {
 std::string TerminalColour(std::string_view value) {
     std::optional<std::uint32_t> rgb;
     std::string lower;
-    for (char c : value) lower += LowerAscii(c);
+    for (char c : value) lower += RichTextLowerAscii(c);
     for (const auto& colour : kRichTextColours)
         if (colour.name == lower) rgb = colour.rgb;
     if (!rgb && !value.empty() && value.front() == '#') {
         const std::string_view hex = value.substr(1);
         std::uint32_t read = 0;
         bool digits = hex.size() == 3 || hex.size() == 6 || hex.size() == 8;
-        for (char c : hex) digits = digits && HexDigit(c) >= 0;
+        for (char c : hex) digits = digits && RichTextHexDigit(c) >= 0;
         if (digits && hex.size() == 3) {
-            for (char c : hex) read = read << 8 | static_cast<std::uint32_t>(HexDigit(c) * 17);
+            for (char c : hex) read = read << 8 | static_cast<std::uint32_t>(RichTextHexDigit(c) * 17);
             rgb = read;
         } else if (digits) {
-            for (std::size_t i = 0; i < 6; ++i) read = read << 4 | static_cast<std::uint32_t>(HexDigit(hex[i]));
+            for (std::size_t i = 0; i < 6; ++i) read = read << 4 | static_cast<std::uint32_t>(RichTextHexDigit(hex[i]));
             rgb = read;
         }
     }

@@ -17,14 +17,14 @@ constexpr long long kMaxScreenPixels = 8192LL * 4608LL;
 constexpr double kMaxFrameTime = 10.0;
 constexpr float kMaxDpi = 2000.0f;
 
-std::optional<long long> ReadWholeNumber(std::string_view text) {
+std::optional<long long> ReadOptionWholeNumber(std::string_view text) {
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return value;
 }
 
-std::optional<double> ReadNumber(std::string_view text) {
+std::optional<double> ReadOptionNumber(std::string_view text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty() || !std::isfinite(value))
@@ -32,19 +32,19 @@ std::optional<double> ReadNumber(std::string_view text) {
     return value;
 }
 
-std::string Quoted(std::string_view text) { return "'" + std::string(text) + "'"; }
+std::string OptionQuoted(std::string_view text) { return "'" + std::string(text) + "'"; }
 
 // A check of a whole number from `min` to `max` whose refusal says so in
 // plain words (CLI11's own range checks print the type's whole range).
 CLI::Validator WholeNumberOptionRange(long long min, long long max) {
     return CLI::Validator(
         [min, max](std::string& text) -> std::string {
-            const auto value = ReadWholeNumber(text);
+            const auto value = ReadOptionWholeNumber(text);
             if (value && *value >= min && *value <= max) return {};
             if (max == std::numeric_limits<long long>::max())
-                return "must be a whole number of " + std::to_string(min) + " or more, not " + Quoted(text);
+                return "must be a whole number of " + std::to_string(min) + " or more, not " + OptionQuoted(text);
             return "must be a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not " +
-                   Quoted(text);
+                   OptionQuoted(text);
         },
         "");
 }
@@ -53,10 +53,10 @@ CLI::Validator WholeNumberOptionRange(long long min, long long max) {
 CLI::Validator PositiveOptionRange(double max, std::string unit) {
     return CLI::Validator(
         [max, unit](std::string& text) -> std::string {
-            const auto value = ReadNumber(text);
+            const auto value = ReadOptionNumber(text);
             if (value && *value > 0 && *value <= max) return {};
             return "must be a number above 0 and at most " + CLI::detail::to_string(max) + unit + ", not " +
-                   Quoted(text);
+                   OptionQuoted(text);
         },
         "");
 }
@@ -103,9 +103,9 @@ CLI::Option* AddParsedListOption(CLI::App& cli, const std::string& name, std::ve
 
 std::optional<FrameFile> ParseFrameFile(std::string_view text, std::string& why) {
     const std::size_t colon = text.find(':');
-    const auto frame = colon == std::string_view::npos ? std::nullopt : ReadWholeNumber(text.substr(0, colon));
+    const auto frame = colon == std::string_view::npos ? std::nullopt : ReadOptionWholeNumber(text.substr(0, colon));
     if (!frame || *frame < 1 || colon + 1 >= text.size()) {
-        why = "must be FRAME:FILE with a frame of 1 or more (for example 30:shot.png), not " + Quoted(text);
+        why = "must be FRAME:FILE with a frame of 1 or more (for example 30:shot.png), not " + OptionQuoted(text);
         return std::nullopt;
     }
     return FrameFile{static_cast<long>(*frame), std::string(text.substr(colon + 1))};
@@ -113,12 +113,12 @@ std::optional<FrameFile> ParseFrameFile(std::string_view text, std::string& why)
 
 std::optional<ScreenSize> ParseScreenSize(std::string_view text, std::string& why) {
     const std::size_t x = text.find_first_of("xX");
-    const auto width = x == std::string_view::npos ? std::nullopt : ReadWholeNumber(text.substr(0, x));
-    const auto height = x == std::string_view::npos ? std::nullopt : ReadWholeNumber(text.substr(x + 1));
+    const auto width = x == std::string_view::npos ? std::nullopt : ReadOptionWholeNumber(text.substr(0, x));
+    const auto height = x == std::string_view::npos ? std::nullopt : ReadOptionWholeNumber(text.substr(x + 1));
     if (!width || !height || *width < 1 || *height < 1 || *width > kMaxScreenSide || *height > kMaxScreenSide ||
         *width * *height > kMaxScreenPixels) {
         why = "must be WIDTHxHEIGHT in pixels, each from 1 to " + std::to_string(kMaxScreenSide) +
-              " and at most 8192x4608 in all (for example 1280x720), not " + Quoted(text);
+              " and at most 8192x4608 in all (for example 1280x720), not " + OptionQuoted(text);
         return std::nullopt;
     }
     return ScreenSize{static_cast<int>(*width), static_cast<int>(*height)};
