@@ -47,6 +47,10 @@ protected:
         Engine::Application::Options options;
         options.seed = 1;
         Engine::Application::Initialize(options);
+        // Tests run as a development build in every build type, so the
+        // development-only paths are covered in Release too; a test of the
+        // release behaviour clears the flag itself.
+        Engine::Application::setIsDevelopmentBuild(true);
     }
     void TearDown() override {
         Engine::Application::Reset();
