@@ -46,21 +46,36 @@ void AudioLowPassFilter::UpdateCoefficients(int sampleRate) {
 void AudioLowPassFilter::OnAudioFilterRead(std::span<float> data, int channels) {
     if (channels < 1) return;
     UpdateCoefficients(AudioSettings::outputSampleRate());
-    const int filtered = std::min(channels, kMaxFilterChannels);
-    const std::size_t frames = data.size() / static_cast<std::size_t>(channels);
-    for (int c = 0; c < filtered; ++c) {
-        auto& [x1, x2, y1, y2] = m_State[static_cast<std::size_t>(c)];
-        for (std::size_t i = 0; i < frames; ++i) {
-            float& sample = data[i * static_cast<std::size_t>(channels) + static_cast<std::size_t>(c)];
-            const float x = sample;
-            float y = m_B0 * x + m_B1 * x1 + m_B2 * x2 - m_A1 * y1 - m_A2 * y2;
-            if (std::fabs(y) < 1e-20f) y = 0.0f;  // no denormals in a decaying tail
-            x2 = x1;
-            x1 = x;
-            y2 = y1;
-            y1 = y;
-            sample = y;
+    const float b0 = m_B0, b1 = m_B1, b2 = m_B2, a1 = m_A1, a2 = m_A2;
+    const std::size_t stride = static_cast<std::size_t>(channels);
+    const std::size_t frames = data.size() / stride;
+    // Two channels at a time: their recursions are independent, so they overlap.
+    for (int c = 0; c < std::min(channels, kMaxFilterChannels); c += 2) {
+        const bool pair = c + 1 < std::min(channels, kMaxFilterChannels);
+        auto& left = m_State[static_cast<std::size_t>(c)];
+        auto& right = m_State[static_cast<std::size_t>(pair ? c + 1 : c)];
+        float lx1 = left[0], lx2 = left[1], ly1 = left[2], ly2 = left[3];
+        float rx1 = right[0], rx2 = right[1], ry1 = right[2], ry2 = right[3];
+        float* at = data.data() + c;
+        for (std::size_t i = 0; i < frames; ++i, at += stride) {
+            const float lx = at[0];
+            const float ly = b0 * lx + b1 * lx1 + b2 * lx2 - a1 * ly1 - a2 * ly2;
+            lx2 = lx1, lx1 = lx, ly2 = ly1, ly1 = ly;
+            at[0] = ly;
+            if (pair) {
+                const float rx = at[1];
+                const float ry = b0 * rx + b1 * rx1 + b2 * rx2 - a1 * ry1 - a2 * ry2;
+                rx2 = rx1, rx1 = rx, ry2 = ry1, ry1 = ry;
+                at[1] = ry;
+            }
         }
+        // A decaying tail ends at zero rather than in denormals.
+        auto settle = [](float& value) {
+            if (std::fabs(value) < 1e-20f) value = 0.0f;
+        };
+        for (float* value : {&lx1, &lx2, &ly1, &ly2, &rx1, &rx2, &ry1, &ry2}) settle(*value);
+        left = {lx1, lx2, ly1, ly2};
+        if (pair) right = {rx1, rx2, ry1, ry2};
     }
 }
 

@@ -151,6 +151,27 @@ void AudioSystem::Reset() {
 
 namespace {
 
+/// Adds `count` output frames of a voice read from `window` (frames from
+/// `windowStart`) into the stereo buffer, interpolating between neighbours;
+/// the caller has made sure that every frame read and its neighbour lie in
+/// the window (the clip's last frame is held instead).
+template <int Channels>
+std::uint64_t MixAudioRun(const float* window, std::int64_t windowStart, std::int64_t lastFrame, int channels,
+                          std::uint64_t position, std::uint64_t step, float scale, float* out, int count) {
+    constexpr float kToUnit = 1.0f / 4294967296.0f;
+    for (int k = 0; k < count; ++k, position += step) {
+        const auto frame = static_cast<std::int64_t>(position >> 32);
+        const float fraction = static_cast<float>(position & 0xffffffffu) * kToUnit;
+        const float* at = window + static_cast<std::size_t>(frame - windowStart) * channels;
+        const float* next = frame < lastFrame ? at + channels : at;
+        const float left = at[0] + (next[0] - at[0]) * fraction;
+        const float right = Channels == 1 ? left : at[1] + (next[1] - at[1]) * fraction;
+        out[2 * k] += left * scale;
+        out[2 * k + 1] += right * scale;
+    }
+    return position;
+}
+
 /// Renders frames [from, to) of a voice into the stereo buffer (added to
 /// what is there). True when a clip that does not loop ran out.
 bool RenderAudioVoice(AudioSource::Voice& voice, bool loop, float pitch, int outputRate, float* out, int from, int to) {
@@ -159,16 +180,13 @@ bool RenderAudioVoice(AudioSource::Voice& voice, bool loop, float pitch, int out
     const int channels = clip.channels();
     if (samples <= 0) return true;
     if (!voice.reader) voice.reader = std::make_unique<AudioClip::Reader>(clip);
+    // Rounded up, so that a voice never outlasts its clip by a sample.
     const auto step = static_cast<std::uint64_t>(
-        std::llround(static_cast<double>(pitch) * clip.frequency() / outputRate * kAudioFixedOne));
+        std::ceil(static_cast<double>(pitch) * clip.frequency() / outputRate * kAudioFixedOne));
     const std::uint64_t end = static_cast<std::uint64_t>(samples) << 32;
     std::uint64_t position = voice.position;
-    const float scale = voice.volumeScale;
-    const float* window = nullptr;
-    std::int64_t windowStart = 0;
-    std::int64_t windowEnd = 0;
     bool ended = false;
-    for (int k = from; k < to; ++k) {
+    for (int k = from; k < to;) {
         if (position >= end) {
             if (!loop) {
                 ended = true;
@@ -176,26 +194,23 @@ bool RenderAudioVoice(AudioSource::Voice& voice, bool loop, float pitch, int out
             }
             position %= end;
         }
+        // The window of frames from the one now playing on, with its neighbour.
         const auto frame = static_cast<std::int64_t>(position >> 32);
-        const auto fraction = static_cast<float>(static_cast<double>(position & 0xffffffffu) / kAudioFixedOne);
-        const bool needsNext = fraction > 0.0f && frame + 1 < samples;
-        if (window == nullptr || frame < windowStart || frame >= windowEnd || (needsNext && frame + 1 >= windowEnd)) {
-            std::int64_t available = 0;
-            window = voice.reader->Frames(frame, available);
-            windowStart = frame;
-            windowEnd = frame + available;
-        }
-        const float* at = window + static_cast<std::size_t>(frame - windowStart) * channels;
-        float left = at[0];
-        float right = channels > 1 ? at[1] : left;
-        if (needsNext) {
-            const float* next = at + channels;
-            left += (next[0] - left) * fraction;
-            right = channels > 1 ? right + (next[1] - right) * fraction : left;
-        }
-        out[2 * k] += left * scale;
-        out[2 * k + 1] += right * scale;
-        position += step;
+        std::int64_t available = 0;
+        const float* window = voice.reader->Frames(frame, available);
+        const std::int64_t windowEnd = frame + available;
+        // The run of output frames that reads only inside it (and before the clip's end).
+        const std::int64_t lastSafe = windowEnd >= samples ? samples - 1 : windowEnd - 2;
+        const std::uint64_t limit =
+            std::min(end, static_cast<std::uint64_t>(std::max<std::int64_t>(lastSafe, frame) + 1) << 32);
+        std::uint64_t run = static_cast<std::uint64_t>(to - k);
+        if (step > 0) run = std::min(run, (limit - position + step - 1) / step);
+        const int count = static_cast<int>(std::max<std::uint64_t>(1, run));
+        position = channels == 1 ? MixAudioRun<1>(window, frame, samples - 1, channels, position, step,
+                                                  voice.volumeScale, out + 2 * k, count)
+                                 : MixAudioRun<2>(window, frame, samples - 1, channels, position, step,
+                                                  voice.volumeScale, out + 2 * k, count);
+        k += count;
     }
     if (!ended && position >= end) {
         if (loop)

@@ -29,28 +29,44 @@ long FirstFrameOf(const std::vector<float>& mix, float value) {
 
 }  // namespace
 
-TEST_F(AudioSourceTest, APlayedClipKeepsTimeByPitchAndReturnsToZeroAtItsEnd) {
-    // A 2 s clip at pitch 2 lasts 1 s of the clock: 60 frames of 1/60 s.
-    AudioSource* source = Source(Level(0.25f, 2 * kRate));
-    source->setPitch(2.0f);
-    source->Play();
-    EXPECT_TRUE(source->isPlaying());
-    Frames(30);
-    EXPECT_NEAR(source->time(), 1.0f, 1e-4f) << "half way through the clock second, the clip is at 1 s";
-    Frames(29);
-    EXPECT_TRUE(source->isPlaying());
-    Frame();
-    EXPECT_FALSE(source->isPlaying()) << "the clip ends with the 60th frame";
-    EXPECT_EQ(source->time(), 0.0f);
-    EXPECT_EQ(source->timeSamples(), 0);
+TEST_F(AudioSourceTest, APlayedClipKeepsTimeByPitchAndRateAndReturnsToZeroAtItsEnd) {
+    struct Case {
+        const char* name;
+        int clipRate;
+        float seconds;  // the clip's length
+        float pitch;
+        int frames;  // frames of 1/60 s until it ends
+    };
+    const Case cases[] = {
+        {"a 2 s clip at pitch 2 lasts 1 s", kRate, 2.0f, 2.0f, 60},
+        {"a 1 s clip at pitch 0.5 lasts 2 s", kRate, 1.0f, 0.5f, 120},
+        {"a clip at half the output rate keeps its length", kRate / 2, 1.0f, 1.0f, 60},
+        {"a 44.1 kHz clip at pitch 1.5", 44100, 1.5f, 1.5f, 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        AudioSource* source = Source(Level(0.25f, static_cast<int>(c.seconds * c.clipRate), c.clipRate));
+        source->setPitch(c.pitch);
+        source->Play();
+        EXPECT_TRUE(source->isPlaying());
+        Frames(c.frames / 2);
+        EXPECT_NEAR(source->time(), c.seconds / 2, 1e-4f) << "half way through";
+        Frames(c.frames / 2 - 1);
+        EXPECT_TRUE(source->isPlaying());
+        Frame();
+        EXPECT_FALSE(source->isPlaying()) << "it ends with its last frame";
+        EXPECT_EQ(source->time(), 0.0f);
+        EXPECT_EQ(source->timeSamples(), 0);
+        Object::DestroyImmediate(source->gameObject());
+    }
 
     // Looping wraps instead.
-    source->setPitch(1.0f);
-    source->setLoop(true);
-    source->Play();
+    AudioSource* looping = Source(Level(0.25f, 2 * kRate));
+    looping->setLoop(true);
+    looping->Play();
     Frames(150);  // 2.5 s
-    EXPECT_TRUE(source->isPlaying());
-    EXPECT_NEAR(source->time(), 0.5f, 1e-4f);
+    EXPECT_TRUE(looping->isPlaying());
+    EXPECT_NEAR(looping->time(), 0.5f, 1e-4f);
 }
 
 TEST_F(AudioSourceTest, PauseHoldsThePositionAndPlayOrUnPauseGoesOnFromIt) {
