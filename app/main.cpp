@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/RuntimeInitialize.h"
+#include "engine/audio/AudioCapture.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/content/ContentCheck.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     bool checkContent = false;
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->check(CLI::ExistingFile);
+    std::string audioCapture;
+    cli.add_option("--audio-capture", audioCapture, "Record the master mix of the run to this WAV file");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -121,6 +124,7 @@ int main(int argc, char** argv) {
 
     if (!Engine::SceneManager::SceneExists(scene))
         Engine::SceneManager::RegisterSceneBuilder(scene, [](Engine::Scene) {});
+    if (!audioCapture.empty()) Engine::AudioCapture::Start(audioCapture);
     Engine::RuntimeInitialize::Boot(scene);
 
     while ((frames == 0 || ran < frames) && !Engine::Application::quitRequested()) {
@@ -132,6 +136,7 @@ int main(int argc, char** argv) {
         ++ran;
     }
     if (!Engine::Application::quitRequested()) Engine::Application::Quit();
+    if (!audioCapture.empty() && !Engine::AudioCapture::Stop()) return 1;  // the reason is logged
 
     if (!started) std::printf("rallux: start-up did not complete\n");
     PrintCurrentView();
