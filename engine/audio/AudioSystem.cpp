@@ -91,6 +91,7 @@ void AudioSystem::SetOutputSampleRate(int hertz) {
 // ---- registries -------------------------------------------------------------------
 
 void AudioSystem::EnsureFrameStep() {
+    (void)AudioSystemStatics();  // registers the reset hook
     if (PlayerLoop::HasStep(PlayerLoopPhase::PostLateUpdate, kStepTag)) return;
     int index = -1;
     for (const auto& system : PlayerLoop::GetCurrentPlayerLoop())
