@@ -4,6 +4,7 @@
 #include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterMotionTypes();
     RegisterPhysicsTypes();
+    RegisterAudioTypes();
 }
 
 }  // namespace Engine
