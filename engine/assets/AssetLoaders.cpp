@@ -214,9 +214,7 @@ AssetLoadResult AssetLoaders::Load(const AssetData& data) {
         return {};
     }
     try {
-        AssetLoadResult result = (*loader)(data);
-        if (!result.asset) Debug::LogErrorFormat("{0}: the {1} could not be read.", data.name, data.typeName);
-        return result;
+        return (*loader)(data);  // a loader that makes nothing has logged why
     } catch (const std::exception& e) {
         Debug::LogErrorFormat("{0}: the {1} could not be read: {2}", data.name, data.typeName, e.what());
         return {};
