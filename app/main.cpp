@@ -4,6 +4,7 @@
 // frame budget is spent or the game quits.
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include <CLI/CLI.hpp>
@@ -15,6 +16,7 @@
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/assets/AssetPackBuilder.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -80,7 +82,17 @@ int main(int argc, char** argv) {
     bool checkContent = false;
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->check(CLI::ExistingFile);
+    std::string buildPack, packOut, streamingAssets;
+    auto* out = cli.add_option("--out", packOut, "The pack file --build-pack writes");
+    cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources and exit")->needs(out);
+    cli.add_option("--streaming-assets", streamingAssets, "Folder of the files shipped beside the app (asset packs)");
     CLI11_PARSE(cli, argc, argv);
+    if (!buildPack.empty()) {
+        std::string error;
+        if (Engine::AssetPackBuilder::BuildToFile(buildPack, packOut, &error)) return 0;
+        std::fprintf(stderr, "rallux: the pack '%s' was not built: %s\n", packOut.c_str(), error.c_str());
+        return 1;
+    }
 
     std::signal(SIGINT, OnSignal);
     std::signal(SIGTERM, OnSignal);
@@ -91,6 +103,9 @@ int main(int argc, char** argv) {
     if (!resourcesDir.empty()) options.resourcesDir = resourcesDir;
     options.seed = seed;
     Engine::Application::Initialize(options);
+    if (streamingAssets.empty() && std::filesystem::is_directory(RALLUX_STREAMING_ASSETS_DIR))
+        streamingAssets = RALLUX_STREAMING_ASSETS_DIR;  // the build tree's, with the packs the build made
+    if (!streamingAssets.empty()) Engine::Application::setStreamingAssetsPath(streamingAssets);
     // Before any document is read: a run and the content check know the same types.
     Tamsel::Racing::RegisterAppTypes();
 

@@ -36,7 +36,8 @@ function(rallux_tests name dir)
   set(environment
     "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources"
     "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
-    "RALLUX_TESTDATA_DIR=${RALLUX_TESTDATA_DIR}")
+    "RALLUX_TESTDATA_DIR=${RALLUX_TESTDATA_DIR}"
+    "RALLUX_STREAMING_ASSETS_DIR=${CMAKE_BINARY_DIR}/StreamingAssets")
   if(NOT arg_SHARDS OR arg_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
