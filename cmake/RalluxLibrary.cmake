@@ -37,7 +37,8 @@ function(rallux_tests name dir)
   target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock GTest::gtest_main)
   set(environment
     "RALLUX_RESOURCES_DIR=${CMAKE_SOURCE_DIR}/resources"
-    "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+    "RALLUX_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    "RALLUX_STREAMING_ASSETS_DIR=${CMAKE_BINARY_DIR}/StreamingAssets")
   if(RALLUX_TESTDATA_DIR)
     list(APPEND environment "RALLUX_TESTDATA_DIR=${RALLUX_TESTDATA_DIR}")
   endif()

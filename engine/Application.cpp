@@ -65,6 +65,7 @@ struct AppState {
     bool focused = true;
     bool paused = false;
     std::optional<fs::path> dataPath;
+    std::optional<fs::path> streamingAssetsPath;  // set by the app or a test; else under the resources
     std::string deviceId;
     std::vector<std::pair<std::string, std::function<void()>>> resetHooks;
 };
@@ -126,7 +127,17 @@ void Application::setPersistentDataPath(fs::path path) {
     ApplicationStatics().deviceId.clear();
 }
 
-fs::path Application::streamingAssetsPath() { return Resources::Root() / "StreamingAssets"; }
+fs::path Application::streamingAssetsPath() {
+    const auto& path = ApplicationStatics().streamingAssetsPath;
+    return path ? *path : Resources::Root() / "StreamingAssets";
+}
+
+void Application::setStreamingAssetsPath(fs::path path) {
+    if (path.empty())
+        ApplicationStatics().streamingAssetsPath.reset();
+    else
+        ApplicationStatics().streamingAssetsPath = std::move(path);
+}
 
 const std::string& Application::deviceUniqueIdentifier() {
     auto& id = ApplicationStatics().deviceId;
@@ -203,9 +214,11 @@ void Application::Reset() {
     logMessageReceived().Clear();
     auto keptHooks = std::move(ApplicationStatics().resetHooks);
     auto dataPath = ApplicationStatics().dataPath;
+    auto streamingAssetsPath = ApplicationStatics().streamingAssetsPath;
     ApplicationStatics() = AppState{};
     ApplicationStatics().resetHooks = std::move(keptHooks);
     ApplicationStatics().dataPath = dataPath;
+    ApplicationStatics().streamingAssetsPath = streamingAssetsPath;
 }
 
 }  // namespace Engine

@@ -54,8 +54,12 @@ public:
     /// $XDG_DATA_HOME/rallux, else ~/.local/share/rallux.
     static const std::filesystem::path& persistentDataPath();
     static void setPersistentDataPath(std::filesystem::path path);
-    /// Files shipped with the app that are read as files (resources/StreamingAssets).
+    /// Files shipped with the app that are read as files: the folder set
+    /// with setStreamingAssetsPath (the build tree's streaming-assets folder,
+    /// where the build puts the asset packs), else resources/StreamingAssets.
     static std::filesystem::path streamingAssetsPath();
+    /// An empty path goes back to the default. Kept across Reset.
+    static void setStreamingAssetsPath(std::filesystem::path path);
     /// A stable id of this install: random, made once and kept in the data folder.
     static const std::string& deviceUniqueIdentifier();
 

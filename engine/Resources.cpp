@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <map>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/assets/AssetPack.h"
+#include "engine/assets/AssetRequestQueue.h"
 
 namespace Engine {
 
@@ -41,6 +45,17 @@ int ExtensionRank(const fs::path& file) {
     for (std::size_t i = 0; i < kOrder.size(); ++i)
         if (ext == kOrder[i]) return static_cast<int>(i);
     return static_cast<int>(kOrder.size());
+}
+
+// Typed loads by path and type name.
+std::map<std::string, AssetLoadResult, std::less<>>& TypedLoads() {
+    static std::map<std::string, AssetLoadResult, std::less<>> s_Loads;
+    static const bool s_Hooked = [] {
+        Application::AddResetHook("Engine.Resources", [] { Resources::UnloadAllTyped(); });
+        return true;
+    }();
+    (void)s_Hooked;
+    return s_Loads;
 }
 
 bool IsSafe(std::string_view path) {
@@ -116,5 +131,70 @@ std::vector<std::string> Resources::LoadAllPaths(std::string_view folder) {
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
+
+AssetLoadResult Resources::LoadWithSubAssets(std::string_view path, std::string_view typeName) {
+    std::string key = std::string(path) + '\n' + std::string(typeName);
+    auto& loads = TypedLoads();
+    if (auto it = loads.find(key); it != loads.end()) {
+        if (it->second.asset && !it->second.asset->IsDestroyed()) return it->second;
+        loads.erase(it);
+    }
+    if (!IsSafe(path)) return {};
+    if (typeName.empty() || !AssetLoaders::CanLoad(typeName)) {
+        Debug::LogError(
+            Tamsel::Format("Resources: no loader is registered for the type '{0}' (loading '{1}').", typeName, path));
+        return {};
+    }
+    auto bytes = LoadBytes(path);
+    if (!bytes) {
+        Debug::LogError(Tamsel::Format("Resources: there is no resource '{0}'.", path));
+        return {};
+    }
+    AssetData data;
+    data.name = std::string(path);
+    data.typeName = std::string(typeName);
+    data.bytes = *bytes;
+    data.resourcePath = std::string(path);
+    data.reference = [](std::string_view other, std::string_view otherType) {
+        return LoadWithSubAssets(other, otherType).asset;
+    };
+    if (typeName == "Texture2D" || typeName == "Sprite") {
+        const std::string sheet = std::string(path) + std::string(AssetLoaders::kSpriteSheetSuffix);
+        if (Exists(sheet))
+            if (auto json = LoadJson(sheet)) data.subAssets = AssetLoaders::ReadSpriteSheet(*json, sheet);
+    }
+    AssetLoadResult result = AssetLoaders::Load(data);
+    if (result.asset) loads[key] = result;
+    return result;
+}
+
+std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std::string_view typeName) {
+    auto request = std::make_shared<ResourceRequest>();
+    AssetRequestQueue::Enqueue(request, [raw = request.get(), path = std::string(path), type = std::string(typeName)] {
+        raw->m_Result = LoadWithSubAssets(path, type);
+        raw->m_Done = true;
+    });
+    return request;
+}
+
+bool Resources::UnloadAsset(Object* asset) {
+    if (!IsAlive(asset)) return false;
+    if (dynamic_cast<GameObject*>(asset) || dynamic_cast<Component*>(asset) || dynamic_cast<AssetPack*>(asset)) {
+        Debug::LogError(Tamsel::Format(
+            "Resources: UnloadAsset unloads single assets; '{0}' is a scene object, a component or an asset pack.",
+            asset->name()));
+        return false;
+    }
+    auto& loads = TypedLoads();
+    std::erase_if(loads, [asset](const auto& entry) {
+        const AssetLoadResult& r = entry.second;
+        return r.asset.get() == asset ||
+               std::any_of(r.subAssets.begin(), r.subAssets.end(), [asset](const auto& s) { return s.get() == asset; });
+    });
+    Object::DestroyImmediate(asset);
+    return true;
+}
+
+void Resources::UnloadAllTyped() { TypedLoads().clear(); }
 
 }  // namespace Engine

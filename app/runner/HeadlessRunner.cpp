@@ -22,6 +22,8 @@
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/assets/AssetPackBuilder.h"
+#include "engine/audio/AudioCapture.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
@@ -114,6 +116,16 @@ RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out) {
     return RunExitCode::Ok;
 }
 
+RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out) {
+    std::string error;
+    if (!Engine::AssetPackBuilder::BuildToFile(options.buildPack, options.packOut, &error)) {
+        out << "rallux: could not build the pack " << options.packOut << ": " << error << "\n";
+        return RunExitCode::BadInput;
+    }
+    out << "rallux: built the pack " << options.packOut << " from " << options.buildPack << "\n";
+    return RunExitCode::Ok;
+}
+
 // A command runs, once the engine is up and the types are registered,
 // instead of the frames; its result is the exit code. A new one-shot tool
 // adds its line here.
@@ -125,6 +137,7 @@ struct RunnerCommand {
 constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
     {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
+    {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
 };
 
 // --- Files written at a frame ----------------------------------------------------------
@@ -212,6 +225,25 @@ RunnerStep FrameOutputStep(std::string option, std::vector<FrameFile> outputs, l
     return step;
 }
 
+// Records the master mix from the first frame and writes it as a WAV once the
+// run and its quit hooks are over.
+RunnerStep AudioCaptureStep(const std::string& file) {
+    RunnerStep step;
+    step.beforeFrames = [file] {
+        const auto path = RunnerOutputPath(file);
+        if (!path) {
+            Engine::Debug::LogError("rallux: --audio-capture " + file +
+                                    ": not a file name inside the data folder (use an absolute path for a file "
+                                    "elsewhere).");
+            return RunExitCode::BadCommandLine;
+        }
+        Engine::AudioCapture::Start(*path);
+        return RunExitCode::Ok;
+    };
+    step.afterRun = [] { return Engine::AudioCapture::Stop() ? RunExitCode::Ok : RunExitCode::BadInput; };
+    return step;
+}
+
 }  // namespace
 
 // --- The runner ------------------------------------------------------------------------
@@ -273,6 +305,10 @@ void HeadlessRunner::Prepare() {
     if (!m_Options.resourcesDir.empty()) options.resourcesDir = m_Options.resourcesDir;
     options.seed = m_Options.seed;
     Engine::Application::Initialize(options);
+    if (!m_Options.streamingAssets.empty())
+        Engine::Application::setStreamingAssetsPath(m_Options.streamingAssets);
+    else if (fs::is_directory(RALLUX_STREAMING_ASSETS_DIR))
+        Engine::Application::setStreamingAssetsPath(RALLUX_STREAMING_ASSETS_DIR);  // the packs the build made
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
     Engine::Screen::setDpi(m_Options.dpi);
     // Before any document is read: a run and the content check know the same types.
@@ -291,6 +327,7 @@ void HeadlessRunner::AddOptionSteps() {
                                     return Engine::FileUtil::WriteAllAtomic(
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
                                 }));
+    if (!m_Options.audioCapture.empty()) AddStep(AudioCaptureStep(m_Options.audioCapture));
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {

@@ -153,6 +153,11 @@ void RunnerOptions::Describe(CLI::App& cli) {
                                    "At the end of FRAME, write the loaded scenes as JSON to FILE (repeatable)")
         ->type_name("FRAME:FILE")
         ->default_str("none");
+    cli.add_option("--audio-capture", audioCapture, "At the end of the run, write the master mix as a WAV to FILE")
+        ->type_name("FILE")
+        ->default_str("none");
+    cli.add_option("--streaming-assets", streamingAssets, "Folder of the files shipped beside the app (asset packs)")
+        ->default_str("the build tree's StreamingAssets");
     // Logs.
     cli.add_option("--log-level", logLevel, "Least severe message shown: log, warning or error")
         ->check(CLI::IsMember({"log", "warning", "error"}));
@@ -161,6 +166,10 @@ void RunnerOptions::Describe(CLI::App& cli) {
     // One-shot commands, run instead of the frames.
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_flag("--list-scenes", listScenes, "List the scenes and flow views --scene accepts and exit");
+    auto* out = cli.add_option("--out", packOut, "The pack file --build-pack writes")->default_str("none");
+    cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
+        ->needs(out)
+        ->default_str("none");
 }
 
 Engine::LogType RunnerOptions::LogFilter() const {

@@ -52,6 +52,10 @@ struct RunnerOptions {
     float dpi = 160.0f;                    // the screen's density
     std::vector<FrameFile> captures;       // screen captures (PNG) to write
     std::vector<FrameFile> sceneDumps;     // loaded scenes (JSON) to write
+    std::string audioCapture;              // the master mix (WAV) to write at the end of the run
+    std::string streamingAssets;           // files shipped beside the app (asset packs); empty: the build's
+    std::string buildPack;                 // a folder of resources to build into an asset pack, then stop
+    std::string packOut;                   // the pack file --build-pack writes
     bool checkContent = false;             // check every content document and stop
     bool listScenes = false;               // print the known scenes and views and stop
 

@@ -75,6 +75,7 @@ struct Operation {
     ResourceLocation location;
     std::function<LoadedAsset(const ResourceLocation&)> load;
     std::function<Object*(Object*)> adapt;  // the result as the requested type, or null
+    std::string packKey;                    // the pack file its asset is loaded from (empty: built-in)
     // Instantiations.
     std::shared_ptr<Operation> dependency;  // the load of the template
     Ref<Transform> parent;

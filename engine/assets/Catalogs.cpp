@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <exception>
 #include <map>
+#include <stdexcept>
 #include <unordered_map>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -12,6 +14,8 @@
 #include "engine/PlayerLoop.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
+#include "engine/assets/AssetLoaders.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
@@ -51,6 +55,27 @@ bool LooksLikeTemplate(const nlohmann::json& json) {
 
 bool LooksLikeDataAsset(const nlohmann::json& json) { return json.is_object() && json.contains("fields"); }
 
+// A typed load's object of the named type (a texture's sprite for "Sprite"),
+// as the catalog holds it: templates are owned by where they came from.
+LoadedAsset CatalogLoadedAsset(const AssetLoadResult& result, std::string_view typeName) {
+    std::shared_ptr<Object> picked;
+    if (result.asset && AssetLoaders::IsA(*result.asset, typeName)) picked = result.asset;
+    for (const auto& sub : result.subAssets)
+        if (!picked && sub && AssetLoaders::IsA(*sub, typeName)) picked = sub;
+    if (!picked) picked = result.asset;
+    if (auto* root = dynamic_cast<GameObject*>(picked.get())) return LoadedAsset{nullptr, root};
+    return LoadedAsset{picked, nullptr};
+}
+
+/// One pack file opened for the catalog, shared by every load from it.
+struct CatalogPackUse {
+    ResourceLocation location;  // the pack file (internalId: its full path)
+    std::shared_ptr<IAssetPackResource> resource;
+    bool ready = false;    // the provider has answered
+    bool success = false;  // and the pack opened
+    int users = 0;         // loads not yet released
+};
+
 }  // namespace
 
 /// Everything the catalog holds between frames.
@@ -77,6 +102,61 @@ public:
     std::vector<OperationPtr> pending;
     std::unordered_map<int, OperationPtr> instances;  // by the instance's id
     OperationPtr initialization;
+    std::shared_ptr<AssetPackProvider> packProvider;               // null: the default
+    std::map<std::string, std::shared_ptr<CatalogPackUse>> packs;  // by the pack file's path
+
+    std::shared_ptr<AssetPackProvider> Provider() {
+        if (!packProvider) packProvider = std::make_shared<AssetPackProvider>();
+        return packProvider;
+    }
+
+    // The pack of an index entry, asked of the provider on its first use.
+    std::shared_ptr<CatalogPackUse> AcquirePack(const ResourceLocation& entry) {
+        const std::filesystem::path folder = entry.packFolder == "PersistentData" ? Application::persistentDataPath()
+                                                                                  : Application::streamingAssetsPath();
+        const std::string file = (folder / entry.pack).string();
+        std::shared_ptr<CatalogPackUse>& use = packs[file];
+        if (!use) {
+            use = std::make_shared<CatalogPackUse>();
+            use->location.primaryKey = entry.pack;
+            use->location.internalId = file;
+            use->location.typeName = "AssetPack";
+            std::weak_ptr<CatalogPackUse> weak = use;
+            auto provider = Provider();
+            const ResourceLocation packLocation = use->location;
+            const std::shared_ptr<CatalogPackUse> keep = use;  // the map entry may change inside Provide
+            provider->Provide(packLocation, [weak, provider, packLocation](std::shared_ptr<IAssetPackResource> resource,
+                                                                           bool success) {
+                auto answered = weak.lock();
+                if (!answered) {
+                    // Every load was released while it opened.
+                    provider->Release(packLocation, resource);
+                    return;
+                }
+                answered->resource = std::move(resource);
+                answered->success = success && answered->resource != nullptr;
+                answered->ready = true;
+            });
+            ++keep->users;
+            return keep;
+        }
+        ++use->users;
+        return use;
+    }
+
+    void ReleasePack(const std::string& key) {
+        auto it = packs.find(key);
+        if (it == packs.end() || --it->second->users > 0) return;
+        const std::shared_ptr<CatalogPackUse> use = it->second;
+        packs.erase(it);
+        if (use->ready) Provider()->Release(use->location, use->resource);
+    }
+
+    bool PackReady(const OperationPtr& op) const {
+        if (op->packKey.empty()) return true;
+        auto it = packs.find(op->packKey);
+        return it == packs.end() || it->second->ready;
+    }
 
     void EnsureIndex() {
         if (indexLoaded && indexRoot == Resources::Root()) return;
@@ -263,6 +343,7 @@ public:
         op->referenceCount = 0;
         --live;
         op->handlers.clear();
+        if (!op->packKey.empty()) ReleasePack(std::exchange(op->packKey, std::string()));
         if (auto it = cache.find(op->cacheKey); it != cache.end() && it->second == op) cache.erase(it);
         if (initialization == op) initialization.reset();
         if (op->kind == OperationKind::Instantiate) {
@@ -319,6 +400,12 @@ void Wait(const std::shared_ptr<Operation>& op) {
     if (op->kind == OperationKind::Group)
         for (const auto& m : std::vector<std::shared_ptr<Operation>>(op->members))
             if (!m->released) Wait(m);
+    if (op->kind == OperationKind::Load && !state.PackReady(op)) {
+        state.Fail(op, Tamsel::Format("the pack of '{0}' is still opening; a blocking wait needs a pack provider "
+                                      "that opens packs synchronously.",
+                                      op->debugName));
+        return;
+    }
     state.Complete(op);
 }
 
@@ -385,6 +472,11 @@ Catalogs::AssetLoader Catalogs::LoaderFor(std::string_view typeName) {
     const TypeInfo* info = TypeRegistry::Find(typeName);
     if (info && info->IsDataAsset()) return DataAssetLoader(info->type());
     if (info && info->IsComponent()) return &LoadTemplate;
+    // The typed loads of the built-in resources.
+    if (AssetLoaders::CanLoad(typeName))
+        return [name = std::string(typeName)](const ResourceLocation& location) {
+            return CatalogLoadedAsset(Resources::LoadWithSubAssets(location.internalId, name), name);
+        };
     return nullptr;
 }
 
@@ -408,7 +500,7 @@ std::shared_ptr<Operation> Catalogs::StartLoad(std::string_view key, std::type_i
         return op;
     }
     const ResourceLocation& location = locations.front();
-    std::string cacheKey = location.internalId + "|" + location.typeName + "|" + type.name();
+    std::string cacheKey = location.pack + "|" + location.internalId + "|" + location.typeName + "|" + type.name();
     if (auto it = state.cache.find(cacheKey); it != state.cache.end() && !it->second->released) {
         ++it->second->referenceCount;
         return it->second;
@@ -417,6 +509,27 @@ std::shared_ptr<Operation> Catalogs::StartLoad(std::string_view key, std::type_i
     op->location = location;
     op->cacheKey = std::move(cacheKey);
     op->adapt = std::move(adapt);
+    if (!loader && typeName.empty())
+        if (const std::string ownName = AssetLoaders::NameOf(type); !ownName.empty()) loader = LoaderFor(ownName);
+    if (!location.pack.empty()) {
+        // An entry of a pack: loaded from it once the provider has opened it.
+        auto use = state.AcquirePack(location);
+        op->packKey = use->location.internalId;
+        std::string packType = !location.typeName.empty() ? location.typeName
+                               : !typeName.empty()        ? std::string(typeName)
+                                                          : AssetLoaders::NameOf(type);
+        if (packType.empty()) packType = "Object";
+        op->load = [use, packType](const ResourceLocation& where) -> LoadedAsset {
+            AssetPack* pack = use->success && use->resource ? use->resource->GetAssetPack() : nullptr;
+            if (pack == nullptr)
+                throw std::runtime_error(
+                    Tamsel::Format("the pack '{0}' could not be opened", use->location.internalId));
+            return CatalogLoadedAsset(pack->LoadAssetResult(where.internalId, packType), packType);
+        };
+        state.cache[op->cacheKey] = op;
+        state.pending.push_back(op);
+        return op;
+    }
     // The type the index names decides; without one, the type asked for.
     if (AssetLoader named = location.typeName.empty() ? nullptr : LoaderFor(location.typeName)) {
         op->load = std::move(named);
@@ -547,6 +660,7 @@ void Catalogs::Update() {
                 if (pass == OperationKind::Instantiate && op->dependency && !op->dependency->done &&
                     !op->dependency->released)
                     continue;
+                if (pass == OperationKind::Load && !state.PackReady(op)) continue;
                 state.Complete(op);
             }
         }
@@ -588,6 +702,14 @@ void Catalogs::Reset() {
     state.indexLoaded = false;
     state.delay = 1;
     state.locator = std::make_shared<ResourceLocator>();
+    state.packs.clear();
+    state.packProvider.reset();
 }
+
+void Catalogs::SetAssetPackProvider(std::shared_ptr<AssetPackProvider> provider) {
+    CatalogState::Get().packProvider = std::move(provider);
+}
+
+int Catalogs::OpenPackCount() { return static_cast<int>(CatalogState::Get().packs.size()); }
 
 }  // namespace Engine::AssetCatalog

@@ -19,9 +19,15 @@
 // waits forever. WaitForCompletion on a handle completes it at once.
 //
 // Asset types are known by name ("GameObject" for templates, "DataAsset" and
-// every registered data-asset type, and the types registered with
-// RegisterAssetType); a typed load of a type with a static
+// every registered data-asset type, the types registered with
+// RegisterAssetType, and the typed loads of the built-in resources, see
+// AssetLoaders.h); a typed load of a type with a static
 // LoadAsset(resourcePath) needs no registration.
+//
+// An index entry may name an entry of an asset pack (ResourceLocator.h):
+// loading it opens the pack first through the pack provider (one opening per
+// pack file, shared by every load from it), and the provider is told to let
+// the pack go when the last load from it is released.
 #pragma once
 
 #include <concepts>
@@ -36,6 +42,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/assets/AssetPackProvider.h"
 #include "engine/assets/AsyncOperationHandle.h"
 #include "engine/assets/ResourceLocation.h"
 #include "engine/assets/ResourceLocator.h"
@@ -112,6 +119,12 @@ public:
     /// Registers (or replaces) a named asset type.
     static void RegisterAssetType(std::string typeName, AssetLoader loader, AssetSniffer sniffer = nullptr);
     static bool IsAssetTypeRegistered(std::string_view typeName);
+
+    // ---- asset packs -----------------------------------------------------------------
+    /// Puts a provider in the default's place (null: the default again).
+    static void SetAssetPackProvider(std::shared_ptr<AssetPackProvider> provider);
+    /// Packs opened for the catalog and not yet let go.
+    static int OpenPackCount();
 
     // ---- running -------------------------------------------------------------------
     /// Frames an operation waits at least before it completes (1 or more).

@@ -5,13 +5,21 @@
 //                    "type": "AnimatorController", "labels": [ "animators" ] } ] }
 //
 // and the documents are read in path order, so content adds assets by adding
-// files. A key that no entry names but that is the path of a resource
+// files. An entry may instead name an asset pack (inside the streaming-assets
+// or the persistent folder) and entries of it, whose "path" is the name of an
+// entry of the pack:
+//
+//   { "pack": "Bundles/LinuxPlayer/ui.engine3d", "folder": "StreamingAssets",
+//     "entries": [ { "key": "HudIcons_1x", "path": "Materials/HudIcons_1x", "type": "Material" } ] }
+// A key that no entry names but that is the path of a resource
 // locates that resource (its type then comes from the caller).
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/Object.h"
 #include "engine/assets/ResourceLocation.h"
@@ -39,6 +47,12 @@ public:
     std::vector<std::string> Keys() const;
 
 private:
+    /// An entry naming a pack and entries of it.
+    void ReadPackGroup(const nlohmann::json& group, std::size_t index, const std::string& indexPath);
+    /// One entry (of a pack when `pack` is given); a bad one is logged and left out.
+    void ReadEntry(const nlohmann::json& entry, std::size_t index, const std::string& indexPath,
+                   const ResourceLocation* pack);
+
     std::vector<ResourceLocation> m_Locations;
 };
 

@@ -1,7 +1,10 @@
 #include "engine/audio/AudioTypes.h"
 
+#include <filesystem>
+
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetLoaders.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -39,12 +42,31 @@ void DescribeAudioLowPassFilter(FieldTable<AudioLowPassFilter>& f) {
     f.Property("lowpassResonanceQ", &AudioLowPassFilter::lowpassResonanceQ, &AudioLowPassFilter::setLowpassResonanceQ);
 }
 
+// A clip as an asset loader reads it: a built-in resource through the
+// clip's own per-path cache; a pack entry from its bytes, a clip descriptor
+// (JSON) or a sound file whose format the entry's extension or bytes tell.
+AssetLoadResult LoadAudioClipAsset(const AssetData& data) {
+    if (!data.resourcePath.empty()) return {AudioClip::LoadAsset(data.resourcePath), {}};
+    const auto first = data.bytes.find_first_not_of(" \t\r\n");
+    if (first != std::string_view::npos && data.bytes[first] == '{') {
+        const nlohmann::json* descriptor = data.Json();
+        if (descriptor == nullptr) return {};
+        return {AudioClip::FromDescriptor(*descriptor, data.name, data.name), {}};
+    }
+    const std::string extension = std::filesystem::path(data.name).extension().string();
+    return {
+        AudioClip::LoadFromBytes(std::filesystem::path(data.name).stem().string(), std::string(data.bytes), extension),
+        {}};
+}
+
 }  // namespace
 
 void RegisterAudioTypes() {
     TypeRegistry::Register<AudioSource, Behaviour>("AudioSource", &DescribeAudioSource);
     TypeRegistry::Register<AudioListener, Behaviour>("AudioListener");
     TypeRegistry::Register<AudioLowPassFilter, Behaviour>("AudioLowPassFilter", &DescribeAudioLowPassFilter);
+
+    AssetLoaders::Register<AudioClip>(std::string(AudioClip::AssetTypeName()), &LoadAudioClipAsset);
 
     using AssetCatalog::Catalogs;
     Catalogs::RegisterAssetType(

@@ -80,7 +80,8 @@ bool ReadList(const nlohmann::json& document, const char* key, std::vector<V>& o
 }
 }  // namespace
 
-std::shared_ptr<Material> RenderAssets::BuildMaterial(const nlohmann::json& document, std::string_view documentName) {
+std::shared_ptr<Material> RenderAssets::BuildMaterial(const nlohmann::json& document, std::string_view documentName,
+                                                      const TextureResolver& resolveTexture) {
     if (!document.is_object()) {
         Debug::LogErrorFormat("{0}: a material document is a JSON object.", documentName);
         return nullptr;
@@ -113,8 +114,11 @@ std::shared_ptr<Material> RenderAssets::BuildMaterial(const nlohmann::json& docu
     if (auto it = document.find("textures"); it != document.end() && it->is_object()) {
         for (auto t = it->begin(); t != it->end(); ++t) {
             if (!t->is_object()) continue;
-            if (auto r = t->find("resource"); r != t->end() && r->is_string())
-                material->SetTexture(t.key(), LoadAnyTexture(r->get<std::string>()));
+            if (auto r = t->find("resource"); r != t->end() && r->is_string()) {
+                const std::string path = r->get<std::string>();
+                std::shared_ptr<Texture> texture = resolveTexture ? resolveTexture(path) : nullptr;
+                material->SetTexture(t.key(), texture ? texture : LoadAnyTexture(path));
+            }
             float v[2];
             if (auto s = t->find("scale"); s != t->end() && ReadVector(*s, 2, v))
                 material->SetTextureScale(t.key(), Vector2(v[0], v[1]));

@@ -16,6 +16,7 @@
 //     {"width": 256, "height": 256, "depth": 24, "format": "ARGB32", "antiAliasing": 1, "filterMode": "Bilinear"}
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,9 +61,14 @@ public:
     /// The resource path a loaded asset came from.
     static std::optional<std::string> PathOf(const Object* asset);
 
+    /// Finds the texture a material document names (a pack's own texture).
+    using TextureResolver = std::function<std::shared_ptr<Texture>(std::string_view path)>;
+
     /// Builds a material from a parsed document (outside the cache); problems
-    /// are logged under `documentName`.
-    static std::shared_ptr<Material> BuildMaterial(const nlohmann::json& document, std::string_view documentName);
+    /// are logged under `documentName`. Its textures come from `resolveTexture`
+    /// when given (which may answer null: then from the built-in resources).
+    static std::shared_ptr<Material> BuildMaterial(const nlohmann::json& document, std::string_view documentName,
+                                                   const TextureResolver& resolveTexture = nullptr);
     static std::shared_ptr<Mesh> BuildMesh(const nlohmann::json& document, std::string_view documentName);
 
     /// Forgets every loaded asset (holders keep theirs).

@@ -32,6 +32,15 @@ inline std::filesystem::path TestDataDir() {
     return (SourceDir() / ".." / "shared" / "testdata").lexically_normal();
 }
 
+/// The build tree's streaming-assets folder, where the build puts the shipped
+/// asset packs (the test executables sit in the build tree's tests folder).
+inline std::filesystem::path StreamingAssetsDir() {
+    if (const char* env = std::getenv("RALLUX_STREAMING_ASSETS_DIR"); env && *env) return env;
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return exe.parent_path().parent_path() / "StreamingAssets";
+}
+
 /// The built-in resources folder, as a string for Engine::Resources::SetRoot.
 inline std::string ResourcesDir() { return (SourceDir() / "resources").string(); }
 

@@ -1,0 +1,35 @@
+# The shipped asset packs: each source folder under resources/Packs/ is built
+# by the app's pack builder (rallux --build-pack) into the build tree's
+# streaming-assets folder, which the app and the tests point the engine's
+# streaming-assets path at. The packs are build products, never committed.
+set(RALLUX_STREAMING_ASSETS_DIR "${CMAKE_BINARY_DIR}/StreamingAssets")
+# The platform folder of the packs: the folder name of the platform the app runs as.
+set(RALLUX_PACK_PLATFORM "LinuxPlayer")
+
+# rallux_pack(SOURCE OUT): builds resources/Packs/SOURCE into StreamingAssets/OUT.
+function(rallux_pack source out)
+  set(folder "${CMAKE_SOURCE_DIR}/resources/Packs/${source}")
+  set(file "${RALLUX_STREAMING_ASSETS_DIR}/${out}")
+  file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${folder}/*")
+  add_custom_command(OUTPUT "${file}"
+    COMMAND rallux --build-pack "${folder}" --out "${file}"
+    DEPENDS rallux ${inputs}
+    COMMENT "Building the asset pack ${out}"
+    VERBATIM)
+  set_property(GLOBAL APPEND PROPERTY RALLUX_PACK_FILES "${file}")
+endfunction()
+
+# Voice-overs: one pack per locale folder, "voiceovers.<locale>.engine3d".
+file(GLOB voiceover_locales LIST_DIRECTORIES true RELATIVE "${CMAKE_SOURCE_DIR}/resources/Packs/Voiceovers"
+     "${CMAKE_SOURCE_DIR}/resources/Packs/Voiceovers/*")
+foreach(locale IN LISTS voiceover_locales)
+  if(IS_DIRECTORY "${CMAKE_SOURCE_DIR}/resources/Packs/Voiceovers/${locale}")
+    string(TOLOWER "${locale}" lower)
+    rallux_pack("Voiceovers/${locale}" "Bundles/${RALLUX_PACK_PLATFORM}/voiceovers.${lower}.engine3d")
+  endif()
+endforeach()
+rallux_pack(SpriteMaterials "Bundles/${RALLUX_PACK_PLATFORM}/spritematerials.engine3d")
+rallux_pack(Test "Bundles/${RALLUX_PACK_PLATFORM}/testassets.engine3d")
+
+get_property(rallux_pack_files GLOBAL PROPERTY RALLUX_PACK_FILES)
+add_custom_target(rallux_packs ALL DEPENDS ${rallux_pack_files})
