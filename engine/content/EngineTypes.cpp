@@ -10,6 +10,7 @@
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 
 namespace Engine {
@@ -35,6 +36,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<DataAsset, Object>("DataAsset", eTypeFlags::NoFactory);
     TypeRegistry::Register<RectTransform, Component>("RectTransform");
     RegisterRenderTypes();
+    RegisterTextTypes();
     RegisterUITypes();
     RegisterAnimationTypes();
     RegisterMotionTypes();

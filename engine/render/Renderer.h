@@ -53,6 +53,7 @@ public:
     bool HasInstanceMaterial(int slot = 0) const;
 
     /// World-space box; an override set with setBounds wins until ResetBounds.
+    /// Empty (zero size at the origin) on an object inactive in the hierarchy.
     Bounds bounds() const;
     void setBounds(const Bounds& bounds);
     void ResetBounds();
