@@ -17,11 +17,11 @@ inline FontStyle MakeFontStyle(bool bold, bool italic) {
                 : (italic ? FontStyle::Italic : FontStyle::Normal);
 }
 
-#define ENGINE_TEXT_ANCHOR(X)                                                                                \
-    X(UpperLeft, 0)                                                                                          \
-    X(UpperCenter, 1)                                                                                        \
-    X(UpperRight, 2) X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) \
-        X(LowerRight, 8)
+#define ENGINE_TEXT_ANCHOR(X) \
+    X(UpperLeft, 0)           \
+    X(UpperCenter, 1)         \
+    X(UpperRight, 2)          \
+    X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) X(LowerCenter, 7) X(LowerRight, 8)
 ENGINE_ENUM(TextAnchor, int, ENGINE_TEXT_ANCHOR)
 
 /// How the lines of a block line up with each other.

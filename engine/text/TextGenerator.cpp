@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/text/Font.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 
@@ -46,6 +47,8 @@ bool TextGenerator::Populate(std::string_view text, const TextGenerationSettings
     m_VisibleCharacters = 0;
     m_Font = ResolveFont(settings);
     Font& font = *m_Font;
+    if (!Utf8::IsValid(text))
+        Debug::LogWarning("TextGenerator: the text is not valid UTF-8; its bad bytes show as U+FFFD.");
     const bool wrap = settings.horizontalOverflow == HorizontalWrapMode::Wrap;
     int size = ResolveFontSize(settings, font);
     if (settings.resizeTextForBestFit)

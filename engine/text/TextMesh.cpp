@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "engine/Debug.h"
-#include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
-#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFieldCodec.h"
+#include "engine/text/GlyphMesh.h"
 #include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 
@@ -42,6 +41,8 @@ void TextMesh::DescribeFields(FieldTable<TextMesh>& f) {
 void TextMesh::setText(std::string text) {
     if (text == m_Text) return;
     m_Text = std::move(text);
+    if (!Utf8::IsValid(m_Text))
+        Debug::LogWarningFormat("TextMesh '{0}': the text is not valid UTF-8; its bad bytes show as U+FFFD.", name());
     Rebuild();
 }
 
@@ -103,8 +104,7 @@ std::shared_ptr<Font> TextMesh::font() const { return m_Font ? m_Font : Font::Ge
 void TextMesh::setFont(std::shared_ptr<Font> font) {
     if (font == m_Font) return;
     m_Font = std::move(font);
-    if (auto* renderer = GetComponent<MeshRenderer>(); renderer && !renderer->HasInstanceMaterial(0))
-        renderer->setSharedMaterial(this->font()->material());
+    UseFontMaterial(*this, *this->font());
     Rebuild();
 }
 
@@ -114,11 +114,7 @@ void TextMesh::setFontStyle(FontStyle style) {
     Rebuild();
 }
 
-void TextMesh::EngineAwake() {
-    auto* renderer = GetComponent<MeshRenderer>();
-    if (!renderer) renderer = gameObject()->AddComponent<MeshRenderer>();
-    if (renderer && !renderer->sharedMaterial()) renderer->setSharedMaterial(font()->material());
-}
+void TextMesh::EngineAwake() { EnsureGlyphRenderer(*this, *font()); }
 
 std::shared_ptr<Mesh> TextMesh::SourceMesh() const {
     if (m_BuiltFont != nullptr && m_BuiltFont->atlasVersion() != m_BuiltAtlasVersion) Rebuild();
@@ -156,32 +152,10 @@ void TextMesh::Rebuild() const {
     m_BuiltAtlasVersion = f.atlasVersion();
 
     const float scale = m_CharacterSize * kWorldUnitsPerPixel;
-    std::vector<Vector3> vertices;
-    std::vector<Vector2> uv;
-    std::vector<Color> colors;
-    std::vector<int> triangles;
-    vertices.reserve(glyphs.size() * 4);
-    for (const auto& g : glyphs) {
-        const int base = static_cast<int>(vertices.size());
-        vertices.push_back({g.minX * scale, g.maxY * scale, 0.0f});
-        vertices.push_back({g.maxX * scale, g.maxY * scale, 0.0f});
-        vertices.push_back({g.maxX * scale, g.minY * scale, 0.0f});
-        vertices.push_back({g.minX * scale, g.minY * scale, 0.0f});
-        uv.push_back({g.uvMin.x, g.uvMax.y});
-        uv.push_back({g.uvMax.x, g.uvMax.y});
-        uv.push_back({g.uvMax.x, g.uvMin.y});
-        uv.push_back({g.uvMin.x, g.uvMin.y});
-        for (int k = 0; k < 4; ++k) colors.push_back(g.color);
-        for (int k : {0, 1, 2, 0, 2, 3}) triangles.push_back(base + k);
-    }
-    m_Mesh->setVertices(std::move(vertices));
-    m_Mesh->setUv(std::move(uv));
-    m_Mesh->setColors(std::move(colors));
-    m_Mesh->setTriangles(std::move(triangles));
     Bounds bounds;
     bounds.center = {(left + width * 0.5f) * scale, (top - height * 0.5f) * scale, 0.0f};
     bounds.extents = {std::abs(width * scale) * 0.5f, std::abs(height * scale) * 0.5f, 0.0f};
-    m_Mesh->setBounds(bounds);
+    FillGlyphMesh(*m_Mesh, glyphs, scale, bounds);
 }
 
 }  // namespace Engine

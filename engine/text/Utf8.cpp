@@ -96,6 +96,18 @@ std::size_t ByteOffsetOfCharacter(std::string_view text, int characterIndex) {
     return std::min(offset, text.size());
 }
 
+bool IsValid(std::string_view text) {
+    std::size_t offset = 0;
+    while (offset < text.size()) {
+        std::size_t length = 0;
+        const char32_t code = DecodeAt(text, offset, length);
+        // A U+FFFD that is not the three bytes EF BF BD stands for bad bytes.
+        if (code == kReplacementCharacter && text.substr(offset, length) != "\xEF\xBF\xBD") return false;
+        offset += length;
+    }
+    return true;
+}
+
 int CharacterCount(std::string_view text) {
     int count = 0;
     std::size_t offset = 0;

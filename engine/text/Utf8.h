@@ -34,6 +34,9 @@ void AppendTo(std::string& out, char32_t code);
 /// the text's length for an index at or past the end, 0 for a negative one.
 std::size_t ByteOffsetOfCharacter(std::string_view text, int characterIndex);
 
+/// True when the text is well-formed UTF-8 (Decode then makes no U+FFFD of its own).
+bool IsValid(std::string_view text);
+
 /// The number of characters Decode gives for the text.
 int CharacterCount(std::string_view text);
 
