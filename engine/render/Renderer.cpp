@@ -115,9 +115,10 @@ bool Renderer::HasInstanceMaterial(int slot) const {
 }
 
 Bounds Renderer::bounds() const {
+    if (m_HasBoundsOverride) return m_BoundsOverride;
     // A renderer on an object inactive in the hierarchy covers nothing.
     if (gameObject() && !gameObject()->activeInHierarchy()) return Bounds();
-    return m_HasBoundsOverride ? m_BoundsOverride : ComputeWorldBounds();
+    return ComputeWorldBounds();
 }
 
 void Renderer::setBounds(const Bounds& bounds) {

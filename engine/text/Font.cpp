@@ -36,6 +36,10 @@ struct FontStatics {
 };
 
 FontStatics& FontCacheStatics() {
+    // The list of live textures must outlive the cached fonts' atlases: made
+    // before the cache, it is destroyed after it at exit.
+    static const bool s_TexturesFirst = (Texture::FindAll(), true);
+    (void)s_TexturesFirst;
     static FontStatics s_Statics;
     static bool s_Hooked = [] {
         Application::AddResetHook("Engine.Font", [] {

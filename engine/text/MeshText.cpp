@@ -107,7 +107,8 @@ void MeshText::setFont(std::shared_ptr<Font> font) {
     Rebuild();
 }
 
-void MeshText::EngineAwake() { EnsureGlyphRenderer(*this, *font()); }
+void MeshText::EngineAwake() { EngineActivated(); }
+void MeshText::EngineActivated() { EnsureGlyphRenderer(*this, *font()); }
 
 std::shared_ptr<Mesh> MeshText::SourceMesh() const {
     if (m_BuiltFont != nullptr && m_BuiltFont->atlasVersion() != m_BuiltAtlasVersion) Rebuild();

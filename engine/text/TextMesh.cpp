@@ -114,7 +114,8 @@ void TextMesh::setFontStyle(FontStyle style) {
     Rebuild();
 }
 
-void TextMesh::EngineAwake() { EnsureGlyphRenderer(*this, *font()); }
+void TextMesh::EngineAwake() { EngineActivated(); }
+void TextMesh::EngineActivated() { EnsureGlyphRenderer(*this, *font()); }
 
 std::shared_ptr<Mesh> TextMesh::SourceMesh() const {
     if (m_BuiltFont != nullptr && m_BuiltFont->atlasVersion() != m_BuiltAtlasVersion) Rebuild();

@@ -78,7 +78,10 @@ public:
     static void DescribeFields(FieldTable<TextMesh>& f);
 
 protected:
+    // Both make sure the object has a renderer (added when the text is added
+    // to an active object, or when its object first becomes active).
     void EngineAwake() override;
+    void EngineActivated() override;
 
 private:
     void Rebuild() const;
