@@ -11,6 +11,7 @@
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 
 namespace Engine {
@@ -36,6 +37,7 @@ void RegisterEngineTypes() {
     TypeRegistry::Register<DataAsset, Object>("DataAsset", eTypeFlags::NoFactory);
     TypeRegistry::Register<RectTransform, Component>("RectTransform");
     RegisterRenderTypes();
+    RegisterTextTypes();
     RegisterUITypes();
     RegisterAnimationTypes();
     RegisterMotionTypes();

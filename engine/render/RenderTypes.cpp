@@ -8,7 +8,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderAssets.h"
-#include "engine/render/TextMesh.h"
 
 namespace Engine {
 
@@ -66,7 +65,6 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<MeshFilter, Component>("MeshFilter", &DescribeMeshFilter);
     TypeRegistry::Register<Camera, Behaviour>("Camera", &DescribeCamera);
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);
-    TypeRegistry::Register<TextMesh, Component>("TextMesh");
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
 // Registers the rendering components with the content type registry, with
 // their serialized fields (named as the engine's properties): Renderer,
-// MeshRenderer, MeshFilter, Camera, Light and TextMesh.
+// MeshRenderer, MeshFilter, Camera and Light.
 #pragma once
 
 namespace Engine {

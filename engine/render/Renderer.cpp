@@ -114,7 +114,12 @@ bool Renderer::HasInstanceMaterial(int slot) const {
            m_Instances[static_cast<std::size_t>(slot)] == m_Materials[static_cast<std::size_t>(slot)].get();
 }
 
-Bounds Renderer::bounds() const { return m_HasBoundsOverride ? m_BoundsOverride : ComputeWorldBounds(); }
+Bounds Renderer::bounds() const {
+    if (m_HasBoundsOverride) return m_BoundsOverride;
+    // A renderer on an object inactive in the hierarchy covers nothing.
+    if (gameObject() && !gameObject()->activeInHierarchy()) return Bounds();
+    return ComputeWorldBounds();
+}
 
 void Renderer::setBounds(const Bounds& bounds) {
     m_BoundsOverride = bounds;

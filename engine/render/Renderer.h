@@ -53,6 +53,8 @@ public:
     bool HasInstanceMaterial(int slot = 0) const;
 
     /// World-space box; an override set with setBounds wins until ResetBounds.
+    /// Without an override, empty (zero size at the origin) on an object
+    /// inactive in the hierarchy.
     Bounds bounds() const;
     void setBounds(const Bounds& bounds);
     void ResetBounds();

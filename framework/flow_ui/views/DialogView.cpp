@@ -9,7 +9,7 @@ namespace Tamsel::Flow {
 void DialogView::Awake() {
     View::Awake();
     for (const auto* mesh : {&Title, &Message, &SingleMessage, &YesButton, &NoButton})
-        if (Engine::TextMesh* text = mesh->get()) text->text.clear();
+        if (Engine::TextMesh* text = mesh->get()) text->setText("");
 }
 
 std::string DialogView::GetText(const ParameterDictionary& parameters, std::string_view key) {
@@ -29,7 +29,7 @@ std::string DialogView::GetText(const ParameterDictionary& parameters, std::stri
 }
 
 void DialogView::SetText(Engine::TextMesh* textMesh, const std::string& text) {
-    if (textMesh != nullptr && !text.empty()) textMesh->text = text;
+    if (textMesh != nullptr && !text.empty()) textMesh->setText(text);
 }
 
 std::string DialogView::GetLocalizedText(const std::string& key) {

@@ -10,7 +10,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
-#include "engine/render/TextMesh.h"
+#include "engine/text/TextMesh.h"
 #include "framework/flow_ui/views/View.h"
 
 namespace Tamsel::Flow {

@@ -15,7 +15,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/render/TextMesh.h"
+#include "engine/text/TextMesh.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
@@ -121,9 +121,9 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     EXPECT_EQ(Flow().Stack().Count(), 2);
     auto* dialog = dynamic_cast<Tamsel::Flow::DialogView*>(Flow().CurrentView());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->SingleMessage->text, "QUIT_CONFIRMATION_MESSAGE") << "no localization service: the key";
-    EXPECT_EQ(dialog->YesButton->text, "CONFIRM_BUTTON_MSG");
-    EXPECT_EQ(dialog->NoButton->text, "CANCEL_BUTTON_MSG");
+    EXPECT_EQ(dialog->SingleMessage->text(), "QUIT_CONFIRMATION_MESSAGE") << "no localization service: the key";
+    EXPECT_EQ(dialog->YesButton->text(), "CONFIRM_BUTTON_MSG");
+    EXPECT_EQ(dialog->NoButton->text(), "CANCEL_BUTTON_MSG");
 
     // The dialog's own back key closes it again.
     Frames(6);

@@ -10,7 +10,7 @@
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/TextMesh.h"
+#include "engine/text/TextMesh.h"
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/platform/Permissions.h"
@@ -143,7 +143,7 @@ TEST_F(ViewTest, TheDialogViewFillsItsTexts) {
         root->SetActive(false);
         auto text = [&](const char* name) {
             auto* mesh = Engine::GameObject::Create(name, root->transform())->AddComponent<Engine::TextMesh>();
-            mesh->text = "stale";
+            mesh->setText("stale");
             return mesh;
         };
         Engine::TextMesh* title = text("Title");
@@ -156,12 +156,12 @@ TEST_F(ViewTest, TheDialogViewFillsItsTexts) {
         dialog->SingleMessage = single;
         dialog->YesButton = yes;
         root->SetActive(true);
-        EXPECT_TRUE(title->text.empty()) << "waking empties every text";
+        EXPECT_TRUE(title->text().empty()) << "waking empties every text";
         dialog->OnViewLoaded(c.parameters);
-        EXPECT_EQ(title->text, c.title) << c.what;
-        EXPECT_EQ(message->text, c.message) << c.what;
-        EXPECT_EQ(single->text, c.single) << c.what;
-        EXPECT_EQ(yes->text, c.yes) << c.what;
+        EXPECT_EQ(title->text(), c.title) << c.what;
+        EXPECT_EQ(message->text(), c.message) << c.what;
+        EXPECT_EQ(single->text(), c.single) << c.what;
+        EXPECT_EQ(yes->text(), c.yes) << c.what;
         Engine::Object::DestroyImmediate(root);
     }
 }

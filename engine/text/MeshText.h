@@ -1,0 +1,167 @@
+// The text-mesh library's text, in the world: a text in a rectangle of the
+// object's local space (`rectSize`, centred on the object), laid out by the
+// engine's layout rules with word wrapping and auto sizing, drawn as glyph
+// quads by the MeshRenderer on the same object (added when missing), and
+// described after each change by its text info: every shown character with
+// its box, every line, and every <link="id">…</link> of the rich text. The
+// canvas variant comes with the canvas UI.
+//
+// Size rule: the font size is in pixels of the font, and ten pixels make one
+// local unit (the 3D text's rule at character size 1). Outline colour and
+// width are kept for the callers and the shader; the glyphs are drawn in
+// the face colour only.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/content/FieldTable.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Color.h"
+#include "engine/math/Color32.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
+#include "engine/render/IMeshSource.h"
+#include "engine/text/TextEnums.h"
+
+namespace Engine {
+
+class Camera;
+class Font;
+class Mesh;
+
+/// One shown character (tags left out), in local space.
+struct MeshTextCharacterInfo {
+    char32_t character = 0;
+    int index = 0;  // its character index in the text (tags counted)
+    int lineNumber = 0;
+    bool isVisible = false;  // a glyph is drawn for it
+    // Its advance box, line-height tall.
+    Vector3 bottomLeft;
+    Vector3 topLeft;
+    Vector3 topRight;
+    Vector3 bottomRight;
+};
+
+struct MeshTextLineInfo {
+    int firstCharacterIndex = 0;  // into characterInfo
+    int lastCharacterIndex = 0;
+    int characterCount = 0;
+    float width = 0.0f;  // local units
+    float lineHeight = 0.0f;
+};
+
+struct MeshTextLinkInfo {
+    std::string linkId;
+    int linkTextfirstCharacterIndex = 0;  // into characterInfo
+    int linkTextLength = 0;
+    const std::string& GetLinkID() const { return linkId; }
+};
+
+struct MeshTextInfo {
+    std::vector<MeshTextCharacterInfo> characterInfo;
+    std::vector<MeshTextLineInfo> lineInfo;
+    std::vector<MeshTextLinkInfo> linkInfo;
+    int characterCount() const { return static_cast<int>(characterInfo.size()); }
+    int lineCount() const { return static_cast<int>(lineInfo.size()); }
+    int linkCount() const { return static_cast<int>(linkInfo.size()); }
+};
+
+class MeshText final : public Component, public IMeshSource {
+public:
+    /// Local units of one laid-out pixel.
+    static constexpr float kUnitsPerPixel = 0.1f;
+    /// The font a mesh text without one uses: the library's own, without the CJK fallback.
+    static constexpr const char* DEFAULT_FONT = "Fonts/MeshText/DejaVuSans";
+
+    MeshText();
+    ~MeshText() override;
+
+    const std::string& text() const { return m_Text; }
+    void setText(std::string text);
+    /// The font (DEFAULT_FONT, else the engine's default, when none was set).
+    std::shared_ptr<Font> font() const;
+    void setFont(std::shared_ptr<Font> font);
+    float fontSize() const { return m_FontSize; }
+    void setFontSize(float size);
+    /// With auto sizing, the size is the largest from min to max that fits the rectangle.
+    bool enableAutoSizing() const { return m_AutoSize; }
+    void setEnableAutoSizing(bool enabled);
+    float fontSizeMin() const { return m_FontSizeMin; }
+    void setFontSizeMin(float size);
+    float fontSizeMax() const { return m_FontSizeMax; }
+    void setFontSizeMax(float size);
+    /// The size the last layout used.
+    float fontSizeUsed() const { return m_FontSizeUsed; }
+    Color color() const { return m_Color; }
+    void setColor(Color color);
+    float alpha() const { return m_Color.a; }
+    void setAlpha(float alpha);
+    Color32 outlineColor() const { return m_OutlineColor; }
+    void setOutlineColor(Color32 color);
+    float outlineWidth() const { return m_OutlineWidth; }
+    void setOutlineWidth(float width);
+    bool richText() const { return m_RichText; }
+    void setRichText(bool richText);
+    TextAnchor alignment() const { return m_Alignment; }
+    void setAlignment(TextAnchor alignment);
+    bool enableWordWrapping() const { return m_WordWrapping; }
+    void setEnableWordWrapping(bool enabled);
+    /// The rectangle's size in local units, centred on the object.
+    Vector2 rectSize() const { return m_RectSize; }
+    void setRectSize(Vector2 size);
+
+    /// The layout as it stands (rebuilt at every change).
+    const MeshTextInfo& textInfo() const { return m_Info; }
+    /// The size the text wants without wrapping (width) and wrapped at the
+    /// rectangle's width (height), at the current font size, in local units.
+    float preferredWidth() const { return m_PreferredWidth; }
+    float preferredHeight() const { return m_PreferredHeight; }
+    /// The local box of the laid-out text.
+    const Bounds& textBounds() const { return m_TextBounds; }
+
+    /// The index (into textInfo().linkInfo) of the link whose characters lie
+    /// under the screen point as the camera sees them, or -1.
+    int FindIntersectingLink(Vector2 screenPoint, const Camera& camera) const;
+
+    std::shared_ptr<Mesh> SourceMesh() const override;
+
+    static void DescribeFields(FieldTable<MeshText>& f);
+
+protected:
+    // Both make sure the object has a renderer (added when the text is added
+    // to an active object, or when its object first becomes active).
+    void EngineAwake() override;
+    void EngineActivated() override;
+
+private:
+    void Rebuild() const;
+
+    std::string m_Text;
+    std::shared_ptr<Font> m_Font;  // null: DEFAULT_FONT
+    float m_FontSize = 36.0f;
+    bool m_AutoSize = false;
+    float m_FontSizeMin = 18.0f;
+    float m_FontSizeMax = 72.0f;
+    Color m_Color{1.0f, 1.0f, 1.0f, 1.0f};
+    Color32 m_OutlineColor{0, 0, 0, 255};
+    float m_OutlineWidth = 0.0f;
+    bool m_RichText = true;
+    TextAnchor m_Alignment = TextAnchor::UpperLeft;
+    bool m_WordWrapping = true;
+    Vector2 m_RectSize{20.0f, 5.0f};
+
+    std::shared_ptr<Mesh> m_Mesh;
+    mutable MeshTextInfo m_Info;
+    mutable float m_FontSizeUsed = 0.0f;
+    mutable float m_PreferredWidth = 0.0f;
+    mutable float m_PreferredHeight = 0.0f;
+    mutable Bounds m_TextBounds;
+    mutable std::uint64_t m_BuiltAtlasVersion = 0;
+    mutable const Font* m_BuiltFont = nullptr;
+};
+
+}  // namespace Engine

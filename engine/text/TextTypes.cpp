@@ -1,0 +1,15 @@
+#include "engine/text/TextTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/text/MeshText.h"
+#include "engine/text/TextMesh.h"
+
+namespace Engine {
+
+void RegisterTextTypes() {
+    TypeRegistry::Register<TextMesh, Component>("TextMesh");
+    TypeRegistry::Register<MeshText, Component>("MeshText");
+}
+
+}  // namespace Engine
