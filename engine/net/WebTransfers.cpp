@@ -156,9 +156,9 @@ class WebTransferCallbacks {
 public:
     static size_t OnHeader(char* buffer, size_t size, size_t count, void* user) {
         auto& request = *static_cast<WebRequest*>(user);
+        if (!request.m_Transfer || request.m_Transfer->abortRequested) return 0;
         WebRequest::Transfer& transfer = *request.m_Transfer;
         const size_t length = size * count;
-        if (transfer.abortRequested) return 0;
         const std::string_view line = TrimHeaderText(std::string_view(buffer, length));
         if (line.starts_with("HTTP/")) {
             // A new answer (after an interim or a redirect): its headers replace the last ones.
@@ -194,9 +194,9 @@ public:
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
         auto& request = *static_cast<WebRequest*>(user);
+        if (!request.m_Transfer || request.m_Transfer->abortRequested) return 0;
         WebRequest::Transfer& transfer = *request.m_Transfer;
         const size_t length = size * count;
-        if (transfer.abortRequested) return 0;
         if (!DeliverResponse(request)) return 0;
         request.m_DownloadedBytes += length;
         if (auto handler = request.m_Download) {
@@ -214,6 +214,7 @@ public:
     static int OnProgress(void* user, curl_off_t downloadTotal, curl_off_t downloaded, curl_off_t uploadTotal,
                           curl_off_t uploaded) {
         auto& request = *static_cast<WebRequest*>(user);
+        if (!request.m_Transfer) return 1;
         request.m_DownloadTotal = static_cast<std::uint64_t>(std::max<curl_off_t>(0, downloadTotal));
         request.m_UploadTotal = static_cast<std::uint64_t>(std::max<curl_off_t>(0, uploadTotal));
         request.m_UploadedBytes = static_cast<std::uint64_t>(std::max<curl_off_t>(0, uploaded));
@@ -225,8 +226,8 @@ public:
     /// and before the request goes out: the request's own certificate check.
     static int OnConnected(void* user, char*, char*, int, int) {
         auto& request = *static_cast<WebRequest*>(user);
+        if (!request.m_Transfer || request.m_Transfer->abortRequested) return CURL_PREREQFUNC_ABORT;
         WebRequest::Transfer& transfer = *request.m_Transfer;
-        if (transfer.abortRequested) return CURL_PREREQFUNC_ABORT;
         auto handler = request.m_Certificate;
         if (!handler) return CURL_PREREQFUNC_OK;
         const auto chain = PeerChain(transfer.easy);
@@ -337,6 +338,15 @@ public:
         curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     }
 
+    /// Takes the transfer out of the multi handle. libcurl may still call
+    /// the request's progress callback while it does, so the transfer stays
+    /// in place meanwhile.
+    static void Detach(WebRequest::Transfer& transfer) {
+        if (!transfer.inMulti) return;
+        curl_multi_remove_handle(WebTransfersStatics().multi, transfer.easy);
+        transfer.inMulti = false;
+    }
+
     static std::vector<std::vector<std::uint8_t>> PeerChain(CURL* easy) {
         std::vector<std::vector<std::uint8_t>> chain;
         curl_tlssessioninfo* info = nullptr;
@@ -404,9 +414,8 @@ void WebTransfers::Release(WebRequest& request) {
     auto& state = WebTransfersStatics();
     if (state.performing && request.m_Transfer && request.m_Transfer->inMulti) return;  // after the libcurl call
     auto keep = request.weak_from_this().lock();
-    if (auto transfer = std::move(request.m_Transfer)) {
-        if (transfer->inMulti) curl_multi_remove_handle(state.multi, transfer->easy);
-    }
+    if (request.m_Transfer) WebTransferCallbacks::Detach(*request.m_Transfer);
+    request.m_Transfer.reset();
     if (auto handler = request.m_Download) {
         handler->OnRequestFinished(false);
         if (request.m_Disposed) {
@@ -460,11 +469,9 @@ void WebTransfers::Step() {
             Release(*request);  // aborted inside a callback
             continue;
         }
-        if (request->m_State != WebRequest::State::Sent) continue;
+        if (request->m_State != WebRequest::State::Sent || !request->m_Transfer) continue;
+        WebTransferCallbacks::Detach(*request->m_Transfer);
         auto transfer = std::move(request->m_Transfer);
-        if (!transfer) continue;
-        if (transfer->inMulti) curl_multi_remove_handle(state.multi, transfer->easy);
-        transfer->inMulti = false;
         ForgetWebRequest(*request);
         if (transfer->failure) {
             request->m_Transfer = std::move(transfer);

@@ -67,8 +67,13 @@ TestCertificates::TestCertificates(const std::vector<std::string>& ipAddresses,
     m_ServerCertificate = NewCertificate(m_ServerKey, "Rallux Test Server");
     X509_set_issuer_name(m_ServerCertificate, X509_get_subject_name(m_Authority));
     std::string names;
-    for (const auto& ip : ipAddresses) names += (names.empty() ? "" : ",") + std::string("IP:") + ip;
-    for (const auto& dns : dnsNames) names += (names.empty() ? "" : ",") + std::string("DNS:") + dns;
+    auto addName = [&names](const char* kind, const std::string& value) {
+        if (!names.empty()) names += ',';
+        names += kind;
+        names += value;
+    };
+    for (const auto& ip : ipAddresses) addName("IP:", ip);
+    for (const auto& dns : dnsNames) addName("DNS:", dns);
     if (!names.empty()) AddExtension(m_ServerCertificate, m_Authority, NID_subject_alt_name, names);
     AddExtension(m_ServerCertificate, m_Authority, NID_basic_constraints, "critical,CA:FALSE");
     AddExtension(m_ServerCertificate, m_Authority, NID_key_usage, "critical,digitalSignature,keyEncipherment");

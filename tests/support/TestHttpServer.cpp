@@ -21,6 +21,8 @@ bool SameHeaderName(std::string_view a, std::string_view b) {
 
 /// Longest a silent or slow answer keeps its connection when nobody stops the server.
 constexpr auto kTestServerPatience = std::chrono::seconds(10);
+constexpr std::size_t kTestServerThreads = 64;
+constexpr int kTestServerBacklog = 256;
 
 }  // namespace
 
@@ -54,6 +56,10 @@ TestHttpServer::TestHttpServer(const TestCertificates* certificates) : m_Https(c
     else
         m_Server = std::make_unique<httplib::Server>();
     if (!m_Server->is_valid()) throw std::runtime_error("test server: cannot set up");
+    // Enough threads that every connection of a busy client is served at once
+    // (a kept-alive connection holds its thread).
+    m_Server->new_task_queue = [] { return new httplib::ThreadPool(kTestServerThreads); };
+    m_Server->set_tcp_nodelay(true);
     m_Server->set_keep_alive_max_count(1000);
     m_Server->set_keep_alive_timeout(1);
     m_Server->set_mount_point("/fixtures", (SourceDir() / "tests" / "support" / "http").string());
@@ -68,8 +74,17 @@ TestHttpServer::TestHttpServer(const TestCertificates* certificates) : m_Https(c
     m_Server->Put(".*", answer);
     m_Server->Delete(".*", answer);
     m_Server->Patch(".*", answer);
+    int listening = -1;
+    m_Server->set_socket_options([&listening](int socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        listening = socket;
+    });
     m_Port = m_Server->bind_to_any_port("127.0.0.1");
     if (m_Port <= 0) throw std::runtime_error("test server: cannot bind 127.0.0.1");
+    // The library listens with a backlog of 5: a burst of parallel connections
+    // would overflow it and wait a second for the retried handshake.
+    if (listening >= 0) ::listen(listening, kTestServerBacklog);
     m_Thread = std::thread([this] { m_Server->listen_after_bind(); });
     // Stopping a server that has not begun to listen would leave its thread in accept.
     const auto start = std::chrono::steady_clock::now();

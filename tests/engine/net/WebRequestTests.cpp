@@ -356,3 +356,28 @@ TEST_F(WebRequestTest, ARequestIsSentOnceAndNotChangedAfterwards) {
     Frames(5);
     EXPECT_EQ(server.RequestCount("/once"), 1u);
 }
+
+TEST_F(WebRequestTest, AbortingFromOutsideAndAnEngineResetEndRequestsInFlight) {
+    server.ServeSilence("/silent");
+    auto aborted = WebRequest::Get(server.Url("/silent"));
+    auto leftOver = WebRequest::Get(server.Url("/silent"));
+    aborted->SendWebRequest();
+    auto operation = leftOver->SendWebRequest();
+    int completions = 0;
+    operation->completed.Add(
+        Tamsel::Delegate<void(Engine::AsyncOperation&)>(this, [&](Engine::AsyncOperation&) { ++completions; }));
+    FramesUntil([&] { return server.RequestCount("/silent") == 2; });
+    ASSERT_EQ(server.RequestCount("/silent"), 2u) << "both transfers are under way";
+
+    aborted->Abort();
+    EXPECT_TRUE(aborted->isDone());
+    EXPECT_EQ(aborted->error(), "Request aborted");
+    EXPECT_EQ(WebRequest::ActiveCount(), 1u);
+
+    Engine::Application::Reset();
+    EXPECT_TRUE(leftOver->isDone());
+    EXPECT_TRUE(operation->isDone());
+    EXPECT_EQ(leftOver->result(), WebRequestResult::ConnectionError);
+    EXPECT_EQ(WebRequest::ActiveCount(), 0u);
+    EXPECT_EQ(completions, 0);
+}
