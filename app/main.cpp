@@ -18,6 +18,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/net/InternetReachability.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
@@ -80,6 +81,8 @@ int main(int argc, char** argv) {
     bool checkContent = false;
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->check(CLI::ExistingFile);
+    bool offline = false;
+    cli.add_flag("--offline", offline, "Reach no server: the internet reads unreachable and web requests fail at once");
     CLI11_PARSE(cli, argc, argv);
 
     std::signal(SIGINT, OnSignal);
@@ -91,6 +94,7 @@ int main(int argc, char** argv) {
     if (!resourcesDir.empty()) options.resourcesDir = resourcesDir;
     options.seed = seed;
     Engine::Application::Initialize(options);
+    Engine::InternetReachability::SetOffline(offline);
     // Before any document is read: a run and the content check know the same types.
     Tamsel::Racing::RegisterAppTypes();
 

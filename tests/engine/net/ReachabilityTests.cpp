@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/net/InternetReachability.h"
+#include "engine/net/NetworkSettings.h"
 #include "tests/support/EngineTestFixture.h"
 
 using Engine::InternetReachability;
@@ -68,4 +70,14 @@ TEST_F(ReachabilityTest, AnOverrideAndOfflineModeReplaceTheSystemUntilAReset) {
     EXPECT_FALSE(InternetReachability::isOffline());
     EXPECT_FALSE(InternetReachability::override());
     EXPECT_EQ(InternetReachability::internetReachability(), InternetReachability::ReadSystemReachability());
+}
+
+TEST_F(ReachabilityTest, TheNetworkSettingsComeFromTheirResource) {
+    Engine::ScopedLogCapture log;
+    const auto settings = Engine::NetworkSettings::Current();
+    ASSERT_TRUE(settings);
+    EXPECT_EQ(settings->resourcePath(), Engine::NetworkSettings::ResourcePath);
+    EXPECT_EQ(settings->m_UserAgent, "Rallux");
+    EXPECT_EQ(settings->m_MaxParallelTransfers, 16);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
