@@ -525,6 +525,9 @@ void WebTransfers::Step() {
         if (request->m_State != WebRequest::State::Sent) continue;
         request->Finish(result, std::move(error), true);
     }
+    // The operations of the transfers still running show their progress.
+    for (const auto& request : state.active)
+        if (request->m_Operation) request->m_Operation->SetProgress(request->downloadProgress());
 }
 
 std::size_t WebTransfers::ActiveCount() { return WebTransfersStatics().active.size(); }
