@@ -10,7 +10,9 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/net/UdpSocket.h"
 
 namespace Engine {
 
@@ -54,6 +56,9 @@ NetworkWorker::NetworkWorker() : m_Impl(new Impl) {
     event.data.fd = m_Impl->wake;
     epoll_ctl(m_Impl->epoll, EPOLL_CTL_ADD, m_Impl->wake, &event);
     m_Thread = std::thread([this] { Run(); });
+    // Made on the first thread that does network work (never the worker
+    // itself), so the hook is registered from outside the worker.
+    Application::AddResetHook("Engine.UdpSocket", [] { UdpSocket::CloseAll(); });
 }
 
 NetworkWorker::~NetworkWorker() {

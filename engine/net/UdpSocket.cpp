@@ -9,7 +9,6 @@
 #include <cstring>
 #include <unordered_set>
 
-#include "engine/Application.h"
 #include "engine/net/NetworkWorker.h"
 #include "engine/net/SocketAddress.h"
 
@@ -37,6 +36,9 @@ SocketResult UdpSocketError(int errorCode) {
 }  // namespace
 
 std::shared_ptr<UdpSocket> UdpSocket::Open(AddressFamily family, std::string* error) {
+    // Started here at the latest, on the caller's thread, so its reset hook
+    // is registered before a socket exists.
+    NetworkWorker::Instance();
     const int domain = family == AddressFamily::IPv4 ? AF_INET : AF_INET6;
     const int fd = socket(domain, SOCK_DGRAM | SOCK_CLOEXEC, 0);
     if (fd < 0) {
@@ -51,7 +53,6 @@ std::shared_ptr<UdpSocket> UdpSocket::Open(AddressFamily family, std::string* er
         close(fd);
         return nullptr;
     }
-    Application::AddResetHook("Engine.UdpSocket", [] { UdpSocket::CloseAll(); });
     return std::shared_ptr<UdpSocket>(new UdpSocket(family, fd));
 }
 

@@ -381,3 +381,17 @@ TEST_F(WebRequestTest, AbortingFromOutsideAndAnEngineResetEndRequestsInFlight) {
     EXPECT_EQ(WebRequest::ActiveCount(), 0u);
     EXPECT_EQ(completions, 0);
 }
+
+TEST_F(WebRequestTest, TheServersFixtureFilesAreServedWithRanges) {
+    auto whole = WebRequest::Get(server.Url("/fixtures/answer.json"));
+    SendAndWait(whole);
+    EXPECT_EQ(whole->result(), WebRequestResult::Success) << whole->error();
+    EXPECT_NE(whole->downloadHandler()->text().find("\"status\": \"ok\""), std::string::npos);
+
+    auto tail = WebRequest::Get(server.Url("/fixtures/hello.txt"));
+    ASSERT_TRUE(tail->SetRequestHeader("Range", "bytes=6-"));
+    SendAndWait(tail);
+    EXPECT_EQ(tail->responseCode(), 206);
+    EXPECT_EQ(tail->downloadHandler()->text(), "from the test server.\n");
+    EXPECT_EQ(server.RequestCount("/fixtures/hello.txt"), 1u);
+}
