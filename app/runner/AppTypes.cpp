@@ -1,5 +1,7 @@
 #include "app/runner/AppTypes.h"
 
+#include "engine/net/NetworkSettings.h"
+
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/launch/LaunchTypes.h"
 #include "game/stage/GameStageTypes.h"
@@ -12,6 +14,8 @@ void RegisterAppTypes() {
     Tamsel::Animations::RegisterAnimationLayerTypes();
     // The game: its framework, stage, status and start-up step.
     RegisterGameStageTypes();
+    // The engine's network settings (a data asset), kept out of the engine's own types with its library.
+    Engine::NetworkSettings::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

@@ -28,6 +28,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/net/InternetReachability.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -309,6 +310,7 @@ void HeadlessRunner::Prepare() {
         Engine::Application::setStreamingAssetsPath(m_Options.streamingAssets);
     else if (fs::is_directory(RALLUX_STREAMING_ASSETS_DIR))
         Engine::Application::setStreamingAssetsPath(RALLUX_STREAMING_ASSETS_DIR);  // the packs the build made
+    Engine::InternetReachability::SetOffline(m_Options.offline);
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
     Engine::Screen::setDpi(m_Options.dpi);
     // Before any document is read: a run and the content check know the same types.

@@ -158,6 +158,7 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->default_str("none");
     cli.add_option("--streaming-assets", streamingAssets, "Folder of the files shipped beside the app (asset packs)")
         ->default_str("the build tree's StreamingAssets");
+    cli.add_flag("--offline", offline, "The internet reads unreachable; every web request fails at once");
     // Logs.
     cli.add_option("--log-level", logLevel, "Least severe message shown: log, warning or error")
         ->check(CLI::IsMember({"log", "warning", "error"}));

@@ -54,6 +54,7 @@ struct RunnerOptions {
     std::vector<FrameFile> sceneDumps;     // loaded scenes (JSON) to write
     std::string audioCapture;              // the master mix (WAV) to write at the end of the run
     std::string streamingAssets;           // files shipped beside the app (asset packs); empty: the build's
+    bool offline = false;                  // the internet reads unreachable and every web request fails at once
     std::string buildPack;                 // a folder of resources to build into an asset pack, then stop
     std::string packOut;                   // the pack file --build-pack writes
     bool checkContent = false;             // check every content document and stop
