@@ -248,6 +248,10 @@ void RectTransform::OnAfterDeserialize() {
     Finite(pivot, {0.5f, 0.5f}, *this, "pivot");
     Finite(sizeDelta, {0.0f, 0.0f}, *this, "sizeDelta");
     Finite(m_Anchored, {0.0f, 0.0f}, *this, "anchoredPosition");
+    // Read or copied: the anchored position (0, 0 when the document leaves it
+    // out) places the transform at the element's first look.
+    m_AnchoredFromData = true;
+    m_Synced = false;
 }
 
 void RectTransform::DescribeFields(FieldTable<RectTransform>& f) {

@@ -11,9 +11,10 @@
 // rectangle, the anchors or the pivot change, the transform's local position
 // follows on the next read of the anchored position or the world corners,
 // and at the canvas update of every frame; moving the transform directly
-// moves the anchored position with it. A document may set the anchored
-// position ("anchoredPosition"); it then places the transform once the
-// element is under its parent.
+// moves the anchored position with it. A rectangle read from a document or
+// copied places its transform by its anchored position ("anchoredPosition",
+// (0, 0) when left out) once it is under its parent; its transform's local
+// x and y in the document do not count.
 //
 // When the rectangle's size or placement in its own space changes, the UI
 // behaviours on its object hear of it (OnRectTransformDimensionsChange): at

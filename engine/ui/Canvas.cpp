@@ -164,6 +164,8 @@ void Canvas::PlaceRoot() {
     const RenderMode mode = EffectiveRenderMode();
     if (mode == RenderMode::WorldSpace) return;
     const RectTransform* rect = GetComponent<RectTransform>();
+    // The rectangle takes its anchored position first, so the placement below is what it keeps.
+    if (rect) rect->SyncPosition();
     const Vector2 pivot = rect ? rect->pivot : Vector2(0.5f, 0.5f);
     const Vector2 units = size();
     const Rect pixels = pixelRect();
