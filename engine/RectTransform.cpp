@@ -13,16 +13,12 @@ namespace Engine {
 
 namespace {
 
-const RectTransform* ParentRect(const Component& self) {
-    const Transform* transform = self.transform();
-    const Transform* parent = transform ? transform->parent() : nullptr;
-    return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
-}
+const RectTransform* ParentRect(const RectTransform& self) { return self.parentRect(); }
 
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 /// The size of the parent's rectangle (none: zero).
-Vector2 ParentSize(const Component& self) {
+Vector2 ParentSize(const RectTransform& self) {
     const RectTransform* parent = ParentRect(self);
     return parent ? parent->rect().size() : Vector2{0.0f, 0.0f};
 }
@@ -51,6 +47,21 @@ void TellUIBehaviours(const GameObject& object, Call call) {
 }
 
 }  // namespace
+
+const RectTransform* RectTransform::parentRect() const {
+    const Transform* t = transform();
+    const Transform* parent = t ? t->parent() : nullptr;
+    if (parent == nullptr) return nullptr;
+    // The parent's components are looked through again only when they changed.
+    const GameObject* object = parent->gameObject();
+    const std::size_t count = object->components().size();
+    if (parent != m_ParentCacheTransform || count != m_ParentCacheCount || !m_ParentCacheRect) {
+        m_ParentCacheTransform = parent;
+        m_ParentCacheCount = count;
+        m_ParentCacheRect = object->GetComponent<RectTransform>();
+    }
+    return m_ParentCacheRect.get();
+}
 
 Rect RectTransform::rect() const {
     Vector2 size = sizeDelta + (anchorMax - anchorMin) * ParentSize(*this);

@@ -74,6 +74,9 @@ public:
     /// The same corners in world space, through the object's transform.
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    /// The rectangle of the parent object, or null.
+    const RectTransform* parentRect() const;
+
     /// Puts the transform where the anchored position says and tells the UI
     /// behaviours when the rectangle changed since the last look.
     void ForceUpdateRectTransforms();
@@ -108,6 +111,11 @@ private:
     mutable Vector2 m_SyncReference{0.0f, 0.0f};  // anchor reference at the last look
     mutable Vector2 m_SyncLocal{0.0f, 0.0f};      // local x, y placed at the last look
     mutable const Transform* m_SyncParent = nullptr;
+
+    // The parent's rectangle, looked up again when the parent or its components change.
+    mutable const Transform* m_ParentCacheTransform = nullptr;
+    mutable std::size_t m_ParentCacheCount = 0;
+    mutable Ref<RectTransform> m_ParentCacheRect;
 
     // What the change notices compare with.
     bool m_HasLastRect = false;

@@ -21,6 +21,7 @@
 #include "engine/render/Rasterizer.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -173,7 +174,9 @@ private:
 
         m_Block.Clear();
         m_Block.SetColor("_Color", tint * (material->HasColor("_Color") ? material->GetColor("_Color") : Color::white));
-        m_Block.SetTexture("_MainTex", renderer->GetTexture() ? renderer->GetTexture() : graphic.mainTexture());
+        std::shared_ptr<Texture> texture = renderer->GetTexture() ? renderer->GetTexture() : graphic.mainTexture();
+        if (texture == m_White) texture.reset();  // white multiplies nothing: no sampling
+        m_Block.SetTexture("_MainTex", std::move(texture));
 
         Rasterizer raster(*m_View.target, clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0);
         Rasterizer::DrawCall call;
@@ -190,6 +193,7 @@ private:
     const CanvasView& m_View;
     Canvas& m_Canvas;
     MaterialPropertyBlock m_Block;
+    std::shared_ptr<Texture> m_White = Texture2D::whiteTexture();
 };
 
 void PaintBatches(std::vector<CanvasBatch>& batches, const CanvasView& view) {

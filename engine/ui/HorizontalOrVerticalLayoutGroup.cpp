@@ -25,9 +25,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(const RectTransform& child, 
         preferred = min;
         flexible = 0.0f;
     } else {
-        min = LayoutUtility::GetMinSize(&child, axis);
-        preferred = LayoutUtility::GetPreferredSize(&child, axis);
-        flexible = LayoutUtility::GetFlexibleSize(&child, axis);
+        LayoutUtility::GetSizes(&child, axis, min, preferred, flexible);
     }
     if (childForceExpand) flexible = std::max(flexible, 1.0f);
 }

@@ -46,9 +46,10 @@ void EnabledOf(const GameObject& object, std::vector<I*>& out) {
 template <typename I>
 bool HasEnabled(const RectTransform* rect) {
     if (rect == nullptr || !IsAlive(rect->gameObject())) return false;
-    std::vector<I*> found;
-    EnabledOf<I>(*rect->gameObject(), found);
-    return !found.empty();
+    for (const auto& component : rect->gameObject()->components())
+        if (!component->IsDestroyed() && dynamic_cast<const I*>(component.get()) && Participates(component.get()))
+            return true;
+    return false;
 }
 
 RectTransform* ChildRect(const Transform& transform, int index) {

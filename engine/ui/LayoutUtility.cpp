@@ -20,13 +20,11 @@ float LayoutPropertyOf(const RectTransform* rect, Property property, float defau
     float best = defaultValue;
     int bestPriority = INT_MIN;
     for (const auto& component : rect->gameObject()->components()) {
-        const auto* element = dynamic_cast<const ILayoutElement*>(component.get());
-        if (element == nullptr || component->IsDestroyed()) continue;
-        if (const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
-            behaviour && !behaviour->isActiveAndEnabled())
-            continue;
-        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(component.get());
-            ignorer && ignorer->ignoreLayout())
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour == nullptr || component->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
+        const auto* element = dynamic_cast<const ILayoutElement*>(behaviour);
+        if (element == nullptr) continue;
+        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(behaviour); ignorer && ignorer->ignoreLayout())
             continue;
         const int priority = element->layoutPriority();
         if (priority < bestPriority) continue;
@@ -41,7 +39,42 @@ float LayoutPropertyOf(const RectTransform* rect, Property property, float defau
     return best;
 }
 
+/// One property's choice among the elements, fed element by element.
+struct LayoutChoice {
+    float best;
+    int bestPriority = INT_MIN;
+
+    void Offer(float value, int priority) {
+        if (priority < bestPriority || !(value >= 0.0f)) return;
+        if (priority > bestPriority || value > best) {
+            best = value;
+            bestPriority = priority;
+        }
+    }
+};
+
 }  // namespace
+
+void LayoutUtility::GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible) {
+    min = preferred = flexible = 0.0f;
+    if (rect == nullptr || !IsAlive(rect->gameObject())) return;
+    LayoutChoice minChoice{0.0f}, preferredChoice{0.0f}, flexibleChoice{0.0f};
+    for (const auto& component : rect->gameObject()->components()) {
+        const auto* behaviour = dynamic_cast<const Behaviour*>(component.get());
+        if (behaviour == nullptr || component->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
+        const auto* element = dynamic_cast<const ILayoutElement*>(behaviour);
+        if (element == nullptr) continue;
+        if (const auto* ignorer = dynamic_cast<const ILayoutIgnorer*>(behaviour); ignorer && ignorer->ignoreLayout())
+            continue;
+        const int priority = element->layoutPriority();
+        minChoice.Offer(axis == 0 ? element->minWidth() : element->minHeight(), priority);
+        preferredChoice.Offer(axis == 0 ? element->preferredWidth() : element->preferredHeight(), priority);
+        flexibleChoice.Offer(axis == 0 ? element->flexibleWidth() : element->flexibleHeight(), priority);
+    }
+    min = minChoice.best;
+    preferred = std::max(minChoice.best, preferredChoice.best);
+    flexible = flexibleChoice.best;
+}
 
 float LayoutUtility::GetLayoutProperty(const RectTransform* rect,
                                        const std::function<float(const ILayoutElement&)>& property, float defaultValue,

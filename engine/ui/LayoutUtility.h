@@ -1,5 +1,5 @@
 // The layout sizes of a rectangle: for each of minimum, preferred and
-// flexible, the value of the enabled layout elements on its object with the
+// flexible, the value of the enabled layout elements (behaviours) on its object with the
 // highest priority (the largest among equals), negative values left out;
 // an element that ignores layout counts for nothing. The preferred size is
 // never below the minimum. No rectangle: 0.
@@ -25,6 +25,10 @@ public:
     static float GetMinHeight(const RectTransform* rect);
     static float GetPreferredHeight(const RectTransform* rect);
     static float GetFlexibleHeight(const RectTransform* rect);
+
+    /// The minimum, preferred and flexible sizes along one axis in one look
+    /// at the object's elements (the same values as the getters above).
+    static void GetSizes(const RectTransform* rect, int axis, float& min, float& preferred, float& flexible);
 
     /// The value `property` gives, chosen as above; `defaultValue` when no
     /// element gives one. `source` (when given) receives the element chosen.
