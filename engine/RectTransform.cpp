@@ -18,13 +18,13 @@ const RectTransform* ParentRect(const RectTransform& self) { return self.parentR
 Vector2 Lerp(Vector2 a, Vector2 b, Vector2 t) { return {a.x + (b.x - a.x) * t.x, a.y + (b.y - a.y) * t.y}; }
 
 /// The size of the parent's rectangle (none: zero).
-Vector2 ParentSize(const RectTransform& self) {
+Vector2 ParentRectSize(const RectTransform& self) {
     const RectTransform* parent = ParentRect(self);
     return parent ? parent->rect().size() : Vector2{0.0f, 0.0f};
 }
 
 /// Which children are active, folded into one number.
-std::uint64_t ActiveChildrenSignature(const Transform& transform) {
+std::uint64_t RectActiveChildrenSignature(const Transform& transform) {
     std::uint64_t signature = static_cast<std::uint64_t>(transform.childCount()) * 0x9E3779B97F4A7C15ull;
     for (int i = 0; i < transform.childCount(); ++i) {
         const GameObject* child = transform.GetChild(i)->gameObject();
@@ -37,7 +37,7 @@ std::uint64_t ActiveChildrenSignature(const Transform& transform) {
 
 /// Tells the enabled UI behaviours of an object through `call`.
 template <typename Call>
-void TellUIBehaviours(const GameObject& object, Call call) {
+void TellRectUIBehaviours(const GameObject& object, Call call) {
     std::vector<Ref<UIBehaviour>> listeners;
     for (const auto& component : object.components())
         if (auto* behaviour = dynamic_cast<UIBehaviour*>(component.get()))
@@ -64,7 +64,7 @@ const RectTransform* RectTransform::parentRect() const {
 }
 
 Rect RectTransform::rect() const {
-    Vector2 size = sizeDelta + (anchorMax - anchorMin) * ParentSize(*this);
+    Vector2 size = sizeDelta + (anchorMax - anchorMin) * ParentRectSize(*this);
     // A screen-space canvas at the top of its rectangles decides its own size.
     if (ParentRect(*this) == nullptr && IsAlive(gameObject()))
         if (const Canvas* canvas = gameObject()->GetComponent<Canvas>(); canvas && canvas->SizesRootRect())
@@ -174,7 +174,7 @@ void RectTransform::setOffsetMax(Vector2 offset) {
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     const int i = static_cast<int>(axis);
     SyncPosition();
-    sizeDelta[i] = size - (anchorMax[i] - anchorMin[i]) * ParentSize(*this)[i];
+    sizeDelta[i] = size - (anchorMax[i] - anchorMin[i]) * ParentRectSize(*this)[i];
     NotifyIfChanged(true, false);
 }
 
@@ -231,15 +231,15 @@ void RectTransform::NotifyIfChanged(bool recurse, bool checkChildren) {
         m_LastRect = current;
     } else if (current != m_LastRect) {
         m_LastRect = current;
-        TellUIBehaviours(*object, [](UIBehaviour& b) { b.OnRectTransformDimensionsChange(); });
+        TellRectUIBehaviours(*object, [](UIBehaviour& b) { b.OnRectTransformDimensionsChange(); });
     }
     const Transform* t = transform();
     if (checkChildren && t != nullptr) {
-        const std::uint64_t signature = ActiveChildrenSignature(*t);
+        const std::uint64_t signature = RectActiveChildrenSignature(*t);
         if (signature != m_LastChildren) {
             const bool first = m_LastChildren == 0;
             m_LastChildren = signature;
-            if (!first) TellUIBehaviours(*object, [](UIBehaviour& b) { b.OnTransformChildrenChanged(); });
+            if (!first) TellRectUIBehaviours(*object, [](UIBehaviour& b) { b.OnTransformChildrenChanged(); });
         }
     }
     if (!recurse || t == nullptr) return;

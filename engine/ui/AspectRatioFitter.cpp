@@ -14,7 +14,7 @@ namespace Engine {
 
 namespace {
 
-Vector2 ParentRectSize(const RectTransform& rect) {
+Vector2 AspectParentSize(const RectTransform& rect) {
     const Transform* parent = rect.transform() ? rect.transform()->parent() : nullptr;
     const RectTransform* parentRect = parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
     return parentRect ? parentRect->rect().size() : Vector2::zero;
@@ -59,7 +59,7 @@ void AspectRatioFitter::UpdateRect() {
             rect->anchorMin = Vector2::zero;
             rect->anchorMax = Vector2::one;
             rect->setAnchoredPosition(Vector2::zero);
-            const Vector2 parentSize = ParentRectSize(*rect);
+            const Vector2 parentSize = AspectParentSize(*rect);
             Vector2 sizeDelta = Vector2::zero;
             if (!usable) {
                 sizeDelta = -parentSize;  // no aspect: no size

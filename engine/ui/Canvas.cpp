@@ -41,7 +41,7 @@ CanvasListState& CanvasStatics() {
     return s_State;
 }
 
-Canvas* ParentCanvas(const Canvas& canvas) {
+Canvas* CanvasParentOf(const Canvas& canvas) {
     const Transform* t = canvas.transform();
     const Transform* parent = t ? t->parent() : nullptr;
     return parent ? parent->gameObject()->GetComponentInParent<Canvas>(true) : nullptr;
@@ -103,11 +103,11 @@ void Canvas::setScaleFactor(float factor) {
     m_ScaleFactor = factor;
 }
 
-bool Canvas::isRootCanvas() const { return ParentCanvas(*this) == nullptr; }
+bool Canvas::isRootCanvas() const { return CanvasParentOf(*this) == nullptr; }
 
 Canvas* Canvas::rootCanvas() const {
     Canvas* top = const_cast<Canvas*>(this);
-    for (Canvas* up = ParentCanvas(*top); up != nullptr; up = ParentCanvas(*up)) top = up;
+    for (Canvas* up = CanvasParentOf(*top); up != nullptr; up = CanvasParentOf(*up)) top = up;
     return top;
 }
 
@@ -150,7 +150,7 @@ Vector2 Canvas::size() const {
 namespace {
 
 /// Gives the transform a world scale of `scale` on every axis, whatever its parents' scale.
-void SetWorldScale(Transform& t, float scale) {
+void CanvasSetWorldScale(Transform& t, float scale) {
     Vector3 parentScale = t.parent() ? t.parent()->lossyScale() : Vector3::one;
     auto axis = [scale](float p) { return p != 0.0f ? scale / p : scale; };
     t.setLocalScale({axis(parentScale.x), axis(parentScale.y), axis(parentScale.z)});
@@ -174,7 +174,7 @@ void Canvas::PlaceRoot() {
         const float scale = scaleFactor();
         t->SetPositionAndRotation({pixels.x + pivot.x * units.x * scale, pixels.y + pivot.y * units.y * scale, 0.0f},
                                   Quaternion::identity);
-        SetWorldScale(*t, scale);
+        CanvasSetWorldScale(*t, scale);
         return;
     }
     // In front of the camera, filling its view at the plane distance.
@@ -190,7 +190,7 @@ void Canvas::PlaceRoot() {
     const Vector3 position =
         centre + ct->right() * ((pivot.x - 0.5f) * viewWidth) + ct->up() * ((pivot.y - 0.5f) * viewHeight);
     t->SetPositionAndRotation(position, ct->rotation());
-    SetWorldScale(*t, scale);
+    CanvasSetWorldScale(*t, scale);
 }
 
 Canvas* Canvas::Of(const Component& component) {

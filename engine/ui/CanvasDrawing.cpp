@@ -44,24 +44,24 @@ CanvasDrawing::Stats& CanvasDrawingStats() {
 }
 
 /// A pixel rectangle, half-open.
-struct PixelRect {
+struct CanvasPixelRect {
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Empty() const { return x0 >= x1 || y0 >= y1; }
-    PixelRect Intersect(const PixelRect& o) const {
+    CanvasPixelRect Intersect(const CanvasPixelRect& o) const {
         return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
     }
 };
 
 /// Where one canvas is drawn: the target, its viewport and the projection of
 /// world points to its clip space.
-struct CanvasView {
+struct CanvasDrawView {
     RenderTexture* target = nullptr;
-    PixelRect viewport;
+    CanvasPixelRect viewport;
     Matrix4x4 viewProjection;
 };
 
 /// One canvas to draw and what orders it.
-struct CanvasBatch {
+struct CanvasDrawBatch {
     Canvas* canvas = nullptr;
     int order = 0;
     float distance = 0.0f;
@@ -70,7 +70,7 @@ struct CanvasBatch {
 
 /// Overlay space: world x, y are screen pixels; every point lies at the near
 /// plane, so the scene's depth never hides the overlay.
-Matrix4x4 OverlayProjection(int width, int height) {
+Matrix4x4 CanvasOverlayProjection(int width, int height) {
     Matrix4x4 m = Matrix4x4::zero;
     m.m00 = 2.0f / static_cast<float>(std::max(width, 1));
     m.m03 = -1.0f;
@@ -83,7 +83,7 @@ Matrix4x4 OverlayProjection(int width, int height) {
 
 /// The projection that maps the viewport's clip space into a scissor
 /// rectangle inside it (the rasterizer's viewport is its scissor).
-Matrix4x4 IntoScissor(const PixelRect& viewport, const PixelRect& scissor) {
+Matrix4x4 CanvasIntoScissor(const CanvasPixelRect& viewport, const CanvasPixelRect& scissor) {
     Matrix4x4 t = Matrix4x4::identity;
     const float vw = static_cast<float>(viewport.x1 - viewport.x0);
     const float vh = static_cast<float>(viewport.y1 - viewport.y0);
@@ -98,7 +98,7 @@ Matrix4x4 IntoScissor(const PixelRect& viewport, const PixelRect& scissor) {
 
 /// The pixels a rectangle (in its own space) covers on the view; the whole
 /// viewport when a corner lies behind the camera.
-PixelRect ScreenRectOf(const RectTransform& rect, const Rect& local, const CanvasView& view) {
+CanvasPixelRect CanvasScreenRectOf(const RectTransform& rect, const Rect& local, const CanvasDrawView& view) {
     const Transform* t = rect.transform();
     const Matrix4x4 toClip = view.viewProjection * t->localToWorldMatrix();
     float minX = std::numeric_limits<float>::infinity(), minY = minX;
@@ -120,7 +120,7 @@ PixelRect ScreenRectOf(const RectTransform& rect, const Rect& local, const Canva
         maxY = std::max(maxY, py);
     }
     if (!std::isfinite(minX) || !std::isfinite(maxX) || !std::isfinite(minY) || !std::isfinite(maxY))
-        return PixelRect{};
+        return CanvasPixelRect{};
     auto px = [](float v) { return static_cast<int>(std::clamp(std::round(v), -1e9f, 1e9f)); };
     return {px(minX), px(minY), px(maxX), px(maxY)};
 }
@@ -128,7 +128,7 @@ PixelRect ScreenRectOf(const RectTransform& rect, const Rect& local, const Canva
 /// Draws one canvas's graphics into its view.
 class CanvasPainter {
 public:
-    CanvasPainter(const CanvasView& view, Canvas& canvas) : m_View(view), m_Canvas(canvas) {}
+    CanvasPainter(const CanvasDrawView& view, Canvas& canvas) : m_View(view), m_Canvas(canvas) {}
 
     void Paint() {
         Transform* t = m_Canvas.transform();
@@ -140,7 +140,7 @@ public:
     }
 
 private:
-    void Visit(Transform& t, float alpha, PixelRect clip, bool top) {
+    void Visit(Transform& t, float alpha, CanvasPixelRect clip, bool top) {
         GameObject* go = t.gameObject();
         if (!go->activeInHierarchy()) return;
         if (Canvas* nested = go->GetComponent<Canvas>(); nested && !top) {
@@ -154,16 +154,16 @@ private:
         if (Graphic* graphic = go->GetComponent<Graphic>(); graphic && graphic->isActiveAndEnabled())
             if (!masking || mask->showMaskGraphic) Draw(*graphic, alpha, graphic->maskable ? clip : m_View.viewport);
 
-        PixelRect childClip = clip;
+        CanvasPixelRect childClip = clip;
         if (const RectTransform* rect = go->GetComponent<RectTransform>()) {
-            if (masking) childClip = childClip.Intersect(ScreenRectOf(*rect, rect->rect(), m_View));
+            if (masking) childClip = childClip.Intersect(CanvasScreenRectOf(*rect, rect->rect(), m_View));
             if (const RectMask2D* rectMask = go->GetComponent<RectMask2D>(); rectMask && rectMask->isActiveAndEnabled())
-                childClip = childClip.Intersect(ScreenRectOf(*rect, rectMask->ClipRect(), m_View));
+                childClip = childClip.Intersect(CanvasScreenRectOf(*rect, rectMask->ClipRect(), m_View));
         }
         for (int i = 0; i < t.childCount(); ++i) Visit(*t.GetChild(i), alpha, childClip, false);
     }
 
-    void Draw(const Graphic& graphic, float alpha, const PixelRect& clip) {
+    void Draw(const Graphic& graphic, float alpha, const CanvasPixelRect& clip) {
         const CanvasRenderer* renderer = graphic.GetComponent<CanvasRenderer>();
         if (renderer == nullptr || renderer->cull || !renderer->hasGeometry() || clip.Empty()) return;
         Color tint = renderer->GetColor();
@@ -182,7 +182,7 @@ private:
         Rasterizer::DrawCall call;
         call.mesh = renderer->mesh().get();
         call.model = graphic.transform()->localToWorldMatrix();
-        call.viewProjection = IntoScissor(m_View.viewport, clip) * m_View.viewProjection;
+        call.viewProjection = CanvasIntoScissor(m_View.viewport, clip) * m_View.viewProjection;
         call.material = material.get();
         call.block = &m_Block;
         call.twoSided = true;
@@ -190,20 +190,20 @@ private:
         ++CanvasDrawingStats().graphics;
     }
 
-    const CanvasView& m_View;
+    const CanvasDrawView& m_View;
     Canvas& m_Canvas;
     MaterialPropertyBlock m_Block;
     std::shared_ptr<Texture> m_White = Texture2D::whiteTexture();
 };
 
-void PaintBatches(std::vector<CanvasBatch>& batches, const CanvasView& view) {
-    std::stable_sort(batches.begin(), batches.end(), [](const CanvasBatch& a, const CanvasBatch& b) {
+void PaintCanvasBatches(std::vector<CanvasDrawBatch>& batches, const CanvasDrawView& view) {
+    std::stable_sort(batches.begin(), batches.end(), [](const CanvasDrawBatch& a, const CanvasDrawBatch& b) {
         if (a.order != b.order) return a.order < b.order;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.index < b.index;
     });
     if (view.viewport.Empty()) return;
-    for (const CanvasBatch& batch : batches) {
+    for (const CanvasDrawBatch& batch : batches) {
         CanvasPainter(view, *batch.canvas).Paint();
         ++CanvasDrawingStats().canvases;
     }
@@ -211,7 +211,7 @@ void PaintBatches(std::vector<CanvasBatch>& batches, const CanvasView& view) {
 
 /// True for the canvases drawn as a canvas of their own: roots and nested
 /// canvases that override sorting.
-bool DrawsOnItsOwn(const Canvas& canvas) { return canvas.isRootCanvas() || canvas.overrideSorting; }
+bool CanvasDrawsOnItsOwn(const Canvas& canvas) { return canvas.isRootCanvas() || canvas.overrideSorting; }
 
 }  // namespace
 
@@ -225,10 +225,10 @@ void CanvasDrawing::DrawCanvases() {
         RenderTexture* target = camera->targetTexture ? camera->targetTexture.get() : &RenderPipeline::ScreenBuffer();
         if (target->lastWriteFrame() != frame) continue;
         const Matrix4x4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-        std::vector<CanvasBatch> batches;
+        std::vector<CanvasDrawBatch> batches;
         for (std::size_t i = 0; i < canvases.size(); ++i) {
             Canvas* canvas = canvases[i];
-            if (!DrawsOnItsOwn(*canvas)) continue;
+            if (!CanvasDrawsOnItsOwn(*canvas)) continue;
             const RenderMode mode = canvas->EffectiveRenderMode();
             const bool seen = mode == RenderMode::ScreenSpaceCamera
                                   ? canvas->RenderCamera() == camera
@@ -242,30 +242,30 @@ void CanvasDrawing::DrawCanvases() {
         const Rect pr = camera->pixelRect();
         const int x = static_cast<int>(std::lround(pr.x));
         const int y = static_cast<int>(std::lround(pr.y));
-        CanvasView view{
+        CanvasDrawView view{
             target,
             {x, y, static_cast<int>(std::lround(pr.x + pr.width)), static_cast<int>(std::lround(pr.y + pr.height))},
             viewProjection};
         view.viewport = view.viewport.Intersect({0, 0, target->width(), target->height()});
         target->BeginRender();
-        PaintBatches(batches, view);
+        PaintCanvasBatches(batches, view);
         target->EndRender();
         target->MarkWritten();
     }
 
     // Over the screen.
-    std::vector<CanvasBatch> overlays;
+    std::vector<CanvasDrawBatch> overlays;
     for (std::size_t i = 0; i < canvases.size(); ++i)
-        if (DrawsOnItsOwn(*canvases[i]) && canvases[i]->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay)
+        if (CanvasDrawsOnItsOwn(*canvases[i]) && canvases[i]->EffectiveRenderMode() == RenderMode::ScreenSpaceOverlay)
             overlays.push_back({canvases[i], canvases[i]->EffectiveSortingOrder(), 0.0f, i});
     if (overlays.empty()) return;
     RenderTexture& screen = RenderPipeline::ScreenBuffer();
     screen.BeginRender();
     if (screen.lastWriteFrame() != frame)
         Rasterizer(screen, 0, 0, screen.width(), screen.height()).Clear(true, true, Color::black);
-    const CanvasView view{
-        &screen, {0, 0, screen.width(), screen.height()}, OverlayProjection(screen.width(), screen.height())};
-    PaintBatches(overlays, view);
+    const CanvasDrawView view{
+        &screen, {0, 0, screen.width(), screen.height()}, CanvasOverlayProjection(screen.width(), screen.height())};
+    PaintCanvasBatches(overlays, view);
     screen.EndRender();
     screen.MarkWritten();
 }

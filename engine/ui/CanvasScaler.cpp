@@ -14,7 +14,7 @@ namespace Engine {
 namespace {
 
 /// Units of the physical mode per inch.
-float UnitsPerInch(CanvasScaler::Unit unit) {
+float ScalerUnitsPerInch(CanvasScaler::Unit unit) {
     switch (unit) {
         case CanvasScaler::Unit::Centimeters:
             return 2.54f;
@@ -31,7 +31,7 @@ float UnitsPerInch(CanvasScaler::Unit unit) {
 }
 
 /// A finite scale of zero or more; anything else is 0.
-float SafeScale(float scale) { return std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
+float ScalerSafeScale(float scale) { return std::isfinite(scale) && scale > 0.0f ? scale : 0.0f; }
 
 }  // namespace
 
@@ -41,7 +41,7 @@ float CanvasScaler::ComputeScaleFactor() const {
                                   : Vector2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
     switch (uiScaleMode) {
         case ScaleMode::ConstantPixelSize:
-            return SafeScale(scaleFactor);
+            return ScalerSafeScale(scaleFactor);
         case ScaleMode::ScaleWithScreenSize: {
             if (!(referenceResolution.x > 0.0f) || !(referenceResolution.y > 0.0f) || !(screen.x > 0.0f) ||
                 !(screen.y > 0.0f))
@@ -53,18 +53,18 @@ float CanvasScaler::ComputeScaleFactor() const {
                     // Blended on a logarithmic scale, so that 0.5 is the geometric mean.
                     const float match = Mathf::Clamp01(std::isfinite(matchWidthOrHeight) ? matchWidthOrHeight : 0.0f);
                     const float logAverage = Mathf::Lerp(std::log2(ratioX), std::log2(ratioY), match);
-                    return SafeScale(std::exp2(logAverage));
+                    return ScalerSafeScale(std::exp2(logAverage));
                 }
                 case ScreenMatchMode::Expand:
-                    return SafeScale(std::min(ratioX, ratioY));
+                    return ScalerSafeScale(std::min(ratioX, ratioY));
                 case ScreenMatchMode::Shrink:
-                    return SafeScale(std::max(ratioX, ratioY));
+                    return ScalerSafeScale(std::max(ratioX, ratioY));
             }
             return 0.0f;
         }
         case ScaleMode::ConstantPhysicalSize: {
             const float dpi = Screen::dpi() > 0.0f ? Screen::dpi() : fallbackScreenDPI;
-            return SafeScale(dpi / UnitsPerInch(physicalUnit));
+            return ScalerSafeScale(dpi / ScalerUnitsPerInch(physicalUnit));
         }
     }
     return 1.0f;
@@ -76,7 +76,7 @@ void CanvasScaler::Handle() {
     canvas->setScaleFactor(ComputeScaleFactor());
     float pixelsPerUnit = referencePixelsPerUnit;
     if (uiScaleMode == ScaleMode::ConstantPhysicalSize && defaultSpriteDPI > 0.0f)
-        pixelsPerUnit = referencePixelsPerUnit * UnitsPerInch(physicalUnit) / defaultSpriteDPI;
+        pixelsPerUnit = referencePixelsPerUnit * ScalerUnitsPerInch(physicalUnit) / defaultSpriteDPI;
     if (std::isfinite(pixelsPerUnit) && pixelsPerUnit > 0.0f) canvas->referencePixelsPerUnit = pixelsPerUnit;
 }
 

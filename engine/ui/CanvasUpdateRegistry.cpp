@@ -19,7 +19,7 @@ namespace {
 /// marked dirty; what is still dirty after them waits for the next frame.
 constexpr int kCanvasLayoutRounds = 8;
 
-struct QueuedElement {
+struct QueuedCanvasElement {
     ICanvasElement* element = nullptr;  // null once unregistered during a pass
     std::shared_ptr<ObjectAnchor> owner;
 
@@ -27,7 +27,7 @@ struct QueuedElement {
 };
 
 struct CanvasQueue {
-    std::vector<QueuedElement> entries;
+    std::vector<QueuedCanvasElement> entries;
     std::unordered_set<ICanvasElement*> members;
 
     bool Add(ICanvasElement* element) {
@@ -38,7 +38,7 @@ struct CanvasQueue {
     }
     void Remove(ICanvasElement* element) {
         if (members.erase(element) == 0) return;
-        for (QueuedElement& entry : entries)
+        for (QueuedCanvasElement& entry : entries)
             if (entry.element == element) entry.element = nullptr;
     }
     void Clear() {
@@ -66,14 +66,14 @@ CanvasRegistryState& CanvasRegistryStatics() {
     return s_State;
 }
 
-int TransformDepth(const Transform* transform) {
+int CanvasElementDepth(const Transform* transform) {
     int depth = 0;
     for (const Transform* t = transform; t != nullptr; t = t->parent()) ++depth;
     return depth;
 }
 
-void RunStage(const std::vector<QueuedElement>& entries, CanvasUpdate stage) {
-    for (const QueuedElement& entry : entries) {
+void RunCanvasStage(const std::vector<QueuedCanvasElement>& entries, CanvasUpdate stage) {
+    for (const QueuedCanvasElement& entry : entries) {
         if (!entry.Alive()) continue;
         try {
             entry.element->Rebuild(stage);
@@ -84,8 +84,8 @@ void RunStage(const std::vector<QueuedElement>& entries, CanvasUpdate stage) {
 }
 
 template <typename Call>
-void TellEach(const std::vector<QueuedElement>& entries, Call call) {
-    for (const QueuedElement& entry : entries) {
+void TellCanvasElements(const std::vector<QueuedCanvasElement>& entries, Call call) {
+    for (const QueuedCanvasElement& entry : entries) {
         if (!entry.Alive()) continue;
         try {
             call(*entry.element);
@@ -133,28 +133,29 @@ void CanvasUpdateRegistry::PerformUpdate() {
     for (int round = 0; round < kCanvasLayoutRounds && !s.layout.entries.empty(); ++round) {
         // Elements of this round stay members until it ends, so marking one
         // of them again meanwhile adds nothing; new ones go to the next round.
-        std::vector<QueuedElement> batch;
+        std::vector<QueuedCanvasElement> batch;
         batch.swap(s.layout.entries);
-        std::erase_if(batch, [](const QueuedElement& entry) { return !entry.Alive(); });
-        std::stable_sort(batch.begin(), batch.end(), [](const QueuedElement& a, const QueuedElement& b) {
-            return TransformDepth(a.element->ElementTransform()) < TransformDepth(b.element->ElementTransform());
+        std::erase_if(batch, [](const QueuedCanvasElement& entry) { return !entry.Alive(); });
+        std::stable_sort(batch.begin(), batch.end(), [](const QueuedCanvasElement& a, const QueuedCanvasElement& b) {
+            return CanvasElementDepth(a.element->ElementTransform()) <
+                   CanvasElementDepth(b.element->ElementTransform());
         });
         for (CanvasUpdate stage : {CanvasUpdate::Prelayout, CanvasUpdate::Layout, CanvasUpdate::PostLayout})
-            RunStage(batch, stage);
-        TellEach(batch, [](ICanvasElement& element) { element.LayoutComplete(); });
+            RunCanvasStage(batch, stage);
+        TellCanvasElements(batch, [](ICanvasElement& element) { element.LayoutComplete(); });
         s.layout.members.clear();
-        for (const QueuedElement& entry : s.layout.entries)
+        for (const QueuedCanvasElement& entry : s.layout.entries)
             if (entry.element != nullptr) s.layout.members.insert(entry.element);
     }
     s.performingLayout = false;
 
     // Graphics: those marked from here on wait for the next pass.
     s.performingGraphic = true;
-    std::vector<QueuedElement> batch;
+    std::vector<QueuedCanvasElement> batch;
     batch.swap(s.graphic.entries);
     s.graphic.members.clear();
-    for (CanvasUpdate stage : {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender}) RunStage(batch, stage);
-    TellEach(batch, [](ICanvasElement& element) { element.GraphicUpdateComplete(); });
+    for (CanvasUpdate stage : {CanvasUpdate::PreRender, CanvasUpdate::LatePreRender}) RunCanvasStage(batch, stage);
+    TellCanvasElements(batch, [](ICanvasElement& element) { element.GraphicUpdateComplete(); });
     s.performingGraphic = false;
     std::swap(s.graphic, s.nextGraphic);
     s.nextGraphic.Clear();

@@ -12,13 +12,13 @@ namespace Engine {
 
 namespace {
 
-int CeilCount(int count, int per) {
+int GridCeilCount(int count, int per) {
     if (per <= 0) return count;
     return static_cast<int>((static_cast<long long>(count) + per - 1) / per);
 }
 
 /// How many cells of `cell` with `spacing` fit into `room` (at least 1).
-int CellsThatFit(float room, float cell, float spacing) {
+int GridCellsThatFit(float room, float cell, float spacing) {
     if (cell + spacing <= 0.0f) return INT_MAX;
     const float fit = std::floor((room + spacing + 0.001f) / (cell + spacing));
     if (!(fit >= 1.0f)) return 1;
@@ -45,7 +45,7 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (m_Constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = m_ConstraintCount;
     } else if (m_Constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns = CeilCount(count, m_ConstraintCount);
+        minColumns = preferredColumns = GridCeilCount(count, m_ConstraintCount);
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
@@ -61,14 +61,15 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     const int count = static_cast<int>(m_RectChildren.size());
     int minRows = 0;
     if (m_Constraint == Constraint::FixedColumnCount) {
-        minRows = CeilCount(count, m_ConstraintCount);
+        minRows = GridCeilCount(count, m_ConstraintCount);
     } else if (m_Constraint == Constraint::FixedRowCount) {
         minRows = m_ConstraintCount;
     } else {
         const RectTransform* self = rectTransform();
         const float width = self ? self->rect().width : 0.0f;
-        const int columns = CellsThatFit(width - static_cast<float>(padding.horizontal()), m_CellSize.x, m_Spacing.x);
-        minRows = CeilCount(count, columns);
+        const int columns =
+            GridCellsThatFit(width - static_cast<float>(padding.horizontal()), m_CellSize.x, m_Spacing.x);
+        minRows = GridCeilCount(count, columns);
     }
     const float minSpace = static_cast<float>(padding.vertical()) +
                            (m_CellSize.y + m_Spacing.y) * static_cast<float>(minRows) - m_Spacing.y;
@@ -94,13 +95,13 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     int cellCountY = 1;
     if (m_Constraint == Constraint::FixedColumnCount) {
         cellCountX = m_ConstraintCount;
-        if (count > cellCountX) cellCountY = CeilCount(count, cellCountX);
+        if (count > cellCountX) cellCountY = GridCeilCount(count, cellCountX);
     } else if (m_Constraint == Constraint::FixedRowCount) {
         cellCountY = m_ConstraintCount;
-        if (count > cellCountY) cellCountX = CeilCount(count, cellCountY);
+        if (count > cellCountY) cellCountX = GridCeilCount(count, cellCountY);
     } else {
-        cellCountX = CellsThatFit(size.x - static_cast<float>(padding.horizontal()), m_CellSize.x, m_Spacing.x);
-        cellCountY = CellsThatFit(size.y - static_cast<float>(padding.vertical()), m_CellSize.y, m_Spacing.y);
+        cellCountX = GridCellsThatFit(size.x - static_cast<float>(padding.horizontal()), m_CellSize.x, m_Spacing.x);
+        cellCountY = GridCellsThatFit(size.y - static_cast<float>(padding.vertical()), m_CellSize.y, m_Spacing.y);
     }
     const int cornerX = static_cast<int>(m_StartCorner) % 2;
     const int cornerY = static_cast<int>(m_StartCorner) / 2;
@@ -108,11 +109,11 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (m_StartAxis == Axis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualCellCountX = std::clamp(cellCountX, 1, count);
-        actualCellCountY = std::clamp(cellCountY, 1, CeilCount(count, cellsPerMainAxis));
+        actualCellCountY = std::clamp(cellCountY, 1, GridCeilCount(count, cellsPerMainAxis));
     } else {
         cellsPerMainAxis = cellCountY;
         actualCellCountY = std::clamp(cellCountY, 1, count);
-        actualCellCountX = std::clamp(cellCountX, 1, CeilCount(count, cellsPerMainAxis));
+        actualCellCountX = std::clamp(cellCountX, 1, GridCeilCount(count, cellsPerMainAxis));
     }
     const Vector2 requiredSpace{
         static_cast<float>(actualCellCountX) * m_CellSize.x + static_cast<float>(actualCellCountX - 1) * m_Spacing.x,

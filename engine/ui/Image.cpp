@@ -22,7 +22,7 @@ namespace {
 constexpr int kImageMaxTiles = 16384;
 
 /// Borders shrunk in proportion where the rectangle is smaller than both together.
-Vector4 AdjustedBorders(Vector4 border, const Rect& rect) {
+Vector4 ImageAdjustedBorders(Vector4 border, const Rect& rect) {
     const float sizes[2] = {rect.width, rect.height};
     for (int axis = 0; axis < 2; ++axis) {
         const float sum = border[axis] + border[axis + 2];
@@ -36,7 +36,7 @@ Vector4 AdjustedBorders(Vector4 border, const Rect& rect) {
 }
 
 /// The point where a ray from `centre` at `degrees` leaves the rectangle.
-Vector2 RayExit(const Rect& rect, Vector2 centre, float degrees) {
+Vector2 ImageRayExit(const Rect& rect, Vector2 centre, float degrees) {
     const float radians = degrees * Mathf::Deg2Rad;
     const Vector2 dir{std::cos(radians), std::sin(radians)};
     float t = INFINITY;
@@ -221,7 +221,7 @@ void Image::GenerateSliced(VertexHelper& vh, bool tiled) const {
     const Rect r = GetPixelAdjustedRect();
     const Sprite* sprite = overrideSprite().get();
     const float ppu = pixelsPerUnit();
-    const Vector4 b = AdjustedBorders(sprite->border() / ppu, r);
+    const Vector4 b = ImageAdjustedBorders(sprite->border() / ppu, r);
     const Vector4 outer = OuterUV();
     const Vector4 inner = InnerUV();
     const float xs[4] = {r.xMin(), r.xMin() + b.x, r.xMax() - b.z, r.xMax()};
@@ -322,7 +322,7 @@ void Image::GenerateFilled(VertexHelper& vh) const {
     const int centreIndex = vh.currentVertCount();
     vh.AddVert({centre.x, centre.y, 0.0f}, m_Color, uvAt(centre));
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        const Vector2 p = RayExit(r, centre, angles[i]);
+        const Vector2 p = ImageRayExit(r, centre, angles[i]);
         vh.AddVert({p.x, p.y, 0.0f}, m_Color, uvAt(p));
         if (i > 0)
             vh.AddTriangle(centreIndex, centreIndex + static_cast<int>(i), centreIndex + static_cast<int>(i) + 1);

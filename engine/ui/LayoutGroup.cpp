@@ -15,7 +15,7 @@ namespace Engine {
 namespace {
 
 /// True when an enabled ignorer on the child leaves it out of the layout.
-bool IgnoredByLayout(const GameObject& child) {
+bool LayoutIgnores(const GameObject& child) {
     bool any = false;
     bool keeps = false;
     for (const auto& component : child.components()) {
@@ -30,7 +30,7 @@ bool IgnoredByLayout(const GameObject& child) {
 }
 
 /// A finite size of zero or more.
-float SafeSize(float size) { return std::isfinite(size) && size > 0.0f ? size : 0.0f; }
+float LayoutSafeSize(float size) { return std::isfinite(size) && size > 0.0f ? size : 0.0f; }
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
     for (int i = 0; i < t->childCount(); ++i) {
         GameObject* child = t->GetChild(i)->gameObject();
         RectTransform* rect = child->GetComponent<RectTransform>();
-        if (rect == nullptr || !child->activeInHierarchy() || IgnoredByLayout(*child)) continue;
+        if (rect == nullptr || !child->activeInHierarchy() || LayoutIgnores(*child)) continue;
         m_RectChildren.push_back(rect);
     }
 }
@@ -68,13 +68,13 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
     const float requiredSpace =
         requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding.horizontal() : padding.vertical());
     const RectTransform* rect = rectTransform();
-    const float availableSpace = rect ? SafeSize(rect->rect().size()[axis]) : 0.0f;
+    const float availableSpace = rect ? LayoutSafeSize(rect->rect().size()[axis]) : 0.0f;
     const float surplusSpace = availableSpace - requiredSpace;
     return static_cast<float>(axis == 0 ? padding.left : padding.top) + surplusSpace * GetAlignmentOnAxis(axis);
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size, float scaleFactor) {
-    size = SafeSize(size);
+    size = LayoutSafeSize(size);
     child.SyncPosition();
     child.anchorMin = {0.0f, 1.0f};
     child.anchorMax = {0.0f, 1.0f};

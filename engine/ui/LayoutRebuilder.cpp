@@ -30,60 +30,60 @@ LayoutRebuilderState& LayoutRebuilderStatics() {
 }
 
 /// True for a component that takes part: not a behaviour, or an enabled one.
-bool Participates(const Component* component) {
+bool LayoutParticipates(const Component* component) {
     const auto* behaviour = dynamic_cast<const Behaviour*>(component);
     return behaviour == nullptr || behaviour->isActiveAndEnabled();
 }
 
 template <typename I>
-void EnabledOf(const GameObject& object, std::vector<I*>& out) {
+void LayoutEnabledOf(const GameObject& object, std::vector<I*>& out) {
     out.clear();
     for (const auto& component : object.components())
-        if (!component->IsDestroyed() && Participates(component.get()))
+        if (!component->IsDestroyed() && LayoutParticipates(component.get()))
             if (I* i = dynamic_cast<I*>(component.get())) out.push_back(i);
 }
 
 template <typename I>
-bool HasEnabled(const RectTransform* rect) {
+bool LayoutHasEnabled(const RectTransform* rect) {
     if (rect == nullptr || !IsAlive(rect->gameObject())) return false;
     for (const auto& component : rect->gameObject()->components())
-        if (!component->IsDestroyed() && dynamic_cast<const I*>(component.get()) && Participates(component.get()))
+        if (!component->IsDestroyed() && dynamic_cast<const I*>(component.get()) && LayoutParticipates(component.get()))
             return true;
     return false;
 }
 
-RectTransform* ChildRect(const Transform& transform, int index) {
+RectTransform* LayoutChildRect(const Transform& transform, int index) {
     return transform.GetChild(index)->gameObject()->GetComponent<RectTransform>();
 }
 
 /// The input steps: children first, where the layout goes on below.
 template <typename Step>
-void PerformLayoutCalculation(RectTransform* rect, Step step) {
+void PerformLayoutCalculationOf(RectTransform* rect, Step step) {
     if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return;
     std::vector<ILayoutElement*> elements;
-    EnabledOf<ILayoutElement>(*rect->gameObject(), elements);
-    if (elements.empty() && !HasEnabled<ILayoutGroup>(rect)) return;
+    LayoutEnabledOf<ILayoutElement>(*rect->gameObject(), elements);
+    if (elements.empty() && !LayoutHasEnabled<ILayoutGroup>(rect)) return;
     const Transform* t = rect->transform();
-    for (int i = 0; i < t->childCount(); ++i) PerformLayoutCalculation(ChildRect(*t, i), step);
+    for (int i = 0; i < t->childCount(); ++i) PerformLayoutCalculationOf(LayoutChildRect(*t, i), step);
     for (ILayoutElement* element : elements) step(*element);
 }
 
 /// The placement steps: the object's own fitters, then its groups, then the children.
 template <typename Step>
-void PerformLayoutControl(RectTransform* rect, Step step) {
+void PerformLayoutControlOf(RectTransform* rect, Step step) {
     if (rect == nullptr || !rect->gameObject()->activeInHierarchy()) return;
     std::vector<ILayoutController*> controllers;
-    EnabledOf<ILayoutController>(*rect->gameObject(), controllers);
+    LayoutEnabledOf<ILayoutController>(*rect->gameObject(), controllers);
     if (controllers.empty()) return;
     for (ILayoutController* controller : controllers)
         if (dynamic_cast<ILayoutSelfController*>(controller)) step(*controller);
     for (ILayoutController* controller : controllers)
         if (!dynamic_cast<ILayoutSelfController*>(controller)) step(*controller);
     const Transform* t = rect->transform();
-    for (int i = 0; i < t->childCount(); ++i) PerformLayoutControl(ChildRect(*t, i), step);
+    for (int i = 0; i < t->childCount(); ++i) PerformLayoutControlOf(LayoutChildRect(*t, i), step);
 }
 
-RectTransform* ParentRectOf(const RectTransform* rect) {
+RectTransform* LayoutParentRect(const RectTransform* rect) {
     const Transform* parent = rect->transform() ? rect->transform()->parent() : nullptr;
     return parent ? parent->gameObject()->GetComponent<RectTransform>() : nullptr;
 }
@@ -99,10 +99,10 @@ void LayoutRebuilder::Rebuild(CanvasUpdate executing) {
     if (executing != CanvasUpdate::Layout) return;
     RectTransform* rect = m_ToRebuild.get();
     if (rect == nullptr) return;
-    PerformLayoutCalculation(rect, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    PerformLayoutControl(rect, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    PerformLayoutCalculation(rect, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    PerformLayoutControl(rect, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    PerformLayoutCalculationOf(rect, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+    PerformLayoutControlOf(rect, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+    PerformLayoutCalculationOf(rect, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+    PerformLayoutControlOf(rect, [](ILayoutController& c) { c.SetLayoutVertical(); });
 }
 
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
@@ -114,10 +114,10 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* layoutRoot) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform* rect) {
     if (!IsAlive(rect) || !IsAlive(rect->gameObject())) return;
     RectTransform* root = rect;
-    for (RectTransform* parent = ParentRectOf(root); parent != nullptr && HasEnabled<ILayoutGroup>(parent);
-         parent = ParentRectOf(root))
+    for (RectTransform* parent = LayoutParentRect(root); parent != nullptr && LayoutHasEnabled<ILayoutGroup>(parent);
+         parent = LayoutParentRect(root))
         root = parent;
-    if (root == rect && !HasEnabled<ILayoutController>(root)) return;
+    if (root == rect && !LayoutHasEnabled<ILayoutController>(root)) return;
 
     auto& rebuilders = LayoutRebuilderStatics().rebuilders;
     // Roots destroyed since the last look free their rebuilders.

@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-bool FiniteRect(const Rect& r) {
+bool RawImageFiniteRect(const Rect& r) {
     return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
 }
 
@@ -27,7 +27,7 @@ void RawImage::setTexture(std::shared_ptr<Texture> texture) {
 }
 
 void RawImage::setUvRect(Rect rect) {
-    if (!FiniteRect(rect)) {
+    if (!RawImageFiniteRect(rect)) {
         UIValueChecks::ReportNonFinite(*this, "uvRect");
         return;
     }
@@ -58,7 +58,7 @@ void RawImage::OnPopulateMesh(VertexHelper& vh) {
 
 void RawImage::OnAfterDeserialize() {
     Graphic::OnAfterDeserialize();
-    if (!FiniteRect(m_UVRect)) {
+    if (!RawImageFiniteRect(m_UVRect)) {
         UIValueChecks::ReportNonFinite(*this, "uvRect");
         m_UVRect = Rect(0.0f, 0.0f, 1.0f, 1.0f);
     }

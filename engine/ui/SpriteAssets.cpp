@@ -29,7 +29,7 @@ SpriteAssetState& SpriteAssetStatics() {
 }
 
 /// Reads `count` finite numbers from an array; false when it is something else.
-bool ReadNumbers(const nlohmann::json& value, std::size_t count, float* out) {
+bool SpriteReadNumbers(const nlohmann::json& value, std::size_t count, float* out) {
     if (!value.is_array() || value.size() != count) return false;
     for (std::size_t i = 0; i < count; ++i) {
         if (!value[i].is_number()) return false;
@@ -56,11 +56,11 @@ std::shared_ptr<Sprite> SpriteAssets::Load(const nlohmann::json& description, st
     float pivot[2] = {0.5f, 0.5f};
     float border[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     float pixelsPerUnit = 100.0f;
-    if ((description.contains("rect") && !ReadNumbers(description["rect"], 4, rect)) ||
-        (description.contains("pivot") && !ReadNumbers(description["pivot"], 2, pivot)) ||
-        (description.contains("border") && !ReadNumbers(description["border"], 4, border)) ||
+    if ((description.contains("rect") && !SpriteReadNumbers(description["rect"], 4, rect)) ||
+        (description.contains("pivot") && !SpriteReadNumbers(description["pivot"], 2, pivot)) ||
+        (description.contains("border") && !SpriteReadNumbers(description["border"], 4, border)) ||
         (description.contains("pixelsPerUnit") &&
-         !ReadNumbers(nlohmann::json::array({description["pixelsPerUnit"]}), 1, &pixelsPerUnit))) {
+         !SpriteReadNumbers(nlohmann::json::array({description["pixelsPerUnit"]}), 1, &pixelsPerUnit))) {
         problem = "a sprite of \"" + path + "\" has a key that is not a list of finite numbers";
         return nullptr;
     }
