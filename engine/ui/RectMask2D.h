@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/content/FieldTable.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/UIBehaviour.h"
