@@ -1,7 +1,6 @@
 #include "app/runner/AppTypes.h"
 
 #include "engine/net/NetworkSettings.h"
-
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/launch/LaunchTypes.h"
 #include "game/stage/GameStageTypes.h"

@@ -29,6 +29,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/CanvasDrawing.h"
 
 namespace Engine {
 
@@ -358,6 +359,7 @@ void RenderPipeline::RunFrameStep() {
             if (!camera->targetTexture) ordered.emplace_back(camera);
         for (const auto& camera : ordered)
             if (camera) RenderCamera(*camera);
+        CanvasDrawing::DrawCanvases();
     }
     ScreenCapture::WritePending();
 }

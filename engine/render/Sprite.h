@@ -10,6 +10,7 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
 
 namespace Engine {
 
@@ -35,12 +36,17 @@ public:
     float pixelsPerUnit() const { return m_PixelsPerUnit; }
     /// The box it covers in its own space (world units, pivot at the origin).
     Bounds bounds() const;
+    /// The edges that nine-slice drawing keeps unstretched, in pixels: left,
+    /// bottom, right, top (zero unless set).
+    Vector4 border() const { return m_Border; }
+    void setBorder(Vector4 border) { m_Border = border; }
 
 private:
     std::shared_ptr<Texture2D> m_Texture;
     Rect m_Rect;
     Vector2 m_Pivot;
     float m_PixelsPerUnit;
+    Vector4 m_Border{0.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Engine

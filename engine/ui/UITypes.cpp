@@ -3,14 +3,46 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/SpriteAssets.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
 
 void RegisterUITypes() {
     TypeRegistry::Register<Canvas, Behaviour>("Canvas");
     TypeRegistry::Register<EventSystem, Behaviour>("EventSystem");
+    TypeRegistry::Register<UIBehaviour, Behaviour>("UIBehaviour", eTypeFlags::NoFactory);
+    TypeRegistry::Register<CanvasScaler, UIBehaviour>("CanvasScaler");
+    TypeRegistry::Register<CanvasGroup, UIBehaviour>("CanvasGroup");
+    TypeRegistry::Register<CanvasRenderer, Component>("CanvasRenderer");
+    TypeRegistry::Register<Graphic, UIBehaviour>("Graphic", eTypeFlags::NoFactory);
+    TypeRegistry::Register<Image, Graphic>("Image");
+    TypeRegistry::Register<RawImage, Graphic>("RawImage");
+    TypeRegistry::Register<Mask, UIBehaviour>("Mask");
+    TypeRegistry::Register<RectMask2D, UIBehaviour>("RectMask2D");
+    TypeRegistry::Register<LayoutElement, UIBehaviour>("LayoutElement");
+    TypeRegistry::Register<LayoutGroup, UIBehaviour>("LayoutGroup", eTypeFlags::NoFactory);
+    TypeRegistry::Register<HorizontalOrVerticalLayoutGroup, LayoutGroup>("HorizontalOrVerticalLayoutGroup",
+                                                                         eTypeFlags::NoFactory);
+    TypeRegistry::Register<HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup>("HorizontalLayoutGroup");
+    TypeRegistry::Register<VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup>("VerticalLayoutGroup");
+    TypeRegistry::Register<GridLayoutGroup, LayoutGroup>("GridLayoutGroup");
+    TypeRegistry::Register<ContentSizeFitter, UIBehaviour>("ContentSizeFitter");
+    TypeRegistry::Register<AspectRatioFitter, UIBehaviour>("AspectRatioFitter");
 }
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
-// Registers the UI components with the content type registry, with their
-// serialized fields: Canvas and EventSystem.
+// Registers the canvas UI's components with the content type registry, with
+// their serialized fields: canvases and their scaler and groups, graphics
+// (images, raw images) and their renderer, masks, the layout elements,
+// groups and fitters, and the event system.
 #pragma once
 
 namespace Engine {

@@ -1,0 +1,96 @@
+// The canvas UI's two costs: a layout rebuild of a long list (200 rows, each
+// a horizontal group of three cells, in a vertical group), and drawing the
+// dialog screen over a 1024 x 768 screen.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+
+namespace {
+
+constexpr int kCanvasBenchRows = 200;
+constexpr int kCanvasBenchCells = 3;
+
+Engine::RectTransform* AddBenchRect(Engine::Transform* parent, const char* name) {
+    return Engine::GameObject::Create(name, parent)->AddComponent<Engine::RectTransform>();
+}
+
+void BM_CanvasLayoutRebuildOfALongList(benchmark::State& state) {
+    Engine::Application::Reset();
+    Engine::Screen::SetResolution(1024, 768);
+    auto* canvasObject = Engine::GameObject::Create("Canvas");
+    canvasObject->AddComponent<Engine::RectTransform>();
+    canvasObject->AddComponent<Engine::Canvas>();
+    Engine::RectTransform* list = AddBenchRect(canvasObject->transform(), "List");
+    list->sizeDelta = {600.0f, 700.0f};
+    auto* column = list->gameObject()->AddComponent<Engine::VerticalLayoutGroup>();
+    column->setSpacing(4.0f);
+    column->childForceExpandHeight = false;
+    for (int row = 0; row < kCanvasBenchRows; ++row) {
+        Engine::RectTransform* line = AddBenchRect(list->transform(), "Row");
+        line->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>()->setSpacing(8.0f);
+        for (int cell = 0; cell < kCanvasBenchCells; ++cell) {
+            Engine::RectTransform* item = AddBenchRect(line->transform(), "Cell");
+            auto* element = item->gameObject()->AddComponent<Engine::LayoutElement>();
+            element->setPreferredWidth(60.0f + static_cast<float>(cell) * 20.0f);
+            element->setPreferredHeight(30.0f);
+            element->setFlexibleWidth(cell == 1 ? 1.0f : -1.0f);
+        }
+    }
+    Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+    const auto before = Bench::AllocationCount();
+    for (auto _ : state) {
+        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+        benchmark::DoNotOptimize(list->GetWorldCorners());
+    }
+    state.counters["allocs_per_rebuild"] =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * kCanvasBenchRows * (kCanvasBenchCells + 1));
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_CanvasLayoutRebuildOfALongList)->Unit(benchmark::kMicrosecond);
+
+/// The built-in resources: $RALLUX_RESOURCES_DIR, else the tree this file is in.
+std::filesystem::path CanvasBenchResources() {
+    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+}
+
+void BM_CanvasDrawTheDialogAt1024x768(benchmark::State& state) {
+    Engine::Application::Reset();
+    Engine::Application::Options options;
+    options.resourcesDir = CanvasBenchResources();
+    options.dataDir = std::filesystem::temp_directory_path() / "rallux-canvas-bench";
+    Engine::Application::Initialize(options);
+    Engine::Screen::SetResolution(1024, 768);
+    Engine::GameObject* dialog = Engine::Content::LoadTemplate("Templates/UI/Canvas/Dialog");
+    if (dialog == nullptr) {
+        state.SkipWithError("the dialog template was not found (set RALLUX_RESOURCES_DIR)");
+        Engine::Application::Reset();
+        return;
+    }
+    Engine::Instantiate(dialog);
+    Engine::Canvas::ForceUpdateCanvases();
+    for (auto _ : state) Engine::CanvasDrawing::DrawCanvases();
+    state.counters["graphics_per_draw"] =
+        static_cast<double>(Engine::CanvasDrawing::stats().graphics) / static_cast<double>(state.iterations());
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_CanvasDrawTheDialogAt1024x768)->Unit(benchmark::kMillisecond);
+
+}  // namespace

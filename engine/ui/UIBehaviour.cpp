@@ -1,0 +1,10 @@
+#include "engine/ui/UIBehaviour.h"
+
+#include "engine/GameObject.h"
+#include "engine/RectTransform.h"
+
+namespace Engine {
+
+RectTransform* UIBehaviour::rectTransform() const { return GetComponent<RectTransform>(); }
+
+}  // namespace Engine
