@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
+#include "engine/gui/GUISystem.h"
 
 namespace Engine {
 
@@ -56,6 +57,7 @@ std::vector<PlayerLoopSystem> PlayerLoop::GetDefaultPlayerLoop() {
         {std::string(PlayerLoopTags::ScriptRunDelayedDynamicFrameRate), [] { Internal::RunRoutines(); }});
     loop[2].steps.push_back(
         {std::string(PlayerLoopTags::ScriptRunBehaviourLateUpdate), [] { Internal::RunLateUpdates(); }});
+    loop[3].steps.push_back({std::string(GUISystem::kGUIStepTag), [] { GUISystem::RunFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::EndOfFrame), [] { Internal::RunEndOfFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::DestroyPending), [] { Internal::RunPendingDestroys(); }});
     return loop;

@@ -7,6 +7,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/gui/GUISkin.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -39,6 +40,7 @@ void RegisterEngineTypes() {
     RegisterAnimationTypes();
     RegisterMotionTypes();
     RegisterPhysicsTypes();
+    RegisterGUITypes();
 }
 
 }  // namespace Engine
