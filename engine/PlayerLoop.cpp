@@ -7,6 +7,7 @@
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
 #include "engine/gui/GUISystem.h"
+#include "engine/profiling/ProfilerCounters.h"
 
 namespace Engine {
 
@@ -60,6 +61,7 @@ std::vector<PlayerLoopSystem> PlayerLoop::GetDefaultPlayerLoop() {
     loop[3].steps.push_back({std::string(GUISystem::kGUIStepTag), [] { GUISystem::RunFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::EndOfFrame), [] { Internal::RunEndOfFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::DestroyPending), [] { Internal::RunPendingDestroys(); }});
+    loop[3].steps.push_back({std::string(ProfilerCounters::kSampleStepTag), [] { ProfilerCounters::SampleFrame(); }});
     return loop;
 }
 
