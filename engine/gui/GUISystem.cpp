@@ -579,7 +579,11 @@ void GUISystem::RunFrame() {
     }
     // Drawn back to front: the behaviour called first ends up on top.
     rootList->ChannelsSetCurrent(0);
-    std::reverse(rootList->_Splitter._Channels.Data + 1, rootList->_Splitter._Channels.Data + refs.size() + 1);
+    ImDrawChannel* channels = rootList->_Splitter._Channels.Data;
+    for (std::size_t front = 1, back = refs.size(); front < back; ++front, --back) {
+        channels[front]._CmdBuffer.swap(channels[back]._CmdBuffer);
+        channels[front]._IdxBuffer.swap(channels[back]._IdxBuffer);
+    }
     rootList->ChannelsMerge();
     p.records = nullptr;
     p.skin.reset();
