@@ -280,12 +280,14 @@ void BeginBehaviourPass(GUIInternal::PassState& p, ePass pass, ImGuiID seed, GUI
 void CallOnGUI(Behaviour* behaviour, ePass pass, GUIInternal::LayoutCache& layout, ImGuiID seed) {
     GUIInternal::PassState& p = GUIInternal::Pass();
     BeginBehaviourPass(p, pass, seed, layout);
+    // OnGUI may destroy its own object at once: only the handle is used afterwards.
+    const Ref<Behaviour> alive(behaviour);
     try {
         behaviour->OnGUI();
     } catch (const std::exception& e) {
-        Debug::LogException(e, behaviour);
+        Debug::LogException(e, alive.get());
     } catch (...) {
-        Debug::LogException("GUI: OnGUI threw something that is not an exception.", behaviour);
+        Debug::LogException("GUI: OnGUI threw something that is not an exception.", alive.get());
     }
     const std::size_t scopes = p.scopes.size();
     while (!p.scopes.empty()) GUIInternal::PopScope();
@@ -293,7 +295,8 @@ void CallOnGUI(Behaviour* behaviour, ePass pass, GUIInternal::LayoutCache& layou
     if ((scopes > 0 || groups > 0) && pass == ePass::Draw)
         Debug::LogError(Tamsel::Format(
             "GUI: OnGUI of '{0}' left {1} group(s), area(s) or scroll view(s) open; the engine closed them.",
-            behaviour->name(), std::max<std::size_t>(scopes, static_cast<std::size_t>(groups))));
+            alive ? alive->name() : std::string("a destroyed behaviour"),
+            std::max<std::size_t>(scopes, static_cast<std::size_t>(groups))));
     p.layout = nullptr;
     p.pass = ePass::None;
 }
