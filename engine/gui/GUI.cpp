@@ -37,6 +37,8 @@ GUIInteraction Interact(const Rect& position, eGUIControlKind kind, std::string_
     result.screen = ToScreen(position);
     if (!Interactive() || result.screen.GetWidth() <= 0.0f || result.screen.GetHeight() <= 0.0f) return result;
     if (!ImGui::ItemAdd(result.screen, result.id)) return result;
+    // A held control stays active only while it is submitted each frame.
+    ImGui::KeepAliveID(result.id);
     result.pressed = ImGui::ButtonBehavior(result.screen, result.id, &result.hovered, &result.held, flags);
     return result;
 }

@@ -76,6 +76,83 @@ TEST_F(GUITest, OnGUIRunsALayoutPassThenADrawingPassEachFrame) {
     EXPECT_EQ(GUISystem::frameCount(), 3u);
 }
 
+TEST_F(GUITest, TheDrawingPassCarriesTheFramesPointerEvent) {
+    Frame();
+    struct Step {
+        std::function<void()> input;
+        EventType expected;
+    };
+    const Step steps[] = {
+        {[] {
+             GUITestInput::PointerDown({10, 10});
+         },
+         EventType::MouseDown},
+        {[] {
+             GUITestInput::PointerMove({30, 10});
+         },
+         EventType::MouseDrag},
+        {[] {
+             GUITestInput::PointerUp({30, 10});
+         },
+         EventType::MouseUp},
+        {[] {}, EventType::Repaint},
+    };
+    for (const Step& step : steps) {
+        step.input();
+        drawer->passes.clear();
+        Frame();
+        ASSERT_EQ(drawer->passes.size(), 2u);
+        EXPECT_EQ(drawer->passes[0], EventType::Layout);
+        EXPECT_EQ(drawer->passes[1], step.expected) << EnumName(step.expected);
+    }
+}
+
+TEST_F(GUITest, RepeatButtonsHoldGridsSelectAndDisabledControlsIgnoreThePointer) {
+    int held = 0;
+    int disabledPresses = 0;
+    int cell = 0;
+    const GUIContent cells[] = {"A", "B", "C", "D", "E"};
+    drawer->draw = [&] {
+        if (GUI::RepeatButton(Rect(0, 0, 100, 40), "Hold")) ++held;
+        cell = GUI::SelectionGrid(Rect(0, 100, 300, 80), cell, cells, 3);
+        GUI::setEnabled(false);
+        if (GUI::Button(Rect(400, 0, 100, 40), "Off")) ++disabledPresses;
+    };
+    Frame();
+    ExpectRect(GUIRecording::Find("E")->rect, Rect(100, 140, 100, 40), "second row, second column");
+    GUITestInput::PointerDown({50, 20});
+    Frames(3);
+    GUITestInput::PointerUp({50, 20});
+    Frames(2);
+    EXPECT_EQ(held, 3) << "true in each frame it was held";
+    ASSERT_TRUE(GUITestInput::Click("E"));
+    ASSERT_TRUE(GUITestInput::Click("Off"));
+    Frames(5);
+    EXPECT_EQ(cell, 4);
+    EXPECT_EQ(disabledPresses, 0);
+}
+
+TEST_F(GUITest, AScrollViewMovesAndClipsItsContent) {
+    Vector2 scroll(0, 50);
+    int presses = 0;
+    drawer->draw = [&] {
+        scroll = GUI::BeginScrollView(Rect(100, 100, 200, 100), scroll, Rect(0, 0, 180, 400));
+        for (int i = 0; i < 10; ++i)
+            if (GUI::Button(Rect(0, static_cast<float>(i * 40), 150, 30), "Item " + std::to_string(i)) && i == 0)
+                ++presses;
+        GUI::EndScrollView();
+    };
+    Frame();
+    ExpectRect(GUIRecording::Find("Item 2")->rect, Rect(100, 130, 150, 30), "80 in the view, 50 scrolled");
+    EXPECT_NE(GUIRecording::FindKind(eGUIControlKind::Scrollbar), nullptr) << "the view is taller than the window";
+    ASSERT_TRUE(GUITestInput::Click("Item 0"));  // at y 65, above the visible part
+    Frames(3);
+    EXPECT_EQ(presses, 0) << "clipped content takes no press";
+    scroll = Vector2(0, 1000);
+    Frame();
+    EXPECT_FLOAT_EQ(scroll.y, 300.0f) << "clamped to the view's height less the window's";
+}
+
 TEST_F(GUITest, AButtonClicksOnAReleaseInsideAfterAPressInside) {
     int presses = 0;
     drawer->draw = [&] {
@@ -175,6 +252,8 @@ TEST_F(GUITest, AWindowDraggedByItsTitleReturnsTheMovedRectangle) {
     ExpectRect(label->rect, Rect(110, 130, 200, 20), "window contents use the window's coordinates");
 
     GUITestInput::PointerDown({200, 110});  // the title bar: the top padding of the window style
+    Frame();
+    GUITestInput::PointerMove({230, 130});  // a drag over several frames
     Frame();
     GUITestInput::PointerMove({260, 150});
     Frame();
