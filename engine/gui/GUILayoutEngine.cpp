@@ -290,7 +290,7 @@ void LayoutCache::Pop() {
     LayoutGroup* top = m_Stack.back();
     m_Stack.pop_back();
     if (top->isRoot && m_Pass == ePass::Layout) top->Solve();
-    if (!top->isRoot) m_LastRect = top->isScroll ? top->rect() : top->rect();
+    if (!top->isRoot) m_LastRect = top->rect();
 }
 
 void LayoutCache::EndRoot() {
