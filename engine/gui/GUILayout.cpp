@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Debug.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUIInternal.h"
 #include "engine/gui/GUILayoutEngine.h"
