@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Application.h"
+#include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/gui/GUIRecording.h"

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/gui/Event.h"
