@@ -120,6 +120,7 @@ struct RunnerLists {
     BehaviourList starting;      // switched on, not started yet
     BehaviourList updating;      // switched on and started, with an Update of their type
     BehaviourList lateUpdating;  // switched on and started, with a LateUpdate of their type
+    BehaviourList drawingGUI;    // switched on and started, with an OnGUI of their type
     std::uint64_t nextOrder = 1;
 };
 
@@ -225,6 +226,7 @@ void BehaviourRunner::Disabled(Behaviour* behaviour) {
     lists.starting.Remove(order);
     lists.updating.Remove(order);
     lists.lateUpdating.Remove(order);
+    lists.drawingGUI.Remove(order);
 }
 
 void BehaviourRunner::AddToFrameLists(Behaviour* behaviour) {
@@ -232,6 +234,8 @@ void BehaviourRunner::AddToFrameLists(Behaviour* behaviour) {
     if (behaviour->m_FrameHooks & Behaviour::FRAME_HOOK_UPDATE) lists.updating.Add(behaviour, behaviour->m_WakeOrder);
     if (behaviour->m_FrameHooks & Behaviour::FRAME_HOOK_LATE_UPDATE)
         lists.lateUpdating.Add(behaviour, behaviour->m_WakeOrder);
+    if ((behaviour->m_FrameHooks & Behaviour::FRAME_HOOK_ON_GUI) || !behaviour->m_HooksKnown)
+        lists.drawingGUI.Add(behaviour, behaviour->m_WakeOrder);
 }
 
 void BehaviourRunner::RunUpdate() {
@@ -248,6 +252,12 @@ void BehaviourRunner::RunUpdate() {
 void BehaviourRunner::RunLateUpdate() {
     RunnerLists& lists = Lists();
     lists.lateUpdating.Walk(lists.nextOrder, [](Behaviour* b) { Guarded(b, [b] { b->LateUpdate(); }); });
+}
+
+std::vector<Behaviour*> BehaviourRunner::GUIBehaviours() {
+    std::vector<Behaviour*> behaviours;
+    Lists().drawingGUI.ForEach([&behaviours](Behaviour* b) { behaviours.push_back(b); });
+    return behaviours;
 }
 
 void BehaviourRunner::SendApplicationPause(bool paused) {
@@ -281,6 +291,7 @@ void BehaviourRunner::Reset() {
     lists.starting.Clear();
     lists.updating.Clear();
     lists.lateUpdating.Clear();
+    lists.drawingGUI.Clear();
 }
 
 namespace Internal {

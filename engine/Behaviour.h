@@ -4,11 +4,14 @@
 // runs before the component's first Update; Update each frame, LateUpdate
 // after every Update; OnDisable when it or its object is switched off (and
 // before destruction), OnDestroy last. Routines run on a behaviour. The
-// frame calls Update and LateUpdate only on behaviours whose type has them.
+// frame calls Update and LateUpdate only on behaviours whose type has them;
+// OnGUI, the immediate-mode GUI's drawing hook, runs in the GUI pass after
+// late update (engine/gui/GUISystem.h) on started behaviours whose type has it.
 #pragma once
 
 #include <cstdint>
 #include <type_traits>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Routine.h"
@@ -39,6 +42,9 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// Draws immediate-mode GUI controls (engine/gui/GUI.h); called twice per
+    /// frame, once to lay out and once to draw (see Event::current()).
+    virtual void OnGUI() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
@@ -57,7 +63,12 @@ public:
     bool HasStarted() const { return m_Started; }
 
     /// The per-frame hooks, as bits.
-    enum eFrameHook : unsigned { FRAME_HOOK_UPDATE = 1u << 0, FRAME_HOOK_LATE_UPDATE = 1u << 1 };
+    enum eFrameHook : unsigned {
+        FRAME_HOOK_UPDATE = 1u << 0,
+        FRAME_HOOK_LATE_UPDATE = 1u << 1,
+        FRAME_HOOK_ON_GUI = 1u << 2
+    };
+    /// The hooks of a behaviour whose type is not known (OnGUI is called on it too).
     static constexpr unsigned EVERY_FRAME_HOOK = FRAME_HOOK_UPDATE | FRAME_HOOK_LATE_UPDATE;
 
     /// The per-frame hooks type T has of its own or from a base between it
@@ -79,6 +90,11 @@ public:
         } else {
             hooks |= FRAME_HOOK_LATE_UPDATE;
         }
+        if constexpr (requires { &T::OnGUI; }) {
+            if constexpr (!std::is_same_v<decltype(&T::OnGUI), void (Behaviour::*)()>) hooks |= FRAME_HOOK_ON_GUI;
+        } else {
+            hooks |= FRAME_HOOK_ON_GUI;
+        }
         return hooks;
     }
 
@@ -87,6 +103,7 @@ public:
     template <typename T>
     void NoteOwnType() noexcept {
         m_FrameHooks = FrameHooksOf<T>();
+        m_HooksKnown = true;
     }
     unsigned FrameHooks() const { return m_FrameHooks; }
 
@@ -107,6 +124,7 @@ private:
     bool m_Started = false;
     bool m_EnableDelivered = false;            // OnEnable sent and no OnDisable since
     unsigned m_FrameHooks = EVERY_FRAME_HOOK;  // the frame hooks this object's type has (eFrameHook bits)
+    bool m_HooksKnown = false;                 // m_FrameHooks came from the type (else OnGUI is called too)
     std::uint64_t m_WakeOrder = 0;             // place in the runner's wake order; 0 while not registered
 };
 
@@ -125,6 +143,9 @@ public:
     /// Start for the behaviours that have not started, then Update.
     static void RunUpdate();
     static void RunLateUpdate();
+    /// The behaviours the GUI pass calls: switched on and started, with an
+    /// OnGUI of their type, in wake order.
+    static std::vector<Behaviour*> GUIBehaviours();
     static void SendApplicationPause(bool paused);
     static void SendApplicationFocus(bool focused);
     static void SendApplicationQuit();

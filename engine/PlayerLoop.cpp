@@ -6,6 +6,8 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
+#include "engine/gui/GUISystem.h"
+#include "engine/profiling/ProfilerCounters.h"
 
 namespace Engine {
 
@@ -56,8 +58,10 @@ std::vector<PlayerLoopSystem> PlayerLoop::GetDefaultPlayerLoop() {
         {std::string(PlayerLoopTags::ScriptRunDelayedDynamicFrameRate), [] { Internal::RunRoutines(); }});
     loop[2].steps.push_back(
         {std::string(PlayerLoopTags::ScriptRunBehaviourLateUpdate), [] { Internal::RunLateUpdates(); }});
+    loop[3].steps.push_back({std::string(GUISystem::kGUIStepTag), [] { GUISystem::RunFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::EndOfFrame), [] { Internal::RunEndOfFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::DestroyPending), [] { Internal::RunPendingDestroys(); }});
+    loop[3].steps.push_back({std::string(ProfilerCounters::kSampleStepTag), [] { ProfilerCounters::SampleFrame(); }});
     return loop;
 }
 

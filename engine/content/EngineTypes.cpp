@@ -8,6 +8,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/gui/GUISkin.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -43,6 +44,7 @@ void RegisterEngineTypes() {
     RegisterMotionTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterGUITypes();
 }
 
 }  // namespace Engine

@@ -1,10 +1,19 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+
 #include "engine/Debug.h"
 
 namespace Engine {
 
-Mesh::Mesh() : m_SubMeshes(1) {}
+namespace {
+std::vector<Mesh*>& LiveMeshes() {
+    static std::vector<Mesh*> s_Live;
+    return s_Live;
+}
+}  // namespace
+
+Mesh::Mesh() : m_SubMeshes(1) { LiveMeshes().push_back(this); }
 
 Mesh::Mesh(const Mesh& source)
     : Object(source.name()),
@@ -15,9 +24,24 @@ Mesh::Mesh(const Mesh& source)
       m_Colors(source.m_Colors),
       m_SubMeshes(source.m_SubMeshes),
       m_Bounds(source.m_Bounds),
-      m_Readable(true) {}
+      m_Readable(true) {
+    LiveMeshes().push_back(this);
+}
 
-Mesh::~Mesh() = default;
+Mesh::~Mesh() {
+    auto& live = LiveMeshes();
+    if (auto it = std::find(live.begin(), live.end(), this); it != live.end()) live.erase(it);
+}
+
+std::vector<Mesh*> Mesh::FindAll() { return LiveMeshes(); }
+
+std::size_t Mesh::runtimeMemorySize() const {
+    std::size_t bytes = m_Vertices.size() * sizeof(Vector3) + m_Normals.size() * sizeof(Vector3) +
+                        m_Tangents.size() * sizeof(Vector4) + m_Colors.size() * sizeof(Color);
+    for (const auto& uv : m_UV) bytes += uv.size() * sizeof(Vector2);
+    for (const auto& indices : m_SubMeshes) bytes += indices.size() * sizeof(int);
+    return bytes;
+}
 
 bool Mesh::CheckLength(std::size_t length, const char* what) const {
     if (length == 0 || length == m_Vertices.size()) return true;

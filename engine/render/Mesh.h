@@ -31,6 +31,11 @@ public:
     Mesh(const Mesh& source);
     ~Mesh() override;
 
+    /// Bytes the vertex attributes and indices take in memory.
+    std::size_t runtimeMemorySize() const;
+    /// Every live mesh, oldest first (for memory reports).
+    static std::vector<Mesh*> FindAll();
+
     const std::vector<Vector3>& vertices() const { return m_Vertices; }
     /// Replacing the vertices with fewer drops the triangles that no longer fit
     /// (with an error) and other attributes of the wrong length.

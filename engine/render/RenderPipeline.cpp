@@ -14,6 +14,7 @@
 #include "engine/PlayerLoop.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/gui/GUISystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderHook.h"
 #include "engine/render/GeometryUtility.h"
@@ -42,6 +43,7 @@ struct PipelineState {
     bool frameRequested = false;
     bool everyFrame = false;
     int nesting = 0;
+    const RenderTexture* lastTarget = nullptr;  // the target of the last render, for its change count
     RenderPipeline::Stats stats;
 };
 
@@ -161,6 +163,7 @@ void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h
         return a.distance < b.distance;
     });
 
+    const Material* lastMaterial = nullptr;
     for (const DrawItem& item : items) {
         Rasterizer::DrawCall call;
         call.mesh = item.mesh.get();
@@ -175,6 +178,10 @@ void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h
         call.lighting = shader && shader->lit() ? lightsFor(item.renderer->gameObject()->layer()) : nullptr;
         raster.Draw(call);
         ++stats.drawCalls;
+        ++stats.batches;
+        stats.vertices += static_cast<std::uint64_t>(item.mesh->vertexCount());
+        if (item.material != lastMaterial || lastMaterial == nullptr) ++stats.setPassCalls;
+        lastMaterial = item.material;
     }
     stats.triangles += raster.trianglesDrawn();
 }
@@ -270,6 +277,8 @@ void RenderPipeline::RenderCamera(Camera& camera) {
 
     target->BeginRender();
     target->MarkWritten();
+    if (s.lastTarget != target.get()) ++s.stats.renderTextureChanges;
+    s.lastTarget = target.get();
     if (w > 0 && h > 0) {
         if (imageHooks.empty()) {
             DrawScene(camera, *target, x, y, w, h, s.stats);
@@ -360,6 +369,8 @@ void RenderPipeline::RunFrameStep() {
         for (const auto& camera : ordered)
             if (camera) RenderCamera(*camera);
         CanvasDrawing::DrawCanvases();
+        // The immediate-mode GUI over everything else.
+        GUISystem::DrawInto(ScreenBuffer(), s.stats);
     }
     ScreenCapture::WritePending();
 }

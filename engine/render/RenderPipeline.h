@@ -52,6 +52,10 @@ public:
         std::uint64_t cameraRenders = 0;
         std::uint64_t drawCalls = 0;
         std::uint64_t triangles = 0;
+        std::uint64_t vertices = 0;              // vertices of the meshes drawn
+        std::uint64_t batches = 0;               // draws sent to the rasteriser (nothing is batched)
+        std::uint64_t setPassCalls = 0;          // draws whose material differs from the one before
+        std::uint64_t renderTextureChanges = 0;  // renders into another target than the one before
     };
     static const Stats& stats();
     static void ResetStats();

@@ -1,5 +1,7 @@
 #include "engine/text/GlyphAtlas.h"
 
+#include <algorithm>
+
 #include "engine/math/Color32.h"
 #include "engine/render/Texture2D.h"
 

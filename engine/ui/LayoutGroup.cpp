@@ -34,13 +34,6 @@ float LayoutSafeSize(float size) { return std::isfinite(size) && size > 0.0f ? s
 
 }  // namespace
 
-void RectOffset::DescribeFields(FieldTable<RectOffset>& f) {
-    f.Field("left", &RectOffset::left);
-    f.Field("right", &RectOffset::right);
-    f.Field("top", &RectOffset::top);
-    f.Field("bottom", &RectOffset::bottom);
-}
-
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     m_RectChildren.clear();
     const Transform* t = transform();

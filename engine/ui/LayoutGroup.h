@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/content/FieldTable.h"
+#include "engine/math/RectOffset.h"
 #include "engine/math/Vector2.h"
 #include "engine/text/TextEnums.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -18,20 +19,6 @@
 namespace Engine {
 
 class RectTransform;
-
-/// Space kept free inside a rectangle's edges, in units.
-struct RectOffset {
-    int left = 0;
-    int right = 0;
-    int top = 0;
-    int bottom = 0;
-
-    int horizontal() const { return left + right; }
-    int vertical() const { return top + bottom; }
-    bool operator==(const RectOffset&) const = default;
-
-    static void DescribeFields(FieldTable<RectOffset>& f);
-};
 
 class LayoutGroup : public UIBehaviour, public ILayoutElement, public ILayoutGroup {
 public:

@@ -17,6 +17,8 @@
 #include "framework/core/initialization/ScriptableAction.h"
 #include "framework/core/initialization/ScriptableInitializer.h"
 #include "framework/core/json/JsonFile.h"
+#include "framework/core/logging/DisplayDebugButtons.h"
+#include "framework/core/logging/ShowFPS.h"
 #include "framework/core/patterns/singleton/ScriptableSingleton.h"
 #include "framework/core/pausing/TweenInitializer.h"
 #include "framework/core/pooling/PoolingTypes.h"
@@ -69,12 +71,22 @@ void RegisterProjectTypes() {
     TypeRegistry::Register<UniqueProjectIdentifier, Engine::DataAsset>("Tamsel.Projects.UniqueProjectIdentifier");
 }
 
+// The logging package's debug overlays.
+void RegisterDebuggingTypes() {
+    using Engine::TypeRegistry;
+    using namespace Debugging;
+    TypeRegistry::Register<ShowFPS, Engine::Behaviour>("Tamsel.Debugging.ShowFPS");
+    TypeRegistry::Register<FPSDisplay, Engine::Behaviour>("Tamsel.Debugging.FPSDisplay");
+    TypeRegistry::Register<DisplayDebugButtons, Engine::Behaviour>("Tamsel.Debugging.DisplayDebugButtons");
+}
+
 }  // namespace
 
 void RegisterCoreTypes() {
     Engine::RegisterEngineTypes();  // the bases
     RegisterInitializationTypes();
     RegisterProjectTypes();
+    RegisterDebuggingTypes();
     Engine::TypeRegistry::Register<Json::JsonFile, Engine::DataAsset>("Tamsel.Json.JsonFile");
     Patterns::Pooling::RegisterPoolingTypes();
     Colors::RegisterColorTypes();

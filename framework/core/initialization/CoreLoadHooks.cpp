@@ -3,6 +3,7 @@
 #include "engine/RuntimeInitialize.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/core/logging/ConsoleLoggerInitializer.h"
+#include "framework/core/logging/DebugOverlays.h"
 #include "framework/core/patterns/gameevents/GameEvent.h"
 #include "framework/core/pausing/AnimationPauseHandler.h"
 #include "framework/core/pausing/TweenPauseHandler.h"
@@ -29,6 +30,8 @@ void CoreLoadHooks::Register() {
                                 &Pausing::TweenPauseHandler::Install);
     RuntimeInitialize::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "Tamsel.AnimationPauseHandler",
                                 &Pausing::AnimationPauseHandler::Install);
+    RuntimeInitialize::Register(RuntimeInitializeLoadType::BeforeSceneLoad, "Tamsel.DebugOverlays",
+                                [] { Debugging::DebugOverlays::Install(); });
 }
 
 }  // namespace Tamsel::Initialization

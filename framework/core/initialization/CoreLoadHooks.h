@@ -1,7 +1,8 @@
 // The core framework's load-time hooks: after the program's code is loaded,
 // the console logger and the string enumerations of the core; before the
-// first scene loads, the initialization-scene loader, the update runner and
-// the pause handlers of tweens and clip animations. The app registers them
+// first scene loads, the initialization-scene loader, the update runner,
+// the pause handlers of tweens and clip animations, and (in development
+// builds) the debug overlays. The app registers them
 // once before it boots.
 #pragma once
 

@@ -1,13 +1,14 @@
-// The toggle for the game's debug buttons, shown in development builds. Its
-// state is the preference "ShowDebug" (absent means on). Without an
-// immediate-mode GUI the button is not drawn; its label and its press are
-// kept so a debug overlay can show and use them.
+// The toggle for the game's debug buttons, drawn by the GUI pass in
+// development builds at a place and size given as fractions of the screen.
+// Its state is the preference "ShowDebug" (absent means on); pressing the
+// button flips it.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector2.h"
 
 namespace Tamsel::Debugging {
@@ -31,6 +32,12 @@ public:
     static std::string ButtonLabel();
     /// What pressing the button does: flips the preference.
     static void Press();
+
+    /// The button, in development builds, with a copy of the skin's button
+    /// style whose font size is FontSize x the screen width (truncated).
+    void OnGUI() override;
+
+    static void DescribeFields(Engine::FieldTable<DisplayDebugButtons>& f);
 };
 
 }  // namespace Tamsel::Debugging

@@ -2,8 +2,14 @@
 
 #include "engine/Format.h"
 #include "engine/Time.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/gui/GUI.h"
+#include "engine/gui/GUILayout.h"
+#include "engine/gui/GUISkin.h"
 
 namespace Tamsel::Debugging {
+
+void ShowFPS::DescribeFields(Engine::FieldTable<ShowFPS>& f) { f.Field("_showFPS", &ShowFPS::_showFPS); }
 
 void ShowFPS::Start() { _timeLeft = UpdateInterval; }
 
@@ -25,6 +31,13 @@ void ShowFPS::Update() {
     _frames = 0;
     _accumulatedTime = 0.0f;
     _timeLeft = UpdateInterval;
+}
+
+void ShowFPS::OnGUI() {
+    if (!_showFPS || _outputText.empty()) return;
+    Engine::GUILayout::BeginHorizontal(Engine::GUI::skin().box);
+    Engine::GUILayout::Label(_outputText);
+    Engine::GUILayout::EndHorizontal();
 }
 
 }  // namespace Tamsel::Debugging

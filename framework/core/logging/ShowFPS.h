@@ -1,10 +1,12 @@
 // A frame-rate readout: every half second it writes the mean rate of the
-// last interval and of the whole run. Only the latest reading is kept.
+// last interval and of the whole run. Only the latest reading is kept. While
+// shown, the GUI pass draws it as a label in a box-styled row at the top left.
 #pragma once
 
 #include <string>
 
 #include "engine/Behaviour.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Debugging {
 
@@ -15,12 +17,15 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnGUI() override;
 
     /// Whether the readout is shown.
     bool IsShown() const { return _showFPS; }
     void SetShown(bool shown) { _showFPS = shown; }
     /// The latest reading, "{0:f2} fps {1:f2} avg fps"; empty before the first.
     const std::string& OutputText() const { return _outputText; }
+
+    static void DescribeFields(Engine::FieldTable<ShowFPS>& f);
 
 private:
     bool _showFPS = false;           // whether the readout is shown

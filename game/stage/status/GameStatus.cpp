@@ -4,6 +4,9 @@
 #include <cmath>
 
 #include "engine/PlayerPrefs.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/gui/GUIStyle.h"
+#include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
@@ -227,6 +230,17 @@ void GameStatus::SetIsDebugInfoEnabled(bool enabled) {
     m_IsDebugInfoEnabled = enabled;
     Engine::PlayerPrefs::SetInt(PLAYER_PREF_SAVE_KEY_INFO, enabled ? 1 : 0);
     Engine::PlayerPrefs::Save();
+}
+
+const Engine::GUIStyle& GameStatus::LabelStyle() {
+    if (!m_LabelStyle) {
+        m_LabelStyle = std::make_unique<Engine::GUIStyle>(Engine::GUISkin::Default()->label);
+        m_LabelStyle->fontSize = static_cast<int>(std::ceil(static_cast<float>(Engine::Screen::height()) * 0.025f));
+        m_LabelStyle->fontStyle = Engine::FontStyle::Normal;
+        m_LabelStyle->normal.textColor = Engine::Color::black;
+        m_LabelStyle->alignment = Engine::TextAnchor::LowerLeft;
+    }
+    return *m_LabelStyle;
 }
 
 bool GameStatus::IsDebugMenuEnabled() const {

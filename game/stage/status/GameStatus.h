@@ -21,6 +21,10 @@
 #include "game/framework/enums/GameEnums.h"
 #include "game/stage/status/PlayerData.h"
 
+namespace Engine {
+class GUIStyle;
+}
+
 namespace Tamsel::Racing {
 
 class FPSLabel;
@@ -115,6 +119,10 @@ public:
     Engine::Behaviour* Debugging() const { return m_Debugging.get(); }
     void SetDebugging(Engine::Behaviour* debugging) { m_Debugging = debugging; }
     const FPSLabel* FPS() const { return m_FPS.get(); }
+    /// The style of debug labels, made on first use: the skin's label style
+    /// with font size ceil(screen height x 0.025), normal font style, black
+    /// text and lower-left alignment; the same style on every call.
+    const Engine::GUIStyle& LabelStyle();
 
     int CompletedVersusRaceToday() const { return m_CompletedVersusRaceToday; }
     void SetCompletedVersusRaceToday(int count) { m_CompletedVersusRaceToday = count; }
@@ -134,6 +142,7 @@ private:
     std::string m_SelectedStageId;
     bool m_HasSufficientMemory = true;
     std::unique_ptr<FPSLabel> m_FPS;
+    std::unique_ptr<Engine::GUIStyle> m_LabelStyle;  // the debug label style, once made
     bool m_IsDebugInfoEnabled = false;
     Engine::Ref<Engine::Behaviour> m_Debugging;  // the debug button grid, optional
     int m_CompletedVersusRaceToday = 0;

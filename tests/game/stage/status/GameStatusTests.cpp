@@ -9,6 +9,8 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
+#include "engine/gui/GUISkin.h"
+#include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/debug/FPSLabel.h"
@@ -225,6 +227,22 @@ TEST_F(GameStatusTest, InstallsTrackConfigAndHardwareCacheWhileItLivesAndSamples
     EXPECT_TRUE(GameStatus::IsInstanceNull());
     EXPECT_FALSE(RXTrackConfig::IsInstalled());
     EXPECT_FALSE(KOVA::KOVAHardwareManager::Info().has_value());
+}
+
+TEST_F(GameStatusTest, TheDebugLabelStyleIsACopyOfTheSkinsLabelMadeOnce) {
+    Engine::Screen::SetResolution(1920, 1080);
+    const Engine::GUIStyle& skinLabel = Engine::GUISkin::Default()->label;
+    const Engine::Color skinColor = skinLabel.normal.textColor;
+    const Engine::GUIStyle& style = status->LabelStyle();
+    EXPECT_EQ(style.fontSize, 27) << "ceil(1080 x 0.025)";
+    EXPECT_EQ(style.fontStyle, Engine::FontStyle::Normal);
+    EXPECT_EQ(style.normal.textColor, Engine::Color::black);
+    EXPECT_EQ(style.alignment, Engine::TextAnchor::LowerLeft);
+    EXPECT_EQ(style.padding.left, skinLabel.padding.left) << "the rest is the skin's";
+    Engine::Screen::SetResolution(800, 600);
+    EXPECT_EQ(&status->LabelStyle(), &style) << "made once";
+    EXPECT_EQ(status->LabelStyle().fontSize, 27);
+    EXPECT_EQ(skinLabel.normal.textColor, skinColor) << "the skin is unchanged";
 }
 
 }  // namespace
