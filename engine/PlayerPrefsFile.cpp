@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumbers.h"
+
 namespace Engine::PlayerPrefsFile {
 
 namespace {
@@ -28,10 +30,9 @@ Value ReadEntry(const Json& entry) {
     const Json& value = member.value();
     if (type == "int") {
         if (!value.is_number_integer()) return Unknown(entry, "its int is not a whole number");
-        if (value.is_number_unsigned() ? value.get<std::uint64_t>() > std::numeric_limits<int>::max()
-                                       : !std::in_range<int>(value.get<std::int64_t>()))
-            return Unknown(entry, "its int is outside the int range");
-        return static_cast<int>(value.get<std::int64_t>());
+        const std::optional<int> number = JsonNumbers::ToInt(value);
+        if (!number) return Unknown(entry, "its int is outside the int range");
+        return *number;
     }
     if (type == "float") {
         if (!value.is_number()) return Unknown(entry, "its float is not a number");

@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonNumbers.h"
 
 namespace Engine {
 
@@ -89,12 +90,17 @@ public:
                 continue;
             }
             TouchPoint p;
-            p.fingerId = t["id"].get<int>();
+            const std::optional<int> fingerId = JsonNumbers::ToInt(t["id"]);
+            if (!fingerId) {
+                Error("a finger \"id\" must be a whole number in the int range; skipped.");
+                continue;
+            }
+            p.fingerId = *fingerId;
             Float(t, "x", p.position.x);
             Float(t, "y", p.position.y);
             if (auto it = t.find("tapCount"); it != t.end()) {
-                if (it->is_number_integer() && it->get<int>() >= 0)
-                    p.tapCount = it->get<int>();
+                if (const std::optional<int> taps = JsonNumbers::ToInt(*it); taps && *taps >= 0)
+                    p.tapCount = *taps;
                 else
                     Error("\"tapCount\" must be a whole number of zero or more; 1 is used.");
             }
@@ -124,8 +130,8 @@ public:
                 return;
             }
             for (const json& b : *it) {
-                if (b.is_number_integer() && b.get<int>() >= 0 && b.get<int>() < 7)
-                    frame.mouseButtons |= 1u << b.get<int>();
+                if (const std::optional<int> button = JsonNumbers::ToInt(b); button && *button >= 0 && *button < 7)
+                    frame.mouseButtons |= 1u << *button;
                 else
                     Error("mouse button " + b.dump() + " is not in [0...6]; ignored.");
             }
@@ -140,7 +146,8 @@ public:
         for (const json& k : list) {
             std::optional<KeyCode> key;
             if (k.is_string()) key = ParseKeyCode(k.get<std::string>());
-            if (k.is_number_integer() && IsKnownKeyCode(k.get<int>())) key = static_cast<KeyCode>(k.get<int>());
+            if (const std::optional<int> code = JsonNumbers::ToInt(k); code && IsKnownKeyCode(*code))
+                key = static_cast<KeyCode>(*code);
             if (!key || *key == KeyCode::None) {
                 Error("the key " + k.dump() + " is unknown; ignored.");
                 continue;

@@ -12,6 +12,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonNumbers.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/render/Screen.h"
@@ -202,6 +203,25 @@ TEST_F(HostileFilesTest, ScreenCapturesFollowNoLinkOutOfTheDataFolder) {
     ASSERT_TRUE(Engine::ScreenCapture::CaptureScreenshot("Inside/screen.png"));
     Frame();
     EXPECT_TRUE(fs::exists(dataDir() / "Inside" / "screen.png"));
+}
+
+TEST(JsonNumbersTest, OnlyIntegersInsideTheIntRangeBecomeInts) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"5", 5},
+        {"-7", -7},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},
+        {"-2147483649", {}},
+        {"4294967297", {}},
+        {"18446744073709551615", {}},
+        {"2.5", {}},
+        {"5.0", {}},
+        {"\"5\"", {}},
+        {"true", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Engine::JsonNumbers::ToInt(nlohmann::json::parse(text)), expected) << text;
 }
 
 }  // namespace
