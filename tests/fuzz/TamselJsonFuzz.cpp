@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;  // the codec's format error, as its callers expect
     }
     const std::string snippet = TamselJson::GetLastErrorSnippet();
-    FUZZ_CHECK(snippet.size() <= 21);
+    // At most 21 characters, whole ones kept at both ends: 21 bytes and at
+    // most three more at each end.
+    FUZZ_CHECK(snippet.size() <= 27);
     if (!TamselJson::LastDecodeSuccessful()) {
         FUZZ_CHECK(value.IsNull());
         return 0;
