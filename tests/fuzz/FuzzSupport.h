@@ -41,7 +41,13 @@ inline const std::filesystem::path& Environment() {
     struct Started {
         std::filesystem::path dataDir;
         Started() {
-            std::string pattern = (std::filesystem::temp_directory_path() / "rallux-fuzz-XXXXXX").string();
+            // Memory-backed when the machine has it: the save files flush
+            // every write, which a disk makes slow.
+            std::error_code ec;
+            const std::filesystem::path base = std::filesystem::is_directory("/dev/shm", ec)
+                                                   ? std::filesystem::path("/dev/shm")
+                                                   : std::filesystem::temp_directory_path();
+            std::string pattern = (base / "rallux-fuzz-XXXXXX").string();
             if (::mkdtemp(pattern.data()) == nullptr) std::abort();
             dataDir = pattern;
             Engine::Application::Reset();
