@@ -1,5 +1,6 @@
 #include "engine/JsonNumbers.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -20,6 +21,13 @@ std::optional<int> ToInt(const nlohmann::json& value) {
         return static_cast<int>(number);
     }
     return std::nullopt;
+}
+
+std::optional<float> ToFloat(const nlohmann::json& value) {
+    if (!value.is_number()) return std::nullopt;
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max()) return std::nullopt;
+    return static_cast<float>(number);
 }
 
 }  // namespace Engine::JsonNumbers

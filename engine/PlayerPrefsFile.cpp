@@ -36,10 +36,9 @@ Value ReadEntry(const Json& entry) {
     }
     if (type == "float") {
         if (!value.is_number()) return Unknown(entry, "its float is not a number");
-        const double number = value.get<double>();
-        if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
-            return Unknown(entry, "its float is outside the float range");
-        return static_cast<float>(number);
+        const std::optional<float> number = JsonNumbers::ToFloat(value);
+        if (!number) return Unknown(entry, "its float is outside the float range");
+        return *number;
     }
     if (type == "string") {
         if (!value.is_string()) return Unknown(entry, "its string is not a text");

@@ -21,11 +21,12 @@ inline void LogBadField(std::string_view where, std::string_view key, std::strin
 inline float Float(const nlohmann::json& json, std::string_view key, float fallback, std::string_view where) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return fallback;
-    if (!it->is_number()) {
-        LogBadField(where, key, "a number");
+    const std::optional<float> number = JsonNumbers::ToFloat(*it);
+    if (!number) {
+        LogBadField(where, key, "a number in the float range");
         return fallback;
     }
-    return it->get<float>();
+    return *number;
 }
 
 inline int Int(const nlohmann::json& json, std::string_view key, int fallback, std::string_view where) {

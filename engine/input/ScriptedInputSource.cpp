@@ -30,11 +30,12 @@ public:
     bool Float(const json& j, const char* key, float& out) const {
         auto it = j.find(key);
         if (it == j.end()) return false;
-        if (!it->is_number()) {
-            Error(std::string("\"") + key + "\" must be a number; ignored.");
+        const std::optional<float> number = JsonNumbers::ToFloat(*it);
+        if (!number) {
+            Error(std::string("\"") + key + "\" must be a number in the float range; ignored.");
             return false;
         }
-        out = it->get<float>();
+        out = *number;
         return true;
     }
 
@@ -42,8 +43,8 @@ public:
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (!it->is_array() || it->size() != 3 ||
-            !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-            Error(std::string("\"") + key + "\" must be a list of three numbers; ignored.");
+            !std::all_of(it->begin(), it->end(), [](const json& v) { return JsonNumbers::ToFloat(v).has_value(); })) {
+            Error(std::string("\"") + key + "\" must be a list of three numbers in the float range; ignored.");
             return false;
         }
         out = Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
@@ -54,8 +55,8 @@ public:
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (!it->is_array() || it->size() != 2 ||
-            !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-            Error(std::string("\"") + key + "\" must be a list of two numbers; ignored.");
+            !std::all_of(it->begin(), it->end(), [](const json& v) { return JsonNumbers::ToFloat(v).has_value(); })) {
+            Error(std::string("\"") + key + "\" must be a list of two numbers in the float range; ignored.");
             return false;
         }
         out = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
@@ -66,8 +67,9 @@ public:
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (!it->is_array() || it->size() != 4 ||
-            !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-            Error(std::string("\"") + key + "\" must be a list of four numbers (x, y, z, w); ignored.");
+            !std::all_of(it->begin(), it->end(), [](const json& v) { return JsonNumbers::ToFloat(v).has_value(); })) {
+            Error(std::string("\"") + key +
+                  "\" must be a list of four numbers (x, y, z, w) in the float range; ignored.");
             return false;
         }
         out = Quaternion((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());

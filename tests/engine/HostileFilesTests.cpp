@@ -224,4 +224,14 @@ TEST(JsonNumbersTest, OnlyIntegersInsideTheIntRangeBecomeInts) {
         EXPECT_EQ(Engine::JsonNumbers::ToInt(nlohmann::json::parse(text)), expected) << text;
 }
 
+TEST(JsonNumbersTest, OnlyNumbersInsideTheFloatRangeBecomeFloats) {
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"0.25", 0.25f}, {"-3", -3.0f},  {"3.4028234663852886e38", 3.4028234663852886e38f},
+        {"3.5e38", {}},  {"-1e300", {}}, {"\"1\"", {}},
+        {"null", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(Engine::JsonNumbers::ToFloat(nlohmann::json::parse(text)), expected) << text;
+}
+
 }  // namespace
