@@ -40,12 +40,12 @@ std::string TempSuffix() {
     return std::string(kTemporaryMarker) + std::to_string(::getpid()) + "-" + random;
 }
 
-bool IsHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsTemporaryHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
 
 // A writer that is still running may be in the middle of its write: its
 // temporary is not stale. This process counts as running too (another
 // thread may be writing).
-bool IsProcessRunning(int pid) {
+bool IsTemporaryWriterRunning(int pid) {
     if (pid == ::getpid()) return true;
     if (::kill(pid, 0) == 0) return true;
     return errno == EPERM;
@@ -53,7 +53,7 @@ bool IsProcessRunning(int pid) {
 
 // Makes the rename itself durable; a folder that cannot be opened is left
 // to the file system's own schedule.
-void SyncFolder(const fs::path& folder) {
+void SyncFolderOfRename(const fs::path& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     (void)::fsync(fd);
@@ -61,7 +61,7 @@ void SyncFolder(const fs::path& folder) {
 }
 
 // The path with links resolved and without a trailing empty part.
-std::optional<fs::path> ResolvedPath(const fs::path& path) {
+std::optional<fs::path> ResolvedForInsideCheck(const fs::path& path) {
     std::error_code ec;
     fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
     if (ec) return std::nullopt;
@@ -130,7 +130,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
         ::unlink(temp.c_str());
         return false;
     }
-    SyncFolder(path.parent_path());
+    SyncFolderOfRename(path.parent_path());
     return true;
 }
 
@@ -157,7 +157,7 @@ std::optional<std::string> TemporaryTargetName(std::string_view fileName, int* p
     const std::string_view random = rest.substr(dash + 1);
     if (number <= 0 || random.size() != kTemporaryRandomDigits) return std::nullopt;
     for (const char c : random)
-        if (!IsHexDigit(c)) return std::nullopt;
+        if (!IsTemporaryHexDigit(c)) return std::nullopt;
     if (pid) *pid = number;
     return std::string(fileName.substr(0, marker));
 }
@@ -170,7 +170,7 @@ std::vector<fs::path> RemoveStaleTemporaries(const fs::path& folder,
         const std::string name = it->path().filename().string();
         int pid = 0;
         const std::optional<std::string> target = TemporaryTargetName(name, &pid);
-        if (!target || !isOwnFile(*target) || IsProcessRunning(pid)) continue;
+        if (!target || !isOwnFile(*target) || IsTemporaryWriterRunning(pid)) continue;
         std::error_code statusError;
         if (!fs::is_regular_file(fs::symlink_status(it->path(), statusError))) continue;
         if (::unlink(it->path().c_str()) != 0) {
@@ -226,8 +226,8 @@ std::optional<fs::path> JoinInside(const fs::path& base, std::string_view relati
 }
 
 bool IsReallyInside(const fs::path& path, const fs::path& folder) {
-    const std::optional<fs::path> resolvedPath = ResolvedPath(path);
-    const std::optional<fs::path> resolvedFolder = ResolvedPath(folder);
+    const std::optional<fs::path> resolvedPath = ResolvedForInsideCheck(path);
+    const std::optional<fs::path> resolvedFolder = ResolvedForInsideCheck(folder);
     if (!resolvedPath || !resolvedFolder) return false;
     auto part = resolvedPath->begin();
     for (const fs::path& folderPart : *resolvedFolder) {

@@ -35,7 +35,7 @@ constexpr std::string_view kPrefsFileName = "prefs.json";
 // A file that cannot be used is kept byte for byte under another name and a
 // fresh store is started; when it cannot even be moved, it stays as it is and
 // is never written over.
-void SetAsideUnreadable(PrefsStore& s, const std::filesystem::path& path, std::string_view reason) {
+void SetAsideUnreadablePrefs(PrefsStore& s, const std::filesystem::path& path, std::string_view reason) {
     if (const auto aside = FileUtil::MoveAside(path)) {
         Debug::LogErrorFormat("PlayerPrefs: {0} is unreadable ({1}); it was kept as {2} and a fresh store is started.",
                               path.string(), reason, aside->filename().string());
@@ -68,7 +68,7 @@ PrefsStore& Loaded() {
     std::string reason;
     std::optional<PlayerPrefsFile::Contents> contents = PlayerPrefsFile::Parse(*text, &reason);
     if (!contents) {
-        SetAsideUnreadable(s, path, reason);
+        SetAsideUnreadablePrefs(s, path, reason);
         return s;
     }
     s.contents = std::move(*contents);

@@ -17,37 +17,39 @@ using Json = nlohmann::json;
 constexpr std::string_view kPrefsVersionKey = "version";
 constexpr std::string_view kPrefsValuesKey = "values";
 
-std::string CompactText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string PrefsCompactText(const Json& json) { return json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
-Value Unknown(const Json& entry, std::string reason) { return UnknownEntry{CompactText(entry), std::move(reason)}; }
+Value UnknownPrefsEntry(const Json& entry, std::string reason) {
+    return UnknownEntry{PrefsCompactText(entry), std::move(reason)};
+}
 
 // One entry of "values": exactly one member naming its type, holding a value
 // that the type can hold without a change.
-Value ReadEntry(const Json& entry) {
-    if (!entry.is_object() || entry.size() != 1) return Unknown(entry, "it is not one typed value");
+Value ReadPrefsEntry(const Json& entry) {
+    if (!entry.is_object() || entry.size() != 1) return UnknownPrefsEntry(entry, "it is not one typed value");
     const auto member = entry.begin();
     const std::string& type = member.key();
     const Json& value = member.value();
     if (type == "int") {
-        if (!value.is_number_integer()) return Unknown(entry, "its int is not a whole number");
+        if (!value.is_number_integer()) return UnknownPrefsEntry(entry, "its int is not a whole number");
         const std::optional<int> number = JsonNumbers::ToInt(value);
-        if (!number) return Unknown(entry, "its int is outside the int range");
+        if (!number) return UnknownPrefsEntry(entry, "its int is outside the int range");
         return *number;
     }
     if (type == "float") {
-        if (!value.is_number()) return Unknown(entry, "its float is not a number");
+        if (!value.is_number()) return UnknownPrefsEntry(entry, "its float is not a number");
         const std::optional<float> number = JsonNumbers::ToFloat(value);
-        if (!number) return Unknown(entry, "its float is outside the float range");
+        if (!number) return UnknownPrefsEntry(entry, "its float is outside the float range");
         return *number;
     }
     if (type == "string") {
-        if (!value.is_string()) return Unknown(entry, "its string is not a text");
+        if (!value.is_string()) return UnknownPrefsEntry(entry, "its string is not a text");
         return value.get<std::string>();
     }
-    return Unknown(entry, "its type \"" + type + "\" is unknown");
+    return UnknownPrefsEntry(entry, "its type \"" + type + "\" is unknown");
 }
 
-Json WriteEntry(const Value& value) {
+Json WritePrefsEntry(const Value& value) {
     return std::visit(
         [](const auto& v) -> Json {
             using T = std::decay_t<decltype(v)>;
@@ -78,16 +80,16 @@ std::optional<Contents> Parse(std::string_view text, std::string* reason) {
     if (!values->is_object()) return fail("its \"values\" is not an object");
 
     Contents contents;
-    for (const auto& [key, entry] : values->items()) contents.values.emplace(key, ReadEntry(entry));
+    for (const auto& [key, entry] : values->items()) contents.values.emplace(key, ReadPrefsEntry(entry));
     document.erase(values);
     document.erase(kPrefsVersionKey);
-    if (!document.empty()) contents.otherMembers = CompactText(document);
+    if (!document.empty()) contents.otherMembers = PrefsCompactText(document);
     return contents;
 }
 
 std::string Write(const Contents& contents) {
     Json values = Json::object();
-    for (const auto& [key, value] : contents.values) values[key] = WriteEntry(value);
+    for (const auto& [key, value] : contents.values) values[key] = WritePrefsEntry(value);
     Json document = Json::object();
     if (!contents.otherMembers.empty()) {
         Json others = Json::parse(contents.otherMembers, nullptr, false);

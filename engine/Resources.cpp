@@ -53,7 +53,7 @@ bool IsSafe(std::string_view path) {
 
 // A link planted in the folder may lead anywhere: what it really names must
 // lie inside the resources folder.
-bool LeadsInside(const fs::path& file, std::string_view path) {
+bool ResourceLeadsInside(const fs::path& file, std::string_view path) {
     if (FileUtil::IsReallyInside(file, RootPath())) return true;
     Debug::LogError(Tamsel::Format("Resources: '{0}' ({1}) leads outside the resources folder and was refused.", path,
                                    file.string()));
@@ -76,7 +76,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
         if (!entry.is_regular_file(ec)) continue;
         const fs::path& file = entry.path();
         if (file.stem().string() != stem || file.extension().empty()) continue;
-        if (!LeadsInside(file, path)) continue;
+        if (!ResourceLeadsInside(file, path)) continue;
         if (!best || ExtensionRank(file) < ExtensionRank(*best) ||
             (ExtensionRank(file) == ExtensionRank(*best) && file.filename() < best->filename()))
             best = file;
@@ -114,12 +114,12 @@ std::vector<std::string> Resources::LoadAllPaths(std::string_view folder) {
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
-    if (!LeadsInside(dir, folder)) return out;
+    if (!ResourceLeadsInside(dir, folder)) return out;
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file(ec)) continue;
-        if (it->is_symlink(ec) && !LeadsInside(it->path(), it->path().filename().string())) continue;
+        if (it->is_symlink(ec) && !ResourceLeadsInside(it->path(), it->path().filename().string())) continue;
         // Named by where it stands, not by where a link in it leads.
         fs::path relative = it->path().lexically_relative(RootPath());
         relative.replace_extension();
