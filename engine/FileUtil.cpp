@@ -1,5 +1,6 @@
 #include "engine/FileUtil.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -8,7 +9,10 @@
 #include <sstream>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include "engine/Debug.h"
 
 namespace Engine::FileUtil {
 
@@ -23,9 +27,48 @@ void SetErrorNumber(int* errorNumber, int value) {
     if (errorNumber) *errorNumber = value;
 }
 
+constexpr std::string_view kTemporaryMarker = ".tmp-";
+constexpr std::size_t kTemporaryRandomDigits = 16;
+
+// "<name>.tmp-<pid>-<16 hex digits>": the process id tells a temporary of a
+// running writer from one a killed process left; the random part keeps two
+// writers of one process apart.
 std::string TempSuffix() {
-    static std::mt19937_64 s_Generator{std::random_device{}()};
-    return ".tmp" + std::to_string(s_Generator() & 0xffffffffu);
+    thread_local std::mt19937_64 t_Generator{std::random_device{}()};
+    char random[kTemporaryRandomDigits + 1];
+    std::snprintf(random, sizeof(random), "%016llx", static_cast<unsigned long long>(t_Generator()));
+    return std::string(kTemporaryMarker) + std::to_string(::getpid()) + "-" + random;
+}
+
+bool IsTemporaryHexDigit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+
+// A writer that is still running may be in the middle of its write: its
+// temporary is not stale. This process counts as running too (another
+// thread may be writing).
+bool IsTemporaryWriterRunning(int pid) {
+    if (pid == ::getpid()) return true;
+    if (::kill(pid, 0) == 0) return true;
+    return errno == EPERM;
+}
+
+// Makes the rename itself durable; a folder that cannot be opened is left
+// to the file system's own schedule.
+void SyncFolderOfRename(const fs::path& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);
+    ::close(fd);
+}
+
+// The path with links resolved and without a trailing empty part.
+std::optional<fs::path> ResolvedForInsideCheck(const fs::path& path) {
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(path, ec), ec);
+    if (ec) return std::nullopt;
+    resolved = resolved.lexically_normal();
+    if (!resolved.has_filename() && resolved.has_parent_path() && resolved != resolved.root_path())
+        resolved = resolved.parent_path();
+    return resolved;
 }
 }  // namespace
 
@@ -46,7 +89,8 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
     }
     fs::path temp = path;
     temp += TempSuffix();
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A fresh name, never an existing file or a link planted under it.
+    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetErrorNumber(errorNumber, errno);
         SetFileError(error, "cannot open " + temp.string() + ": " + std::strerror(errno));
@@ -86,6 +130,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
         ::unlink(temp.c_str());
         return false;
     }
+    SyncFolderOfRename(path.parent_path());
     return true;
 }
 
@@ -96,6 +141,68 @@ std::optional<std::string> ReadAll(const fs::path& path) {
     out << in.rdbuf();
     if (in.bad()) return std::nullopt;
     return out.str();
+}
+
+std::optional<std::string> TemporaryTargetName(std::string_view fileName, int* pid) {
+    const std::size_t marker = fileName.rfind(kTemporaryMarker);
+    if (marker == std::string_view::npos || marker == 0) return std::nullopt;
+    const std::string_view rest = fileName.substr(marker + kTemporaryMarker.size());
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string_view::npos || dash == 0 || dash > 9) return std::nullopt;
+    int number = 0;
+    for (std::size_t i = 0; i < dash; ++i) {
+        if (rest[i] < '0' || rest[i] > '9') return std::nullopt;
+        number = number * 10 + (rest[i] - '0');
+    }
+    const std::string_view random = rest.substr(dash + 1);
+    if (number <= 0 || random.size() != kTemporaryRandomDigits) return std::nullopt;
+    for (const char c : random)
+        if (!IsTemporaryHexDigit(c)) return std::nullopt;
+    if (pid) *pid = number;
+    return std::string(fileName.substr(0, marker));
+}
+
+std::vector<fs::path> RemoveStaleTemporaries(const fs::path& folder,
+                                             const std::function<bool(std::string_view)>& isOwnFile) {
+    std::vector<fs::path> removed;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        int pid = 0;
+        const std::optional<std::string> target = TemporaryTargetName(name, &pid);
+        if (!target || !isOwnFile(*target) || IsTemporaryWriterRunning(pid)) continue;
+        std::error_code statusError;
+        if (!fs::is_regular_file(fs::symlink_status(it->path(), statusError))) continue;
+        if (::unlink(it->path().c_str()) != 0) {
+            Debug::LogWarningFormat("FileUtil: could not remove the unfinished write {0}: {1}", it->path().string(),
+                                    std::strerror(errno));
+            continue;
+        }
+        Debug::LogWarningFormat("FileUtil: removed {0}, an unfinished write of {1} by a process that ended.",
+                                it->path().string(), *target);
+        removed.push_back(it->path());
+    }
+    return removed;
+}
+
+std::vector<fs::path> RemoveStaleTemporaries(const fs::path& folder, std::initializer_list<std::string_view> ownFiles) {
+    const std::vector<std::string_view> names(ownFiles);
+    return RemoveStaleTemporaries(folder, [&names](std::string_view target) {
+        return std::find(names.begin(), names.end(), target) != names.end();
+    });
+}
+
+std::optional<fs::path> MoveAside(const fs::path& path) {
+    std::error_code ec;
+    if (!fs::exists(fs::symlink_status(path, ec))) return std::nullopt;
+    for (int i = 1; i < 10000; ++i) {
+        fs::path aside = path;
+        aside += ".corrupt" + std::to_string(i);
+        // Never over an existing name, even one that appears meanwhile.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, aside.c_str(), RENAME_NOREPLACE) == 0) return aside;
+        if (errno != EEXIST) return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 bool IsSafeRelativePath(std::string_view relative) {
@@ -116,6 +223,18 @@ bool IsSafeRelativePath(std::string_view relative) {
 std::optional<fs::path> JoinInside(const fs::path& base, std::string_view relative) {
     if (!IsSafeRelativePath(relative)) return std::nullopt;
     return base / fs::path(std::string(relative));
+}
+
+bool IsReallyInside(const fs::path& path, const fs::path& folder) {
+    const std::optional<fs::path> resolvedPath = ResolvedForInsideCheck(path);
+    const std::optional<fs::path> resolvedFolder = ResolvedForInsideCheck(folder);
+    if (!resolvedPath || !resolvedFolder) return false;
+    auto part = resolvedPath->begin();
+    for (const fs::path& folderPart : *resolvedFolder) {
+        if (part == resolvedPath->end() || *part != folderPart) return false;
+        ++part;
+    }
+    return true;
 }
 
 }  // namespace Engine::FileUtil

@@ -1,24 +1,28 @@
 #include "engine/PlayerPrefs.h"
 
-#include <map>
-#include <variant>
-
-#include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/PlayerPrefsFile.h"
 
 namespace Engine {
 
 namespace {
 
-using Value = std::variant<int, float, std::string>;
+using PlayerPrefsFile::UnknownEntry;
+using PlayerPrefsFile::Value;
 
 struct PrefsStore {
     bool loaded = false;
     bool dirty = false;
-    std::map<std::string, Value, std::less<>> values;
+    /// Set when the file on disk could not be read or moved aside: it is
+    /// never overwritten, and this run's preferences live in memory only.
+    bool keepFileUntouched = false;
+    PlayerPrefsFile::Contents contents;
+    /// Unknown entries already reported by a typed read in this run.
+    std::set<std::string, std::less<>> reportedKeys;
 };
 
 PrefsStore& PlayerPrefsStatics() {
@@ -26,17 +30,22 @@ PrefsStore& PlayerPrefsStatics() {
     return s_Store;
 }
 
-void MoveAside(const std::filesystem::path& path) {
-    std::error_code ec;
-    for (int i = 1; i < 1000; ++i) {
-        auto aside = path;
-        aside += ".corrupt" + std::to_string(i);
-        if (!std::filesystem::exists(aside, ec)) {
-            std::filesystem::rename(path, aside, ec);
-            if (!ec) Debug::LogWarning("PlayerPrefs: the unreadable file was kept as " + aside.string());
-            return;
-        }
+constexpr std::string_view kPrefsFileName = "prefs.json";
+
+// A file that cannot be used is kept byte for byte under another name and a
+// fresh store is started; when it cannot even be moved, it stays as it is and
+// is never written over.
+void SetAsideUnreadablePrefs(PrefsStore& s, const std::filesystem::path& path, std::string_view reason) {
+    if (const auto aside = FileUtil::MoveAside(path)) {
+        Debug::LogErrorFormat("PlayerPrefs: {0} is unreadable ({1}); it was kept as {2} and a fresh store is started.",
+                              path.string(), reason, aside->filename().string());
+        return;
     }
+    Debug::LogErrorFormat(
+        "PlayerPrefs: {0} is unreadable ({1}) and cannot be moved aside; it is left untouched and the preferences "
+        "of this run are kept in memory only.",
+        path.string(), reason);
+    s.keepFileUntouched = true;
 }
 
 PrefsStore& Loaded() {
@@ -44,40 +53,47 @@ PrefsStore& Loaded() {
     if (s.loaded) return s;
     s.loaded = true;
     const auto path = PlayerPrefs::FilePath();
-    auto text = FileUtil::ReadAll(path);
-    if (!text) return s;
-    try {
-        auto doc = nlohmann::json::parse(*text);
-        const auto& values = doc.at("values");
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            const auto& entry = it.value();
-            if (entry.contains("int"))
-                s.values[it.key()] = entry.at("int").get<int>();
-            else if (entry.contains("float"))
-                s.values[it.key()] = entry.at("float").get<float>();
-            else if (entry.contains("string"))
-                s.values[it.key()] = entry.at("string").get<std::string>();
-        }
-    } catch (const std::exception& e) {
-        Debug::LogError("PlayerPrefs: cannot read " + path.string() + " (" + e.what() + "); starting empty.");
-        s.values.clear();
-        MoveAside(path);
+    FileUtil::RemoveStaleTemporaries(path.parent_path(), {kPrefsFileName});
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return s;
+    const std::optional<std::string> text = FileUtil::ReadAll(path);
+    if (!text) {
+        Debug::LogErrorFormat(
+            "PlayerPrefs: {0} cannot be read; it is left untouched and the preferences of this run are kept in "
+            "memory only.",
+            path.string());
+        s.keepFileUntouched = true;
+        return s;
+    }
+    std::string reason;
+    std::optional<PlayerPrefsFile::Contents> contents = PlayerPrefsFile::Parse(*text, &reason);
+    if (!contents) {
+        SetAsideUnreadablePrefs(s, path, reason);
+        return s;
+    }
+    s.contents = std::move(*contents);
+    for (const auto& [key, value] : s.contents.values) {
+        if (const auto* unknown = std::get_if<UnknownEntry>(&value))
+            Debug::LogErrorFormat("PlayerPrefs: the entry '{0}' of {1} is unreadable ({2}); it is kept as it is.", key,
+                                  path.string(), unknown->reason);
     }
     return s;
 }
 
 template <typename T>
 T Get(std::string_view key, T defaultValue) {
-    auto& values = Loaded().values;
-    auto it = values.find(key);
-    if (it == values.end()) return defaultValue;
+    PrefsStore& s = Loaded();
+    auto it = s.contents.values.find(key);
+    if (it == s.contents.values.end()) return defaultValue;
     if (const T* v = std::get_if<T>(&it->second)) return *v;
+    if (std::holds_alternative<UnknownEntry>(it->second) && s.reportedKeys.insert(std::string(key)).second)
+        Debug::LogErrorFormat("PlayerPrefs: '{0}' holds an unreadable entry; its default is used.", key);
     return defaultValue;
 }
 
 void Set(std::string_view key, Value value) {
     auto& s = Loaded();
-    s.values.insert_or_assign(std::string(key), std::move(value));
+    s.contents.values.insert_or_assign(std::string(key), std::move(value));
     s.dirty = true;
 }
 
@@ -93,47 +109,34 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) { Set(key, value);
 void PlayerPrefs::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
 
 bool PlayerPrefs::HasKey(std::string_view key) {
-    auto& values = Loaded().values;
+    auto& values = Loaded().contents.values;
     return values.find(key) != values.end();
 }
 
 void PlayerPrefs::DeleteKey(std::string_view key) {
     auto& s = Loaded();
-    auto it = s.values.find(key);
-    if (it == s.values.end()) return;
-    s.values.erase(it);
+    auto it = s.contents.values.find(key);
+    if (it == s.contents.values.end()) return;
+    s.contents.values.erase(it);
     s.dirty = true;
 }
 
 void PlayerPrefs::DeleteAll() {
     auto& s = Loaded();
-    s.values.clear();
+    s.contents.values.clear();
     s.dirty = true;
 }
 
 bool PlayerPrefs::Save() {
     auto& s = Loaded();
     if (!s.dirty) return true;
-    nlohmann::json values = nlohmann::json::object();
-    for (const auto& [key, value] : s.values) {
-        nlohmann::json entry;
-        std::visit(
-            [&](const auto& v) {
-                using T = std::decay_t<decltype(v)>;
-                if constexpr (std::is_same_v<T, int>)
-                    entry["int"] = v;
-                else if constexpr (std::is_same_v<T, float>)
-                    entry["float"] = v;
-                else
-                    entry["string"] = v;
-            },
-            value);
-        values[key] = std::move(entry);
+    if (s.keepFileUntouched) {
+        Debug::LogErrorFormat("PlayerPrefs: not saved; {0} is kept untouched, as it could not be read or moved aside.",
+                              FilePath().string());
+        return false;
     }
-    nlohmann::json doc = {{"version", 1}, {"values", std::move(values)}};
     std::string error;
-    if (!FileUtil::WriteAllAtomic(FilePath(), doc.dump(1, ' ', false, nlohmann::json::error_handler_t::replace),
-                                  &error)) {
+    if (!FileUtil::WriteAllAtomic(FilePath(), PlayerPrefsFile::Write(s.contents), &error)) {
         Debug::LogError("PlayerPrefs: save failed: " + error);
         return false;
     }
@@ -143,11 +146,11 @@ bool PlayerPrefs::Save() {
 
 std::vector<std::string> PlayerPrefs::Keys() {
     std::vector<std::string> keys;
-    for (const auto& [key, value] : Loaded().values) keys.push_back(key);
+    for (const auto& [key, value] : Loaded().contents.values) keys.push_back(key);
     return keys;
 }
 
-std::filesystem::path PlayerPrefs::FilePath() { return Application::persistentDataPath() / "prefs.json"; }
+std::filesystem::path PlayerPrefs::FilePath() { return Application::persistentDataPath() / kPrefsFileName; }
 
 void PlayerPrefs::Reset() { PlayerPrefsStatics() = PrefsStore{}; }
 

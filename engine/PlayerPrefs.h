@@ -1,8 +1,14 @@
 // The engine's key-value preference store: int, float and string values by
-// key, kept in "prefs.json" in the persistent data folder. Reads come from
-// memory (the file is read on first use); Save writes the whole file at once,
-// so an interrupted save leaves the previous file intact. Reading a key as a
-// type other than the one it was stored as gives the default.
+// key, kept in "prefs.json" in the persistent data folder (its format:
+// engine/PlayerPrefsFile.h). Reads come from memory (the file is read on
+// first use, after removing the temporaries a killed save left); Save writes
+// the whole file at once, so an interrupted save leaves the previous file
+// intact. Reading a key as a type other than the one it was stored as gives
+// the default. Nothing the store cannot read is thrown away: an unreadable
+// file is moved aside ("prefs.json.corrupt<N>") before a fresh store starts,
+// or, when it cannot be moved, left untouched while the run keeps its
+// preferences in memory; an unreadable entry reads as the default (logged)
+// and is written back as it was.
 #pragma once
 
 #include <filesystem>

@@ -65,6 +65,15 @@ bool IsSafe(std::string_view path) {
     }
     return true;
 }
+
+// A link planted in the folder may lead anywhere: what it really names must
+// lie inside the resources folder.
+bool ResourceLeadsInside(const fs::path& file, std::string_view path) {
+    if (FileUtil::IsReallyInside(file, RootPath())) return true;
+    Debug::LogError(Tamsel::Format("Resources: '{0}' ({1}) leads outside the resources folder and was refused.", path,
+                                   file.string()));
+    return false;
+}
 }  // namespace
 
 const fs::path& Resources::Root() { return RootPath(); }
@@ -82,6 +91,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
         if (!entry.is_regular_file(ec)) continue;
         const fs::path& file = entry.path();
         if (file.stem().string() != stem || file.extension().empty()) continue;
+        if (!ResourceLeadsInside(file, path)) continue;
         if (!best || ExtensionRank(file) < ExtensionRank(*best) ||
             (ExtensionRank(file) == ExtensionRank(*best) && file.filename() < best->filename()))
             best = file;
@@ -119,11 +129,14 @@ std::vector<std::string> Resources::LoadAllPaths(std::string_view folder) {
     }
     std::error_code ec;
     if (!fs::is_directory(dir, ec)) return out;
+    if (!ResourceLeadsInside(dir, folder)) return out;
     for (auto it = fs::recursive_directory_iterator(dir, ec); it != fs::recursive_directory_iterator();
          it.increment(ec)) {
         if (ec) break;
         if (!it->is_regular_file(ec)) continue;
-        fs::path relative = fs::relative(it->path(), RootPath(), ec);
+        if (it->is_symlink(ec) && !ResourceLeadsInside(it->path(), it->path().filename().string())) continue;
+        // Named by where it stands, not by where a link in it leads.
+        fs::path relative = it->path().lexically_relative(RootPath());
         relative.replace_extension();
         out.push_back(relative.generic_string());
     }

@@ -1,6 +1,8 @@
 // The built-in resources: files under the resources folder, loaded by path
 // without extension ("XML/Flow" is "XML/Flow.xml"). Paths are relative and
-// never leave the folder; a path with ".." or a root is refused.
+// never leave the folder: a path with ".." or a root is refused, and so is a
+// file or folder that a link inside the folder leads outside it (the
+// listings leave such links out).
 //
 // Typed loads read a resource as an asset of a type through its registered
 // loader (AssetLoaders.h): templates, data assets, materials, textures,

@@ -204,7 +204,13 @@ RunnerStep FrameOutputStep(std::string option, std::vector<FrameFile> outputs, l
         for (Output& output : *state) {
             if (output.asked.frame != frame) continue;
             std::string error;
-            output.written = write(output.path, frame, error);
+            // A relative name stays inside the data folder when written, also
+            // past a link planted in it since the run began.
+            if (!fs::path(output.asked.file).is_absolute() &&
+                !Engine::FileUtil::IsReallyInside(output.path, Engine::Application::persistentDataPath()))
+                error = "it leads outside the data folder";
+            else
+                output.written = write(output.path, frame, error);
             if (!output.written) {
                 Engine::Debug::LogError("rallux: " + option + ": could not write " + output.path.string() + ": " +
                                         error);

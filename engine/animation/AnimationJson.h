@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/JsonNumbers.h"
 
 namespace Engine::AnimationJson {
 
@@ -20,21 +21,23 @@ inline void LogBadField(std::string_view where, std::string_view key, std::strin
 inline float Float(const nlohmann::json& json, std::string_view key, float fallback, std::string_view where) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return fallback;
-    if (!it->is_number()) {
-        LogBadField(where, key, "a number");
+    const std::optional<float> number = JsonNumbers::ToFloat(*it);
+    if (!number) {
+        LogBadField(where, key, "a number in the float range");
         return fallback;
     }
-    return it->get<float>();
+    return *number;
 }
 
 inline int Int(const nlohmann::json& json, std::string_view key, int fallback, std::string_view where) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return fallback;
-    if (!it->is_number_integer()) {
-        LogBadField(where, key, "an integer");
+    const std::optional<int> number = JsonNumbers::ToInt(*it);
+    if (!number) {
+        LogBadField(where, key, "an integer in the int range");
         return fallback;
     }
-    return it->get<int>();
+    return *number;
 }
 
 inline bool Bool(const nlohmann::json& json, std::string_view key, bool fallback, std::string_view where) {

@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonNumbers.h"
 
 namespace Engine {
 
@@ -29,11 +30,12 @@ public:
     bool Float(const json& j, const char* key, float& out) const {
         auto it = j.find(key);
         if (it == j.end()) return false;
-        if (!it->is_number()) {
-            Error(std::string("\"") + key + "\" must be a number; ignored.");
+        const std::optional<float> number = JsonNumbers::ToFloat(*it);
+        if (!number) {
+            Error(std::string("\"") + key + "\" must be a number in the float range; ignored.");
             return false;
         }
-        out = it->get<float>();
+        out = *number;
         return true;
     }
 
@@ -41,8 +43,8 @@ public:
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (!it->is_array() || it->size() != 3 ||
-            !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-            Error(std::string("\"") + key + "\" must be a list of three numbers; ignored.");
+            !std::all_of(it->begin(), it->end(), [](const json& v) { return JsonNumbers::ToFloat(v).has_value(); })) {
+            Error(std::string("\"") + key + "\" must be a list of three numbers in the float range; ignored.");
             return false;
         }
         out = Vector3((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>());
@@ -53,8 +55,8 @@ public:
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (!it->is_array() || it->size() != 2 ||
-            !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-            Error(std::string("\"") + key + "\" must be a list of two numbers; ignored.");
+            !std::all_of(it->begin(), it->end(), [](const json& v) { return JsonNumbers::ToFloat(v).has_value(); })) {
+            Error(std::string("\"") + key + "\" must be a list of two numbers in the float range; ignored.");
             return false;
         }
         out = Vector2((*it)[0].get<float>(), (*it)[1].get<float>());
@@ -65,8 +67,9 @@ public:
         auto it = j.find(key);
         if (it == j.end()) return false;
         if (!it->is_array() || it->size() != 4 ||
-            !std::all_of(it->begin(), it->end(), [](const json& v) { return v.is_number(); })) {
-            Error(std::string("\"") + key + "\" must be a list of four numbers (x, y, z, w); ignored.");
+            !std::all_of(it->begin(), it->end(), [](const json& v) { return JsonNumbers::ToFloat(v).has_value(); })) {
+            Error(std::string("\"") + key +
+                  "\" must be a list of four numbers (x, y, z, w) in the float range; ignored.");
             return false;
         }
         out = Quaternion((*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(), (*it)[3].get<float>());
@@ -89,12 +92,17 @@ public:
                 continue;
             }
             TouchPoint p;
-            p.fingerId = t["id"].get<int>();
+            const std::optional<int> fingerId = JsonNumbers::ToInt(t["id"]);
+            if (!fingerId) {
+                Error("a finger \"id\" must be a whole number in the int range; skipped.");
+                continue;
+            }
+            p.fingerId = *fingerId;
             Float(t, "x", p.position.x);
             Float(t, "y", p.position.y);
             if (auto it = t.find("tapCount"); it != t.end()) {
-                if (it->is_number_integer() && it->get<int>() >= 0)
-                    p.tapCount = it->get<int>();
+                if (const std::optional<int> taps = JsonNumbers::ToInt(*it); taps && *taps >= 0)
+                    p.tapCount = *taps;
                 else
                     Error("\"tapCount\" must be a whole number of zero or more; 1 is used.");
             }
@@ -124,8 +132,8 @@ public:
                 return;
             }
             for (const json& b : *it) {
-                if (b.is_number_integer() && b.get<int>() >= 0 && b.get<int>() < 7)
-                    frame.mouseButtons |= 1u << b.get<int>();
+                if (const std::optional<int> button = JsonNumbers::ToInt(b); button && *button >= 0 && *button < 7)
+                    frame.mouseButtons |= 1u << *button;
                 else
                     Error("mouse button " + b.dump() + " is not in [0...6]; ignored.");
             }
@@ -140,7 +148,8 @@ public:
         for (const json& k : list) {
             std::optional<KeyCode> key;
             if (k.is_string()) key = ParseKeyCode(k.get<std::string>());
-            if (k.is_number_integer() && IsKnownKeyCode(k.get<int>())) key = static_cast<KeyCode>(k.get<int>());
+            if (const std::optional<int> code = JsonNumbers::ToInt(k); code && IsKnownKeyCode(*code))
+                key = static_cast<KeyCode>(*code);
             if (!key || *key == KeyCode::None) {
                 Error("the key " + k.dump() + " is unknown; ignored.");
                 continue;

@@ -8,6 +8,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/JsonNumbers.h"
 #include "engine/LayerMask.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
@@ -264,7 +265,7 @@ bool MakeOverlapBox(Vector3 center, Vector3 halfExtents, Quaternion orientation,
 
 int LayerFromJson(const nlohmann::json& value) {
     if (value.is_number_integer()) {
-        const int layer = value.get<int>();
+        const int layer = JsonNumbers::ToInt(value).value_or(-1);
         return layer >= 0 && layer < 32 ? layer : -1;
     }
     if (value.is_string()) return LayerMask::NameToLayer(value.get<std::string>());

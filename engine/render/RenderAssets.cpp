@@ -4,6 +4,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/JsonNumbers.h"
 #include "engine/Resources.h"
 
 namespace Engine {
@@ -95,8 +96,13 @@ std::shared_ptr<Material> RenderAssets::BuildMaterial(const nlohmann::json& docu
     }
     auto material = std::make_shared<Material>(shader);
     material->setName(document.value("name", std::string(documentName.substr(documentName.find_last_of('/') + 1))));
-    if (auto it = document.find("renderQueue"); it != document.end() && it->is_number_integer())
-        material->setRenderQueue(it->get<int>());
+    if (auto it = document.find("renderQueue"); it != document.end() && it->is_number_integer()) {
+        if (const std::optional<int> queue = JsonNumbers::ToInt(*it))
+            material->setRenderQueue(*queue);
+        else
+            Debug::LogErrorFormat("{0}: the render queue {1} is outside the int range; the shader's is used.",
+                                  documentName, it->dump());
+    }
     if (auto it = document.find("floats"); it != document.end() && it->is_object())
         for (auto f = it->begin(); f != it->end(); ++f)
             if (f->is_number()) material->SetFloat(f.key(), f->get<float>());
@@ -148,7 +154,7 @@ std::shared_ptr<Mesh> RenderAssets::BuildMesh(const nlohmann::json& document, st
     std::vector<int> triangles;
     if (auto it = document.find("triangles"); it != document.end() && it->is_array())
         for (const auto& i : *it)
-            if (i.is_number_integer()) triangles.push_back(i.get<int>());
+            if (const std::optional<int> index = JsonNumbers::ToInt(i)) triangles.push_back(*index);
     auto mesh = std::make_shared<Mesh>();
     mesh->setName(document.value("name", std::string(documentName.substr(documentName.find_last_of('/') + 1))));
     mesh->setVertices(std::move(vertices));

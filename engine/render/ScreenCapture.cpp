@@ -77,6 +77,13 @@ void ScreenCapture::WritePending() {
     std::vector<Pending> pending;
     pending.swap(queue);
     for (const auto& capture : pending) {
+        // Checked when written: a link planted in the data folder since the
+        // request may lead the file anywhere.
+        if (!FileUtil::IsReallyInside(capture.path, Application::persistentDataPath())) {
+            Debug::LogErrorFormat("ScreenCapture: '{0}' leads outside the data folder; the capture is not written.",
+                                  capture.path.string());
+            continue;
+        }
         std::string error;
         if (!WriteScreenshot(capture.path, capture.superSize, &error))
             Debug::LogErrorFormat("ScreenCapture: could not write '{0}': {1}", capture.path.string(), error);

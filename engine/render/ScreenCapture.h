@@ -1,9 +1,10 @@
 // Screenshots of the screen buffer. CaptureScreenshot asks for a rendered
 // frame and writes it as a PNG at the end of that frame, under the persistent
 // data folder (the name is a relative path inside it; anything that would
-// leave the folder is refused). The other forms read the screen buffer at
-// once, rendering it first when nothing drew it in this frame; WriteScreenshot
-// writes it at once to any path (the app's --capture).
+// leave the folder is refused, and so is a path that a link inside the
+// folder leads outside it when the file is written). The other forms read the
+// screen buffer at once, rendering it first when nothing drew it in this
+// frame; WriteScreenshot writes it at once to any path (the app's --capture).
 #pragma once
 
 #include <filesystem>

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumbers.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
@@ -28,8 +29,10 @@ void FTUXController::Initialize() {
     if (!text.empty()) {
         auto json = nlohmann::json::parse(text, nullptr, false);
         auto step = json.is_object() ? json.find("m_CurrentFtuxStep") : json.end();
-        if (json.is_object() && step != json.end() && step->is_number_integer())
-            m_CurrentFtuxStep = static_cast<eFtuxStepsType>(step->get<int>());
+        if (json.is_object() && step != json.end()) {
+            if (const std::optional<int> number = Engine::JsonNumbers::ToInt(*step))
+                m_CurrentFtuxStep = static_cast<eFtuxStepsType>(*number);
+        }
     }
     m_CarShowroomIntroCompleted = saveManager->Load(CAR_SHOWROOM_INTRO_COMPLETED_SAVE_KEY, false);
     m_CarShowroomBackCTACompleted = saveManager->Load(CAR_SHOWROOM_BACK_CTA_COMPLETED_SAVE_KEY, false);

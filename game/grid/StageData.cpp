@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonNumbers.h"
+
 namespace Tamsel::Racing {
 
 std::string StageData::ToJson() const {
@@ -39,8 +41,9 @@ std::optional<StageData> StageData::FromJson(std::string_view text) {
         !readBool("IsEmpty", data.IsEmpty) || !readBool("IsPuzzleChallenge", data.IsPuzzleChallenge))
         return std::nullopt;
     if (auto it = json.find("LapsCount"); it != json.end()) {
-        if (!it->is_number_integer()) return std::nullopt;
-        data.LapsCount = it->get<int>();
+        const std::optional<int> laps = Engine::JsonNumbers::ToInt(*it);
+        if (!laps) return std::nullopt;
+        data.LapsCount = *laps;
     }
     if (auto it = json.find("LastTimePlayed"); it != json.end()) {
         if (!it->is_string()) return std::nullopt;

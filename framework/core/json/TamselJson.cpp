@@ -709,11 +709,15 @@ std::string TamselJson::GetLastErrorSnippet() {
     if (start > last) {
         return "";
     }
-    // Keep whole UTF-8 characters at both ends.
-    while (start > 0 && Utf8::IsContinuation(static_cast<unsigned char>(text[start]))) {
+    // Keep whole UTF-8 characters at both ends: a character has at most
+    // three continuation bytes, so a longer run (text that is not UTF-8)
+    // does not stretch the snippet.
+    for (int step = 0; step < 3 && start > 0 && Utf8::IsContinuation(static_cast<unsigned char>(text[start])); ++step) {
         --start;
     }
-    while (last + 1 < text.size() && Utf8::IsContinuation(static_cast<unsigned char>(text[last + 1]))) {
+    for (int step = 0;
+         step < 3 && last + 1 < text.size() && Utf8::IsContinuation(static_cast<unsigned char>(text[last + 1]));
+         ++step) {
         ++last;
     }
     return text.substr(start, last - start + 1);

@@ -22,18 +22,6 @@ bool SaveFileUtility::SameContent(const fs::path& a, const fs::path& b) {
     return second && *first == *second;
 }
 
-std::optional<fs::path> SaveFileUtility::MoveAside(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::exists(path, ec)) return std::nullopt;
-    for (int i = 1; i < 10000; ++i) {
-        fs::path aside = path;
-        aside += ".corrupt" + std::to_string(i);
-        if (fs::exists(aside, ec)) continue;
-        fs::rename(path, aside, ec);
-        if (ec) return std::nullopt;
-        return aside;
-    }
-    return std::nullopt;
-}
+std::optional<fs::path> SaveFileUtility::MoveAside(const fs::path& path) { return Engine::FileUtil::MoveAside(path); }
 
 }  // namespace Tamsel::Saving

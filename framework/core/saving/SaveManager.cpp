@@ -7,6 +7,8 @@
 #include <limits>
 
 #include "engine/Application.h"
+#include "engine/Debug.h"
+#include "engine/FileUtil.h"
 #include "engine/PlayerPrefs.h"
 #include "framework/core/json/NumberText.h"
 #include "framework/core/json/ValueConversion.h"
@@ -18,6 +20,7 @@
 #include "framework/core/saving/InvalidSignatureException.h"
 #include "framework/core/saving/SaveFileUtility.h"
 #include "framework/core/saving/SaveManagerTelemetry.h"
+#include "framework/core/saving/SavingSettings.h"
 #include "framework/core/saving/cloud/ICloudSaving.h"
 
 namespace Tamsel::Saving {
@@ -117,6 +120,18 @@ std::optional<Json::JsonValue> StoredPreference(std::string_view key) {
     const std::string firstText = Engine::PlayerPrefs::GetString(key, "");
     if (firstText == Engine::PlayerPrefs::GetString(key, "-")) return Json::JsonValue(firstText);
     return std::nullopt;
+}
+
+// What happens to the save file is reported straight to the engine's log, in
+// every build: the tagged loggers drop warnings in release builds, and a
+// player's lost or refused save must still leave a trace.
+template <typename... Args>
+void ReportSaveFileWarning(std::string_view format, const Args&... args) {
+    Engine::Debug::LogWarning("SaveManager: " + Tamsel::Format(format, args...));
+}
+template <typename... Args>
+void ReportSaveFileError(std::string_view format, const Args&... args) {
+    Engine::Debug::LogError("SaveManager: " + Tamsel::Format(format, args...));
 }
 
 fs::path BackupPath(const fs::path& path) {
@@ -366,6 +381,7 @@ void SaveManager::EnsureFile() {
 
 std::shared_ptr<SignedSaveFile> SaveManager::LoadFile() {
     const fs::path path = GetSignedSaveFilePath();
+    RemoveStaleTemporaries(path);
     std::shared_ptr<SignedSaveFile> file = LoadSignedSaveFile(path);
     if (file && file->IsTrusted()) return file;
     if (RestoreBackup(path)) return LoadSignedSaveFile(path);
@@ -373,13 +389,12 @@ std::shared_ptr<SignedSaveFile> SaveManager::LoadFile() {
         // Kept aside, never overwritten: the next save starts a new file.
         const std::optional<fs::path> aside = SaveFileUtility::MoveAside(path);
         if (!aside) {
-            Detamsel::LogErrorFormat(LogTag,
-                                     "The save file {0} is unreadable and cannot be moved aside; it is left as it is.",
-                                     path.string());
+            ReportSaveFileError("the save file {0} is unreadable and cannot be moved aside; it is left as it is.",
+                                path.string());
             return nullptr;
         }
-        Detamsel::LogErrorFormat(LogTag, "The save file was unreadable; it was kept as {0} and a new one is started.",
-                                 aside->filename().string());
+        ReportSaveFileError("the save file {0} was unreadable; it was kept as {1} and a new one is started.",
+                            path.string(), aside->filename().string());
     }
     return file;
 }
@@ -396,10 +411,11 @@ std::shared_ptr<SignedSaveFile> SaveManager::LoadSignedSaveFile(const fs::path& 
         file->Load();
     } catch (const Exceptions::InvalidSignatureException& e) {
         SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, e);
-        Detamsel::LogWarning(LogTag, "The save file failed its check and is not used.");
+        ReportSaveFileWarning("the save file {0} failed its check and is not used.", path.string());
         return nullptr;
     } catch (const std::exception& e) {
         SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileReadException, e);
+        ReportSaveFileError("the save file {0} could not be read and is not used: {1}", path.string(), e.what());
         return nullptr;
     }
     if (file->HasUnreadableContent()) {
@@ -415,12 +431,16 @@ void SaveManager::SaveFile(const std::shared_ptr<SignedSaveFile>& file) {
         SaveManagerTelemetry::LogException(
             SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException,
             IOException("Failed to write content to file", GetSignedSaveFilePath().string(), "no save file is loaded"));
+        ReportSaveFileWarning("the save file {0} was not written: no usable save file is loaded.",
+                              GetSignedSaveFilePath().string());
         return;
     }
     try {
         if (file->Save()) SaveBackup(*file);
     } catch (const std::exception& e) {
         SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException, e);
+        ReportSaveFileError("the save file {0} could not be written; the file on disk is unchanged: {1}",
+                            file->FilePath().string(), e.what());
     }
 }
 
@@ -432,7 +452,18 @@ void SaveManager::SaveBackup(const SignedSaveFile& file) {
         SaveManagerTelemetry::LogException(
             SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException,
             IOException("Failed to write the backup", BackupPath(file.FilePath()).string(), error));
+        ReportSaveFileError("the backup {0} could not be written: {1}", BackupPath(file.FilePath()).string(), error);
     }
+}
+
+void SaveManager::RemoveStaleTemporaries(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::string stem = path.stem().string();
+    const std::string backup = BackupPath(path).filename().string();
+    const std::string legacyData = stem + std::string(EncryptedSaveFile::DATA_EXTENSION);
+    const std::string legacyHash = stem + std::string(EncryptedSaveFile::HASH_EXTENSION);
+    const std::string signingKey = SaveSigningKey::KeyFilePath().filename().string();
+    Engine::FileUtil::RemoveStaleTemporaries(path.parent_path(), {name, backup, legacyData, legacyHash, signingKey});
 }
 
 bool SaveManager::RestoreBackup(const fs::path& path) {
@@ -443,17 +474,15 @@ bool SaveManager::RestoreBackup(const fs::path& path) {
     if (fs::exists(path, ec) && !SaveFileUtility::SameContent(path, backup)) {
         const std::optional<fs::path> aside = SaveFileUtility::MoveAside(path);
         if (!aside) {
-            Detamsel::LogErrorFormat(LogTag, "The save file {0} cannot be moved aside; the backup is not restored.",
-                                     path.string());
+            ReportSaveFileError("the save file {0} cannot be moved aside; the backup is not restored.", path.string());
             return false;
         }
-        Detamsel::LogWarningFormat(LogTag,
-                                   "The save file could not be used; it was kept as {0} and the backup restored.",
-                                   aside->filename().string());
+        ReportSaveFileWarning("the save file {0} could not be used; it was kept as {1} and the backup restored.",
+                              path.string(), aside->filename().string());
     }
     std::string error;
     if (!SaveFileUtility::CopyAtomic(backup, path, &error)) {
-        Detamsel::LogErrorFormat(LogTag, "The backup could not be restored: {0}", error);
+        ReportSaveFileError("the backup {0} could not be restored: {1}", backup.string(), error);
         return false;
     }
     return true;
@@ -507,7 +536,8 @@ void SaveManager::MigrateLegacySaveFile() {
         // Kept aside so that it is neither trusted nor read again.
         SaveFileUtility::MoveAside(legacy->GetSaveFileFullPath());
         SaveFileUtility::MoveAside(legacy->GetHashFileFullPath());
-        Detamsel::LogWarning(LogTag, "The save file of the earlier format failed its check; it was kept aside.");
+        ReportSaveFileWarning("the save file {0} of the earlier format failed its check; it was kept aside.",
+                              legacy->GetSaveFileFullPath().string());
         return;
     } catch (const std::exception& e) {
         SaveManagerTelemetry::LogException(LegacySaveFileDebugTag, SavingTelemetryEventType::LegacyLoadingFailure, e);

@@ -164,6 +164,10 @@ private:
     void SaveFile(const std::shared_ptr<FileStorage::SignedSaveFile>& file);
     void SaveBackup(const FileStorage::SignedSaveFile& file);
     bool RestoreBackup(const std::filesystem::path& path);
+    /// Removes what a killed save left beside the file at `path`: the
+    /// temporaries of the file, its backup, the earlier format's pair and the
+    /// signing key, and nothing else.
+    static void RemoveStaleTemporaries(const std::filesystem::path& path);
     std::shared_ptr<FileStorage::SignedSaveFile> LoadSignedSaveFile(const std::filesystem::path& path);
     void MigrateLegacySaveFile();
     /// Saves one queued pair; false when the queue was empty.

@@ -81,6 +81,11 @@ const fs::path& FileSaveLoadHandler::DefaultDeviceSaveFilesPath() {
         Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not create the save folder {0} : {1}",
                                  cached->string(), ec.message());
     }
+    // Every file of the save folder is one of this handler's ".json" files:
+    // what a write killed before its rename left goes at the run's first use.
+    Engine::FileUtil::RemoveStaleTemporaries(*cached, [](std::string_view target) {
+        return target.size() > FILE_EXTENSION.size() && target.ends_with(FILE_EXTENSION);
+    });
     return *cached;
 }
 

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <filesystem>
+#include <functional>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/PlayerPrefs.h"
+#include "framework/core/logging/ConsoleLoggerInitializer.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/EncryptedPreferences.h"
 #include "framework/core/saving/EncryptedSaveFile.h"
@@ -20,6 +22,7 @@
 #include "framework/core/saving/SavingInitializer.h"
 #include "framework/core/saving/cloud/ICloudSaving.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/FileSystemTestSupport.h"
 
 namespace {
 
@@ -413,6 +416,53 @@ TEST_F(SaveManagerTest, SecureValuesWithoutAFileKeepTheirTexts) {
     EXPECT_EQ(manager.Load("s", ""), "h\xC3\xA9llo");
     manager.Remove("s");
     EXPECT_FALSE(EncryptedPreferences::HasKey("s"));
+}
+
+TEST_F(SaveManagerTest, WhatHappensToTheSaveFileReachesTheEngineLogInReleaseBuilds) {
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        Engine::LogType type;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"refused without a backup", [this] { WriteSignedFile(FilePath(), {}, "another-device"); },
+         Engine::LogType::Warning, "appSaveFile.ssf failed its check"},
+        {"garbled without a backup", [this] { ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(FilePath(), "garbage")); },
+         Engine::LogType::Error, "was kept as appSaveFile.ssf.corrupt1"},
+        {"refused with a backup",
+         [this] {
+             WriteSignedFile(BackupPath(), {{"coins", 2}});
+             WriteSignedFile(FilePath(), {}, "another-device");
+         },
+         Engine::LogType::Warning, "kept as appSaveFile.ssf.corrupt1 and the backup restored"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dataDir() / "SaveManager");
+        c.plant();
+        Engine::Application::setIsDevelopmentBuild(false);
+        Tamsel::Debugging::ConsoleLoggerInitializer::Install();
+        Engine::ScopedLogCapture log;
+        (void)Manager();
+        EXPECT_TRUE(log->Contains(c.type, c.text));
+        EXPECT_TRUE(log->Contains(c.type, FilePath().string())) << "the report names the file";
+        Engine::Object::DestroyImmediate(Manager().gameObject());
+    }
+
+    // A file that cannot be written: its folder turned read-only.
+    Manager().AddEncryptedKey("coins");
+    Manager().Save("coins", 1);
+    Manager().Save();
+    Engine::ScopedLogCapture log;
+    fs::permissions(FilePath().parent_path(), fs::perms::owner_read | fs::perms::owner_exec);
+    {
+        EngineTesting::ScopedPermissionChecks checks;
+        Manager().Save("coins", 2);
+        Manager().Save();
+    }
+    fs::permissions(FilePath().parent_path(), fs::perms::owner_all);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "appSaveFile.ssf could not be written"));
 }
 
 }  // namespace
