@@ -1,6 +1,7 @@
 // The canvas UI's two costs: a layout rebuild of a long list (200 rows, each
 // a horizontal group of three cells, in a vertical group), and drawing the
-// dialog screen over a 1024 x 768 screen.
+// dialog screen, with its title, message and button texts, over a 1024 x 768
+// screen.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace {
@@ -89,6 +91,7 @@ void BM_CanvasDrawTheDialogAt1024x768(benchmark::State& state) {
     for (auto _ : state) Engine::CanvasDrawing::DrawCanvases();
     state.counters["graphics_per_draw"] =
         static_cast<double>(Engine::CanvasDrawing::stats().graphics) / static_cast<double>(state.iterations());
+    state.counters["texts"] = static_cast<double>(Engine::FindObjectsOfType<Engine::Text>().size());
     Engine::Application::Reset();
 }
 BENCHMARK(BM_CanvasDrawTheDialogAt1024x768)->Unit(benchmark::kMillisecond);

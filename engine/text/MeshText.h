@@ -3,8 +3,8 @@
 // engine's layout rules with word wrapping and auto sizing, drawn as glyph
 // quads by the MeshRenderer on the same object (added when missing), and
 // described after each change by its text info: every shown character with
-// its box, every line, and every <link="id">…</link> of the rich text. The
-// canvas variant comes with the canvas UI.
+// its box, every line, and every <link="id">…</link> of the rich text
+// (MeshTextLayout.h). The canvas variant is engine/ui/CanvasMeshText.h.
 //
 // Size rule: the font size is in pixels of the font, and ten pixels make one
 // local unit (the 3D text's rule at character size 1). Outline colour and
@@ -25,6 +25,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/IMeshSource.h"
+#include "engine/text/MeshTextLayout.h"
 #include "engine/text/TextEnums.h"
 
 namespace Engine {
@@ -32,43 +33,6 @@ namespace Engine {
 class Camera;
 class Font;
 class Mesh;
-
-/// One shown character (tags left out), in local space.
-struct MeshTextCharacterInfo {
-    char32_t character = 0;
-    int index = 0;  // its character index in the text (tags counted)
-    int lineNumber = 0;
-    bool isVisible = false;  // a glyph is drawn for it
-    // Its advance box, line-height tall.
-    Vector3 bottomLeft;
-    Vector3 topLeft;
-    Vector3 topRight;
-    Vector3 bottomRight;
-};
-
-struct MeshTextLineInfo {
-    int firstCharacterIndex = 0;  // into characterInfo
-    int lastCharacterIndex = 0;
-    int characterCount = 0;
-    float width = 0.0f;  // local units
-    float lineHeight = 0.0f;
-};
-
-struct MeshTextLinkInfo {
-    std::string linkId;
-    int linkTextfirstCharacterIndex = 0;  // into characterInfo
-    int linkTextLength = 0;
-    const std::string& GetLinkID() const { return linkId; }
-};
-
-struct MeshTextInfo {
-    std::vector<MeshTextCharacterInfo> characterInfo;
-    std::vector<MeshTextLineInfo> lineInfo;
-    std::vector<MeshTextLinkInfo> linkInfo;
-    int characterCount() const { return static_cast<int>(characterInfo.size()); }
-    int lineCount() const { return static_cast<int>(lineInfo.size()); }
-    int linkCount() const { return static_cast<int>(linkInfo.size()); }
-};
 
 class MeshText final : public Component, public IMeshSource {
 public:

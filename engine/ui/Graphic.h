@@ -9,8 +9,8 @@
 // a duration of scaled or unscaled time, advanced once per frame by the
 // canvas update (a duration of 0, or an inactive graphic, jumps at once).
 //
-// A text graphic slots in as one more subclass that fills its geometry from
-// a text generator and answers the layout sizes (ILayoutElement).
+// The graphics drawn from a font's glyphs (Text.h, CanvasMeshText.h) derive
+// from GlyphGraphic, which keeps their atlas corners current.
 #pragma once
 
 #include <memory>

@@ -6,6 +6,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasMeshText.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/SpriteAssets.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace Engine {
@@ -32,6 +34,8 @@ void RegisterUITypes() {
     TypeRegistry::Register<Graphic, UIBehaviour>("Graphic", eTypeFlags::NoFactory);
     TypeRegistry::Register<Image, Graphic>("Image");
     TypeRegistry::Register<RawImage, Graphic>("RawImage");
+    TypeRegistry::Register<Text, Graphic>("Text");
+    TypeRegistry::Register<CanvasMeshText, Graphic>("CanvasMeshText");
     TypeRegistry::Register<Mask, UIBehaviour>("Mask");
     TypeRegistry::Register<RectMask2D, UIBehaviour>("RectMask2D");
     TypeRegistry::Register<LayoutElement, UIBehaviour>("LayoutElement");

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -43,7 +44,7 @@ protected:
     }
 };
 
-TEST_F(CanvasDrawingTest, ACaptureOfTheDialogTemplateShowsItsPanelsAndButtons) {
+TEST_F(CanvasDrawingTest, ACaptureOfTheDialogTemplateShowsItsPanelsButtonsAndTexts) {
     Engine::Screen::SetResolution(1024, 768);
     GameObject* dialog = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/UI/Canvas/Dialog"));
     ASSERT_NE(dialog, nullptr);
@@ -64,15 +65,45 @@ TEST_F(CanvasDrawingTest, ACaptureOfTheDialogTemplateShowsItsPanelsAndButtons) {
     };
     const Probe probes[] = {
         {"the half-transparent overlay over the black screen", 100, 100, ToColor32(0.1f, 0.2f, 0.3f)},
-        {"the panel behind the message", 512, 400, ToColor32(0.9f, 0.9f, 0.9f)},
-        {"the title band at the top of the panel", 512, 530, ToColor32(0.1f, 0.3f, 0.7f)},
-        {"the cancel button, left of centre", 400, 248, ToColor32(0.8f, 0.2f, 0.2f)},
-        {"the confirm button, right of centre", 624, 248, ToColor32(0.2f, 0.7f, 0.3f)},
+        {"the panel between the message and the buttons", 512, 300, ToColor32(0.9f, 0.9f, 0.9f)},
+        {"the title band at the top of the panel, left of its text", 260, 530, ToColor32(0.1f, 0.3f, 0.7f)},
+        {"the cancel button, left of centre, below its label", 400, 215, ToColor32(0.8f, 0.2f, 0.2f)},
+        {"the confirm button, right of centre, below its label", 624, 215, ToColor32(0.2f, 0.7f, 0.3f)},
         {"the gap between the buttons", 512, 248, ToColor32(0.9f, 0.9f, 0.9f)},
         {"below the buttons, inside the padding", 400, 195, ToColor32(0.9f, 0.9f, 0.9f)},
         {"just outside the panel", 205, 400, ToColor32(0.1f, 0.2f, 0.3f)},
     };
     for (const Probe& p : probes) EXPECT_TRUE(SameColor(pixel(p.x, p.y), p.expected, 2)) << p.what;
+
+    // The texts: white glyphs on the title band and the buttons, dark ones on the panel.
+    struct TextArea {
+        const char* what;
+        int x0, y0, x1, y1;
+        bool white;
+        int minimum;  // pixels of the text's colour at least
+    };
+    const TextArea texts[] = {
+        {"the title", 236, 500, 788, 560, true, 800},
+        {"the message, on two lines", 236, 304, 788, 484, false, 1200},
+        {"the cancel label", 300, 208, 500, 288, true, 150},
+        {"the confirm label", 524, 208, 724, 288, true, 200},
+    };
+    for (const TextArea& area : texts) {
+        int count = 0, top = -1, bottom = 1 << 20;
+        for (int y = area.y0; y < area.y1; ++y)
+            for (int x = area.x0; x < area.x1; ++x) {
+                const Color32 c = pixel(x, y);
+                const bool hit = area.white ? (c.r > 235 && c.g > 235 && c.b > 235) : (c.r < 90 && c.g < 90);
+                if (!hit) continue;
+                ++count;
+                top = std::max(top, y);
+                bottom = std::min(bottom, y);
+            }
+        EXPECT_GE(count, area.minimum) << area.what;
+        if (count > 0) {
+            EXPECT_NEAR((top + bottom) / 2, (area.y0 + area.y1) / 2, 12) << area.what << " is centred vertically";
+        }
+    }
 }
 
 TEST_F(CanvasDrawingTest, AMaskedListShowsOnlyWhatLiesInItsViewport) {

@@ -13,13 +13,16 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Mesh.h"
+#include "engine/text/Font.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasMeshText.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestUtil.h"
 
 namespace {
@@ -103,7 +106,13 @@ TEST_F(UIContentTest, BadInputIsLoggedAndLaidOutWithSafeValues) {
              {"type": "RectTransform", "fields": {"sizeDelta": ["NaN", 10], "anchoredPosition": ["Infinity", 0]}},
              {"type": "Image", "fields": {"color": [1, "NaN", 1, 1], "fillAmount": "NaN", "type": "Filled"}},
              {"type": "CanvasGroup", "fields": {"alpha": "NaN"}},
-             {"type": "LayoutElement", "fields": {"preferredWidth": "NaN"}}]})",
+             {"type": "LayoutElement", "fields": {"preferredWidth": "NaN"}}],
+           "children": [
+             {"name": "Caption", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}},
+               {"type": "Text", "fields": {"text": "Hello", "lineSpacing": "NaN", "fontSize": "NaN"}}]},
+             {"name": "Terms", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [200, 40]}},
+               {"type": "CanvasMeshText", "fields": {"m_Text": "<link=\"a\">Terms</link>", "m_FontSize": "NaN",
+                 "m_FontSizeMax": "Infinity", "m_AutoSize": true}}]}]})",
          "not a finite number",
          [](GameObject& root) {
              auto* image = root.GetComponent<Engine::Image>();
@@ -112,6 +121,27 @@ TEST_F(UIContentTest, BadInputIsLoggedAndLaidOutWithSafeValues) {
              EXPECT_FLOAT_EQ(root.GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f);
              EXPECT_FLOAT_EQ(root.GetComponent<Engine::LayoutElement>()->preferredWidth(), -1.0f);
              EXPECT_EQ(root.GetComponent<RectTransform>()->anchoredPosition(), Vector2(0.0f, 0.0f));
+             const auto* caption = root.transform()->GetChild(0)->gameObject()->GetComponent<Engine::Text>();
+             EXPECT_FLOAT_EQ(caption->lineSpacing(), 1.0f);
+             EXPECT_EQ(caption->fontSize(), 14);
+             EXPECT_EQ(caption->cachedTextGenerator().lineCount(), 1) << "laid out with safe values";
+             const auto* terms = root.transform()->GetChild(1)->gameObject()->GetComponent<Engine::CanvasMeshText>();
+             EXPECT_TRUE(std::isfinite(terms->fontSize()) && std::isfinite(terms->fontSizeMax()));
+             EXPECT_EQ(terms->textInfo().linkCount(), 1);
+         }},
+        {"a text with a missing font and a size of 0 draws with the default font at the default size",
+         R"({"name": "Label", "components": [{"type": "RectTransform", "fields": {"sizeDelta": [300, 60]}},
+             {"type": "Text", "fields": {"text": "Safe", "font": {"resource": "Fonts/NoSuchFont"}, "fontSize": 0,
+               "resizeTextMinSize": -5, "resizeTextMaxSize": 100000}}]})",
+         "NoSuchFont",
+         [](GameObject& root) {
+             auto* text = root.GetComponent<Engine::Text>();
+             EXPECT_EQ(text->font(), nullptr);
+             EXPECT_EQ(text->shownFont(), Engine::Font::GetDefault());
+             EXPECT_EQ(text->fontSize(), 14);
+             EXPECT_EQ(text->resizeTextMinSize(), 1);
+             EXPECT_EQ(text->resizeTextMaxSize(), Engine::Font::kMaxPixelSize);
+             EXPECT_EQ(text->canvasRenderer()->mesh()->vertexCount(), 16) << "four glyphs drawn";
          }},
     };
     for (const Case& c : cases) {
