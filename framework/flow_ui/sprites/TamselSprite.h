@@ -272,6 +272,10 @@ private:
                               const CatalogRecord& record);
     /// Unloads a built-in material and its texture unless another sprite uses them.
     void UnloadBuiltInMaterial();
+    /// Puts a material of the sprite's own on the renderer.
+    void GiveRenderer(Engine::MeshRenderer& renderer, const std::shared_ptr<Engine::Material>& material);
+    /// Whether the renderer shows nothing, `delivered`, or what the sprite gave it last.
+    bool ShowsOwnMaterial(const std::shared_ptr<Engine::Material>& delivered);
 
     std::shared_ptr<TamselSpriteAtlasData> _atlasData;  // the atlas drawn from
     Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};       // the tint
@@ -288,7 +292,8 @@ private:
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;           // cached renderer
     bool _useVertexColor = true;                               // run time only
     bool _isDestroyed = false;
-    Engine::Ref<Engine::AssetPack> _sourceBundle;  // the pack materials come from
+    Engine::Ref<Engine::AssetPack> _sourceBundle;        // the pack materials come from
+    std::weak_ptr<Engine::Material> _lastGivenMaterial;  // what the sprite put on the renderer last
 
     std::vector<MaterialDelegate> _onMaterialLoaded;  // one-shot, at the next catalog completion
     CatalogRecord _currentMaterialAssetReference;     // the current catalog load

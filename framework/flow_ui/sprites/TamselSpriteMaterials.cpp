@@ -172,7 +172,11 @@ void TamselSprite::LoadMaterialAsync(const std::string& path, const MaterialDele
             }
         }
     }
-    if ((changed || _currentLoadedMaterial == nullptr) && Engine::Application::isPlaying())
+    // A catalog load of this sprite still under way is joined too, so the
+    // callback also receives the catalog material when it arrives.
+    const bool catalogLoading = _currentMaterialAssetReference != nullptr &&
+                                _currentMaterialAssetReference->Status() == TamselSpriteCatalogStatus::Loading;
+    if ((changed || _currentLoadedMaterial == nullptr || catalogLoading) && Engine::Application::isPlaying())
         LoadCatalogMaterialAsync(materialLoaded, resolution, synchronousLoad);
     // The material at hand now; a catalog material follows when it arrives.
     if (materialLoaded && _currentLoadedMaterial != nullptr) materialLoaded(_currentLoadedMaterial);
@@ -271,7 +275,7 @@ void TamselSprite::UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& m
     const std::shared_ptr<Engine::Material> shown = renderer->sharedMaterial();
     if (shown == material) return;
     if (shown == nullptr || UsingOriginalMaterial) {
-        renderer->setSharedMaterial(material);
+        GiveRenderer(*renderer, material);
         return;
     }
     // Someone else's material (a colour ramp): it keeps its shader and
@@ -285,7 +289,20 @@ void TamselSprite::UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& m
     if (_currentMaterialAssetReference == nullptr && singleMaterial)
         shown->setMainTexture(texture);
     else
-        renderer->setSharedMaterial(material);
+        GiveRenderer(*renderer, material);
+}
+
+void TamselSprite::GiveRenderer(Engine::MeshRenderer& renderer, const std::shared_ptr<Engine::Material>& material) {
+    renderer.setSharedMaterial(material);
+    _lastGivenMaterial = material;
+}
+
+bool TamselSprite::ShowsOwnMaterial(const std::shared_ptr<Engine::Material>& delivered) {
+    Engine::MeshRenderer* renderer = MeshRenderer();
+    const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
+    // The sprite's own: none yet, the material in question, or the one the
+    // sprite itself put there (a built-in material before its catalog one).
+    return shown == nullptr || shown == delivered || shown == _lastGivenMaterial.lock();
 }
 
 // --- Own-material check ---
@@ -297,9 +314,7 @@ bool TamselSprite::IsUsingOriginalMaterial() {
 
 void TamselSprite::CheckForOriginalMaterial(bool synchronousLoad) {
     if (_currentLoadedMaterial != nullptr) {
-        Engine::MeshRenderer* renderer = MeshRenderer();
-        const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
-        UsingOriginalMaterial = shown == nullptr || shown == _currentLoadedMaterial;
+        UsingOriginalMaterial = ShowsOwnMaterial(_currentLoadedMaterial);
         return;
     }
     IsCurrentMaterialOriginal([this](bool original) { UsingOriginalMaterial = original; }, synchronousLoad);
@@ -321,9 +336,7 @@ void TamselSprite::IsCurrentMaterialOriginal(const std::function<void(bool)>& is
                       MaterialDelegate(
                           this,
                           [this, isCurrentMaterialOriginal](const MaterialPtr& delivered) {
-                              Engine::MeshRenderer* renderer = MeshRenderer();
-                              const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
-                              isCurrentMaterialOriginal(shown == nullptr || shown == delivered);
+                              isCurrentMaterialOriginal(ShowsOwnMaterial(delivered));
                           },
                           kSpriteOriginalCheckKey),
                       defaultResolution, synchronousLoad);
