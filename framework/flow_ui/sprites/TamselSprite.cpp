@@ -200,9 +200,10 @@ void TamselSprite::BuildMesh(const SpriteData* spriteData) {
         gameObject()->GetOrAddComponent<Engine::MeshRenderer>();
     }
     if (static_cast<std::size_t>(_mesh->vertexCount()) != spriteData->Vertices.size()) _mesh->Clear();
-    _mesh->setVertices(spriteData->Vertices);
-    _mesh->setUv(spriteData->Uvs);
-    _mesh->setTriangles(spriteData->Indices);
+    // Copied into the mesh's own storage, which a rebuild reuses.
+    _mesh->CopyVertices(spriteData->Vertices);
+    _mesh->CopyUv(spriteData->Uvs);
+    _mesh->CopyTriangles(spriteData->Indices);
     const auto vertexCount = static_cast<std::size_t>(_mesh->vertexCount());
     if (_meshColors.size() != vertexCount) {
         if (_useVertexColor)
@@ -258,7 +259,7 @@ void TamselSprite::ApplyAlpha(float alpha) {
 void TamselSprite::UpdateColors() {
     if (_mesh == nullptr || _meshColors.empty()) return;
     std::fill(_meshColors.begin(), _meshColors.end(), _color);
-    _mesh->setColors(_meshColors);
+    _mesh->CopyColors(_meshColors);
 }
 
 // --- Screen scale ---

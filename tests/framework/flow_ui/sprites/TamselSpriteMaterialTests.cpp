@@ -3,6 +3,7 @@
 // ("UI/Atlases/Materials/HudIconsCatalog_1x"), which arrives a frame after
 // the request; every other image draws with built-in materials. A pack made
 // by the test holds materials named like the atlas's, for the pack link.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -233,6 +234,22 @@ TEST_F(TamselSpriteMaterialTest, ALinkedPackGivesMaterialsByFileNameAndTheAtlasS
     EXPECT_EQ(sprite->SourceBundle(), nullptr);
     sprite->SwitchCollection(linked);
     EXPECT_EQ(sprite->SourceBundle(), pack);
+    pack->Unload(true);
+}
+
+TEST_F(TamselSpriteMaterialTest, TheShippedSpriteMaterialPackHoldsTheHudIconMaterialsByName) {
+    const auto packFile = EngineTesting::StreamingAssetsDir() / "Bundles/LinuxPlayer/spritematerials.engine3d";
+    if (!std::filesystem::exists(packFile)) GTEST_SKIP() << "the packs are not built yet (the rallux_packs target)";
+    Engine::AssetPack* pack = Engine::AssetPack::LoadFromFile(packFile);
+    ASSERT_NE(pack, nullptr);
+    auto linked = std::dynamic_pointer_cast<TamselSpriteAtlasData>(
+        Engine::Content::BuildAsset(*Engine::Resources::LoadJson(kHudAtlasPath), "Shipped", nullptr));
+    linked->SetSourceBundle(pack);
+    Engine::Screen::setDpi(300.0f);
+    TamselSprite* sprite = MakeSprite("Shipped", "Heart", linked);
+    EXPECT_EQ(ShownMaterial(sprite), pack->LoadAsset<Engine::Material>("HudIcons_2x"));
+    EXPECT_EQ(ShownMaterial(sprite)->mainTexture(), Engine::RenderAssets::LoadMaterial(kHudMaterial2x)->mainTexture())
+        << "its texture is the built-in atlas texture";
     pack->Unload(true);
 }
 
