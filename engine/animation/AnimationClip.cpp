@@ -107,6 +107,38 @@ std::shared_ptr<AnimationClip> AnimationClip::FromJson(const nlohmann::json& jso
         }
         clip->SetEvents(std::move(list));
     }
+    // Curves: {"path": "", "type": "Transform", "property": "localPosition.x",
+    //          "keys": [[time, value, inTangent, outTangent], ...]} (tangents optional, 0).
+    if (const auto* curves = J::Array(json, "curves", where)) {
+        for (const auto& item : *curves) {
+            const std::string property = item.is_object() ? J::String(item, "property", "", where) : std::string();
+            const std::string type = item.is_object() ? J::String(item, "type", "", where) : std::string();
+            if (property.empty() || type.empty()) {
+                Debug::LogError(Tamsel::Format(
+                    "Animation data {0}: a curve of clip '{1}' should be an object naming its type and property.",
+                    where, clip->name()));
+                continue;
+            }
+            std::vector<Keyframe> keys;
+            if (const auto* list = J::Array(item, "keys", where))
+                for (const auto& key : *list) {
+                    const bool numbers =
+                        key.is_array() && key.size() >= 2 && key.size() <= 4 &&
+                        std::all_of(key.begin(), key.end(), [](const auto& v) { return v.is_number(); });
+                    if (!numbers) {
+                        Debug::LogError(Tamsel::Format(
+                            "Animation data {0}: a key of '{1}' should be [time, value, inTangent, outTangent].", where,
+                            property));
+                        continue;
+                    }
+                    auto at = [&key](std::size_t i) { return i < key.size() ? key[i].get<float>() : 0.0f; };
+                    keys.emplace_back(at(0), at(1), at(2), at(3));
+                }
+            AnimationCurve curve;
+            curve.SetKeys(std::move(keys));
+            clip->SetCurve(J::String(item, "path", "", where), type, property, std::move(curve));
+        }
+    }
     return clip;
 }
 
@@ -121,6 +153,15 @@ nlohmann::json AnimationClip::ToJson() const {
         if (e.intParameter != 0) item["intParameter"] = e.intParameter;
         if (e.messageOptions == SendMessageOptions::DontRequireReceiver) item["dontRequireReceiver"] = true;
         events.push_back(std::move(item));
+    }
+    if (!m_Curves.empty()) {
+        auto& curves = json["curves"] = nlohmann::json::array();
+        for (const auto& binding : m_Curves) {
+            nlohmann::json keys = nlohmann::json::array();
+            for (const Keyframe& k : binding.curve.keys()) keys.push_back({k.time, k.value, k.inTangent, k.outTangent});
+            curves.push_back(
+                {{"path", binding.path}, {"type", binding.type}, {"property", binding.property}, {"keys", keys}});
+        }
     }
     return json;
 }

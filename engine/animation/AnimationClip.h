@@ -7,7 +7,10 @@
 // uses them; they are read from JSON resources or built in code.
 //
 //   { "name": "Chomp", "length": 1.5, "isLooping": false, "frameRate": 60,
-//     "events": [ { "time": 0.4, "functionName": "OnBite", "stringParameter": "left" } ] }
+//     "events": [ { "time": 0.4, "functionName": "OnBite", "stringParameter": "left" } ],
+//     "curves": [ { "path": "Jaw", "type": "Transform", "property": "localPosition.y",
+//                   "keys": [ [0, 0], [0.4, -0.2, 0, 0], [1.5, 0] ] } ] }
+// (a key is [time, value, inTangent, outTangent], the tangents 0 when left out).
 #pragma once
 
 #include <memory>

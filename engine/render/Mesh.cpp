@@ -51,7 +51,7 @@ bool Mesh::CheckLength(std::size_t length, const char* what) const {
     return false;
 }
 
-bool Mesh::CheckIndices(const std::vector<int>& indices) const {
+bool Mesh::CheckIndices(std::span<const int> indices) const {
     if (indices.size() % 3 != 0) {
         Debug::LogErrorFormat(
             "Failed setting triangles. The number of supplied triangle indices must be a multiple of 3 ('{0}').",
@@ -71,6 +71,36 @@ bool Mesh::CheckIndices(const std::vector<int>& indices) const {
 void Mesh::setVertices(std::vector<Vector3> vertices) {
     const bool shrinking = vertices.size() < m_Vertices.size();
     m_Vertices = std::move(vertices);
+    FitToVertices(shrinking);
+}
+
+void Mesh::CopyVertices(std::span<const Vector3> vertices) {
+    const bool shrinking = vertices.size() < m_Vertices.size();
+    m_Vertices.assign(vertices.begin(), vertices.end());
+    FitToVertices(shrinking);
+}
+
+void Mesh::CopyUv(std::span<const Vector2> uv) {
+    if (!CheckLength(uv.size(), "uv")) return;
+    m_UV[0].assign(uv.begin(), uv.end());
+    Touch();
+}
+
+void Mesh::CopyColors(std::span<const Color> colors) {
+    if (!CheckLength(colors.size(), "colors")) return;
+    m_Colors.assign(colors.begin(), colors.end());
+    Touch();
+}
+
+void Mesh::CopyTriangles(std::span<const int> triangles) {
+    if (!CheckIndices(triangles)) return;
+    m_SubMeshes.resize(1);
+    m_SubMeshes[0].assign(triangles.begin(), triangles.end());
+    RecalculateBounds();
+    Touch();
+}
+
+void Mesh::FitToVertices(bool shrinking) {
     const std::size_t n = m_Vertices.size();
     auto fit = [n](auto& attribute) {
         if (!attribute.empty() && attribute.size() != n) attribute.clear();

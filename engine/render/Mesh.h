@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/Object.h"
@@ -80,6 +81,14 @@ public:
     /// Smooth normals: the area-weighted face normals around each vertex.
     void RecalculateNormals();
     void RecalculateTangents();
+    /// The setters above copying into the mesh's own storage, whose capacity
+    /// is reused: a mesh refilled every frame with as many values allocates
+    /// nothing. The same checks apply.
+    void CopyVertices(std::span<const Vector3> vertices);
+    void CopyUv(std::span<const Vector2> uv);
+    void CopyColors(std::span<const Color> colors);
+    void CopyTriangles(std::span<const int> triangles);
+
     /// Drops every vertex and index (keepVertexLayout only keeps the wish).
     void Clear(bool keepVertexLayout = true);
 
@@ -93,7 +102,10 @@ public:
 
 private:
     bool CheckLength(std::size_t length, const char* what) const;
-    bool CheckIndices(const std::vector<int>& indices) const;
+    bool CheckIndices(std::span<const int> indices) const;
+    /// After new vertices: attributes of the wrong length go, and (when
+    /// shrinking) triangles that no longer fit.
+    void FitToVertices(bool shrinking);
     void Touch() { ++m_Version; }
 
     std::vector<Vector3> m_Vertices;

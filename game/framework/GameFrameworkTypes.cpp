@@ -7,6 +7,7 @@
 #include "game/framework/definitions/DefinitionTypes.h"
 #include "game/framework/input/SwipeTypes.h"
 #include "game/framework/math/StackableHelper.h"
+#include "game/framework/rendering/ColourRampingUtilities.h"
 #include "game/framework/rendering/MaterialSwapHandler.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
 #include "game/framework/stage/GameScene.h"
@@ -52,6 +53,8 @@ void RegisterGameFrameworkTypes() {
     RegisterTransformAnimatorTypes();
     // Swipes.
     RegisterSwipeTypes();
+    // The colour-ramp shaders, by name.
+    ColourRamping::ColourRampingUtilities::RegisterShaders();
 }
 
 }  // namespace Tamsel::Racing

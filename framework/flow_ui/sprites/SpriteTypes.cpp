@@ -4,6 +4,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/sprites/TamselAnimationCurveSprite.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 #include "framework/flow_ui/sprites/animations/SpriteAnimationTypes.h"
@@ -14,6 +15,9 @@ void RegisterSpriteTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<TamselSprite, Engine::Behaviour>("Tamsel.Sprites.TamselSprite");
     TypeRegistry::Register<TamselSpriteAtlasData, Engine::DataAsset>("Tamsel.Sprites.TamselSpriteAtlasData");
+    TypeRegistry::Register<TamselAnimationCurveSprite, TamselSprite>(
+        std::string(TamselAnimationCurveSprite::kTypeName));
+    TamselAnimationCurveSprite::RegisterAnimatedProperties();
     Animations::RegisterSpriteAnimationTypes();
 }
 

@@ -8,14 +8,12 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
-#include "engine/Resources.h"
 #include "engine/SystemInfo.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderAssets.h"
 #include "engine/render/Screen.h"
 
 namespace Tamsel::Sprites {
@@ -88,6 +86,8 @@ int TamselSprite::GetSpriteIdFromName(std::string_view name) const {
 
 void TamselSprite::SwitchCollection(std::shared_ptr<TamselSpriteAtlasData> newAtlas) {
     if (newAtlas == nullptr) return;
+    // The sprite takes the new atlas's pack link (or none) in every case.
+    _sourceBundle = newAtlas->SourceBundle();
     if (newAtlas != _atlasData) {
         _atlasData = std::move(newAtlas);
         _currentSprite.clear();
@@ -200,9 +200,10 @@ void TamselSprite::BuildMesh(const SpriteData* spriteData) {
         gameObject()->GetOrAddComponent<Engine::MeshRenderer>();
     }
     if (static_cast<std::size_t>(_mesh->vertexCount()) != spriteData->Vertices.size()) _mesh->Clear();
-    _mesh->setVertices(spriteData->Vertices);
-    _mesh->setUv(spriteData->Uvs);
-    _mesh->setTriangles(spriteData->Indices);
+    // Copied into the mesh's own storage, which a rebuild reuses.
+    _mesh->CopyVertices(spriteData->Vertices);
+    _mesh->CopyUv(spriteData->Uvs);
+    _mesh->CopyTriangles(spriteData->Indices);
     const auto vertexCount = static_cast<std::size_t>(_mesh->vertexCount());
     if (_meshColors.size() != vertexCount) {
         if (_useVertexColor)
@@ -212,103 +213,6 @@ void TamselSprite::BuildMesh(const SpriteData* spriteData) {
     }
     UpdateColors();
     _mesh->RecalculateBounds();
-}
-
-// --- Material (built-in resources) ---
-
-std::string TamselSprite::MaterialPathIn(int resolution) const {
-    if (_atlasData == nullptr || resolution < 0 || resolution >= static_cast<int>(_atlasData->Resolutions().size()))
-        return {};
-    const SpriteData* data =
-        _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].SpriteDataList().Find(_currentSprite);
-    return data ? data->Material : std::string{};
-}
-
-void TamselSprite::UpdateMaterial(bool /*synchronousLoad*/) {
-    if (!_currentSpriteData) return;
-    LoadMaterialAsync(_currentSpriteData->Material,
-                      [this](const std::shared_ptr<Engine::Material>& material) { MaterialLoaded(material); });
-}
-
-void TamselSprite::LoadMaterialAsync(const std::string& path, const MaterialCallback& materialLoaded) {
-    const bool changed = path != _currentMaterialPath;
-    if (changed) {
-        _currentMaterialPath = path;
-        if (!path.empty() && Engine::Resources::Exists(path)) {
-            if (auto material = Engine::RenderAssets::LoadMaterial(path)) _currentLoadedMaterial = std::move(material);
-        } else if (!path.empty()) {
-            Engine::Debug::LogWarning(Tamsel::Format("The material {0} of the sprite {1} is not among the resources.",
-                                                     path, gameObject() ? gameObject()->name() : std::string()));
-        }
-    }
-    // Without a material the geometry is still built; the renderer keeps what it has.
-    if (materialLoaded) materialLoaded(_currentLoadedMaterial);
-}
-
-void TamselSprite::MaterialLoaded(const std::shared_ptr<Engine::Material>& loadedMaterial) {
-    BuildMesh(CurrentSpriteData());
-    UpdateMeshRenderer(loadedMaterial);
-}
-
-void TamselSprite::UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& material) {
-    Engine::MeshRenderer* renderer = MeshRenderer();
-    if (renderer == nullptr || material == nullptr) return;
-    const std::shared_ptr<Engine::Material> shown = renderer->sharedMaterial();
-    if (shown == nullptr || UsingOriginalMaterial) {
-        if (shown != material) renderer->setSharedMaterial(material);
-        return;
-    }
-    if (shown == material) return;
-    // Someone else's material (a colour ramp): hand it the new texture only.
-    const auto texture = material->mainTexture();
-    if (texture == nullptr || shown->mainTexture() == texture) return;
-    const int resolution = _resolution >= 0 ? _resolution : GetResolution(false);
-    const bool singleMaterial =
-        resolution >= 0 && _atlasData->Resolutions()[static_cast<std::size_t>(resolution)].GetMaterialCount() < 2;
-    if (singleMaterial)
-        shown->setMainTexture(texture);
-    else
-        renderer->setSharedMaterial(material);
-}
-
-bool TamselSprite::IsUsingOriginalMaterial() {
-    CheckForOriginalMaterial(false);
-    return UsingOriginalMaterial;
-}
-
-void TamselSprite::CheckForOriginalMaterial(bool synchronousLoad) {
-    if (_currentLoadedMaterial != nullptr) {
-        Engine::MeshRenderer* renderer = MeshRenderer();
-        const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
-        UsingOriginalMaterial = shown == nullptr || shown == _currentLoadedMaterial;
-        return;
-    }
-    IsCurrentMaterialOriginal([this](bool original) { UsingOriginalMaterial = original; }, synchronousLoad);
-}
-
-void TamselSprite::IsCurrentMaterialOriginal(const std::function<void(bool)>& isCurrentMaterialOriginal,
-                                             bool /*synchronousLoad*/) {
-    if (_atlasData == nullptr) {
-        isCurrentMaterialOriginal(true);
-        return;
-    }
-    const int defaultResolution = GetResolution(true);
-    if (defaultResolution < 0) {
-        isCurrentMaterialOriginal(false);
-        return;
-    }
-    PreBuild();
-    LoadMaterialAsync(MaterialPathIn(defaultResolution),
-                      [this, isCurrentMaterialOriginal](const std::shared_ptr<Engine::Material>& delivered) {
-                          Engine::MeshRenderer* renderer = MeshRenderer();
-                          const auto shown = renderer ? renderer->sharedMaterial() : nullptr;
-                          isCurrentMaterialOriginal(shown == nullptr || shown == delivered);
-                      });
-}
-
-bool TamselSprite::DoesMaterialExistForResolution(int resolution) const {
-    const std::string path = MaterialPathIn(resolution);
-    return !path.empty() && Engine::Resources::Exists(path) && Engine::RenderAssets::LoadMaterial(path) != nullptr;
 }
 
 // --- Colour ---
@@ -355,7 +259,7 @@ void TamselSprite::ApplyAlpha(float alpha) {
 void TamselSprite::UpdateColors() {
     if (_mesh == nullptr || _meshColors.empty()) return;
     std::fill(_meshColors.begin(), _meshColors.end(), _color);
-    _mesh->setColors(_meshColors);
+    _mesh->CopyColors(_meshColors);
 }
 
 // --- Screen scale ---
@@ -377,6 +281,11 @@ void TamselSprite::SetScreenScale(float value) {
 }
 
 // --- Engine parts ---
+
+Engine::Mesh* TamselSprite::SpriteMesh() {
+    if (_mesh == nullptr || !_mesh->HasUVs(0)) Build(true, false);
+    return _mesh.get();
+}
 
 Engine::MeshRenderer* TamselSprite::MeshRenderer() {
     if (_isDestroyed) return _meshRenderer.get();
@@ -408,6 +317,7 @@ void TamselSprite::Awake() {
 
 void TamselSprite::OnDestroy() {
     _isDestroyed = true;
+    if (_currentMaterialAssetReference) Unload(true, nullptr, true);
     _resolution = -1;
     SetAtlasData(nullptr);
     _currentMaterialPath.clear();

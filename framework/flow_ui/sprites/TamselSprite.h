@@ -6,11 +6,16 @@
 //
 // The resolution is the highest scale not above the screen scale (dots per
 // inch / 132) among the atlas's resolutions that hold the current image
-// with a material; the default (lowest) resolution otherwise. The material
-// comes from the built-in resources by the image's material path; a sprite
-// whose renderer got a material from elsewhere (colour ramping) keeps it and
-// only hands it the new texture. Loading materials from linked asset
-// bundles and the asset catalog comes with the sprite materials.
+// with a material; the default (lowest) resolution otherwise.
+//
+// The material (TamselSpriteMaterials.cpp) comes from an asset pack linked
+// to the sprite or its atlas (by the material path's file name), else from
+// the built-in resources by path, and, while the game runs, from the asset
+// catalog by the image's material GUID whenever the path changed or nothing
+// was loaded. Catalog loads are tracked as TamselSpriteCatalogMaterialData
+// records and released when the sprite moves to another reference or is
+// destroyed. A sprite whose renderer got a material from elsewhere (colour
+// ramping) keeps it and only hands it the new texture where the atlas allows.
 //
 // A sprite without an atlas draws whatever mesh its mesh filter was given
 // (it takes its own copy of it) and only tints it.
@@ -24,16 +29,20 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/math/Color.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
+#include "framework/flow_ui/sprites/TamselSpriteCatalogMaterialData.h"
 
 namespace Engine {
+class AssetPack;
 class Material;
 class Mesh;
 class MeshRenderer;
+class Shader;
 }  // namespace Engine
 
 namespace Tamsel::Sprites {
@@ -49,6 +58,9 @@ public:
     };
 
     using MaterialCallback = std::function<void(const std::shared_ptr<Engine::Material>&)>;
+    /// A callback with an identity, as CatalogMaterialLoaded holds them.
+    using MaterialDelegate = Tamsel::Delegate<void(const std::shared_ptr<Engine::Material>&)>;
+    using CatalogRecord = std::shared_ptr<TamselSpriteCatalogMaterialData>;
 
     // --- Atlas and image ---
 
@@ -109,7 +121,7 @@ public:
     /// Puts the image data's geometry into the sprite's mesh (none: the current data).
     void BuildMesh(const SpriteData* spriteData = nullptr);
 
-    // --- Material (built-in resources) ---
+    // --- Material ---
 
     /// Requests the current image's material; MaterialLoaded follows.
     virtual void UpdateMaterial(bool synchronousLoad);
@@ -117,13 +129,51 @@ public:
     virtual void MaterialLoaded(const std::shared_ptr<Engine::Material>& loadedMaterial);
     /// Whether the renderer shows the sprite's own material (after checking).
     bool IsUsingOriginalMaterial();
+    /// With a loaded material: whether the renderer shows it; without one,
+    /// asks IsCurrentMaterialOriginal.
     void CheckForOriginalMaterial(bool synchronousLoad);
+    /// Requests the default resolution's material of the current image and
+    /// answers whether the renderer shows it (true without a renderer or
+    /// without an atlas, false without any resolution).
     virtual void IsCurrentMaterialOriginal(const std::function<void(bool)>& isCurrentMaterialOriginal,
                                            bool synchronousLoad);
-    /// Whether the material of the current image in that resolution can be found.
+    /// Whether the material of the current image in that resolution can be
+    /// found: in the linked pack by file name, else in the built-in
+    /// resources by path or in the resolution's catalog references.
     bool DoesMaterialExistForResolution(int resolution) const;
     const std::string& CurrentMaterialPath() const { return _currentMaterialPath; }
     const std::shared_ptr<Engine::Material>& CurrentLoadedMaterial() const { return _currentLoadedMaterial; }
+
+    /// Releases a catalog record (the given one, else the current one): a
+    /// record still loading is released once its load is done and its
+    /// material is never taken; without any record, a built-in material
+    /// nothing else uses is unloaded with its texture. With `clearFields` the
+    /// material, the record, the resolution, the atlas, the image data and
+    /// the material path are forgotten.
+    virtual void Unload(bool resourceUnload, const CatalogRecord& materialDataToUnload, bool clearFields);
+
+    /// One-shot handlers run, in the order added, at the next completion of
+    /// this sprite's catalog load (an equal handler is replaced).
+    void AddCatalogMaterialLoaded(MaterialDelegate handler);
+    void RemoveCatalogMaterialLoaded(const MaterialDelegate& handler);
+
+    /// The record of the current catalog load (none when the material came
+    /// from elsewhere).
+    const CatalogRecord& CurrentMaterialAssetReference() const { return _currentMaterialAssetReference; }
+    /// The records loading or loaded and not yet released.
+    const std::vector<CatalogRecord>& MaterialReferences() const { return _materialReferences; }
+
+    /// The asset pack materials are taken from (none: the atlas's pack, or
+    /// the built-in resources). Content services link downloaded packs this
+    /// way and then refresh the sprite.
+    Engine::AssetPack* SourceBundle() const;
+    void SetSourceBundle(Engine::AssetPack* value);
+
+    /// A shader by name, looked up in the engine once per name for all
+    /// sprites; a name the engine lacks is not remembered (null).
+    static std::shared_ptr<Engine::Shader> FindShader(std::string_view name);
+    /// How many shader names are remembered.
+    static std::size_t ShaderMapCount();
 
     /// Whether the renderer shows the material the sprite loaded itself.
     bool UsingOriginalMaterial = true;
@@ -180,21 +230,52 @@ protected:
 
     /// The cached resolution, chosen when none is.
     int Resolution();
+    /// The mesh, built first when there is none or it has no texture coordinates.
+    Engine::Mesh* SpriteMesh();
+    /// Stores the alpha without applying it (animation channels write it).
+    void StoreAlpha(float value) { _alpha = value; }
 
-    /// Loads the material at `path` (unless it is the one loaded already)
-    /// and hands the loaded material, or none, to the callback.
-    void LoadMaterialAsync(const std::string& path, const MaterialCallback& materialLoaded);
+    /// Requests the material at `path` for `resolution` (-1: the cached
+    /// one): from the linked pack or the built-in resources when the path
+    /// changed, and from the catalog while the game runs when the path
+    /// changed or nothing is loaded. The callback gets the material loaded
+    /// now (when there is one), and the catalog's when it arrives.
+    void LoadMaterialAsync(const std::string& path, const MaterialDelegate& materialLoaded, int resolution,
+                           bool synchronousLoad);
+    void LoadMaterialAsync(const std::string& path, const MaterialCallback& materialLoaded) {
+        LoadMaterialAsync(path, MaterialDelegate(materialLoaded), -1, false);
+    }
+    /// Starts (or joins) the catalog load of the current image's material.
+    void LoadCatalogMaterialAsync(const MaterialDelegate& materialLoaded, int resolution, bool synchronousLoad);
+    /// A catalog load of this sprite is done.
+    void MaterialLoadCompleted(const std::shared_ptr<Engine::Material>& material);
     /// Gives the renderer the material, or only its texture when the
     /// renderer shows a material of someone else's.
     void UpdateMeshRenderer(const std::shared_ptr<Engine::Material>& loadedMaterial);
+    /// Releases a record's catalog asset (once its load is done), then
+    /// calls `releaseComplete`.
+    static void ReleaseAssetAsync(const CatalogRecord& record, std::function<void()> releaseComplete);
 
 private:
     /// Takes the mesh filter's own copy of its mesh as the sprite's mesh.
     void AdoptFilterMesh();
     /// The current name, replaced by the atlas's first when the atlas lacks it.
     void CorrectCurrentName();
+    /// The current image's data in one resolution (null when none).
+    const SpriteData* SpriteDataIn(int resolution) const;
     /// The material path of the current image in one resolution ("" when none).
     std::string MaterialPathIn(int resolution) const;
+    /// The linked pack: the sprite's, else its atlas's (none when neither has one).
+    Engine::AssetPack* LinkedBundle() const;
+    /// Releases one record as Unload does (the deferred part runs without the sprite).
+    static void ReleaseRecord(const void* ownerKey, const Engine::Ref<TamselSprite>& owner,
+                              const CatalogRecord& record);
+    /// Unloads a built-in material and its texture unless another sprite uses them.
+    void UnloadBuiltInMaterial();
+    /// Puts a material of the sprite's own on the renderer.
+    void GiveRenderer(Engine::MeshRenderer& renderer, const std::shared_ptr<Engine::Material>& material);
+    /// Whether the renderer shows nothing, `delivered`, or what the sprite gave it last.
+    bool ShowsOwnMaterial(const std::shared_ptr<Engine::Material>& delivered);
 
     std::shared_ptr<TamselSpriteAtlasData> _atlasData;  // the atlas drawn from
     Engine::Color _color{1.0f, 1.0f, 1.0f, 1.0f};       // the tint
@@ -211,6 +292,12 @@ private:
     Engine::Ref<Engine::MeshRenderer> _meshRenderer;           // cached renderer
     bool _useVertexColor = true;                               // run time only
     bool _isDestroyed = false;
+    Engine::Ref<Engine::AssetPack> _sourceBundle;        // the pack materials come from
+    std::weak_ptr<Engine::Material> _lastGivenMaterial;  // what the sprite put on the renderer last
+
+    std::vector<MaterialDelegate> _onMaterialLoaded;  // one-shot, at the next catalog completion
+    CatalogRecord _currentMaterialAssetReference;     // the current catalog load
+    std::vector<CatalogRecord> _materialReferences;   // loading or loaded, not yet released
 
     static float s_customScreenScale;  // above 0: overrides the computed scale
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 
@@ -21,6 +22,10 @@ void TamselSpriteAtlasData::SetCreatedVersion(std::string value) {
 void TamselSpriteAtlasData::SetGeneratedVersion(std::string value) {
     if (CanEditVersions()) _generatedVersion = std::move(value);
 }
+
+Engine::AssetPack* TamselSpriteAtlasData::SourceBundle() const { return _sourceBundle.get(); }
+
+void TamselSpriteAtlasData::SetSourceBundle(Engine::AssetPack* value) { _sourceBundle = value; }
 
 int TamselSpriteAtlasData::IndexOf(std::string_view name) const {
     auto it = std::find(_sprites.begin(), _sprites.end(), name);

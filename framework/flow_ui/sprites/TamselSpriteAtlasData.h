@@ -17,10 +17,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/sprites/AtlasDataResolution.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
+
+namespace Engine {
+class AssetPack;
+}  // namespace Engine
 
 namespace Tamsel::Sprites {
 
@@ -40,6 +45,12 @@ public:
     void SetCreatedVersion(std::string value);
     const std::string& GeneratedVersion() const { return _generatedVersion; }
     void SetGeneratedVersion(std::string value);
+
+    /// The loaded asset pack the atlas came from (not stored): the content
+    /// services set it when they link a pack, and sprites of the atlas then
+    /// take their materials from it.
+    Engine::AssetPack* SourceBundle() const;
+    void SetSourceBundle(Engine::AssetPack* value);
 
     /// The sprites of the current resolution (GetCurrentResolutionSpriteDatas).
     std::vector<SpriteData> SpriteDataList() const { return GetCurrentResolutionSpriteDatas(); }
@@ -73,6 +84,7 @@ private:
     std::string _createdVersion;
     std::string _generatedVersion;
     int _currentResolutionIndex = InvalidResolutionIndex;  // chosen once, not stored
+    Engine::Ref<Engine::AssetPack> _sourceBundle;          // the pack it came from, not stored
 };
 
 }  // namespace Tamsel::Sprites
