@@ -124,11 +124,14 @@ void CanvasTouchBlocker::Awake() {
     _rectTransform = GetComponent<Engine::RectTransform>();
 }
 
-void CanvasTouchBlocker::OnEnable() {
+void CanvasTouchBlocker::OnEnable() { m_WaitsForTouchCameras = !SetUpBlocking(); }
+
+bool CanvasTouchBlocker::SetUpBlocking() {
     auto cameras = Collections::CollectionPool<std::vector<Engine::Camera*>>::Get();
-    TryGetTouchManagerCameras(&*cameras);
+    const bool found = TryGetTouchManagerCameras(&*cameras);
     MakeBlockerCanvases(*cameras);
     MakeColliderCopies();
+    return found;
 }
 
 void CanvasTouchBlocker::MakeBlockerCanvases(const std::vector<Engine::Camera*>& cameras) const {
@@ -175,6 +178,15 @@ void CanvasTouchBlocker::MakeColliderCopies() {
 }
 
 void CanvasTouchBlocker::Update() {
+    // Enabled before the screen's cameras reached the touch manager (a
+    // dialog loaded with its scene): the blocking is set up once they have.
+    if (m_WaitsForTouchCameras) {
+        auto cameras = Collections::CollectionPool<std::vector<Engine::Camera*>>::Get();
+        if (TryGetTouchManagerCameras(&*cameras)) {
+            OnDisable();
+            m_WaitsForTouchCameras = !SetUpBlocking();
+        }
+    }
     Engine::BoxCollider2D* collider = _collider.get();
     const Engine::RectTransform* rect = _rectTransform.get();
     const Engine::Canvas* canvas = _canvas.get();
@@ -202,6 +214,7 @@ void CanvasTouchBlocker::Update() {
 }
 
 void CanvasTouchBlocker::OnDisable() {
+    m_WaitsForTouchCameras = false;
     for (const auto& blocking : _blockers) blocking->UnregisterTouchComponent();
     _blockers.clear();
     auto& map = CanvasTouchBlockerStatics().colliderMap;

@@ -7,7 +7,9 @@
 // of its collider, sized and placed every frame over the element's screen
 // area, with a blocking component that claims and swallows every touch there
 // at the blocker's priority. Disabling the blocker removes its copies and
-// blocking components; the blocker canvases stay for later blockers.
+// blocking components; the blocker canvases stay for later blockers. A
+// blocker enabled while the touch manager has no camera yet (a dialog that
+// loads with its screen's cameras) sets itself up once a camera is there.
 #pragma once
 
 #include <memory>
@@ -57,6 +59,8 @@ public:
     static void DescribeFields(Engine::FieldTable<CanvasTouchBlocker>& f);
 
 private:
+    /// Makes the blocker canvases and the copies; false when no touch camera was found.
+    bool SetUpBlocking();
     void MakeBlockerCanvases(const std::vector<Engine::Camera*>& cameras) const;
     void MakeColliderCopies();
 
@@ -64,6 +68,7 @@ private:
     Engine::Ref<Engine::Canvas> _canvas;                               // the nearest canvas on the node or above
     Engine::Ref<Engine::BoxCollider2D> _collider;                      // the node's own collider (may be none)
     Engine::Ref<Engine::RectTransform> _rectTransform;                 // the node's rectangle (may be none)
+    bool m_WaitsForTouchCameras = false;  // enabled while the touch manager had no camera: set up when it has
 };
 
 }  // namespace Tamsel::UI

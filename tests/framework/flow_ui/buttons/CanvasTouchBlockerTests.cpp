@@ -73,6 +73,20 @@ TEST_F(CanvasTouchBlockerTest, ATapInsideTheDialogIsEatenAndOneOutsideReachesThe
     EXPECT_EQ(log, (Log{"Aside:down", "Aside:fire"}));
 }
 
+TEST_F(CanvasTouchBlockerTest, ABlockerEnabledBeforeItsCameraReachesTheManagerBlocksOnceItHas) {
+    MakeButton("Behind", {0, 0, 0});
+    manager->RemoveCamera(camera);
+    CanvasTouchBlocker* blocker = Panel("Panel");
+    Frames(2);
+    EXPECT_TRUE(CanvasTouchBlocker::BlockerCanvases().empty());
+    manager->AddCamera(camera);
+    Frames(2);
+    EXPECT_EQ(CanvasTouchBlocker::BlockerCanvases().size(), 1u);
+    EXPECT_EQ(blocker->ColliderCopies().size(), 1u);
+    Tap(Pixel(0, 0));
+    EXPECT_TRUE(log.empty());
+}
+
 TEST_F(CanvasTouchBlockerTest, TheCopyFollowsThePanelAcrossTheScreen) {
     MakeButton("Left", {-4, 0, 0});
     CanvasTouchBlocker* blocker = Panel("Panel");
