@@ -27,7 +27,7 @@ AudioManagerState& AudioManagerStatics() {
     return s_State;
 }
 
-Engine::AudioSource* AddQuietSource(Engine::GameObject* owner) {
+Engine::AudioSource* AddAudioManagerSource(Engine::GameObject* owner) {
     auto* source = owner->AddComponent<Engine::AudioSource>();
     source->setPlayOnAwake(false);
     return source;
@@ -43,8 +43,8 @@ AudioManager* AudioManager::Instance() {
 void AudioManager::Initialize() {
     AudioManagerStatics();
     SingletonComponent<AudioManager>::Initialize();
-    if (!_sfxAudioSource) _sfxAudioSource = AddQuietSource(gameObject());
-    if (!_uisfxAudioSource) _uisfxAudioSource = AddQuietSource(gameObject());
+    if (!_sfxAudioSource) _sfxAudioSource = AddAudioManagerSource(gameObject());
+    if (!_uisfxAudioSource) _uisfxAudioSource = AddAudioManagerSource(gameObject());
 }
 
 void AudioManager::OnDestroy() {
