@@ -4,10 +4,12 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/audio/AudioPackageTypes.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/ScriptableAction.h"
+#include "framework/flow_ui/buttons/ButtonTypes.h"
 #include "framework/flow_ui/cameras/CameraAspect.h"
 #include "framework/flow_ui/cameras/CameraComponents.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
@@ -80,6 +82,11 @@ void RegisterFlowUiTypes() {
     Sprites::RegisterSpriteTypes();
     Sprites::AtlasBuilder::RegisterAtlasBuilderTypes();
     UI::Scrollers::RegisterScrollTypes();
+
+    // World-space buttons, their effects and the canvas touch blocker, and
+    // the audio manager they play through.
+    UI::RegisterButtonTypes();
+    Audio::RegisterAudioTypes();
 }
 
 }  // namespace Tamsel::Flow

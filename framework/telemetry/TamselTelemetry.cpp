@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Application.h"
+#include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Analytics {
 
@@ -141,6 +142,12 @@ std::shared_ptr<TelemetryContext> TamselTelemetry::CurrentContext() {
     FacadeState& state = TelemetryFacadeState();
     std::lock_guard lock(state.mutex);
     return state.contexts.empty() ? nullptr : state.contexts.back();
+}
+
+std::shared_ptr<TelemetryContext> TamselTelemetry::GetCurrentContext() {
+    std::shared_ptr<TelemetryContext> context = CurrentContext();
+    if (!context) Debugging::Detamsel::LogError("TamselTelemetry", "There is no context on the stack");
+    return context;
 }
 
 std::size_t TamselTelemetry::ContextCount() {

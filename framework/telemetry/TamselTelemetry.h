@@ -89,6 +89,9 @@ public:
     static void EndContext();
     /// The top context, or null.
     static std::shared_ptr<TelemetryContext> CurrentContext();
+    /// The top context; with an empty stack it logs the error "There is no
+    /// context on the stack" and gives null.
+    static std::shared_ptr<TelemetryContext> GetCurrentContext();
     static std::size_t ContextCount();
 
     /// "A..B" becomes "A.UNKNOWN.B"; a name without ".." is unchanged.

@@ -5,6 +5,7 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
+#include "framework/core/collections/CollectionPool.h"
 #include "framework/flow_ui/input/TouchManager.h"
 
 namespace Tamsel::Input {
@@ -55,9 +56,11 @@ void TouchHandler::TouchCanceled(const TouchEvent& touchEvent) {
 }
 
 void TouchHandler::CancelPreviousTouches(const TouchEvent& touchEvent) {
-    const std::map<int, TouchEvent> held = ClaimedTouches;
+    // A pooled copy: the cancels may change the claims.
+    auto held = Collections::CollectionPool<std::vector<ClaimedTouchMap::value_type>>::Get();
+    held->assign(ClaimedTouches.begin(), ClaimedTouches.end());
     const std::weak_ptr<const void> alive = m_LifeToken;
-    for (const auto& [fingerId, claimed] : held) {
+    for (const auto& [fingerId, claimed] : *held) {
         if (fingerId == touchEvent.FingerId) continue;
         TouchEvent cancel = claimed;
         cancel.Phase = Engine::TouchPhase::Canceled;
@@ -68,10 +71,10 @@ void TouchHandler::CancelPreviousTouches(const TouchEvent& touchEvent) {
 }
 
 void TouchHandler::CancelAllTouches() {
-    std::vector<int> ids;
-    for (const auto& entry : ClaimedTouches) ids.push_back(entry.first);
+    auto ids = Collections::CollectionPool<std::vector<int>>::Get();
+    for (const auto& entry : ClaimedTouches) ids->push_back(entry.first);
     const std::weak_ptr<const void> alive = m_LifeToken;
-    for (int id : ids) {
+    for (int id : *ids) {
         const auto found = ClaimedTouches.find(id);
         if (found == ClaimedTouches.end()) continue;
         TouchEvent cancel = found->second;

@@ -6,10 +6,10 @@
 // it with the touch manager; a handler that goes away unregisters itself.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "framework/flow_ui/input/ClaimedTouchMap.h"
 #include "framework/flow_ui/input/ITouchHandler.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 
@@ -31,7 +31,7 @@ public:
     ITouchHandler* Delegate = nullptr;         // receives the finger calls; gives the owner node
     bool HandleMultipleTouch = false;          // accepts new fingers while others are down
     bool ShouldCancelPreviousTouches = false;  // with multi-touch, a new finger cancels the held ones
-    std::map<int, TouchEvent> ClaimedTouches;  // held fingers, each with the event that claimed it
+    ClaimedTouchMap ClaimedTouches;            // held fingers, each with the event that claimed it
 
     Input::TouchPriority Priority() const { return _priority; }
     void SetPriority(Input::TouchPriority priority) { _priority = priority; }

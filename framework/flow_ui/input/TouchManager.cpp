@@ -20,13 +20,15 @@ namespace Tamsel::Input {
 
 namespace {
 
-constexpr const char* kTag = "TouchManager";
+constexpr const char* kTouchManagerLogTag = "TouchManager";
+// Room for this many hits per camera before the query buffers first grow.
+constexpr std::size_t kTouchManagerFirstQueryCapacity = 32;
 
-bool Contains(const std::vector<TouchHandler*>& list, const TouchHandler* handler) {
+bool ContainsHandler(const std::vector<TouchHandler*>& list, const TouchHandler* handler) {
     return std::find(list.begin(), list.end(), handler) != list.end();
 }
 
-void Erase(std::vector<TouchHandler*>& list, const TouchHandler* handler) { std::erase(list, handler); }
+void EraseHandler(std::vector<TouchHandler*>& list, const TouchHandler* handler) { std::erase(list, handler); }
 
 /// The camera's pixel rectangle on the screen, as if it rendered there.
 Engine::Rect ScreenPixelRect(Engine::Camera& camera) {
@@ -92,20 +94,21 @@ std::vector<Engine::Camera*> TouchManager::Cameras() const {
     return out;
 }
 
-std::vector<Engine::Camera*> TouchManager::LiveCameras() const {
-    std::vector<Engine::Camera*> out;
+bool TouchManager::IsInAnyCameraPixelRect(Engine::Vector2 point) {
+    m_CameraScratch.clear();
     for (const auto& camera : m_Cameras)
-        if (camera && camera->isActiveAndEnabled()) out.push_back(camera.get());
-    return out;
+        if (camera) m_CameraScratch.push_back(camera.get());
+    return IsPointInAnyPixelRect(&m_CameraScratch, point);
 }
 
 // --- Handlers ---------------------------------------------------------------
 
 void TouchManager::AddTouchHandler(TouchHandler* handler) {
-    if (handler == nullptr || Contains(_touchHandlers, handler)) return;
+    if (handler == nullptr || ContainsHandler(_touchHandlers, handler)) return;
     const Engine::GameObject* owner = handler->Owner();
     if (owner == nullptr) {
-        Debugging::Detamsel::LogWarning(kTag, "A touch handler without an owner node cannot be registered.");
+        Debugging::Detamsel::LogWarning(kTouchManagerLogTag,
+                                        "A touch handler without an owner node cannot be registered.");
         return;
     }
     if (_sceneNodeTouchHandlerMap.contains(owner)) return;
@@ -118,9 +121,9 @@ void TouchManager::RemoveTouchHandler(TouchHandler* handler) {
     // By the handler, not by its owner: a handler that was turned away for a
     // node held by another must not take that other one's entry with it.
     std::erase_if(_sceneNodeTouchHandlerMap, [handler](const auto& entry) { return entry.second == handler; });
-    Erase(_activeTouchHandlers, handler);
-    Erase(_allowedTouchHandlers, handler);
-    Erase(_touchHandlers, handler);
+    EraseHandler(_activeTouchHandlers, handler);
+    EraseHandler(_allowedTouchHandlers, handler);
+    EraseHandler(_touchHandlers, handler);
 }
 
 void TouchManager::ForgetTouchHandler(const TouchHandler* handler) {
@@ -133,7 +136,7 @@ TouchHandler* TouchManager::HandlerOf(const Engine::GameObject* node) const {
 }
 
 void TouchManager::AddToAllowableTouches(TouchHandler* handler) {
-    if (handler == nullptr || Contains(_allowedTouchHandlers, handler)) return;
+    if (handler == nullptr || ContainsHandler(_allowedTouchHandlers, handler)) return;
     _allowedTouchHandlers.push_back(handler);
 }
 
@@ -141,7 +144,7 @@ void TouchManager::AddToAllowableTouches(const std::vector<TouchHandler*>& handl
     for (TouchHandler* handler : handlers) AddToAllowableTouches(handler);
 }
 
-void TouchManager::RemoveFromAllowableTouches(TouchHandler* handler) { Erase(_allowedTouchHandlers, handler); }
+void TouchManager::RemoveFromAllowableTouches(TouchHandler* handler) { EraseHandler(_allowedTouchHandlers, handler); }
 
 void TouchManager::RemoveFromAllowableTouches(const std::vector<TouchHandler*>& handlers) {
     for (TouchHandler* handler : handlers) RemoveFromAllowableTouches(handler);
@@ -189,7 +192,8 @@ Engine::Vector2 TouchManager::ConfinePosition(Engine::Vector2 position) const {
     float xMax = 0.0f;
     float yMax = 0.0f;
     bool any = false;
-    for (Engine::Camera* camera : LiveCameras()) {
+    for (const auto& camera : m_Cameras) {
+        if (!camera || !camera->isActiveAndEnabled()) continue;
         const Engine::Rect rect = camera->pixelRect();
         xMin = std::min(xMin, rect.xMin());
         yMin = std::min(yMin, rect.yMin());
@@ -205,15 +209,13 @@ Engine::Vector2 TouchManager::ConfinePosition(Engine::Vector2 position) const {
     return position;
 }
 
-TouchEvent TouchManager::BuildTouchEvent(int index) const {
+TouchEvent TouchManager::BuildTouchEvent(int index) {
     const Engine::Touch touch = Engine::Input::GetTouch(index);
     TouchEvent e;
     e.FingerId = touch.fingerId;
     e.Phase = touch.phase;
-    if (e.Phase == Engine::TouchPhase::Began) {
-        const std::vector<Engine::Camera*> cameras = Cameras();
-        if (!IsPointInAnyPixelRect(&cameras, touch.position)) e.Phase = Engine::TouchPhase::Canceled;
-    }
+    if (e.Phase == Engine::TouchPhase::Began && !IsInAnyCameraPixelRect(touch.position))
+        e.Phase = Engine::TouchPhase::Canceled;
     e.Position = ConfinePosition(touch.position);
     e.DeltaPosition = touch.deltaPosition;
     e.DeltaTime = touch.deltaTime;
@@ -226,8 +228,7 @@ TouchEvent TouchManager::BuildMouseEvent() {
     const Engine::Vector2 mouse2{mouse.x, mouse.y};
     TouchEvent e;
     if (Engine::Input::GetMouseButtonDown(_defaultMouseID)) {
-        const std::vector<Engine::Camera*> cameras = Cameras();
-        e.Phase = IsPointInAnyPixelRect(&cameras, mouse2) ? Engine::TouchPhase::Began : Engine::TouchPhase::Canceled;
+        e.Phase = IsInAnyCameraPixelRect(mouse2) ? Engine::TouchPhase::Began : Engine::TouchPhase::Canceled;
     } else if (Engine::Input::GetMouseButtonUp(_defaultMouseID)) {
         e.Phase = Engine::TouchPhase::Ended;
     } else if (!Engine::Input::GetMouseButton(_defaultMouseID)) {
@@ -262,24 +263,36 @@ void TouchManager::UpdateTouchInput(const EventModifier& eventModifier) {
             HandleTouchEvent(e);
         }
     } catch (const std::invalid_argument& error) {
-        Debugging::Detamsel::LogError(kTag, error.what());
+        Debugging::Detamsel::LogError(kTouchManagerLogTag, error.what());
     }
 }
 
-std::vector<TouchHit> TouchManager::GetTouchHits(const TouchEvent& touchEvent) const {
-    std::vector<TouchHit> hits;
+void TouchManager::GetTouchHits(const TouchEvent& touchEvent, std::vector<TouchHit>& hits) {
+    hits.clear();
     auto add = [&](const Engine::GameObject* node, Engine::Transform* transform, float distance) {
         if (const TouchHandler* handler = HandlerOf(node))
             hits.emplace_back(transform, distance, touchEvent.FingerId, handler->Priority());
     };
-    for (Engine::Camera* camera : LiveCameras()) {
+    if (m_RaycastScratch.empty()) m_RaycastScratch.resize(kTouchManagerFirstQueryCapacity);
+    if (m_OverlapScratch.empty()) m_OverlapScratch.resize(kTouchManagerFirstQueryCapacity);
+    for (std::size_t c = 0; c < m_Cameras.size(); ++c) {
+        Engine::Camera* camera = m_Cameras[c].get();
+        if (camera == nullptr || !camera->isActiveAndEnabled()) continue;
         const bool hasTarget = camera->targetTexture != nullptr;
         if (hasTarget && !camera->orthographic) continue;
         const Engine::Vector2 v = ScreenToViewportPointInvariant(camera, touchEvent.Position);
         const Engine::Vector3 viewport{v.x, v.y, 0.0f};
         const Engine::Ray ray = camera->ViewportPointToRay(viewport);
         const int mask = hasTarget ? Engine::Physics::DefaultRaycastLayers : camera->cullingMask;
-        for (const Engine::RaycastHit& hit : Engine::Physics::RaycastAll(ray, Engine::Physics::kInfinity, mask)) {
+        // Every hit along the ray: a full buffer may have cut some off, so it grows and asks again.
+        int count = 0;
+        while (true) {
+            count = Engine::Physics::RaycastNonAlloc(ray, m_RaycastScratch, Engine::Physics::kInfinity, mask);
+            if (static_cast<std::size_t>(count) < m_RaycastScratch.size()) break;
+            m_RaycastScratch.resize(m_RaycastScratch.size() * 2);
+        }
+        for (int i = 0; i < count; ++i) {
+            const Engine::RaycastHit& hit = m_RaycastScratch[static_cast<std::size_t>(i)];
             Engine::Collider* collider = hit.collider.get();
             if (collider == nullptr) continue;
             add(collider->gameObject(), collider->transform(), hit.distance);
@@ -287,14 +300,22 @@ std::vector<TouchHit> TouchManager::GetTouchHits(const TouchEvent& touchEvent) c
         if (hasTarget) continue;
         const Engine::Vector3 world = camera->ViewportToWorldPoint(viewport);
         const float cameraZ = camera->transform()->position().z;
-        for (Engine::Collider2D* collider :
-             Engine::Physics2D::OverlapPointAll({world.x, world.y}, camera->cullingMask)) {
+        while (true) {
+            count = Engine::Physics2D::OverlapPointNonAlloc({world.x, world.y}, m_OverlapScratch, camera->cullingMask);
+            if (static_cast<std::size_t>(count) < m_OverlapScratch.size()) break;
+            m_OverlapScratch.resize(m_OverlapScratch.size() * 2);
+        }
+        for (int i = 0; i < count; ++i) {
+            Engine::Collider2D* collider = m_OverlapScratch[static_cast<std::size_t>(i)];
             if (collider == nullptr) continue;
             add(collider->gameObject(), collider->transform(), collider->transform()->position().z - cameraZ);
         }
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const TouchHit& a, const TouchHit& b) { return a.CompareTo(b) < 0; });
-    return hits;
+    // A stable insertion sort: hit lists are short, and std::stable_sort would
+    // borrow a buffer from the heap on every touch.
+    for (std::size_t i = 1; i < hits.size(); ++i) {
+        for (std::size_t j = i; j > 0 && hits[j].CompareTo(hits[j - 1]) < 0; --j) std::swap(hits[j], hits[j - 1]);
+    }
 }
 
 void TouchManager::HandleTouchEvent(const TouchEvent& touchEvent) {
@@ -314,21 +335,21 @@ void TouchManager::HandleTouchEvent(const TouchEvent& touchEvent) {
     }
 
     if (touchEvent.Phase == Engine::TouchPhase::Began) {
-        const std::vector<TouchHit> hits = GetTouchHits(touchEvent);
-        _previousTouchHits[finger] = hits;
-        _touchHits = hits;
-        for (const TouchHit& hit : hits) {
+        GetTouchHits(touchEvent, m_OfferHits);
+        _previousTouchHits[finger] = m_OfferHits;
+        _touchHits = m_OfferHits;
+        for (const TouchHit& hit : m_OfferHits) {
             const Engine::Transform* transform = hit.ColliderTransform();
             if (transform == nullptr) continue;
             TouchHandler* handler = HandlerOf(transform->gameObject());
             if (handler == nullptr) continue;
-            if (!_allowedTouchHandlers.empty() && !Contains(_allowedTouchHandlers, handler)) continue;
+            if (!_allowedTouchHandlers.empty() && !ContainsHandler(_allowedTouchHandlers, handler)) continue;
             if (handler->ClaimedTouches.contains(finger)) continue;
             const std::weak_ptr<const void> alive = handler->LifeToken();
             const bool claimed = handler->TouchBegan(touchEvent);
             if (alive.expired() || !claimed) continue;
             handler->ClaimedTouches[finger] = touchEvent;
-            if (!Contains(_activeTouchHandlers, handler)) _activeTouchHandlers.push_back(handler);
+            if (!ContainsHandler(_activeTouchHandlers, handler)) _activeTouchHandlers.push_back(handler);
             if (handler->SwallowsTouches) break;
         }
     }
@@ -352,10 +373,10 @@ void TouchManager::HandleTouchEvent(const TouchEvent& touchEvent) {
                     handler->TouchEnded(touchEvent);
                 if (alive.expired()) break;
                 handler->ClaimedTouches.erase(finger);
-                if (handler->ClaimedTouches.empty()) Erase(_activeTouchHandlers, handler);
+                if (handler->ClaimedTouches.empty()) EraseHandler(_activeTouchHandlers, handler);
                 break;
             case Engine::TouchPhase::Moved:
-                _previousTouchHits[finger] = GetTouchHits(touchEvent);
+                GetTouchHits(touchEvent, _previousTouchHits[finger]);
                 handler->TouchMoved(touchEvent);
                 break;
             default:

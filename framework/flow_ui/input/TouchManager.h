@@ -19,9 +19,14 @@
 #include "engine/Object.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "framework/core/patterns/singleton/SingletonComponent.h"
 #include "framework/flow_ui/input/TouchTypes.h"
+
+namespace Engine {
+class Collider2D;
+}
 
 namespace Tamsel::Input {
 
@@ -112,11 +117,13 @@ public:
 
 private:
     void HandleTouchEvent(const TouchEvent& touchEvent);
-    std::vector<TouchHit> GetTouchHits(const TouchEvent& touchEvent) const;
-    TouchEvent BuildTouchEvent(int index) const;
+    /// Fills `hits` with the event's hits through the cameras, sorted.
+    void GetTouchHits(const TouchEvent& touchEvent, std::vector<TouchHit>& hits);
+    TouchEvent BuildTouchEvent(int index);
     TouchEvent BuildMouseEvent();
     Engine::Vector2 ConfinePosition(Engine::Vector2 position) const;
-    std::vector<Engine::Camera*> LiveCameras() const;
+    /// True when the point lies in a listed camera's screen pixel rectangle.
+    bool IsInAnyCameraPixelRect(Engine::Vector2 point);
     TouchHandler* HandlerOf(const Engine::GameObject* node) const;
 
     bool m_IsHandlingTouches = true;
@@ -133,6 +140,13 @@ private:
     int _defaultMouseID = 0;                 // the mouse button read, also the mouse's finger id
     Engine::Vector3 _previousMousePosition;  // at the previous frame
     float _previousTouchTimestamp = 0.0f;    // real time of the previous mouse report
+
+    // Scratch storage of one frame's work, kept so that a frame allocates
+    // nothing once the lists have grown to what the scene needs.
+    std::vector<Engine::Camera*> m_CameraScratch;       // the listed cameras that exist
+    std::vector<Engine::RaycastHit> m_RaycastScratch;   // one camera's 3D hits
+    std::vector<Engine::Collider2D*> m_OverlapScratch;  // one camera's 2D overlaps
+    std::vector<TouchHit> m_OfferHits;                  // the hits a new touch is offered along
 };
 
 }  // namespace Tamsel::Input

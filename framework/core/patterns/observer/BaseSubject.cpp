@@ -35,14 +35,20 @@ void BaseSubject::UnregisterObserver(IObserver* observer) {
 }
 
 void BaseSubject::NotifyObservers(const std::any& args) {
+    const std::weak_ptr<const int> alive = m_LifeToken;
     ++m_Notifying;
     struct Guard {
+        const std::weak_ptr<const int>& alive;
         int& depth;
-        ~Guard() { --depth; }
-    } guard{m_Notifying};
+        ~Guard() {
+            if (!alive.expired()) --depth;
+        }
+    } guard{alive, m_Notifying};
     for (std::size_t i = 0; i < m_Observers.size(); ++i) {
         const Entry entry = m_Observers[i];
-        if (entry.Alive()) entry.observer->OnNotify(m_Subject, args);
+        if (!entry.Alive()) continue;
+        entry.observer->OnNotify(m_Subject, args);
+        if (alive.expired()) return;  // an observer destroyed this subject
     }
 }
 
