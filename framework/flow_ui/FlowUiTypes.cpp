@@ -26,6 +26,7 @@
 #include "framework/flow_ui/scrolling/ScrollTypes.h"
 #include "framework/flow_ui/sprites/SpriteTypes.h"
 #include "framework/flow_ui/sprites/builder/AtlasBuilderTypes.h"
+#include "framework/flow_ui/text/TextTypes.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/View.h"
@@ -80,6 +81,8 @@ void RegisterFlowUiTypes() {
     Sprites::RegisterSpriteTypes();
     Sprites::AtlasBuilder::RegisterAtlasBuilderTypes();
     UI::Scrollers::RegisterScrollTypes();
+    // World-space texts, their localisation and the localization package.
+    UI::Components::Text::RegisterTextTypes();
 }
 
 }  // namespace Tamsel::Flow
