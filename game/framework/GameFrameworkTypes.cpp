@@ -18,6 +18,7 @@
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/TimedMachineState.h"
+#include "game/framework/text/GameTextTypes.h"
 #include "game/framework/time/ValidatedTimeService.h"
 
 namespace Tamsel::Racing {
@@ -52,6 +53,8 @@ void RegisterGameFrameworkTypes() {
     RegisterTransformAnimatorTypes();
     // Swipes.
     RegisterSwipeTypes();
+    // The game's localised text components.
+    RegisterGameTextTypes();
 }
 
 }  // namespace Tamsel::Racing
