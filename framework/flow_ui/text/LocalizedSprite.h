@@ -33,6 +33,7 @@ public:
 
     const std::string& SpriteBaseName() const { return _spriteBaseName; }
     const std::string& FallbackLanguage() const { return _fallbackLanguage; }
+    void SetFallbackLanguage(std::string suffix) { _fallbackLanguage = std::move(suffix); }
 
     /// Takes `spriteName` as the base name when given, then switches the sprite.
     void Localize(const std::optional<std::string>& spriteName = std::nullopt);

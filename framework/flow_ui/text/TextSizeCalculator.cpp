@@ -66,8 +66,10 @@ float TextSizeCalculator::RenderedWidth(const std::string& shown) {
     return width;
 }
 
-float TextSizeCalculator::GetTextWidth(std::string_view text) {
+float TextSizeCalculator::GetTextWidth(std::string_view measured) {
     if (!_textMesh) return 0.0f;
+    // A copy: the text may be the one shown, which changes while measuring.
+    const std::string text(measured);
     Reset();
     // A tag left open by an earlier text must not hide this one's characters.
     _ignore = false;
@@ -89,7 +91,7 @@ float TextSizeCalculator::GetTextWidth(std::string_view text) {
         } else if (richText && c == U'>') {
             _ignore = false;
         } else if (!_ignore) {
-            const float width = RenderedWidth(std::string(text.substr(offset, rune.Length)));
+            const float width = RenderedWidth(text.substr(offset, rune.Length));
             _characterDict.emplace(c, width);
             line += width;
         }
