@@ -1,7 +1,7 @@
-// The reader of the XML string files, whose folders are named after the
-// older-style locale identifiers ("EN", "FR_CA", "ZH_HANT"). Atlas sprites
-// take the same identifiers as the suffix of their localised images.
+// The reader of the XML string files, in folders named by older-style locale ids.
 // Stand-in: the XML string-file reader itself (GetStrings, Read).
+// The ids are "EN", "FR_CA", "ZH_HANT" and so on; atlas sprites take the
+// same ids as the suffix of their localised images.
 #pragma once
 
 #include <optional>
