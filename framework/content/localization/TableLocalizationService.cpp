@@ -16,7 +16,7 @@ constexpr std::string_view kLocalizationLogTag = "Localization";
 constexpr std::string_view kSymbolForSpace = "\xE2\x90\xA0";  // U+2420, the authored word marker
 constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";  // U+200B
 
-bool SameLocaleId(std::string_view a, std::string_view b) {
+bool TableSameLocaleId(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
@@ -25,13 +25,13 @@ bool SameLocaleId(std::string_view a, std::string_view b) {
 }
 
 /// Languages whose texts mark word boundaries with U+2420.
-bool SegmentsWords(const std::optional<Locale>& locale) {
+bool TableSegmentsWords(const std::optional<Locale>& locale) {
     if (!locale) return false;
     const std::string language = locale->Language();
     return language == "ja" || language == "ko" || language == "th" || language == "zh";
 }
 
-std::string ReplaceWordMarkers(std::string text) {
+std::string TableReplaceWordMarkers(std::string text) {
     for (std::size_t at = text.find(kSymbolForSpace); at != std::string::npos;
          at = text.find(kSymbolForSpace, at + kZeroWidthSpace.size()))
         text.replace(at, kSymbolForSpace.size(), kZeroWidthSpace);
@@ -91,7 +91,7 @@ std::map<std::string, std::string, std::less<>> TableLocalizationService::ReadTa
 std::string TableLocalizationService::GetText(std::string_view key, std::string_view defaultValue) const {
     auto found = Texts.find(key);
     if (found == Texts.end()) return std::string(defaultValue);
-    return SegmentsWords(CurrentLocale) ? ReplaceWordMarkers(found->second) : found->second;
+    return TableSegmentsWords(CurrentLocale) ? TableReplaceWordMarkers(found->second) : found->second;
 }
 
 std::optional<LocalizedFont> TableLocalizationService::GetFont(const std::optional<Localization::Locale>& locale,
@@ -101,7 +101,7 @@ std::optional<LocalizedFont> TableLocalizationService::GetFont(const std::option
         const LocalizedFont* record = nullptr;
         for (const auto& candidate : Fonts)
             for (const auto& candidateLocale : candidate.Locales)
-                if (SameLocaleId(candidateLocale.ID, entry.ID)) record = &candidate;
+                if (TableSameLocaleId(candidateLocale.ID, entry.ID)) record = &candidate;
         if (record && record->Replaces(font)) return *record;
     }
     return std::nullopt;
@@ -111,7 +111,7 @@ std::optional<Locale> TableLocalizationService::SupportedLocaleFor(const Localiz
     if (SupportedLocales.empty()) return locale;
     for (const auto& entry : GetFallbacks(locale))
         for (const auto& supported : SupportedLocales)
-            if (SameLocaleId(supported.ID, entry.ID)) return supported;
+            if (TableSameLocaleId(supported.ID, entry.ID)) return supported;
     return std::nullopt;
 }
 

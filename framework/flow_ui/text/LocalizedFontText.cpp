@@ -15,7 +15,7 @@
 namespace Tamsel::UI::Components {
 
 namespace {
-std::optional<Localization::LocalizedFont> CurrentLocaleFont(const Engine::Font* font) {
+std::optional<Localization::LocalizedFont> LocalizedFontForCurrentLocale(const Engine::Font* font) {
     auto service = Core::CoreServices::Get<Localization::ILocalizationService>();
     if (!service) return std::nullopt;
     const auto locale = service->Locale();
@@ -85,7 +85,7 @@ void LocalizedFontText::UpdateFont() {
     if (!Core::CoreServices::Get<Localization::ILocalizationService>()) return;
     if (!_boundedText) _boundedText = GetComponent<Text::BoundedText>();
 
-    const auto localized = CurrentLocaleFont(_initialFont.get());
+    const auto localized = LocalizedFontForCurrentLocale(_initialFont.get());
     if (!localized) {
         transform()->setLocalPosition(_originalPosition);
         transform()->setLocalScale(DefaultObjectScale);
@@ -119,7 +119,7 @@ void LocalizedFontText::Refresh() {
 void LocalizedFontText::SetCharacterSize(float characterSize) {
     Initialize();
     if (!_textMesh || !Core::CoreServices::Get<Localization::ILocalizationService>()) return;
-    const auto localized = CurrentLocaleFont(_initialFont.get());
+    const auto localized = LocalizedFontForCurrentLocale(_initialFont.get());
     if (!localized) return;
     _authoredCharacterSize = characterSize;
     _authoredCharacterSizeMin = characterSize;

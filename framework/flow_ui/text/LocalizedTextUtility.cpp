@@ -12,29 +12,29 @@ namespace Tamsel::UI::Components::Text {
 namespace {
 using Tamsel::Extensions::Unicode;
 
-bool IsTextWhiteSpace(char32_t c) {
+bool LineBreakIsWhiteSpace(char32_t c) {
     return c == U' ' || (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0xA0 || c == 0x1680 ||
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
 /// The byte length of the white-space character that ends at `end`, or 0.
-std::size_t WhiteSpaceBefore(std::string_view text, std::size_t end) {
+std::size_t LineBreakWhiteSpaceBefore(std::string_view text, std::size_t end) {
     for (std::size_t length = 1; length <= 3 && length <= end; ++length) {
         const std::size_t start = end - length;
         if ((static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) continue;  // a continuation byte
         const auto rune = Unicode::Decode(text, start);
-        return rune.Length == length && IsTextWhiteSpace(rune.Value) ? length : 0;
+        return rune.Length == length && LineBreakIsWhiteSpace(rune.Value) ? length : 0;
     }
     return 0;
 }
 
-void CheckLineArguments(float lineWidth, const LocalizedTextUtility::WidthFunction& width) {
+void CheckLineBreakArguments(float lineWidth, const LocalizedTextUtility::WidthFunction& width) {
     if (!width) throw ArgumentNullException("widthFunction");
     if (lineWidth < 0.0f) throw ArgumentOutOfRangeException("lineWidth");
 }
 
 /// Whether the current locale joins its pieces without spaces.
-bool LocaleWritesWithoutSpaces() {
+bool LineBreakLocaleWritesWithoutSpaces() {
     auto service = Core::CoreServices::Get<Localization::ILocalizationService>();
     if (!service) return false;
     const auto locale = service->Locale();
@@ -43,7 +43,13 @@ bool LocaleWritesWithoutSpaces() {
     return std::find(std::begin(languages), std::end(languages), locale->ID) != std::end(languages);
 }
 
-std::vector<std::string_view> SplitKeepingEmpty(std::string_view text, std::string_view separator) {
+/// Every occurrence of `from` in the text replaced by `to`.
+void ReplaceInLineBreakText(std::string& text, std::string_view from, std::string_view to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+std::vector<std::string_view> LineBreakSplitKeepingEmpty(std::string_view text, std::string_view separator) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     for (std::size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
@@ -63,11 +69,11 @@ std::string LocalizedTextUtility::GetLocalizedText(std::string_view key, std::st
 std::string_view LocalizedTextUtility::Trim(std::string_view text) {
     while (!text.empty()) {
         const auto rune = Unicode::Decode(text, 0);
-        if (!IsTextWhiteSpace(rune.Value)) break;
+        if (!LineBreakIsWhiteSpace(rune.Value)) break;
         text.remove_prefix(rune.Length);
     }
     while (!text.empty()) {
-        const std::size_t length = WhiteSpaceBefore(text, text.size());
+        const std::size_t length = LineBreakWhiteSpaceBefore(text, text.size());
         if (length == 0) break;
         text.remove_suffix(length);
     }
@@ -116,16 +122,14 @@ bool LocalizedTextUtility::IsPunctuation(char32_t c) {
 
 std::string LocalizedTextUtility::ToUpperForDisplay(std::string_view text) {
     std::string upper = Unicode::ToUpperInvariant(text);
-    constexpr std::string_view kSharpS = "\xC3\x9F";  // U+00DF, which has no one-letter capital
-    for (std::size_t at = upper.find(kSharpS); at != std::string::npos; at = upper.find(kSharpS, at + 2))
-        upper.replace(at, kSharpS.size(), "SS");
+    ReplaceInLineBreakText(upper, "\xC3\x9F", "SS");  // U+00DF, which has no one-letter capital
     return upper;
 }
 
 std::vector<std::string> LocalizedTextUtility::SplitLines(std::string_view text, float lineWidth,
                                                           const WidthFunction& width) {
-    CheckLineArguments(lineWidth, width);
-    const bool joinWithSpace = !LocaleWritesWithoutSpaces();
+    CheckLineBreakArguments(lineWidth, width);
+    const bool joinWithSpace = !LineBreakLocaleWritesWithoutSpaces();
     auto format = [joinWithSpace](std::string_view word) {
         std::string piece(word);
         if (joinWithSpace) piece += Space;
@@ -136,15 +140,14 @@ std::vector<std::string> LocalizedTextUtility::SplitLines(std::string_view text,
     std::string source(text);
     std::string_view separator = Space;
     if (source.find(ZeroWidthSpace) != std::string::npos) {
-        for (std::size_t at = source.find(' '); at != std::string::npos; at = source.find(' ', at))
-            source.replace(at, 1, ZeroWidthSpace);
+        ReplaceInLineBreakText(source, Space, ZeroWidthSpace);
         separator = ZeroWidthSpace;
     }
 
     std::vector<std::string> lines;
     std::string buffer;
     float running = 0.0f;
-    for (std::string_view entry : SplitKeepingEmpty(source, separator)) {
+    for (std::string_view entry : LineBreakSplitKeepingEmpty(source, separator)) {
         const std::string_view word = Trim(entry);
         if (word.empty() || word == ZeroWidthSpace) continue;
         std::string piece = format(word);
@@ -181,10 +184,10 @@ std::string LocalizedTextUtility::JoinLines(const std::vector<std::string>& line
 }
 
 std::string LocalizedTextUtility::FormatMultiline(std::string_view text, float lineWidth, const WidthFunction& width) {
-    CheckLineArguments(lineWidth, width);
+    CheckLineBreakArguments(lineWidth, width);
     std::string result;
     bool first = true;
-    for (std::string_view paragraph : SplitKeepingEmpty(text, "\n")) {
+    for (std::string_view paragraph : LineBreakSplitKeepingEmpty(text, "\n")) {
         if (!first) result += '\n';
         first = false;
         result += JoinLines(SplitLines(paragraph, lineWidth, width));

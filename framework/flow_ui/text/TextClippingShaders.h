@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "engine/render/Shader.h"
+
 namespace Tamsel::UI::Components::Text {
 
 class TextClippingShaders {
@@ -20,6 +22,10 @@ public:
 
     /// Registers both shaders (again is harmless).
     static void Register();
+    /// An unlit transparent shader of that name over "_MainTex" and "_Color",
+    /// drawn on both sides without depth writes: what the clipping shaders
+    /// are made from, and what other world-space UI lines and quads draw with.
+    static Engine::Shader::Description UnlitTransparentDescription(std::string_view name);
 };
 
 }  // namespace Tamsel::UI::Components::Text

@@ -6,6 +6,16 @@
 
 namespace Tamsel::Racing {
 
+namespace {
+/// The text's alpha, its other channels kept.
+void SetShadowsTextAlpha(Engine::TextMesh* text, float alpha) {
+    if (!text) return;
+    Engine::Color color = text->color();
+    color.a = alpha;
+    text->setColor(color);
+}
+}  // namespace
+
 void sShadowText::DescribeFields(Engine::FieldTable<sShadowText>& f) {
     f.Field("TextMesh", &sShadowText::TextMesh);
     f.Field("Offset", &sShadowText::Offset);
@@ -53,13 +63,7 @@ void LocalizedTextShadows::SetMainColor(Engine::Color color) {
     if (auto* original = OriginalText()) original->setColor(color);
 }
 
-void LocalizedTextShadows::SetMainAlpha(float alpha) {
-    if (auto* original = OriginalText()) {
-        Engine::Color color = original->color();
-        color.a = alpha;
-        original->setColor(color);
-    }
-}
+void LocalizedTextShadows::SetMainAlpha(float alpha) { SetShadowsTextAlpha(OriginalText(), alpha); }
 
 Engine::TextMesh* LocalizedTextShadows::ShadowText(int shadowIndex) const {
     if (shadowIndex < 0 || shadowIndex >= static_cast<int>(m_ShadowTexts.size())) return nullptr;
@@ -71,11 +75,7 @@ void LocalizedTextShadows::SetShadowColor(int shadowIndex, Engine::Color color) 
 }
 
 void LocalizedTextShadows::SetShadowAlpha(int shadowIndex, float alpha) {
-    if (auto* shadow = ShadowText(shadowIndex)) {
-        Engine::Color color = shadow->color();
-        color.a = alpha;
-        shadow->setColor(color);
-    }
+    SetShadowsTextAlpha(ShadowText(shadowIndex), alpha);
 }
 
 }  // namespace Tamsel::Racing

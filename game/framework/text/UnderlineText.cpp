@@ -6,6 +6,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/text/TextMesh.h"
+#include "framework/flow_ui/text/TextClippingShaders.h"
 
 namespace Tamsel::Racing {
 
@@ -16,16 +17,7 @@ void UnderlineText::DescribeFields(Engine::FieldTable<UnderlineText>& f) {
 }
 
 void UnderlineText::RegisterLineShader() {
-    Engine::Shader::Description d;
-    d.name = std::string(LINE_SHADER);
-    d.renderQueue = 3000;
-    d.zWrite = false;
-    d.cull = Engine::CullMode::Off;
-    d.tags["RenderType"] = "Transparent";
-    d.tags["Queue"] = "Transparent";
-    d.properties = {{"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-                    {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"}};
-    Engine::Shader::Register(std::move(d));
+    Engine::Shader::Register(UI::Components::Text::TextClippingShaders::UnlitTransparentDescription(LINE_SHADER));
 }
 
 void UnderlineText::Start() {
