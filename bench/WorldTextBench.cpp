@@ -9,7 +9,6 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/TextMesh.h"
@@ -29,9 +28,12 @@ std::string WorldTextBenchWords(std::size_t words) {
 /// else the tree this file is in.
 void WorldTextBenchEngine() {
     Engine::Application::Reset();
+    Engine::Application::Options options;
     const char* dir = std::getenv("RALLUX_RESOURCES_DIR");
-    Engine::Resources::SetRoot(dir ? std::filesystem::path(dir)
-                                   : std::filesystem::path(__FILE__).parent_path().parent_path() / "resources");
+    options.resourcesDir =
+        dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+    options.dataDir = std::filesystem::temp_directory_path() / "rallux-world-text-bench";
+    Engine::Application::Initialize(options);
 }
 
 void BM_FitMultiLineCaptionOf200Characters(benchmark::State& state) {

@@ -2,12 +2,15 @@
 // overflow, several lines by the step, the minimum, an inactive box, the
 // rotation while measuring, a text changed under the component, colours;
 // and the measurer behind it (seeds, tags, lines, inactive renderers).
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Material.h"
 #include "framework/flow_ui/text/BoundedText.h"
+#include "framework/flow_ui/text/DataInfoTextView.h"
 #include "framework/flow_ui/text/TextSizeCalculator.h"
 #include "tests/framework/flow_ui/text/TextTestSupport.h"
 
@@ -31,6 +34,9 @@ protected:
     }
     static float SizeOf(BoundedText* fitted) { return fitted->TextMesh()->characterSize(); }
 };
+
+/// The display as a subclass makes it.
+class PlainDataInfoTestView : public Tamsel::UI::Components::Text::DataInfoTextView {};
 
 }  // namespace
 
@@ -202,4 +208,22 @@ TEST_F(BoundedTextTest, AnInactiveRendererIsMeasuredAsZeroWithAWarning) {
     EXPECT_TRUE(log->Contains(Engine::LogType::Warning,
                               "The renderer: Hidden is deactivated so bounds were unable to be calculated for text "
                               "width calculations."));
+}
+
+TEST_F(BoundedTextTest, ADataViewWritesNumbersInTheirInvariantDecimalForm) {
+    Engine::GameObject* object = MakeTextObject("Counter", "");
+    auto* view = object->AddComponent<PlainDataInfoTestView>();
+    view->TextMesh = object->GetComponent<Engine::TextMesh>();
+    struct Case {
+        std::function<void()> update;
+        const char* shown;
+    } cases[] = {{[view] { view->UpdateView(42); }, "42"},
+                 {[view] { view->UpdateView(-7); }, "-7"},
+                 {[view] { view->UpdateView(0.5f); }, "0.5"},
+                 {[view] { view->UpdateView(12.0f); }, "12"},
+                 {[view] { view->UpdateView(std::string("3 laps")); }, "3 laps"}};
+    for (const auto& c : cases) {
+        c.update();
+        EXPECT_EQ(view->TextMesh->text(), c.shown);
+    }
 }
