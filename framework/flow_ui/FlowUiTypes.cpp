@@ -28,6 +28,7 @@
 #include "framework/flow_ui/scrolling/ScrollTypes.h"
 #include "framework/flow_ui/sprites/SpriteTypes.h"
 #include "framework/flow_ui/sprites/builder/AtlasBuilderTypes.h"
+#include "framework/flow_ui/text/TextTypes.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/View.h"
@@ -87,6 +88,8 @@ void RegisterFlowUiTypes() {
     // the audio manager they play through.
     UI::RegisterButtonTypes();
     Audio::RegisterAudioTypes();
+    // World-space texts, their localisation and the localization package.
+    UI::Components::Text::RegisterTextTypes();
 }
 
 }  // namespace Tamsel::Flow

@@ -19,6 +19,7 @@
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/TimedMachineState.h"
+#include "game/framework/text/GameTextTypes.h"
 #include "game/framework/time/ValidatedTimeService.h"
 
 namespace Tamsel::Racing {
@@ -55,6 +56,8 @@ void RegisterGameFrameworkTypes() {
     RegisterSwipeTypes();
     // The colour-ramp shaders, by name.
     ColourRamping::ColourRampingUtilities::RegisterShaders();
+    // The game's localised text components.
+    RegisterGameTextTypes();
 }
 
 }  // namespace Tamsel::Racing

@@ -1,14 +1,21 @@
 // The localization service the localization module registers in
 // CoreServices: the current locale, the device's own locale, the locale the
-// user prefers, and the texts of the current locale by key. Callers keep
-// their key or default when no service is registered.
+// user prefers, the texts of the current locale by key, the fonts that
+// replace authored fonts per locale, and the event of every locale change.
+// Callers keep their key or default when no service is registered.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Event.h"
 #include "framework/content/localization/Locale.h"
+#include "framework/content/localization/LocalizedFont.h"
+
+namespace Engine {
+class Font;
+}
 
 namespace Tamsel::Localization {
 
@@ -16,12 +23,21 @@ class ILocalizationService {
 public:
     virtual ~ILocalizationService() = default;
 
+    /// Raised after the locale changed, with the new locale.
+    Tamsel::Event<Localization::Locale> LocaleUpdated;
+
     /// The current locale, when one is set.
     virtual std::optional<Localization::Locale> Locale() const = 0;
     /// The device's locale, when it is known.
     virtual std::optional<Localization::Locale> SystemLocale() const = 0;
     /// The key's text in the current locale; `defaultValue` when it has none.
     virtual std::string GetText(std::string_view key, std::string_view defaultValue) const = 0;
+    /// The font that replaces `font` for the locale: the first record of the
+    /// locale's fallback chain (the locale first) that replaces any font or
+    /// lists `font`; none when no record fits. A missing locale raises
+    /// ArgumentNullException ("locale").
+    virtual std::optional<LocalizedFont> GetFont(const std::optional<Localization::Locale>& locale,
+                                                 const Engine::Font* font) const = 0;
 
     /// Makes the locale current. A service whose locale is fixed keeps its own.
     virtual void SetLocale(const Localization::Locale& /*locale*/) {}

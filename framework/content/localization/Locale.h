@@ -8,9 +8,12 @@
 
 #include <cctype>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/content/FieldCodec.h"
 
 namespace Tamsel::Localization {
 
@@ -86,6 +89,30 @@ struct Locale {
         if (next != parts.size()) return std::nullopt;
         return locale;
     }
+
+    /// The language part of the id ("zh" of "zh-Hans-CN").
+    std::string Language() const { return ID.substr(0, ID.find('-')); }
+    /// The script part of the id ("Hans" of "zh-Hans-CN"); empty when none.
+    std::string Script() const {
+        const std::size_t dash = ID.find('-');
+        if (dash == std::string::npos) return {};
+        const std::size_t end = ID.find('-', dash + 1);
+        const std::size_t length = (end == std::string::npos ? ID.size() : end) - dash - 1;
+        return length == 4 ? ID.substr(dash + 1, 4) : std::string();
+    }
+    /// The region's tag as the id writes it ("CN", "419"); empty when none.
+    std::string RegionTag() const { return Region.GetTag().value_or(std::string()); }
 };
 
 }  // namespace Tamsel::Localization
+
+/// Locales in documents: the locale text ("zh-Hans"), read with Locale::Parse.
+template <>
+struct Engine::TextCodec<Tamsel::Localization::Locale> {
+    static std::string ToText(const Tamsel::Localization::Locale& locale) { return locale.ID; }
+    static Tamsel::Localization::Locale FromText(std::string_view text) {
+        auto locale = Tamsel::Localization::Locale::Parse(text);
+        if (!locale) throw std::invalid_argument("no locale " + std::string(text));
+        return *locale;
+    }
+};

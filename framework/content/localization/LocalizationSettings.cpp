@@ -1,0 +1,13 @@
+#include "framework/content/localization/LocalizationSettings.h"
+
+#include "engine/content/FieldCodecs.h"
+
+namespace Tamsel::Localization {
+
+void LocalizationSettings::DescribeFields(Engine::FieldTable<LocalizationSettings>& f) {
+    f.Field("Fonts", &LocalizationSettings::Fonts);
+    f.Field("SupportedLocales", &LocalizationSettings::SupportedLocales);
+    f.Field("DefaultLocale", &LocalizationSettings::DefaultLocale);
+}
+
+}  // namespace Tamsel::Localization

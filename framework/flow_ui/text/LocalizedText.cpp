@@ -1,0 +1,28 @@
+#include "framework/flow_ui/text/LocalizedText.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "framework/flow_ui/text/LocalizedTextUtility.h"
+
+namespace Tamsel::UI::Components::Text {
+
+void LocalizedText::DescribeFields(Engine::FieldTable<LocalizedText>& f) {
+    f.Field("DefaultText", &LocalizedText::DefaultText);
+    f.Field("LocalizedKey", &LocalizedText::LocalizedKey);
+}
+
+void LocalizedText::Start() {
+    Initialize();
+    RefreshText();
+}
+
+void LocalizedText::SetKey(const std::string& key) {
+    LocalizedKey = key;
+    RefreshText();
+}
+
+void LocalizedText::RefreshText() {
+    const std::string text = LocalizedTextUtility::GetLocalizedText(LocalizedKey, LocalizedKey);
+    UpdateText(text.empty() || text == LocalizedKey ? DefaultText : text);
+}
+
+}  // namespace Tamsel::UI::Components::Text
