@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/Mesh.h"
 #include "engine/text/MeshText.h"
 #include "tests/engine/text/TextTestUtil.h"
 
