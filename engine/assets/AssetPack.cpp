@@ -96,7 +96,7 @@ bool ReadIndex(PackIndexReader& reader, std::vector<AssetPack::Entry>& entries) 
     // room is made for it.
     constexpr std::uint64_t kSmallestIndexEntry = 2 + 1 + 2 + 1 + 8 + 8 + 2;
     if (count > reader.remaining() / kSmallestIndexEntry)
-        return reader.Fail(Tamsel::Format("it claims {0} entries, more than the rest of the file can hold", count));
+        return reader.Fail(Tamsel::Format("the index of {0} entries runs past the end of the file", count));
     entries.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
         AssetPack::Entry entry;
