@@ -47,6 +47,7 @@ public:
         : m_In(in), m_Position(position), m_FileSize(fileSize) {}
 
     std::uint64_t position() const { return m_Position; }
+    std::uint64_t remaining() const { return m_FileSize - m_Position; }
     const std::string& error() const { return m_Error; }
 
     bool Bytes(std::size_t count, std::string& out, const char* what) {
@@ -90,6 +91,12 @@ bool ReadIndex(PackIndexReader& reader, std::vector<AssetPack::Entry>& entries) 
     if (count > AssetPackFormat::kMaxEntries)
         return reader.Fail(Tamsel::Format("it claims {0} entries, more than the {1} a pack may hold", count,
                                           AssetPackFormat::kMaxEntries));
+    // The smallest entry (one-byte names, no sub-assets) takes 24 bytes of
+    // the index: a count the rest of the file cannot hold is refused before
+    // room is made for it.
+    constexpr std::uint64_t kSmallestIndexEntry = 2 + 1 + 2 + 1 + 8 + 8 + 2;
+    if (count > reader.remaining() / kSmallestIndexEntry)
+        return reader.Fail(Tamsel::Format("the index of {0} entries runs past the end of the file", count));
     entries.reserve(static_cast<std::size_t>(count));
     for (std::uint64_t i = 0; i < count; ++i) {
         AssetPack::Entry entry;

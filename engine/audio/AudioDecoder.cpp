@@ -16,6 +16,9 @@ namespace {
 
 using Cursor = AudioDecoder::Cursor;
 
+// The frames decoded at a time when a whole file is decoded.
+constexpr std::int64_t kAudioDecoderBlockFrames = 1 << 16;
+
 sf_count_t AudioDecoderLength(void* user) { return static_cast<sf_count_t>(static_cast<Cursor*>(user)->bytes->size()); }
 
 sf_count_t AudioDecoderSeek(sf_count_t offset, int whence, void* user) {
@@ -215,8 +218,19 @@ bool AudioDecoder::DecodeAll(std::shared_ptr<const std::string> bytes, std::stri
     auto decoder = Open(std::move(bytes), formatHint, error);
     if (!decoder) return false;
     info = decoder->info();
-    out.assign(static_cast<std::size_t>(info.frames) * static_cast<std::size_t>(info.channels), 0.0f);
-    const std::int64_t read = decoder->Read(out.data(), info.frames);
+    // The samples are taken a block at a time, so that memory follows what
+    // the stream really holds: a header of a few bytes may claim an hour.
+    const auto channels = static_cast<std::size_t>(info.channels);
+    out.clear();
+    std::int64_t read = 0;
+    while (read < info.frames) {
+        const std::int64_t want = std::min(kAudioDecoderBlockFrames, info.frames - read);
+        out.resize(static_cast<std::size_t>(read + want) * channels);
+        const std::int64_t got = decoder->Read(out.data() + static_cast<std::size_t>(read) * channels, want);
+        read += got;
+        if (got < want) break;
+    }
+    out.resize(static_cast<std::size_t>(read) * channels);
     if (read < info.frames) {
         if (error)
             *error = Tamsel::Format("the stream ends after {0} of the {1} frames its header gives ({2})", read,

@@ -130,7 +130,7 @@ std::shared_ptr<AudioMixer> AudioMixer::FromJson(const nlohmann::json& json, std
                 if (!values->is_object()) return fail("the volumes of a snapshot are not an object");
                 for (const auto& [group, value] : values->items()) {
                     auto found = std::find_if(nodes.begin(), nodes.end(),
-                                              [&](const AudioMixerGroupNode& n) { return n.name == group; });
+                                              [&name = group](const AudioMixerGroupNode& n) { return n.name == name; });
                     if (found == nodes.end())
                         return fail(
                             Tamsel::Format("a snapshot names the group '{0}', which is not in the tree", group));

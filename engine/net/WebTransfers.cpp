@@ -4,7 +4,6 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -49,13 +48,6 @@ void EnsureWebTransfersStep() {
     if (PlayerLoop::HasStep(PlayerLoopPhase::PreUpdate, WebTransfers::kFrameStepTag)) return;
     PlayerLoop::AppendStep(PlayerLoopPhase::PreUpdate,
                            PlayerLoopStep{std::string(WebTransfers::kFrameStepTag), [] { WebTransfers::Step(); }});
-}
-
-std::string_view TrimHeaderText(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r' || text.back() == '\n'))
-        text.remove_suffix(1);
-    return text;
 }
 
 bool SchemeIs(std::string_view scheme, std::string_view expected) {
@@ -159,36 +151,11 @@ public:
         if (!request.m_Transfer || request.m_Transfer->abortRequested) return 0;
         WebRequest::Transfer& transfer = *request.m_Transfer;
         const size_t length = size * count;
-        const std::string_view line = TrimHeaderText(std::string_view(buffer, length));
-        if (line.starts_with("HTTP/")) {
-            // A new answer (after an interim or a redirect): its headers replace the last ones.
-            transfer.headers.clear();
-            transfer.headersComplete = false;
-            transfer.statusLine = std::string(line);
-            transfer.status = -1;
-            const auto space = line.find(' ');
-            if (space != std::string_view::npos) {
-                std::int64_t status = 0;
-                const auto digits = line.substr(space + 1, 3);
-                if (std::from_chars(digits.data(), digits.data() + digits.size(), status).ec == std::errc())
-                    transfer.status = status;
-            }
-            return length;
+        WebAnswerHead& answer = transfer.answer;
+        if (answer.ReadLine(std::string_view(buffer, length)) && answer.status >= 200) {
+            request.m_ResponseCode = answer.status;
+            request.m_ResponseHeaders = answer.headers;
         }
-        if (line.empty()) {
-            transfer.headersComplete = true;
-            if (transfer.status >= 200) {
-                request.m_ResponseCode = transfer.status;
-                request.m_ResponseHeaders = transfer.headers;
-            }
-            return length;
-        }
-        const auto colon = line.find(':');
-        if (colon == std::string_view::npos || colon == 0) return length;
-        const std::string name(TrimHeaderText(line.substr(0, colon)));
-        const std::string_view value = TrimHeaderText(line.substr(colon + 1));
-        auto [entry, added] = transfer.headers.try_emplace(name, value);
-        if (!added) entry->second += ", " + std::string(value);
         return length;
     }
 
@@ -249,20 +216,18 @@ public:
         WebRequest::Transfer& transfer = *request.m_Transfer;
         if (transfer.responseDelivered) return true;
         transfer.responseDelivered = true;
-        request.m_ResponseCode = std::max<std::int64_t>(transfer.status, 0);
-        request.m_ResponseHeaders = transfer.headers;
+        request.m_ResponseCode = std::max<std::int64_t>(transfer.answer.status, 0);
+        request.m_ResponseHeaders = transfer.answer.headers;
         auto handler = request.m_Download;
         if (!handler) return true;
         handler->ReceiveResponse(request.m_ResponseCode, request.m_ResponseHeaders);
         if (transfer.abortRequested) return false;
-        if (auto length = request.GetResponseHeader("Content-Length")) {
-            std::uint64_t value = 0;
-            if (std::from_chars(length->data(), length->data() + length->size(), value).ec == std::errc()) {
-                handler->m_ContentLength = value;
-                handler->ReceiveContentLength(value);
+        if (auto header = request.GetResponseHeader("Content-Length"))
+            if (auto length = ParseContentLength(*header)) {
+                handler->m_ContentLength = *length;
+                handler->ReceiveContentLength(*length);
                 if (transfer.abortRequested) return false;
             }
-        }
         return true;
     }
 
@@ -510,8 +475,8 @@ void WebTransfers::Step() {
             }
             if (request->m_ResponseCode >= 400) {
                 result = WebRequestResult::ProtocolError;
-                error = transfer->statusLine.empty() ? "HTTP/1.1 " + std::to_string(request->m_ResponseCode)
-                                                     : transfer->statusLine;
+                error = transfer->answer.statusLine.empty() ? "HTTP/1.1 " + std::to_string(request->m_ResponseCode)
+                                                            : transfer->answer.statusLine;
             }
         }
         transfer.reset();

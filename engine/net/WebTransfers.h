@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/net/WebAnswerHead.h"
 #include "engine/net/WebRequest.h"
 
 namespace Engine {
@@ -28,10 +29,7 @@ struct WebRequest::Transfer {
     std::optional<std::string> failure;
 
     // The answer being read (the last one, after redirects).
-    std::int64_t status = -1;
-    std::string statusLine;
-    WebHeaders headers;
-    bool headersComplete = false;
+    WebAnswerHead answer;
     bool responseDelivered = false;
 
     bool abortRequested = false;
