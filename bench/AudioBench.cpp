@@ -4,9 +4,6 @@
 // running; and decoding a 30 s Ogg Vorbis clip.
 #include <sndfile.h>
 
-#include <cmath>
-#include <cstring>
-#include <numbers>
 #include <string>
 #include <vector>
 
@@ -21,51 +18,11 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "tests/support/SoundFiles.h"
 
 namespace {
 
 constexpr int kBenchToneRate = 44100;  // clips at another rate than the output: every voice resamples
-
-std::vector<float> BenchTone(int frames, double hertz) {
-    std::vector<float> samples(static_cast<std::size_t>(frames));
-    for (int i = 0; i < frames; ++i)
-        samples[static_cast<std::size_t>(i)] =
-            0.25f * static_cast<float>(std::sin(2.0 * std::numbers::pi * hertz * i / kBenchToneRate));
-    return samples;
-}
-
-/// An Ogg Vorbis file of a mono tone, encoded in memory.
-std::string BenchOgg(const std::vector<float>& samples) {
-    struct Buffer {
-        std::string bytes;
-        sf_count_t at = 0;
-    } buffer;
-    SF_VIRTUAL_IO io{};
-    io.get_filelen = [](void* user) { return static_cast<sf_count_t>(static_cast<Buffer*>(user)->bytes.size()); };
-    io.seek = [](sf_count_t offset, int whence, void* user) {
-        auto* b = static_cast<Buffer*>(user);
-        b->at = whence == SEEK_SET ? offset : whence == SEEK_CUR ? b->at + offset : b->bytes.size() + offset;
-        return b->at;
-    };
-    io.read = [](void*, sf_count_t, void*) { return sf_count_t{0}; };
-    io.write = [](const void* ptr, sf_count_t count, void* user) {
-        auto* b = static_cast<Buffer*>(user);
-        if (b->bytes.size() < static_cast<std::size_t>(b->at + count)) b->bytes.resize(b->at + count);
-        std::memcpy(b->bytes.data() + b->at, ptr, static_cast<std::size_t>(count));
-        b->at += count;
-        return count;
-    };
-    io.tell = [](void* user) { return static_cast<Buffer*>(user)->at; };
-    SF_INFO info{};
-    info.channels = 1;
-    info.samplerate = kBenchToneRate;
-    info.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-    SNDFILE* file = sf_open_virtual(&io, SFM_WRITE, &info, &buffer);
-    if (!file) return {};
-    sf_writef_float(file, samples.data(), static_cast<sf_count_t>(samples.size()));
-    sf_close(file);
-    return buffer.bytes;
-}
 
 void BM_AudioMixFrame(benchmark::State& state) {
     Engine::Application::Reset();
@@ -76,7 +33,7 @@ void BM_AudioMixFrame(benchmark::State& state) {
         "Bench", "bench mixer");
     auto group = mixer->FindMatchingGroups("SFX").front();
     auto clip = Engine::AudioClip::Create("Tone", 4 * kBenchToneRate, 1, kBenchToneRate);
-    clip->SetData(BenchTone(4 * kBenchToneRate, 440.0), 0);
+    clip->SetData(SoundFiles::Tone(4 * kBenchToneRate, 1, kBenchToneRate, 440.0, 0.25f), 0);
     for (int i = 0; i < 96; ++i) {
         auto* object = Engine::GameObject::Create("Speaker");
         object->transform()->setPosition({static_cast<float>(i % 8) - 4.0f, 0.0f, static_cast<float>(i / 8)});
@@ -103,7 +60,8 @@ void BM_AudioMixFrame(benchmark::State& state) {
 BENCHMARK(BM_AudioMixFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_AudioDecodeOgg30Seconds(benchmark::State& state) {
-    const std::string ogg = BenchOgg(BenchTone(30 * kBenchToneRate, 330.0));
+    const std::string ogg = SoundFiles::Encode(SoundFiles::Tone(30 * kBenchToneRate, 1, kBenchToneRate, 330.0, 0.25f),
+                                               1, kBenchToneRate, SF_FORMAT_OGG | SF_FORMAT_VORBIS);
     for (auto _ : state) {
         auto clip =
             Engine::AudioClip::LoadFromBytes("Music", ogg, "ogg", {}, Engine::AudioClipLoadType::DecompressOnLoad);
