@@ -308,12 +308,23 @@ void Rasterizer::Draw(const DrawCall& call) {
         for (int k = 0; k < 3; ++k) {
             const ScreenVertex& a = s[(k + 1) % 3];
             const ScreenVertex& b = s[(k + 2) % 3];
+            // The two triangles of a shared edge walk it in opposite
+            // directions. Computing the coefficients from the endpoints in one
+            // fixed order and negating them for the other direction makes the
+            // two edge values exact negatives of each other, so no pixel centre
+            // near the edge is rounded outside both triangles (or inside both).
+            const bool reversed = b.y < a.y || (b.y == a.y && b.x < a.x);
+            const ScreenVertex& first = reversed ? b : a;
+            const ScreenVertex& second = reversed ? a : b;
+            const float cdx = second.x - first.x;
+            const float cdy = second.y - first.y;
+            const float sign = reversed ? -1.0f : 1.0f;
+            A[k] = -cdy * sign;
+            B[k] = cdx * sign;
+            C[k] = (cdy * first.x - cdx * first.y) * sign;
+            // Shared edges belong to exactly one of the two triangles.
             const float dx = b.x - a.x;
             const float dy = b.y - a.y;
-            A[k] = -dy;
-            B[k] = dx;
-            C[k] = dy * a.x - dx * a.y;
-            // Shared edges belong to exactly one of the two triangles.
             includeZero[k] = dy < 0.0f || (dy == 0.0f && dx > 0.0f);
         }
         // Every interpolated quantity q/w (and z, 1/w) is a plane over the screen:

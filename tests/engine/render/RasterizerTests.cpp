@@ -276,3 +276,44 @@ TEST_F(RasterTest, ImageHooksProcessTheCameraPicture) {
     EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), kBlue));
     EXPECT_EQ(RenderTexture::TemporaryInUseCount(), 0);
 }
+
+// Two triangles sharing a diagonal cover every pixel of their quad exactly
+// once, whatever the quad's size and place: a pixel centre on the shared
+// edge is neither dropped nor drawn twice.
+TEST_F(RasterTest, QuadsSplitAlongADiagonalLeaveNoGapAndNoOverlap) {
+    Camera* camera = MakeCamera(true, target);
+    auto glass = MakeMaterial(Color(1, 1, 1, 0.5f), "Sprites/Default");
+    MeshRenderer* quad = AddDrawable("Glass", MakeQuad(0, 0, 1, 1), glass);
+    // Pixel i's centre is at -1 + (i + 0.5) / 32; corners on half-pixel
+    // multiples and odd fractions put many centres exactly on the diagonal.
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(range));
+    };
+    int cases = 0;
+    for (int trial = 0; trial < 400; ++trial) {
+        const float step = (trial % 2 == 0) ? 1.0f / 64.0f : 1.0f / 96.0f;
+        const int cells = static_cast<int>(1.8f / step);
+        const float x0 = -0.9f + step * static_cast<float>(next(cells / 2));
+        const float y0 = -0.9f + step * static_cast<float>(next(cells / 2));
+        const float size = step * static_cast<float>(4 + next(cells / 2 - 4));  // square: a 45 degree diagonal
+        const float x1 = x0 + size, y1 = y0 + size;
+        quad->gameObject()->GetComponent<MeshFilter>()->setSharedMesh(MakeQuad(x0, y0, x1, y1));
+        camera->Render();
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const float cx = -1.0f + (static_cast<float>(x) + 0.5f) / 32.0f;
+                const float cy = -1.0f + (static_cast<float>(y) + 0.5f) / 32.0f;
+                const float margin = 1e-3f;
+                const bool inside = cx > x0 + margin && cx < x1 - margin && cy > y0 + margin && cy < y1 - margin;
+                if (!inside) continue;
+                ++cases;
+                ASSERT_TRUE(SameColor(PixelAt(*target, x, y), Color32(128, 128, 128, 255), 2))
+                    << "pixel " << x << "," << y << " of the quad (" << x0 << "," << y0 << ")-(" << x1 << "," << y1
+                    << ") in trial " << trial;
+            }
+        }
+    }
+    EXPECT_GT(cases, 0);
+}
