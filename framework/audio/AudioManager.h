@@ -80,7 +80,7 @@ public:
     /// Called each time the voice-over clip is stopped.
     std::function<void()> VOSFXComplete;
 
-    /// Sets UseLocalizedVO from the current locale service's presence.
+    /// Becomes the instance and makes the sources; a second manager stays inert.
     void Initialize() override;
     void OnDestroy() override;
     void OnApplicationQuit() override;

@@ -25,6 +25,19 @@ void WarnAudioManagerTag(std::string_view what, std::string_view tag, std::strin
                                     std::string(what) + "\"" + std::string(tag) + "\"" + std::string(why));
 }
 
+// A pause flag and its source: pausing happens once, resuming un-pauses a
+// source that was playing or stands part-way.
+void PauseAudioManagerSource(bool& paused, Engine::AudioSource* source) {
+    if (paused) return;
+    paused = true;
+    if (source != nullptr) source->Pause();
+}
+
+void ResumeAudioManagerSource(bool& paused, Engine::AudioSource* source) {
+    if (paused && AudioManager::IsAudioSourcePlaying(source)) source->UnPause();
+    paused = false;
+}
+
 }  // namespace
 
 // ---- sound effects ----------------------------------------------------------------------------------
@@ -171,16 +184,9 @@ void AudioManager::PlayUISFX(const std::shared_ptr<Engine::AudioClip>& clip, boo
     Record(std::move(record));
 }
 
-void AudioManager::PauseUISFX() {
-    if (_isPausedUISFX) return;
-    _isPausedUISFX = true;
-    if (_uisfxAudioSource) _uisfxAudioSource->Pause();
-}
+void AudioManager::PauseUISFX() { PauseAudioManagerSource(_isPausedUISFX, _uisfxAudioSource.get()); }
 
-void AudioManager::ResumeUISFX() {
-    if (_isPausedUISFX && IsAudioSourcePlaying(_uisfxAudioSource.get())) _uisfxAudioSource->UnPause();
-    _isPausedUISFX = false;
-}
+void AudioManager::ResumeUISFX() { ResumeAudioManagerSource(_isPausedUISFX, _uisfxAudioSource.get()); }
 
 bool AudioManager::IsUISFXPlaying() const { return _uisfxAudioSource && _uisfxAudioSource->isPlaying(); }
 
@@ -466,16 +472,9 @@ void AudioManager::EnableVO(bool enable) {
     if (_vosfxAudioSource) _vosfxAudioSource->setVolume(0.0f);
 }
 
-void AudioManager::PauseVOSFX() {
-    if (IsVOSFXPaused) return;
-    IsVOSFXPaused = true;
-    if (_vosfxAudioSource) _vosfxAudioSource->Pause();
-}
+void AudioManager::PauseVOSFX() { PauseAudioManagerSource(IsVOSFXPaused, _vosfxAudioSource.get()); }
 
-void AudioManager::ResumeVOSFX() {
-    if (IsVOSFXPaused && IsAudioSourcePlaying(_vosfxAudioSource.get())) _vosfxAudioSource->UnPause();
-    IsVOSFXPaused = false;
-}
+void AudioManager::ResumeVOSFX() { ResumeAudioManagerSource(IsVOSFXPaused, _vosfxAudioSource.get()); }
 
 bool AudioManager::IsVOSFXPlaying() const { return _vosfxAudioSource && _vosfxAudioSource->isPlaying(); }
 

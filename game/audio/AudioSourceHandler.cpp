@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "game/audio/AudioHandlerPlacement.h"
 
 namespace Tamsel::Racing {
 
@@ -33,11 +34,7 @@ void AudioSourceHandler::Awake() {
 void AudioSourceHandler::OnDestroy() { m_SfxId = nullptr; }
 
 void AudioSourceHandler::ResetHandler(Engine::Transform* parentTransform) {
-    Engine::Transform* own = transform();
-    own->SetParent(parentTransform, false);
-    own->setLocalPosition(Engine::Vector3::zero);
-    own->setLocalScale(Engine::Vector3::one);
-    own->setLocalRotation(Engine::Quaternion());
+    PlaceAudioHandlerAtOrigin(transform(), parentTransform);
     if (Engine::AudioSource* source = m_AudioSource.get()) {
         source->Stop();
         source->setClip(nullptr);

@@ -3,17 +3,11 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "game/audio/AudioHandlerPlacement.h"
 
 namespace Tamsel::Racing {
 
 namespace {
-
-void PlaceLoopingHandlerPart(Engine::Transform* part, Engine::Transform* parent) {
-    part->SetParent(parent, false);
-    part->setLocalPosition(Engine::Vector3::zero);
-    part->setLocalScale(Engine::Vector3::one);
-    part->setLocalRotation(Engine::Quaternion());
-}
 
 bool LoopingPartSounds(const Engine::AudioSource* source) {
     return source != nullptr && source->clip() != nullptr && (source->isPlaying() || source->timeSamples() > 0);
@@ -34,7 +28,7 @@ void LoopingSFX3DHandler::Awake() {
 }
 
 void LoopingSFX3DHandler::ResetHandler(Engine::Transform* parentTransform) {
-    PlaceLoopingHandlerPart(transform(), parentTransform);
+    PlaceAudioHandlerAtOrigin(transform(), parentTransform);
     for (Engine::AudioSource* source : {BeginAudioSource(), LoopingAudioSource(), EndAudioSource()})
         ResetAudioSource(source);
     m_CurrentAudioSourceData.reset();
@@ -43,7 +37,7 @@ void LoopingSFX3DHandler::ResetHandler(Engine::Transform* parentTransform) {
 
 void LoopingSFX3DHandler::ResetAudioSource(Engine::AudioSource* source) {
     if (source == nullptr) return;
-    if (source->gameObject() != gameObject()) PlaceLoopingHandlerPart(source->transform(), transform());
+    if (source->gameObject() != gameObject()) PlaceAudioHandlerAtOrigin(source->transform(), transform());
     source->Stop();
     source->setClip(nullptr);
     source->setPitch(DEFAULT_PITCH);

@@ -12,10 +12,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/types/routines/StoppableRoutine.h"
+#include "game/audio/AudioHandlerPlacement.h"
 
 namespace Tamsel::Racing {
-
-using Tamsel::Audio::AudioManager;
 
 namespace {
 
@@ -87,7 +86,7 @@ void RXAudioManager::Initialize() {
 void RXAudioManager::Start() { SubscribeToAudioManager(); }
 
 void RXAudioManager::SubscribeToAudioManager() {
-    AudioManager* audio = AudioManager::Instance();
+    Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
     if (audio == nullptr) return;
     audio->PostDestroy.Add({this, &RXAudioManager::HandleAudioManagerPostDestroy});
     audio->PostAwake.Add({this, &RXAudioManager::HandleAudioManagerPostAwake});
@@ -95,7 +94,7 @@ void RXAudioManager::SubscribeToAudioManager() {
 }
 
 void RXAudioManager::OnDestroy() {
-    if (AudioManager* audio = m_SubscribedAudioManager.get()) {
+    if (Tamsel::Audio::AudioManager* audio = m_SubscribedAudioManager.get()) {
         audio->PostDestroy.Remove({this, &RXAudioManager::HandleAudioManagerPostDestroy});
         audio->PostAwake.Remove({this, &RXAudioManager::HandleAudioManagerPostAwake});
     }
@@ -111,7 +110,7 @@ void RXAudioManager::HandleAudioManagerPostDestroy() {
     m_RaceModeLastLapMusicTimer.OnDone = nullptr;
     m_RaceModeLastLapMusicTimer.Stop();
     _audioCooldowns.clear();
-    if (AudioManager* audio = m_SubscribedAudioManager.get()) {
+    if (Tamsel::Audio::AudioManager* audio = m_SubscribedAudioManager.get()) {
         audio->PostDestroy.Remove({this, &RXAudioManager::HandleAudioManagerPostDestroy});
         audio->PostAwake.Remove({this, &RXAudioManager::HandleAudioManagerPostAwake});
     }
@@ -147,7 +146,7 @@ void RXAudioManager::Update() {
 }
 
 void RXAudioManager::FollowAudioManagerSwitches() {
-    AudioManager* audio = AudioManager::Instance();
+    Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
     if (audio == nullptr) return;
     auto followMute = [this](bool muted, bool& applied, eSfxType type) {
         if (muted == applied) return;
@@ -190,12 +189,12 @@ void RXAudioManager::FollowAudioManagerSwitches() {
 // ---- switches ---------------------------------------------------------------------------------------
 
 bool RXAudioManager::CanPlay3DSFX() {
-    const AudioManager* audio = AudioManager::Instance();
+    const Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
     return audio != nullptr && !audio->IsSFXMuted;
 }
 
 bool RXAudioManager::CanPlay3DMusic() {
-    const AudioManager* audio = AudioManager::Instance();
+    const Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
     return audio != nullptr && !audio->IsMusicMuted;
 }
 
@@ -241,15 +240,7 @@ AudioSourceHandler* RXAudioManager::PlayOneShot(Engine::GameObject* sfxId, eSfxT
     if (handler == nullptr || clip == nullptr) return handler;
     handler->SetSfxId(sfxId);
     handler->SetSFXType(sfxType);
-    Engine::Transform* placed = handler->transform();
-    if (position != nullptr) {
-        placed->setPosition(*position);
-    } else {
-        placed->SetParent(parent, false);
-        placed->setLocalPosition(Engine::Vector3::zero);
-        placed->setLocalScale(Engine::Vector3::one);
-        placed->setLocalRotation(Engine::Quaternion());
-    }
+    PlaceAudioHandler(handler->transform(), position, parent);
     if (audioSourceData) handler->ApplyAudioSourceData(*audioSourceData);
     if (Engine::AudioSource* source = handler->AudioSource()) {
         source->setClip(clip);
@@ -382,15 +373,7 @@ LoopingSFX3DHandler* RXAudioManager::PlayLooping(Engine::GameObject* sfxId, eSfx
     LoopingSFX3DHandler* handler = GetFreeLoopingSFX3DHandler();
     if (handler == nullptr) return nullptr;
     handler->SetSFXType(sfxType);
-    Engine::Transform* placed = handler->transform();
-    if (position != nullptr) {
-        placed->setPosition(*position);
-    } else {
-        placed->SetParent(parent, false);
-        placed->setLocalPosition(Engine::Vector3::zero);
-        placed->setLocalScale(Engine::Vector3::one);
-        placed->setLocalRotation(Engine::Quaternion());
-    }
+    PlaceAudioHandler(handler->transform(), position, parent);
     if (audioSourceData) handler->ApplyAudioSourceData(*audioSourceData, true);
     if (Engine::AudioSource* begin = handler->BeginAudioSource()) begin->setClip(GetSFXClip(beginClipName));
     if (Engine::AudioSource* loop = handler->LoopingAudioSource()) loop->setClip(GetSFXClip(loopClipName));
@@ -520,7 +503,7 @@ void RXAudioManager::CrossFadeVehicleSFX(const sVehicleSFXData& data) {
         // 2D, through the audio manager's tagged looping sounds. Its fades keep
         // the fade time they started with, so the times given here last the
         // whole fade.
-        AudioManager* audio = AudioManager::Instance();
+        Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
         if (audio == nullptr) return;
         if (!data.PreviousSFXTag.empty()) {
             if (data.FadeOutTime > 0.0f) {
