@@ -1,5 +1,7 @@
 // The audio package's registration with the engine's type registry: the
-// audio manager component that scenes may carry. Calling it again is harmless.
+// components scenes may carry (the audio manager, its pause hook, the route
+// listener, the stereo filter), the location data, and the package's
+// start-up module and settings. Calling it again is harmless.
 #pragma once
 
 namespace Tamsel::Audio {

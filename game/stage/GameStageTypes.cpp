@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/stage/SceneViewTypes.h"
@@ -13,6 +14,7 @@ namespace Tamsel::Racing {
 
 void RegisterGameStageTypes() {
     RegisterGameFrameworkTypes();
+    RegisterGameAudioTypes();
     Engine::TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
 
     // The stage and its services, the playable scenes' views, the game's

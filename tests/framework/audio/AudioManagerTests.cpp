@@ -1,6 +1,6 @@
-// The audio manager stand-in: what it plays and records for the calls the
-// widgets make, clips found by path, paused effects, the one delayed effect
-// that waits at a time, and no manager once it has been destroyed.
+// The audio manager as the widgets call it: what it plays and records,
+// clips found by path, paused effects, the one delayed effect that waits at
+// a time, and no manager once it has been destroyed.
 #include <string>
 #include <vector>
 

@@ -93,7 +93,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "TweenInitializer",
-                                               "CamerasInitializer", "FlowInitializer"}));
+                                               "CamerasInitializer", "AudioInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
