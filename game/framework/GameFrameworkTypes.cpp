@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/definitions/DefinitionTypes.h"
+#include "game/framework/effects/EffectTypes.h"
 #include "game/framework/input/SwipeTypes.h"
 #include "game/framework/math/StackableHelper.h"
 #include "game/framework/rendering/ColourRampingUtilities.h"
@@ -54,6 +55,8 @@ void RegisterGameFrameworkTypes() {
     RegisterTransformAnimatorTypes();
     // Swipes.
     RegisterSwipeTypes();
+    // Sprite, material and screen effects, and the sprite channel of sequences.
+    RegisterEffectTypes();
     // The colour-ramp shaders, by name.
     ColourRamping::ColourRampingUtilities::RegisterShaders();
     // The game's localised text components.

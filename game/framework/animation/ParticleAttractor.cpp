@@ -42,7 +42,10 @@ void ParticleAttractor::UpdateAttract() {
     for (const auto& reference : m_ParticleSystems) {
         Engine::ParticleSystem* system = reference.get();
         if (!system || !system->isPlaying() || !m_Enabled) continue;
-        const int count = std::min(system->GetParticles(m_Particles), m_BufferSize);
+        // At most the buffer's room is pulled; every particle read goes back,
+        // so a system with more live particles than that keeps the rest.
+        const int live = system->GetParticles(m_Particles);
+        const int count = std::min(live, m_BufferSize);
         for (int i = 0; i < count; ++i) {
             auto& particle = m_Particles[static_cast<std::size_t>(i)];
             const float r = AttractRatio(particle);
@@ -52,7 +55,7 @@ void ParticleAttractor::UpdateAttract() {
                 m_OnParticleReachedAttractor.Invoke();
             }
         }
-        system->SetParticles(m_Particles, count);
+        system->SetParticles(m_Particles, live);
     }
 }
 

@@ -118,6 +118,24 @@ TEST_F(ParticleUtilityTest, AttractorSkipsStoppedSystemsWhenDisabledAndAfterClea
     EXPECT_EQ(reached, 0);  // the subscriber went with the clean-up
 }
 
+TEST_F(ParticleUtilityTest, ParticlesPastTheBufferAreKeptNotKilled) {
+    // The buffer has room for the first system's maximum (2); the second
+    // system holds more, and those past the room stay as they were.
+    ParticleSystem* small = NewSystem("Small");
+    small->main().maxParticles = 2;
+    ParticleSystem* big = NewSystem("Big");
+    big->SetParticles({At(Vector3(10, 0, 0), 0.5f), At(Vector3(10, 0, 0), 0.5f), At(Vector3(10, 0, 0), 0.5f),
+                       At(Vector3(10, 0, 0), 0.5f)});
+    attractor->ParticleSystems() = {small, big};
+    attractor->UpdateAttract();
+    const auto live = Live(big);
+    ASSERT_EQ(live.size(), 4u);
+    EXPECT_NEAR(live[0].position.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(live[1].position.x, 5.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(live[2].position.x, 10.0f);
+    EXPECT_FLOAT_EQ(live[3].position.x, 10.0f);
+}
+
 TEST_F(ParticleUtilityTest, AngleSetterTurnsNewParticlesLikeTheNode) {
     ParticleSystem* system = NewSystem("Trail");
     system->main().startRotationX = Engine::MinMaxCurve(0.5f);

@@ -78,6 +78,16 @@ TEST_F(BouncyScaleTest, EasesThroughTheKeysAndRunsTheDoneCallbackOnce) {
     EXPECT_EQ(done, 1);
 }
 
+TEST_F(BouncyScaleTest, TheBounceIsDoneExactlyAtItsTotalTime) {
+    bounce->StartBounce(0.0f, [this] { ++done; });
+    Frames(2, 0.1f);
+    EXPECT_EQ(done, 0);
+    EXPECT_NEAR(Scale().x, 0.9f, 1e-5f);  // the second key reached, the third not begun
+    Frame(0.1f);                          // 0.3 s: the sum of the keys' times
+    EXPECT_EQ(done, 1);
+    ExpectNear(Scale(), Vector3(1, 1, 1));
+}
+
 TEST_F(BouncyScaleTest, OvershootingEaseIsClampedAtTheKey) {
     bounce->m_BounceValues = {{Vector3(2, 2, 1), 0.2f, Engine::Tweening::Ease::OutBack}};
     bounce->StartBounce(0.0f);

@@ -183,6 +183,29 @@ TEST_F(WorldSpacePanelTest, InitializeStartsHiddenAndCleanUpSilencesTheEvent) {
     EXPECT_LT(animated->position().y, 6.0f);  // the sequence was stopped part way
 }
 
+TEST_F(WorldSpacePanelTest, ShowDuringAHideKillsTheHideAndEachListReportsOnce) {
+    panel->m_ShowAnimationDatas = {Move(Anchor(Vector3(0, 4, 0)), 0.5f)};
+    panel->m_HideAnimationDatas = {Move(Anchor(Vector3(0, -4, 0)), 0.5f), Move(Anchor(Vector3(-4, -4, 0)), 0.25f)};
+    panel->Show();
+    Frames(4, kFrame);
+    ASSERT_EQ(events, std::vector<bool>{false});
+
+    panel->Hide();
+    Frames(5, kFrame);  // through the first hide pose and half the second
+    EXPECT_EQ(panel->CurrentAnimationDataIndex(), 1);
+    EXPECT_EQ(events, std::vector<bool>{false}) << "nothing between the hide poses";
+    panel->Show();  // while hiding: the show list starts over and the hide is gone
+    EXPECT_TRUE(panel->IsShowing());
+    Frames(8, kFrame);
+    EXPECT_EQ(events, (std::vector<bool>{false, false}));
+    ExpectPositionNear(animated->position(), Vector3(0, 4, 0));
+
+    panel->Hide();
+    Frames(12, kFrame);
+    EXPECT_EQ(events, (std::vector<bool>{false, false, true}));
+    ExpectPositionNear(animated->position(), Vector3(-4, -4, 0));
+}
+
 TEST_F(WorldSpacePanelTest, PosesAreReadFromATemplateDocument) {
     Tamsel::Racing::RegisterTransformAnimatorTypes();
     const auto document = nlohmann::json::parse(R"({
