@@ -72,6 +72,15 @@ bool DataServerKeysEqual(std::string_view a, std::string_view b) {
     return Extensions::TextComparison::Equals(a, b, Extensions::eStringComparison::OrdinalIgnoreCase);
 }
 
+// Appends the separator, the escaped name, "=" and the escaped value.
+void AppendQueryParameter(std::string& query, std::string_view separator, std::string_view name,
+                          std::string_view value) {
+    query += separator;
+    query += UriData::Escape(name);
+    query += '=';
+    query += UriData::Escape(value);
+}
+
 const std::string* DataServerMemberText(const Tamsel::Json::JsonObject* table, std::string_view key) {
     const Tamsel::Json::JsonValue* value = table ? table->Find(key) : nullptr;
     return value ? value->TryString() : nullptr;
@@ -322,21 +331,24 @@ void DataServerClient::RequestDataForKeys(const std::vector<std::string>& keys, 
         BuildInfo::IsDevelopmentBuild() ? m_Configuration->DevelopmentURL : m_Configuration->ProductionURL;
     std::string parameters;
     for (const auto& [name, value] : m_Parameters) {
-        if (!parameters.empty()) parameters += '&';
-        parameters += UriData::Escape(name) + "=" + UriData::Escape(value);
+        AppendQueryParameter(parameters, parameters.empty() ? "" : "&", name, value);
     }
-    if (!parameters.empty()) url += std::string(QueryKey) + "?" + parameters;
+    if (!parameters.empty()) {
+        url += QueryKey;
+        url += '?';
+        url += parameters;
+    }
     Tamsel::Json::JsonArrayPtr list = Tamsel::Json::MakeArray();
     for (const std::string& key : keys) list->emplace_back(key);
     std::string encoded = Tamsel::Json::TamselJson::JSONEncode(Tamsel::Json::JsonValue(list)).value_or("[]");
     std::erase(encoded, ' ');
-    url += "&" + std::string(KeysParameterKey) + "=" + UriData::Escape(encoded);
+    AppendQueryParameter(url, "&", KeysParameterKey, encoded);
     // Provider values are escaped like every other value, so none can add a parameter.
     for (const auto& provider : m_Providers) {
         const std::string key = provider->Key();
         const std::optional<std::string> value = provider->Value();
         if (key.empty() || !value) continue;
-        url += "&" + UriData::Escape(key) + "=" + UriData::Escape(*value);
+        AppendQueryParameter(url, "&", key, *value);
     }
     Detamsel::Log(LogTag, "DataServerClient making request using url: " + url);
     if (!m_IsInternetReachable) {
