@@ -1,5 +1,9 @@
 #include "engine/SystemInfo.h"
 
+#include <sys/utsname.h>
+
+#include <optional>
+
 #include "engine/Application.h"
 
 namespace Engine {
@@ -13,6 +17,21 @@ std::string& Model() {
     return s_Model;
 }
 
+std::optional<std::string>& OperatingSystemOverride() {
+    static std::optional<std::string> s_OperatingSystem;
+    return s_OperatingSystem;
+}
+
+std::string ReadOperatingSystem() {
+    utsname names{};
+    if (uname(&names) != 0) return "Linux";
+    std::string description = names.sysname;
+    for (const char* part : {names.release, names.version}) {
+        if (*part != '\0') description += std::string(" ") + part;
+    }
+    return description;
+}
+
 }  // namespace
 
 const std::string& SystemInfo::deviceModel() { return Model(); }
@@ -20,6 +39,17 @@ const std::string& SystemInfo::deviceModel() { return Model(); }
 void SystemInfo::setDeviceModel(std::string model) {
     Application::AddResetHook("SystemInfo.deviceModel", [] { Model() = kDefaultModel; });
     Model() = std::move(model);
+}
+
+const std::string& SystemInfo::operatingSystem() {
+    if (const auto& set = OperatingSystemOverride()) return *set;
+    static const std::string s_System = ReadOperatingSystem();
+    return s_System;
+}
+
+void SystemInfo::setOperatingSystem(std::string description) {
+    Application::AddResetHook("SystemInfo.operatingSystem", [] { OperatingSystemOverride().reset(); });
+    OperatingSystemOverride() = std::move(description);
 }
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/content/configurations/ConfigurationsTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -10,6 +11,8 @@ namespace Tamsel::Initialization::Launch {
 
 void RegisterLaunchTypes() {
     Flow::RegisterFlowUiTypes();
+    // The remote configurations start right after the saving module.
+    Configurations::RegisterConfigurationsTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

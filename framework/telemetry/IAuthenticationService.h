@@ -1,6 +1,9 @@
 // The recognition of the maker's internal devices, registered in
-// CoreServices by the telemetry package.
+// CoreServices by the telemetry package. Updated is raised whenever the
+// state has been refreshed (changed or not).
 #pragma once
+
+#include "engine/Event.h"
 
 namespace Tamsel::Analytics {
 
@@ -9,6 +12,9 @@ public:
     virtual ~IAuthenticationService() = default;
     /// True when this device is one of the maker's internal devices.
     virtual bool IsAuthenticated() const = 0;
+
+    /// Raised with the service after every refresh of its state.
+    Tamsel::Event<IAuthenticationService*> Updated;
 };
 
 }  // namespace Tamsel::Analytics

@@ -179,6 +179,7 @@ void TestHttpServer::Record(const httplib::Request& request) {
     SeenRequest seen;
     seen.method = request.method;
     seen.path = request.path;
+    seen.target = request.target;
     for (const auto& [key, value] : request.params) seen.query += (seen.query.empty() ? "" : "&") + key + "=" + value;
     seen.headers.insert(request.headers.begin(), request.headers.end());
     seen.body = request.body;

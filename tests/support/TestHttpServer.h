@@ -35,6 +35,8 @@ public:
         std::string method;
         std::string path;
         std::string query;
+        /// The request line's target as it was sent: path and query, not decoded.
+        std::string target;
         std::multimap<std::string, std::string> headers;
         std::string body;
 

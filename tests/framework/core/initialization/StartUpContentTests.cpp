@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -68,11 +69,15 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
     EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "TweenInitializer"}));
-    // The last module lists the first as its dependency: the same asset, loaded once.
-    ASSERT_EQ(app->ModuleInitializers()[2]->Dependencies.size(), 1u);
-    EXPECT_EQ(app->ModuleInitializers()[2]->Dependencies[0], app->ModuleInitializers()[0]);
-    EXPECT_TRUE(app->ModuleInitializers()[0]->HaltOnFailure());
-    EXPECT_FALSE(app->ModuleInitializers()[2]->HaltOnFailure());
+    // The tween module lists the first as its dependency: the same asset, loaded once.
+    const auto& modules = app->ModuleInitializers();
+    const auto tween = std::find_if(modules.begin(), modules.end(),
+                                    [](const auto& m) { return m && m->TypeName() == "TweenInitializer"; });
+    ASSERT_NE(tween, modules.end());
+    ASSERT_EQ((*tween)->Dependencies.size(), 1u);
+    EXPECT_EQ((*tween)->Dependencies[0], modules[0]);
+    EXPECT_TRUE(modules[0]->HaltOnFailure());
+    EXPECT_FALSE((*tween)->HaltOnFailure());
     EXPECT_EQ(StandInGameInitializer::s_Runs, 1);
     EXPECT_EQ(initialized, 1);
     for (const auto& entry : log->Entries()) {

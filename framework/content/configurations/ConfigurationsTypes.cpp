@@ -1,0 +1,18 @@
+#include "framework/content/configurations/ConfigurationsTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/content/configurations/initialization/ConfigurationsInitializer.h"
+#include "framework/content/configurations/initialization/ConfigurationsSettings.h"
+
+namespace Tamsel::Configurations {
+
+void RegisterConfigurationsTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<Initialization::ConfigurationsSettings, Tamsel::Initialization::ModuleSettings>(
+        "Tamsel.Configurations.Initialization.ConfigurationsSettings");
+    TypeRegistry::Register<Initialization::ConfigurationsInitializer, Tamsel::Initialization::ModuleInitializer>(
+        "Tamsel.Configurations.Initialization.ConfigurationsInitializer");
+}
+
+}  // namespace Tamsel::Configurations
