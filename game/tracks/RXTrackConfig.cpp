@@ -2,6 +2,10 @@
 
 #include "game/tracks/TrackConfigValues.h"
 
+namespace {
+using RXTrackConfigValues = Tamsel::Racing::TrackConfigValues;
+}  // namespace
+
 void RXTrackConfig::Initialize() {
     OnSetMinTrackPieceSnapDistance().Add(&RXTrackConfig::SetMinTrackPieceSnapDistance);
     OnSetDrawSegmentHandlerGizmos().Add(&RXTrackConfig::SetDrawSegmentHandlerGizmos);
@@ -44,42 +48,42 @@ void RXTrackConfig::SetDrawSegmentHandlerGizmos() {
 // has none, so they leave the package's values as they are.
 
 void RXTrackConfig::SetNormalHandleSize() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().normalHandleSize = asset->NormalHandleSize();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().normalHandleSize = asset->NormalHandleSize();
 }
 
 void RXTrackConfig::SetNormalLabelColour() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().normalLabelColour = asset->NormalLabelColour();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().normalLabelColour = asset->NormalLabelColour();
 }
 
 void RXTrackConfig::SetNormalLabelFontSize() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().normalLabelFontSize = asset->NormalLabelFontSize();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().normalLabelFontSize = asset->NormalLabelFontSize();
 }
 
 void RXTrackConfig::SetBezierLabelColour() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().bezierLabelColour = asset->BezierLabelColour();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().bezierLabelColour = asset->BezierLabelColour();
 }
 
 void RXTrackConfig::SetBezierLabelFontSize() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().bezierLabelFontSize = asset->BezierLabelFontSize();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().bezierLabelFontSize = asset->BezierLabelFontSize();
 }
 
 void RXTrackConfig::SetPathFollowerTargetOffset() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().pathFollowerTargetOffset = asset->PathTargetOffset();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().pathFollowerTargetOffset = asset->PathTargetOffset();
 }
 
 void RXTrackConfig::SetPathFollowerLookAt() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().pathFollowerLookAt = asset->PathLookAt();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().pathFollowerLookAt = asset->PathLookAt();
 }
 
 void RXTrackConfig::SetPathFollowerSpeed() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().pathFollowerSpeed = asset->PathSpeed();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().pathFollowerSpeed = asset->PathSpeed();
 }
 
 void RXTrackConfig::SetPathFollowerStartEndDistance() {
-    if (auto asset = TrackConfigValues::GetInstance())
+    if (auto asset = RXTrackConfigValues::GetInstance())
         Values().pathFollowerStartEndDistance = asset->PathStartEndDistance();
 }
 
 void RXTrackConfig::SetPathFollowerFOV() {
-    if (auto asset = TrackConfigValues::GetInstance()) Values().pathFollowerFov = asset->PathFOV();
+    if (auto asset = RXTrackConfigValues::GetInstance()) Values().pathFollowerFov = asset->PathFOV();
 }

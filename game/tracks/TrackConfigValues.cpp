@@ -4,6 +4,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 
+namespace Tamsel::Racing {
+
 namespace {
 
 std::shared_ptr<const TrackConfigValues>& TrackConfigValuesInstance() {
@@ -38,5 +40,7 @@ void TrackConfigValues::SetInstance(std::shared_ptr<const TrackConfigValues> ins
 }
 
 void TrackConfigValues::RegisterType() {
-    Engine::TypeRegistry::Register<TrackConfigValues, Engine::DataAsset>("TrackConfigValues");
+    Engine::TypeRegistry::Register<TrackConfigValues, Engine::DataAsset>("Tamsel.Racing.TrackConfigValues");
 }
+
+}  // namespace Tamsel::Racing

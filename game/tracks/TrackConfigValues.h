@@ -11,6 +11,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 
+namespace Tamsel::Racing {
+
 class TrackConfigValues : public Engine::DataAsset {
 public:
     static constexpr std::string_view ASSET_PATH = "Assets/Editor/ProjectSettings/TrackConfigValues.asset";
@@ -49,3 +51,5 @@ private:
     float m_PathStartEndDistance = 1.0f;
     float m_PathFOV = 60.0f;
 };
+
+}  // namespace Tamsel::Racing

@@ -8,6 +8,7 @@
 namespace {
 
 using Tamsel::Gameplay::Tracks::Config::TrackConfig;
+using Tamsel::Racing::TrackConfigValues;
 
 class RXTrackConfigTest : public EngineTesting::EngineTest {};
 
