@@ -97,6 +97,8 @@ void BM_MoveByStepAlongA200PathChain(benchmark::State& state) {
     auto* car = go->AddComponent<VehicleBase>();
     car->LookAtDistance = 0.5f;
     car->InitPosition(Engine::GameObject::Find("Chord0")->GetComponent<TrackPath>(), corner(0));
+    // One lap first: each path fills its anchor cache on its first search.
+    for (int i = 0; i < 3000; ++i) car->MoveBy(0.5f);
     const auto before = Bench::AllocationCount();
     std::int64_t steps = 0;
     for (auto _ : state) {
