@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/tracks/TrackTypes.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/racing/RacingModeContext.h"
@@ -9,6 +10,7 @@
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
 #include "game/stage/status/StatusTypes.h"
+#include "game/tracks/TrackConfigValues.h"
 
 namespace Tamsel::Racing {
 
@@ -23,6 +25,9 @@ void RegisterGameStageTypes() {
     RegisterSceneViewTypes();
     RegisterStatusTypes();
     RegisterStartupTypes();
+    // The track package (paths, anchors, followers) and the game's track settings asset.
+    Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    TrackConfigValues::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

@@ -1,26 +1,33 @@
-// The game's values for the track package's tunables.
-// Stand-in: hooking into the track package's own setters.
-// It holds what the game relies on so far: installed by the game status at
-// start-up and removed when it is cleared. While installed, anchors snap
-// within 0.01 units and the segment display is off; otherwise the package's
-// defaults (1.0 and off) hold.
+// The game's values for the track package's tunables. Initialize subscribes
+// twelve setters to the package's on-set events, so that every read gets the
+// game's value: anchors snap within 0.01 units, the segment display is off,
+// and the display values come from the authoring settings asset when there
+// is one. CleanUp removes the same setters and leaves the last values.
 #pragma once
 
-class RXTrackConfig {
+#include "framework/tracks/config/TrackConfig.h"
+
+class RXTrackConfig : public Tamsel::Gameplay::Tracks::Config::TrackConfig {
 public:
     static constexpr bool DEFAULT_DRAW_SEGMENT_HANDLER_GIZMOS = false;
     static constexpr float MIN_TRACK_PIECE_SNAP_DISTANCE = 0.01f;
-    /// The package's default snap distance, without the game's values.
-    static constexpr float PACKAGE_TRACK_PIECE_SNAP_DISTANCE = 1.0f;
 
     RXTrackConfig() = delete;
 
     static void Initialize();
     static void CleanUp();
-    static bool IsInstalled();
 
-    /// The snap distance between anchors in force.
-    static float GetTrackPieceSnapDistance();
-    /// Whether segment handles are drawn.
-    static bool GetDrawSegmentHandlerGizmos() { return DEFAULT_DRAW_SEGMENT_HANDLER_GIZMOS; }
+private:
+    static void SetMinTrackPieceSnapDistance();
+    static void SetDrawSegmentHandlerGizmos();
+    static void SetNormalHandleSize();
+    static void SetNormalLabelColour();
+    static void SetNormalLabelFontSize();
+    static void SetBezierLabelColour();
+    static void SetBezierLabelFontSize();
+    static void SetPathFollowerTargetOffset();
+    static void SetPathFollowerLookAt();
+    static void SetPathFollowerSpeed();
+    static void SetPathFollowerStartEndDistance();
+    static void SetPathFollowerFOV();
 };

@@ -12,6 +12,7 @@
 #include "engine/gui/GUISkin.h"
 #include "engine/render/Screen.h"
 #include "framework/core/Exceptions.h"
+#include "framework/tracks/config/TrackConfig.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/debug/FPSLabel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -19,7 +20,6 @@
 #include "game/stadium/KOVAHardwareManager.h"
 #include "game/stage/status/PlayerData.h"
 #include "game/stage/status/StatusTypes.h"
-#include "game/tracks/RXTrackConfig.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -27,6 +27,7 @@ namespace {
 using namespace Tamsel::Racing;
 using ePlayerID = GameEnums::ePlayerID;
 using eVehicleID = GameEnums::eVehicleID;
+using Tamsel::Gameplay::Tracks::Config::TrackConfig;
 
 class GameStatusTest : public StatusTesting::StatusTest {
 protected:
@@ -211,8 +212,7 @@ TEST_F(GameStatusTest, SavedHumanCarsComeBackAndUnknownNamesAreSkipped) {
 }
 
 TEST_F(GameStatusTest, InstallsTrackConfigAndHardwareCacheWhileItLivesAndSamplesFrames) {
-    EXPECT_TRUE(RXTrackConfig::IsInstalled());
-    EXPECT_FLOAT_EQ(RXTrackConfig::GetTrackPieceSnapDistance(), 0.01f);
+    EXPECT_FLOAT_EQ(TrackConfig::GetTrackPieceSnapDistance(), 0.01f);
     EXPECT_TRUE(KOVA::KOVAHardwareManager::Info().has_value());
 
     Frames(3, 0.05f);
@@ -225,7 +225,10 @@ TEST_F(GameStatusTest, InstallsTrackConfigAndHardwareCacheWhileItLivesAndSamples
 
     Engine::Object::DestroyImmediate(status->gameObject());
     EXPECT_TRUE(GameStatus::IsInstanceNull());
-    EXPECT_FALSE(RXTrackConfig::IsInstalled());
+    // Cleared: the game's setter is gone and the last value it wrote stays.
+    EXPECT_FLOAT_EQ(TrackConfig::GetTrackPieceSnapDistance(), 0.01f);
+    TrackConfig::SetMinTrackPieceSnapDistance(0.5f);
+    EXPECT_FLOAT_EQ(TrackConfig::GetTrackPieceSnapDistance(), 0.5f) << "no setter writes 0.01 any more";
     EXPECT_FALSE(KOVA::KOVAHardwareManager::Info().has_value());
 }
 

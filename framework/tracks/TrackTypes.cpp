@@ -1,0 +1,29 @@
+#include "framework/tracks/TrackTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/tracks/curves/BezierPath.h"
+#include "framework/tracks/track/TrackAnchor.h"
+#include "framework/tracks/track/TrackController.h"
+#include "framework/tracks/track/TrackPath.h"
+#include "framework/tracks/track/TrackPiece.h"
+#include "framework/tracks/vehicle/Player.h"
+#include "framework/tracks/vehicle/PlayerManager.h"
+#include "framework/tracks/vehicle/VehicleBase.h"
+
+namespace Tamsel::Gameplay::Tracks {
+
+void RegisterTrackTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<Curves::BezierPath, Engine::Behaviour>("Tamsel.Curves.BezierPath");
+    TypeRegistry::Register<Track::TrackPath, Curves::BezierPath>("Tamsel.Gameplay.Tracks.Track.TrackPath");
+    TypeRegistry::Register<Track::TrackAnchor, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.TrackAnchor");
+    TypeRegistry::Register<Track::TrackPiece, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.TrackPiece");
+    TypeRegistry::Register<Track::TrackController, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.TrackController");
+    TypeRegistry::Register<Vehicle::VehicleBase, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.VehicleBase");
+    TypeRegistry::Register<Vehicle::Player, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.Player");
+    TypeRegistry::Register<Vehicle::PlayerManager, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.PlayerManager");
+}
+
+}  // namespace Tamsel::Gameplay::Tracks
