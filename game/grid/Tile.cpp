@@ -29,6 +29,7 @@ bool TileFlagIs(Tile::ePlacementFlag flag, Tile::ePlacementFlag exactly) { retur
 }  // namespace
 
 void Tile::SetGrid(Grid* grid) { m_Grid = grid; }
+void Tile::SetTileRenderer(Engine::Renderer* renderer) { m_TileRenderer = renderer; }
 
 void Tile::Awake() { m_TileSize = transform()->localScale(); }
 

@@ -61,6 +61,8 @@ public:
     const std::string& CurrentTileGroupId() const { return m_CurrentTileGroupId; }
     eTerrainType TerrainType() const { return m_TerrainType; }
     Racing::TerrainVisual* TerrainVisual() const { return m_Visual.get(); }
+    void SetTerrainVisual(Racing::TerrainVisual* visual) { m_Visual = visual; }
+    void SetTileRenderer(Engine::Renderer* renderer);
     ePlacementFlag CurrentPlacementFlag() const { return m_PlacementFlag; }
     /// The eight neighbours in eNeighbour order, null off the grid.
     const std::array<Engine::Ref<Tile>, 8>& NeighborTiles() const { return m_Neighbours; }
