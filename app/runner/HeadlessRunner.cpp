@@ -29,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/net/InternetReachability.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -44,6 +45,9 @@ namespace Tamsel::Racing {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// The project's physics settings: the layer names every document and query uses.
+constexpr std::string_view kPhysicsSettingsResource = "Physics/PhysicsSettings";
 
 // --- Signals ---------------------------------------------------------------------------
 
@@ -319,8 +323,11 @@ void HeadlessRunner::Prepare() {
     Engine::InternetReachability::SetOffline(m_Options.offline);
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
     Engine::Screen::setDpi(m_Options.dpi);
-    // Before any document is read: a run and the content check know the same types.
+    // Before any document is read: a run and the content check know the same types
+    // and the same layer names.
     RegisterAppTypes();
+    if (Engine::Resources::Exists(kPhysicsSettingsResource))
+        Engine::Physics::LoadSettingsResource(kPhysicsSettingsResource);
 }
 
 void HeadlessRunner::AddOptionSteps() {

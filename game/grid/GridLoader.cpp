@@ -7,7 +7,7 @@ namespace Tamsel::Racing {
 void GridLoader::Initialize() {
     m_IsLoading = true;
     std::weak_ptr<bool> alive = m_Alive;
-    Utilities::DelayCall::ByOneFrame([this, alive] {
+    Tamsel::Utilities::DelayCall::ByOneFrame([this, alive] {
         // Nothing else reported the load finished, and the loader still runs.
         if (alive.lock() && m_IsLoading && !m_IsGridReady) ReportGridReady();
     });

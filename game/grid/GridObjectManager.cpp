@@ -20,12 +20,18 @@ void DropDestroyed(std::vector<Engine::Ref<GridObject>>& list) {
     std::erase_if(list, [](const auto& ref) { return ref.get() == nullptr; });
 }
 
+/// Cleans the object up (it leaves its tiles and the register) and destroys its node.
+void CleanUpAndDestroy(GridObject* gridObject) {
+    if (!gridObject->HasCleanedUp()) gridObject->CleanUp();
+    Engine::Object::Destroy(gridObject->gameObject());
+}
+
 /// Destroys every object of the list, last first, and empties it.
 void DestroyAll(std::vector<Engine::Ref<GridObject>>& list) {
     std::vector<Engine::Ref<GridObject>> objects;
     objects.swap(list);
     for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-        if (GridObject* gridObject = it->get()) Engine::Object::Destroy(gridObject->gameObject());
+        if (GridObject* gridObject = it->get()) CleanUpAndDestroy(gridObject);
     }
 }
 
@@ -57,7 +63,7 @@ void GridObjectManager::DeleteGridObject(GridObject* gridObject) {
         gridObject->gameObject()->SetActive(false);
         m_DeletedGridObjects.emplace_back(gridObject);
     } else {
-        Engine::Object::Destroy(gridObject->gameObject());
+        CleanUpAndDestroy(gridObject);
     }
 }
 

@@ -100,7 +100,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
 
 void Stage::SetStageId(const std::string& stageId) {
     m_StageId = stageId;
-    if (Grid* grid = RacingServices::Get<Grid>()) grid->Attributes().GridID = stageId;
+    if (Grid* grid = RacingServices::Get<Grid>()) grid->Attributes().SetID(stageId);
 }
 
 // --- Start of the game ---------------------------------------------------------------

@@ -4,17 +4,24 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/GridHint.h"
 #include "game/builder/NewGridSetupDataAsset.h"
+#include "game/builder/StageTouchManager.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/GridTypes.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
+#include "game/rendering/TerrainVisual.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
+#include "game/tracks/TrackAnchor.h"
+#include "game/tracks/TrackPieceComponent.h"
 #include "game/vehicles/GameContextProperties.h"
 
 namespace Tamsel::Racing {
@@ -34,6 +41,13 @@ void RegisterStageTypes() {
     TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
     TypeRegistry::Register<GridHandler, SerializedRacingService>("Tamsel.Racing.GridHandler");
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
+    RegisterGridTypes();
+    TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
+    TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
+    TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
+    TypeRegistry::Register<TrackAnchor, Engine::Behaviour>("Tamsel.Racing.TrackAnchor");
+    TypeRegistry::Register<TrackPieceComponent, GridObjectComponent>("Tamsel.Racing.TrackPieceComponent");
 
     TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");

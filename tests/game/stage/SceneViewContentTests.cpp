@@ -6,6 +6,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/physics/Physics.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -32,6 +33,7 @@ protected:
         Tamsel::RegisterCoreTypes();
         Tamsel::Flow::RegisterFlowUiTypes();
         RegisterGameStageTypes();
+        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // the layer names, as the app loads them
     }
 };
 

@@ -1,0 +1,95 @@
+// The track grid's hot paths: world positions turned into tile indexes and
+// tiles over a 20 x 15 grid of 10-unit tiles, and one frame of component
+// updates for 300 grid objects with four components each, with the
+// allocation count of that frame (it allocates nothing).
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/LayerMask.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/GridTypes.h"
+#include "game/grid/Tile.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+
+/// A component with a little per-frame work.
+struct SpinningComponent : GridObjectComponent {
+    float angle = 0.0f;
+    void UpdateComponent(float deltaTime) override { angle += 90.0f * deltaTime; }
+};
+
+GridHandler* MakeBenchGrid(int width, int depth) {
+    RegisterGridTypes();
+    Engine::LayerMask::SetLayerName(8, std::string(GridHandler::GRID_LAYER_ID));
+    auto* root = Engine::GameObject::Create("Grid");
+    auto* grid = root->AddComponent<Grid>();
+    grid->Attributes().m_GridWidth = width;
+    grid->Attributes().m_GridDepth = depth;
+    grid->Attributes().m_GridHeight = 1;
+    grid->GetTileAttributes().m_ReferenceTile =
+        Engine::GameObject::Create("ReferenceTile", root->transform())->AddComponent<Tile>();
+    auto* handler = Engine::GameObject::Create("GridHandler")->AddComponent<GridHandler>();
+    handler->SetGrid(grid);
+    RacingServices::Set(grid);
+    RacingServices::Set(handler);
+    grid->InitializeTileSize(10.0f);
+    handler->Initialize();
+    return handler;
+}
+
+void BM_GridPositionToTile(benchmark::State& state) {
+    Engine::Application::Reset();
+    const GridHandler* handler = MakeBenchGrid(20, 15);
+    std::vector<Engine::Vector3> points;
+    for (int i = 0; i < 1024; ++i)
+        points.push_back(
+            {static_cast<float>((i * 37) % 220) - 10.0f, 0.0f, static_cast<float>((i * 53) % 170) - 10.0f});
+    long found = 0;
+    for (auto _ : state) {
+        for (const Engine::Vector3& point : points) {
+            found += handler->PositionToIndex(point);
+            benchmark::DoNotOptimize(handler->GetTileFromWorldPosition(point));
+        }
+    }
+    benchmark::DoNotOptimize(found);
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(points.size()));
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_GridPositionToTile);
+
+void BM_GridObjectComponentFrame(benchmark::State& state) {
+    Engine::Application::Reset();
+    auto* manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+    RacingServices::Set(manager);
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        auto* node = Engine::GameObject::Create("GridObject");
+        auto* gridObject = node->AddComponent<GridObject>();
+        for (int c = 0; c < 4; ++c)
+            gridObject->AddGridObjectComponent(node->AddComponent<SpinningComponent>(), false, false);
+        gridObject->Initialize(nullptr, true);
+    }
+    const auto before = Bench::AllocationCount();
+    for (auto _ : state) {
+        manager->UpdateAllRegisteredGridObjects(1.0f / 60.0f);
+        manager->LateUpdateAllRegisteredGridObjects(1.0f / 60.0f);
+    }
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    state.SetItemsProcessed(state.iterations() * count * 4);
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_GridObjectComponentFrame)->Arg(300);
+
+}  // namespace

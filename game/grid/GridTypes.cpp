@@ -1,0 +1,24 @@
+#include "game/grid/GridTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/grid/GridCamera.h"
+#include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/Tile.h"
+#include "game/grid/TrackGrid.h"
+
+namespace Tamsel::Racing {
+
+void RegisterGridTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<Tile, Engine::Behaviour>("Tamsel.Racing.Tile");
+    TypeRegistry::Register<TrackGrid, Engine::Behaviour>("Tamsel.Racing.TrackGrid");
+    TypeRegistry::Register<GridCamera, Engine::Behaviour>("Tamsel.Racing.GridCamera");
+    TypeRegistry::Register<GridObjectComponent, Engine::Behaviour>("Tamsel.Racing.GridObjectComponent");
+    TypeRegistry::Register<Grids::GridObjectTouchHandler, Engine::Behaviour>(
+        "Tamsel.Racing.Grids.GridObjectTouchHandler");
+}
+
+}  // namespace Tamsel::Racing

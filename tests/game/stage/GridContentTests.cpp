@@ -1,0 +1,120 @@
+// The grid as the game ships it: the race scene stands on a 20 x 15 grid of
+// 10-unit tiles whose camera casts touches onto it, and every grid-object
+// template reads cleanly and snaps with its footprint.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/Debug.h"
+#include "engine/LayerMask.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Instantiate.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Screen.h"
+#include "framework/core/CoreTypes.h"
+#include "framework/flow_ui/FlowUiTypes.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridCamera.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridManager.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/TrackGrid.h"
+#include "game/stage/GameStageTypes.h"
+#include "game/stage/Stage.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+
+class GridContentTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tamsel::RegisterCoreTypes();
+        Tamsel::Flow::RegisterFlowUiTypes();
+        RegisterGameStageTypes();
+        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
+        Engine::Screen::SetResolution(1024, 768);
+    }
+
+    /// Opens the race scene through the flow and runs its first frames.
+    void OpenRaceScene() {
+        auto& flow = *Tamsel::Flow::FlowManager::Instance();
+        flow.Initialize("XML/Flow", "", "GAME_SCENE");
+        flow.Launch();
+        Frames(3);
+    }
+};
+
+TEST_F(GridContentTest, TheRaceSceneStandsOnItsGridAndItsCameraFindsTheTiles) {
+    Engine::ScopedLogCapture log;
+    OpenRaceScene();
+    const Grid* grid = RacingServices::Get<Grid>();
+    const GridHandler* handler = RacingServices::Get<GridHandler>();
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(grid->Tiles().size(), 300u);
+    EXPECT_EQ(grid->GetTileFromIndex(300)->transform()->position(), Engine::Vector3(190.0f, 0.0f, 140.0f));
+    EXPECT_EQ(handler->GetTileIndexFromWorldPosition({195.0f, 0.0f, 145.0f}), 300);
+    EXPECT_EQ(handler->gameObject()->layer(), Engine::LayerMask::NameToLayer(GridHandler::GRID_LAYER_ID));
+    ASSERT_NE(GridManager::Instance()->GetGridCamera(), nullptr);
+    Tamsel::Input::TouchEvent centre;
+    centre.Position = {512.0f, 384.0f};
+    EXPECT_EQ(handler->GetTileIndexFromTouchPosition(centre), 150) << "the camera looks down on (95, 70)";
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
+    OpenRaceScene();
+    GridHandler* handler = RacingServices::Get<GridHandler>();
+    ASSERT_NE(handler, nullptr);
+    struct Case {
+        const char* item;
+        int cells;
+        GridObject::ePlacementStyle style;
+    };
+    for (const Case& c : {Case{"Straight1x1", 1, GridObject::ePlacementStyle::SNAP_TO_GRID},
+                          {"Straight1x2", 2, GridObject::ePlacementStyle::SNAP_TO_GRID},
+                          {"Plaza3x2", 6, GridObject::ePlacementStyle::SNAP_TO_GRID},
+                          {"Bridge1x3", 3, GridObject::ePlacementStyle::SNAP_TO_GRID},
+                          {"TreeDecoration", 1, GridObject::ePlacementStyle::FREE_FORM},
+                          {"RaceStartX1_5", 1, GridObject::ePlacementStyle::SNAP_TO_GRID}}) {
+        SCOPED_TRACE(c.item);
+        const std::string path = std::string("Templates/GridObjects/") + c.item;
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+        EXPECT_TRUE(report.ok()) << report.ToString();
+        Engine::ScopedLogCapture log;
+        Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate(path));
+        ASSERT_NE(copy, nullptr);
+        auto* gridObject = copy->GetComponent<GridObject>();
+        ASSERT_NE(gridObject, nullptr);
+        EXPECT_EQ(gridObject->ItemID(), c.item);
+        EXPECT_EQ(gridObject->PlacementStyle(), c.style);
+        ASSERT_NE(gridObject->GetTrackGrid(), nullptr);
+        EXPECT_EQ(gridObject->GetTrackGrid()->CellCount(), c.cells);
+        EXPECT_EQ(gridObject->GetTrackGrid()->TilePlacementFlags().size(), static_cast<std::size_t>(c.cells));
+        RacingServices::Get<Stage>()->InitializeGridObject(gridObject, true);
+        EXPECT_TRUE(RacingServices::Get<GridObjectManager>()->IsRegistered(gridObject));
+        if (c.style == GridObject::ePlacementStyle::SNAP_TO_GRID) {
+            gridObject->AttachToTile(handler->GetGrid()->GetTileFromIndex(150), false);
+            EXPECT_TRUE(gridObject->IsAttachedToGrid());
+            gridObject->DetachFromGrid();
+        }
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    }
+    auto* bridge = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/GridObjects/Bridge1x3"));
+    auto* bridgeObject = bridge->GetComponent<GridObject>();
+    RacingServices::Get<Stage>()->InitializeGridObject(bridgeObject, true);
+    EXPECT_EQ(bridgeObject->TouchHandler()->CollidersPerTile().size(), 3u) << "per-cell colliders for its overpass";
+    EXPECT_FALSE(Engine::Content::LoadTemplate<GridObject>("Templates/GridObjects/RaceStartX1_5")
+                     ->Attributes()
+                     .IsDestructible());
+}
+
+}  // namespace
