@@ -29,6 +29,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/net/InternetReachability.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -374,6 +375,9 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     for (const RunnerStep& step : m_Steps)
         if (step.beforeFrames)
             if (const RunExitCode code = step.beforeFrames(); code != RunExitCode::Ok) return code;
+
+    // The layer table the game's content names (the scroll lists' "GUI" among them).
+    Engine::Physics::LoadSettingsResource("Initialization/Settings/PhysicsSettings");
 
     // What start-up needs: the load-time hooks and the initialization scene
     // (the document "Scenes/Initialization") as build scene 0.

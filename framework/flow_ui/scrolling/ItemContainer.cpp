@@ -170,7 +170,8 @@ void ItemContainer::OnTouchEnded(const Input::TouchEvent& touchEvent) {
     RemoveTapFeedback();
     if (const Engine::Camera* camera = Camera())
         CurrentTouchedPosition = camera->ScreenToWorldPoint({touchEvent.Position.x, touchEvent.Position.y, 0.0f});
-    if (CanTouchEnd()) CheckEndTapAction(touchEvent);
+    // A touch the touch system cancelled is never a tap.
+    if (CanTouchEnd() && touchEvent.Phase != Engine::TouchPhase::Canceled) CheckEndTapAction(touchEvent);
     TouchState = ItemContainerTouchStates::TouchEnd;
     if (touchEvent.Phase == Engine::TouchPhase::Canceled) TouchSubState = ItemContainerTouchSubStates::TouchFail;
     const std::shared_ptr<Engine::ObjectAnchor> alive = Anchor();

@@ -113,8 +113,11 @@ protected:
     /// Builds a list of the shape; `configure` runs on the controller before it wakes.
     ScrollItemController* MakeList(const ListShape& shape,
                                    const std::function<void(ScrollItemController&)>& configure = {}) {
+        // One list at a time: a table of cases replaces the previous case's list.
+        if (Engine::IsAlive(listRoot)) Engine::Object::DestroyImmediate(listRoot);
         entries.clear();
         Engine::GameObject* root = Engine::GameObject::Create("List");
+        listRoot = root;
         Engine::GameObject* dataObject = Engine::GameObject::Create("Data", root->transform());
         for (int i = 0; i < shape.entries; ++i) entries.push_back(AddEntry(dataObject, i, shape.entrySize));
         data = dataObject->AddComponent<ScrollData>();
@@ -225,6 +228,7 @@ protected:
     }
 
     Engine::Camera* camera = nullptr;
+    Engine::GameObject* listRoot = nullptr;
     ScrollData* data = nullptr;
     std::vector<ScrollDataItem*> entries;
     Engine::Transform* begin = nullptr;
