@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/extensions/TextComparison.h"
 
@@ -26,6 +27,9 @@ void ScrollDataItem::HighlightItem(bool enable) {
 void ScrollDataItem::DescribeFields(Engine::FieldTable<ScrollDataItem>& fields) {
     fields.Field("ToBeDisplayed", &ScrollDataItem::ToBeDisplayed);
     fields.Field("ItemCollider", &ScrollDataItem::ItemCollider);
+    fields.Field("SfxTouchBegin", &ScrollDataItem::SfxTouchBegin);
+    fields.Field("SfxTouchEnded", &ScrollDataItem::SfxTouchEnded);
+    fields.Field("SfxTap", &ScrollDataItem::SfxTap);
     fields.Field("Alignment", &ScrollDataItem::Alignment);
     fields.Field("AlignmentPadding", &ScrollDataItem::AlignmentPadding);
     fields.Field("_itemID", &ScrollDataItem::_itemID);

@@ -3,11 +3,11 @@
 // own object while no container shows it; the container that shows it only
 // borrows it. Entries order by their objects' names (dictionary order), which
 // is how a list of them is sorted. The game derives its list entries from it
-// and overrides the key or the way the highlight is drawn. The sounds an
-// entry hands to its container (touch begin, touch end, tap) come with the
-// audio clips of the audio package.
+// and overrides the key or the way the highlight is drawn. Its sounds
+// (touch begin, touch end, tap) are copied to the container that shows it.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -18,8 +18,9 @@
 #include "engine/physics/Collider.h"
 
 namespace Engine {
+class AudioClip;
 class GameObject;
-}
+}  // namespace Engine
 
 namespace Tamsel::UI::Scrollers {
 
@@ -33,6 +34,10 @@ public:
     Engine::Ref<Engine::GameObject> ToBeDisplayed;
     /// Optional; its size is the entry's size in the list.
     Engine::Ref<Engine::Collider> ItemCollider;
+    /// Copied to the container that shows the entry; SfxTap is played on a tap.
+    std::shared_ptr<Engine::AudioClip> SfxTouchBegin;
+    std::shared_ptr<Engine::AudioClip> SfxTouchEnded;
+    std::shared_ptr<Engine::AudioClip> SfxTap;
     /// Placement across the scroll axis.
     ScrollDataItemAlignment Alignment = ScrollDataItemAlignment::Center;
     /// Distance kept from the side named by Alignment.

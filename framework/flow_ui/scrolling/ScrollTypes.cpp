@@ -3,8 +3,15 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/input/BaseTouchable.h"
+#include "framework/flow_ui/scrolling/BaseItemController.h"
+#include "framework/flow_ui/scrolling/ItemContainer.h"
+#include "framework/flow_ui/scrolling/ItemManager.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "framework/flow_ui/scrolling/ScrollItemAssetManager.h"
+#include "framework/flow_ui/scrolling/ScrollItemController.h"
+#include "framework/flow_ui/scrolling/ScrollTouchController.h"
 
 namespace Tamsel::UI::Scrollers {
 
@@ -12,6 +19,12 @@ void RegisterScrollTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<ScrollDataItem, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollDataItem");
     TypeRegistry::Register<ScrollData, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollData");
+    TypeRegistry::Register<ItemContainer, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemContainer");
+    TypeRegistry::Register<BaseItemController, Engine::Behaviour>("Tamsel.UI.Scrollers.BaseItemController");
+    TypeRegistry::Register<ScrollItemController, BaseItemController>("Tamsel.UI.Scrollers.ScrollItemController");
+    TypeRegistry::Register<ScrollTouchController, Input::BaseTouchable>("Tamsel.UI.Scrollers.ScrollTouchController");
+    TypeRegistry::Register<ItemManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemManager");
+    TypeRegistry::Register<ScrollItemAssetManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollItemAssetManager");
 }
 
 }  // namespace Tamsel::UI::Scrollers
