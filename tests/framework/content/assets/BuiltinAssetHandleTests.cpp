@@ -23,8 +23,8 @@ using Tamsel::Assets::AssetHandlePtr;
 using Tamsel::Assets::IAssetHandle;
 using Tamsel::Assets::Builtin::BuiltinResources;
 
-constexpr const char* kLid = "Templates/Assets/CrateLid";
-constexpr const char* kRamp = "UI/Ramps/ThreeBandRamp";
+constexpr const char* kBuiltinTestLid = "Templates/Assets/CrateLid";
+constexpr const char* kBuiltinTestRamp = "UI/Ramps/ThreeBandRamp";
 
 class BuiltinAssetHandleTest : public AssetTesting::AssetTest {
 protected:
@@ -32,8 +32,8 @@ protected:
 };
 
 TEST_F(BuiltinAssetHandleTest, HandlesOfOneKeyShareOneRequestAndALaterLoadFinishesAtOnce) {
-    auto first = resources->GetHandle<Engine::GameObject>(kLid);
-    auto second = resources->GetHandle<Engine::GameObject>(kLid);
+    auto first = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
+    auto second = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     ASSERT_NE(first, second) << "every call makes a new handle";
     first->Load();
     second->Load();
@@ -44,17 +44,17 @@ TEST_F(BuiltinAssetHandleTest, HandlesOfOneKeyShareOneRequestAndALaterLoadFinish
     ASSERT_TRUE(FramesUntil([&] { return first->IsLoaded(); }));
     EXPECT_TRUE(second->IsLoaded()) << "the shared request completes both";
     EXPECT_EQ(first->Asset(), second->Asset());
-    EXPECT_EQ(first->Asset(), Engine::Content::LoadTemplate(kLid));
+    EXPECT_EQ(first->Asset(), Engine::Content::LoadTemplate(kBuiltinTestLid));
 
-    auto third = resources->GetHandle<Engine::GameObject>(kLid);
+    auto third = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     third->Load();
     EXPECT_TRUE(third->IsLoaded()) << "the request is done: the load finishes in the call";
-    EXPECT_EQ(resources->ReferenceCount(kLid), 3);
-    EXPECT_EQ(resources->GetHandles(kLid)->Count(), 3);
+    EXPECT_EQ(resources->ReferenceCount(kBuiltinTestLid), 3);
+    EXPECT_EQ(resources->GetHandles(kBuiltinTestLid)->Count(), 3);
 }
 
 TEST_F(BuiltinAssetHandleTest, DisposingALoadedHandleUnloadsItFirstAndNothingIsHeardAfterwards) {
-    auto handle = resources->GetHandle<Engine::GameObject>(kLid);
+    auto handle = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     AssetTesting::EventLog events;
     events.Watch(*handle, "lid");
     handle->Load();
@@ -79,14 +79,14 @@ TEST_F(BuiltinAssetHandleTest, DisposingALoadedHandleUnloadsItFirstAndNothingIsH
 }
 
 TEST_F(BuiltinAssetHandleTest, AHandleDisposedWhileLoadingTakesNoPartInTheLoad) {
-    auto early = resources->GetHandle<Engine::GameObject>(kLid);
-    auto other = resources->GetHandle<Engine::GameObject>(kLid);
+    auto early = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
+    auto other = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     early->Load();
     other->Load();
     early->Dispose();
     ASSERT_TRUE(FramesUntil([&] { return other->IsLoaded(); }));
     EXPECT_FALSE(early->IsLoaded());
-    EXPECT_EQ(resources->ReferenceCount(kLid), 1) << "only the live handle counts";
+    EXPECT_EQ(resources->ReferenceCount(kBuiltinTestLid), 1) << "only the live handle counts";
 }
 
 TEST_F(BuiltinAssetHandleTest, AComponentTypedHandleYieldsTheTemplatesComponent) {
@@ -99,7 +99,7 @@ TEST_F(BuiltinAssetHandleTest, AComponentTypedHandleYieldsTheTemplatesComponent)
 }
 
 TEST_F(BuiltinAssetHandleTest, AComponentTypedHandleOnATemplateWithoutTheComponentEndsDisposed) {
-    auto light = resources->GetHandle<Engine::Light>(kLid);
+    auto light = resources->GetHandle<Engine::Light>(kBuiltinTestLid);
     AssetTesting::EventLog events;
     events.Watch(*light, "light");
     light->Load();
@@ -136,23 +136,23 @@ TEST_F(BuiltinAssetHandleTest, AMissingAssetEndsDisposedAndIsThrownOnlyWhereTheC
 }
 
 TEST_F(BuiltinAssetHandleTest, TheAssetIsUnloadedWithTheLastLoadedHandleOfItsKeyButNeverASceneObject) {
-    auto first = resources->GetHandle<Engine::Texture2D>(kRamp);
-    auto second = resources->GetHandle<Engine::Texture2D>(kRamp);
+    auto first = resources->GetHandle<Engine::Texture2D>(kBuiltinTestRamp);
+    auto second = resources->GetHandle<Engine::Texture2D>(kBuiltinTestRamp);
     first->Load();
     second->Load();
     ASSERT_TRUE(FramesUntil([&] { return first->IsLoaded() && second->IsLoaded(); }));
     Engine::Ref<Engine::Texture2D> texture = first->Asset();
     first->Unload();
     EXPECT_TRUE(texture) << "the other handle still holds it";
-    EXPECT_EQ(resources->ReferenceCount(kRamp), 1);
+    EXPECT_EQ(resources->ReferenceCount(kBuiltinTestRamp), 1);
     second->Unload();
     EXPECT_FALSE(texture) << "the last unload unloads the texture";
-    EXPECT_EQ(resources->ReferenceCount(kRamp), 0);
+    EXPECT_EQ(resources->ReferenceCount(kBuiltinTestRamp), 0);
     second->Load();
     ASSERT_TRUE(FramesUntil([&] { return second->IsLoaded(); })) << "a later load reads it again";
     EXPECT_NE(second->Asset(), nullptr);
 
-    auto lid = resources->GetHandle<Engine::GameObject>(kLid);
+    auto lid = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     lid->Load();
     ASSERT_TRUE(FramesUntil([&] { return lid->IsLoaded(); }));
     Engine::Ref<Engine::GameObject> root = lid->Asset();
@@ -161,7 +161,7 @@ TEST_F(BuiltinAssetHandleTest, TheAssetIsUnloadedWithTheLastLoadedHandleOfItsKey
 }
 
 TEST_F(BuiltinAssetHandleTest, AnUnloadOfAHandleThatIsNotLoadedOnlyWarnsWhileALoadRuns) {
-    auto handle = resources->GetHandle<Engine::GameObject>(kLid);
+    auto handle = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     AssetTesting::EventLog events;
     events.Watch(*handle, "lid");
     handle->Unload();
@@ -182,8 +182,8 @@ TEST_F(BuiltinAssetHandleTest, BaseObjectHandlesTakeWhateverTheResourceIs) {
         bool (*isExpected)(Engine::Object*);
     };
     const Case cases[] = {
-        {kLid, [](Engine::Object* o) { return dynamic_cast<Engine::GameObject*>(o) != nullptr; }},
-        {kRamp, [](Engine::Object* o) { return dynamic_cast<Engine::Texture2D*>(o) != nullptr; }},
+        {kBuiltinTestLid, [](Engine::Object* o) { return dynamic_cast<Engine::GameObject*>(o) != nullptr; }},
+        {kBuiltinTestRamp, [](Engine::Object* o) { return dynamic_cast<Engine::Texture2D*>(o) != nullptr; }},
         {"DataAssets/Assets/CatalogSettings",
          [](Engine::Object* o) { return dynamic_cast<Tamsel::Catalogs::CatalogSettingsAsset*>(o) != nullptr; }},
     };
@@ -206,7 +206,7 @@ TEST_F(BuiltinAssetHandleTest, TheTemplatesDependenciesLoadUnloadAndGoWithIt) {
     const auto dependencies = crateHandle->Dependencies();
     ASSERT_NE(dependencies, nullptr);
     ASSERT_EQ(dependencies->Count(), 2) << "the entry that is not handled is left out";
-    ASSERT_NE(dependencies->GetHandle(kLid), nullptr);
+    ASSERT_NE(dependencies->GetHandle(kBuiltinTestLid), nullptr);
     ASSERT_NE(dependencies->GetHandle("DataAssets/Assets/CatalogSettings"), nullptr);
     ASSERT_TRUE(FramesUntil([&] { return dependencies->IsLoaded(); }));
     EXPECT_NE(dynamic_cast<Tamsel::Catalogs::CatalogSettingsAsset*>(
@@ -241,7 +241,7 @@ TEST_F(BuiltinAssetHandleTest, AConfiguredRootMapsDependencyPathsToItsKeys) {
 }
 
 TEST_F(BuiltinAssetHandleTest, InstancesAreKeptDestroyedAndForgotten) {
-    auto handle = resources->GetHandle<Engine::GameObject>(kLid);
+    auto handle = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     auto* typed = dynamic_cast<Tamsel::Assets::Builtin::BuiltinAssetHandle<Engine::GameObject>*>(handle.get());
     int removals = 0;
     handle->InstanceRemoved += [&removals](IAssetHandle<Engine::GameObject>&) { ++removals; };
@@ -276,7 +276,7 @@ TEST_F(BuiltinAssetHandleTest, InstancesAreKeptDestroyedAndForgotten) {
 
 TEST_F(BuiltinAssetHandleTest, ASubscriberThatThrowsAtACompletionIsLoggedAndTheFrameLoopGoesOn) {
     ASSERT_TRUE(AssetExceptions::IsThrowEnabled());
-    auto handle = resources->GetHandle<Engine::GameObject>(kLid);
+    auto handle = resources->GetHandle<Engine::GameObject>(kBuiltinTestLid);
     const std::string failure = "subscriber failed";
     handle->Loaded += [failure](IAssetHandle<Engine::GameObject>&) { throw std::runtime_error(failure); };
     handle->Load();
