@@ -13,27 +13,26 @@
 
 #include "engine/Format.h"
 #include "engine/Resources.h"
-#include "framework/content/assets/AssetHandle.h"
+#include "framework/content/assets/SharedLoadAssetHandle.h"
 #include "framework/content/assets/builtin/BuiltinResources.h"
 
 namespace Tamsel::Assets::Builtin {
 
 template <typename T>
-class BuiltinAssetHandle : public AssetHandle<T, BuiltinResources> {
-    using Base = AssetHandle<T, BuiltinResources>;
+class BuiltinAssetHandle : public SharedLoadAssetHandle<T, BuiltinResources, Engine::ResourceRequest> {
+    using Base = SharedLoadAssetHandle<T, BuiltinResources, Engine::ResourceRequest>;
 
 public:
     BuiltinAssetHandle(const std::shared_ptr<BuiltinResources>& resources, std::string_view key)
         : Base(resources, key, AssetType::Of<T>()) {}
     BuiltinAssetHandle(const std::shared_ptr<BuiltinResources>& resources, std::string_view key, AssetType type)
         : Base(resources, key, std::move(type)) {}
-    ~BuiltinAssetHandle() override { Detach(); }
 
-    float Progress() const override { return Base::GetProgress({_loadOperation.get()}); }
+    float Progress() const override { return Base::GetProgress({this->LoadOperation().get()}); }
 
     void Load() override {
         if (this->ReportIfDisposed()) return;
-        if (_loadOperation && !_loadOperation->isDone()) return;
+        if (this->LoadPending()) return;
         if (this->IsLoaded()) {
             AssetHandleSupport::WarnAlreadyLoaded(this->Key());
             return;
@@ -41,30 +40,15 @@ public:
         if (this->Asset() != nullptr) return;
         const auto resources = this->Resources();
         if (!resources) return;
-        const std::string path = GetResourcePath();
-        auto operation = Base::GetOrCreate(resources->LoadOperations(), this->Key(), path, this->Type(),
-                                           [](std::string_view resourcePath, const AssetType& type) {
-                                               return Engine::Resources::LoadAsync(
-                                                   resourcePath, BuiltinResources::LoaderNameFor(resourcePath, type));
-                                           });
-        _loadOperation = operation;
-        if (!operation) return;
-        if (operation->isDone())
-            OnLoadCompleted(*operation);
-        else
-            operation->completed.Add(CompletionDelegate());
+        this->StartSharedLoad(
+            resources->LoadOperations(), GetResourcePath(), [](std::string_view resourcePath, const AssetType& type) {
+                return Engine::Resources::LoadAsync(resourcePath, BuiltinResources::LoaderNameFor(resourcePath, type));
+            });
     }
 
     void Unload() override {
         if (this->ReportIfDisposed()) return;
-        if (this->IsLoaded()) {
-            Detach();
-            this->SetAsset(nullptr);
-            _loadOperation.reset();
-            this->OnUnloaded();
-        } else if (_loadOperation && !_loadOperation->isDone()) {
-            AssetHandleSupport::WarnAlreadyUnloaded(this->Key());
-        }
+        this->UnloadShared();
     }
 
     /// The source's root path joined with the key, without a file extension.
@@ -88,29 +72,8 @@ protected:
         return std::string(path.substr(at + root.size() + 1));
     }
 
-    void OnDisposed() override {
-        // A disposed handle takes no part in a load still running.
-        Detach();
-        Base::OnDisposed();
-    }
-
-private:
-    Tamsel::Delegate<void(Engine::AsyncOperation&)> CompletionDelegate() {
-        return {this, [this](Engine::AsyncOperation& operation) {
-                    AssetExceptions::RunCompletion([&] { OnLoadCompleted(operation); });
-                }};
-    }
-
-    void Detach() {
-        if (_loadOperation && !_loadOperation->isDone()) _loadOperation->completed.Remove(CompletionDelegate());
-    }
-
-    void OnLoadCompleted(Engine::AsyncOperation& operation) {
-        auto* request = dynamic_cast<Engine::ResourceRequest*>(&operation);
-        if (request == nullptr || this->IsDisposed()) return;
-        const auto keep = this->weak_from_this().lock();
-        _loadOperation.reset();
-        Engine::Object* loaded = request->asset();
+    void OnLoadCompleted(Engine::ResourceRequest& request) override {
+        Engine::Object* loaded = request.asset();
         if (loaded == nullptr) {
             const std::string path = GetResourcePath();
             this->Dispose();
@@ -118,19 +81,8 @@ private:
                 std::out_of_range(Tamsel::Format("Resources does not contain the requested key (\"{0}\").", path)));
             return;
         }
-        T* asset = Base::template GetAssetReference<T>(this->Type().Pick(loaded));
-        if (asset == nullptr) {
-            const std::string expected = this->Type().Name();
-            this->Dispose();
-            AssetExceptions::Handle(
-                InvalidCastException(Tamsel::Format("Loaded asset type mismatch (Expected: \"{0}\").", expected)));
-            return;
-        }
-        this->SetAsset(asset);
-        this->OnLoaded();
+        this->TakeLoaded(loaded);
     }
-
-    std::shared_ptr<Engine::ResourceRequest> _loadOperation;  // the shared request while it runs
 };
 
 template <typename T>

@@ -14,34 +14,31 @@
 
 #include "engine/Format.h"
 #include "engine/assets/AssetPack.h"
-#include "framework/content/assets/AssetHandle.h"
+#include "framework/content/assets/SharedLoadAssetHandle.h"
 #include "framework/content/assets/bundles/BundleResources.h"
 
 namespace Tamsel::Assets::Bundles {
 
 template <typename T>
-class BundleAssetHandle : public AssetHandle<T, BundleResources> {
-    using Base = AssetHandle<T, BundleResources>;
+class BundleAssetHandle : public SharedLoadAssetHandle<T, BundleResources, Engine::AssetPackRequest> {
+    using Base = SharedLoadAssetHandle<T, BundleResources, Engine::AssetPackRequest>;
 
 public:
     BundleAssetHandle(const std::shared_ptr<BundleResources>& resources, std::string_view key)
         : Base(resources, key, AssetType::Of<T>()) {}
     BundleAssetHandle(const std::shared_ptr<BundleResources>& resources, std::string_view key, AssetType type)
         : Base(resources, key, std::move(type)) {}
-    ~BundleAssetHandle() override {
-        Detach();
-        StopWaiting();
-    }
+    ~BundleAssetHandle() override { StopWaiting(); }
 
     float Progress() const override {
         const auto resources = this->Resources();
-        return Base::GetProgress({resources ? resources->CreateOperation().get() : nullptr, _loadOperation.get()});
+        return Base::GetProgress(
+            {resources ? resources->CreateOperation().get() : nullptr, this->LoadOperation().get()});
     }
 
     void Load() override {
         if (this->ReportIfDisposed()) return;
-        const bool pending = _loadOperation && !_loadOperation->isDone();
-        if (this->IsLoaded() && !pending) {
+        if (this->IsLoaded() && !this->LoadPending()) {
             AssetHandleSupport::WarnAlreadyLoaded(this->Key());
             return;
         }
@@ -53,7 +50,7 @@ public:
             if (!resources->IsLoading()) resources->Load();
             return;
         }
-        if (pending) return;
+        if (this->LoadPending()) return;
         const std::string name = std::filesystem::path(this->Key()).stem().string();
         if (!pack->Contains(name)) {
             const std::string packName = pack->name();
@@ -62,56 +59,32 @@ public:
                 Tamsel::Format("AssetPack (\"{0}\") does not contain key \"{1}\".", packName, this->Key())));
             return;
         }
-        auto operation = Base::GetOrCreate(resources->LoadOperations(), this->Key(), name, this->Type(),
-                                           [pack](std::string_view entry, const AssetType& type) {
-                                               return pack->LoadAssetWithSubAssetsAsync(
-                                                   entry, type.LoaderName().empty() ? "Object" : type.LoaderName());
-                                           });
-        _loadOperation = operation;
-        if (!operation) return;
-        if (operation->isDone())
-            OnLoadCompleted(*operation);
-        else
-            operation->completed.Add(CompletionDelegate());
+        this->StartSharedLoad(resources->LoadOperations(), name, [pack](std::string_view entry, const AssetType& type) {
+            return pack->LoadAssetWithSubAssetsAsync(entry, type.LoaderName().empty() ? "Object" : type.LoaderName());
+        });
     }
 
     void Unload() override {
         if (this->ReportIfDisposed()) return;
-        if (this->IsLoaded()) {
-            Detach();
-            StopWaiting();
-            this->SetAsset(nullptr);
-            _loadOperation.reset();
-            this->OnUnloaded();
-        } else if (_loadOperation && !_loadOperation->isDone()) {
-            AssetHandleSupport::WarnAlreadyUnloaded(this->Key());
-        } else {
-            StopWaiting();
-        }
+        // A handle waiting for the pack stops waiting; one whose load runs still waits for it.
+        if (!this->LoadPending()) StopWaiting();
+        this->UnloadShared();
     }
 
 protected:
     std::string AssetPathToKey(std::string_view path) const override { return std::string(path); }
 
+    void OnLoadCompleted(Engine::AssetPackRequest& request) override { this->TakeLoaded(request.asset()); }
+
     void OnDisposed() override {
-        Detach();
         StopWaiting();
         Base::OnDisposed();
     }
 
 private:
-    Tamsel::Delegate<void(Engine::AsyncOperation&)> CompletionDelegate() {
-        return {this, [this](Engine::AsyncOperation& operation) {
-                    AssetExceptions::RunCompletion([&] { OnLoadCompleted(operation); });
-                }};
-    }
     Tamsel::Delegate<void(Engine::AssetPack*)> PackLoadedDelegate() {
         return {this,
                 [this](Engine::AssetPack* pack) { AssetExceptions::RunCompletion([&] { OnAssetPackLoaded(pack); }); }};
-    }
-
-    void Detach() {
-        if (_loadOperation && !_loadOperation->isDone()) _loadOperation->completed.Remove(CompletionDelegate());
     }
     void StopWaiting() {
         if (const auto resources = this->Resources()) resources->AssetPackLoaded.Remove(PackLoadedDelegate());
@@ -126,25 +99,6 @@ private:
         }
         Load();
     }
-
-    void OnLoadCompleted(Engine::AsyncOperation& operation) {
-        auto* request = dynamic_cast<Engine::AssetPackRequest*>(&operation);
-        if (request == nullptr || this->IsDisposed()) return;
-        const auto keep = this->weak_from_this().lock();
-        _loadOperation.reset();
-        T* asset = Base::template GetAssetReference<T>(this->Type().Pick(request->asset()));
-        if (asset == nullptr) {
-            const std::string expected = this->Type().Name();
-            this->Dispose();
-            AssetExceptions::Handle(
-                InvalidCastException(Tamsel::Format("Loaded asset type mismatch (Expected: \"{0}\").", expected)));
-            return;
-        }
-        this->SetAsset(asset);
-        this->OnLoaded();
-    }
-
-    std::shared_ptr<Engine::AssetPackRequest> _loadOperation;  // the shared request while it runs
 };
 
 template <typename T>

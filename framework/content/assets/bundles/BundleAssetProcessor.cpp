@@ -19,7 +19,7 @@ BundleAssetProcessor::SpritePackLinks& BundleSpritePackLinks() {
     return s_Links;
 }
 
-void RefindShaders(Engine::GameObject& root) {
+void RefindBundleShaders(Engine::GameObject& root) {
     for (Engine::Renderer* renderer : root.GetComponentsInChildren<Engine::Renderer>(true)) {
         const std::shared_ptr<Engine::Material> material = renderer->sharedMaterial();
         if (!material) continue;
@@ -41,7 +41,7 @@ void BundleAssetProcessor::Process(Engine::Object* asset, Engine::Object* source
     auto* pack = dynamic_cast<Engine::AssetPack*>(source);
     const SpritePackLinks& links = BundleSpritePackLinks();
     if (root != nullptr) {
-        RefindShaders(*root);
+        RefindBundleShaders(*root);
         if (links.linkSprites) links.linkSprites(*root, pack);
     }
     if (links.linkAtlas) links.linkAtlas(*asset, pack);
