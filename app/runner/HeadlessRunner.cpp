@@ -33,6 +33,7 @@
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "framework/content/assets/catalogs/SyncCatalogs.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
@@ -385,6 +386,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     // What start-up needs: the load-time hooks and the initialization scene
     // (the document "Scenes/Initialization") as build scene 0.
     Tamsel::Initialization::CoreLoadHooks::Register();
+    Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
     Engine::SceneManager::SetBuildScenes({initialization});
     using Tamsel::Initialization::AppInitializer;
     const Tamsel::Delegate<void()> onStarted(this, [this] {

@@ -4,12 +4,30 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/content/assets/bundles/BundleAssetProcessor.h"
 #include "framework/flow_ui/sprites/TamselAnimationCurveSprite.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 #include "framework/flow_ui/sprites/animations/SpriteAnimationTypes.h"
 
 namespace Tamsel::Sprites {
+
+namespace {
+
+// What the pack sources do for sprites: a tree loaded from a pack draws its
+// sprites' materials from that pack, and so does a loaded atlas's sprites.
+void LinkPackSpritesToPack(Engine::GameObject& root, Engine::AssetPack* pack) {
+    for (TamselSprite* sprite : root.GetComponentsInChildren<TamselSprite>(true)) {
+        sprite->SetSourceBundle(pack);
+        sprite->Refresh(true, false);
+    }
+}
+
+void LinkPackAtlasToPack(Engine::Object& asset, Engine::AssetPack* pack) {
+    if (auto* atlas = dynamic_cast<TamselSpriteAtlasData*>(&asset)) atlas->SetSourceBundle(pack);
+}
+
+}  // namespace
 
 void RegisterSpriteTypes() {
     using Engine::TypeRegistry;
@@ -19,6 +37,7 @@ void RegisterSpriteTypes() {
         std::string(TamselAnimationCurveSprite::kTypeName));
     TamselAnimationCurveSprite::RegisterAnimatedProperties();
     Animations::RegisterSpriteAnimationTypes();
+    Assets::Bundles::BundleAssetProcessor::SetSpritePackLinks({&LinkPackSpritesToPack, &LinkPackAtlasToPack});
 }
 
 }  // namespace Tamsel::Sprites
