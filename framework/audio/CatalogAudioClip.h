@@ -31,13 +31,13 @@ private:
     bool _isLoaded = false;  // a load succeeded and has not been released
 };
 
-/// The blocking catalog access the voice-over clips go through: one load per
-/// call, each given back by one Release of its key.
+/// The blocking catalog access the voice-over clips go through (the
+/// synchronous catalog: one operation remembered per key until Release).
 namespace CatalogClipAccess {
 
 /// The clip of the key, waited for; null when the catalog has no such clip.
 std::shared_ptr<Engine::AudioClip> LoadAsset(std::string_view key);
-/// Gives back one load of the key (nothing when none is held).
+/// Gives back the key's remembered load (nothing when none is held).
 void Release(std::string_view key);
 
 }  // namespace CatalogClipAccess

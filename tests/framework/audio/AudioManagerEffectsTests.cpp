@@ -14,6 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/assets/Catalogs.h"
+#include "framework/content/assets/catalogs/SyncCatalogs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioManager.h"
@@ -181,6 +182,11 @@ protected:
         auto service = std::make_shared<Tamsel::Localization::TableLocalizationService>();
         service->CurrentLocale = Tamsel::Localization::Locale::Parse("fr-CA");
         Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(service);
+        // Catalog clips load through the synchronous catalog, ready once its
+        // initialisation has completed.
+        Tamsel::Catalogs::SyncCatalogs::Initialize();
+        for (int frame = 0; frame < 10 && !Tamsel::Catalogs::SyncCatalogs::Ready(); ++frame) Frames(1);
+        ASSERT_TRUE(Tamsel::Catalogs::SyncCatalogs::Ready());
     }
     void Write(const std::string& path, float seconds) const {
         std::filesystem::create_directories((root.path() / path).parent_path());
@@ -221,13 +227,19 @@ TEST_F(LocalizedClipTest, CatalogVoiceOversAreCountedDownAndGivenBack) {
     audio->UseCatalogVO = true;
     int completed = 0;
     audio->VOSFXComplete = [&completed] { ++completed; };
+    struct ForgetCallback {
+        AudioManager* manager;
+        ~ForgetCallback() { manager->VOSFXComplete = nullptr; }  // the counter dies with this test
+    } forget{audio};
+    const int operationsBefore = Engine::AssetCatalog::Catalogs::LiveOperationCount();
     audio->PlayVOSFX("Hello");
     ASSERT_TRUE(audio->IsVOSFXPlaying());
     completed = 0;
     Frames(35);
     EXPECT_EQ(completed, 1) << "the watch routine stopped the clip after its length";
     EXPECT_EQ(audio->VOSFXAudioSource()->clip(), nullptr);
-    EXPECT_EQ(Engine::AssetCatalog::Catalogs::LiveOperationCount(), 0) << "the catalog load was given back";
+    EXPECT_EQ(Engine::AssetCatalog::Catalogs::LiveOperationCount(), operationsBefore)
+        << "the catalog load was given back";
 
     Engine::ScopedLogCapture log;
     audio->PlayVOSFX("Nobody");
