@@ -21,6 +21,7 @@
 #include "game/framework/states/TimedMachineState.h"
 #include "game/framework/text/GameTextTypes.h"
 #include "game/framework/time/ValidatedTimeService.h"
+#include "game/framework/ui/EliteWidgetTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -54,6 +55,8 @@ void RegisterGameFrameworkTypes() {
     RegisterTransformAnimatorTypes();
     // Swipes.
     RegisterSwipeTypes();
+    // The game's buttons, panel, touch pad and hold canceller.
+    RegisterEliteWidgetTypes();
     // The colour-ramp shaders, by name.
     ColourRamping::ColourRampingUtilities::RegisterShaders();
     // The game's localised text components.
