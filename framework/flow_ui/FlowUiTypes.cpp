@@ -33,6 +33,7 @@
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/flow_ui/views/ViewComponent.h"
+#include "framework/flow_ui/widgets/WidgetTypes.h"
 
 namespace Tamsel::Flow {
 
@@ -88,6 +89,8 @@ void RegisterFlowUiTypes() {
     // the audio manager they play through.
     UI::RegisterButtonTypes();
     Audio::RegisterAudioTypes();
+    // Sliding panels, toggles, sliders and directional buttons.
+    UI::RegisterWidgetTypes();
     // World-space texts, their localisation and the localization package.
     UI::Components::Text::RegisterTextTypes();
 }

@@ -22,6 +22,7 @@
 #include "game/framework/states/TimedMachineState.h"
 #include "game/framework/text/GameTextTypes.h"
 #include "game/framework/time/ValidatedTimeService.h"
+#include "game/framework/ui/EliteWidgetTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -57,6 +58,8 @@ void RegisterGameFrameworkTypes() {
     RegisterSwipeTypes();
     // Sprite, material and screen effects, and the sprite channel of sequences.
     RegisterEffectTypes();
+    // The game's buttons, panel, touch pad and hold canceller.
+    RegisterEliteWidgetTypes();
     // The colour-ramp shaders, by name.
     ColourRamping::ColourRampingUtilities::RegisterShaders();
     // The game's localised text components.
