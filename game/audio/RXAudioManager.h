@@ -237,7 +237,7 @@ public:
     }
     const std::vector<std::unique_ptr<LoopingSFX3D>>& LoopingSFX3Ds() const { return m_LoopingSFX3Ds; }
     const RacingMusicData* CurrentRacingMusicData() const { return m_CurrentRacingMusicData; }
-    const Utilities::Timer& RaceModeLastLapMusicTimer() const { return m_RaceModeLastLapMusicTimer; }
+    const Tamsel::Utilities::Timer& RaceModeLastLapMusicTimer() const { return m_RaceModeLastLapMusicTimer; }
 
 private:
     AudioSourceHandler* MakeAudioSourceHandler();
@@ -272,7 +272,7 @@ private:
     bool m_3dSingleSourceSFXPaused = false;
     bool m_3dLoopingSFXPaused = false;
     std::map<std::string, std::shared_ptr<Types::Routines::StoppableRoutine>, std::less<>> m_MusicRoutines;
-    Utilities::Timer m_RaceModeLastLapMusicTimer{LAST_LAP_MUSIC_DELAY};
+    Tamsel::Utilities::Timer m_RaceModeLastLapMusicTimer{LAST_LAP_MUSIC_DELAY};
     const RacingMusicData* m_CurrentRacingMusicData = nullptr;  // the race music of the final lap
     std::map<std::string, float, std::less<>> _audioCooldowns;  // last real time each tag played
     Engine::Ref<Tamsel::Audio::AudioManager> m_SubscribedAudioManager;

@@ -20,7 +20,7 @@ namespace Tamsel::Racing {
 
 class VOController {
 public:
-    using VoiceoverResource = Audio::Voiceovers::Assets::VoiceoverResource;
+    using VoiceoverResource = ::Tamsel::Audio::Voiceovers::Assets::VoiceoverResource;
     /// Told with the line's resource (none here: the stand-in has no resources).
     using VoiceoverCallback = std::function<void(VoiceoverResource*)>;
 

@@ -52,7 +52,7 @@ public:
     void OnButtonFire() override {}
     void OnButtonUp() override;
 
-    const Utilities::Timer& IdleHintTimer() const { return m_IdleHintTimer; }
+    const Tamsel::Utilities::Timer& IdleHintTimer() const { return m_IdleHintTimer; }
     const Engine::Tweening::Sequence& IdleHintSequence() const { return m_IdleHintSequence; }
 
     void Awake() override;
@@ -66,7 +66,7 @@ protected:
     /// The button's touch handler while a touch manager exists, else null.
     Input::TouchHandler* AllowableTouchHandler() const;
 
-    Utilities::Timer m_IdleHintTimer{0.0f, false};  // the interval, in scaled time
+    Tamsel::Utilities::Timer m_IdleHintTimer{0.0f, false};  // the interval, in scaled time
     Engine::Ref<UI::UIButton> m_UIButton;           // the button on the node
     Engine::Tweening::Sequence m_IdleHintSequence;  // the hint playing (or held)
 };

@@ -29,7 +29,7 @@ public:
     /// Leaves the button's responses, disarms and stops the timer.
     void CleanUp();
 
-    const Utilities::Timer& HoldTimer() const { return m_HoldTimer; }
+    const Tamsel::Utilities::Timer& HoldTimer() const { return m_HoldTimer; }
 
     static void DescribeFields(Engine::FieldTable<UIButtonHoldCanceller>& f);
 
@@ -50,7 +50,7 @@ private:
     /// Fires the button as a tap would, then cancels its touches.
     void OnHoldTimerDone();
 
-    Utilities::Timer m_HoldTimer{0.0f, false};  // counts the hold
+    Tamsel::Utilities::Timer m_HoldTimer{0.0f, false};  // counts the hold
 };
 
 }  // namespace Tamsel::Racing

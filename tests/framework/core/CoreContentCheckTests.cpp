@@ -3,6 +3,7 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/physics/Physics.h"
 #include "framework/core/CoreTypes.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
@@ -20,6 +21,7 @@ protected:
 // The shipped resources hold no broken content of the engine's and the core's types.
 TEST_F(CoreContentCheckTest, TheResourcesFolderHasNoProblems) {
     Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
+    ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));  // the layer names, as the app
     const Engine::ContentReport report = Engine::ContentCheck::Run();
     // The initialization scene, the framework settings, the module initializers,
     // their settings and the project metadata at least.
