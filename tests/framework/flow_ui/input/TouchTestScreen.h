@@ -14,13 +14,14 @@
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScriptedTouches.h"
 
 namespace TouchTesting {
 
 class TouchScreenTest : public EngineTesting::EngineTest {
 protected:
     using TouchManager = Tamsel::Input::TouchManager;
-    using Fingers = std::vector<Engine::TouchPoint>;
+    using Fingers = EngineTesting::Fingers;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -40,24 +41,11 @@ protected:
 
     static Engine::TouchPoint Finger(int id, Engine::Vector2 at,
                                      std::optional<Engine::TouchPhase> phase = std::nullopt) {
-        Engine::TouchPoint p;
-        p.fingerId = id;
-        p.position = at;
-        p.phase = phase;
-        return p;
+        return EngineTesting::Finger(id, at, phase);
     }
 
     /// Plays one frame per entry.
-    void Play(const std::vector<Fingers>& frames) {
-        auto source = std::make_shared<Engine::ScriptedInputSource>();
-        for (const Fingers& f : frames) {
-            Engine::InputFrame frame;
-            frame.touches = f;
-            source->AddFrame(frame);
-        }
-        Engine::Input::SetSource(source);
-        Frames(static_cast<int>(frames.size()));
-    }
+    void Play(const std::vector<Fingers>& frames) { Frames(EngineTesting::ScriptTouches(frames)); }
 
     Engine::Camera* camera = nullptr;
     TouchManager* manager = nullptr;

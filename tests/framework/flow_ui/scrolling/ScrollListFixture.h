@@ -34,6 +34,7 @@
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
 #include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScriptedTouches.h"
 
 namespace ScrollTesting {
 
@@ -77,7 +78,7 @@ public:
 
 class ScrollListTest : public EngineTesting::EngineTest {
 protected:
-    using Fingers = std::vector<Engine::TouchPoint>;
+    using Fingers = EngineTesting::Fingers;
 
     void SetUp() override {
         EngineTest::SetUp();
@@ -209,23 +210,10 @@ protected:
 
     static Engine::TouchPoint Finger(int id, Engine::Vector2 at,
                                      std::optional<Engine::TouchPhase> phase = std::nullopt) {
-        Engine::TouchPoint p;
-        p.fingerId = id;
-        p.position = at;
-        p.phase = phase;
-        return p;
+        return EngineTesting::Finger(id, at, phase);
     }
     /// Plays one frame per entry.
-    void Play(const std::vector<Fingers>& frames) {
-        auto source = std::make_shared<Engine::ScriptedInputSource>();
-        for (const Fingers& f : frames) {
-            Engine::InputFrame frame;
-            frame.touches = f;
-            source->AddFrame(frame);
-        }
-        Engine::Input::SetSource(source);
-        Frames(static_cast<int>(frames.size()));
-    }
+    void Play(const std::vector<Fingers>& frames) { Frames(EngineTesting::ScriptTouches(frames)); }
 
     Engine::Camera* camera = nullptr;
     Engine::GameObject* listRoot = nullptr;
