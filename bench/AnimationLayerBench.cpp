@@ -110,14 +110,7 @@ std::unique_ptr<Scene> MakeScene(int count) {
 
 void BM_AnimatorBehaviourFrame(benchmark::State& state) {
     const auto scene = MakeScene(static_cast<int>(state.range(0)));
-    std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        Animator::UpdateAll();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    Bench::MeasureAllocations(state, [] { Animator::UpdateAll(); });
     state.counters["events_heard"] = static_cast<double>(scene->listener.heard);
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Application::Reset();

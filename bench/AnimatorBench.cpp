@@ -103,14 +103,10 @@ std::vector<Animator*> MakeAnimators(int count) {
 void BM_AnimatorStep(benchmark::State& state) {
     const auto animators = MakeAnimators(static_cast<int>(state.range(0)));
     std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        animators[static_cast<std::size_t>(frames) % animators.size()]->SetTrigger("Hit");
+    Bench::MeasureAllocations(state, [&] {
+        animators[static_cast<std::size_t>(frames++) % animators.size()]->SetTrigger("Hit");
         Animator::UpdateAll();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Application::Reset();
 }
@@ -119,14 +115,10 @@ BENCHMARK(BM_AnimatorStep)->Arg(1000);
 void BM_FrameWithAnimators(benchmark::State& state) {
     const auto animators = MakeAnimators(static_cast<int>(state.range(0)));
     std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        animators[static_cast<std::size_t>(frames) % animators.size()]->SetTrigger("Hit");
+    Bench::MeasureAllocations(state, [&] {
+        animators[static_cast<std::size_t>(frames++) % animators.size()]->SetTrigger("Hit");
         Application::Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Application::Reset();
 }

@@ -55,13 +55,13 @@ void BM_CanvasLayoutRebuildOfALongList(benchmark::State& state) {
         }
     }
     Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
-        benchmark::DoNotOptimize(list->GetWorldCorners());
-    }
-    state.counters["allocs_per_rebuild"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    Bench::MeasureAllocations(
+        state,
+        [&] {
+            Engine::LayoutRebuilder::ForceRebuildLayoutImmediate(list);
+            benchmark::DoNotOptimize(list->GetWorldCorners());
+        },
+        "allocs_per_rebuild");
     state.SetItemsProcessed(state.iterations() * kCanvasBenchRows * (kCanvasBenchCells + 1));
     Engine::Application::Reset();
 }

@@ -26,15 +26,10 @@ void BM_TimerUpdate10000(benchmark::State& state) {
     }
     // The pause manager that half of the timers poll exists before the first frame.
     Tamsel::Pausing::PauseManager::PrewarmInstance();
-    const auto before = Bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
+    Bench::MeasureAllocations(state, [&] {
         for (auto& timer : timers) timer.Update();
-        ++frames;
-    }
+    });
     benchmark::DoNotOptimize(updates);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(timers.size()));
     Engine::Application::Reset();
 }
@@ -45,15 +40,9 @@ void BM_DelayCallPass1000(benchmark::State& state) {
     Engine::Application::Tick(1.0f / 60.0f);
     int ran = 0;
     for (int i = 0; i < 1000; ++i) Tamsel::Utilities::DelayCall::BySeconds(1.0e9f, [&ran] { ++ran; });
-    const auto before = Bench::AllocationCount();
-    std::int64_t passes = 0;
-    for (auto _ : state) {
-        Tamsel::Utilities::DelayCall::Update();
-        ++passes;
-    }
+    Bench::MeasureAllocations(
+        state, [] { Tamsel::Utilities::DelayCall::Update(); }, "allocs_per_pass");
     benchmark::DoNotOptimize(ran);
-    state.counters["allocs_per_pass"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(passes, 1));
     state.SetItemsProcessed(state.iterations() * 1000);
     Engine::Application::Reset();
 }

@@ -65,13 +65,13 @@ void BM_ParticleAttractorUpdate(benchmark::State& state) {
     attractor->ParticleSystems().push_back(system);
     system->SetParticles(particles);
     attractor->UpdateAttract();  // the buffer is made once
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        attractor->UpdateAttract();
-        benchmark::DoNotOptimize(system->particleCount());
-    }
-    state.counters["allocs_per_update"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    Bench::MeasureAllocations(
+        state,
+        [&] {
+            attractor->UpdateAttract();
+            benchmark::DoNotOptimize(system->particleCount());
+        },
+        "allocs_per_update");
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Application::Reset();
 }
@@ -110,14 +110,7 @@ void BM_HintedButtonsAndPulsingSpritesFrame(benchmark::State& state) {
     for (int frame = 0; frame < 3; ++frame) Engine::Application::Tick(1.0f / 60.0f);
     for (auto* hint : hints) hint->StartIdleHint();
     Engine::Application::Tick(1.0f / 60.0f);  // the punches start
-    std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        Engine::Application::Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    Bench::MeasureAllocations(state, [] { Engine::Application::Tick(1.0f / 60.0f); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Application::Reset();
 }

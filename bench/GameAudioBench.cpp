@@ -48,15 +48,10 @@ void BM_GameAudioFrameWithFullPools(benchmark::State& state) {
                                                 "BenchLoop", std::nullopt);
     }
     Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
-    const auto before = Bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
+    Bench::MeasureAllocations(state, [&] {
         if (flipMute) audio->IsSFXMuted = !audio->IsSFXMuted;
         manager->Update();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    });
     state.counters["handlers"] =
         static_cast<double>(manager->AudioSourcePool().size() + manager->LoopingSFX3DHandlerPool().size());
     Engine::Application::Reset();
@@ -71,16 +66,14 @@ void BM_GameAudioOneShotThroughThePool(benchmark::State& state) {
     for (int i = 0; i < RXAudioManager::DEFAULT_AUDIO_SOURCE_POOL_SIZE; ++i)
         manager->Play3DSFXAtPosition(owner, eSfxType::SFX, {}, clip, std::nullopt, 0.0f);
     for (const auto& handler : manager->AudioSourcePool()) handler->AudioSource()->Stop();
-    const auto before = Bench::AllocationCount();
-    std::int64_t plays = 0;
-    for (auto _ : state) {
-        auto* handler =
-            manager->Play3DSFXAtPosition(owner, eSfxType::SFX, {1.0f, 0.0f, 2.0f}, clip, std::nullopt, 0.0f);
-        handler->AudioSource()->Stop();  // free again, as a finished sound is
-        ++plays;
-    }
-    state.counters["allocs_per_play"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(plays, 1));
+    Bench::MeasureAllocations(
+        state,
+        [&] {
+            auto* handler =
+                manager->Play3DSFXAtPosition(owner, eSfxType::SFX, {1.0f, 0.0f, 2.0f}, clip, std::nullopt, 0.0f);
+            handler->AudioSource()->Stop();  // free again, as a finished sound is
+        },
+        "allocs_per_play");
     Engine::Application::Reset();
 }
 BENCHMARK(BM_GameAudioOneShotThroughThePool);

@@ -42,17 +42,15 @@ void BM_DispatchSharedEventTo10Handlers(benchmark::State& state) {
     for (auto& listener : listeners)
         GameEventDispatcher::AddEventHandler<BenchSpeedEvent>({&listener, &SpeedListener::OnSpeed});
     static BenchSpeedEvent s_Event;
-    const auto before = Bench::AllocationCount();
-    std::int64_t dispatches = 0;
-    for (auto _ : state) {
-        s_Event.m_Speed = 1.0f;
-        s_Event.SetKey("BoostUpdate");
-        GameEventDispatcher::DispatchEvent(s_Event);
-        ++dispatches;
-    }
+    Bench::MeasureAllocations(
+        state,
+        [] {
+            s_Event.m_Speed = 1.0f;
+            s_Event.SetKey("BoostUpdate");
+            GameEventDispatcher::DispatchEvent(s_Event);
+        },
+        "allocs_per_dispatch");
     benchmark::DoNotOptimize(listeners.front().total);
-    state.counters["allocs_per_dispatch"] = static_cast<double>(Bench::AllocationCount() - before) /
-                                            static_cast<double>(std::max<std::int64_t>(dispatches, 1));
     state.SetItemsProcessed(state.iterations() * 10);
     Engine::Application::Reset();
 }
@@ -77,15 +75,9 @@ void BM_UpdateContextOneActiveState(benchmark::State& state) {
     context->AddState(active);
     context->SetInitialState(active);
     context->Initialize();
-    const auto before = Bench::AllocationCount();
-    std::int64_t updates = 0;
-    for (auto _ : state) {
-        context->UpdateContext(1.0f / 60.0f);
-        ++updates;
-    }
+    Bench::MeasureAllocations(
+        state, [&] { context->UpdateContext(1.0f / 60.0f); }, "allocs_per_update");
     benchmark::DoNotOptimize(active->m_Elapsed);
-    state.counters["allocs_per_update"] = static_cast<double>(Bench::AllocationCount() - before) /
-                                          static_cast<double>(std::max<std::int64_t>(updates, 1));
     Engine::Application::Reset();
 }
 BENCHMARK(BM_UpdateContextOneActiveState);

@@ -80,13 +80,10 @@ void BM_GridObjectComponentFrame(benchmark::State& state) {
             gridObject->AddGridObjectComponent(node->AddComponent<SpinningComponent>(), false, false);
         gridObject->Initialize(nullptr, true);
     }
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
+    Bench::MeasureAllocations(state, [&] {
         manager->UpdateAllRegisteredGridObjects(1.0f / 60.0f);
         manager->LateUpdateAllRegisteredGridObjects(1.0f / 60.0f);
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    });
     state.SetItemsProcessed(state.iterations() * count * 4);
     Engine::Application::Reset();
 }

@@ -56,17 +56,9 @@ void BM_TweensAndSequencesPerFrame(benchmark::State& state) {
     }
 
     Tweens::ManualUpdate(kFrame, kFrame);  // every tween starts and captures its values
-    const auto before = Bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        Tweens::ManualUpdate(kFrame, kFrame);
-        ++frames;
-    }
-    const auto allocations = Bench::AllocationCount() - before;
-    state.counters["allocs_per_frame"] =
-        frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+    Bench::MeasureAllocations(state, [] { Tweens::ManualUpdate(kFrame, kFrame); });
     state.counters["active_tweens"] = Tweens::TotalActiveTweens();
-    state.SetItemsProcessed(frames * 1100);
+    state.SetItemsProcessed(state.iterations() * 1100);
     benchmark::DoNotOptimize(callbacks);
     Application::Reset();
 }

@@ -104,14 +104,7 @@ void BM_ScrollListDragFrame(benchmark::State& state) {
     float direction = -1.0f;
     // One sweep there and back first, so every list has grown to what the drag needs.
     for (int i = 0; i < 2 * kScrollBenchEntries; ++i) ScrollBenchDragFrame(made, x, direction);
-    std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        ScrollBenchDragFrame(made, x, direction);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(frames);
+    Bench::MeasureAllocations(state, [&] { ScrollBenchDragFrame(made, x, direction); });
     Engine::Application::Reset();
 }
 BENCHMARK(BM_ScrollListDragFrame);

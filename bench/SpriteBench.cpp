@@ -55,13 +55,13 @@ void BM_SpriteSwitchSharingAMaterial(benchmark::State& state) {
     sprite->SwitchSprite("Heart");
     sprite->SwitchSprite("Star");
     bool heart = false;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        heart = !heart;
-        sprite->SwitchSprite(heart ? "Heart" : "Star");
-    }
-    state.counters["allocs_per_switch"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    Bench::MeasureAllocations(
+        state,
+        [&] {
+            heart = !heart;
+            sprite->SwitchSprite(heart ? "Heart" : "Star");
+        },
+        "allocs_per_switch");
     Engine::Application::Reset();
 }
 BENCHMARK(BM_SpriteSwitchSharingAMaterial);
@@ -84,14 +84,9 @@ void BM_AnimatedSpritesFrame(benchmark::State& state) {
     }
     // Every frame of the loop once, so meshes and colours have their sizes.
     for (int frame = 0; frame < 60; ++frame) Engine::Application::Tick(1.0f / 60.0f);
-    std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
+    Bench::MeasureAllocations(state, [&] {
         for (auto* sprite : sprites) sprite->Update();
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Application::Reset();
 }
@@ -123,10 +118,7 @@ void BM_AnimationCurveSpritesFrame(benchmark::State& state) {
     };
     for (std::int64_t frame = 0; frame < 90; ++frame) frameOf(frame);
     std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) frameOf(frames++);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    Bench::MeasureAllocations(state, [&] { frameOf(frames++); });
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Application::Reset();
 }

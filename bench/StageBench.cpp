@@ -44,14 +44,12 @@ void BM_StageFrame(benchmark::State& state) {
 
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i)
-        stage->InitializeGridObject(Engine::GameObject::Create("Piece")->AddComponent<MovingPiece>(), true);
+        stage->InitializeGridObject(Engine::GameObject::Create("GridObject")->AddComponent<MovingPiece>(), true);
     Engine::Application::Tick(1.0f / 60.0f);
 
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) Engine::Application::Tick(1.0f / 60.0f);
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    Bench::MeasureAllocations(state, [] { Engine::Application::Tick(1.0f / 60.0f); });
     state.SetItemsProcessed(state.iterations() * count);
+    gridObjects->DestroyAllRegisteredObjects();  // cleaned up, as the stage's end does
     Engine::Application::Reset();
 }
 BENCHMARK(BM_StageFrame)->Arg(200);

@@ -87,15 +87,8 @@ Tamsel::Input::TouchManager* BuildTouchBenchScene() {
 void BM_TouchManagerUpdateFiveMovingFingers(benchmark::State& state) {
     Tamsel::Input::TouchManager* manager = BuildTouchBenchScene();
     manager->UpdateTouchInput();
-    const auto before = Bench::AllocationCount();
-    std::int64_t frames = 0;
-    for (auto _ : state) {
-        manager->UpdateTouchInput();
-        ++frames;
-    }
+    Bench::MeasureAllocations(state, [&] { manager->UpdateTouchInput(); });
     benchmark::DoNotOptimize(manager->PreviousTouchHits().size());
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
     state.counters["claimers"] = static_cast<double>(manager->ActiveTouchHandlers().size());
     state.SetItemsProcessed(state.iterations() * kTouchBenchFingers);
     Engine::Application::Reset();
@@ -113,15 +106,11 @@ void BM_TouchManagerUpdateFiveTappingFingers(benchmark::State& state) {
         return out;
     };
     for (int warm = 0; warm < 2; ++warm, ++frames) manager->UpdateTouchInput(tap);
-    const auto before = Bench::AllocationCount();
-    const std::int64_t first = frames;
-    for (auto _ : state) {
+    Bench::MeasureAllocations(state, [&] {
         manager->UpdateTouchInput(tap);
         ++frames;
-    }
+    });
     benchmark::DoNotOptimize(manager->TouchHits().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(Bench::AllocationCount() - before) /
-                                         static_cast<double>(std::max<std::int64_t>(frames - first, 1));
     state.SetItemsProcessed(state.iterations() * kTouchBenchFingers);
     Engine::Application::Reset();
 }

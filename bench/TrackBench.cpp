@@ -99,14 +99,8 @@ void BM_MoveByStepAlongA200PathChain(benchmark::State& state) {
     car->InitPosition(Engine::GameObject::Find("Chord0")->GetComponent<TrackPath>(), corner(0));
     // One lap first: each path fills its anchor cache on its first search.
     for (int i = 0; i < 3000; ++i) car->MoveBy(0.5f);
-    const auto before = Bench::AllocationCount();
-    std::int64_t steps = 0;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(car->MoveBy(0.5f));
-        ++steps;
-    }
-    state.counters["allocs_per_step"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(steps, 1));
+    Bench::MeasureAllocations(
+        state, [&] { benchmark::DoNotOptimize(car->MoveBy(0.5f)); }, "allocs_per_step");
     state.counters["on_track"] = car->CurrentTrackPath() != nullptr ? 1.0 : 0.0;
     state.SetItemsProcessed(state.iterations());
     Engine::Application::Reset();

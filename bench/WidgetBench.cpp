@@ -34,14 +34,7 @@ void BM_HundredPanelsSlideOneFrame(benchmark::State& state) {
     for (UIPanel* panel : panels) panel->Hide(false, true, false);
     for (int frame = 0; frame < 3; ++frame) Engine::Application::Tick(1.0f / 60.0f);  // the slides step
 
-    std::int64_t frames = 0;
-    const auto before = Bench::AllocationCount();
-    for (auto _ : state) {
-        Engine::Application::Tick(1.0f / 60.0f);
-        ++frames;
-    }
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(std::max<std::int64_t>(frames, 1));
+    Bench::MeasureAllocations(state, [] { Engine::Application::Tick(1.0f / 60.0f); });
     benchmark::DoNotOptimize(panels.front()->transform()->localPosition());
     state.SetItemsProcessed(state.iterations() * state.range(0));
     Engine::Application::Reset();
