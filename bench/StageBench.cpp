@@ -34,6 +34,7 @@ void BM_StageFrame(benchmark::State& state) {
     auto* gridObjects = root->AddComponent<GridObjectManager>();
     auto* context = root->AddComponent<RacingModeContext>();
     auto* wrapper = root->AddComponent<GameSceneContextWrapperService>();
+    context->SetUseEngineUpdate(false);  // the stage drives it, as in the game's scenes
     wrapper->SetGameSceneContext(context);
     list->AddSerializedService(gridObjects);
     list->AddSerializedService(wrapper);
