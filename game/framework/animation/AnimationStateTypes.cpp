@@ -1,0 +1,34 @@
+#include "game/framework/animation/AnimationStateTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/animation/StateMachineBehaviour.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/framework/animation/AnimationStateBehaviour.h"
+#include "game/framework/animation/AnimationUpdaters.h"
+#include "game/framework/animation/LoopStateBehaviours.h"
+#include "game/framework/animation/LoopableStateBehaviour.h"
+#include "game/framework/animation/ParameterSelectors.h"
+
+namespace KOVA::Animation {
+
+void RegisterAnimationStateTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<LoopableStateBehaviour, Engine::StateMachineBehaviour>(
+        "KOVA.Animation.LoopableStateBehaviour");
+    TypeRegistry::Register<AnimationStateBehaviour, LoopableStateBehaviour>("KOVA.Animation.AnimationStateBehaviour");
+    TypeRegistry::Register<TriggerAnimationAfterLoopCount, LoopableStateBehaviour>(
+        "KOVA.Animation.TriggerAnimationAfterLoopCount");
+    TypeRegistry::Register<AnimationPlaySFXOnThreshold, LoopableStateBehaviour>(
+        "KOVA.Animation.AnimationPlaySFXOnThreshold");
+    TypeRegistry::Register<ParameterSelector, Engine::StateMachineBehaviour>("KOVA.Animation.ParameterSelector");
+    TypeRegistry::Register<RandomFloatParameterSelector, Engine::StateMachineBehaviour>(
+        "KOVA.Animation.RandomFloatParameterSelector");
+    TypeRegistry::Register<RandomAnimationSelector, Engine::StateMachineBehaviour>(
+        "KOVA.Animation.RandomAnimationSelector");
+    TypeRegistry::Register<AnimationOffsetter, Engine::Behaviour>("KOVA.Animation.AnimationOffsetter");
+    TypeRegistry::Register<AnimationUpdater, Engine::Behaviour>("KOVA.Animation.AnimationUpdater");
+    TypeRegistry::Register<RunningAnimationUpdater, AnimationUpdater>("KOVA.Animation.RunningAnimationUpdater");
+}
+
+}  // namespace KOVA::Animation
