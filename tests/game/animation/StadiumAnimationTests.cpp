@@ -11,6 +11,7 @@
 #include "engine/animation/StateMachineBehaviour.h"
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/GameAnimationTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/animation/StadiumAnimationBehaviours.h"
 #include "game/framework/animation/AnimationStateTypes.h"
 #include "game/stadium/StadiumCharacters.h"
@@ -43,6 +44,7 @@ class GameAnimationTest : public AnimationStateTesting::AnimationStateTest {
 protected:
     void SetUp() override {
         AnimationStateTest::SetUp();
+        Tamsel::Racing::RegisterGameAudioTypes();
         Tamsel::Racing::RegisterGameAnimationTypes();
     }
     void TearDown() override {
