@@ -3,11 +3,50 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/extensions/IListExtensions.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/rendering/VFXHandler.h"
 
 namespace Tamsel {
+
+void ParticleProviderTriggerAnimationEvent::Awake() {
+    Engine::MessageTable::Register(this, kMessageName, [this] { TriggerParticleSystem(); });
+}
+
+void ParticleProviderTriggerAnimationEvent::OnDestroy() { Engine::MessageTable::UnregisterAll(this); }
+
+void ParticleProviderTriggerAnimationEvent::TriggerParticleSystem() {
+    using Racing::RacingServices;
+    if (_playOnlyInRace) {
+        // Puzzle contexts derive from the builder's, so they count too.
+        auto* wrapper = RacingServices::Get<Racing::GameSceneContextWrapperService>();
+        if (wrapper != nullptr && wrapper->GetGameSceneContext<Racing::BuilderModeContext>() != nullptr) return;
+    }
+    auto* effects = RacingServices::Get<Racing::VFXHandler>();
+    Racing::ParticleProvider* provider = effects != nullptr ? effects->GetParticleProvider() : nullptr;
+    if (provider == nullptr || _particleSystemKey.empty()) return;
+    Engine::ParticleSystem* effect = provider->GetParticleSystem(_particleSystemKey, -1);
+    if (effect == nullptr) return;
+    if (!_particleAnchor) _particleAnchor = transform();
+    Engine::Transform* anchor = _particleAnchor.get();
+    Engine::Transform* node = effect->transform();
+    node->SetPositionAndRotation(anchor->position(), anchor->rotation());
+    node->setLocalScale(anchor->localScale());
+    effect->Play();
+}
+
+void ParticleProviderTriggerAnimationEvent::DescribeFields(
+    Engine::FieldTable<ParticleProviderTriggerAnimationEvent>& f) {
+    f.Field("_particleSystemKey", &ParticleProviderTriggerAnimationEvent::_particleSystemKey);
+    f.Field("_particleAnchor", &ParticleProviderTriggerAnimationEvent::_particleAnchor);
+    f.Field("_playOnlyInRace", &ParticleProviderTriggerAnimationEvent::_playOnlyInRace);
+}
 
 void BezierPathObjectLoop::Update() { Step(Engine::Time::deltaTime()); }
 

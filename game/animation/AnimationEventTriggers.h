@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -13,6 +14,25 @@
 #include "game/tracks/BezierPathObject.h"
 
 namespace Tamsel {
+
+/// Plays a pooled particle effect of the scene's effects service at its
+/// anchor whenever it is enabled (or a clip calls TriggerParticleSystem);
+/// with _playOnlyInRace, nothing in a builder scene.
+class ParticleProviderTriggerAnimationEvent : public Engine::Behaviour {
+public:
+    static constexpr std::string_view kMessageName = "TriggerParticleSystem";
+
+    void Awake() override;
+    void OnEnable() override { TriggerParticleSystem(); }
+    void OnDestroy() override;
+    void TriggerParticleSystem();
+
+    std::string _particleSystemKey;
+    Engine::Ref<Engine::Transform> _particleAnchor;
+    bool _playOnlyInRace = false;
+
+    static void DescribeFields(Engine::FieldTable<ParticleProviderTriggerAnimationEvent>& f);
+};
 
 /// Follows its path and starts again from the beginning at the end.
 class BezierPathObjectLoop : public BezierPathObject {

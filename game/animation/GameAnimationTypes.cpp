@@ -16,6 +16,8 @@ void RegisterGameAnimationTypes() {
     TypeRegistry::Register<KOVA::Animation::AnimationPlaySFX, LoopableStateBehaviour>(
         "KOVA.Animation.AnimationPlaySFX");
     TypeRegistry::Register<RXN::AnimationPlay3DSFX, LoopableStateBehaviour>("RXN.AnimationPlay3DSFX");
+    TypeRegistry::Register<Tamsel::ParticleProviderTriggerAnimationEvent, Engine::Behaviour>(
+        "Tamsel.ParticleProviderTriggerAnimationEvent");
     TypeRegistry::Register<Tamsel::BezierPathObjectLoop, Engine::Behaviour>("Tamsel.BezierPathObjectLoop");
     TypeRegistry::Register<Trigger3DAudioAnimationEvent, Engine::Behaviour>(
         "Tamsel.Racing.Trigger3DAudioAnimationEvent");

@@ -9,11 +9,16 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/GameAnimationTypes.h"
-#include "game/audio/GameAudioTypes.h"
 #include "game/animation/StadiumAnimationBehaviours.h"
+#include "game/audio/GameAudioTypes.h"
+#include "game/builder/BuilderModeContext.h"
 #include "game/framework/animation/AnimationStateTypes.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/stadium/StadiumCharacters.h"
 #include "tests/game/framework/animation/AnimationStateTestSupport.h"
 
@@ -169,4 +174,39 @@ TEST_F(GameAnimationTest, ALoopingFollowerWrapsAtThePathEndAndHoldsOnAnEmptyPath
     const Engine::Vector3 held = mover->transform()->position();
     EXPECT_TRUE(std::isfinite(held.x) && std::isfinite(held.y) && std::isfinite(held.z));
     EXPECT_FLOAT_EQ(held.x, 0.5f);
+}
+
+TEST_F(GameAnimationTest, APooledEffectPlaysAtTheAnchorButNotInABuilderSceneWhenRaceOnly) {
+    using Tamsel::Racing::RacingServices;
+    Engine::GameObject* services = Engine::GameObject::Create("Services");
+    auto* effects = services->AddComponent<Tamsel::Racing::VFXHandler>();
+    RacingServices::Set(effects);
+    Engine::GameObject* puffObject = Engine::GameObject::Create("Puff");
+    auto* puff = puffObject->AddComponent<Engine::ParticleSystem>();
+    puff->Stop();
+    effects->GetParticleProvider()->AddParticleSystem("Puff", puff);
+
+    Engine::GameObject* emitter = Engine::GameObject::Create("Emitter");
+    emitter->SetActive(false);
+    emitter->transform()->setPosition({3.0f, 1.0f, 2.0f});
+    auto* trigger = emitter->AddComponent<Tamsel::ParticleProviderTriggerAnimationEvent>();
+    trigger->_particleSystemKey = "Puff";
+    trigger->_playOnlyInRace = true;
+
+    // A builder scene: nothing plays.
+    auto* wrapper = services->AddComponent<Tamsel::Racing::GameSceneContextWrapperService>();
+    auto* builder = services->AddComponent<Tamsel::Racing::BuilderModeContext>();
+    wrapper->SetGameSceneContext(builder);
+    RacingServices::Set(wrapper);
+    emitter->SetActive(true);
+    EXPECT_FALSE(puff->isPlaying());
+    emitter->SetActive(false);
+
+    // Elsewhere it plays at the anchor (its own node when none is set).
+    wrapper->SetGameSceneContext(nullptr);
+    emitter->SetActive(true);
+    EXPECT_TRUE(puff->isPlaying());
+    EXPECT_EQ(trigger->_particleAnchor.get(), emitter->transform());
+    EXPECT_NEAR(puffObject->transform()->position().x, 3.0f, 1e-5f);
+    RacingServices::Clear();
 }
