@@ -12,9 +12,11 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/framework/animation/BaggedCharacter.h"
 #include "game/framework/animation/Flipper.h"
+#include "game/framework/animation/PeriodicPlayParticles.h"
 #include "game/framework/animation/RXTimedPulse.h"
 #include "tests/game/framework/animation/AnimationStateTestSupport.h"
 
@@ -156,4 +158,26 @@ TEST_F(AnimationStateTest, ThePulseKeepsOrSetsItsCooldownAndReturnsToUnitScale) 
     Frames(12, 0.1f);  // the pulse takes 1 s
     EXPECT_NEAR(go->transform()->localScale().x, 1.0f, 1e-4f);
     EXPECT_TRUE(pulse->PulseTimer().IsStarted()) << "the cooldown started again";
+}
+
+TEST_F(AnimationStateTest, PeriodicParticlesReplayEveryWaitingTime) {
+    Engine::GameObject* effectObject = Engine::GameObject::Create("Snow");
+    auto* snow = effectObject->AddComponent<Engine::ParticleSystem>();
+    snow->Stop();
+    Engine::GameObject* go = Engine::GameObject::Create("Menu");
+    auto* periodic = go->AddComponent<RXMainMenu::Seasonal::PeriodicPlayParticles>();
+    periodic->particles.emplace_back(snow);
+    periodic->waitingTime = 1.0f;
+    std::vector<int> playedAt;
+    for (int frame = 1; frame <= 25; ++frame) {
+        Frame(0.1f);
+        if (snow->isPlaying()) {
+            playedAt.push_back(frame);
+            snow->Stop();
+        }
+    }
+    ASSERT_GE(playedAt.size(), 2u) << "not at start without playOnStart, then once a second";
+    EXPECT_NEAR(playedAt[1] - playedAt[0], 10, 1);
+    Engine::Object::Destroy(go);
+    Frame(0.1f);
 }
