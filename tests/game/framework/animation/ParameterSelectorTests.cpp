@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "framework/audio/AudioManager.h"
 #include "game/framework/animation/AnimationUpdaters.h"
 #include "game/framework/animation/LoopStateBehaviours.h"
 #include "game/framework/animation/ParameterSelectors.h"
@@ -146,4 +147,29 @@ TEST_F(AnimationStateTest, TheRunningUpdaterMeasuresSpeedOnlyOverPositiveFrameTi
     EXPECT_FLOAT_EQ(animator->GetFloat("RunSpeed"), 0.0f);
     updater->ReassignAnimator(nullptr, replacement);
     EXPECT_EQ(updater->Animator(), replacement);
+}
+
+TEST_F(AnimationStateTest, AThresholdSoundPlaysOncePerLoopOrOnceForTheAnimatorsLife) {
+    Animator* animator = MakeAnimator();
+    Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
+    ASSERT_NE(audio, nullptr);
+    const auto played = [&] { return audio->PlayedSounds().size(); };
+    const json fields = {{"m_RandomSFX", {"RXNA_UI_ButtonDown"}}, {"m_RandomSFXPlayOnAnimationTreshhold", 0.5}};
+
+    auto once = Make<KOVA::Animation::AnimationPlaySFXOnThreshold>("AnimationPlaySFXOnThreshold", fields);
+    audio->ClearPlayedSounds();
+    once->OnStateEnter(*animator, StateInfo(0.0f), 0);
+    for (float t : {0.3f, 0.6f, 0.9f, 1.2f, 1.7f}) once->OnStateUpdate(*animator, StateInfo(t), 0);
+    once->OnStateEnter(*animator, StateInfo(0.0f), 0);
+    once->OnStateUpdate(*animator, StateInfo(0.8f), 0);
+    EXPECT_EQ(played(), 1u) << "without every-loop: once for the animator's life";
+
+    json everyLoop = fields;
+    everyLoop["m_PlayRandomSFXEveryLoop"] = true;
+    auto each = Make<KOVA::Animation::AnimationPlaySFXOnThreshold>("AnimationPlaySFXOnThreshold", everyLoop);
+    audio->ClearPlayedSounds();
+    each->OnStateEnter(*animator, StateInfo(0.0f), 0);
+    // 0.4 -> 1.2 skips the threshold of the first loop: it plays at the loop point.
+    for (float t : {0.3f, 0.4f, 1.2f, 1.6f, 1.9f}) each->OnStateUpdate(*animator, StateInfo(t), 0);
+    EXPECT_EQ(played(), 2u);
 }
