@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/definitions/DefinitionTypes.h"
 #include "game/framework/effects/EffectTypes.h"
@@ -54,6 +55,7 @@ void RegisterGameFrameworkTypes() {
     RegisterDefinitionTypes();
     // World-space panels, transform animators and particle utilities.
     RegisterTransformAnimatorTypes();
+    KOVA::Animation::RegisterAnimationStateTypes();
     // Swipes.
     RegisterSwipeTypes();
     // Sprite, material and screen effects, and the sprite channel of sequences.

@@ -8,6 +8,7 @@
 #include "engine/Event.h"
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/rendering/ParticleProvider.h"
 
 namespace Tamsel::Racing {
 
@@ -27,11 +28,15 @@ public:
     Tamsel::Event<>& OnGameStarted() { return m_OnGameStarted; }
     Tamsel::Event<>& OnTrackConnectionsUpdated() { return m_OnTrackConnectionsUpdated; }
 
+    /// The pooled particle effects.
+    ParticleProvider* GetParticleProvider() { return &m_ParticleProvider; }
+
     static void DescribeFields(Engine::FieldTable<VFXHandler>&) {}
 
 private:
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
+    ParticleProvider m_ParticleProvider;
 };
 
 }  // namespace Tamsel::Racing

@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/TrackTypes.h"
+#include "game/animation/GameAnimationTypes.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/racing/RacingModeContext.h"
@@ -28,6 +29,8 @@ void RegisterGameStageTypes() {
     // The track package (paths, anchors, followers) and the game's track settings asset.
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
     TrackConfigValues::RegisterType();
+    // The animation behaviours over sounds, stadium characters and track paths.
+    RegisterGameAnimationTypes();
 }
 
 }  // namespace Tamsel::Racing
