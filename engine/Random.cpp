@@ -39,10 +39,11 @@ int RandomGenerator::Range(int min, int max) {
     if (min > max) {
         // The engine's rule: a reversed range picks in (max, min].
         std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(min) - max);
-        return min - static_cast<int>(NextUInt() % span);
+        return static_cast<int>(static_cast<std::int64_t>(min) - NextUInt() % span);
     }
+    // In 64 bits: the whole int range spans more than an int holds.
     std::uint32_t span = static_cast<std::uint32_t>(static_cast<std::int64_t>(max) - min);
-    return min + static_cast<int>(NextUInt() % span);
+    return static_cast<int>(static_cast<std::int64_t>(min) + NextUInt() % span);
 }
 
 Vector2 RandomGenerator::insideUnitCircle() {

@@ -1,3 +1,4 @@
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,17 @@ TEST(RandomTest, RangesFollowTheEngineRules) {
     }
     EXPECT_TRUE(sawMin);
     EXPECT_EQ(generator.Range(5, 5), 5);
+    // The widest ranges, both ways round, stay inside without overflowing.
+    bool sawNegative = false, sawPositive = false;
+    for (int i = 0; i < 200; ++i) {
+        const int wide = generator.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+        EXPECT_LT(wide, std::numeric_limits<int>::max());
+        sawNegative |= wide < 0;
+        sawPositive |= wide > 0;
+        EXPECT_GT(generator.Range(std::numeric_limits<int>::max(), std::numeric_limits<int>::min()),
+                  std::numeric_limits<int>::min());
+    }
+    EXPECT_TRUE(sawNegative && sawPositive);
     Engine::RandomGenerator a(7), b(7);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt()) << "one seed, one sequence";
 }
