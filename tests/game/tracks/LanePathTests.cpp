@@ -14,12 +14,6 @@ using Tamsel::Types::MinMaxFloat;
 
 constexpr float kLaneOffset = DoublePathGenerator::TRACK_OFFSET;
 
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
-
 using LanePathTest = RoadPieceTest;
 
 TEST_F(LanePathTest, AStraightsLanesRunBesideItsBasePathWithAnchorsAndConnectingAnchors) {

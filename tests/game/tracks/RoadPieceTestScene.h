@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "engine/GameObject.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
@@ -24,6 +26,13 @@ using namespace Tamsel::Racing;
 using Engine::Vector3;
 using Tamsel::Gameplay::Tracks::Track::TrackController;
 using Tamsel::Gameplay::Tracks::Track::TrackPath;
+
+/// Componentwise nearness of two points or directions.
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
 
 class RoadPieceTest : public GridTesting::GridTest {
 protected:
