@@ -292,6 +292,12 @@ void TrackPieceComponent::StitchTrackPaths(const TrackAnchor* anchor, const Trac
     AppendPathIdOnce(y->ConnectingPaths, x->ID);
 }
 
+void TrackPieceComponent::StitchStartAnchors() {
+    const std::vector<Engine::Ref<ConnectingAnchor>> anchors = m_Anchors;
+    for (const auto& anchor : anchors)
+        if (anchor && IsStartAnchor(anchor->GetTrackAnchor())) TryTrackStitching(anchor.get(), true, false);
+}
+
 void TrackPieceComponent::StitchToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType) {
     const TrackPath* lane = GetTrackPathByLaneType(laneType);
     for (const auto& anchor : m_Anchors) {

@@ -180,6 +180,10 @@ public:
     void TryTrackStitching(ConnectingAnchor* anchor, bool assignThis, bool assignOther);
     void StitchTrackPieces(ConnectingAnchor* anchor, TrackPieceComponent* other, bool assignThis, bool assignOther);
     static void StitchTrackPaths(const TrackAnchor* anchor, const TrackAnchor* otherAnchor);
+    /// Stitches this piece's start anchors afresh, assigning only this piece's
+    /// connections (a finish line standing on the piece). Cutting the race
+    /// path's trimmed pieces off comes with the race validation.
+    void StitchStartAnchors();
     void StitchToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
     void StitchStartAnchorToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
     /// Whether another piece may stitch to one of this piece's anchors.

@@ -126,6 +126,17 @@ TEST_F(TrackPieceComponentTest, TheFlaggedStartOfABackwardsLastPieceStitches) {
     EXPECT_TRUE(Linked(LaneA(before), LaneA(last)));
 }
 
+TEST_F(TrackPieceComponentTest, RestitchingTheStartAnchorsAssignsOnlyThePiecesOwnConnection) {
+    TrackPieceComponent* before = Place("1x1_Straight", 3, 2);
+    TrackPieceComponent* piece = Place("1x1_Straight", 3, 3);
+    piece->DetachTrackPiece();
+    ASSERT_EQ(before->GetTrackPieceConnection(false), nullptr);
+    piece->StitchStartAnchors();
+    EXPECT_TRUE(Linked(LaneA(before), LaneA(piece)));
+    EXPECT_EQ(piece->GetTrackPieceConnection(true), before);
+    EXPECT_EQ(before->GetTrackPieceConnection(false), nullptr);
+}
+
 TEST_F(TrackPieceComponentTest, PlacingTwiceAddsNoDuplicateIds) {
     TrackPieceComponent* first = Place("1x1_Straight", 2, 2);
     TrackPieceComponent* second = Place("1x1_Straight", 2, 3);
