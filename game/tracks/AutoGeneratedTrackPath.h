@@ -72,6 +72,10 @@ public:
                     std::vector<Engine::Vector2> doNotAttachSections,
                     std::vector<Engine::Vector2> doNotChangeLanesSections);
 
+    /// Samples the path once and keeps the samples for good (an authored
+    /// base path of this type, so that its copies sample no curve either).
+    void FreezeSamples();
+
     void PreCalculatePoints() override;
     void UpdateLength() override;
 
