@@ -1,5 +1,5 @@
-// A track connection point as the grid sees it: the anchor itself (a track
-// component the grid never looks into) and the transform whose forward
+// A track connection point as the grid sees it: the anchor itself (the track
+// package's anchor, which the grid never looks into) and the transform whose forward
 // vector points out of its piece. Track pieces hand these to their grid
 // object, which caches them on the tiles they touch.
 #pragma once
@@ -7,9 +7,13 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
+namespace Tamsel::Gameplay::Tracks::Track {
+class TrackAnchor;
+}
+
 namespace Tamsel::Racing {
 
-class TrackAnchor;
+using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
 
 struct TrackAnchorLink {
     Engine::Ref<TrackAnchor> anchor;                // the track's anchor

@@ -20,8 +20,7 @@
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
-#include "game/tracks/TrackAnchor.h"
-#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/TrackPieceTypes.h"
 #include "game/vehicles/GameContextProperties.h"
 
 namespace Tamsel::Racing {
@@ -46,8 +45,7 @@ void RegisterStageTypes() {
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
     TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
-    TypeRegistry::Register<TrackAnchor, Engine::Behaviour>("Tamsel.Racing.TrackAnchor");
-    TypeRegistry::Register<TrackPieceComponent, GridObjectComponent>("Tamsel.Racing.TrackPieceComponent");
+    RegisterTrackPieceTypes();
 
     TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");

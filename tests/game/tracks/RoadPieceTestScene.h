@@ -1,0 +1,89 @@
+// Road pieces on a grid built in code: the grid of the grid tests, the
+// track and road types registered, and pieces copied from their templates
+// (lanes generated on the template) and placed by tile and heading.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/content/Instantiate.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/tracks/TrackTypes.h"
+#include "framework/tracks/track/TrackController.h"
+#include "game/grid/GridObject.h"
+#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/TrackPieceTemplates.h"
+#include "game/tracks/TrackPieceTypes.h"
+#include "tests/game/grid/GridTestScene.h"
+
+namespace RoadTesting {
+
+using namespace Tamsel::Racing;
+using Engine::Vector3;
+using Tamsel::Gameplay::Tracks::Track::TrackController;
+using Tamsel::Gameplay::Tracks::Track::TrackPath;
+
+/// Componentwise nearness of two points or directions.
+inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+    EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+class RoadPieceTest : public GridTesting::GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+        RegisterTrackPieceTypes();
+        Engine::TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
+    }
+
+    void TearDown() override {
+        for (const auto& gridObject : made)
+            if (gridObject) gridObject->CleanUp();
+        GridTest::TearDown();
+    }
+
+    /// The world centre of tile (column, row); tile (0, 0) is at the origin.
+    static Vector3 TileAtCell(int column, int row) { return {10.0f * float(column), 0.0f, 10.0f * float(row)}; }
+
+    /// A copy of a road piece's template, initialised, not on the grid.
+    TrackPieceComponent* MakeRoadPiece(const std::string& item, float yaw = 0.0f) {
+        Engine::GameObject* road = TrackPieceTemplates::LoadItem(item);
+        if (road == nullptr) return nullptr;
+        Engine::GameObject* copy = Engine::Instantiate(road);
+        copy->transform()->setEulerAngles({0.0f, yaw, 0.0f});
+        auto* gridObject = copy->GetComponent<GridObject>();
+        gridObject->Initialize(nullptr, false);
+        made.emplace_back(gridObject);
+        return copy->GetComponent<TrackPieceComponent>();
+    }
+
+    /// A road piece placed with the centre cell of its footprint on the tile (column, row).
+    TrackPieceComponent* Place(const std::string& item, int column, int row, float yaw = 0.0f) {
+        TrackPieceComponent* piece = MakeRoadPiece(item, yaw);
+        if (piece == nullptr) return nullptr;
+        piece->OwnerGridObject()->AttachToTile(handler->GetTileFromWorldPosition(TileAtCell(column, row)), false);
+        return piece;
+    }
+
+    static void Remove(TrackPieceComponent* piece) { piece->OwnerGridObject()->DetachFromGrid(); }
+
+    static TrackPath* LaneA(const TrackPieceComponent* piece) { return piece->PathGenerator()->LeftPath(); }
+    static TrackPath* LaneB(const TrackPieceComponent* piece) { return piece->PathGenerator()->RightPath(); }
+    static TrackPath* LaneC(const TrackPieceComponent* piece) { return piece->PathGenerator()->CenterPath(); }
+
+    static bool Links(const TrackPath* from, const TrackPath* to) {
+        return std::count(from->ConnectingPaths.begin(), from->ConnectingPaths.end(), to->ID) == 1;
+    }
+    static bool Linked(const TrackPath* a, const TrackPath* b) { return Links(a, b) && Links(b, a); }
+
+    std::vector<Engine::Ref<GridObject>> made;  // cleaned up before the scene goes
+};
+
+}  // namespace RoadTesting
