@@ -2,12 +2,13 @@
 // Stand-in: the particle pools and the grid texture.
 // It holds only what the stage relies on so far: it tells the grid-texture
 // handler, when one listens, that the game started and that the track's
-// connection visuals need an update.
+// connection visuals need an update, and holds the scene's effects pool.
 #pragma once
 
 #include "engine/Event.h"
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/rendering/ParticleProvider.h"
 
 namespace Tamsel::Racing {
 
@@ -27,9 +28,13 @@ public:
     Tamsel::Event<>& OnGameStarted() { return m_OnGameStarted; }
     Tamsel::Event<>& OnTrackConnectionsUpdated() { return m_OnTrackConnectionsUpdated; }
 
+    /// The scene's effects pool.
+    ParticleProvider& GetParticleProvider() { return m_ParticleProvider; }
+
     static void DescribeFields(Engine::FieldTable<VFXHandler>&) {}
 
 private:
+    ParticleProvider m_ParticleProvider;
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
 };
