@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/motion/Ease.h"
@@ -63,6 +64,22 @@ void GridObjectManager::Initialize() {
         m_SnappingGridObjectContainer = MakeGridObjectContainer(transform(), SNAPPING_CONTAINER_NAME);
     if (m_FreeFormGridObjectContainer.get() == nullptr)
         m_FreeFormGridObjectContainer = MakeGridObjectContainer(transform(), FREE_FORM_CONTAINER_NAME);
+    EnsureContext();
+    if (GridObjectManagerContext* context = m_Context.get(); context != nullptr && !context->IsInitialized()) {
+        using Action = GridObjectManagerContext::GridObjectAction;
+        ParameterDictionary parameters;
+        parameters.emplace(std::string(GridObjectManagerContext::TOUCH_BEGAN_ACTION_KEY),
+                           Action([this](GridObject* o) { FireOnGridObjectTouchBeganCallback(o); }));
+        parameters.emplace(std::string(GridObjectManagerContext::TOUCH_MOVED_ACTION_KEY),
+                           Action([this](GridObject* o) { FireOnGridObjectTouchMovedCallback(o); }));
+        parameters.emplace(std::string(GridObjectManagerContext::TOUCH_ENDED_ACTION_KEY),
+                           Action([this](GridObject* o) { FireOnGridObjectTouchEndedCallback(o); }));
+        parameters.emplace(std::string(GridObjectManagerContext::SELECTED_ACTION_KEY),
+                           Action([this](GridObject* o) { FireOnGridObjectSelectedCallback(o); }));
+        parameters.emplace(std::string(GridObjectManagerContext::ROTATED_ACTION_KEY),
+                           Action([this](GridObject* o) { FireOnGridObjectRotatedCallback(o); }));
+        context->Initialize(parameters);
+    }
     if (m_EnableDeletedCache) {
         m_GridObjectsInDeleteCache.clear();
         if (m_DeletedCacheGridObjectContainer.get() == nullptr) {
@@ -72,7 +89,30 @@ void GridObjectManager::Initialize() {
     }
 }
 
+void GridObjectManager::EnsureContext() {
+    if (m_Context.get() != nullptr) return;
+    // A scene without its own machine gets the standard one: idle first, then selected.
+    auto* node = Engine::GameObject::Create("GridObjectManagerContext", transform());
+    auto* idle = node->AddComponent<GridObjectManagerIdleState>();
+    idle->SetGridObjectManagerStateID(eGridObjectManagerStateID::IDLE);
+    auto* selected = node->AddComponent<GridObjectManagerSelectedState>();
+    selected->SetGridObjectManagerStateID(eGridObjectManagerStateID::SELECTED);
+    auto* context = node->AddComponent<GridObjectManagerContext>();
+    context->AddState(idle);
+    context->AddState(selected);
+    context->SetInitialState(idle);
+    m_Context = context;
+}
+
+void GridObjectManager::Update() {
+    if (m_DoManualUpdate) return;
+    if (GridObjectManagerContext* context = m_Context.get(); context != nullptr && context->IsInitialized())
+        context->UpdateContext(Engine::Time::deltaTime());
+}
+
 void GridObjectManager::CleanUp() {
+    if (GridObjectManagerContext* context = m_Context.get(); context != nullptr && context->IsInitialized())
+        context->Cleanup();
     m_SnappingGridObjects.clear();
     m_FreeformGridObjects.clear();
     m_UniqueObjectsDictionary.clear();
@@ -121,6 +161,7 @@ void GridObjectManager::UnregisterGridObject(GridObject* gridObject) {
         HoldsGridObject(m_SnappingGridObjects, gridObject) || HoldsGridObject(m_FreeformGridObjects, gridObject);
     EraseGridObject(m_SnappingGridObjects, gridObject);
     EraseGridObject(m_FreeformGridObjects, gridObject);
+    if (GridObjectManagerContext* context = m_Context.get()) context->ClearGridObject(gridObject);
     if (gridObject->Attributes().IsUnique()) {
         auto found = m_UniqueObjectsDictionary.find(gridObject->ItemID());
         if (found != m_UniqueObjectsDictionary.end() && found->second.get() == gridObject)
@@ -337,11 +378,67 @@ bool GridObjectManager::UnregisterGridObjectFromDeleteCache(GridObject* gridObje
 
 // --- Touch and selection -------------------------------------------------------------
 
+void GridObjectManager::OnGridObjectTouchBegan(GridObject* gridObject) {
+    if (!m_DisableTouches && m_Context.get() != nullptr) m_Context->OnGridObjectTouchBegan(gridObject);
+}
+
+void GridObjectManager::OnGridObjectTouchMoved(GridObject* gridObject) {
+    if (!m_DisableTouches && m_Context.get() != nullptr) m_Context->OnGridObjectTouchMoved(gridObject);
+}
+
+void GridObjectManager::OnGridObjectTouchEnded(GridObject* gridObject) {
+    if (!m_DisableTouches && m_Context.get() != nullptr) m_Context->OnGridObjectTouchEnded(gridObject);
+}
+
+void GridObjectManager::ForceSelectedGridObject(GridObject* gridObject) {
+    GridObjectManagerContext* context = m_Context.get();
+    if (context == nullptr) return;
+    context->SetGridObjectSelected(gridObject);
+    context->SetState(eGridObjectManagerStateID::SELECTED);
+}
+
+void GridObjectManager::ForceDeselectGridObject() {
+    GridObjectManagerContext* context = m_Context.get();
+    if (context == nullptr) return;
+    context->SetState(eGridObjectManagerStateID::IDLE);
+    context->ForceDeselectGridObject();
+}
+
 void GridObjectManager::ForceDeselectGridObject(GridObject* gridObject, bool tryAttachObject,
-                                                bool /*triggerDeselectedCallback*/, bool /*cancelGridObjectTouch*/) {
-    if (gridObject == nullptr || !gridObject->IsSelected()) return;
-    gridObject->OnDeselected();
-    if (tryAttachObject) Grids::GridObjectPlacement::HandleGridObjectPlacement(gridObject);
+                                                bool triggerDeselectedCallback, bool cancelGridObjectTouch) {
+    GridObjectManagerContext* context = m_Context.get();
+    if (context == nullptr || !context->IsInitialized()) {
+        // No machine: only the object's own deselection.
+        if (gridObject != nullptr && gridObject->IsSelected()) gridObject->OnDeselected();
+        return;
+    }
+    context->SetState(eGridObjectManagerStateID::IDLE);
+    context->SetGridObjectDeselected(gridObject, tryAttachObject, triggerDeselectedCallback, cancelGridObjectTouch);
+}
+
+void GridObjectManager::ForceProcessLists() {
+    if (GridObjectManagerContext* context = m_Context.get()) context->ForceProcessLists();
+}
+
+void GridObjectManager::ClearGridObjectTouches(GridObject* gridObject) {
+    if (GridObjectManagerContext* context = m_Context.get()) context->ClearGridObject(gridObject);
+}
+
+void GridObjectManager::SnapDeselectingObjects() {
+    if (GridObjectManagerContext* context = m_Context.get()) context->SnapDeselectingObjects();
+}
+
+void GridObjectManager::RegisterToDeselectedBehaviour(IGridObjectTouchBehaviour* behaviour) {
+    if (GridObjectManagerContext* context = m_Context.get()) context->RegisterToDeselectedBehaviour(behaviour);
+}
+
+void GridObjectManager::UnregisterToDeselectedBehaviour(IGridObjectTouchBehaviour* behaviour) {
+    if (GridObjectManagerContext* context = m_Context.get()) context->UnregisterToDeselectedBehaviour(behaviour);
+}
+
+GridObject* GridObjectManager::SelectedGridObject() const {
+    const GridObjectManagerContext* context = m_Context.get();
+    return context != nullptr ? context->SelectedGridObject() : nullptr;
 }
 
 void GridObjectManager::SetGridObjectsIsHandlingTouches(bool value) {
@@ -354,6 +451,8 @@ void GridObjectManager::SetGridObjectsIsHandlingTouches(bool value) {
 
 void GridObjectManager::DescribeFields(Engine::FieldTable<GridObjectManager>& fields) {
     fields.Field("EnableDeletedCache", &GridObjectManager::m_EnableDeletedCache);
+    fields.Field("m_Context", &GridObjectManager::m_Context);
+    fields.Field("m_DoManualUpdate", &GridObjectManager::m_DoManualUpdate);
 }
 
 }  // namespace Tamsel::Racing

@@ -21,6 +21,7 @@
 #include "engine/motion/Tween.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManagerContext.h"
 
 namespace Engine {
 class Transform;
@@ -119,9 +120,28 @@ public:
     // --- Touch and selection
     bool DisableTouches() const { return m_DisableTouches; }
     void SetDisableTouches(bool value) { m_DisableTouches = value; }
-    /// Ends the selection of the object (placing it when asked).
+    /// Queue a touch report for the selection state machine; dropped while touches are disabled.
+    void OnGridObjectTouchBegan(GridObject* gridObject);
+    void OnGridObjectTouchMoved(GridObject* gridObject);
+    void OnGridObjectTouchEnded(GridObject* gridObject);
+    /// Selects the object, then the machine goes to "SELECTED".
+    void ForceSelectedGridObject(GridObject* gridObject);
+    /// The machine goes to "IDLE", then the selected object is deselected and placed.
+    void ForceDeselectGridObject();
+    /// The machine goes to "IDLE", then the object is deselected with these options.
     void ForceDeselectGridObject(GridObject* gridObject, bool tryAttachObject, bool triggerDeselectedCallback,
                                  bool cancelGridObjectTouch);
+    void ForceProcessLists();
+    void ClearGridObjectTouches(GridObject* gridObject);
+    void SnapDeselectingObjects();
+    void RegisterToDeselectedBehaviour(IGridObjectTouchBehaviour* behaviour);
+    void UnregisterToDeselectedBehaviour(IGridObjectTouchBehaviour* behaviour);
+    GridObject* SelectedGridObject() const;
+    /// The selection state machine; one with the two states is made when the scene sets none.
+    GridObjectManagerContext* Context() const { return m_Context.get(); }
+    void SetContext(GridObjectManagerContext* context) { m_Context = context; }
+    /// The owner drives the state machine itself (no engine update).
+    void SetDoManualUpdate(bool value) { m_DoManualUpdate = value; }
     /// Touch handling of every object not queued for destruction.
     void SetGridObjectsIsHandlingTouches(bool value);
 
@@ -154,6 +174,7 @@ public:
     static void DescribeFields(Engine::FieldTable<GridObjectManager>& fields);
 
 protected:
+    void Update() override;
     void OnDestroy() override;
 
 private:
@@ -162,6 +183,9 @@ private:
     void HandleGridObjectDestruction(GridObject* gridObject);
     void OnDestructionTweenCompleted(GridObject* gridObject);
 
+    void EnsureContext();
+
+    Engine::Ref<GridObjectManagerContext> m_Context;
     std::unordered_map<std::string, Engine::Ref<GridObject>> m_UniqueObjectsDictionary;
     std::vector<Engine::Ref<GridObject>> m_FreeformGridObjects;
     std::vector<Engine::Ref<GridObject>> m_SnappingGridObjects;
@@ -169,6 +193,7 @@ private:
     std::vector<Engine::Ref<GridObject>> m_GridObjectsCurrentlyBeingDestroyed;
     std::vector<Engine::Ref<GridObject>> m_GridObjectsInDeleteCache;  // in parking order
     std::vector<Engine::Tweening::Tween> m_GridObjectDestructionTweeners;
+    bool m_DoManualUpdate = false;
     bool m_DisableTouches = false;
     Engine::Ref<Engine::Transform> m_SnappingGridObjectContainer;
     Engine::Ref<Engine::Transform> m_FreeFormGridObjectContainer;

@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectReplacementComponent.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
@@ -24,6 +25,12 @@ void RegisterGridTypes() {
         "Tamsel.Racing.Grids.GridObjectTouchHandler");
     TypeRegistry::Register<GridObjectReplacementComponent, GridObjectComponent>(
         "Tamsel.Racing.GridObjectReplacementComponent");
+    TypeRegistry::Register<GridObjectManagerContext, MachineContext>("Tamsel.Racing.GridObjectManagerContext");
+    TypeRegistry::Register<GridObjectManagerState, MachineState>("Tamsel.Racing.GridObjectManagerState");
+    TypeRegistry::Register<GridObjectManagerIdleState, GridObjectManagerState>(
+        "Tamsel.Racing.GridObjectManagerIdleState");
+    TypeRegistry::Register<GridObjectManagerSelectedState, GridObjectManagerState>(
+        "Tamsel.Racing.GridObjectManagerSelectedState");
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
