@@ -1,6 +1,6 @@
-// A piece's replacement records (a grid-object component of its template):
-// what it leaves behind when a newly placed piece replaces it.
+// A piece's replacement records: what it leaves behind when replaced.
 // Stand-in: the track pieces' own data groups and their anchors in the templates.
+// A grid-object component of the piece's template.
 // Each record names the object to create, the tile it goes on and the way it
 // faces; a record with an anchor is refreshed whenever the piece is placed,
 // and every record is handed to the scene's replacement handler when the
