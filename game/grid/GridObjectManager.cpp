@@ -136,8 +136,10 @@ void GridObjectManager::OnDestroy() { CleanUp(); }
 void GridObjectManager::RegisterGridObject(GridObject* gridObject) {
     if (gridObject == nullptr) return;
     auto& list = gridObject->IsFreeForm() ? m_FreeformGridObjects : m_SnappingGridObjects;
-    if (!HoldsGridObject(list, gridObject)) list.emplace_back(gridObject);
     ParentGridObject(gridObject);
+    // Registered already: counted and announced once only.
+    if (HoldsGridObject(list, gridObject)) return;
+    list.emplace_back(gridObject);
 
     const Engine::Ref<GridObject> alive(gridObject);
     if (gridObject->Attributes().IsUnique()) {

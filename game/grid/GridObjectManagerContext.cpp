@@ -24,27 +24,27 @@ namespace {
 
 constexpr std::size_t kTouchListCapacity = 20;
 
-void RemoveTouchReport(std::vector<Engine::Ref<GridObject>>& list, const GridObject* gridObject) {
+void RemoveGridObjectTouchReport(std::vector<Engine::Ref<GridObject>>& list, const GridObject* gridObject) {
     std::erase_if(list, [gridObject](const auto& ref) { return ref.get() == gridObject; });
 }
 
-void AddTouchReport(std::vector<Engine::Ref<GridObject>>& list, GridObject* gridObject) {
+void AddGridObjectTouchReport(std::vector<Engine::Ref<GridObject>>& list, GridObject* gridObject) {
     if (std::none_of(list.begin(), list.end(), [gridObject](const auto& ref) { return ref.get() == gridObject; }))
         list.emplace_back(gridObject);
 }
 
 /// Drops the animations that ended, so the lists hold only running ones.
-void DropFinishedTweens(std::vector<Engine::Tweening::Tween>& tweens) {
+void DropFinishedSelectionTweens(std::vector<Engine::Tweening::Tween>& tweens) {
     std::erase_if(tweens, [](const Engine::Tweening::Tween& tween) { return !tween.IsActive(); });
 }
 
-Engine::Tweening::Tween MoveToHeight(GridObject* gridObject, float height) {
+Engine::Tweening::Tween TweenGridObjectHeight(GridObject* gridObject, float height) {
     return Engine::Tweening::DOMoveY(gridObject->transform(), height,
                                      GridObjectManagerContext::HEIGHT_MOVEMENT_DURATION)
         .SetEase(Engine::Tweening::Ease::OutExpo);
 }
 
-void SetHeight(GridObject* gridObject, float height) {
+void SetGridObjectHeight(GridObject* gridObject, float height) {
     Engine::Vector3 position = gridObject->transform()->position();
     position.y = height;
     gridObject->transform()->setPosition(position);
@@ -179,29 +179,29 @@ GridObjectManagerState* GridObjectManagerContext::CurrentGridObjectManagerState(
 
 void GridObjectManagerContext::OnGridObjectTouchBegan(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    RemoveTouchReport(m_TouchMovedGridObjects, gridObject);
-    RemoveTouchReport(m_TouchEndedGridObjects, gridObject);
-    AddTouchReport(m_TouchBeganGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchMovedGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchEndedGridObjects, gridObject);
+    AddGridObjectTouchReport(m_TouchBeganGridObjects, gridObject);
 }
 
 void GridObjectManagerContext::OnGridObjectTouchMoved(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    RemoveTouchReport(m_TouchBeganGridObjects, gridObject);
-    RemoveTouchReport(m_TouchEndedGridObjects, gridObject);
-    AddTouchReport(m_TouchMovedGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchBeganGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchEndedGridObjects, gridObject);
+    AddGridObjectTouchReport(m_TouchMovedGridObjects, gridObject);
 }
 
 void GridObjectManagerContext::OnGridObjectTouchEnded(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    RemoveTouchReport(m_TouchBeganGridObjects, gridObject);
-    RemoveTouchReport(m_TouchMovedGridObjects, gridObject);
-    AddTouchReport(m_TouchEndedGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchBeganGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchMovedGridObjects, gridObject);
+    AddGridObjectTouchReport(m_TouchEndedGridObjects, gridObject);
 }
 
 void GridObjectManagerContext::ClearGridObject(GridObject* gridObject) {
-    RemoveTouchReport(m_TouchBeganGridObjects, gridObject);
-    RemoveTouchReport(m_TouchMovedGridObjects, gridObject);
-    RemoveTouchReport(m_TouchEndedGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchBeganGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchMovedGridObjects, gridObject);
+    RemoveGridObjectTouchReport(m_TouchEndedGridObjects, gridObject);
 }
 
 void GridObjectManagerContext::ProcessTouchBeganList() {
@@ -239,7 +239,7 @@ void GridObjectManagerContext::ProcessTouchEndedList() {
             // A placeholder whose object is still loading: it and every report
             // after it wait for a later frame.
             for (std::size_t k = 0; k < i; ++k)
-                RemoveTouchReport(m_TouchEndedGridObjects, m_ProcessingGridObjects[k].get());
+                RemoveGridObjectTouchReport(m_TouchEndedGridObjects, m_ProcessingGridObjects[k].get());
             std::erase_if(m_TouchEndedGridObjects, [](const auto& ref) { return ref.get() == nullptr; });
             m_ProcessingGridObjects.clear();
             return;
@@ -257,8 +257,8 @@ void GridObjectManagerContext::SetGridObjectSelected(GridObject* gridObject) {
     m_SelectedGridObject = gridObject;
     gridObject->OnSelected();
     if (GridHint* hint = RacingServices::Get<GridHint>()) hint->HandleHint(gridObject);
-    DropFinishedTweens(m_SelectedTweeners);
-    m_SelectedTweeners.push_back(MoveToHeight(gridObject, DRAG_HEIGHT));
+    DropFinishedSelectionTweens(m_SelectedTweeners);
+    m_SelectedTweeners.push_back(TweenGridObjectHeight(gridObject, DRAG_HEIGHT));
     if (m_OnGridObjectSelectedCallback) m_OnGridObjectSelectedCallback(gridObject);
     gridObject->OnGridObjectRotated().Add({this, &GridObjectManagerContext::OnSelectedGridObjectRotated});
     Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::PIECE_GRAB, gridObject,
@@ -271,7 +271,7 @@ void GridObjectManagerContext::SetGridObjectDeselected(GridObject* gridObject, b
     const Engine::Ref<GridObject> alive(gridObject);
     bool placed = false;
     if (tryPlaceObject) {
-        SetHeight(gridObject, DEFAULT_HEIGHT);
+        SetGridObjectHeight(gridObject, DEFAULT_HEIGHT);
         gridObject->OnDeselected();
         if (GridHint* hint = RacingServices::Get<GridHint>()) hint->StopHint();
         const bool taken = ProcessDeselectedTouchBehaviour(gridObject);
@@ -295,9 +295,9 @@ void GridObjectManagerContext::SetGridObjectDeselected(GridObject* gridObject, b
         const float endHeight = gridObject->PlacementStyle() != GridObject::ePlacementStyle::SNAP_TO_GRID
                                     ? gridObject->FreeFormAttachmentHeight()
                                     : gridObject->GridAnchor()->position().y;
-        SetHeight(gridObject, DRAG_HEIGHT);
-        DropFinishedTweens(m_DeselectedTweeners);
-        m_DeselectedTweeners.push_back(MoveToHeight(gridObject, endHeight));
+        SetGridObjectHeight(gridObject, DRAG_HEIGHT);
+        DropFinishedSelectionTweens(m_DeselectedTweeners);
+        m_DeselectedTweeners.push_back(TweenGridObjectHeight(gridObject, endHeight));
         gridObject->TryPlaySfxOnPlacement();
         Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::PIECE_IN_PLACE,
                                                     gridObject, eTerrainType::ASPHALT);

@@ -30,7 +30,7 @@ bool IsPlacementDestructible(GridObject* gridObject) {
     return container != nullptr && container->Attributes().IsDestructible();
 }
 
-Engine::Vector3 AnchorPosition(GridObject* gridObject) { return gridObject->GridAnchor()->position(); }
+Engine::Vector3 PlacementAnchorPosition(GridObject* gridObject) { return gridObject->GridAnchor()->position(); }
 
 /// The decorations found by the last trim; kept to reuse its storage.
 std::vector<GridObject*>& PlacementDecorationScratch() {
@@ -57,7 +57,7 @@ bool GridObjectPlacement::HandleGridObjectPlacement(GridObject* gridObject) {
         HandleOutOfBoundsPlacement(gridObject);
         return false;
     }
-    GridHandler* handler = GridHandlerAt(AnchorPosition(gridObject));
+    GridHandler* handler = GridHandlerAt(PlacementAnchorPosition(gridObject));
     if (CanPlaceGridObjectAtCurrentPosition(gridObject, handler)) {
         PlaceGridObjectOnGrid(gridObject, handler);
         if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>())
@@ -70,7 +70,7 @@ bool GridObjectPlacement::HandleGridObjectPlacement(GridObject* gridObject) {
 
 bool GridObjectPlacement::IsGridObjectOnGrid(GridObject* gridObject) {
     if (gridObject == nullptr) return false;
-    const GridHandler* handler = GridHandlerAt(AnchorPosition(gridObject));
+    const GridHandler* handler = GridHandlerAt(PlacementAnchorPosition(gridObject));
     if (handler == nullptr) return false;
     TrackGrid* footprint = gridObject->GetTrackGrid();
     if (footprint == nullptr) return true;
@@ -122,7 +122,7 @@ bool GridObjectPlacement::CanSnapToTile(GridObject* gridObject, Tile* tile) {
     if (occupant == gridObject) occupant = nullptr;  // the object's own cells do not block it
     bool ok = occupant == nullptr || IsPlacementDestructible(occupant);
     if (TrackGrid* footprint = gridObject->GetTrackGrid()) {
-        if (const GridHandler* handler = ClosestGridHandler(AnchorPosition(gridObject))) {
+        if (const GridHandler* handler = ClosestGridHandler(PlacementAnchorPosition(gridObject))) {
             const std::vector<Engine::Vector3>& cells = footprint->GetAllGridPositions();
             for (std::size_t k = 0; k < cells.size() && ok; ++k) {
                 const Tile* under = handler->GetTileFromWorldPosition(cells[k]);
@@ -139,7 +139,7 @@ bool GridObjectPlacement::CanSnapToTile(GridObject* gridObject, Tile* tile) {
 
 void GridObjectPlacement::PlaceGridObjectOnGrid(GridObject* gridObject, GridHandler* gridHandler) {
     if (gridObject == nullptr || gridHandler == nullptr) return;
-    Engine::Vector3 point = AnchorPosition(gridObject);
+    Engine::Vector3 point = PlacementAnchorPosition(gridObject);
     if (TrackGrid* footprint = gridObject->GetTrackGrid()) point = point - footprint->GetGridOffsetFromCenter();
     PlaceGridObjectOnTile(gridObject, gridHandler->GetTileFromWorldPosition(point));
 }
@@ -161,7 +161,7 @@ void GridObjectPlacement::PlaceGridObjectOnTile(GridObject* gridObject, Tile* ti
 void GridObjectPlacement::SnapToTile(GridObject* gridObject, Tile* tile) {
     if (gridObject == nullptr || tile == nullptr) return;
     TrackGrid* footprint = gridObject->GetTrackGrid();
-    GridHandler* handler = ClosestGridHandler(AnchorPosition(gridObject));
+    GridHandler* handler = ClosestGridHandler(PlacementAnchorPosition(gridObject));
     if (footprint == nullptr || handler == nullptr) {
         ReplaceGridObject(gridObject, tile);
     } else {
@@ -264,7 +264,7 @@ void GridObjectPlacement::TryPlayDestructionTweener(GridObject* gridObject) {
 
 bool GridObjectPlacement::TryPlaceWithoutFailure(GridObject* gridObject) {
     if (!IsGridObjectOnGrid(gridObject)) return false;
-    GridHandler* handler = GridHandlerAt(AnchorPosition(gridObject));
+    GridHandler* handler = GridHandlerAt(PlacementAnchorPosition(gridObject));
     if (!CanPlaceGridObjectAtCurrentPosition(gridObject, handler)) return false;
     PlaceGridObjectOnGrid(gridObject, handler);
     if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>())
