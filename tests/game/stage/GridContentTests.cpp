@@ -123,10 +123,18 @@ TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
                      .IsDestructible());
 }
 
-// The sand castle leaves a sand patch on the tile beside it when a piece is
+// The scene's selection machine; the sand castle leaves a sand patch on the tile beside it when a piece is
 // dropped over it; records left from before a drop are forgotten first.
 TEST_F(GridContentTest, AReplacedSandCastleLeavesItsSandPatchBesideIt) {
     OpenRaceScene();
+    // The scene's own selection machine, idle from the start.
+    const GridObjectManagerContext* context = RacingServices::Get<GridObjectManager>()->Context();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->transform()->parent(), RacingServices::Get<GridObjectManager>()->transform());
+    ASSERT_NE(context->CurrentState(), nullptr);
+    EXPECT_EQ(context->CurrentState()->StateID(), "IDLE");
+    EXPECT_NE(context->GetState("SELECTED"), nullptr);
+
     auto* replacements = RacingServices::Get<GridObjectReplacementHandler>();
     ASSERT_NE(replacements, nullptr);
     EXPECT_TRUE(replacements->HasLoadedObject("Templates/GridObjects/SandPatch1x1"));
