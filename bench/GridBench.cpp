@@ -1,7 +1,8 @@
 // The track grid's hot paths: world positions turned into tile indexes and
-// tiles over a 20 x 15 grid of 10-unit tiles, and one frame of component
-// updates for 300 grid objects with four components each, with the
-// allocation count of that frame (it allocates nothing).
+// tiles over a 20 x 15 grid of 10-unit tiles; one frame of component updates
+// for 300 and 500 grid objects with four components each, with the
+// allocation count of that frame (it allocates nothing); and the snap test of
+// a 3 x 3 piece dragged over pieces, which runs on every drag step.
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -16,8 +17,10 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectPlacement.h"
 #include "game/grid/GridTypes.h"
 #include "game/grid/Tile.h"
+#include "game/grid/TrackGrid.h"
 
 namespace {
 
@@ -87,6 +90,44 @@ void BM_GridObjectComponentFrame(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * count * 4);
     Engine::Application::Reset();
 }
-BENCHMARK(BM_GridObjectComponentFrame)->Arg(300);
+BENCHMARK(BM_GridObjectComponentFrame)->Arg(300)->Arg(500);
+
+GridObject* MakeBenchPiece(const char* name, int sizeX, int sizeZ) {
+    auto* node = Engine::GameObject::Create(name);
+    auto* footprint = node->AddComponent<TrackGrid>();
+    footprint->SetFootprint(
+        10, sizeX, sizeZ,
+        std::vector<Tile::ePlacementFlag>(static_cast<std::size_t>(sizeX * sizeZ), Tile::ePlacementFlag::NONE));
+    auto* gridObject = node->AddComponent<GridObject>();
+    gridObject->SetItemIDValue(name);
+    gridObject->SetTrackGrid(footprint);
+    return gridObject;
+}
+
+void BM_CanSnap3x3AtCurrentPosition(benchmark::State& state) {
+    Engine::Application::Reset();
+    GridHandler* handler = MakeBenchGrid(20, 15);
+    // Every other tile holds a replaceable 1 x 1 piece.
+    for (int index = 1; index <= 300; index += 2) {
+        GridObject* occupant = MakeBenchPiece("Occupant", 1, 1);
+        occupant->AttachToTile(handler->GetGrid()->GetTileFromIndex(index), false);
+    }
+    GridObject* dragged = MakeBenchPiece("Plaza", 3, 3);
+    std::vector<Engine::Vector3> steps;
+    for (int i = 0; i < 64; ++i)
+        steps.push_back({15.0f + static_cast<float>((i * 7) % 170), 0.0f, 15.0f + static_cast<float>((i * 11) % 120)});
+    long snappable = 0;
+    std::size_t step = 0;
+    const auto before = Bench::AllocationCount();
+    for (auto _ : state) {
+        dragged->transform()->setPosition(steps[step++ % steps.size()]);
+        snappable += Grids::GridObjectPlacement::CanSnapGridObjectAtCurrentPosition(dragged, handler) ? 1 : 0;
+    }
+    state.counters["allocs_per_test"] =
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
+    benchmark::DoNotOptimize(snappable);
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_CanSnap3x3AtCurrentPosition);
 
 }  // namespace

@@ -29,7 +29,7 @@ RXListenerLists& RXListenerStatics() {
     RXListenerLists& lists = s_Lists;
     if (!lists.hooked) {
         lists.hooked = true;
-        Utilities::UpdateRunner::LateUpdateCallback().Add(&RXAudioListenerManager::UpdateActive);
+        Tamsel::Utilities::UpdateRunner::LateUpdateCallback().Add(&RXAudioListenerManager::UpdateActive);
     }
     return lists;
 }

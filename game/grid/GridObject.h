@@ -133,6 +133,12 @@ public:
             if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back(typed);
         return found;
     }
+    /// A component of the object is a car's hub.
+    bool IsVehicle() const {
+        for (const auto& component : m_GridObjectComponents)
+            if (component.get() != nullptr && component->IsVehicleComponent()) return true;
+        return false;
+    }
     virtual void RemoveGridObjectComponent(GridObjectComponent* component);
     /// Appends the component unless it is listed already or excluded in the
     /// tier; `reparent` moves its node under the object, `initializeComponent`

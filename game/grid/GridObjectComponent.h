@@ -64,6 +64,8 @@ public:
     virtual void AppendLeftLaneAnchors(std::vector<TrackAnchorLink>& /*anchors*/) const {}
     /// A terrain component answers the world height of its surface.
     virtual std::optional<float> TerrainSurfaceHeight() const { return std::nullopt; }
+    /// A car's hub component answers true: cars are neither parked nor saved as decorations.
+    virtual bool IsVehicleComponent() const { return false; }
 
     // --- Properties
     GridObject* OwnerGridObject() const { return m_GridObject.get(); }

@@ -5,7 +5,11 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectManagerContext.h"
+#include "game/grid/GridObjectReplacementComponent.h"
+#include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/OverlapDetection.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
 
@@ -19,6 +23,17 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridObjectComponent, Engine::Behaviour>("Tamsel.Racing.GridObjectComponent");
     TypeRegistry::Register<Grids::GridObjectTouchHandler, Engine::Behaviour>(
         "Tamsel.Racing.Grids.GridObjectTouchHandler");
+    TypeRegistry::Register<GridObjectReplacementComponent, GridObjectComponent>(
+        "Tamsel.Racing.GridObjectReplacementComponent");
+    TypeRegistry::Register<GridObjectManagerContext, MachineContext>("Tamsel.Racing.GridObjectManagerContext");
+    TypeRegistry::Register<GridObjectManagerState, MachineState>("Tamsel.Racing.GridObjectManagerState");
+    TypeRegistry::Register<GridObjectManagerIdleState, GridObjectManagerState>(
+        "Tamsel.Racing.GridObjectManagerIdleState");
+    TypeRegistry::Register<GridObjectManagerSelectedState, GridObjectManagerState>(
+        "Tamsel.Racing.GridObjectManagerSelectedState");
+    TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
+    TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
+        "Tamsel.Racing.GridObjectReplacementHandlerSettings");
 }
 
 }  // namespace Tamsel::Racing

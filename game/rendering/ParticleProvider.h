@@ -1,8 +1,10 @@
 // The effects service's pools of particle effects, found by key.
-// Stand-in: the pooled effects' templates, their warm-up and their return to the pool.
-// It holds only what the clip-event particle triggers call: effects added
-// under a key, and the first of a key that is not playing, moved to the
-// layer asked for (-1 keeps its layer).
+// Stand-in: the pooled effects' templates, their warm-up, their playback and their return to the pool.
+// It holds only what its callers use: effects added under a key, and the
+// first of a key that is not playing, moved to the layer asked for (-1 keeps
+// its layer); and a record of the effects asked to play by name at a
+// position, so that a headless scene and its tests can see which effects a
+// frame started.
 #pragma once
 
 #include <map>
@@ -12,6 +14,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Tamsel::Racing {
@@ -35,8 +38,23 @@ public:
         return nullptr;
     }
 
+    struct PlayedParticle {
+        std::string m_Name;
+        Engine::Vector3 m_Position;
+    };
+
+    /// Plays the named effect with its children at the position; true when
+    /// the pool has such an effect (every name, in this stand-in).
+    bool PlayParticle(std::string_view name, Engine::Vector3 position) {
+        m_Played.push_back({std::string(name), position});
+        return true;
+    }
+
+    const std::vector<PlayedParticle>& PlayedParticles() const { return m_Played; }
+
 private:
     std::map<std::string, std::vector<Engine::Ref<Engine::ParticleSystem>>, std::less<>> m_Effects;
+    std::vector<PlayedParticle> m_Played;
 };
 
 }  // namespace Tamsel::Racing

@@ -1,6 +1,9 @@
 #include "game/rendering/TierManager.h"
 
 #include "engine/Application.h"
+#include "engine/content/Content.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/rendering/TierSettingsDataAsset.h"
 
 namespace Tamsel::Racing {
 
@@ -14,6 +17,32 @@ std::optional<bool>& TierManagerHighEndTransparent() {
     return s_Value;
 }
 
+struct TierManagerLimits {
+    std::optional<int> instanceMultiplier;
+    std::optional<int> maxDecorations;
+    bool settingsRead = false;
+    std::shared_ptr<TierSettingsDataAsset> settings;  // the tier's asset, read once; null when absent
+};
+
+TierManagerLimits& TierManagerGridLimits() {
+    static TierManagerLimits s_Limits = [] {
+        Engine::Application::AddResetHook("Tamsel.Racing.TierManager.Limits",
+                                          [] { TierManagerGridLimits() = TierManagerLimits{}; });
+        return TierManagerLimits{};
+    }();
+    return s_Limits;
+}
+
+const TierSettingsDataAsset* TierManagerSettings() {
+    TierManagerLimits& limits = TierManagerGridLimits();
+    if (!limits.settingsRead) {
+        limits.settingsRead = true;
+        if (Engine::TypeRegistry::Find<TierSettingsDataAsset>() != nullptr)
+            limits.settings = Engine::Content::LoadAsset<TierSettingsDataAsset>(TierSettingsDataAsset::DATA_PATH);
+    }
+    return limits.settings.get();
+}
+
 }  // namespace
 
 bool TierManager::GetEnableHighEndTransparentRenderers() { return TierManagerHighEndTransparent().value_or(true); }
@@ -21,5 +50,23 @@ bool TierManager::GetEnableHighEndTransparentRenderers() { return TierManagerHig
 void TierManager::SetEnableHighEndTransparentRenderers(std::optional<bool> value) {
     TierManagerHighEndTransparent() = value;
 }
+
+int TierManager::MaxGridObjectInstanceMultiplier() {
+    if (const auto& value = TierManagerGridLimits().instanceMultiplier) return *value;
+    const TierSettingsDataAsset* settings = TierManagerSettings();
+    return settings != nullptr ? settings->m_MaxGridObjectInstanceMultiplier : -1;
+}
+
+void TierManager::SetMaxGridObjectInstanceMultiplier(std::optional<int> value) {
+    TierManagerGridLimits().instanceMultiplier = value;
+}
+
+int TierManager::MaxDecorations() {
+    if (const auto& value = TierManagerGridLimits().maxDecorations) return *value;
+    const TierSettingsDataAsset* settings = TierManagerSettings();
+    return settings != nullptr ? settings->m_MaxDecorations : -1;
+}
+
+void TierManager::SetMaxDecorations(std::optional<int> value) { TierManagerGridLimits().maxDecorations = value; }
 
 }  // namespace Tamsel::Racing

@@ -2,7 +2,7 @@
 // Stand-in: the particle pools and the grid texture.
 // It holds only what the stage relies on so far: it tells the grid-texture
 // handler, when one listens, that the game started and that the track's
-// connection visuals need an update.
+// connection visuals need an update, and holds the scene's effects pool.
 #pragma once
 
 #include "engine/Event.h"
@@ -34,6 +34,7 @@ public:
     static void DescribeFields(Engine::FieldTable<VFXHandler>&) {}
 
 private:
+    ParticleProvider m_ParticleProvider;
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
     ParticleProvider m_ParticleProvider;

@@ -17,6 +17,7 @@
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/TerrainVisual.h"
+#include "game/rendering/TierSettingsDataAsset.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
@@ -49,6 +50,7 @@ void RegisterStageTypes() {
 
     TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
+    TypeRegistry::Register<TierSettingsDataAsset, Engine::DataAsset>("Tamsel.Racing.TierSettingsDataAsset");
     TypeRegistry::Register<NewGridSetupDataAsset, Engine::DataAsset>("Tamsel.Racing.NewGridSetupDataAsset");
     TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
 }

@@ -1,6 +1,7 @@
 // The grid as the game ships it: the race scene stands on a 20 x 15 grid of
 // 10-unit tiles whose camera casts touches onto it, and every grid-object
-// template reads cleanly and snaps with its footprint.
+// template reads cleanly and snaps with its footprint; a replaced piece
+// leaves its replacement object behind.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -22,6 +23,9 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectPlacement.h"
+#include "game/grid/GridObjectReplacementComponent.h"
+#include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/TrackGrid.h"
 #include "game/stage/GameStageTypes.h"
@@ -83,6 +87,8 @@ TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
                           {"Straight1x2", 2, GridObject::ePlacementStyle::SNAP_TO_GRID},
                           {"Plaza3x2", 6, GridObject::ePlacementStyle::SNAP_TO_GRID},
                           {"Bridge1x3", 3, GridObject::ePlacementStyle::SNAP_TO_GRID},
+                          {"SandCastle1x1", 1, GridObject::ePlacementStyle::SNAP_TO_GRID},
+                          {"SandPatch1x1", 1, GridObject::ePlacementStyle::SNAP_TO_GRID},
                           {"TreeDecoration", 1, GridObject::ePlacementStyle::FREE_FORM},
                           {"RaceStartX1_5", 1, GridObject::ePlacementStyle::SNAP_TO_GRID}}) {
         SCOPED_TRACE(c.item);
@@ -115,6 +121,50 @@ TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
     EXPECT_FALSE(Engine::Content::LoadTemplate<GridObject>("Templates/GridObjects/RaceStartX1_5")
                      ->Attributes()
                      .IsDestructible());
+}
+
+// The scene's selection machine; the sand castle leaves a sand patch on the tile beside it when a piece is
+// dropped over it; records left from before a drop are forgotten first.
+TEST_F(GridContentTest, AReplacedSandCastleLeavesItsSandPatchBesideIt) {
+    OpenRaceScene();
+    // The scene's own selection machine, idle from the start.
+    const GridObjectManagerContext* context = RacingServices::Get<GridObjectManager>()->Context();
+    ASSERT_NE(context, nullptr);
+    EXPECT_EQ(context->transform()->parent(), RacingServices::Get<GridObjectManager>()->transform());
+    ASSERT_NE(context->CurrentState(), nullptr);
+    EXPECT_EQ(context->CurrentState()->StateID(), "IDLE");
+    EXPECT_NE(context->GetState("SELECTED"), nullptr);
+
+    auto* replacements = RacingServices::Get<GridObjectReplacementHandler>();
+    ASSERT_NE(replacements, nullptr);
+    EXPECT_TRUE(replacements->HasLoadedObject("Templates/GridObjects/SandPatch1x1"));
+    GridHandler* handler = RacingServices::Get<GridHandler>();
+    Grid* grid = handler->GetGrid();
+    auto make = [](const char* item) {
+        Engine::GameObject* copy =
+            Engine::Instantiate(Engine::Content::LoadTemplate(std::string("Templates/GridObjects/") + item));
+        auto* gridObject = copy->GetComponent<GridObject>();
+        RacingServices::Get<Stage>()->InitializeGridObject(gridObject, true);
+        return gridObject;
+    };
+    GridObject* castle = make("SandCastle1x1");
+    castle->AttachToTile(grid->GetTileFromIndex(150), false);
+    castle->GetGridObjectComponent<GridObjectReplacementComponent>()->OnObjectPlacedOnGrid();
+
+    replacements->RegisterDatas({"Templates/GridObjects/SandPatch1x1", Engine::Vector3::forward, 3});
+    replacements->TryCleanUpGridObjectReplacementDatas();  // as a drop does before placing
+    GridObject* piece = make("Straight1x1");
+    piece->transform()->setPosition(grid->GetTileFromIndex(150)->transform()->position());
+    ASSERT_TRUE(Grids::GridObjectPlacement::HandleGridObjectPlacement(piece));
+    ASSERT_EQ(replacements->PendingDatas().size(), 1u);
+    replacements->TryPlaceReplacementGridObjects();
+
+    EXPECT_EQ(grid->GetTileFromIndex(150)->SnappingGridObject(), piece);
+    const GridObject* patch = grid->GetTileFromIndex(151)->SnappingGridObject();
+    ASSERT_NE(patch, nullptr);
+    EXPECT_EQ(patch->ItemID(), "SandPatch1x1");
+    EXPECT_EQ(grid->GetTileFromIndex(3)->SnappingGridObject(), nullptr) << "the stale record was dropped";
+    EXPECT_TRUE(replacements->PendingDatas().empty());
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// A piece's replacement records: what it leaves behind when replaced.
+// Stand-in: the track pieces' own data groups and their anchors in the templates.
+// A grid-object component of the piece's template.
+// Each record names the object to create, the tile it goes on and the way it
+// faces; a record with an anchor is refreshed whenever the piece is placed,
+// and every record is handed to the scene's replacement handler when the
+// piece is replaced.
+#pragma once
+
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+#include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectReplacementData.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Tamsel::Racing {
+
+class GridObjectReplacementComponent : public GridObjectComponent {
+public:
+    /// One record and the anchor it is refreshed from (none: kept as set).
+    struct DataGroup {
+        GridObjectReplacementData m_Data;
+        Engine::Ref<Engine::Transform> m_Anchor;
+        static void DescribeFields(Engine::FieldTable<DataGroup>& fields);
+    };
+
+    /// Refreshes every anchored record from its anchor.
+    void OnObjectPlacedOnGrid() override;
+    /// Hands every record to the scene's replacement handler.
+    void RegisterToGridObjectReplacementHandler();
+
+    std::vector<DataGroup>& DataGroups() { return m_DataGroups; }
+
+    static void DescribeFields(Engine::FieldTable<GridObjectReplacementComponent>& fields);
+
+private:
+    std::vector<DataGroup> m_DataGroups;
+};
+
+}  // namespace Tamsel::Racing
