@@ -94,8 +94,8 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "ConfigurationsInitializer",
-                                        "TweenInitializer", "CamerasInitializer", "AudioInitializer",
-                                        "FlowInitializer"}));
+                                        "LocalizationInitializer", "TweenInitializer", "CamerasInitializer",
+                                        "AudioInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -123,9 +123,9 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     EXPECT_EQ(Flow().Stack().Count(), 2);
     auto* dialog = dynamic_cast<Tamsel::Flow::DialogView*>(Flow().CurrentView());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->SingleMessage->text(), "QUIT_CONFIRMATION_MESSAGE") << "no localization service: the key";
-    EXPECT_EQ(dialog->YesButton->text(), "CONFIRM_BUTTON_MSG");
-    EXPECT_EQ(dialog->NoButton->text(), "CANCEL_BUTTON_MSG");
+    EXPECT_EQ(dialog->SingleMessage->text(), "Do you want to quit the game?") << "the start-up's English texts";
+    EXPECT_EQ(dialog->YesButton->text(), "Yes");
+    EXPECT_EQ(dialog->NoButton->text(), "No");
 
     // The dialog's own back key closes it again.
     Frames(6);
