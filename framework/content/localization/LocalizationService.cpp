@@ -58,7 +58,7 @@ void LocalizationService::Refresh(bool save) {
         const auto supported = GetSupportedLocale(*candidate);
         if (!supported) continue;
         if (!preferred && save) SetPreferredLocale(*supported);
-        SetLocale(*supported);
+        SetLocale(*candidate);  // the switch narrows it again, with its warning
         return;
     }
 }

@@ -32,6 +32,7 @@
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
 #include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -49,6 +50,9 @@ protected:
 
 class FlowStartUpTest : public CoreSpineTesting::ResourcesTest {
 protected:
+    // The device locale comes from the environment: none, so the start-up speaks English.
+    EngineTesting::ScopedEnvironment m_NoDeviceLocale{{"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr}, {"LANG", nullptr}};
+
     void SetUp() override {
         ResourcesTest::SetUp();
         m_Shipped.Write("Initialization/GameInitializer.json", nlohmann::json{{"type", kStandInType}}.dump());

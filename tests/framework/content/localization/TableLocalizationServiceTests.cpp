@@ -17,6 +17,7 @@
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/content/localization/XmlContentProvider.h"
 #include "framework/core/Exceptions.h"
+#include "tests/framework/content/localization/LocalizationTestSupport.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 
 using Tamsel::Localization::Locale;
@@ -26,13 +27,8 @@ using Tamsel::Localization::XmlContentProvider;
 
 namespace {
 
-Locale L(std::string_view text) { return *Locale::Parse(text); }
-
-std::vector<std::string> Ids(const std::vector<Locale>& locales) {
-    std::vector<std::string> ids;
-    for (const auto& locale : locales) ids.push_back(locale.ID);
-    return ids;
-}
+using LocalizationTesting::Ids;
+using LocalizationTesting::L;
 
 class TableLocalizationServiceTest : public CoreSpineTesting::ResourcesTest {};
 
