@@ -33,8 +33,7 @@ std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<L
 std::optional<StringTable> JsonContentProvider::Read(std::string_view content, std::string_view name) {
     const auto document = nlohmann::json::parse(content, nullptr, false);
     if (!document.is_object()) {
-        Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not a JSON object; it is skipped.",
-                                 name);
+        Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not a JSON object; it is skipped.", name);
         return std::nullopt;
     }
     StringTable strings;

@@ -87,9 +87,7 @@ std::optional<std::string> Script::GetTag() const {
     return tag;
 }
 
-std::string Script::ToString() const {
-    return "Script (Alpha4=" + LocaleCodeText(Alpha4) + ", Name=\"" + Name + "\")";
-}
+std::string Script::ToString() const { return "Script (Alpha4=" + LocaleCodeText(Alpha4) + ", Name=\"" + Name + "\")"; }
 
 Locale::Locale(Locales::Language language, Locales::Region region, Locales::Script script) {
     ReferenceData& data = ReferenceData::Instance();
@@ -166,7 +164,8 @@ std::optional<std::string> LegacyLocaleUtility::GetProperLanguageString(std::str
     const std::size_t underscore = text.find('_');
     if (underscore == std::string::npos) return text;
     const std::size_t end = text.find('_', underscore + 1);
-    std::string second = text.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
+    std::string second =
+        text.substr(underscore + 1, end == std::string::npos ? std::string::npos : end - underscore - 1);
     for (char& c : second) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text.substr(0, underscore) + "-" + second;
 }

@@ -28,9 +28,7 @@ bool LocalizationSameId(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-void OverridesConfiguration::LoadFromJsonFile(Tamsel::Json::JsonFile& jsonFile) {
-    LoadFromText(jsonFile.ToJson());
-}
+void OverridesConfiguration::LoadFromJsonFile(Tamsel::Json::JsonFile& jsonFile) { LoadFromText(jsonFile.ToJson()); }
 
 bool OverridesConfiguration::LoadFromText(std::string_view text) {
     if (text.empty()) return false;

@@ -49,9 +49,9 @@ public:
     };
 
     std::optional<Locale> DefaultLocale;
-    std::vector<Locale> SupportedLocales;                                 // an unparsed entry is empty
-    std::map<std::string, std::string, std::less<>> LocaleFallbacks;   // locale ID to the next, followed as a chain
-    std::map<std::string, std::string, std::less<>> CustomFallbacks;   // locale ID to an extra locale ID
+    std::vector<Locale> SupportedLocales;                             // an unparsed entry is empty
+    std::map<std::string, std::string, std::less<>> LocaleFallbacks;  // locale ID to the next, followed as a chain
+    std::map<std::string, std::string, std::less<>> CustomFallbacks;  // locale ID to an extra locale ID
     std::shared_ptr<OverridesConfiguration> Overrides;
 
     std::string_view Key() const override { return ConfigurationKey; }

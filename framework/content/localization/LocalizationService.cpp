@@ -63,8 +63,7 @@ void LocalizationService::Refresh(bool save) {
     }
 }
 
-std::optional<Localization::Locale> LocalizationService::GetSupportedLocale(
-    const Localization::Locale& locale) const {
+std::optional<Localization::Locale> LocalizationService::GetSupportedLocale(const Localization::Locale& locale) const {
     for (const auto& entry : GetFallbacks(locale))
         if (_configuration->IsSupported(entry)) return entry;
     return std::nullopt;
@@ -103,9 +102,7 @@ void LocalizationService::BuildContent(const Localization::Locale& locale) {
     _content = std::move(content);
 }
 
-std::optional<Localization::Locale> LocalizationService::DefaultLocale() const {
-    return _configuration->DefaultLocale;
-}
+std::optional<Localization::Locale> LocalizationService::DefaultLocale() const { return _configuration->DefaultLocale; }
 
 std::vector<Localization::Locale> LocalizationService::SupportedLocales() const {
     return _configuration->SupportedLocales;

@@ -51,7 +51,9 @@ public:
     std::vector<Localization::Locale> SupportedLocales() const override;
     std::optional<Localization::Locale> SystemLocale() const override;
     std::optional<Localization::Locale> PreferredLocale() const override { return _userPreferences.PreferredLocale(); }
-    void SetPreferredLocale(const Localization::Locale& locale) override { _userPreferences.SetPreferredLocale(locale); }
+    void SetPreferredLocale(const Localization::Locale& locale) override {
+        _userPreferences.SetPreferredLocale(locale);
+    }
     std::optional<std::string> FormatCurrency(const std::optional<Localization::Locale>& locale,
                                               double amount) const override;
     std::vector<Localization::Locale> GetFallbacks(const Localization::Locale& locale) const override;

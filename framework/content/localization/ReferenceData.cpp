@@ -34,8 +34,7 @@ std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::str
     const auto document = nlohmann::json::parse(text, nullptr, false);
     const auto items = document.is_object() ? document.find("Items") : document.end();
     if (!document.is_object() || items == document.end() || !items->is_array()) {
-        Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is not a list of \"Items\".",
-                                 name);
+        Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is not a list of \"Items\".", name);
         return std::nullopt;
     }
     std::vector<T> values;

@@ -50,8 +50,8 @@ std::map<std::string, std::string, std::less<>> TableLocalizationService::ReadTa
     }
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) {
-            Detamsel::LogWarningFormat(kTableLocalizationLogTag, "The text table \"{0}\" holds no text for \"{1}\".", path,
-                                       key);
+            Detamsel::LogWarningFormat(kTableLocalizationLogTag, "The text table \"{0}\" holds no text for \"{1}\".",
+                                       path, key);
             continue;
         }
         texts[key] = value.get<std::string>();
@@ -64,7 +64,7 @@ std::string TableLocalizationService::GetText(std::string_view key, std::string_
     if (found == Texts.end()) return std::string(defaultValue);
     const Processors::SegmentationProcessor segmentation;
     return CurrentLocale && segmentation.IsSupported(CurrentLocale) ? segmentation.Process(found->second)
-                                                                     : found->second;
+                                                                    : found->second;
 }
 
 std::optional<LocalizedFont> TableLocalizationService::GetFont(const std::optional<Localization::Locale>& locale,
@@ -91,8 +91,8 @@ std::optional<Locale> TableLocalizationService::SupportedLocaleFor(const Localiz
 void TableLocalizationService::SetLocale(const Localization::Locale& locale) {
     const auto chosen = SupportedLocaleFor(locale);
     if (!chosen) {
-        Detamsel::LogErrorFormat(kTableLocalizationLogTag, "Locale unsupported: \"{0}\". Fallback cannot be determined.",
-                                 locale.ID);
+        Detamsel::LogErrorFormat(kTableLocalizationLogTag,
+                                 "Locale unsupported: \"{0}\". Fallback cannot be determined.", locale.ID);
         return;
     }
     if (chosen->ID != locale.ID)

@@ -21,9 +21,7 @@ public:
     };
 
     std::optional<Locale> PreferredLocale() const { return Load(Keys::Format(Keys::PreferredLocale), std::nullopt); }
-    void SetPreferredLocale(const std::optional<Locale>& locale) {
-        Save(Keys::Format(Keys::PreferredLocale), locale);
-    }
+    void SetPreferredLocale(const std::optional<Locale>& locale) { Save(Keys::Format(Keys::PreferredLocale), locale); }
 
     /// The default without a save manager or stored text; else the parsed locale (none when it does not parse).
     static std::optional<Locale> Load(std::string_view key, std::optional<Locale> defaultValue);

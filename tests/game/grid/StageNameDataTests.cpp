@@ -87,8 +87,8 @@ TEST_F(StageNameDataTest, TheShippedReelsHaveEnglishAndFrenchWords) {
     auto shipped = std::dynamic_pointer_cast<StageNameData>(Engine::Content::BuildAsset(document, "Reels", nullptr));
     ASSERT_TRUE(shipped);
     ASSERT_EQ(shipped->m_ReelKeys.size(), static_cast<std::size_t>(StageNameData::NB_TRACK_NAME_REELS));
-    auto service = std::make_shared<Tamsel::Localization::LocalizationService>(
-        std::vector<Tamsel::Localization::LocalizedFont>{});
+    auto service =
+        std::make_shared<Tamsel::Localization::LocalizationService>(std::vector<Tamsel::Localization::LocalizedFont>{});
     Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(service);
     for (const char* locale : {"en", "fr"}) {
         service->SetLocale(*Locale::Parse(locale));

@@ -32,13 +32,26 @@ TEST_F(LocaleTest, TagsParseToTheirNormalForm) {
         const char* text;
         const char* id;  // nullptr: no locale
     } cases[] = {
-        {"zh-hans-cn", "zh-Hans-CN"}, {"zh-CN-Hans", "zh-Hans-CN"}, {"zh-TW-Hant", "zh-Hant-TW"},
-        {"en-840", "en-US"},          {"ES-419", "es-419"},         {"fr-ca", "fr-CA"},
-        {"en", "en"},                 {"en-US-GB", "en-US"},        {"en-Latn-Cyrl", "en-Latn"},
-        {"en-US-POSIX", "en-US"},     {"en-", "en"},                {"en--US", "en-US"},
-        {"he", "he"},                 {"id", "id"},                 {"iw", nullptr},
-        {"in", nullptr},              {"eng", nullptr},             {"en_US", nullptr},
-        {"", nullptr},                {"-US", nullptr},
+        {"zh-hans-cn", "zh-Hans-CN"},
+        {"zh-CN-Hans", "zh-Hans-CN"},
+        {"zh-TW-Hant", "zh-Hant-TW"},
+        {"en-840", "en-US"},
+        {"ES-419", "es-419"},
+        {"fr-ca", "fr-CA"},
+        {"en", "en"},
+        {"en-US-GB", "en-US"},
+        {"en-Latn-Cyrl", "en-Latn"},
+        {"en-US-POSIX", "en-US"},
+        {"en-", "en"},
+        {"en--US", "en-US"},
+        {"he", "he"},
+        {"id", "id"},
+        {"iw", nullptr},
+        {"in", nullptr},
+        {"eng", nullptr},
+        {"en_US", nullptr},
+        {"", nullptr},
+        {"-US", nullptr},
     };
     for (const auto& c : cases) {
         const auto locale = Locale::Parse(std::string_view(c.text));
@@ -123,7 +136,8 @@ TEST_F(LocaleTest, AMissingOrBrokenTableLeavesTheCodesGiven) {
     EXPECT_FALSE(ReferenceData::ParseLanguages("{\"Items\": ", "Broken"));
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Broken"));
     EXPECT_FALSE(ReferenceData::ParseScripts(R"({"Items": []})", "Empty"));
-    const auto scripts = ReferenceData::ParseScripts(R"({"Items": [{"Name": "Latin", "Alpha4": 85}, {"Alpha4": "Hans"}]})", "S");
+    const auto scripts =
+        ReferenceData::ParseScripts(R"({"Items": [{"Name": "Latin", "Alpha4": 85}, {"Alpha4": "Hans"}]})", "S");
     ASSERT_TRUE(scripts);
     EXPECT_EQ((*scripts)[0].Alpha4, static_cast<ScriptCodes::ISO15924::Alpha4>(85)) << "a code given by its number";
     EXPECT_EQ((*scripts)[1].Alpha4, ScriptCodes::ISO15924::Alpha4::HANS);
@@ -145,8 +159,8 @@ TEST_F(LocaleTest, TheTablesHoldWhatIsoCodesPublishes) {
     for (const auto& country : countries) {
         const auto alpha2 = ParseCode<RegionCodes::ISO31662::Alpha2>(country["alpha_2"].get<std::string>(), false);
         ASSERT_TRUE(alpha2) << country["alpha_2"];
-        const Region found = data.GetRegion(Region(*alpha2, RegionCodes::ISO31662::Alpha3::None,
-                                                   RegionCodes::Unm49::Numeric::None));
+        const Region found =
+            data.GetRegion(Region(*alpha2, RegionCodes::ISO31662::Alpha3::None, RegionCodes::Unm49::Numeric::None));
         EXPECT_EQ(CodeName(found.Alpha3), country["alpha_3"].get<std::string>());
         EXPECT_EQ(CodeName(found.Numeric), "_" + country["numeric"].get<std::string>());
         ++checked;
@@ -165,9 +179,11 @@ TEST_F(LocaleTest, LegacyLanguageStrings) {
     struct Case {
         const char* text;
         std::optional<std::string> tag;
-    } cases[] = {{"ES_LA", "es-419"},   {"zh_TW_hant", "zh-Hant"}, {"ZH_HANS", "zh-Hans"}, {"zh_TW", "zh"},
-                 {"fr_ca", "fr-CA"},    {"fr", "fr"},              {"PT_br_x", "pt-BR"},   {"EN", "en"},
-                 {"  ", std::nullopt}, {"", std::nullopt}};
+    } cases[] = {{"ES_LA", "es-419"},    {"zh_TW_hant", "zh-Hant"},
+                 {"ZH_HANS", "zh-Hans"}, {"zh_TW", "zh"},
+                 {"fr_ca", "fr-CA"},     {"fr", "fr"},
+                 {"PT_br_x", "pt-BR"},   {"EN", "en"},
+                 {"  ", std::nullopt},   {"", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(LegacyLocaleUtility::GetProperLanguageString(c.text), c.tag) << c.text;
     EXPECT_TRUE(LegacyLocaleUtility::IsLegacyLanguageCode("EN"));
     EXPECT_TRUE(LegacyLocaleUtility::IsLegacyLanguageCode("FR_CA"));

@@ -119,8 +119,8 @@ TEST_F(LocalizationServiceTest, AnUnsupportedPreferenceAndDeviceGiveTheDefaultAn
 }
 
 TEST_F(LocalizationServiceTest, SupportedEntriesAreReadInNormalForm) {
-    auto service = Service(R"({"SupportedLocales": ["ZH-HANS", "not a tag"], "DefaultLocale": "zh-Hans"})",
-                           std::nullopt);
+    auto service =
+        Service(R"({"SupportedLocales": ["ZH-HANS", "not a tag"], "DefaultLocale": "zh-Hans"})", std::nullopt);
     EXPECT_EQ(Ids(service->SupportedLocales()), (std::vector<std::string>{"zh-Hans", ""}));
     EXPECT_EQ(service->Locale()->ID, "zh-Hans");
     EXPECT_FALSE(service->Configuration()->IsSupported(Locale())) << "an unparsed entry never matches";
@@ -228,9 +228,9 @@ TEST_F(LocalizationServiceTest, StringFileFolders) {
         const char* xmlFolder;
     } cases[] = {{"zh-Hans-CN", "ZH"}, {"zh-Hant-TW", "ZH_HANT_TW"}, {"es-419", "ES_LA"}, {"es-ES", "ES_ES"}};
     for (const auto& c : cases) {
-        WriteResource(std::string("XML/LocalizedStrings/") + c.xmlFolder + "/s.xml",
-                      std::string("<a><LocalizedString><Key>K</Key><Value>") + c.locale +
-                          "</Value></LocalizedString></a>");
+        WriteResource(
+            std::string("XML/LocalizedStrings/") + c.xmlFolder + "/s.xml",
+            std::string("<a><LocalizedString><Key>K</Key><Value>") + c.locale + "</Value></LocalizedString></a>");
         WriteResource(std::string("Configs/Localization/") + c.locale + "/s.json",
                       std::string("{\"K\": \"") + c.locale + "\"}");
         EXPECT_EQ(XmlContentProvider().GetStrings(L(c.locale), std::nullopt)->at("K"), c.locale);
@@ -252,7 +252,8 @@ TEST_F(LocalizationServiceTest, XmlAndJsonFilesReadTheirOwnWay) {
                                                        "C": 3})");
     ASSERT_TRUE(json);
     EXPECT_EQ(*json, (StringTable{{"A", "one\\ntwo"}, {"B", "a & b \xC3\xA9 \xC3\xA9 \xC3\xA9"}}));
-    const auto lines = XmlContentProvider::Read("<a><LocalizedString><Key>K</Key><Value>1\\n2</Value></LocalizedString></a>");
+    const auto lines =
+        XmlContentProvider::Read("<a><LocalizedString><Key>K</Key><Value>1\\n2</Value></LocalizedString></a>");
     EXPECT_EQ(lines->at("K"), "1\n2");
     Engine::ScopedLogCapture log;
     EXPECT_FALSE(XmlContentProvider::Read("<a><b></a>", "Broken.xml"));
@@ -268,7 +269,9 @@ TEST_F(LocalizationServiceTest, HtmlDecodingMatchesTheStandardLibraryOfPython) {
         {"&amp;&lt;&gt;&quot;&#39;", "&<>\"'"},
         {"&nbsp;&copy;&euro;&hearts;", "\xC2\xA0\xC2\xA9\xE2\x82\xAC\xE2\x99\xA5"},
         {"&thetasym;&Aring;&aring;", "\xCF\x91\xC3\x85\xC3\xA5"},
-        {"&#x1F600;&#65;&#X42;", "\xF0\x9F\x98\x80" "AB"},
+        {"&#x1F600;&#65;&#X42;",
+         "\xF0\x9F\x98\x80"
+         "AB"},
         {"&unknown; & &;", "&unknown; & &;"},
         {"a&amp;b", "a&b"},
     };
@@ -279,8 +282,12 @@ TEST_F(LocalizationServiceTest, WordMarkersTurnIntoZeroWidthSpacesForFourLanguag
     const Processors::SegmentationProcessor processor;
     for (const char* locale : {"ja", "ko", "th-TH", "zh-Hant"}) EXPECT_TRUE(processor.IsSupported(L(locale))) << locale;
     EXPECT_FALSE(processor.IsSupported(L("fr")));
-    EXPECT_EQ(processor.Process("\xE2\x90\xA0" "a\xE2\x90\xA0" "b\xE2\x90\xA0"),
-              "\xE2\x80\x8B" "a\xE2\x80\x8B" "b\xE2\x80\x8B");
+    EXPECT_EQ(processor.Process("\xE2\x90\xA0"
+                                "a\xE2\x90\xA0"
+                                "b\xE2\x90\xA0"),
+              "\xE2\x80\x8B"
+              "a\xE2\x80\x8B"
+              "b\xE2\x80\x8B");
     EXPECT_EQ(processor.Process(""), "");
     EXPECT_THROW(processor.IsSupported(std::nullopt), Tamsel::ArgumentNullException);
 }
@@ -295,8 +302,8 @@ TEST_F(LocalizationServiceTest, TheDeviceLocaleOfEachPlatform) {
     struct Case {
         const char* answer;
         const char* id;
-    } android[] = {{"ji-IL", "yi-IL"}, {"iw-IL", "he-IL"}, {"in-ID", "id-ID"}, {"iw", nullptr}, {"", nullptr},
-                   {"fr-CA", "fr-CA"}};
+    } android[] = {{"ji-IL", "yi-IL"}, {"iw-IL", "he-IL"}, {"in-ID", "id-ID"},
+                   {"iw", nullptr},    {"", nullptr},      {"fr-CA", "fr-CA"}};
     for (const auto& c : android) {
         answer = c.answer;
         const auto locale = Interop::AndroidInterop::GetCurrentLocale();
@@ -313,9 +320,9 @@ TEST_F(LocalizationServiceTest, TheDeviceLocaleOfEachPlatform) {
         const char* lang;
         const char* id;
     } linux[] = {{nullptr, nullptr, "fr_CA.UTF-8", "fr-CA"}, {nullptr, "de_DE@euro", "fr_CA", "de-DE"},
-                 {"ja_JP", "de_DE", "fr_CA", "ja-JP"},        {nullptr, nullptr, "C", nullptr},
-                 {nullptr, nullptr, "POSIX", nullptr},        {"", nullptr, "pt_BR.utf8", "pt-BR"},
-                 {nullptr, nullptr, nullptr, nullptr},        {nullptr, nullptr, "C.UTF-8", nullptr}};
+                 {"ja_JP", "de_DE", "fr_CA", "ja-JP"},       {nullptr, nullptr, "C", nullptr},
+                 {nullptr, nullptr, "POSIX", nullptr},       {"", nullptr, "pt_BR.utf8", "pt-BR"},
+                 {nullptr, nullptr, nullptr, nullptr},       {nullptr, nullptr, "C.UTF-8", nullptr}};
     for (const auto& c : linux) {
         EngineTesting::ScopedEnvironment environment{{"LC_ALL", c.all}, {"LC_MESSAGES", c.messages}, {"LANG", c.lang}};
         const auto locale = Interop::LinuxInterop::GetCurrentLocale();

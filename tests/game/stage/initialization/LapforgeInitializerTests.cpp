@@ -268,8 +268,8 @@ TEST(LegacyLanguageTable, EveryEntryParsesAsALocale) {
 }
 
 TEST(LocaleParse, ReadsLanguageScriptAndRegion) {
-    EXPECT_EQ(Tamsel::Localization::Locale::Parse(*Tamsel::Localization::LegacyLocaleUtility::GetProperLanguageString(
-                                                       "pt_br"))
+    EXPECT_EQ(Tamsel::Localization::Locale::Parse(
+                  *Tamsel::Localization::LegacyLocaleUtility::GetProperLanguageString("pt_br"))
                   ->ID,
               "pt-BR");
     EXPECT_EQ(Tamsel::Localization::Locale::Parse("es-419")->Region.GetTag(), "419");
