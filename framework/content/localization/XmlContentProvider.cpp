@@ -22,6 +22,21 @@ std::string XmlLocaleUpper(std::string_view text) {
     return out;
 }
 
+/// Every backslash-n of an authored value as a line break.
+std::string XmlLineBreaks(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
+            text.push_back('\n');
+            ++i;
+        } else {
+            text.push_back(value[i]);
+        }
+    }
+    return text;
+}
+
 void XmlCollectStrings(const pugi::xml_node& node, XmlStringTable& strings) {
     for (const pugi::xml_node& child : node.children()) {
         if (child.type() != pugi::node_element) continue;
@@ -29,10 +44,7 @@ void XmlCollectStrings(const pugi::xml_node& node, XmlStringTable& strings) {
             const pugi::xml_node key = child.child("Key");
             const pugi::xml_node value = child.child("Value");
             if (key && value && *key.child_value() != '\0') {
-                std::string text = value.child_value();
-                for (std::size_t at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at + 1))
-                    text.replace(at, 2, "\n");
-                strings[key.child_value()] = std::move(text);
+                strings[key.child_value()] = XmlLineBreaks(value.child_value());
             }
         }
         XmlCollectStrings(child, strings);

@@ -210,7 +210,11 @@ TEST_F(LocalizationServiceTest, TheInitializerRegistersTheServiceOverTheShippedC
     EXPECT_EQ(service.Locale()->ID, "ja") << "the device locale of the environment";
     EXPECT_EQ(service.DefaultLocale()->ID, "en");
     service.SetLocale(L("fr"));
-    EXPECT_EQ(service.GetText("TRACK_UNTITLED", "-"), "Piste sans nom") << "from the French XML";
+    EXPECT_EQ(service.GetText("TRACK_NAME_REEL_1_ROCKET", "-"),
+              "Fus\xC3\xA9"
+              "e")
+        << "from the French XML";
+    EXPECT_EQ(service.GetText("TRACK_UNTITLED", "-"), "Piste sans nom");
     service.SetLocale(L("en"));
     EXPECT_EQ(service.GetText("TRACK_NAME_REEL_0_SUPER", "-"), "Super");
     auto shared = std::make_shared<LocalizationService>(std::vector<LocalizedFont>{});
