@@ -17,7 +17,6 @@
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/content/localization/ILocalizationService.h"
-#include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/extensions/AnyNumberText.h"
 #include "framework/core/logging/BuildInfo.h"
 #include "framework/core/logging/Detamsel.h"
@@ -821,9 +820,8 @@ std::vector<std::string> AudioManager::GetFallbackLocaleIdentifiers() {
     if (!Core::CoreServices::TryGet(service)) return ids;
     const std::optional<Localization::Locale> locale = service->Locale();
     if (!locale) return ids;
-    // The fallback chain of the localization package: the locale, then its
-    // language with script, with region, and alone.
-    for (const Localization::Locale& fallback : Localization::TableLocalizationService::GetFallbacks(*locale))
+    // The localization service's fallback chain, the locale first.
+    for (const Localization::Locale& fallback : service->GetFallbacks(*locale))
         if (!fallback.ID.empty()) ids.push_back(fallback.ID);
     return ids;
 }

@@ -16,7 +16,7 @@ void StageNameData::CacheLocalizedWords() {
     auto localization = Core::CoreServices::Get<Localization::ILocalizationService>();
     std::string language;
     if (localization)
-        if (auto locale = localization->Locale()) language = locale->ID;
+        if (auto locale = localization->Locale()) language = locale->Language.Name;
     if (!m_CachedLanguage.empty() && m_CachedLanguage == language) return;
     m_CachedLanguage = language;
     for (std::size_t reel = 0; reel < m_ReelKeys.size(); ++reel) {
@@ -32,6 +32,16 @@ std::vector<std::string> StageNameData::GetNamesForReel(int index) {
     CacheLocalizedWords();
     if (index < 0 || static_cast<std::size_t>(index) >= m_LocalizedWords.size()) return {};
     return m_LocalizedWords[static_cast<std::size_t>(index)];
+}
+
+std::optional<std::string> StageNameData::GetFullName(int reelIndex, std::string_view localizedText) {
+    const std::vector<std::string> words = GetNamesForReel(reelIndex);
+    if (std::find(words.begin(), words.end(), localizedText) == words.end()) return std::nullopt;
+    auto localization = Core::CoreServices::Get<Localization::ILocalizationService>();
+    if (!localization) return std::nullopt;
+    for (const auto& key : m_ReelKeys[static_cast<std::size_t>(reelIndex)].Keys)
+        if (localization->GetText(key, key).find(localizedText) != std::string::npos) return key;
+    return std::nullopt;
 }
 
 const std::vector<std::string>* StageNameData::GetDataFromTheme(std::string_view theme, int slot) const {

@@ -4,6 +4,7 @@
 // remote configuration supplies.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,7 +42,10 @@ public:
     const std::vector<std::string>* GetDataFromTheme(std::string_view theme, int slot) const;
     /// Replaces the themed lists when `datas` is not empty.
     void SetConfigThemeDatas(std::vector<ThemeWordData> datas);
-    /// Translates the reel keys for the current language, once per language.
+    /// The key of reel `reelIndex` whose text holds `localizedText` (the
+    /// first such key); none when the text is not one of the reel's words.
+    std::optional<std::string> GetFullName(int reelIndex, std::string_view localizedText);
+    /// Translates the reel keys for the current language (its English name), once per language.
     void CacheLocalizedWords();
 
     static void DescribeFields(Engine::FieldTable<StageNameData>& f);

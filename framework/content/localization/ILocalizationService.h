@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Event.h"
 #include "framework/content/localization/Locale.h"
@@ -38,6 +39,18 @@ public:
     /// ArgumentNullException ("locale").
     virtual std::optional<LocalizedFont> GetFont(const std::optional<Localization::Locale>& locale,
                                                  const Engine::Font* font) const = 0;
+
+    /// The locale's fallback chain, the locale first.
+    virtual std::vector<Localization::Locale> GetFallbacks(const Localization::Locale& locale) const = 0;
+    /// The locale used when neither the user nor the device names a supported one.
+    virtual std::optional<Localization::Locale> DefaultLocale() const { return std::nullopt; }
+    /// The locales the app has texts for.
+    virtual std::vector<Localization::Locale> SupportedLocales() const { return {}; }
+    /// The amount as currency of the locale, as the platform formats it; none where it cannot.
+    virtual std::optional<std::string> FormatCurrency(const std::optional<Localization::Locale>& /*locale*/,
+                                                      double /*amount*/) const {
+        return std::nullopt;
+    }
 
     /// Makes the locale current. A service whose locale is fixed keeps its own.
     virtual void SetLocale(const Localization::Locale& /*locale*/) {}

@@ -1,112 +1,136 @@
-// A locale as the localization service reports it: its id ("en-US") and its
-// region, whose tag is the ISO 3166-1 alpha-2 code, else the alpha-3 code,
-// else the UN M.49 area number. Parse reads a locale text ("zh-Hans",
-// "es-419", "pt_BR"): a language of 2 or 3 letters, then optionally a
-// script of 4 letters and a region of 2 letters or 3 digits, joined by "-"
-// (or "_"); the id is written in the usual casing ("zh-Hans", "pt-BR").
+// A locale: a language, optionally narrowed by a writing script and a
+// region, named by its language tag ("en", "zh-Hans", "fr-CA", "es-419").
+// The three records carry the codes of their standards; building a locale
+// completes them from the reference tables (ReferenceData) and formats the
+// tag into ID. Two locales are the same locale when their IDs are equal.
 #pragma once
 
-#include <cctype>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/content/FieldCodec.h"
+#include "framework/content/localization/LocaleCodes.h"
 
-namespace Tamsel::Localization {
+namespace Tamsel::Localization::Locales {
+
+/// The code's name ("EN", "_419"); "None" for no code.
+template <typename Code>
+std::string_view CodeName(Code code) {
+    const auto names = CodeNames<Code>::Names();
+    const auto index = static_cast<std::size_t>(code);
+    return index < names.size() ? names[index] : names[0];
+}
+
+/// The code named `name` (letters compared without case when asked), never None.
+template <typename Code>
+std::optional<Code> ParseCode(std::string_view name, bool ignoreCase) {
+    const auto names = CodeNames<Code>::Names();
+    for (std::size_t i = 1; i < names.size(); ++i) {
+        const std::string_view candidate = names[i];
+        if (candidate.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t c = 0; c < name.size() && same; ++c) {
+            char a = name[c];
+            if (ignoreCase && a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
+            same = a == candidate[c];
+        }
+        if (same) return static_cast<Code>(i);
+    }
+    return std::nullopt;
+}
+
+struct Language {
+    std::string Name;  // the English name, from the reference table
+    LanguageCodes::ISO6391::Alpha2 Alpha2 = LanguageCodes::ISO6391::Alpha2::None;
+    LanguageCodes::ISO6392::Alpha3B Alpha3B = LanguageCodes::ISO6392::Alpha3B::None;
+    LanguageCodes::ISO6392::Alpha3T Alpha3T = LanguageCodes::ISO6392::Alpha3T::None;
+
+    Language() = default;
+    /// At least one code must be set (ArgumentException otherwise).
+    explicit Language(LanguageCodes::ISO6391::Alpha2 alpha2,
+                      LanguageCodes::ISO6392::Alpha3B alpha3B = LanguageCodes::ISO6392::Alpha3B::None,
+                      LanguageCodes::ISO6392::Alpha3T alpha3T = LanguageCodes::ISO6392::Alpha3T::None,
+                      std::string name = {});
+
+    bool HasCode() const;
+    /// One-sided: every code set here equals the other's; no code matches no code.
+    bool Matches(const Language& other) const;
+    bool operator==(const Language& other) const { return Matches(other); }
+    /// The lower-case name of the first code set (Alpha2, Alpha3B, Alpha3T).
+    std::optional<std::string> GetTag() const;
+    std::string ToString() const;
+};
 
 struct Region {
-    std::string Alpha2;  // "US"; empty when unknown
-    std::string Alpha3;  // "USA"; empty when unknown
-    int M49 = 0;         // the UN M.49 area number ("419" for Latin America); 0 when none
+    std::string Name;  // the English name
+    RegionCodes::ISO31662::Alpha2 Alpha2 = RegionCodes::ISO31662::Alpha2::None;
+    RegionCodes::ISO31662::Alpha3 Alpha3 = RegionCodes::ISO31662::Alpha3::None;
+    RegionCodes::Unm49::Numeric Numeric = RegionCodes::Unm49::Numeric::None;  // countries and UN areas
 
-    /// The region's tag; nothing when the region names nothing.
-    std::optional<std::string> GetTag() const {
-        if (!Alpha2.empty()) return Alpha2;
-        if (!Alpha3.empty()) return Alpha3;
-        if (M49 > 0) return std::to_string(M49);
-        return std::nullopt;
-    }
+    Region() = default;
+    Region(RegionCodes::ISO31662::Alpha2 alpha2, RegionCodes::ISO31662::Alpha3 alpha3,
+           RegionCodes::Unm49::Numeric numeric, std::string name = {})
+        : Name(std::move(name)), Alpha2(alpha2), Alpha3(alpha3), Numeric(numeric) {}
+
+    bool HasCode() const;
+    bool Matches(const Region& other) const;
+    bool operator==(const Region& other) const { return Matches(other); }
+    /// "US", else the alpha-3 name, else the number without its underscore ("419").
+    std::optional<std::string> GetTag() const;
+    std::string ToString() const;
 };
 
-struct Locale {
-    std::string ID;               // the locale id text
-    Localization::Region Region;  // the region the locale belongs to
+struct Script {
+    std::string Name;  // the English name
+    ScriptCodes::ISO15924::Alpha4 Alpha4 = ScriptCodes::ISO15924::Alpha4::None;
 
-    /// The locale a locale text names, or nothing when the text names none.
-    static std::optional<Locale> Parse(std::string_view text) {
-        std::vector<std::string> parts;
-        std::string part;
-        for (char c : text) {
-            if (c == '-' || c == '_') {
-                parts.push_back(std::move(part));
-                part.clear();
-            } else if (std::isalnum(static_cast<unsigned char>(c))) {
-                part.push_back(c);
-            } else {
-                return std::nullopt;
-            }
-        }
-        parts.push_back(std::move(part));
-        auto allOf = [](const std::string& s, bool digits) {
-            if (s.empty()) return false;
-            for (char c : s) {
-                const auto u = static_cast<unsigned char>(c);
-                if (digits ? !std::isdigit(u) : !std::isalpha(u)) return false;
-            }
-            return true;
-        };
-        const std::string& language = parts[0];
-        if (language.size() < 2 || language.size() > 3 || !allOf(language, false)) return std::nullopt;
+    Script() = default;
+    explicit Script(ScriptCodes::ISO15924::Alpha4 alpha4, std::string name = {})
+        : Name(std::move(name)), Alpha4(alpha4) {}
 
-        Locale locale;
-        for (char c : language) locale.ID.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-        std::size_t next = 1;
-        if (next < parts.size() && parts[next].size() == 4 && allOf(parts[next], false)) {
-            locale.ID.push_back('-');
-            for (std::size_t i = 0; i < 4; ++i) {
-                const auto c = static_cast<unsigned char>(parts[next][i]);
-                locale.ID.push_back(static_cast<char>(i == 0 ? std::toupper(c) : std::tolower(c)));
-            }
-            ++next;
-        }
-        if (next < parts.size()) {
-            const std::string& region = parts[next];
-            if (region.size() == 2 && allOf(region, false)) {
-                for (char c : region)
-                    locale.Region.Alpha2.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-                locale.ID += "-" + locale.Region.Alpha2;
-            } else if (region.size() == 3 && allOf(region, true)) {
-                locale.Region.M49 = std::stoi(region);
-                locale.ID += "-" + region;
-            } else {
-                return std::nullopt;
-            }
-            ++next;
-        }
-        if (next != parts.size()) return std::nullopt;
-        return locale;
-    }
-
-    /// The language part of the id ("zh" of "zh-Hans-CN").
-    std::string Language() const { return ID.substr(0, ID.find('-')); }
-    /// The script part of the id ("Hans" of "zh-Hans-CN"); empty when none.
-    std::string Script() const {
-        const std::size_t dash = ID.find('-');
-        if (dash == std::string::npos) return {};
-        const std::size_t end = ID.find('-', dash + 1);
-        const std::size_t length = (end == std::string::npos ? ID.size() : end) - dash - 1;
-        return length == 4 ? ID.substr(dash + 1, 4) : std::string();
-    }
-    /// The region's tag as the id writes it ("CN", "419"); empty when none.
-    std::string RegionTag() const { return Region.GetTag().value_or(std::string()); }
+    bool HasCode() const { return Alpha4 != ScriptCodes::ISO15924::Alpha4::None; }
+    bool Matches(const Script& other) const { return Alpha4 == other.Alpha4; }
+    bool operator==(const Script& other) const { return Matches(other); }
+    /// The code in title case ("Hans").
+    std::optional<std::string> GetTag() const;
+    std::string ToString() const;
 };
 
-}  // namespace Tamsel::Localization
+class Locale {
+public:
+    std::string ID;  // the language tag of the three records
+    Locales::Language Language;
+    Locales::Region Region;
+    Locales::Script Script;
 
-/// Locales in documents: the locale text ("zh-Hans"), read with Locale::Parse.
+    /// No locale: an empty ID that matches no supported locale.
+    Locale() = default;
+    /// Completes the records from the reference tables and formats the ID.
+    Locale(Locales::Language language, Locales::Region region, Locales::Script script);
+
+    /// The locale a tag names: a two-letter language code, then in any order
+    /// the first script and the first region (two letters or a UN number);
+    /// other parts are ignored. None when the language is no two-letter code.
+    static std::optional<Locale> Parse(std::string_view value);
+    /// A null text raises ArgumentNullException ("value").
+    static std::optional<Locale> Parse(const char* value);
+    /// The language tag, "-" and the script tag, "-" and the region tag.
+    static std::string FormatLanguageTag(const Locales::Language& language, const Locales::Region& region,
+                                         const Locales::Script& script);
+
+    bool HasRegionOrScript() const { return Region.HasCode() || Script.HasCode(); }
+    std::string ToString() const;
+};
+
+}  // namespace Tamsel::Localization::Locales
+
+namespace Tamsel::Localization {
+using Locales::Locale;
+}
+
+/// Locales in documents: the locale's tag ("zh-Hans"), read with Locale::Parse.
 template <>
 struct Engine::TextCodec<Tamsel::Localization::Locale> {
     static std::string ToText(const Tamsel::Localization::Locale& locale) { return locale.ID; }

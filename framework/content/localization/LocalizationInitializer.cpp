@@ -1,12 +1,12 @@
 #include "framework/content/localization/LocalizationInitializer.h"
 
-#include "framework/content/localization/TableLocalizationService.h"
+#include "framework/content/localization/LocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 
 namespace Tamsel::Localization {
 
 void LocalizationInitializer::InitializeModule() {
-    auto service = TableLocalizationService::FromResources(*Settings());
+    auto service = std::make_shared<LocalizationService>(Settings()->Fonts);
     Core::CoreServices::Set<ILocalizationService>(service);
     OnSuccess();
 }

@@ -1,5 +1,5 @@
-// The localization package's start-up: makes the table service from the
-// package's settings and registers it in CoreServices as ILocalizationService.
+// The localization package's start-up: makes the localization service with
+// the settings' fonts and registers it in CoreServices as ILocalizationService.
 #pragma once
 
 #include "framework/content/localization/LocalizationSettings.h"

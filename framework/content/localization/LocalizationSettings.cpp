@@ -6,8 +6,6 @@ namespace Tamsel::Localization {
 
 void LocalizationSettings::DescribeFields(Engine::FieldTable<LocalizationSettings>& f) {
     f.Field("Fonts", &LocalizationSettings::Fonts);
-    f.Field("SupportedLocales", &LocalizationSettings::SupportedLocales);
-    f.Field("DefaultLocale", &LocalizationSettings::DefaultLocale);
 }
 
 }  // namespace Tamsel::Localization

@@ -1,5 +1,5 @@
-// The localization package's settings: the font replacements per locale and,
-// for the table service, the locales it offers and the one it starts in.
+// The localization package's settings: the font replacements per locale.
+// The locales the app offers come from the "Localization" configuration.
 #pragma once
 
 #include <vector>
@@ -13,9 +13,7 @@ namespace Tamsel::Localization {
 
 class LocalizationSettings : public Initialization::ModuleSettings {
 public:
-    std::vector<LocalizedFont> Fonts;                    // font replacements; a later one wins for the same locale
-    std::vector<Localization::Locale> SupportedLocales;  // the locales that have text tables
-    Localization::Locale DefaultLocale{"en", {}};        // the locale the service starts in
+    std::vector<LocalizedFont> Fonts;  // font replacements; a later one wins for the same locale
 
     static void DescribeFields(Engine::FieldTable<LocalizationSettings>& f);
 };

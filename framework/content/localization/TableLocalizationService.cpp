@@ -5,16 +5,14 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
-#include "framework/content/localization/LocalizationSettings.h"
+#include "framework/content/localization/ContentProviders.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Localization {
 
 namespace {
-constexpr std::string_view kLocalizationLogTag = "Localization";
-constexpr std::string_view kSymbolForSpace = "\xE2\x90\xA0";  // U+2420, the authored word marker
-constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";  // U+200B
+constexpr std::string_view kTableLocalizationLogTag = "Localization";
 
 bool TableSameLocaleId(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -24,46 +22,19 @@ bool TableSameLocaleId(std::string_view a, std::string_view b) {
     return true;
 }
 
-/// Languages whose texts mark word boundaries with U+2420.
-bool TableSegmentsWords(const std::optional<Locale>& locale) {
-    if (!locale) return false;
-    const std::string language = locale->Language();
-    return language == "ja" || language == "ko" || language == "th" || language == "zh";
-}
-
-std::string TableReplaceWordMarkers(std::string text) {
-    for (std::size_t at = text.find(kSymbolForSpace); at != std::string::npos;
-         at = text.find(kSymbolForSpace, at + kZeroWidthSpace.size()))
-        text.replace(at, kSymbolForSpace.size(), kZeroWidthSpace);
-    return text;
-}
 }  // namespace
 
-std::shared_ptr<TableLocalizationService> TableLocalizationService::FromResources(
-    const LocalizationSettings& settings) {
-    auto service = std::make_shared<TableLocalizationService>();
-    service->Fonts = settings.Fonts;
-    service->SupportedLocales = settings.SupportedLocales;
-    service->ReadsTables = true;
-    service->SetLocale(settings.DefaultLocale);
-    return service;
-}
-
-std::vector<Locale> TableLocalizationService::GetFallbacks(const Localization::Locale& locale) {
+std::vector<Locale> TableLocalizationService::DerivedFallbacks(const Localization::Locale& locale) {
     std::vector<Localization::Locale> chain{locale};
-    auto add = [&chain](const std::string& id) {
-        auto parsed = Locale::Parse(id);
-        if (!parsed) return;
+    auto add = [&chain, &locale](Locales::Region region, Locales::Script script) {
+        Localization::Locale derived(locale.Language, std::move(region), std::move(script));
         for (const auto& entry : chain)
-            if (entry.ID == parsed->ID) return;
-        chain.push_back(*parsed);
+            if (entry.ID == derived.ID) return;
+        chain.push_back(std::move(derived));
     };
-    const std::string language = locale.Language();
-    const std::string script = locale.Script();
-    const std::string region = locale.RegionTag();
-    if (!script.empty()) add(language + "-" + script);
-    if (!region.empty()) add(language + "-" + region);
-    add(language);
+    if (locale.Script.HasCode()) add(Locales::Region(), locale.Script);
+    if (locale.Region.HasCode()) add(locale.Region, Locales::Script());
+    add(Locales::Region(), Locales::Script());
     return chain;
 }
 
@@ -73,14 +44,14 @@ std::map<std::string, std::string, std::less<>> TableLocalizationService::ReadTa
     if (!text) return texts;
     const auto document = nlohmann::json::parse(*text, nullptr, false);
     if (!document.is_object()) {
-        Detamsel::LogErrorFormat(kLocalizationLogTag,
+        Detamsel::LogErrorFormat(kTableLocalizationLogTag,
                                  "The text table \"{0}\" is not a JSON object of texts; it is skipped.", path);
         return texts;
     }
     for (const auto& [key, value] : document.items()) {
         if (!value.is_string()) {
-            Detamsel::LogWarningFormat(kLocalizationLogTag, "The text table \"{0}\" holds no text for \"{1}\".", path,
-                                       key);
+            Detamsel::LogWarningFormat(kTableLocalizationLogTag, "The text table \"{0}\" holds no text for \"{1}\".",
+                                       path, key);
             continue;
         }
         texts[key] = value.get<std::string>();
@@ -91,7 +62,9 @@ std::map<std::string, std::string, std::less<>> TableLocalizationService::ReadTa
 std::string TableLocalizationService::GetText(std::string_view key, std::string_view defaultValue) const {
     auto found = Texts.find(key);
     if (found == Texts.end()) return std::string(defaultValue);
-    return TableSegmentsWords(CurrentLocale) ? TableReplaceWordMarkers(found->second) : found->second;
+    const Processors::SegmentationProcessor segmentation;
+    return CurrentLocale && segmentation.IsSupported(CurrentLocale) ? segmentation.Process(found->second)
+                                                                    : found->second;
 }
 
 std::optional<LocalizedFont> TableLocalizationService::GetFont(const std::optional<Localization::Locale>& locale,
@@ -118,16 +91,16 @@ std::optional<Locale> TableLocalizationService::SupportedLocaleFor(const Localiz
 void TableLocalizationService::SetLocale(const Localization::Locale& locale) {
     const auto chosen = SupportedLocaleFor(locale);
     if (!chosen) {
-        Detamsel::LogErrorFormat(kLocalizationLogTag, "Locale unsupported: \"{0}\". Fallback cannot be determined.",
-                                 locale.ID);
+        Detamsel::LogErrorFormat(kTableLocalizationLogTag,
+                                 "Locale unsupported: \"{0}\". Fallback cannot be determined.", locale.ID);
         return;
     }
     if (chosen->ID != locale.ID)
-        Detamsel::LogWarningFormat(kLocalizationLogTag, "Locale unsupported: \"{0}\". Using fallback: \"{1}\".",
+        Detamsel::LogWarningFormat(kTableLocalizationLogTag, "Locale unsupported: \"{0}\". Using fallback: \"{1}\".",
                                    locale.ID, chosen->ID);
     CurrentLocale = *chosen;
     if (ReadsTables) ReadTables(*chosen);
-    Detamsel::LogFormat(kLocalizationLogTag, "Locale set: \"{0}\".", chosen->ID);
+    Detamsel::LogFormat(kTableLocalizationLogTag, "Locale set: \"{0}\".", chosen->ID);
     LocaleUpdated.Invoke(*chosen);
 }
 

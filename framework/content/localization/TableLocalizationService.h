@@ -1,10 +1,9 @@
-// A localization service over tables of texts per locale.
-// Stand-in: the localization package, with its configured locale choice, fallbacks, overrides and XML string files.
-// Filled in code (Texts, the locales) it answers from what it is given; made
-// from the package's settings (FromResources) it offers the settings'
-// locales and reads, at every locale switch, the JSON text tables
-// "Configs/Localization/<locale id>/strings" of the locale's fallback chain,
-// the least specific first, so "zh-Hans-CN" finds the texts of "zh-Hans".
+// A localization service over tables of texts given in code, for tools and
+// tests that need a fixed set of texts without the configured service.
+// Filled in code (Texts, the locales) it answers from what it is given; when
+// asked to (ReadsTables) it reads, at every locale switch, the JSON text
+// tables "Configs/Localization/<locale id>/strings" of the locale's derived
+// fallback chain, the least specific first.
 // Texts of Japanese, Korean, Thai and Chinese have their visible word
 // markers (U+2420) turned into zero-width spaces, where lines may break.
 #pragma once
@@ -20,8 +19,6 @@
 
 namespace Tamsel::Localization {
 
-class LocalizationSettings;
-
 class TableLocalizationService : public ILocalizationService {
 public:
     /// Where the text tables of a locale are: this folder, the locale's id, "strings".
@@ -36,17 +33,16 @@ public:
     std::vector<Localization::Locale> SupportedLocales;     // empty: any locale is taken as it is
     bool ReadsTables = false;                               // a switch reads the new locale's text tables
 
-    /// A service over the settings' fonts and locales that reads the text
-    /// tables, switched to the settings' default locale.
-    static std::shared_ptr<TableLocalizationService> FromResources(const LocalizationSettings& settings);
-
     /// The locale, then its language with script, with region, and alone
     /// ("zh-Hant-TW", "zh-Hant", "zh-TW", "zh").
-    static std::vector<Localization::Locale> GetFallbacks(const Localization::Locale& locale);
+    static std::vector<Localization::Locale> DerivedFallbacks(const Localization::Locale& locale);
     /// The texts of one table resource; empty (logged) when it is missing or
     /// not an object of texts; entries that are not texts are skipped.
     static std::map<std::string, std::string, std::less<>> ReadTable(std::string_view path);
 
+    std::vector<Localization::Locale> GetFallbacks(const Localization::Locale& locale) const override {
+        return DerivedFallbacks(locale);
+    }
     std::optional<Localization::Locale> Locale() const override { return CurrentLocale; }
     std::optional<Localization::Locale> SystemLocale() const override { return DeviceLocale; }
     std::string GetText(std::string_view key, std::string_view defaultValue) const override;

@@ -2,24 +2,106 @@
 
 #include <cctype>
 
-#include "framework/core/Exceptions.h"
+#include <pugixml.hpp>
 
-namespace Tamsel::Localization {
+#include "engine/Resources.h"
+#include "framework/content/localization/Localized.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/logging/Detamsel.h"
+
+namespace Tamsel::Localization::IO {
 
 namespace {
+
+/// Keys compared without case; the first spelling of a key is kept.
+using XmlStringTable = std::map<std::string, std::string, Assets::LocaleIdLess>;
+
 std::string XmlLocaleUpper(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = c == '-' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
 }
+
+/// Every backslash-n of an authored value as a line break.
+std::string XmlLineBreaks(std::string_view value) {
+    std::string text;
+    text.reserve(value.size());
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '\\' && i + 1 < value.size() && value[i + 1] == 'n') {
+            text.push_back('\n');
+            ++i;
+        } else {
+            text.push_back(value[i]);
+        }
+    }
+    return text;
+}
+
+void XmlCollectStrings(const pugi::xml_node& node, XmlStringTable& strings) {
+    for (const pugi::xml_node& child : node.children()) {
+        if (child.type() != pugi::node_element) continue;
+        if (std::string_view(child.name()) == "LocalizedString") {
+            const pugi::xml_node key = child.child("Key");
+            const pugi::xml_node value = child.child("Value");
+            if (key && value && *key.child_value() != '\0') {
+                strings[key.child_value()] = XmlLineBreaks(value.child_value());
+            }
+        }
+        XmlCollectStrings(child, strings);
+    }
+}
+
+XmlStringTable XmlReadTable(std::string_view content, std::string_view name, bool& ok) {
+    XmlStringTable strings;
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
+    ok = static_cast<bool>(parsed);
+    if (!ok) {
+        Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not an XML document ({1}); it is skipped.",
+                                 name, parsed.description());
+        return strings;
+    }
+    XmlCollectStrings(document, strings);
+    return strings;
+}
+
 }  // namespace
 
 std::string XmlContentProvider::GetTamselLocaleID(const std::optional<Localization::Locale>& locale) {
     if (!locale) throw ArgumentNullException("locale");
-    const std::string language = XmlLocaleUpper(locale->Language());
-    if (language == "ZH" && XmlLocaleUpper(locale->Script()) == "HANS") return "ZH";
-    if (language == "ES" && locale->Region.M49 == 419) return "ES_LA";
+    using namespace Locales;
+    if (locale->Language.Alpha2 == LanguageCodes::ISO6391::Alpha2::ZH &&
+        locale->Script.Alpha4 == ScriptCodes::ISO15924::Alpha4::HANS)
+        return "ZH";
+    if (locale->Language.Alpha2 == LanguageCodes::ISO6391::Alpha2::ES &&
+        locale->Region.Numeric == RegionCodes::Unm49::Numeric::_419)
+        return "ES_LA";
     return XmlLocaleUpper(locale->ID);
 }
 
-}  // namespace Tamsel::Localization
+std::optional<StringTable> XmlContentProvider::GetStrings(const std::optional<Localization::Locale>& locale,
+                                                          std::optional<std::string_view> fileName) const {
+    const std::string folder = std::string(Folder) + GetTamselLocaleID(locale);
+    std::vector<std::string> paths;
+    if (fileName)
+        paths.push_back(folder + "/" + std::string(*fileName));
+    else
+        paths = Engine::Resources::LoadAllPaths(folder);
+    XmlStringTable merged;
+    for (const auto& path : paths) {
+        const auto text = Engine::Resources::LoadText(path);
+        if (!text || text->empty()) continue;
+        bool ok = false;
+        for (auto& [key, value] : XmlReadTable(*text, path, ok)) merged[key] = std::move(value);
+    }
+    return StringTable(merged.begin(), merged.end());
+}
+
+std::optional<StringTable> XmlContentProvider::Read(std::string_view content, std::string_view name) {
+    bool ok = false;
+    XmlStringTable strings = XmlReadTable(content, name, ok);
+    if (!ok) return std::nullopt;
+    return StringTable(strings.begin(), strings.end());
+}
+
+}  // namespace Tamsel::Localization::IO

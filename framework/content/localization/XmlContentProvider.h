@@ -1,24 +1,36 @@
-// The reader of the XML string files, in folders named by older-style locale ids.
-// Stand-in: the XML string-file reader itself (GetStrings, Read).
-// The ids are "EN", "FR_CA", "ZH_HANT" and so on; atlas sprites take the
-// same ids as the suffix of their localised images.
+// The reader of the XML string files "XML/LocalizedStrings/<folder>/", in
+// folders named by older-style locale ids ("EN", "FR_CA", "ZH_HANT"; atlas
+// sprites take the same ids as the suffix of their localised images). Every
+// "LocalizedString" element with a "Key" and a "Value" child is an entry;
+// keys compare without case and a backslash-n in a value is a line break.
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "framework/content/localization/Locale.h"
+#include "framework/content/localization/ContentProviders.h"
 
 namespace Tamsel::Localization {
 
-class XmlContentProvider {
+namespace IO {
+
+class XmlContentProvider : public IContentProvider {
 public:
-    XmlContentProvider() = delete;
+    static constexpr std::string_view Folder = "XML/LocalizedStrings/";
+
+    std::optional<StringTable> GetStrings(const std::optional<Localization::Locale>& locale,
+                                          std::optional<std::string_view> fileName) const override;
+    /// One file's entries; none when the text is no XML document (logged with `name`).
+    static std::optional<StringTable> Read(std::string_view content, std::string_view name = "XML text");
 
     /// The locale's id in upper case with "_" for "-", except "ZH" for
     /// Chinese in the simplified script (any region) and "ES_LA" for Spanish
     /// of the region 419. A missing locale raises ArgumentNullException ("locale").
     static std::string GetTamselLocaleID(const std::optional<Localization::Locale>& locale);
 };
+
+}  // namespace IO
+
+using IO::XmlContentProvider;
 
 }  // namespace Tamsel::Localization

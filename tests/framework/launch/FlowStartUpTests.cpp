@@ -32,6 +32,7 @@
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
 #include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -49,6 +50,9 @@ protected:
 
 class FlowStartUpTest : public CoreSpineTesting::ResourcesTest {
 protected:
+    // The device locale comes from the environment: none, so the start-up speaks English.
+    EngineTesting::ScopedEnvironment m_NoDeviceLocale{{"LC_ALL", nullptr}, {"LC_MESSAGES", nullptr}, {"LANG", nullptr}};
+
     void SetUp() override {
         ResourcesTest::SetUp();
         m_Shipped.Write("Initialization/GameInitializer.json", nlohmann::json{{"type", kStandInType}}.dump());
@@ -94,8 +98,8 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "ConfigurationsInitializer",
-                                        "TweenInitializer", "CamerasInitializer", "AudioInitializer",
-                                        "FlowInitializer"}));
+                                        "LocalizationInitializer", "TweenInitializer", "CamerasInitializer",
+                                        "AudioInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -123,9 +127,9 @@ TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     EXPECT_EQ(Flow().Stack().Count(), 2);
     auto* dialog = dynamic_cast<Tamsel::Flow::DialogView*>(Flow().CurrentView());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->SingleMessage->text(), "QUIT_CONFIRMATION_MESSAGE") << "no localization service: the key";
-    EXPECT_EQ(dialog->YesButton->text(), "CONFIRM_BUTTON_MSG");
-    EXPECT_EQ(dialog->NoButton->text(), "CANCEL_BUTTON_MSG");
+    EXPECT_EQ(dialog->SingleMessage->text(), "Do you want to quit the game?") << "the start-up's English texts";
+    EXPECT_EQ(dialog->YesButton->text(), "Yes");
+    EXPECT_EQ(dialog->NoButton->text(), "No");
 
     // The dialog's own back key closes it again.
     Frames(6);

@@ -94,8 +94,8 @@ TEST_F(LaunchTelemetryTest, WithoutServicesEveryPropertyFallsBack) {
 
 TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     auto localization = std::make_shared<Tamsel::Localization::TableLocalizationService>();
-    localization->CurrentLocale = Tamsel::Localization::Locale{"fr-CA", {}};
-    localization->DeviceLocale = Tamsel::Localization::Locale{"fr-CA", {"CA", "CAN", 124}};
+    localization->CurrentLocale = Tamsel::Localization::Locale::Parse("fr-CA");
+    localization->DeviceLocale = Tamsel::Localization::Locale::Parse("fr-CA");
     Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(localization);
     Tamsel::Core::CoreServices::Set<Tamsel::Analytics::IAuthenticationService>(std::make_shared<Authenticated>());
     Tamsel::Core::CoreServices::Set<Tamsel::Platform::IApplicationService>(std::make_shared<StandInApplication>());
@@ -133,10 +133,10 @@ TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     EXPECT_EQ(Property("IS_USING_VALIDATED_TIME"), "True");
     EXPECT_EQ(Property("IS_MUSIC_ENABLED"), "True");
     EXPECT_EQ(Property("TOTAL_NB_ACTIVE_DAYS"), "13");
-    localization->DeviceLocale = Tamsel::Localization::Locale{"fr", {}};
+    localization->DeviceLocale = Tamsel::Localization::Locale::Parse("fr");
     EXPECT_FALSE(TelemetryLocationInfo::DeviceLocation().has_value()) << "a region that names nothing";
     EXPECT_EQ(Property("DEVICE_LOCATION"), "null");
-    localization->DeviceLocale = Tamsel::Localization::Locale{"es-419", {"", "", 419}};
+    localization->DeviceLocale = Tamsel::Localization::Locale::Parse("es-419");
     EXPECT_EQ(Property("DEVICE_LOCATION"), "419");
 }
 

@@ -1,6 +1,6 @@
-// The localization stand-in behind ILocalizationService: older-style locale
-// ids, fallback chains, font replacements, locale switches, text tables
-// (with broken ones), word markers, and the shipped tables and settings.
+// The fixed-table localization service: older-style locale ids, fallback
+// chains, font replacements, locale switches, text tables (with broken
+// ones), word markers, and the shipped tables and settings.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -11,11 +11,13 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/text/Font.h"
+#include "framework/content/localization/LocalizationService.h"
 #include "framework/content/localization/LocalizationSettings.h"
 #include "framework/content/localization/LocalizationTypes.h"
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/content/localization/XmlContentProvider.h"
 #include "framework/core/Exceptions.h"
+#include "tests/framework/content/localization/LocalizationTestSupport.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 
 using Tamsel::Localization::Locale;
@@ -25,13 +27,8 @@ using Tamsel::Localization::XmlContentProvider;
 
 namespace {
 
-Locale L(std::string_view text) { return *Locale::Parse(text); }
-
-std::vector<std::string> Ids(const std::vector<Locale>& locales) {
-    std::vector<std::string> ids;
-    for (const auto& locale : locales) ids.push_back(locale.ID);
-    return ids;
-}
+using LocalizationTesting::Ids;
+using LocalizationTesting::L;
 
 class TableLocalizationServiceTest : public CoreSpineTesting::ResourcesTest {};
 
@@ -49,10 +46,10 @@ TEST_F(TableLocalizationServiceTest, OlderStyleIdsUpperCaseTheIdWithTwoException
 }
 
 TEST_F(TableLocalizationServiceTest, TheFallbackChainDropsScriptAndRegionInTurn) {
-    EXPECT_EQ(Ids(TableLocalizationService::GetFallbacks(L("zh-Hant-TW"))),
+    EXPECT_EQ(Ids(TableLocalizationService::DerivedFallbacks(L("zh-Hant-TW"))),
               (std::vector<std::string>{"zh-Hant-TW", "zh-Hant", "zh-TW", "zh"}));
-    EXPECT_EQ(Ids(TableLocalizationService::GetFallbacks(L("fr-CA"))), (std::vector<std::string>{"fr-CA", "fr"}));
-    EXPECT_EQ(Ids(TableLocalizationService::GetFallbacks(L("en"))), (std::vector<std::string>{"en"}));
+    EXPECT_EQ(Ids(TableLocalizationService::DerivedFallbacks(L("fr-CA"))), (std::vector<std::string>{"fr-CA", "fr"}));
+    EXPECT_EQ(Ids(TableLocalizationService::DerivedFallbacks(L("en"))), (std::vector<std::string>{"en"}));
 }
 
 TEST_F(TableLocalizationServiceTest, AFontIsTheFirstOfTheChainThatReplacesTheTextsFont) {
@@ -135,8 +132,8 @@ TEST_F(TableLocalizationServiceTest, TheShippedTablesHoldTheSameKeysAndTheSettin
     auto settings = Engine::Content::LoadAsset<Tamsel::Localization::LocalizationSettings>(
         "Initialization/Settings/LocalizationSettings");
     ASSERT_TRUE(settings);
-    EXPECT_EQ(Ids(settings->SupportedLocales), (std::vector<std::string>{"en", "fr", "ru", "ja", "zh-Hans"}));
-    auto service = TableLocalizationService::FromResources(*settings);
+    auto service = std::make_shared<Tamsel::Localization::LocalizationService>(settings->Fonts);
+    EXPECT_EQ(Ids(service->SupportedLocales()), (std::vector<std::string>{"en", "fr", "ru", "ja", "zh-Hans"}));
     EXPECT_EQ(service->Locale()->ID, "en");
 
     auto keysOf = [](const std::string& locale) {
@@ -169,7 +166,7 @@ TEST_F(TableLocalizationServiceTest, AStoredFontScaleOfZeroReadsAsOne) {
     Tamsel::Localization::RegisterLocalizationTypes();
     const nlohmann::json document = {
         {"type", "Tamsel.Localization.LocalizationSettings"},
-        {"fields", {{"Fonts", {{{"Scale", 0}, {"Locales", {"ja"}}}}}, {"SupportedLocales", {"en", "xx-bad!"}}}}};
+        {"fields", {{"Fonts", {{{"Scale", 0}, {"Locales", {"ja"}}}}}, {"DefaultLocale", "xx-bad!"}}}};
     std::vector<Engine::ContentIssue> issues;
     auto settings = std::dynamic_pointer_cast<Tamsel::Localization::LocalizationSettings>(
         Engine::Content::BuildAsset(document, "TestSettings", nullptr, &issues));

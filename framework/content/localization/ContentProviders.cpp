@@ -1,0 +1,71 @@
+#include "framework/content/localization/ContentProviders.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Resources.h"
+#include "framework/content/localization/HtmlText.h"
+#include "framework/core/Exceptions.h"
+#include "framework/core/logging/Detamsel.h"
+
+namespace Tamsel::Localization {
+
+namespace IO {
+
+std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<Locale>& locale,
+                                                           std::optional<std::string_view> fileName) const {
+    if (!locale) throw ArgumentNullException("locale");
+    const std::string folder = std::string(Folder) + locale->ID;
+    std::vector<std::string> paths;
+    if (fileName)
+        paths.push_back(folder + "/" + std::string(*fileName));
+    else
+        paths = Engine::Resources::LoadAllPaths(folder);
+    StringTable strings;
+    for (const auto& path : paths) {
+        const auto text = Engine::Resources::LoadText(path);
+        if (!text || text->empty()) continue;
+        if (auto table = Read(*text, path))
+            for (auto& [key, value] : *table) strings[key] = std::move(value);
+    }
+    return strings;
+}
+
+std::optional<StringTable> JsonContentProvider::Read(std::string_view content, std::string_view name) {
+    const auto document = nlohmann::json::parse(content, nullptr, false);
+    if (!document.is_object()) {
+        Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not a JSON object; it is skipped.", name);
+        return std::nullopt;
+    }
+    StringTable strings;
+    for (const auto& [key, value] : document.items())
+        if (value.is_string()) strings[key] = HtmlText::Decode(value.get_ref<const std::string&>());
+    return strings;
+}
+
+}  // namespace IO
+
+namespace Processors {
+
+namespace {
+constexpr std::string_view kSegmentationSymbolForSpace = "\xE2\x90\xA0";  // U+2420
+constexpr std::string_view kSegmentationZeroWidthSpace = "\xE2\x80\x8B";  // U+200B
+}  // namespace
+
+bool SegmentationProcessor::IsSupported(const std::optional<Locale>& locale) const {
+    if (!locale) throw ArgumentNullException("locale");
+    using Code = Locales::LanguageCodes::ISO6391::Alpha2;
+    for (Code code : {Code::JA, Code::KO, Code::TH, Code::ZH})
+        if (Locales::Language(code).Matches(locale->Language)) return true;
+    return false;
+}
+
+std::string SegmentationProcessor::Process(std::string value) const {
+    for (std::size_t at = value.find(kSegmentationSymbolForSpace); at != std::string::npos;
+         at = value.find(kSegmentationSymbolForSpace, at + kSegmentationZeroWidthSpace.size()))
+        value.replace(at, kSegmentationSymbolForSpace.size(), kSegmentationZeroWidthSpace);
+    return value;
+}
+
+}  // namespace Processors
+
+}  // namespace Tamsel::Localization
