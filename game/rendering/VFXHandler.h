@@ -37,7 +37,6 @@ private:
     ParticleProvider m_ParticleProvider;
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
-    ParticleProvider m_ParticleProvider;
 };
 
 }  // namespace Tamsel::Racing
