@@ -12,6 +12,8 @@
 #include "framework/flow_ui/scrolling/ScrollItemAssetManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
+#include "framework/flow_ui/scrolling/draggable/FingerController.h"
+#include "framework/flow_ui/scrolling/draggable/TransformableController.h"
 
 namespace Tamsel::UI::Scrollers {
 
@@ -25,6 +27,12 @@ void RegisterScrollTypes() {
     TypeRegistry::Register<ScrollTouchController, Input::BaseTouchable>("Tamsel.UI.Scrollers.ScrollTouchController");
     TypeRegistry::Register<ItemManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemManager");
     TypeRegistry::Register<ScrollItemAssetManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollItemAssetManager");
+    TypeRegistry::Register<Draggable::FingerComponent, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.FingerComponent");
+    TypeRegistry::Register<Draggable::FingerController, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.FingerController");
+    TypeRegistry::Register<Draggable::TransformableController, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.TransformableController");
 }
 
 }  // namespace Tamsel::UI::Scrollers
