@@ -12,6 +12,7 @@
 #include "framework/flow_ui/scrolling/ScrollItemAssetManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
+#include "framework/flow_ui/scrolling/ScrollableView.h"
 #include "framework/flow_ui/scrolling/draggable/FingerController.h"
 #include "framework/flow_ui/scrolling/draggable/TransformableController.h"
 
@@ -27,6 +28,7 @@ void RegisterScrollTypes() {
     TypeRegistry::Register<ScrollTouchController, Input::BaseTouchable>("Tamsel.UI.Scrollers.ScrollTouchController");
     TypeRegistry::Register<ItemManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemManager");
     TypeRegistry::Register<ScrollItemAssetManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollItemAssetManager");
+    TypeRegistry::Register<Components::ScrollableView, Engine::Behaviour>("Tamsel.UI.Components.ScrollableView");
     TypeRegistry::Register<Draggable::FingerComponent, Engine::Behaviour>(
         "Tamsel.UI.Scrollers.Draggable.FingerComponent");
     TypeRegistry::Register<Draggable::FingerController, Engine::Behaviour>(
