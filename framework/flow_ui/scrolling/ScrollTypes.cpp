@@ -13,6 +13,7 @@
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
 #include "framework/flow_ui/scrolling/ScrollableView.h"
+#include "framework/flow_ui/scrolling/draggable/DraggableItemContainer.h"
 #include "framework/flow_ui/scrolling/draggable/FingerController.h"
 #include "framework/flow_ui/scrolling/draggable/TransformableController.h"
 
@@ -29,6 +30,14 @@ void RegisterScrollTypes() {
     TypeRegistry::Register<ItemManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemManager");
     TypeRegistry::Register<ScrollItemAssetManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollItemAssetManager");
     TypeRegistry::Register<Components::ScrollableView, Engine::Behaviour>("Tamsel.UI.Components.ScrollableView");
+    TypeRegistry::Register<Draggable::DraggableScrollDataItem, ScrollDataItem>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableScrollDataItem");
+    TypeRegistry::Register<Draggable::DraggableItemContainer, ItemContainer>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableItemContainer");
+    TypeRegistry::Register<Draggable::DraggableItemContainerManager, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager");
+    TypeRegistry::Register<Draggable::DraggableScrollItemController, ScrollItemController>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableScrollItemController");
     TypeRegistry::Register<Draggable::FingerComponent, Engine::Behaviour>(
         "Tamsel.UI.Scrollers.Draggable.FingerComponent");
     TypeRegistry::Register<Draggable::FingerController, Engine::Behaviour>(
