@@ -14,6 +14,7 @@
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
 #include "framework/flow_ui/scrolling/ScrollableView.h"
 #include "framework/flow_ui/scrolling/draggable/DraggableItemContainer.h"
+#include "framework/flow_ui/scrolling/draggable/DroppedItem.h"
 #include "framework/flow_ui/scrolling/draggable/FingerController.h"
 #include "framework/flow_ui/scrolling/draggable/TransformableController.h"
 
@@ -38,6 +39,9 @@ void RegisterScrollTypes() {
         "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager");
     TypeRegistry::Register<Draggable::DraggableScrollItemController, ScrollItemController>(
         "Tamsel.UI.Scrollers.Draggable.DraggableScrollItemController");
+    TypeRegistry::Register<Draggable::DroppedItem, Engine::Behaviour>("Tamsel.UI.Scrollers.Draggable.DroppedItem");
+    TypeRegistry::Register<Draggable::DraggableScrollItemControllerModuleExample, ItemManager>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableScrollItemControllerModuleExample");
     TypeRegistry::Register<Draggable::FingerComponent, Engine::Behaviour>(
         "Tamsel.UI.Scrollers.Draggable.FingerComponent");
     TypeRegistry::Register<Draggable::FingerController, Engine::Behaviour>(
