@@ -2,6 +2,7 @@
 // tolerance, the copy that takes the slot, the dragged container following
 // the finger and going on release, and what refuses a drag-out.
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -25,11 +26,14 @@ protected:
         Engine::GameObject* root = Engine::GameObject::Create("Tray");
         Engine::GameObject* dataObject = Engine::GameObject::Create("Data", root->transform());
         for (int i = 0; i < 10; ++i) {
-            Engine::GameObject* go =
-                Engine::GameObject::Create("Piece" + std::to_string(10 + i), dataObject->transform());
+            char name[16];
+            char key[8];
+            std::snprintf(name, sizeof name, "Piece%02d", i);
+            std::snprintf(key, sizeof key, "p%d", i);
+            Engine::GameObject* go = Engine::GameObject::Create(name, dataObject->transform());
             auto* entry = go->AddComponent<DraggableScrollDataItem>();
             entry->IsDraggable = entriesDraggable;
-            entry->SetItemID("p" + std::to_string(i));
+            entry->SetItemID(key);
             Engine::GameObject* shown = Engine::GameObject::Create("Shown", go->transform());
             shown->AddComponent<Engine::BoxCollider>()->setSize({100, 100, 1});
             entry->ToBeDisplayed = shown;
