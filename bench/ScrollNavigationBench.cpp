@@ -16,6 +16,7 @@
 #include "engine/input/InputFrame.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
@@ -104,6 +105,7 @@ private:
 void BM_TwoFingerFrame(benchmark::State& state) {
     StartNavBenchApp();
     Engine::Input::setDesktopOverride(false);
+    Engine::Screen::SetResolution(800, 600);
     Engine::GameObject* cameraObject = Engine::GameObject::Create("Camera");
     cameraObject->setTag("MainCamera");
     cameraObject->transform()->setPosition({0, 0, -100});
