@@ -13,6 +13,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Bounds.h"
@@ -132,6 +133,39 @@ public:
     /// The first container showing the data index, 0 when none.
     virtual int GetItemContainerIndex(int dataIndex) const;
 
+    // --- Navigation by code ---
+    /// True when the list has its containers and entries, more than one
+    /// container, and the index lies in the list (any index on a looping list).
+    virtual bool CanScrollToIndex(int index);
+    /// Hands a timed scroll to the behaviour when CanScrollToIndex accepts it.
+    virtual void ScrollTo(float velocity, int index, bool scrollToClosest, bool ignoreCurrentIndex);
+    /// The index form for the entry with the key; warns when there is none.
+    virtual void ScrollTo(float velocity, std::string_view itemId, bool scrollToClosest, bool ignoreCurrentIndex);
+    /// Scroll at ScrollVelocity to the selected entry + 1, - 1 or + 0.
+    virtual void ScrollToNext();
+    virtual void ScrollToPrevious();
+    virtual void ScrollToNearest();
+    /// Rebuilds the window at once on the entry; nothing outside the list.
+    void SnapToItem(int index) override;
+    /// The index form for the entry with the key; warns when there is none.
+    void SnapToItem(std::string_view itemId) override;
+    /// Endless motion on a looping list; 0 means ScrollVelocity, a negative speed its absolute value.
+    virtual void ScrollLoop(float velocity, bool upward);
+    virtual void StopScroll();
+    /// The spin over the whole list, for momentum lists only.
+    void Scroll360Momentum() override;
+    /// Rebuilds the list from its first entry after its entries changed.
+    virtual void ResetScrollController();
+    /// Every slot of the pool holding the old object's container now holds the new object.
+    virtual void UpdateItemContainersList(Engine::GameObject* newObject, Engine::GameObject* oldObject);
+    /// The containers on the begin side of the point (greater y, or smaller x), in container order.
+    virtual std::vector<ItemContainer*> GetItemContainersBefore(Engine::Vector3 position);
+    /// The containers on the end side of the point (smaller y, or greater x), in container order.
+    virtual std::vector<ItemContainer*> GetItemContainersAfter(Engine::Vector3 position);
+    /// The nearest container (along the axis) before or after the point not showing the excluded key.
+    virtual ItemContainer* GetItemContainerBefore(Engine::Vector3 position, std::string_view excludedKey);
+    virtual ItemContainer* GetItemContainerAfter(Engine::Vector3 position, std::string_view excludedKey);
+
     // --- Touch routing ---
     bool OnTouchStart(ScrollTouchController* scrollTouchCtrl) override;
     void OnTouchMoved(ScrollTouchController* scrollTouchCtrl) override;
@@ -162,6 +196,12 @@ public:
     static void DescribeFields(Engine::FieldTable<ScrollItemController>& fields);
 
 protected:
+    /// Scroll at ScrollVelocity to the selected entry's data index plus `step`.
+    void StepSelection(int step);
+    /// The nearest container of `candidates` to the point along the axis, skipping the excluded key.
+    ItemContainer* NearestContainer(const std::vector<ItemContainer*>& candidates, Engine::Vector3 position,
+                                    std::string_view excludedKey) const;
+
     std::shared_ptr<Behaviours::ScrollBehaviour> _currentScrollBehaviour;
     float _scrollVelocity = 1136.0f;
     float _snapSpeed = 0.0f;

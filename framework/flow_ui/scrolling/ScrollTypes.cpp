@@ -12,6 +12,11 @@
 #include "framework/flow_ui/scrolling/ScrollItemAssetManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
+#include "framework/flow_ui/scrolling/ScrollableView.h"
+#include "framework/flow_ui/scrolling/draggable/DraggableItemContainer.h"
+#include "framework/flow_ui/scrolling/draggable/DroppedItem.h"
+#include "framework/flow_ui/scrolling/draggable/FingerController.h"
+#include "framework/flow_ui/scrolling/draggable/TransformableController.h"
 
 namespace Tamsel::UI::Scrollers {
 
@@ -25,6 +30,24 @@ void RegisterScrollTypes() {
     TypeRegistry::Register<ScrollTouchController, Input::BaseTouchable>("Tamsel.UI.Scrollers.ScrollTouchController");
     TypeRegistry::Register<ItemManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemManager");
     TypeRegistry::Register<ScrollItemAssetManager, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollItemAssetManager");
+    TypeRegistry::Register<Components::ScrollableView, Engine::Behaviour>("Tamsel.UI.Components.ScrollableView");
+    TypeRegistry::Register<Draggable::DraggableScrollDataItem, ScrollDataItem>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableScrollDataItem");
+    TypeRegistry::Register<Draggable::DraggableItemContainer, ItemContainer>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableItemContainer");
+    TypeRegistry::Register<Draggable::DraggableItemContainerManager, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager");
+    TypeRegistry::Register<Draggable::DraggableScrollItemController, ScrollItemController>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableScrollItemController");
+    TypeRegistry::Register<Draggable::DroppedItem, Engine::Behaviour>("Tamsel.UI.Scrollers.Draggable.DroppedItem");
+    TypeRegistry::Register<Draggable::DraggableScrollItemControllerModuleExample, ItemManager>(
+        "Tamsel.UI.Scrollers.Draggable.DraggableScrollItemControllerModuleExample");
+    TypeRegistry::Register<Draggable::FingerComponent, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.FingerComponent");
+    TypeRegistry::Register<Draggable::FingerController, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.FingerController");
+    TypeRegistry::Register<Draggable::TransformableController, Engine::Behaviour>(
+        "Tamsel.UI.Scrollers.Draggable.TransformableController");
 }
 
 }  // namespace Tamsel::UI::Scrollers

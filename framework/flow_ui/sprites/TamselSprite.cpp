@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/PlayerPrefs.h"
 #include "engine/SystemInfo.h"
+#include "engine/assets/AssetPack.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"

@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/input/BaseTouchable.h"
+#include "framework/flow_ui/widgets/ToggleButtonGroup.h"
 #include "framework/flow_ui/widgets/UIDirectionalButton.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "framework/flow_ui/widgets/UISlider.h"
@@ -17,6 +18,8 @@ void RegisterWidgetTypes() {
     TypeRegistry::Register<UIToggleButton, Input::BaseTouchable>("Tamsel.UI.UIToggleButton");
     TypeRegistry::Register<UISlider, Engine::Behaviour>("Tamsel.UI.UISlider");
     TypeRegistry::Register<UIDirectionalButton, Input::BaseTouchable>("Tamsel.UI.UIDirectionalButton");
+    TypeRegistry::Register<Components::ToggleButtonGroup, Engine::Behaviour>("Tamsel.UI.Components.ToggleButtonGroup");
+    TypeRegistry::Register<Components::ToggleInternet, Engine::Behaviour>("Tamsel.UI.Components.ToggleInternet");
 }
 
 }  // namespace Tamsel::UI
