@@ -1,6 +1,5 @@
 #include "framework/content/cloud/CloudConfiguration.h"
 
-#include "framework/content/configurations/BuildInfo.h"
 #include "framework/core/json/IDictionaryExtensions.h"
 
 namespace Tamsel::Saving::Cloud {
@@ -10,10 +9,6 @@ void CloudConfiguration::SetHost(std::string_view host) {
     m_DefaultStagingUrl = host.empty() ? std::string() : std::string(host) + std::string(StagingPath);
     Url = m_DefaultUrl;
     StagingUrl = m_DefaultStagingUrl;
-}
-
-const std::string& CloudConfiguration::TargetUrl() const {
-    return Configurations::BuildInfo::IsDevelopmentBuild() ? StagingUrl : Url;
 }
 
 void CloudConfiguration::LoadFromJsonFile(Tamsel::Json::JsonFile& jsonFile) {

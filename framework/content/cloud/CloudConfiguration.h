@@ -27,8 +27,11 @@ public:
     /// The account server's host ("https://name"): the default addresses
     /// are its live and staging endpoints; empty leaves both empty.
     void SetHost(std::string_view host);
+    /// Cloud saving's own development-build flag: false in this app, so the
+    /// live address is used whatever the engine's build is.
+    static constexpr bool IsDevelopmentBuild = false;
     /// The staging address in a development build, else the live one.
-    const std::string& TargetUrl() const;
+    const std::string& TargetUrl() const { return IsDevelopmentBuild ? StagingUrl : Url; }
 
     std::string_view Key() const override { return ConfigurationKey; }
     bool IsCacheEnabled() const override { return false; }

@@ -1,6 +1,6 @@
 #include "framework/content/cloud/CloudUserData.h"
 
-#include "framework/content/configurations/BuildInfo.h"
+#include "framework/content/cloud/CloudConfiguration.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/userdata/UserDataManager.h"
 
@@ -20,7 +20,7 @@ void CloudUserData::SavePublicId(std::string value) {
 }
 
 void CloudUserData::RemovePublicId() {
-    if (Configurations::BuildInfo::IsDevelopmentBuild()) UserData::UserDataManager::Remove(PublicSaveKey);
+    if (CloudConfiguration::IsDevelopmentBuild) UserData::UserDataManager::Remove(PublicSaveKey);
 }
 
 }  // namespace Tamsel::Saving::Cloud
