@@ -29,6 +29,8 @@ void CloudInitializer::InitializeModule() {
     OnSuccess();
 }
 
+bool CloudInitializer::IsModuleInitialized() const { return Core::CoreServices::Get<ICloudSaving>() != nullptr; }
+
 void RegisterCloudTypes() {
     using Engine::TypeRegistry;
     CloudKeys::RegisterType();

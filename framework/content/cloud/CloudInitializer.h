@@ -10,7 +10,9 @@ namespace Tamsel::Saving::Cloud {
 class CloudInitializer : public Tamsel::Initialization::ModuleInitializerT<CloudSettings> {
 protected:
     void InitializeModule() override;
-    bool IsModuleInitialized() const override { return false; }
+    /// Whether a cloud saving service is registered: a module that depends
+    /// on this one sees it started, and a second start registers no other.
+    bool IsModuleInitialized() const override;
 };
 
 /// Registers the cloud module's types (safe to repeat).

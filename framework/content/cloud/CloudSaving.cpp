@@ -1,6 +1,7 @@
 #include "framework/content/cloud/CloudSaving.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "framework/content/cloud/CloudRequest.h"
 #include "framework/content/cloud/CloudUserData.h"
@@ -330,8 +331,9 @@ void CloudSaving::SetCurrentBatchCount(int value, bool sendWhenFull) {
 
 bool CloudSaving::CanTalkToServer() const {
     const std::string& url = m_Configuration->TargetUrl();
-    const bool https = url.size() > 8 && std::equal(url.begin(), url.begin() + 8, "https://",
-                                                    [](char a, char b) { return std::tolower(a) == b; });
+    const bool https = url.size() > 8 && std::equal(url.begin(), url.begin() + 8, "https://", [](char a, char b) {
+                           return std::tolower(static_cast<unsigned char>(a)) == b;
+                       });
     if (!https) {
         Detamsel::LogError(LogTag, "The account server's address is not https; cloud saving stays off.");
         return false;
@@ -624,6 +626,8 @@ void CloudSaving::ReadSuccess(TableKey table, bool useLocalData) {
             KeyValue& answered = table.SaveKeys[index];
             const KeyValue* source = declared->GetKeyValue(answered.KeyName);
             const KeyValue* pattern = source ? nullptr : declared->GetWildcardKeyValue(answered.KeyName);
+            // The declared flag decides what the logs redact.
+            if (source) answered.IsEncrypted = answered.IsEncrypted || source->IsEncrypted;
             if (answered.Type == kUnknownKeyValueType && (source || pattern)) {
                 answered.Type = (source ? source : pattern)->Type;
                 if (answered.Type == "STRING" && answered.Value) {

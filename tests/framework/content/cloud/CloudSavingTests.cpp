@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/net/InternetReachability.h"
 #include "framework/content/cloud/CloudConfiguration.h"
+#include "framework/content/cloud/CloudInitializer.h"
 #include "framework/content/cloud/CloudSaving.h"
 #include "framework/content/cloud/CloudUserData.h"
 #include "framework/core/patterns/services/CoreServices.h"
@@ -161,8 +162,9 @@ TEST_F(CloudSavingTest, NewAccountUploadsEveryLocalValueInTheInvariantCulture) {
     // Neither the private id nor the encrypted key's value is logged.
     for (const auto& entry : log->Entries()) {
         EXPECT_EQ(entry.message.find(PrivateId()), std::string::npos) << entry.message;
-        if (entry.message.find("Key: Coins") != std::string::npos)
+        if (entry.message.find("Key: Coins") != std::string::npos) {
             EXPECT_EQ(entry.message.find("to value: 7"), std::string::npos) << entry.message;
+        }
     }
 }
 
@@ -305,6 +307,29 @@ TEST_F(CloudSavingTest, AnAddressThatIsNotHttpsIsRefused) {
     EXPECT_FALSE(cloud.IsUserValidated());
     EXPECT_TRUE(m_Server.Http().Requests().empty());
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "not https"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CloudSavingTest, TheInitializerRegistersTheServiceOnlyAfterASuccessfulStart) {
+    Tamsel::Saving::Cloud::RegisterCloudTypes();
+    {
+        EngineTesting::TempDir empty;
+        Engine::Resources::SetRoot(empty.path().string());
+        Engine::ScopedLogCapture log;
+        auto failing = Engine::DataAsset::CreateInstance<Tamsel::Saving::Cloud::CloudInitializer>();
+        failing->Initialize();
+        EXPECT_FALSE(failing->IsInitialized());
+        EXPECT_EQ(Tamsel::Core::CoreServices::Get<ICloudSaving>(), nullptr);
+        EXPECT_TRUE(log->Contains("Unable to locate the CloudKeys"));
+    }
+    Engine::Resources::SetRoot(m_Resources.path().string());
+    auto initializer = Engine::DataAsset::CreateInstance<Tamsel::Saving::Cloud::CloudInitializer>();
+    initializer->Initialize();
+    EXPECT_TRUE(initializer->IsInitialized());
+    EXPECT_NE(Tamsel::Core::CoreServices::Get<ICloudSaving>(), nullptr);
 }
 
 }  // namespace
