@@ -102,7 +102,7 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "10", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", "12", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
@@ -153,8 +153,8 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
     resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
     const fs::path elsewhere = dataDir() / "elsewhere" / "cube.png";
     const RunResult result =
-        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "8", "--screen", "320x180",
-             "--capture", "8:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
+        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "9", "--screen", "320x180",
+             "--capture", "9:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
 
     for (const fs::path& file : {dataDir() / "Shots" / "cube.png", elsewhere}) {
@@ -208,7 +208,7 @@ TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) 
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "--dev" : "a release build");
         Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
-        std::vector<std::string> args = {"--frames", "10", "--scene", "GAME_SCENE", "--log-level", "log"};
+        std::vector<std::string> args = {"--frames", "12", "--scene", "GAME_SCENE", "--log-level", "log"};
         if (development) args.push_back("--dev");
         const RunResult result = Run(args);
         ASSERT_EQ(result.code, 0) << result.out << result.log;
