@@ -235,7 +235,8 @@ void CloudSaving::SaveWildcardKey(const std::string& tableName, const KeyValue& 
 
 void CloudSaving::DetectCloudKey(std::string_view key, const std::string& value) {
     for (std::size_t t = 0; t < m_Tables.size(); ++t) {
-        const std::string tableName = m_Tables[t].TableName;
+        // The tables vector never grows after start, so the name stays put.
+        const std::string& tableName = m_Tables[t].TableName;
         if (KeyValue* declared = m_Tables[t].GetKeyValue(key)) {
             if (!declared->ForceSend && !declared->Undeclared && declared->Value == value) {
                 RemoveExistingRequest(key, tableName);
