@@ -101,7 +101,18 @@ bool TableKey::IsWildcard(std::string_view keyName) {
 }
 
 bool TableKey::IsKeyWildcardValid(std::string_view wildcard, std::string_view keyName) {
-    if (!IsWildcard(wildcard)) return false;
+    const auto star = wildcard.find(WildcardCharacter);
+    if (star == std::string_view::npos) return false;
+    if (wildcard.find(WildcardCharacter, star + 1) == std::string_view::npos) {
+        // One "*", the usual pattern: compared in place (this runs on every save).
+        const std::string_view left = wildcard.substr(0, star);
+        const std::string_view right = wildcard.substr(star + 1);
+        if (keyName.size() == left.size() + right.size() && keyName.starts_with(left) && keyName.ends_with(right))
+            return true;
+        if (right.empty()) return keyName.starts_with(left);
+        if (left.empty()) return keyName.ends_with(right);
+        return false;
+    }
     std::string stem;
     for (char c : wildcard)
         if (c != WildcardCharacter) stem += c;
