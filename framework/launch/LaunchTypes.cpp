@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/content/cloud/CloudInitializer.h"
 #include "framework/content/configurations/ConfigurationsTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
@@ -13,6 +14,8 @@ void RegisterLaunchTypes() {
     Flow::RegisterFlowUiTypes();
     // The remote configurations start right after the saving module.
     Configurations::RegisterConfigurationsTypes();
+    // Cloud saving starts after the configurations, before localization.
+    Saving::Cloud::RegisterCloudTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

@@ -153,8 +153,8 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
     resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
     const fs::path elsewhere = dataDir() / "elsewhere" / "cube.png";
     const RunResult result =
-        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "10", "--screen", "320x180",
-             "--capture", "10:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
+        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "12", "--screen", "320x180",
+             "--capture", "12:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
 
     for (const fs::path& file : {dataDir() / "Shots" / "cube.png", elsewhere}) {

@@ -27,7 +27,7 @@ constexpr int kTestServerBacklog = 256;
 }  // namespace
 
 struct TestHttpServer::Route {
-    enum class Kind { Body, IgnoringRange, Status, Redirect, Slowly, CutOff, Silence, Echo };
+    enum class Kind { Body, IgnoringRange, Status, Redirect, Slowly, CutOff, Silence, Echo, Handler };
     Kind kind = Kind::Body;
     int status = 200;
     std::string body;
@@ -37,6 +37,7 @@ struct TestHttpServer::Route {
     std::size_t chunkSize = 0;
     std::chrono::milliseconds delay{0};
     std::size_t bytesSent = 0;
+    std::function<Reply(const SeenRequest&)> handler;
 };
 
 std::string TestHttpServer::SeenRequest::Header(std::string_view name) const {
@@ -175,14 +176,30 @@ void TestHttpServer::ServeEcho(std::string path) {
     Add(std::move(path), std::move(route));
 }
 
-void TestHttpServer::Record(const httplib::Request& request) {
-    SeenRequest seen;
+void TestHttpServer::ServeHandler(std::string path, std::function<Reply(const SeenRequest&)> handler) {
+    Route route;
+    route.kind = Route::Kind::Handler;
+    route.handler = std::move(handler);
+    Add(std::move(path), std::move(route));
+}
+
+namespace {
+
+TestHttpServer::SeenRequest SeenRequestOf(const httplib::Request& request) {
+    TestHttpServer::SeenRequest seen;
     seen.method = request.method;
     seen.path = request.path;
     seen.target = request.target;
     for (const auto& [key, value] : request.params) seen.query += (seen.query.empty() ? "" : "&") + key + "=" + value;
     seen.headers.insert(request.headers.begin(), request.headers.end());
     seen.body = request.body;
+    return seen;
+}
+
+}  // namespace
+
+void TestHttpServer::Record(const httplib::Request& request) {
+    SeenRequest seen = SeenRequestOf(request);
     std::lock_guard lock(m_Mutex);
     m_Seen.push_back(std::move(seen));
 }
@@ -218,6 +235,12 @@ void TestHttpServer::Answer(const httplib::Request& request, httplib::Response& 
         case Route::Kind::Redirect:
             response.set_redirect(route->location, route->status);
             return;
+        case Route::Kind::Handler: {
+            const Reply reply = route->handler(SeenRequestOf(request));
+            response.status = reply.status;
+            response.set_content(reply.body, reply.contentType);
+            return;
+        }
         case Route::Kind::Echo:
             response.set_content(request.body, request.get_header_value("Content-Type"));
             return;

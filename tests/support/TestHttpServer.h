@@ -9,6 +9,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -74,6 +75,14 @@ public:
     void ServeSilence(std::string path);
     /// Any method: status 200 and the request's body back, with its content type.
     void ServeEcho(std::string path);
+    /// An answer the test computes for each request (any method): a status,
+    /// a body and its content type. Called on the server's thread.
+    struct Reply {
+        int status = 200;
+        std::string body;
+        std::string contentType = "text/plain";
+    };
+    void ServeHandler(std::string path, std::function<Reply(const SeenRequest&)> handler);
 
     /// Every request seen so far, in order.
     std::vector<SeenRequest> Requests() const;

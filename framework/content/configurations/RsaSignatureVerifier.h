@@ -27,6 +27,8 @@ public:
     bool Verify(std::string_view data, std::span<const std::uint8_t> signature) const;
     /// Bits of the key's modulus.
     int Bits() const;
+    /// The public key itself (owned here), for enciphering to its holder.
+    EVP_PKEY* Key() const { return m_Key; }
 
 private:
     explicit RsaSignatureVerifier(EVP_PKEY* key) : m_Key(key) {}

@@ -98,8 +98,8 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     }
     EXPECT_EQ(names,
               (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "ConfigurationsInitializer",
-                                        "LocalizationInitializer", "TweenInitializer", "CamerasInitializer",
-                                        "AudioInitializer", "FlowInitializer"}));
+                                        "CloudInitializer", "LocalizationInitializer", "TweenInitializer",
+                                        "CamerasInitializer", "AudioInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);

@@ -17,6 +17,9 @@ public:
 
     /// Raised when the cloud values have been read.
     virtual Tamsel::Event<>& ReadComplete() = 0;
+    /// Adds a handler to ReadComplete; a service whose read has already
+    /// happened may call it at once instead.
+    virtual void AddReadCompleteHandler(Tamsel::Delegate<void()> handler) { ReadComplete().Add(std::move(handler)); }
 
     virtual void Save(std::string_view key, int value, bool isEncrypted) = 0;
     virtual void Save(std::string_view key, float value, bool isEncrypted) = 0;

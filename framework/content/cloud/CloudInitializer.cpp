@@ -1,0 +1,42 @@
+#include "framework/content/cloud/CloudInitializer.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/content/cloud/CloudKeys.h"
+#include "framework/content/cloud/CloudRequest.h"
+#include "framework/content/cloud/CloudSaving.h"
+#include "framework/core/patterns/services/CoreServices.h"
+
+namespace Tamsel::Saving::Cloud {
+
+void CloudSettings::DescribeFields(Engine::FieldTable<CloudSettings>& f) {
+    f.Field("_accountServerHost", &CloudSettings::_accountServerHost);
+    f.Field("_publicKey", &CloudSettings::_publicKey);
+}
+
+void CloudInitializer::InitializeModule() {
+    const auto& settings = Settings();
+    if (settings && !settings->PublicKey().empty()) CloudRequest::SetPublicKey(settings->PublicKey());
+    auto service = std::make_shared<CloudSaving>();
+    bool succeeded = false;
+    service->Initialize([&succeeded] { succeeded = true; }, {},
+                        settings ? std::string_view(settings->AccountServerHost()) : std::string_view());
+    if (!succeeded) {
+        OnFailure();
+        return;
+    }
+    Core::CoreServices::Set<ICloudSaving>(service);
+    OnSuccess();
+}
+
+bool CloudInitializer::IsModuleInitialized() const { return Core::CoreServices::Get<ICloudSaving>() != nullptr; }
+
+void RegisterCloudTypes() {
+    using Engine::TypeRegistry;
+    CloudKeys::RegisterType();
+    TypeRegistry::Register<CloudSettings, Tamsel::Initialization::ModuleSettings>("Tamsel.Saving.Cloud.CloudSettings");
+    TypeRegistry::Register<CloudInitializer, Tamsel::Initialization::ModuleInitializer>(
+        "Tamsel.Saving.Cloud.CloudInitializer");
+}
+
+}  // namespace Tamsel::Saving::Cloud
