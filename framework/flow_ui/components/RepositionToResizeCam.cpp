@@ -41,7 +41,7 @@ void RepositionToResizeCam::Awake() {
         OnAspectRatioChanged(display.get());
     } else {
         Setup();
-        Reposition();
+        if (ScreenWidth > 0.0f && ScreenHeight > 0.0f) Reposition();
     }
     Cameras::CameraManager::OnOrthograpicCameraSizeChanged().Add({this, &RepositionToResizeCam::OnCameraSizeChanged});
 }
@@ -133,7 +133,8 @@ bool RepositionToResizeCam::GetScreenSize(const Engine::Camera* camera, bool res
     }
     width *= scaler.x;
     height *= scaler.y;
-    return true;
+    // An empty safe area or scaler measures nothing to fit to.
+    return width > 0.0f && height > 0.0f;
 }
 
 Engine::Rect RepositionToResizeCam::GetSafeArea(RepositiontoResizeCamAxis axis, const Engine::Camera* camera) {

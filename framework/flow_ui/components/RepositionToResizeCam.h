@@ -55,8 +55,9 @@ public:
     /// A hook that can veto a reposition.
     virtual bool ShouldReposition() { return true; }
 
-    /// The visible size in world units; false (and both 0) when there is no
-    /// camera or its pixel rectangle has no area.
+    /// The visible size in world units; false when there is no camera, its
+    /// pixel rectangle has no area or the measured size is empty (the
+    /// element then keeps its place).
     static bool GetScreenSize(const Engine::Camera* camera, bool respectSafeArea,
                               RepositiontoResizeCamAxis safeAreaAxis, Engine::Vector2 scaler, float& height,
                               float& width);
