@@ -1,0 +1,20 @@
+#include "game/framework/screenfit/ScreenFitTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/framework/screenfit/AspectRatioLists.h"
+#include "game/framework/screenfit/ScreenShapeTransforms.h"
+
+namespace Tamsel::Racing {
+
+void RegisterScreenFitTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<PositionByAspectRatio, Engine::Behaviour>("PositionByAspectRatio");
+    TypeRegistry::Register<ScaleByAspectRatio, Engine::Behaviour>("ScaleByAspectRatio");
+    TypeRegistry::Register<ScaleByScreenRatio, Engine::Behaviour>("ScaleByScreenRatio");
+    TypeRegistry::Register<AspectRatioTransform, Engine::Behaviour>("AspectRatioTransform");
+    TypeRegistry::Register<SnapToScreenEdge, Engine::Behaviour>("SnapToScreenEdge");
+}
+
+}  // namespace Tamsel::Racing
