@@ -3,6 +3,10 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/framework/popups/GenericMessagePopupView.h"
+#include "game/framework/popups/SceneNodeUIButton.h"
 #include "game/framework/screenfit/AspectRatioLists.h"
 #include "game/framework/screenfit/ScreenShapeTransforms.h"
 
@@ -15,6 +19,8 @@ void RegisterScreenFitTypes() {
     TypeRegistry::Register<ScaleByScreenRatio, Engine::Behaviour>("ScaleByScreenRatio");
     TypeRegistry::Register<AspectRatioTransform, Engine::Behaviour>("AspectRatioTransform");
     TypeRegistry::Register<SnapToScreenEdge, Engine::Behaviour>("SnapToScreenEdge");
+    TypeRegistry::Register<GenericMessagePopupView, Flow::View>("GenericMessagePopupView");
+    TypeRegistry::Register<SceneNodeUIButton, UI::UIButton>("SceneNodeUIButton");
 }
 
 }  // namespace Tamsel::Racing
