@@ -5,6 +5,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/views/View.h"
+#include "framework/flow_ui/views/ViewComponent.h"
+#include "game/framework/backbutton/SceneBackButtonViewComponent.h"
 #include "game/framework/popups/GenericMessagePopupView.h"
 #include "game/framework/popups/SceneNodeUIButton.h"
 #include "game/framework/screenfit/AspectRatioLists.h"
@@ -21,6 +23,8 @@ void RegisterScreenFitTypes() {
     TypeRegistry::Register<SnapToScreenEdge, Engine::Behaviour>("SnapToScreenEdge");
     TypeRegistry::Register<GenericMessagePopupView, Flow::View>("GenericMessagePopupView");
     TypeRegistry::Register<SceneNodeUIButton, UI::UIButton>("SceneNodeUIButton");
+    TypeRegistry::Register<SceneBackButtonViewComponent, Flow::ViewComponent>(
+        "Tamsel.Racing.SceneBackButtonViewComponent");
 }
 
 }  // namespace Tamsel::Racing

@@ -13,6 +13,7 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/backbutton/BackButtonCloseAction.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/framework/backbutton/SceneBackButtonViewComponent.h"
 #include "game/framework/popups/GenericMessagePopupView.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
@@ -131,6 +132,39 @@ TEST_F(BackButtonChainTest, TheCloseActionAppliesToItsOpenedTargetAndClosesOnce)
     untargeted.Initialize(&wrongKinds);
     EXPECT_TRUE(untargeted.CanTriggerAction()) << "no target: any opened view";
     EXPECT_NO_THROW(untargeted.TriggerAction());
+}
+
+}  // namespace
+
+namespace {
+
+class SceneBackButtonComponentTest : public FlowTesting::FlowTest {};
+
+TEST_F(SceneBackButtonComponentTest, AScreenWithTheComponentInstallsTheChainWhileLoaded) {
+    Tamsel::Racing::RegisterGameFrameworkTypes();
+    WriteFlow(R"(<flow>
+  <action key="CLOSE"/>
+  <action key="GO_TO_OTHER" view="OTHER"/>
+  <view key="MENU" name="Menu" exitsOnBack="true"/>
+  <view key="OTHER" name="Other"/>
+</flow>)");
+    Engine::SceneManager::RegisterSceneBuilder("Menu", [](Engine::Scene scene) {
+        Engine::GameObject* root = Engine::GameObject::Create("Menu", scene);
+        root->AddComponent<Tamsel::Racing::SceneBackButtonViewComponent>();
+        root->AddComponent<FlowTesting::RecordingView>();
+    });
+    AddViewScene("Other");
+    StartFlow("MENU");
+    EXPECT_EQ(Flow().BackButtonReleased().Count(), 1u);
+
+    Engine::ScopedLogCapture log;
+    Flow().OnBackButtonPressed();
+    EXPECT_TRUE(log.log().Contains("No valid back button actions"));
+    EXPECT_NE(Flow().AppQuitConfirmationDialog(), nullptr);
+
+    ASSERT_TRUE(Flow().TriggerAction("GO_TO_OTHER"));
+    RunUntilIdle();
+    EXPECT_EQ(Flow().BackButtonReleased().Count(), 0u) << "removed when the screen closed";
 }
 
 }  // namespace
