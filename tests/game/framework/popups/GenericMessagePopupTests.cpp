@@ -154,3 +154,25 @@ TEST_F(SceneNodeButtonTest, PressedThenCancelledShowsOnlyItsUpNode) {
 }
 
 }  // namespace
+
+namespace {
+
+class ShippedPopupSceneTest : public EngineTesting::EngineTest {};
+
+TEST_F(ShippedPopupSceneTest, TheShippedSceneWiresMessageButtonsAndPanel) {
+    Tamsel::Flow::RegisterFlowUiTypes();
+    Tamsel::Racing::RegisterGameFrameworkTypes();
+    Engine::SceneManager::LoadScene("GenericMessagePopup");
+    Frame();
+    const auto popups = Engine::FindObjectsOfType<GenericMessagePopupView>();
+    ASSERT_EQ(popups.size(), 1u);
+    const GenericMessagePopupView* popup = popups.front();
+    ASSERT_TRUE(popup->m_Message);
+    EXPECT_EQ(popup->m_Message->LocalizedKey, "SAVE_QUIT_POPUP");
+    EXPECT_TRUE(popup->m_ConfirmButton);
+    EXPECT_TRUE(popup->m_CancelButton);
+    EXPECT_NE(popup->m_ConfirmButton.get(), popup->m_CancelButton.get());
+    EXPECT_TRUE(popup->m_ButtonPanel);
+}
+
+}  // namespace
