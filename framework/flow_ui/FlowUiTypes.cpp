@@ -16,6 +16,7 @@
 #include "framework/flow_ui/cameras/CamerasInitializer.h"
 #include "framework/flow_ui/cameras/CamerasSettings.h"
 #include "framework/flow_ui/cameras/SceneCameraSetup.h"
+#include "framework/flow_ui/components/ComponentTypes.h"
 #include "framework/flow_ui/flow/FlowInitializer.h"
 #include "framework/flow_ui/flow/FlowPostInitializationAction.h"
 #include "framework/flow_ui/flow/FlowSettings.h"
@@ -91,6 +92,7 @@ void RegisterFlowUiTypes() {
     Audio::RegisterAudioTypes();
     // Sliding panels, toggles, sliders and directional buttons.
     UI::RegisterWidgetTypes();
+    UI::Components::RegisterScreenFitComponentTypes();
     // World-space texts, their localisation and the localization package.
     UI::Components::Text::RegisterTextTypes();
 }

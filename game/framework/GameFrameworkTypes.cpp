@@ -19,6 +19,7 @@
 #include "game/framework/states/FlowMachineContextViewComponent.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/MachineContext.h"
+#include "game/framework/screenfit/ScreenFitTypes.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/TimedMachineState.h"
 #include "game/framework/text/GameTextTypes.h"
@@ -66,6 +67,8 @@ void RegisterGameFrameworkTypes() {
     ColourRamping::ColourRampingUtilities::RegisterShaders();
     // The game's localised text components.
     RegisterGameTextTypes();
+    // The screen-fit components.
+    RegisterScreenFitTypes();
 }
 
 }  // namespace Tamsel::Racing

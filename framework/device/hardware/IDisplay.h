@@ -2,6 +2,8 @@
 // physical size and the content area that keeps the supported aspect ratios.
 #pragma once
 
+#include <vector>
+
 #include "engine/Event.h"
 #include "engine/math/Rect.h"
 
@@ -31,6 +33,12 @@ public:
     /// The largest rectangle centred in the resolution whose width-to-height
     /// ratio is the display's, clamped to its supported range, in pixels.
     virtual Engine::Rect ContentArea() const = 0;
+    /// The overlap of the content area and the screen's safe area, in pixels.
+    virtual Engine::Rect ContentSafeArea() const = 0;
+    /// The screen's cutout rectangles, in pixels.
+    virtual std::vector<Engine::Rect> Cutouts() const = 0;
+    /// 3 at 400 dpi or more, 2 at 326 or more, 1 at 163 or less, else 0.
+    virtual int DensityScale() const = 0;
     /// Raised with the display when its content area's ratio changes.
     virtual DisplayEvent& AspectRatioChanged() = 0;
 };

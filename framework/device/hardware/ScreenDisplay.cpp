@@ -44,6 +44,28 @@ Engine::Rect ScreenDisplay::ContentArea() const {
     return {(width - areaWidth) * 0.5f, (height - areaHeight) * 0.5f, areaWidth, areaHeight};
 }
 
+Engine::Rect ScreenDisplay::ContentSafeArea() const {
+    const Engine::Rect content = ContentArea();
+    const Engine::Rect safe = Engine::Screen::safeArea();
+    const float left = std::max(content.xMin(), safe.xMin());
+    const float bottom = std::max(content.yMin(), safe.yMin());
+    const float right = std::min(content.xMax(), safe.xMax());
+    const float top = std::min(content.yMax(), safe.yMax());
+    // Areas that do not meet leave nothing safe rather than a negative size.
+    if (right <= left || top <= bottom) return {0.0f, 0.0f, 0.0f, 0.0f};
+    return {left, bottom, right - left, top - bottom};
+}
+
+std::vector<Engine::Rect> ScreenDisplay::Cutouts() const { return Engine::Screen::cutouts(); }
+
+int ScreenDisplay::DensityScale() const {
+    const float dpi = DensityDpi();
+    if (dpi >= 400.0f) return 3;
+    if (dpi >= 326.0f) return 2;
+    if (dpi <= 163.0f) return 1;
+    return 0;
+}
+
 void ScreenDisplay::Refresh() {
     const float ratio = ContentRatio();
     if (ratio == m_LastRatio) return;

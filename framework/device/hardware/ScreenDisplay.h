@@ -1,7 +1,8 @@
 // The display the engine's screen describes, as the hardware registry hands
 // it out: resolution and density from the screen, the physical size from
 // both, and a content area kept between a minimum and a maximum aspect
-// ratio. Refresh re-reads the screen and raises AspectRatioChanged when the
+// ratio; the safe part of that area and the cutouts come from the screen
+// too, so tests set them there. Refresh re-reads the screen and raises AspectRatioChanged when the
 // content area's ratio changed.
 #pragma once
 
@@ -21,6 +22,9 @@ public:
     float DensityDpi() const override;
     float PhysicalSize() const override;
     Engine::Rect ContentArea() const override;
+    Engine::Rect ContentSafeArea() const override;
+    std::vector<Engine::Rect> Cutouts() const override;
+    int DensityScale() const override;
     DisplayEvent& AspectRatioChanged() override { return m_AspectRatioChanged; }
 
     /// Re-reads the screen; raises AspectRatioChanged when the ratio moved.
