@@ -173,4 +173,6 @@ void View::EndTelemetry() {
     Analytics::TamselTelemetry::EndContext();
 }
 
+void ViewComponent::SetCurrentView(View* view) { m_View = view; }
+
 }  // namespace Tamsel::Flow

@@ -18,7 +18,7 @@ class ViewComponent : public Patterns::Observer::SubjectObserver {
 public:
     /// The view this component belongs to (null until the view collects it).
     View* CurrentView() const { return m_View.get(); }
-    void SetCurrentView(View* view) { m_View = view; }
+    void SetCurrentView(View* view);  // in View.cpp: the handle needs the whole view
 
     virtual bool OnTriggerAction(std::string_view /*actionKey*/, const ParameterDictionary& /*parameters*/) {
         return true;
