@@ -104,7 +104,9 @@ protected:
         std::snprintf(name, sizeof name, "Entry%03d", index);
         Engine::GameObject* go = Engine::GameObject::Create(name, data->transform());
         auto* entry = go->AddComponent<ScrollDataItem>();
-        entry->SetItemID("e" + std::to_string(index));
+        char id[16];  // g++ 12 warns falsely of overlap on "e" + std::to_string at -O3
+        std::snprintf(id, sizeof id, "e%d", index);
+        entry->SetItemID(id);
         Engine::GameObject* shown = Engine::GameObject::Create("Shown", go->transform());
         shown->AddComponent<Engine::BoxCollider>()->setSize({size, size, 1});
         entry->ToBeDisplayed = shown;
