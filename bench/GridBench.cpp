@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -34,21 +35,7 @@ struct SpinningComponent : GridObjectComponent {
 
 GridHandler* MakeBenchGrid(int width, int depth) {
     RegisterGridTypes();
-    Engine::LayerMask::SetLayerName(8, std::string(GridHandler::GRID_LAYER_ID));
-    auto* root = Engine::GameObject::Create("Grid");
-    auto* grid = root->AddComponent<Grid>();
-    grid->Attributes().m_GridWidth = width;
-    grid->Attributes().m_GridDepth = depth;
-    grid->Attributes().m_GridHeight = 1;
-    grid->GetTileAttributes().m_ReferenceTile =
-        Engine::GameObject::Create("ReferenceTile", root->transform())->AddComponent<Tile>();
-    auto* handler = Engine::GameObject::Create("GridHandler")->AddComponent<GridHandler>();
-    handler->SetGrid(grid);
-    RacingServices::Set(grid);
-    RacingServices::Set(handler);
-    grid->InitializeTileSize(10.0f);
-    handler->Initialize();
-    return handler;
+    return Bench::MakeBenchGrid(width, depth);
 }
 
 void BM_GridPositionToTile(benchmark::State& state) {

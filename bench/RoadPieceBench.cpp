@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -40,24 +41,6 @@ void StartRoadPieceBench() {
     RegisterGameStageTypes();
 }
 
-GridHandler* MakeRoadPieceBenchGrid(int width, int depth) {
-    Engine::LayerMask::SetLayerName(8, std::string(GridHandler::GRID_LAYER_ID));
-    auto* root = Engine::GameObject::Create("Grid");
-    auto* grid = root->AddComponent<Grid>();
-    grid->Attributes().m_GridWidth = width;
-    grid->Attributes().m_GridDepth = depth;
-    grid->Attributes().m_GridHeight = 1;
-    grid->GetTileAttributes().m_ReferenceTile =
-        Engine::GameObject::Create("ReferenceTile", root->transform())->AddComponent<Tile>();
-    auto* handler = Engine::GameObject::Create("GridHandler")->AddComponent<GridHandler>();
-    handler->SetGrid(grid);
-    RacingServices::Set(grid);
-    RacingServices::Set(handler);
-    grid->InitializeTileSize(10.0f);
-    handler->Initialize();
-    return handler;
-}
-
 void BM_RoadPieceTemplatesLoadWithLanes(benchmark::State& state) {
     StartRoadPieceBench();
     const std::vector<std::string> items = TrackPieceTemplates::CataloguedItems();
@@ -76,7 +59,7 @@ BENCHMARK(BM_RoadPieceTemplatesLoadWithLanes)->Unit(benchmark::kMillisecond);
 void BM_RoadPiecePlaceAndStitch(benchmark::State& state) {
     StartRoadPieceBench();
     const int side = 20;
-    GridHandler* handler = MakeRoadPieceBenchGrid(side, side);
+    GridHandler* handler = Bench::MakeBenchGrid(side, side);
     const Engine::GameObject* straight = TrackPieceTemplates::LoadItem("1x1_Straight");
     std::vector<GridObject*> pieces;
     for (int i = 0; i < side * side; ++i) {

@@ -52,8 +52,8 @@ protected:
         return anchor;
     }
 
-    struct PathSpec {
-        PathSpec(std::string id_, std::vector<Vector3> points_ = {}, TrackAnchor* start_ = nullptr,
+    struct PathLayout {
+        PathLayout(std::string id_, std::vector<Vector3> points_ = {}, TrackAnchor* start_ = nullptr,
                  TrackAnchor* end_ = nullptr, std::vector<std::string> connecting_ = {},
                  CurveDefinition definition_ = CurveDefinition::Legacy, float pointDistance_ = 1.0f,
                  std::vector<TrackPath*> excluding_ = {})
@@ -75,19 +75,19 @@ protected:
         std::vector<TrackPath*> excluding;
     };
 
-    /// A path woken with the spec's fields set before its creation step.
-    static ProbeTrackPath* MakePath(const PathSpec& spec) {
-        Engine::GameObject* go = Engine::GameObject::Create(spec.id.empty() ? "Path" : spec.id);
+    /// A path woken with the layout's fields set before its creation step.
+    static ProbeTrackPath* MakePath(const PathLayout& layout) {
+        Engine::GameObject* go = Engine::GameObject::Create(layout.id.empty() ? "Path" : layout.id);
         go->SetActive(false);
         auto* path = go->AddComponent<ProbeTrackPath>();
-        path->ID = spec.id;
-        path->SetPoints(spec.points);
-        path->StartAnchor = spec.start;
-        path->EndAnchor = spec.end;
-        path->ConnectingPaths = spec.connecting;
-        path->CurveDefinition = spec.definition;
-        path->PointDistance = spec.pointDistance;
-        for (TrackPath* p : spec.excluding) path->ExcludingPaths().emplace_back(p);
+        path->ID = layout.id;
+        path->SetPoints(layout.points);
+        path->StartAnchor = layout.start;
+        path->EndAnchor = layout.end;
+        path->ConnectingPaths = layout.connecting;
+        path->CurveDefinition = layout.definition;
+        path->PointDistance = layout.pointDistance;
+        for (TrackPath* p : layout.excluding) path->ExcludingPaths().emplace_back(p);
         go->SetActive(true);
         return path;
     }
@@ -101,8 +101,8 @@ protected:
         const Vector3 dir = (b - a).normalized();
         TrackAnchor* start = MakeAnchor(id + "_Start", a, -dir);
         TrackAnchor* end = MakeAnchor(id + "_End", b, dir);
-        PathSpec spec{id, {a, a + (b - a) / 3.0f, a + (b - a) * (2.0f / 3.0f), b}, start, end, std::move(connecting)};
-        ProbeTrackPath* path = MakePath(spec);
+        PathLayout layout{id, {a, a + (b - a) / 3.0f, a + (b - a) * (2.0f / 3.0f), b}, start, end, std::move(connecting)};
+        ProbeTrackPath* path = MakePath(layout);
         path->SetLength(length);
         if (startOut) *startOut = start;
         if (endOut) *endOut = end;
