@@ -6,10 +6,15 @@
 #include <numbers>
 
 #include "engine/Transform.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/tracks/BounceCastReceiver.h"
+#include "game/tracks/CollisionManager.h"
 #include "game/tracks/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {
@@ -275,6 +280,33 @@ std::optional<float> TrackConnectionHelper::GetTimeToReachPostion(Vector3 startP
     const float t = std::max((-b + root) / (2.0f * a), (-b - root) / (2.0f * a));
     if (!std::isfinite(t)) return std::nullopt;
     return t;
+}
+
+bool TrackConnectionHelper::IsJumpPathBlocked(Vector3 jumpStartPosition, float launchSlope, Vector3 landingPosition,
+                                              float gravity, const CollisionManager* collisionManager) {
+    const std::optional<Vector3> velocity = GetLaunchVelocity(launchSlope, jumpStartPosition, landingPosition, gravity);
+    if (!velocity) return true;  // no arc reaches the landing
+    const float toApex = std::fabs(velocity->y / gravity);
+    const Vector3 apex = GetPosition(jumpStartPosition, *velocity, {0, gravity, 0}, toApex);
+    const int mask = GameConstants::LayerInfo::LayerMasks::COLLISION_DETECTION();
+    static Engine::RaycastHit s_JumpPathHits[10];  // main thread only, as every query here
+    const Vector3 polyline[] = {jumpStartPosition, apex, landingPosition};
+    for (int segment = 0; segment < 2; ++segment) {
+        const Vector3 along = polyline[segment + 1] - polyline[segment];
+        const float length = along.magnitude();
+        const Vector3 direction = length > 1e-5f ? along * (1.0f / length) : Vector3::zero;
+        const int count = Engine::Physics::RaycastNonAlloc(polyline[segment], direction, s_JumpPathHits, length, mask);
+        for (int i = 0; i < count && i < 10; ++i) {
+            const CollisionCastReceiver* receiver =
+                collisionManager != nullptr
+                    ? collisionManager->GetCollisionCastReceiver(s_JumpPathHits[i].collider.get())
+                    : nullptr;
+            if (receiver == nullptr) return true;
+            if (receiver->IsPhysicsObstacle() && dynamic_cast<const BounceCastReceiver*>(receiver) == nullptr)
+                return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Tamsel::Racing

@@ -16,6 +16,7 @@ class TrackPiece;
 
 namespace Tamsel::Racing {
 
+class CollisionManager;
 class TrackPieceComponent;
 
 class TrackConnectionHelper {
@@ -89,6 +90,11 @@ public:
     /// vertical acceleration is zero).
     static std::optional<float> GetTimeToReachPostion(Engine::Vector3 startPosition, Engine::Vector3 initialVelocity,
                                                       Engine::Vector3 acceleration, Engine::Vector3 targetPosition);
+    /// Whether something on the collision layer lies on the arc (start, apex, landing), by two ray
+    /// casts; a collider without a receiver or with an obstacle receiver blocks, a bounce receiver
+    /// never does. An arc that cannot be flown counts as blocked, and then nothing is cast.
+    static bool IsJumpPathBlocked(Engine::Vector3 jumpStartPosition, float launchSlope, Engine::Vector3 landingPosition,
+                                  float gravity, const CollisionManager* collisionManager);
 };
 
 }  // namespace Tamsel::Racing

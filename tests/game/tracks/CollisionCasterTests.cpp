@@ -10,10 +10,12 @@
 #include "engine/physics/Physics.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/grid/GridObject.h"
+#include "game/tracks/BounceCastReceiver.h"
 #include "game/tracks/CollisionCastReceiver.h"
 #include "game/tracks/CollisionCaster.h"
 #include "game/tracks/CollisionCasterData.h"
 #include "game/tracks/CollisionManager.h"
+#include "game/tracks/TrackConnectionHelper.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -116,6 +118,31 @@ TEST_F(CollisionCasterTest, ATinyStepAndACleanedUpCasterHitNothingOutOfRange) {
     caster->CleanUp();
     caster->CleanUp();
     EXPECT_FALSE(caster->Cast(Vector3::forward, 10.0f)) << "a cleaned-up caster is not cast again";
+}
+
+TEST_F(CollisionCasterTest, AWallBlocksAJumpArcAndABounceReceiverDoesNot) {
+    // From (0, 1, 0) to (8, 0, 0) with slope 0.5 the arc tops out near x 3.2, y 1.8; the wall stands at x 2.
+    const auto blocked = [&] {
+        return TrackConnectionHelper::IsJumpPathBlocked({0, 1, 30}, 0.5f, {8, 0, 30}, -9.81f, &manager);
+    };
+    EXPECT_FALSE(blocked()) << "an open arc";
+    Engine::BoxCollider* wall = Obstacle("Wall", {2, 1, 30});
+    wall->setSize({1, 4, 4});
+    EXPECT_TRUE(blocked()) << "a collider without a receiver";
+
+    auto* bounce = wall->gameObject()->AddComponent<BounceCastReceiver>();
+    bounce->SetAssociatedCollider(wall);
+    manager.RegisterCollisionCastReceiver(bounce);
+    EXPECT_FALSE(blocked()) << "bounce receivers never block";
+    manager.UnRegisterCollsionCastReceiver(bounce);
+
+    auto* obstacle = wall->gameObject()->AddComponent<CollisionCastReceiver>();
+    obstacle->SetAssociatedCollider(wall);
+    manager.RegisterCollisionCastReceiver(obstacle);
+    EXPECT_TRUE(blocked()) << "an obstacle receiver";
+
+    EXPECT_TRUE(TrackConnectionHelper::IsJumpPathBlocked({0, 1, 60}, 0.5f, {8, 6, 60}, -9.81f, &manager))
+        << "a landing above the launch line cannot be reached; nothing is cast";
 }
 
 }  // namespace
