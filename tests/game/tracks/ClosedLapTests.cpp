@@ -7,6 +7,7 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/vehicle/Player.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
+#include "game/tracks/TrackConnectionHelper.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -123,6 +124,42 @@ TEST_F(ClosedLapTest, ACarDrivesAWholeLapAndOntoTheStartPieceAgain) {
     visited.pop_back();
     EXPECT_EQ(visited, lap);
     EXPECT_EQ(car->CurrentTrackPath(), startLane);
+}
+
+}  // namespace
+
+namespace {
+
+using Tamsel::Racing::TrackConnectionHelper;
+
+TEST_F(ClosedLapTest, PieceChainsGoRoundOnceWithTheDirectionEachPieceIsRun) {
+    std::vector<TrackPieceComponent*> chain;
+    std::vector<bool> backwards;
+    TrackConnectionHelper::GetConnectedPathsFromAnchor(lap[0], chain, false, true, &backwards);
+    std::vector<TrackPieceComponent*> expected(lap.begin() + 1, lap.end());
+    expected.push_back(lap[0]);
+    EXPECT_EQ(chain, expected) << "from the end, round the loop back to the start piece, then it stops";
+    std::vector<bool> expectedBackwards(reversed.begin() + 1, reversed.end());
+    expectedBackwards.push_back(reversed[0]);
+    EXPECT_EQ(backwards, expectedBackwards);
+
+    TrackConnectionHelper::GetConnectedTracksPieceComponents(lap[0], chain);
+    expected.assign(lap.rbegin(), lap.rend() - 1);
+    expected.insert(expected.begin(), lap[0]);
+    EXPECT_EQ(chain, expected) << "the piece, then behind its start; its end leads back into listed pieces";
+}
+
+TEST_F(ClosedLapTest, TheFreeEndOfALaneIsTheOneAwayFromThePreviousLane) {
+    TrackPath* first = RaceLane(lap[1], eLaneType::LEFT);
+    TrackPath* previous = RaceLane(lap[0], eLaneType::LEFT);
+    EXPECT_EQ(TrackConnectionHelper::GetUnconnectedAnchor(first, previous), first->EndAnchor.get());
+    EXPECT_EQ(TrackConnectionHelper::GetClosestAnchor(first, previous), first->StartAnchor.get());
+    EXPECT_EQ(TrackConnectionHelper::GetUnconnectedAnchor(first, nullptr), nullptr);
+
+    std::vector<TrackPath*> reached;
+    TrackConnectionHelper::GetAllTrackPaths(previous, nullptr, nullptr, reached);
+    for (TrackPieceComponent* piece : lap)
+        EXPECT_EQ(std::count(reached.begin(), reached.end(), RaceLane(piece, eLaneType::LEFT)), 1);
 }
 
 }  // namespace
