@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/curves/BezierPath.h"
+#include "framework/tracks/navigation/NavigationManager.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
@@ -29,6 +30,15 @@ void RegisterTrackTypes() {
     TypeRegistry::Register<Track::MeshExtrusionRenderer, Track::TrackPathRenderer>(
         "Tamsel.Gameplay.Tracks.Track.MeshExtrusionRenderer");
     TypeRegistry::Register<Vehicle::VehicleBase, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.VehicleBase");
+    TypeRegistry::Register<Navigation::Probe, Vehicle::VehicleBase>("Tamsel.Gameplay.Tracks.Navigation.Probe");
+    TypeRegistry::Register<Navigation::NavigationProbe, Navigation::Probe>(
+        "Tamsel.Gameplay.Tracks.Navigation.NavigationProbe");
+    TypeRegistry::Register<Navigation::DistanceProbe, Navigation::Probe>(
+        "Tamsel.Gameplay.Tracks.Navigation.DistanceProbe");
+    TypeRegistry::Register<Navigation::NavigationManager, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Navigation.NavigationManager");
+    TypeRegistry::Register<Navigation::PointOfInterest, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Navigation.PointOfInterest");
     TypeRegistry::Register<Vehicle::Player, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.Player");
     TypeRegistry::Register<Vehicle::PlayerManager, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.PlayerManager");
 }
