@@ -192,7 +192,8 @@ TEST_F(MeshExtrusionTest, MissingEmptyOrFlatSilhouettesCountAsNone) {
     for (std::size_t i = 0; i < shapes.size(); ++i) {
         SCOPED_TRACE(i);
         ProbeExtrusion* r = MakeRenderer(shapes[i]);
-        r->SetPath(MakeStraight("P" + std::to_string(i), {0, 0, 0}, {0, 0, 4}, 4.0f, {}));
+        const std::string n = std::to_string(i);
+        r->SetPath(MakeStraight("P" + n, {0, 0, 0}, {0, 0, 4}, 4.0f, {}));
         r->UpdateMesh();
         EXPECT_FALSE(r->IsSilhouetteShapeProcessed());
         Ring ring;

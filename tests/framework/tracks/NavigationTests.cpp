@@ -147,10 +147,9 @@ TEST_F(NavigationTest, RouteThroughEightForksMatchesBreadthFirstSearch) {
     // Eight forks in a row; every third fork has its shorter detour on the other side.
     TrackPath* start = Link("Start", J(0), J(1), {"A0", "B0"});
     for (int k = 0; k < 8; ++k) {
-        const std::string n = std::to_string(k);
+        const std::string n = std::to_string(k), m = std::to_string(k + 1);
         const std::vector<std::string> next =
-            k + 1 < 8 ? std::vector<std::string>{"A" + std::to_string(k + 1), "B" + std::to_string(k + 1)}
-                      : std::vector<std::string>{"Goal"};
+            k + 1 < 8 ? std::vector<std::string>{"A" + m, "B" + m} : std::vector<std::string>{"Goal"};
         const float a = (k % 3 == 0) ? 5.0f : 1.0f;
         const float b = (k % 3 == 0) ? -1.0f : -5.0f;
         Link("A" + n, J(k + 1), Side(k + 1, a), {"A" + n + "b"});
