@@ -121,6 +121,15 @@ bool NavigationManager::FindPositionFromVehicle(Vehicle::VehicleBase* vehicle, f
 }
 
 bool NavigationManager::UpdateAllProbes() {
+    m_IsStepping = true;
+    const bool found = StepAllProbes();
+    m_IsStepping = false;
+    for (const auto& go : m_Retired) Engine::Object::DestroyImmediate(go.get());
+    m_Retired.clear();
+    return found;
+}
+
+bool NavigationManager::StepAllProbes() {
     while (!HasFoundBestRoute && !m_ActiveProbes.empty()) {
         bool anyMoved = false;
         // A probe released at a junction starts stepping in the next pass, so it
@@ -154,7 +163,12 @@ void NavigationManager::ClearAllProbes() {
         } else if (auto* dist = dynamic_cast<DistanceProbe*>(p)) {
             dist->OnDistanceReached = nullptr;
         }
-        Engine::Object::Destroy(p->gameObject());
+        // Inside a one-frame search the answering probe is still running: its
+        // object goes once the step loop is done. Otherwise at the end of the frame.
+        if (m_IsStepping)
+            m_Retired.emplace_back(p->gameObject());
+        else
+            Engine::Object::Destroy(p->gameObject());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
 #include "framework/tracks/navigation/PointOfInterest.h"
@@ -65,12 +66,15 @@ private:
                                           Track::TrackPath* path, Track::TrackPath* include);
     template <typename T>
     T* CreateProbe(Engine::Vector3 position, Engine::Vector3 forward, Track::TrackPath* path);
+    bool StepAllProbes();
     void OnBestRouteFound(NavigationProbe* probe);
     void OnDistanceReached(DistanceProbe* probe);
 
     static inline NavigationManager* s_Instance = nullptr;
     bool m_IsOneFrameMode = false;
     bool m_CapReached = false;
+    bool m_IsStepping = false;
+    std::vector<Engine::Ref<Engine::GameObject>> m_Retired;
     std::vector<Engine::Ref<Probe>> m_ActiveProbes;
     std::vector<std::string> m_DestinationPathIds;
 };
