@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/curves/BezierPath.h"
+#include "framework/tracks/navigation/AutoPilotZone.h"
 #include "framework/tracks/navigation/NavigationManager.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
 #include "framework/tracks/track/TrackAnchor.h"
@@ -37,6 +38,8 @@ void RegisterTrackTypes() {
         "Tamsel.Gameplay.Tracks.Navigation.DistanceProbe");
     TypeRegistry::Register<Navigation::NavigationManager, Engine::Behaviour>(
         "Tamsel.Gameplay.Tracks.Navigation.NavigationManager");
+    TypeRegistry::Register<Navigation::AutoPilot::AutoPilotZone, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Navigation.AutoPilot.AutoPilotZone");
     TypeRegistry::Register<Navigation::PointOfInterest, Engine::Behaviour>(
         "Tamsel.Gameplay.Tracks.Navigation.PointOfInterest");
     TypeRegistry::Register<Vehicle::Player, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.Player");

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "framework/tracks/navigation/AutoPilotZone.h"
 #include "framework/tracks/navigation/NavigationManager.h"
 #include "tests/framework/tracks/TrackTestSupport.h"
 
@@ -184,6 +185,57 @@ TEST_F(NavigationTest, DistanceSearchReportsThePointAheadOnThePlannedRoute) {
     found.clear();
     ASSERT_TRUE(manager->FindPositionFromVehicle(car, 0));
     EXPECT_EQ(found.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+using Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotGateName;
+using Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotZone;
+using Tamsel::Gameplay::Tracks::Vehicle::Player;
+
+class AutoPilotZoneTest : public TrackTesting::TrackTest {};
+
+TEST_F(AutoPilotZoneTest, HalfSpeedEntrySlowsToTheSlowRatioThenStopsAtTheLine) {
+    auto* zone = Engine::GameObject::Create("Zone")->AddComponent<AutoPilotZone>();
+    Engine::GameObject* go = Engine::GameObject::Create("Car");
+    go->SetActive(false);
+    auto* player = go->AddComponent<Player>();
+    player->CurrentVelocity = 0.5f * player->MaxForwardVelocity;
+    int hits = 0;
+    zone->OnPlayerHitSlowGate = [&] { ++hits; };
+    zone->OnSlowGateEnter(AutoPilotGateName::Gate1, player, {0, 0, 1});
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(zone->EnterFromGate(), AutoPilotGateName::Gate1);
+    EXPECT_FLOAT_EQ(zone->StartVelocityRatio, 0.5f);
+    for (int i = 0; i < 20; ++i) zone->FixedStep(0.02f);  // 0.4 s: half way
+    EXPECT_NEAR(player->TargetVelocityRatio(), 0.35f, 1e-4f);
+    EXPECT_TRUE(player->IsAutoPilotOn);
+    for (int i = 0; i < 25; ++i) zone->FixedStep(0.02f);
+    EXPECT_FALSE(zone->SlowDownTrain);
+    EXPECT_NEAR(zone->CurrentVelocityRatio(), 0.2f, 1e-4f);
+    Player* arrived = nullptr;
+    zone->OnPlayerArrived = [&](Player* p) { arrived = p; };
+    zone->StopPlayer(player);
+    EXPECT_EQ(arrived, player);
+    EXPECT_EQ(player->CurrentVelocity, 0.0f);
+    EXPECT_FALSE(player->IsAutoPilotOn);
+}
+
+TEST_F(AutoPilotZoneTest, DirectionCheckIgnoresACarFacingAgainstTheGate) {
+    auto* zone = Engine::GameObject::Create("Zone")->AddComponent<AutoPilotZone>();
+    zone->CheckDirection = true;
+    Engine::GameObject* go = Engine::GameObject::Create("Car");
+    go->SetActive(false);
+    go->transform()->setForward({0, 0, -1});
+    auto* player = go->AddComponent<Player>();
+    zone->OnSlowGateEnter(AutoPilotGateName::Gate2, player, {0, 0, 1});
+    EXPECT_EQ(zone->EnterFromGate(), AutoPilotGateName::None);
+    EXPECT_FALSE(zone->SlowDownTrain);
+    zone->OnSlowGateEnter(AutoPilotGateName::Gate2, player, {0, 0, -1});
+    EXPECT_EQ(zone->EnterFromGate(), AutoPilotGateName::Gate2);
+    EXPECT_TRUE(zone->SlowDownTrain);
 }
 
 }  // namespace
