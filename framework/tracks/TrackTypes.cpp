@@ -4,6 +4,9 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/curves/BezierPath.h"
+#include "framework/tracks/navigation/AutoPilotZone.h"
+#include "framework/tracks/navigation/NavigationManager.h"
+#include "framework/tracks/rendering/MeshExtrusionRenderer.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
@@ -21,7 +24,24 @@ void RegisterTrackTypes() {
     TypeRegistry::Register<Track::TrackAnchor, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.TrackAnchor");
     TypeRegistry::Register<Track::TrackPiece, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.TrackPiece");
     TypeRegistry::Register<Track::TrackController, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.TrackController");
+    TypeRegistry::Register<TrackRendering::BasePathRenderer, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.BasePathRenderer");
+    TypeRegistry::Register<Track::TrackPathRenderer, TrackRendering::BasePathRenderer>(
+        "Tamsel.Gameplay.Tracks.Track.TrackPathRenderer");
+    TypeRegistry::Register<Track::MeshExtrusionRenderer, Track::TrackPathRenderer>(
+        "Tamsel.Gameplay.Tracks.Track.MeshExtrusionRenderer");
     TypeRegistry::Register<Vehicle::VehicleBase, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.VehicleBase");
+    TypeRegistry::Register<Navigation::Probe, Vehicle::VehicleBase>("Tamsel.Gameplay.Tracks.Navigation.Probe");
+    TypeRegistry::Register<Navigation::NavigationProbe, Navigation::Probe>(
+        "Tamsel.Gameplay.Tracks.Navigation.NavigationProbe");
+    TypeRegistry::Register<Navigation::DistanceProbe, Navigation::Probe>(
+        "Tamsel.Gameplay.Tracks.Navigation.DistanceProbe");
+    TypeRegistry::Register<Navigation::NavigationManager, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Navigation.NavigationManager");
+    TypeRegistry::Register<Navigation::AutoPilot::AutoPilotZone, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Navigation.AutoPilot.AutoPilotZone");
+    TypeRegistry::Register<Navigation::PointOfInterest, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Navigation.PointOfInterest");
     TypeRegistry::Register<Vehicle::Player, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.Player");
     TypeRegistry::Register<Vehicle::PlayerManager, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.PlayerManager");
 }
