@@ -17,6 +17,8 @@ class TrackPiece;
 namespace Tamsel::Racing {
 
 class CollisionManager;
+class GridHandler;
+class GridObject;
 class TrackPieceComponent;
 
 class TrackConnectionHelper {
@@ -27,6 +29,15 @@ public:
 
     enum class TrackConnectionDirection { UP = 0, DOWN = 1, LEFT = 2, RIGHT = 3, UNKNOWN = 4 };
 
+    /// A piece a jump can land on: the piece, its anchor facing the jump and the jump's length in tiles.
+    struct sJumpLanding {
+        sJumpLanding(Racing::TrackPieceComponent* trackPieceComponent, TrackAnchor* landingAnchor, int tileDistance)
+            : TrackPieceComponent(trackPieceComponent), LandingAnchor(landingAnchor), TileDistance(tileDistance) {}
+        Racing::TrackPieceComponent* TrackPieceComponent;
+        TrackAnchor* LandingAnchor;
+        int TileDistance;
+    };
+
     // --- Connections ---------------------------------------------------------
 
     /// Clears `output`, then adds the registered path of each of the piece's ids, once each.
@@ -36,10 +47,23 @@ public:
     /// True when some non-null path of `listB` is in `listA`.
     static bool IsOnePathContained(const std::vector<TrackPath*>& listA, const std::vector<TrackPath*>& listB);
 
-    /// Depth-first: `path` and every path reachable from it through links (no jumps are followed).
+    /// Depth-first: `path` and every path reachable from it through links; with a grid handler a dead
+    /// end also follows the jumps from its free end. With a piece list, a piece already listed stops
+    /// the walk.
     static void GetAllTrackPaths(TrackPath* path, const TrackPath* previous, const TrackPath* startPath,
-                                 std::vector<TrackPath*>& usedPaths,
+                                 std::vector<TrackPath*>& usedPaths, const GridHandler* gridHandler = nullptr,
                                  std::vector<TrackPieceComponent*>* uniqueTrackPieceComponents = nullptr);
+    /// Whether a path of `targetPiece` can be reached from a path of `currentPiece`; the paths reached
+    /// from the last path tried are left in the shared scratch list (`UsedPaths`).
+    static bool CheckConnectingPaths(TrackPieceComponent* currentPiece, TrackPieceComponent* targetPiece,
+                                     const GridHandler* gridHandler);
+    /// Every piece reachable from the piece through path links (and jumps with a grid handler), the
+    /// piece itself first.
+    static void GetAllConnectedTracksPieceComponents(TrackPieceComponent* trackPieceComponent,
+                                                     std::vector<TrackPieceComponent*>& outputTrackPieceComponents,
+                                                     const GridHandler* gridHandler);
+    /// The paths the last connected-path search reached (shared scratch, main thread only).
+    static const std::vector<TrackPath*>& UsedPaths();
 
     /// One chain of piece connections from the piece's start (or end), stopping at a piece already
     /// listed; `isConnectedBackwards` gets, per appended piece, whether it is entered through its end.
@@ -59,6 +83,9 @@ public:
     static TrackAnchor* GetClosestAnchor(TrackPath* outputAnchorPath, TrackPath* b);
     static TrackAnchor* GetClosestTrackAnchor(TrackPath* trackPath, Engine::Vector3 position);
     static TrackAnchor* GetFurthestTrackAnchor(TrackPath* trackPath, Engine::Vector3 position);
+    /// Of the grid object's pieces, the one whose authored path has the anchor nearest to `position`;
+    /// the anchor of that piece's lane A nearest to `position`. Null without pieces.
+    static TrackAnchor* GetClosestTrackAnchor(GridObject* gridObject, Engine::Vector3 position);
 
     /// Only exact axis directions (after normalising) map to a grid direction.
     static TrackConnectionDirection GetDirection(Engine::Vector3 direction);
@@ -73,6 +100,20 @@ public:
                                            TrackAnchor*& output);
     /// Whether `landingPath` has an anchor in line with the jump anchor on the grid and facing it.
     static bool AreJumpAnchorsValid(const TrackAnchor* jumpAnchor, TrackPath* landingPath);
+
+    /// Appends to `output` the first path of the facing anchor of every new piece within the piece's
+    /// jump range (extension included) ahead of `jumpAnchor`; stops at the grid's edge.
+    static void FindPathsInJumpDistance(TrackPieceComponent* trackPiece, const TrackAnchor* jumpAnchor,
+                                        const GridHandler* gridHandler, std::vector<TrackPath*>& output);
+    /// The landings from `minJump` to `maxJump` tiles ahead that the arc reaches without obstruction,
+    /// each piece once at its shortest distance. A null anchor leaves the list as it was.
+    static void FindTracksInJumpDistance(TrackPieceComponent* jumpPiece, const TrackAnchor* jumpAnchor,
+                                         const GridHandler* gridHandler, int minJump, int maxJump, float gravity,
+                                         const CollisionManager* collisionManager,
+                                         std::vector<sJumpLanding>& jumpLandings);
+    /// The ramp's rise over run: its launcher's angle, else its first bounce receiver's, else the
+    /// direction of lane A at its end.
+    static float GetLaunchSlope(TrackPieceComponent* jumpTrackPiece);
 
     /// Rise over run of a direction; 0 for a vertical or zero direction.
     static float DirectionToSlope(Engine::Vector3 direction);

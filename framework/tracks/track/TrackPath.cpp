@@ -202,14 +202,21 @@ float TrackPath::GetNearestPoint(Vector3 point, float ratioIncrement, Space spac
     if (handler == nullptr || handler->PathSegments().empty())
         return BezierPath::GetNearestPoint(point, ratioIncrement, space);
     const Vector3 local = space == Space::World ? transform()->InverseTransformPoint(point) : point;
+    int k = -1;
+    GetClosestPathSegment(local, k, Space::Self);
+    return GetNearestPointAroundSegment(local, k);
+}
+
+float TrackPath::GetNearestPointAroundSegment(Vector3 local, int segmentIndex) const {
+    const auto* handler = m_PathSegmentsHandler.get();
     const auto& points = PathPoints();
+    if (handler == nullptr || handler->PathSegments().empty() || points.size() < 2) return 0.0f;
     const auto& segments = handler->PathSegments();
     const int n = static_cast<int>(points.size());
     const int m = static_cast<int>(segments.size());
-    int k = -1;
-    GetClosestPathSegment(local, k, Space::Self);
-    const int from = segments[static_cast<std::size_t>(std::max(k - 1, 0))].StartIndex();
-    const int to = segments[static_cast<std::size_t>(std::min(k + 1, m - 1))].EndIndex();
+    const int k = segmentIndex;
+    const int from = std::clamp(segments[static_cast<std::size_t>(std::clamp(k - 1, 0, m - 1))].StartIndex(), 0, n - 1);
+    const int to = std::clamp(segments[static_cast<std::size_t>(std::clamp(k + 1, 0, m - 1))].EndIndex(), 0, n - 1);
     const auto at = [&](int i) { return points[static_cast<std::size_t>(i)]; };
     int b = from;
     float best = (at(from) - local).sqrMagnitude();

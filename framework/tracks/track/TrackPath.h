@@ -57,6 +57,10 @@ public:
     /// The sampled search of the Bezier base alone.
     virtual float GetNearestPointOnBezier(Engine::Vector3 point, float ratioIncrement = RatioIncrement,
                                           Engine::Space space = Engine::Space::World) const;
+    /// The segmented refinement of the nearest point: the nearest sample among the runs around
+    /// `segmentIndex` (run 0 alone for −1), then the projection onto its nearer neighbour pair. The
+    /// point is in local space; 0 without segments.
+    float GetNearestPointAroundSegment(Engine::Vector3 localPoint, int segmentIndex) const;
     /// The segment whose middle point is nearest, or none (index −1).
     const PathSegments::PathSegment* GetClosestPathSegment(Engine::Vector3 point, int& segmentIndex,
                                                            Engine::Space space = Engine::Space::World) const;
