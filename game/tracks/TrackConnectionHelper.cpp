@@ -425,6 +425,13 @@ float TrackConnectionHelper::GetLaunchSlope(TrackPieceComponent* jumpTrackPiece)
     const DoublePathGenerator* lanes = jumpTrackPiece->PathGenerator();
     const TrackPath* laneA = lanes != nullptr ? lanes->LeftPath() : nullptr;
     if (laneA == nullptr) return 0.0f;
+    // The lane's last sampled step: the road as driven. The curve's own end handle is squared to the
+    // lane's end anchor, which stays level so that jump distances are counted along the grid.
+    const std::vector<Vector3>& samples = laneA->PathPoints();
+    if (samples.size() >= 2) {
+        const Vector3 step = samples[samples.size() - 1] - samples[samples.size() - 2];
+        return DirectionToSlope(laneA->transform()->TransformDirection(step));
+    }
     return DirectionToSlope(laneA->transform()->TransformDirection(laneA->GetLocalForward(1.0f)));
 }
 

@@ -223,6 +223,7 @@ public:
         return m_TrackFinishLinePlacementData;
     }
     eAutomaticRotationAlignment AutomaticRotationAlignment() const { return m_AutomaticRotationAlignment; }
+    void SetAutomaticRotationAlignment(eAutomaticRotationAlignment value) { m_AutomaticRotationAlignment = value; }
     bool DoNotAttachVehicle() const { return m_DoNotAttachVehicle; }
     bool DoNotLand() const { return m_DoNotLand; }
     bool DoNotRespawn() const { return m_DoNotRespawn; }
