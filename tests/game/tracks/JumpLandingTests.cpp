@@ -10,6 +10,7 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "game/tracks/BounceCastReceiver.h"
 #include "game/tracks/CollisionManager.h"
+#include "game/tracks/GrindingTrackPieceComponent.h"
 #include "game/tracks/LauncherEventComponent.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceHelper.h"
@@ -186,6 +187,26 @@ TEST_F(JumpLandingTest, LaunchSlopesFromTheLauncherTheBounceReceiverOrTheRampsEn
     EXPECT_NEAR(TrackConnectionHelper::GetLaunchSlope(ramp), 1.73205f, 1e-4f) << "a launcher of another piece";
     launcher->SetTrackPiece(ramp);
     EXPECT_NEAR(TrackConnectionHelper::GetLaunchSlope(ramp), 1.0f, 1e-4f) << "the piece's launcher comes first";
+}
+
+TEST_F(JumpLandingTest, AGrindingPieceOffersTheEndsFarthestFromItsContainersAnchor) {
+    MakeColumn(8);
+    TrackPieceComponent* landing = Place("1x1_JumpLanding", 0, 4);
+    // A grinding piece over the landing's paths, inside a container grid object.
+    auto* container = MakePiece("Container", 1, 1);
+    auto* grinding = Engine::GameObject::Create("Grinding")->AddComponent<GrindingTrackPieceComponent>();
+    grinding->SetTrackPiece(landing->GetTrackPiece());
+    grinding->GridObjectComponent::Initialize(container);
+    TrackConnectionHelper::TrackAnchor* facing = nullptr;
+    container->transform()->setPosition(TileAtCell(0, 7));
+    EXPECT_TRUE(TrackConnectionHelper::IsTrackInAnchorOrientation(grinding, jumpAnchor, facing))
+        << "the container lies beyond: the ends toward the ramp are the outer ones";
+    ASSERT_NE(facing, nullptr);
+    EXPECT_LT(Vector3::Distance(facing->transform()->position(), TileAtCell(0, 4)), 5.5f);
+    container->transform()->setPosition(TileAtCell(0, 1));
+    EXPECT_FALSE(TrackConnectionHelper::IsTrackInAnchorOrientation(grinding, jumpAnchor, facing))
+        << "the container lies toward the ramp: the outer ends face away from it";
+    container->CleanUp();
 }
 
 TEST_F(JumpLandingTest, TheClosestAnchorOfAGridObjectIsOnLaneAOfItsNearestPiece) {
