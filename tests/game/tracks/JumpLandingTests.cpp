@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/track/TrackAnchor.h"
@@ -118,15 +119,15 @@ TEST_F(JumpLandingTest, TheLandingsFacingAnchorMustLieWithinAQuarterOfTheRampsLi
 TEST_F(JumpLandingTest, AWallBlocksTheArcUnlessItIsABounceReceiver) {
     MakeColumn(8);
     TrackPieceComponent* landing = Place("1x1_JumpLanding", 0, 4);
+    const Engine::ContentReport report = Engine::ContentCheck::CheckDocument("Templates/TrackPieces/1x1_Wall");
+    EXPECT_TRUE(report.ok()) << report.ToString();
+    EXPECT_EQ(Landings().size(), 1u) << "nothing in the way";
     GridObject* wall = Wall(3);
     EXPECT_TRUE(Landings().empty()) << "a collider without a receiver blocks";
 
-    auto* collider = wall->GetComponentInChildren<Engine::BoxCollider>();
-    while (collider != nullptr && collider->gameObject()->name() != "Wall") {
-        collider = nullptr;
-        for (auto* box : wall->GetComponentsInChildren<Engine::BoxCollider>())
-            if (box->gameObject()->name() == "Wall") collider = box;
-    }
+    Engine::BoxCollider* collider = nullptr;  // the wall's own, not the touch bounds at its root
+    for (auto* box : wall->GetComponentsInChildren<Engine::BoxCollider>())
+        if (box->gameObject()->name() == "Wall") collider = box;
     ASSERT_NE(collider, nullptr);
     auto* bounce = collider->gameObject()->AddComponent<BounceCastReceiver>();
     bounce->SetAssociatedCollider(collider);
