@@ -74,8 +74,8 @@ RoadQueriesLoop MakeRoadQueriesLoop() {
         auto* gridObject = Engine::Instantiate(TrackPieceTemplates::LoadItem(item))->GetComponent<GridObject>();
         gridObject->transform()->setEulerAngles({0.0f, yaw, 0.0f});
         gridObject->Initialize(nullptr, false);
-        gridObject->AttachToTile(
-            handler->GetTileFromWorldPosition({10.0f * float(column), 0.0f, 10.0f * float(row)}), false);
+        gridObject->AttachToTile(handler->GetTileFromWorldPosition({10.0f * float(column), 0.0f, 10.0f * float(row)}),
+                                 false);
         loop.objects.push_back(gridObject);
         return gridObject;
     };
@@ -106,7 +106,8 @@ RoadQueriesLoop MakeRoadQueriesLoop() {
     for (const TrackPieceComponent* piece : loop.chain) {
         loop.startDistance.push_back(distance);
         // The race path counts a piece as the mean of its lanes A and B.
-        distance += 0.5f * (piece->PathGenerator()->LeftPath()->Length() + piece->PathGenerator()->RightPath()->Length());
+        distance +=
+            0.5f * (piece->PathGenerator()->LeftPath()->Length() + piece->PathGenerator()->RightPath()->Length());
     }
     return loop;
 }
@@ -129,24 +130,35 @@ void BM_RoadQueriesPerCarStep(benchmark::State& state) {
             steps.push_back({lane, ratio, lane->GetPointOnPath(ratio) + Vector3(0.3f, 0.2f, -0.3f)});
         }
     }
+    // 0: all three queries of a step; 1: the ranged nearest point; 2: the surface point; 3: the progress.
+    const int which = static_cast<int>(state.range(0));
     std::size_t next = 0;
     for (auto _ : state) {
         const RoadQueriesCarStep& step = steps[next];
         next = (next + 1) % steps.size();
-        const float ratio = TrackPathHelper::GetNearestPoint(
-            step.lane, {std::max(step.ratio - 0.1f, 0.0f), std::min(step.ratio + 0.1f, 1.0f)}, step.position, 0.01f);
-        const Vector3 surface =
-            TrackPathHelper::GetClosestPositionOnTrackSurface(step.lane, step.position, std::nullopt, 1.0f, nullptr);
-        const std::size_t index = loop.IndexOf(step.lane->GetTrackPieceComponent());
-        const float progress = loop.startDistance[index] + ratio * step.lane->Length();
-        benchmark::DoNotOptimize(surface);
-        benchmark::DoNotOptimize(progress);
+        float ratio = step.ratio;
+        if (which == 0 || which == 1)
+            ratio = TrackPathHelper::GetNearestPoint(
+                step.lane, {std::max(step.ratio - 0.1f, 0.0f), std::min(step.ratio + 0.1f, 1.0f)}, step.position,
+                0.01f);
+        if (which == 0 || which == 2)
+            benchmark::DoNotOptimize(TrackPathHelper::GetClosestPositionOnTrackSurface(step.lane, step.position,
+                                                                                       std::nullopt, 1.0f, nullptr));
+        if (which == 0 || which == 3) {
+            const std::size_t index = loop.IndexOf(step.lane->GetTrackPieceComponent());
+            benchmark::DoNotOptimize(loop.startDistance[index] + ratio * step.lane->Length());
+        }
+        benchmark::DoNotOptimize(ratio);
     }
+    state.SetLabel(which == 0   ? "all"
+                   : which == 1 ? "ranged nearest point"
+                   : which == 2 ? "surface point"
+                                : "lap progress");
     state.SetItemsProcessed(state.iterations());
     for (GridObject* gridObject : loop.objects) gridObject->CleanUp();
     Engine::Application::Reset();
 }
-BENCHMARK(BM_RoadQueriesPerCarStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RoadQueriesPerCarStep)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 void BM_RoadQueriesLapChain(benchmark::State& state) {
     StartRoadQueriesBench();
