@@ -6,6 +6,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/math/Quaternion.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/track/TrackAnchor.h"
@@ -237,6 +238,53 @@ TEST_F(JumpLandingTest, TheBestOrientedPathLeavesTheAnchorFacingTheReference) {
     reference->setEulerAngles({0, 0, 0});
     reference->setPosition({0, 0, -100});
     EXPECT_EQ(TrackPieceHelper::GetBestOrientedPath(piece, reference, reference, 10.0f), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+/// A fork built in code: one start anchor facing −z shared by two paths, whose other ends face `left`
+/// and `right`.
+class OrientedForkTest : public RoadPieceTest {
+protected:
+    static TrackConnectionHelper::TrackAnchor* Anchor(const char* name, Vector3 position, Vector3 forward) {
+        auto* go = Engine::GameObject::Create(name);
+        go->transform()->SetPositionAndRotation(position, Engine::Quaternion::LookRotation(forward));
+        return go->AddComponent<TrackConnectionHelper::TrackAnchor>();
+    }
+    static TrackPath* Path(const char* id, TrackConnectionHelper::TrackAnchor* start,
+                           TrackConnectionHelper::TrackAnchor* end) {
+        auto* go = Engine::GameObject::Create(id);
+        go->SetActive(false);
+        auto* path = go->AddComponent<TrackPath>();
+        path->ID = id;
+        const Vector3 a = start->transform()->position(), b = end->transform()->position();
+        path->SetPoints({a, a + (b - a) / 3.0f, a + (b - a) * (2.0f / 3.0f), b});
+        path->StartAnchor = start;
+        path->EndAnchor = end;
+        go->SetActive(true);
+        return path;
+    }
+};
+
+TEST_F(OrientedForkTest, OfSeveralPathsTheOneWhoseOtherEndPointsTheReferencesWayWins) {
+    for (bool forwardEnd : {true, false}) {
+        SCOPED_TRACE(forwardEnd ? "one end points ahead" : "both ends point sideways");
+        auto* start = Anchor("S", {0, 0, 0}, {0, 0, -1});
+        auto* right = Anchor("R", {3, 0, 10}, {1, 0, 0});
+        auto* left = Anchor("L", {-3, 0, 10}, forwardEnd ? Vector3(0, 0, 1) : Vector3(-1, 0, 0));
+        TrackPath* toRight = Path("ToRight", start, right);
+        TrackPath* toLeft = Path("ToLeft", start, left);
+        start->Paths = {Engine::Ref<TrackPath>(toRight), Engine::Ref<TrackPath>(toLeft)};
+        auto* piece = Engine::GameObject::Create("Fork")->AddComponent<TrackConnectionHelper::TrackPiece>();
+        piece->AnchorPoints = {Engine::Ref<TrackConnectionHelper::TrackAnchor>(start),
+                               Engine::Ref<TrackConnectionHelper::TrackAnchor>(right),
+                               Engine::Ref<TrackConnectionHelper::TrackAnchor>(left)};
+        auto* reference = Engine::GameObject::Create("Reference")->transform();  // heading +z
+        EXPECT_EQ(TrackPieceHelper::GetBestOrientedPath(piece, reference, nullptr, 0.0f), forwardEnd ? toLeft : toRight)
+            << "else the first path with another end";
+    }
 }
 
 }  // namespace
