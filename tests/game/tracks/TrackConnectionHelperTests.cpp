@@ -88,6 +88,15 @@ TEST(TrackConnectionHelperTest, BallisticHelpersAnswerNoSolutionInsteadOfNonFini
         << "the later root: back down, not the start";
 }
 
+TEST(TrackConnectionHelperTest, AnArcThatCannotBeFlownCountsAsBlockedWithoutACast) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(TrackConnectionHelper::IsJumpPathBlocked({0, 1, 0}, 0.0f, {4, 1, 0}, -9.81f, nullptr))
+        << "a level launch to its own height";
+    EXPECT_TRUE(TrackConnectionHelper::IsJumpPathBlocked({0, 1, 0}, 0.5f, {4, 0, 0}, 0.0f, nullptr)) << "no gravity";
+    EXPECT_TRUE(TrackConnectionHelper::IsJumpPathBlocked({0, 1, 0}, 0.5f, {nan, 0, 0}, -9.81f, nullptr));
+    EXPECT_TRUE(TrackConnectionHelper::IsJumpPathBlocked({0, 1, 0}, nan, {4, 0, 0}, -9.81f, nullptr));
+}
+
 TEST(TrackConnectionHelperTest, GridLineUpAndApproximateEquality) {
     EXPECT_TRUE(TrackConnectionHelper::PositionsLinedUpOnGrid({0, 0, 0}, {0.25f, 3, 9}, 0.25f));
     EXPECT_TRUE(TrackConnectionHelper::PositionsLinedUpOnGrid({0, 0, 0}, {9, 3, -0.25f}, 0.25f));
