@@ -1,7 +1,8 @@
 // The stage's touch router between the grid objects' touch handlers and the
 // grid-object manager: scripted fingers lift, drag and drop a piece and tap
-// it up and down again through the touch system, and a drag whose object
-// went away mid-drag does not keep the router from the next touch.
+// it up and down again through the touch system; a drag whose object went
+// away mid-drag does not keep the router from the next touch, and a touch on
+// the empty grid drops the held piece.
 #include <string>
 #include <vector>
 
@@ -161,4 +162,17 @@ TEST_F(StageTouchRouterTest, ADragWhoseObjectWentAwayEndsWithTheFingersNextTouch
     router->OnGridObjectTouchBegan(other, touch);
     Frame();
     EXPECT_EQ(manager->SelectedGridObject(), next);
+
+    // A touch on the empty grid drops the held piece where it is.
+    touch.FingerId = 0;
+    router->OnGridObjectTouchEnded(next, touch);
+    router->ForceInactiveState();
+    Frame();
+    manager->ForceSelectedGridObject(next);
+    router->OnGridObjectTouchBegan(nullptr, touch);
+    EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::GRID_TOUCH);
+    EXPECT_EQ(manager->SelectedGridObject(), nullptr);
+    EXPECT_EQ(TileAt(8)->SnappingGridObject(), next);
+    router->OnGridObjectTouchEnded(nullptr, touch);
+    EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
 }
