@@ -16,6 +16,17 @@ std::vector<ParticleSystem*>& Tracked() {
     return s_Tracked;
 }
 constexpr float kGravity = 9.81f;
+/// Prewarming simulates one cycle at most this long (in 1/30 s steps), so a
+/// very long cycle cannot stall the frame that starts it.
+constexpr int kMaxPrewarmSteps = 3600;
+
+/// A wanted number of particles as a count that fits the room left: nothing
+/// for a value that is not above 0 (NaN included), never more than `room`.
+int ParticleCountWithin(float wanted, int room) {
+    if (!(wanted > 0.0f) || room <= 0) return 0;
+    if (wanted >= static_cast<float>(room)) return room;
+    return static_cast<int>(wanted);
+}
 }  // namespace
 
 float MinMaxCurve::Evaluate(float time, float lerp) const {
@@ -170,7 +181,8 @@ void ParticleSystem::PlaySelf() {
     Track();
     if (m_Main.prewarm && m_Main.loop && m_Main.duration > 0.0f) {
         const float step = 1.0f / 30.0f;
-        for (float t = 0.0f; t < m_Main.duration; t += step) Step(step);
+        const int steps = static_cast<int>(std::min(std::ceil(m_Main.duration / step), float(kMaxPrewarmSteps)));
+        for (int i = 0; i < steps; ++i) Step(step);
     }
 }
 
@@ -359,9 +371,11 @@ void ParticleSystem::Step(float dt) {
             if (m_Emission.enabled) {
                 const float t = m_Time / duration;
                 m_EmitCarry += std::max(0.0f, m_Emission.rateOverTime.Evaluate(t, m_Random.value())) * step;
-                const int n = static_cast<int>(m_EmitCarry);
-                m_EmitCarry -= static_cast<float>(n);
-                EmitParticles(n);
+                if (!(m_EmitCarry >= 0.0f)) m_EmitCarry = 0.0f;
+                // What the room left cannot take is dropped, not carried.
+                const float whole = std::floor(m_EmitCarry);
+                m_EmitCarry -= whole;
+                EmitParticles(ParticleCountWithin(whole, m_Main.maxParticles - particleCount()));
                 m_BurstCycles.resize(m_Emission.bursts.size(), 0);
                 for (std::size_t i = 0; i < m_Emission.bursts.size(); ++i) {
                     const Burst& burst = m_Emission.bursts[i];
@@ -371,7 +385,8 @@ void ParticleSystem::Step(float dt) {
                            burst.time + static_cast<float>(fired) * interval <= m_Time) {
                         ++fired;
                         if (m_Random.value() <= burst.probability)
-                            EmitParticles(static_cast<int>(std::lround(burst.count.Evaluate(t, m_Random.value()))));
+                            EmitParticles(ParticleCountWithin(std::round(burst.count.Evaluate(t, m_Random.value())),
+                                                              m_Main.maxParticles - particleCount()));
                     }
                 }
             }

@@ -7,6 +7,20 @@
 // child systems too unless told otherwise. Systems are advanced once a frame
 // by the engine (scaled time unless the main module says unscaled). Nothing
 // is drawn for particles.
+//
+// Documents set a system as the component "ParticleSystem" with one object
+// per module ("main", "emission", "shape", "textureSheetAnimation",
+// "colorOverLifetime", "sizeOverLifetime", "trails"), each holding the
+// module's members by their names; child systems are child objects with
+// their own component. A MinMaxCurve is a number (a constant), [min, max]
+// (two constants) or {"mode", "constantMin", "constantMax",
+// "curveMultiplier", "curve", "curveMin", "curveMax"}; a MinMaxGradient is
+// a colour [r, g, b, a], or {"mode", "colorMin", "colorMax", "gradient",
+// "gradientMin", "gradientMax"}; a burst is {"time", "count", "cycleCount",
+// "repeatInterval", "probability"}. A value out of its range (a duration
+// that is not above 0, a count or lifetime that is not finite, a mode that
+// names no value, more than MAX_PARTICLES particles) is reported and the
+// member keeps the value it had.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +29,7 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "engine/Random.h"
+#include "engine/content/FieldCodec.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
@@ -189,17 +204,26 @@ public:
         MinMaxCurve lifetime = 1.0f;
     };
 
+    /// The most particles a system read from a document may keep alive.
+    static constexpr int MAX_PARTICLES = 100000;
+
     ParticleSystem();
     ~ParticleSystem() override;
 
     MainModule& main() { return m_Main; }
     const MainModule& main() const { return m_Main; }
     EmissionModule& emission() { return m_Emission; }
+    const EmissionModule& emission() const { return m_Emission; }
     ShapeModule& shape() { return m_Shape; }
+    const ShapeModule& shape() const { return m_Shape; }
     TextureSheetAnimationModule& textureSheetAnimation() { return m_TextureSheet; }
+    const TextureSheetAnimationModule& textureSheetAnimation() const { return m_TextureSheet; }
     ColorOverLifetimeModule& colorOverLifetime() { return m_ColorOverLifetime; }
+    const ColorOverLifetimeModule& colorOverLifetime() const { return m_ColorOverLifetime; }
     SizeOverLifetimeModule& sizeOverLifetime() { return m_SizeOverLifetime; }
+    const SizeOverLifetimeModule& sizeOverLifetime() const { return m_SizeOverLifetime; }
     TrailModule& trails() { return m_Trails; }
+    const TrailModule& trails() const { return m_Trails; }
 
     /// Starts (or resumes) playing.
     void Play(bool withChildren = true);
@@ -277,5 +301,30 @@ private:
     bool m_Tracked = false;
     bool m_HadLife = false;
 };
+
+// How the values and modules of a particle system are read from documents,
+// written and copied (the bodies are in ParticleSystem.cpp).
+#define ENGINE_PARTICLE_FIELD_CODEC_(Type, Plain)                                      \
+    template <>                                                                        \
+    struct FieldCodec<Type> {                                                          \
+        static constexpr bool kPlain = Plain;                                          \
+        static bool Read(const nlohmann::json& json, Type& out, ReadContext& context); \
+        static nlohmann::json Write(const Type& value, WriteContext& context);         \
+        static void Copy(const Type& from, Type& to, CopyContext& context);            \
+    };
+ENGINE_PARTICLE_FIELD_CODEC_(MinMaxCurve, true)
+ENGINE_PARTICLE_FIELD_CODEC_(MinMaxGradient, true)
+ENGINE_PARTICLE_FIELD_CODEC_(Burst, true)
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::MainModule, false)  // its custom simulation space is remapped
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::EmissionModule, true)
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::ShapeModule, true)
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::TextureSheetAnimationModule, true)
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::ColorOverLifetimeModule, true)
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::SizeOverLifetimeModule, true)
+ENGINE_PARTICLE_FIELD_CODEC_(ParticleSystem::TrailModule, true)
+#undef ENGINE_PARTICLE_FIELD_CODEC_
+
+/// The field table of the "ParticleSystem" component (RenderTypes.cpp registers it).
+void DescribeParticleSystemFields(FieldTable<ParticleSystem>& fields);
 
 }  // namespace Engine

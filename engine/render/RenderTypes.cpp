@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
 
 namespace Engine {
@@ -65,6 +66,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<MeshFilter, Component>("MeshFilter", &DescribeMeshFilter);
     TypeRegistry::Register<Camera, Behaviour>("Camera", &DescribeCamera);
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);
+    TypeRegistry::Register<ParticleSystem, Component>("ParticleSystem", &DescribeParticleSystemFields);
 }
 
 }  // namespace Engine

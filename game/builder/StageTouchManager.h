@@ -1,10 +1,17 @@
 // The scene's router of touches on grid objects (a component service).
-// Stand-in: the touch state machine that hands the touches to the grid-object manager.
-// It holds what the grid objects call: while it is enabled, each touch report
-// on a grid object is passed on as the router's own stage-touch event.
+// Stand-in: the camera gestures (pan, pinch zoom, a second finger during a drag), the grid-wide touch collider and the machine's state components.
+// It holds the part of the touch state machine that moves objects: while it
+// is enabled, a touch that begins on a grid object becomes a drag of that
+// object, whose moves and end go to the grid-object manager (which selects,
+// moves and drops it); a touch on the empty grid drops the selected object
+// where it is. After the machine has seen a touch, it raises its own
+// stage-touch event with the object.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Event.h"
+#include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
@@ -12,6 +19,29 @@
 namespace Tamsel::Racing {
 
 class GridObject;
+
+/// What the router hands the touches on objects to: the grid-object manager.
+class IStageTouchGridObjectReceiver {
+public:
+    virtual void OnGridObjectTouchBegan(GridObject* gridObject) = 0;
+    virtual void OnGridObjectTouchMoved(GridObject* gridObject) = 0;
+    virtual void OnGridObjectTouchEnded(GridObject* gridObject) = 0;
+    /// Drops the selected object where it is (placed by the placement rules).
+    virtual void ForceDeselectGridObject() = 0;
+
+protected:
+    ~IStageTouchGridObjectReceiver() = default;
+};
+
+/// The states of the touch machine, by their ids.
+struct eStageTouchManagerStateID {
+    static constexpr std::string_view INACTIVE = "INACTIVE";
+    static constexpr std::string_view CONFIRMING_TOUCH = "CONFIRMING_TOUCH";
+    static constexpr std::string_view DRAG = "DRAG";
+    static constexpr std::string_view GRID_TOUCH = "GRID_TOUCH";
+    static constexpr std::string_view PINCH_ZOOM = "PINCH_ZOOM";
+    static constexpr std::string_view SWIPE = "SWIPE";
+};
 
 class StageTouchManager : public SerializedRacingService {
 public:
@@ -26,9 +56,22 @@ public:
     bool IsEnabled() const { return m_IsEnabled; }
     void SetIsEnabled(bool value) { m_IsEnabled = value; }
 
+    /// The manager the object touches go to: a component that is an
+    /// IStageTouchGridObjectReceiver (anything else is refused with a logged
+    /// error). The grid-object manager hands itself over when it initialises.
+    void SetGridObjectManager(Engine::Behaviour* gridObjectManager);
+    IStageTouchGridObjectReceiver* GridObjectManager() const;
+
+    /// A touch on a grid object (null: the empty grid), from its touch handler;
+    /// ignored while the router is disabled.
     void OnGridObjectTouchBegan(GridObject* gridObject, const Input::TouchEvent& touchEvent);
     void OnGridObjectTouchMoved(GridObject* gridObject, const Input::TouchEvent& touchEvent);
     void OnGridObjectTouchEnded(GridObject* gridObject, const Input::TouchEvent& touchEvent);
+    /// Back to INACTIVE, forgetting the drag (a tray container was touched).
+    void ForceInactiveState();
+
+    std::string_view CurrentStateID() const { return m_StateID; }
+    const Input::TouchEvent& MostRecentTouchEvent() const { return m_MostRecentTouchEvent; }
 
     GridObjectTouchEvent& OnStageTouchBegan() { return m_OnStageTouchBegan; }
     GridObjectTouchEvent& OnStageTouchMoved() { return m_OnStageTouchMoved; }
@@ -37,7 +80,16 @@ public:
     static void DescribeFields(Engine::FieldTable<StageTouchManager>& fields);
 
 private:
+    void SetState(std::string_view id);
+
     bool m_IsEnabled = true;
+    std::string_view m_StateID = eStageTouchManagerStateID::INACTIVE;
+    Engine::Ref<Engine::Behaviour> m_GridObjectManager;
+    Input::TouchEvent m_MostRecentTouchEvent;
+    // The dragged object, compared with the objects that report touches and
+    // never dereferenced (this layer does not know grid objects).
+    const GridObject* m_DraggedGridObject = nullptr;
+    int m_DragFingerId = 0;
     GridObjectTouchEvent m_OnStageTouchBegan;
     GridObjectTouchEvent m_OnStageTouchMoved;
     GridObjectTouchEvent m_OnStageTouchEnded;

@@ -80,6 +80,7 @@ void GridObjectManager::Initialize() {
                            Action([this](GridObject* o) { FireOnGridObjectRotatedCallback(o); }));
         context->Initialize(parameters);
     }
+    if (StageTouchManager* router = RacingServices::Get<StageTouchManager>()) router->SetGridObjectManager(this);
     if (m_EnableDeletedCache) {
         m_GridObjectsInDeleteCache.clear();
         if (m_DeletedCacheGridObjectContainer.get() == nullptr) {
@@ -294,6 +295,10 @@ void GridObjectManager::ProcessGridObjectDestruction(GridObject* gridObject) {
         return;
     }
     if (IsBeingDestroyed(gridObject)) return;
+    if (GridObjectManagerContext* context = m_Context.get()) {
+        GridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
+        if (hints != nullptr && hints->IsGridObjectShakeDeletionHintActive(gridObject)) hints->StopShakeTween();
+    }
     const Engine::Ref<GridObject> target(gridObject);
     Engine::Tweening::Tween shrink = Engine::Tweening::DOScale(gridObject->transform(), 0.0f, DESTRUCTION_DURATION)
                                          .SetEase(Engine::Tweening::Ease::OutExpo)

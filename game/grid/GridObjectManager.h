@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Tween.h"
+#include "game/builder/StageTouchManager.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManagerContext.h"
@@ -29,7 +30,7 @@ class Transform;
 
 namespace Tamsel::Racing {
 
-class GridObjectManager : public SerializedRacingService {
+class GridObjectManager : public SerializedRacingService, public IStageTouchGridObjectReceiver {
 public:
     static constexpr std::string_view RACE_START_ITEM_ID = "RaceStartX1_5";
     static constexpr std::string_view FINISH_LINE_ITEM_ID = "FinishLineGridObject";
@@ -52,7 +53,8 @@ public:
         return eServiceInitializationPriority::GridObjectManager;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::GridObjectManager; }
-    /// Makes the lists and the container nodes (the delete cache's when it is on).
+    /// Makes the lists and the container nodes (the delete cache's when it is
+    /// on), and hands itself to the scene's touch router.
     void Initialize() override;
     /// Empties the lists, the queue and the cache set without destroying any
     /// object, kills the running shrinks and drops the touch subscribers.
@@ -121,13 +123,13 @@ public:
     bool DisableTouches() const { return m_DisableTouches; }
     void SetDisableTouches(bool value) { m_DisableTouches = value; }
     /// Queue a touch report for the selection state machine; dropped while touches are disabled.
-    void OnGridObjectTouchBegan(GridObject* gridObject);
-    void OnGridObjectTouchMoved(GridObject* gridObject);
-    void OnGridObjectTouchEnded(GridObject* gridObject);
+    void OnGridObjectTouchBegan(GridObject* gridObject) override;
+    void OnGridObjectTouchMoved(GridObject* gridObject) override;
+    void OnGridObjectTouchEnded(GridObject* gridObject) override;
     /// Selects the object, then the machine goes to "SELECTED".
     void ForceSelectedGridObject(GridObject* gridObject);
     /// The machine goes to "IDLE", then the selected object is deselected and placed.
-    void ForceDeselectGridObject();
+    void ForceDeselectGridObject() override;
     /// The machine goes to "IDLE", then the object is deselected with these options.
     void ForceDeselectGridObject(GridObject* gridObject, bool tryAttachObject, bool triggerDeselectedCallback,
                                  bool cancelGridObjectTouch);

@@ -13,6 +13,7 @@
 #include "game/builder/GridHint.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/GridObjectReplacementHandler.h"
@@ -87,12 +88,21 @@ void GridObjectManagerSelectedState::Unsubscribe(GridObject* gridObject) {
 void GridObjectManagerSelectedState::StartState() {
     MachineState::StartState();
     m_WasSelectedGridObjectManuallyRotated = false;
-    if (const GridObjectManagerContext* context = ManagerContext()) Subscribe(context->SelectedGridObject());
+    if (!m_AutomaticRotationHandler) {
+        m_AutomaticRotationHandler = m_UsePuzzleAutomaticRotation ? std::make_unique<PuzzleAutomaticRotationHandler>()
+                                                                  : std::make_unique<AutomaticRotationHandler>();
+    }
+    const GridObjectManagerContext* context = ManagerContext();
+    if (GridObject* selected = context != nullptr ? context->SelectedGridObject() : nullptr) {
+        Subscribe(selected);
+        m_AutomaticRotationHandler->CurrentGridObjectInitialRotation = selected->transform()->localEulerAngles();
+    }
 }
 
 void GridObjectManagerSelectedState::CleanUp() {
     if (const GridObjectManagerContext* context = ManagerContext()) Unsubscribe(context->SelectedGridObject());
     MachineState::CleanUp();
+    if (m_AutomaticRotationHandler) m_AutomaticRotationHandler->CleanUp();
 }
 
 void GridObjectManagerSelectedState::OnGridObjectTouchBegan(GridObject* gridObject) {
@@ -113,6 +123,10 @@ void GridObjectManagerSelectedState::OnGridObjectTouchMoved(GridObject* gridObje
     Unsubscribe(gridObject);
     const Engine::Vector3 before = gridObject->transform()->position();
     gridObject->OnTouchDrag();
+    const GridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
+    const bool shaking = hints != nullptr && hints->IsGridObjectShakeDeletionHintActive(gridObject);
+    if (!shaking && m_AutomaticRotationHandler)
+        m_AutomaticRotationHandler->HandleValidPathBehaviour(gridObject, m_WasSelectedGridObjectManuallyRotated);
     const Engine::Vector3 after = gridObject->transform()->position();
     if (std::fabs(after.x - before.x) > 0.001f || std::fabs(after.z - before.z) > 0.001f) {
         if (GridHint* hint = RacingServices::Get<GridHint>()) hint->HandleHint(gridObject);
@@ -158,6 +172,7 @@ void GridObjectManagerContext::Initialize(const ParameterDictionary& parameters)
     take(TOUCH_ENDED_ACTION_KEY, m_OnGridObjectTouchEndedCallback);
     take(SELECTED_ACTION_KEY, m_OnGridObjectSelectedCallback);
     take(ROTATED_ACTION_KEY, m_OnGridObjectRotatedCallback);
+    m_GridObjectDeletionHintHandler = std::make_unique<GridObjectDeletionHintHandler>();
 }
 
 void GridObjectManagerContext::UpdateContext(float /*deltaTime*/) {
@@ -227,6 +242,9 @@ void GridObjectManagerContext::ProcessTouchMovedList() {
         if (m_OnGridObjectTouchMovedCallback) m_OnGridObjectTouchMovedCallback(gridObject);
     }
     m_ProcessingGridObjects.clear();
+    if (m_GridObjectDeletionHintHandler)
+        m_GridObjectDeletionHintHandler->ProcessTouchMovedDeletionHints(m_TouchMovedGridObjects,
+                                                                        RacingServices::Get<GridHandler>());
 }
 
 void GridObjectManagerContext::ProcessTouchEndedList() {
@@ -260,6 +278,9 @@ void GridObjectManagerContext::SetGridObjectSelected(GridObject* gridObject) {
     DropFinishedSelectionTweens(m_SelectedTweeners);
     m_SelectedTweeners.push_back(TweenGridObjectHeight(gridObject, DRAG_HEIGHT));
     if (m_OnGridObjectSelectedCallback) m_OnGridObjectSelectedCallback(gridObject);
+    if (m_GridObjectDeletionHintHandler)
+        m_GridObjectDeletionHintHandler->EnableDraggedGridObjectDeletionHint(gridObject,
+                                                                             RacingServices::Get<GridHandler>(), true);
     gridObject->OnGridObjectRotated().Add({this, &GridObjectManagerContext::OnSelectedGridObjectRotated});
     Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::PIECE_GRAB, gridObject,
                                                 eTerrainType::ASPHALT);
@@ -289,6 +310,7 @@ void GridObjectManagerContext::SetGridObjectDeselected(GridObject* gridObject, b
     }
     if (alive.get() == nullptr) {
         m_SelectedGridObject = nullptr;
+        if (m_GridObjectDeletionHintHandler) m_GridObjectDeletionHintHandler->ResetAllDeletionHighlights();
         return;
     }
     if (placed) {
@@ -305,6 +327,7 @@ void GridObjectManagerContext::SetGridObjectDeselected(GridObject* gridObject, b
         SnapDeselectingObjects();
     }
     m_SelectedGridObject = nullptr;
+    if (m_GridObjectDeletionHintHandler) m_GridObjectDeletionHintHandler->ResetAllDeletionHighlights();
     gridObject->OnGridObjectRotated().Remove({this, &GridObjectManagerContext::OnSelectedGridObjectRotated});
     if (cancelGridObjectTouch) {
         if (Grids::GridObjectTouchHandler* touch = gridObject->TouchHandler()) touch->CancelCurrentTouch();
@@ -364,6 +387,9 @@ void GridObjectManagerContext::UnregisterToDeselectedBehaviour(IGridObjectTouchB
 
 void GridObjectManagerContext::OnSelectedGridObjectRotated(GridObject* gridObject) {
     if (m_OnGridObjectRotatedCallback) m_OnGridObjectRotatedCallback(gridObject);
+    if (m_GridObjectDeletionHintHandler)
+        m_GridObjectDeletionHintHandler->EnableDraggedGridObjectDeletionHint(gridObject,
+                                                                             RacingServices::Get<GridHandler>(), true);
 }
 
 void GridObjectManagerContext::Cleanup() {
@@ -379,6 +405,8 @@ void GridObjectManagerContext::Cleanup() {
     for (std::size_t i = m_DeselectedTweeners.size(); i-- > 0;) m_DeselectedTweeners[i].Kill(false);
     m_SelectedTweeners.clear();
     m_DeselectedTweeners.clear();
+    if (m_GridObjectDeletionHintHandler) m_GridObjectDeletionHintHandler->CleanUp();
+    m_GridObjectDeletionHintHandler.reset();
     if (GridObject* selected = m_SelectedGridObject.get())
         selected->OnGridObjectRotated().Remove({this, &GridObjectManagerContext::OnSelectedGridObjectRotated});
     m_SelectedGridObject = nullptr;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Tween.h"
+#include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
@@ -68,6 +71,8 @@ public:
 
     bool WasSelectedOnTouchBegan() const { return m_WasSelectedOnTouchBegan; }
     bool WasSelectedGridObjectManuallyRotated() const { return m_WasSelectedGridObjectManuallyRotated; }
+    /// Made on the state's first start (the puzzle variant when the scene asks).
+    AutomaticRotationHandler* GetAutomaticRotationHandler() const { return m_AutomaticRotationHandler.get(); }
 
     static void DescribeFields(Engine::FieldTable<GridObjectManagerSelectedState>& fields);
 
@@ -79,6 +84,7 @@ private:
     bool m_UsePuzzleAutomaticRotation = false;
     bool m_WasSelectedOnTouchBegan = false;
     bool m_WasSelectedGridObjectManuallyRotated = false;
+    std::unique_ptr<AutomaticRotationHandler> m_AutomaticRotationHandler;
 };
 
 class GridObjectManagerContext : public MachineContext {
@@ -125,6 +131,10 @@ public:
     GridObject* SelectedGridObject() const { return m_SelectedGridObject.get(); }
     /// Stops the lifts where they are and completes the drops at once.
     void SnapDeselectingObjects();
+    /// The builder's deletion hints for the held object; made at initialization.
+    GridObjectDeletionHintHandler* GetGridObjectDeletionHintHandler() const {
+        return m_GridObjectDeletionHintHandler.get();
+    }
 
     // --- Deselect chain
     void RegisterToDeselectedBehaviour(IGridObjectTouchBehaviour* behaviour);
@@ -157,6 +167,7 @@ private:
     GridObjectAction m_OnGridObjectSelectedCallback;
     GridObjectAction m_OnGridObjectRotatedCallback;
     Engine::Ref<GridObject> m_SelectedGridObject;
+    std::unique_ptr<GridObjectDeletionHintHandler> m_GridObjectDeletionHintHandler;
     bool m_IsContextCleanedUp = false;
 };
 

@@ -1,10 +1,11 @@
 // The effects service's pools of particle effects, found by key.
-// Stand-in: the pooled effects' templates, their warm-up, their playback and their return to the pool.
-// It holds only what its callers use: effects added under a key, and the
-// first of a key that is not playing, moved to the layer asked for (-1 keeps
-// its layer); and a record of the effects asked to play by name at a
-// position, so that a headless scene and its tests can see which effects a
-// frame started.
+// Stand-in: the effects' wrapper (tinting, tier emission, reset for the next user), stealing and the return to the pool.
+// It holds what its callers use: pools filled with copies of an effect
+// template (or effects added under a key by hand), the first effect of a key
+// that is not playing, moved to the layer asked for (-1 keeps its layer),
+// and playing an effect of a name at a position. Every such request is
+// recorded with where, so that a headless scene and its tests can see which
+// effects a frame asked for.
 #pragma once
 
 #include <map>
@@ -14,10 +15,24 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 
+namespace Engine {
+class Transform;
+}
+
 namespace Tamsel::Racing {
+
+/// One named pool, set up in the scene: copies of the template fill it.
+struct sParticlePool {
+    std::string ParticleName;
+    Engine::Ref<Engine::GameObject> EffectTemplate;  // a template resource; none leaves the pool empty
+    int PoolSize = 1;
+
+    static void DescribeFields(Engine::FieldTable<sParticlePool>& fields);
+};
 
 class ParticleProvider {
 public:
@@ -25,32 +40,27 @@ public:
         m_Effects[std::move(key)].emplace_back(effect);
     }
 
+    /// Fills the pool with PoolSize copies of its template under `parent`,
+    /// each resting (stopped); the copies of a template without a particle
+    /// system, or of no template, are not pooled.
+    void AddParticlePool(const sParticlePool& pool, Engine::Transform* parent);
+
     /// A free effect of the key (none playing), or null.
-    Engine::ParticleSystem* GetParticleSystem(std::string_view key, int layer) {
-        auto it = m_Effects.find(std::string(key));
-        if (it == m_Effects.end()) return nullptr;
-        for (const Engine::Ref<Engine::ParticleSystem>& effect : it->second) {
-            Engine::ParticleSystem* system = effect.get();
-            if (system == nullptr || system->isPlaying()) continue;
-            if (layer >= 0) system->gameObject()->setLayer(layer);
-            return system;
-        }
-        return nullptr;
-    }
+    Engine::ParticleSystem* GetParticleSystem(std::string_view key, int layer);
 
     struct PlayedParticle {
         std::string m_Name;
         Engine::Vector3 m_Position;
     };
 
-    /// Plays the named effect with its children at the position; true when
-    /// the pool has such an effect (every name, in this stand-in).
-    bool PlayParticle(std::string_view name, Engine::Vector3 position) {
-        m_Played.push_back({std::string(name), position});
-        return true;
-    }
+    /// Plays a free effect of the name with its children at the position,
+    /// keeping its rotation and scale; false when none is free. The request
+    /// is recorded either way.
+    bool PlayParticle(std::string_view name, Engine::Vector3 position);
 
     const std::vector<PlayedParticle>& PlayedParticles() const { return m_Played; }
+    /// The effects of a key, in the order they were added.
+    const std::vector<Engine::Ref<Engine::ParticleSystem>>& Effects(std::string_view key) const;
 
 private:
     std::map<std::string, std::vector<Engine::Ref<Engine::ParticleSystem>>, std::less<>> m_Effects;

@@ -1,9 +1,12 @@
 // The scene's effects service (a component service).
-// Stand-in: the particle pools and the grid texture.
+// Stand-in: the grid texture, the highlights and the stage lights.
 // It holds only what the stage relies on so far: it tells the grid-texture
 // handler, when one listens, that the game started and that the track's
-// connection visuals need an update, and holds the scene's effects pool.
+// connection visuals need an update, and holds the scene's effects pools,
+// filled once from the pools the scene sets up.
 #pragma once
+
+#include <vector>
 
 #include "engine/Event.h"
 #include "engine/content/FieldTable.h"
@@ -18,6 +21,8 @@ public:
         return eServiceInitializationPriority::VFXHandler;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::VFXHandler; }
+    /// Fills the effects pools (once) with copies under this service's node.
+    void Initialize() override;
 
     /// The game has started.
     void OnGameStart() { m_OnGameStarted.Invoke(); }
@@ -31,9 +36,11 @@ public:
     /// The pooled particle effects.
     ParticleProvider* GetParticleProvider() { return &m_ParticleProvider; }
 
-    static void DescribeFields(Engine::FieldTable<VFXHandler>&) {}
+    static void DescribeFields(Engine::FieldTable<VFXHandler>& fields);
 
 private:
+    std::vector<sParticlePool> m_ParticlePools;
+    bool m_ArePoolsFilled = false;
     ParticleProvider m_ParticleProvider;
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;

@@ -11,6 +11,7 @@
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/tracks/TrackTypes.h"
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/GameAnimationTypes.h"
@@ -18,6 +19,9 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/framework/animation/AnimationStateBehaviour.h"
+#include "game/framework/animation/PeriodicPlayParticles.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/rendering/VFXHandler.h"
 #include "tests/game/framework/animation/AnimationStateTestSupport.h"
 
 namespace {
@@ -76,4 +80,54 @@ TEST_F(AnimationContentTest, TheLoopingFollowerTemplateMovesAlongItsPath) {
     const Engine::Vector3 position = follower->position();
     EXPECT_TRUE(std::isfinite(position.x) && std::isfinite(position.z));
     EXPECT_GT(loop->Distance(), 0.5f);
+}
+
+TEST_F(AnimationContentTest, TheCelebrationTemplateFiresItsParticleTriggersFromClipsAndTimers) {
+    using Tamsel::Racing::RacingServices;
+    Engine::GameObject* root =
+        Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Animation/CelebrationParticles"));
+    ASSERT_NE(root, nullptr);
+    root->transform()->setPosition({4.0f, 0.0f, 2.0f});
+    auto system = [root](const char* path) {
+        Engine::Transform* node = root->transform()->Find(path);
+        return node != nullptr ? node->gameObject()->GetComponent<Engine::ParticleSystem>() : nullptr;
+    };
+    Engine::ParticleSystem* confetti = system("Confetti");
+    Engine::ParticleSystem* fireworks = system("Fireworks");
+    Engine::ParticleSystem* trails = system("Fireworks/Trails");
+    ASSERT_TRUE(confetti && fireworks && trails);
+    EXPECT_FALSE(confetti->isPlaying() || fireworks->isPlaying() || trails->isPlaying()) << "nothing plays on awake";
+
+    // The scene's effects pool, filled from the shipped explosion.
+    auto* effects = Engine::GameObject::Create("Effects")->AddComponent<Tamsel::Racing::VFXHandler>();
+    RacingServices::Set(effects);
+    Tamsel::Racing::sParticlePool pool;
+    pool.ParticleName = "ExplosionParticle";
+    pool.EffectTemplate = Engine::Content::LoadTemplate("Templates/Effects/ExplosionParticle");
+    effects->GetParticleProvider()->AddParticlePool(pool, effects->transform());
+    Engine::ParticleSystem* pooled = effects->GetParticleProvider()->GetParticleSystem("ExplosionParticle", -1);
+    ASSERT_NE(pooled, nullptr);
+
+    // The wave clip's event at 0.75 s reaches both triggers on the character.
+    auto* animator = root->transform()->Find("Character")->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->SetTrigger("Wave");
+    Frames(10, 0.05f);
+    EXPECT_FALSE(confetti->isPlaying());
+    Frames(10, 0.05f);
+    EXPECT_TRUE(confetti->isPlaying());
+    EXPECT_GT(confetti->particleCount(), 0);
+    EXPECT_TRUE(pooled->isPlaying());
+    EXPECT_EQ(pooled->transform()->position(), Engine::Vector3(4.0f, 1.0f, 2.0f)) << "at the character's anchor";
+    EXPECT_FALSE(fireworks->isPlaying());
+
+    // Every two seconds of unpaused time the fireworks go off, with their trails.
+    Frames(24, 0.05f);  // 2.2 s
+    EXPECT_TRUE(fireworks->isPlaying());
+    EXPECT_TRUE(trails->isPlaying());
+    Frames(30, 0.05f);  // 3.7 s: the burst and its trails are over
+    EXPECT_FALSE(fireworks->IsAlive());
+    Frames(10, 0.05f);  // 4.2 s
+    EXPECT_TRUE(fireworks->isPlaying()) << "and again";
+    RacingServices::Clear();
 }

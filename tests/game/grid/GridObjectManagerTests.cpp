@@ -7,9 +7,14 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/builder/GridObjectGameEvents.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
@@ -159,6 +164,53 @@ TEST_F(GridObjectManagerTest, AQueuedPieceShrinksOnceWithItsEffectAndIsThenDelet
     EXPECT_EQ(ref.get(), nullptr);
     EXPECT_TRUE(manager->SnappingGridObjects().empty());
     EXPECT_EQ(events.back(), "unregistered Piece");
+}
+
+TEST_F(GridObjectManagerTest, TheShippedExplosionPlaysAboveAShrinkingPieceAndRestsAgain) {
+    // The effects service of a scene document, its pool filled from the shipped template.
+    RegisterGameFrameworkTypes();
+    Engine::TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
+    std::vector<Engine::ContentIssue> issues;
+    auto document = Engine::Content::BuildTemplate(nlohmann::json::parse(R"({"name": "Effects", "components": [
+        {"type": "Tamsel.Racing.VFXHandler", "fields": {"m_ParticlePools": [{"ParticleName": "ExplosionParticle",
+         "EffectTemplate": {"resource": "Templates/Effects/ExplosionParticle"}, "PoolSize": 2}]}}]})"),
+                                                   "Effects", &issues);
+    ASSERT_TRUE(document);
+    EXPECT_TRUE(issues.empty()) << issues.front().ToString();
+    auto* vfx = Engine::Instantiate(document.get())->GetComponent<VFXHandler>();
+    RacingServices::Set(vfx);
+    vfx->Initialize();
+    vfx->Initialize();  // filled once
+    const auto& pool = vfx->GetParticleProvider()->Effects(GridObjectManager::DESTRUCTION_PARTICLE_NAME);
+    ASSERT_EQ(pool.size(), 2u);
+    for (const auto& effect : pool) EXPECT_FALSE(effect->isPlaying()) << "pooled effects rest";
+
+    GridObject* first = Piece("First", 1, 1, TileAt(7));
+    GridObject* second = Piece("Second", 1, 1, TileAt(9));
+    const Engine::Ref<GridObject> firstRef(first);
+    manager->RegisterGridObjectToBeDestroyed(first);
+    manager->RegisterGridObjectToBeDestroyed(second);
+    manager->LateUpdateManager(0.0f);
+    Engine::ParticleSystem* explosion = pool[0].get();
+    ASSERT_TRUE(explosion->isPlaying());
+    ASSERT_TRUE(pool[1]->isPlaying()) << "each shrinking piece takes a free effect";
+    // The queue runs from its last entry: the second piece took the first effect.
+    EXPECT_EQ(explosion->transform()->position(), TileCentre(9) + Engine::Vector3(0.0f, 3.0f, 0.0f));
+    EXPECT_EQ(pool[1]->transform()->position(), TileCentre(7) + Engine::Vector3(0.0f, 3.0f, 0.0f));
+    auto* smoke = explosion->transform()->Find("Smoke")->gameObject()->GetComponent<Engine::ParticleSystem>();
+    EXPECT_TRUE(smoke->isPlaying()) << "played with its children";
+    Frames(3, 0.02f);
+    EXPECT_GE(explosion->particleCount(), 25);
+
+    Frames(30, 0.02f);  // the shrink is over: deleted
+    EXPECT_EQ(firstRef.get(), nullptr);
+    Frames(60, 0.05f);  // the last sparks and smoke are gone
+    EXPECT_FALSE(explosion->IsAlive());
+    EXPECT_FALSE(explosion->isPlaying());
+    EXPECT_EQ(vfx->GetParticleProvider()->GetParticleSystem(GridObjectManager::DESTRUCTION_PARTICLE_NAME, -1),
+              explosion)
+        << "free for the next piece";
+    RacingServices::Clear();
 }
 
 TEST_F(GridObjectManagerTest, AQueuedIndestructiblePieceGoesBackInTheSameLateUpdate) {

@@ -1,0 +1,42 @@
+// The builder's automatic rotation of a dragged piece, and its puzzle variant.
+// Stand-in: the rotation rules and the search for a rotation that connects the piece with the track.
+// It holds what the selection state machine calls: the piece's rotation at
+// selection, one request per drag step (refused for a piece rotated by hand;
+// otherwise counted, with the piece, and nothing is turned) and the clean-up.
+#pragma once
+
+#include "engine/math/Vector3.h"
+
+namespace Tamsel::Racing {
+
+class GridObject;
+
+class AutomaticRotationHandler {
+public:
+    virtual ~AutomaticRotationHandler() = default;
+
+    /// The piece's local Euler angles when it was selected.
+    Engine::Vector3 CurrentGridObjectInitialRotation;
+
+    /// Turns the piece to fit the track around it; true when the search ran.
+    /// A piece the player rotated by hand is left alone.
+    virtual bool HandleValidPathBehaviour(GridObject* gridObject, bool wasGridObjectManuallyRotated) {
+        if (gridObject == nullptr || wasGridObjectManuallyRotated) return false;
+        ++m_Requests;
+        m_LastGridObject = gridObject;
+        return false;
+    }
+    virtual void CleanUp() { m_LastGridObject = nullptr; }
+
+    int Requests() const { return m_Requests; }
+    const GridObject* LastGridObject() const { return m_LastGridObject; }
+
+private:
+    int m_Requests = 0;
+    const GridObject* m_LastGridObject = nullptr;  // compared, never dereferenced
+};
+
+/// The puzzle mode's automatic rotation (its rules come with the puzzle mode).
+class PuzzleAutomaticRotationHandler : public AutomaticRotationHandler {};
+
+}  // namespace Tamsel::Racing

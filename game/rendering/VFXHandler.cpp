@@ -1,0 +1,17 @@
+#include "game/rendering/VFXHandler.h"
+
+#include "engine/content/FieldCodecs.h"
+
+namespace Tamsel::Racing {
+
+void VFXHandler::Initialize() {
+    if (m_ArePoolsFilled) return;
+    m_ArePoolsFilled = true;
+    for (const sParticlePool& pool : m_ParticlePools) m_ParticleProvider.AddParticlePool(pool, transform());
+}
+
+void VFXHandler::DescribeFields(Engine::FieldTable<VFXHandler>& fields) {
+    fields.Field("m_ParticlePools", &VFXHandler::m_ParticlePools);
+}
+
+}  // namespace Tamsel::Racing
