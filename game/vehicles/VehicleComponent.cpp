@@ -119,7 +119,8 @@ float TRVehicleBase::GetCurrentTrackPathRatio() const {
 bool TRVehicleBase::MoveBy(float distance) {
     const bool moved = VehicleBase::MoveBy(distance);
     RXN::VehicleForceLateralVelocity* push = GetComponent<RXN::VehicleForceLateralVelocity>();
-    if (push == nullptr && m_VehicleComponent) push = m_VehicleComponent->GetComponent<RXN::VehicleForceLateralVelocity>();
+    if (push == nullptr && m_VehicleComponent)
+        push = m_VehicleComponent->GetComponent<RXN::VehicleForceLateralVelocity>();
     if (push != nullptr) {
         float lateral = 0.0f;
         push->GetAndResetLateralVelocity(lateral);

@@ -27,8 +27,9 @@ class VehicleComponent;
 /// The car's state ids the track effects ask for.
 #define RACING_VEHICLE_STATE_ID(X)                                                                              \
     X(NORMAL_RACING, 0)                                                                                         \
-    X(AUTOPILOT, 1) X(TRACK_SPECIFIC_AUTOPILOT, 2) X(SPEED_BOOST, 3) X(SPIN_OUT, 4) X(ZIPPER_BOOST, 5) X(CRUSHED, 6) \
-        X(STOP, 7) X(STOP_WITH_TIMER, 8) X(KNOCK_OUT, 9)
+    X(AUTOPILOT, 1)                                                                                             \
+    X(TRACK_SPECIFIC_AUTOPILOT, 2) X(SPEED_BOOST, 3) X(SPIN_OUT, 4) X(ZIPPER_BOOST, 5) X(CRUSHED, 6) X(STOP, 7) \
+        X(STOP_WITH_TIMER, 8) X(KNOCK_OUT, 9)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// The car's state machine: the states asked for, in order.

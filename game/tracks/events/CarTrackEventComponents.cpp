@@ -96,7 +96,8 @@ void DriftZoneAttachedEventComponent::OnEndTrackAttachedEventTriggered(TrackAtta
 
 void AutopilotEventComponent::Trigger(VehicleBase* vehicleBase) {
     TrackAttachedEventComponent::Trigger(vehicleBase);
-    if (VehicleComponent* car = TrackEventCarOf(vehicleBase)) car->m_VehicleContext.SetState(eVehicleStateID::AUTOPILOT);
+    if (VehicleComponent* car = TrackEventCarOf(vehicleBase))
+        car->m_VehicleContext.SetState(eVehicleStateID::AUTOPILOT);
 }
 
 void AutopilotEventComponent::OnEndTrackAttachedEventTriggered(TrackAttachedEvent* /*event*/,

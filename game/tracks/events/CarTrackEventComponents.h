@@ -24,15 +24,17 @@ VehicleComponent* TrackEventCarOf(Gameplay::Tracks::Vehicle::VehicleBase* vehicl
 
 /// Adds its stat modifier on entry and removes it at the end, with an exit
 /// modifier and a machine sound. This family never raises OnComponentTriggered.
-class StatModifierTrackAttachedEventComponent : public Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent {
+class StatModifierTrackAttachedEventComponent
+    : public Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent {
 public:
 #define RACING_JUMP_MODIFIER(X) X(NONE, 0) X(PLUS_ONE_TILE, 1) X(ONE_TILE_MAX, 2)
     ENGINE_NESTED_ENUM(eJumpModifier, int, RACING_JUMP_MODIFIER)
     using eStadiumAudioEvent = Audio::StadiumAudioEvents::eEventType;
 
     void Trigger(VehicleBase* vehicleBase) override;
-    void OnEndTrackAttachedEventTriggered(Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent* trackAttachedEvent,
-                                          VehicleBase* vehicleBase) override;
+    void OnEndTrackAttachedEventTriggered(
+        Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent* trackAttachedEvent,
+        VehicleBase* vehicleBase) override;
     virtual void StartVehicleVFX(VehicleBase* /*vehicleBase*/) {}
     virtual void StopVehicleVFX(VehicleBase* /*vehicleBase*/) {}
 
@@ -74,8 +76,9 @@ public:
     using eMaxDriftAngle = VehicleDriftEvent::eMaxDriftAngle;
 
     void Trigger(VehicleBase* vehicleBase) override;
-    void OnEndTrackAttachedEventTriggered(Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent* trackAttachedEvent,
-                                          VehicleBase* vehicleBase) override;
+    void OnEndTrackAttachedEventTriggered(
+        Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent* trackAttachedEvent,
+        VehicleBase* vehicleBase) override;
     void SetMaxDriftAngle(eMaxDriftAngle value) { m_MaxDriftAngle = value; }
     void SetCanPerformTrick(bool value) { m_CanPerformTrick = value; }
 
@@ -90,8 +93,9 @@ private:
 class AutopilotEventComponent : public Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent {
 public:
     void Trigger(VehicleBase* vehicleBase) override;
-    void OnEndTrackAttachedEventTriggered(Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent* trackAttachedEvent,
-                                          VehicleBase* vehicleBase) override;
+    void OnEndTrackAttachedEventTriggered(
+        Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent* trackAttachedEvent,
+        VehicleBase* vehicleBase) override;
 };
 
 }  // namespace Tamsel::Racing

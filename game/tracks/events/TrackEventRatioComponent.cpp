@@ -95,7 +95,8 @@ void TrackEventRatioComponent::Unsubscribe() {
 
 bool TrackEventRatioComponent::CanTriggerEvents() const {
     // Without the race configuration service the zone acts as on any other piece.
-    const RacePath* path = m_RaceConfigurationManager != nullptr ? m_RaceConfigurationManager->ValidRacePath() : nullptr;
+    const RacePath* path =
+        m_RaceConfigurationManager != nullptr ? m_RaceConfigurationManager->ValidRacePath() : nullptr;
     if (path == nullptr || path->TracksInPath().empty() || m_TriggerAsLastPiece) return true;
     return path->TracksInPath().back() != m_TrackPieceComponent.get();
 }

@@ -22,8 +22,7 @@ void RegisterTrackEventTypes() {
         "Tamsel.Racing.SpeedBumpEventComponent");
     TypeRegistry::Register<BoostTrackEventComponent, TrackAttachedEventComponent>(
         "Tamsel.Racing.BoostTrackEventComponent");
-    TypeRegistry::Register<LauncherEventComponent, TrackAttachedEventComponent>(
-        "Tamsel.Racing.LauncherEventComponent");
+    TypeRegistry::Register<LauncherEventComponent, TrackAttachedEventComponent>("Tamsel.Racing.LauncherEventComponent");
     TypeRegistry::Register<DriftZoneAttachedEventComponent, TrackAttachedEventComponent>(
         "Tamsel.Racing.DriftZoneAttachedEventComponent");
     TypeRegistry::Register<AutopilotEventComponent, TrackAttachedEventComponent>(
