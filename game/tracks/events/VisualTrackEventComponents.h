@@ -116,6 +116,7 @@ public:
     Engine::Director* Timeline() const { return m_Timeline.get(); }
     void SetTimeline(Engine::Director* timeline);
     void SetPath(Gameplay::Tracks::Track::TrackPath* path);
+    Gameplay::Tracks::Track::TrackPath* Path() const { return m_Path.get(); }
     TRVehicleBase* Vehicle() const { return m_Vehicle.get(); }
 
     static void DescribeFields(Engine::FieldTable<TimelineTrackEventComponent>& f);
