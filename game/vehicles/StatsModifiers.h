@@ -1,5 +1,4 @@
-// One stat modification of a car (a data asset): what it changes, for how
-// far, and whether it ends by itself.
+// One stat modification of a car (a data asset).
 // Stand-in: the stat values themselves and their effect, which come with the car simulation.
 // It holds what the track effects read so far: the distance over which it
 // lasts, whether it handles its own duration, and whether it makes the car

@@ -1,5 +1,4 @@
-// The car: the hub that holds a car's parts (its track follower, stats,
-// state machine, animation controllers, particles) and answers who drives it.
+// The car: the hub of its parts, and who drives it.
 // Stand-in: the car's simulation, its states, stats, animations, particles and camera vignettes.
 // It holds what the track effects call so far, each part recording what it
 // was asked (states asked for, modifiers held, boosts, sirens, speed-bump
@@ -25,11 +24,11 @@ class TRVehicleBase;
 class VehicleComponent;
 
 /// The car's state ids the track effects ask for.
-#define RACING_VEHICLE_STATE_ID(X)                                                                              \
-    X(NORMAL_RACING, 0)                                                                                         \
-    X(AUTOPILOT, 1)                                                                                             \
-    X(TRACK_SPECIFIC_AUTOPILOT, 2) X(SPEED_BOOST, 3) X(SPIN_OUT, 4) X(ZIPPER_BOOST, 5) X(CRUSHED, 6) X(STOP, 7) \
-        X(STOP_WITH_TIMER, 8) X(KNOCK_OUT, 9)
+#define RACING_VEHICLE_STATE_ID(X) \
+    X(NORMAL_RACING, 0)            \
+    X(AUTOPILOT, 1)                \
+    X(TRACK_SPECIFIC_AUTOPILOT, 2) \
+    X(SPEED_BOOST, 3) X(SPIN_OUT, 4) X(ZIPPER_BOOST, 5) X(CRUSHED, 6) X(STOP, 7) X(STOP_WITH_TIMER, 8) X(KNOCK_OUT, 9)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// The car's state machine: the states asked for, in order.

@@ -215,8 +215,12 @@ TEST_F(TrackAttachedEventTest, AFollowerFiresWhatItPassesEvenWhenAnEffectMovesAn
     static_cast<EventTestRecorder*>(first->TrackAttachedEventComponents()[0].get())->onTrigger = [other] {
         other->MoveBy(1.0f);
     };
+    std::vector<VehicleBase*> raisedFor;
+    first->TrackAttachedEventComponents()[0]->OnComponentTriggered.Add(
+        {this, [&](TrackAttachedEventComponent*, VehicleBase* v) { raisedFor.push_back(v); }});
     car->MoveBy(2.0f);
     EXPECT_EQ(log, (Names{"first.trigger", "otherCar.trigger", "second.trigger"}));
+    EXPECT_EQ(raisedFor, std::vector<VehicleBase*>{car});
     // Past the end of A onto B: B's event near its start fires too.
     log.clear();
     MakeEvent("onB", b, 0.05f)->Init();

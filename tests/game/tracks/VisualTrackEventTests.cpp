@@ -280,3 +280,31 @@ TEST_F(VisualTrackEventTest, ACarDrivingIntoATriggerVolumeStartsItsSound) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace TrackEventTesting;
+
+class CarVFXVolumeTest : public TrackEventTest {};
+
+TEST_F(CarVFXVolumeTest, ACarEffectVolumePlaysOrTogglesTheCarsParticles) {
+    Engine::LayerMask::SetLayerName(9, "CollisionDetection");
+    using Volume = Tamsel::Gameplay::Tracks::Track::AttachedEvents::CarVFXColliderTriggerEvent;
+    auto* volume = Engine::GameObject::Create("Volume")->AddComponent<Volume>();
+    volume->SetTriggers(true, true);
+    volume->SetStopOnExit(false);
+    volume->SetToggleParticleOnTrigger(true);
+    const auto vfx = GameEnums::eVFXType{};
+    TestCar car = MakeCar("Car", nullptr, {0, 0, 0});
+    Engine::GameObject* body = Engine::GameObject::Create("Body", car.car->transform());
+    body->setLayer(9);
+    Frame();
+    volume->Enter(body);
+    EXPECT_TRUE(car.car->m_VehicleParticleSystemHandler.IsPlaying(vfx));
+    volume->Exit(body);  // played again: toggled off
+    EXPECT_FALSE(car.car->m_VehicleParticleSystemHandler.IsPlaying(vfx));
+    volume->Enter(Engine::GameObject::Create("NotACar"));  // an object without a car does nothing
+    EXPECT_FALSE(car.car->m_VehicleParticleSystemHandler.IsPlaying(vfx));
+}
+
+}  // namespace
