@@ -4,6 +4,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/curves/BezierPath.h"
+#include "framework/tracks/events/TrackAttachedEvent.h"
+#include "framework/tracks/events/TrackAttachedEventController.h"
 #include "framework/tracks/navigation/AutoPilotZone.h"
 #include "framework/tracks/navigation/NavigationManager.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
@@ -43,6 +45,19 @@ void RegisterTrackTypes() {
     TypeRegistry::Register<Navigation::PointOfInterest, Engine::Behaviour>(
         "Tamsel.Gameplay.Tracks.Navigation.PointOfInterest");
     TypeRegistry::Register<Vehicle::Player, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.Player");
+    namespace AE = Track::AttachedEvents;
+    TypeRegistry::Register<AE::TrackAttachedAnchor, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Track.AttachedEvents.TrackAttachedAnchor");
+    TypeRegistry::Register<AE::TrackAttachedAnchorReverseApplyer, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Track.AttachedEvents.TrackAttachedAnchorReverseApplyer");
+    TypeRegistry::Register<AE::TrackAttachedEvent, AE::TrackAttachedAnchor>(
+        "Tamsel.Gameplay.Tracks.Track.AttachedEvents.TrackAttachedEvent");
+    TypeRegistry::Register<AE::TrackAttachedEventAlternator, AE::TrackAttachedEvent>(
+        "Tamsel.Gameplay.Tracks.Track.AttachedEvents.TrackAttachedEventAlternator");
+    TypeRegistry::Register<AE::TrackAttachedEventComponent, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Track.AttachedEvents.TrackAttachedEventComponent");
+    TypeRegistry::Register<AE::TrackAttachedEventController, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Track.AttachedEvents.TrackAttachedEventController");
     TypeRegistry::Register<Vehicle::PlayerManager, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.PlayerManager");
 }
 

@@ -5,10 +5,26 @@
 // validation).
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/Event.h"
 #include "game/framework/services/IRacingService.h"
 
 namespace Tamsel::Racing {
+
+class TrackPieceComponent;
+
+/// A race path: its pieces in race order, the start piece first (the path
+/// search fills it).
+class RacePath {
+public:
+    std::vector<TrackPieceComponent*>& TracksInPath() { return m_Path; }
+    const std::vector<TrackPieceComponent*>& TracksInPath() const { return m_Path; }
+
+private:
+    std::vector<TrackPieceComponent*> m_Path;
+};
 
 class RaceConfigurationManager : public IRacingService {
 public:
@@ -29,6 +45,10 @@ public:
 
     bool IsRaceValid() const { return m_IsRaceValid; }
     bool IsLooping() const { return m_IsLooping; }
+    bool IsTrackLooping() const { return m_IsLooping; }
+    /// The chosen race path, or none.
+    RacePath* ValidRacePath() const { return m_ValidRacePath.get(); }
+    void SetValidRacePath(std::shared_ptr<RacePath> path) { m_ValidRacePath = std::move(path); }
     /// Set by the path search.
     void SetRaceState(bool isValid, bool isLooping) {
         m_IsRaceValid = isValid;
@@ -41,6 +61,7 @@ private:
     Tamsel::Event<> m_OnRaceConfigurationValidated;
     bool m_IsRaceValid = false;
     bool m_IsLooping = false;
+    std::shared_ptr<RacePath> m_ValidRacePath;
 };
 
 /// The puzzle scene's race configuration: the puzzle's own validation rules

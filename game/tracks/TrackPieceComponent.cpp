@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "framework/tracks/events/TrackAttachedEvent.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
@@ -113,9 +114,15 @@ void TrackPieceComponent::Initialize(GridObject* gridObject) {
     }
     const GameContextProperties* properties =
         gridObject != nullptr ? gridObject->CurrentGameContextProperties().get() : nullptr;
+    InitializeTrackAttachedEvents();
     m_TrackJumpData.Initialize(properties != nullptr && properties->ForceConstantJump(),
                                properties != nullptr && properties->ToggleJumpExtension());
     m_JumpTrackAnchorsCached = false;
+}
+
+void TrackPieceComponent::InitializeTrackAttachedEvents() {
+    for (const auto& e : m_TrackAttachedEvents)
+        if (TrackAttachedEvent* event = e.get()) event->Init();
 }
 
 void TrackPieceComponent::CleanUp() {
@@ -445,6 +452,7 @@ Engine::Transform* TrackPieceComponent::ConnectingAnchorsContainer() {
 
 void TrackPieceComponent::DescribeFields(Engine::FieldTable<TrackPieceComponent>& fields) {
     fields.Field("m_TrackPiece", &TrackPieceComponent::m_TrackPiece);
+    fields.Field("m_TrackAttachedEvents", &TrackPieceComponent::m_TrackAttachedEvents);
     fields.Field("m_TrackJumpData", &TrackPieceComponent::m_TrackJumpData);
     fields.Field("m_TrackFinishLinePlacementData", &TrackPieceComponent::m_TrackFinishLinePlacementData);
     fields.Field("m_AutomaticRotationAlignment", &TrackPieceComponent::m_AutomaticRotationAlignment);

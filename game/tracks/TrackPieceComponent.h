@@ -28,6 +28,10 @@ namespace Tamsel::Gameplay::Tracks::Vehicle {
 class VehicleBase;
 }
 
+namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
+class TrackAttachedEvent;
+}
+
 namespace Tamsel::Racing {
 
 class VehicleComponent;
@@ -147,6 +151,13 @@ public:
         m_LeftLaneEndAnchor = end;
     }
 
+    // --- Track-attached events.
+    using TrackAttachedEvent = Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent;
+    /// The events on the piece's paths, initialised with the piece.
+    std::vector<Engine::Ref<TrackAttachedEvent>>& TrackAttachedEvents() { return m_TrackAttachedEvents; }
+    /// Init on every event of the list, in order.
+    void InitializeTrackAttachedEvents();
+
     // --- Car notifications.
     virtual void TriggerVehicleAttachedEvents(VehicleComponent* vehicle) { m_OnVehicleTrackAttached.Invoke(vehicle); }
     virtual void TriggerVehicleDetachedEvents(VehicleComponent* vehicle) { m_OnVehicleTrackDetached.Invoke(vehicle); }
@@ -256,6 +267,7 @@ protected:
 
 private:
     Engine::Ref<TrackPiece> m_TrackPiece;
+    std::vector<Engine::Ref<TrackAttachedEvent>> m_TrackAttachedEvents;
     TrackJumpData m_TrackJumpData;
     TrackFinishLinePlacementData m_TrackFinishLinePlacementData;
     eAutomaticRotationAlignment m_AutomaticRotationAlignment = eAutomaticRotationAlignment::NONE;

@@ -8,6 +8,7 @@
 #include "engine/content/Content.h"
 #include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/events/TrackEventLaneBinding.h"
 
 namespace Tamsel::Racing::TrackPieceTemplates {
 
@@ -34,6 +35,7 @@ int GenerateLanes(Engine::GameObject* root) {
         DoublePathGenerator* generator = piece->PathGenerator();
         if (generator == nullptr || generator->HasLanes()) continue;
         generator->CreatePaths(true);
+        TrackEventLaneBinding::BindToLanes(piece);
         ++generated;
     }
     return generated;

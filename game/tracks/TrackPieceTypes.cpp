@@ -10,6 +10,7 @@
 #include "game/tracks/CollisionPhysicsMaterial.h"
 #include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/events/TrackEventTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -27,6 +28,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<CollisionBoxCaster, CollisionCaster>("Tamsel.Racing.CollisionBoxCaster");
     TypeRegistry::Register<CollisionCapsuleCaster, CollisionCaster>("Tamsel.Racing.CollisionCapsuleCaster");
     TypeRegistry::Register<CollisionPhysicsMaterial, Engine::DataAsset>("Tamsel.Racing.CollisionPhysicsMaterial");
+    RegisterTrackEventTypes();
 }
 
 }  // namespace Tamsel::Racing

@@ -1,47 +1,97 @@
-// The events placed at ratios on track paths, as a track follower sees them.
-// Stand-in: the events at ratios on paths, their effect components and the search between two ratios.
-// It holds what the follower calls so far: an event can be asked whether it
-// is active and whether it may trigger for a vehicle, and be triggered; the
-// controller's search between two ratios finds none.
+// The scene's registry of track-attached anchors, and the answer to the
+// follower's question after each step: which events lie between its old
+// position and its new one. The answer goes into a list the caller owns, so
+// effects that move other cars (which query again while the first answer is
+// being worked through) never overwrite it; a caller that keeps its list
+// allocates nothing per step.
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
-namespace Tamsel::Gameplay::Tracks::Vehicle {
-class VehicleBase;
-}
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {
 class TrackPath;
 }
 
-namespace Tamsel::Gameplay::Tracks::Events {
+namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
 
-/// An event at a ratio on a path.
-class TrackAttachedEvent {
+class TrackAttachedAnchor;
+class TrackAttachedEvent;
+
+class TrackAttachedEventController : public Engine::Behaviour {
 public:
-    virtual ~TrackAttachedEvent() = default;
-    virtual bool IsEventActive() const = 0;
-    virtual bool CanTriggerEvent(Vehicle::VehicleBase& vehicle) const = 0;
-    /// Triggers the event for the vehicle, and its components too when asked.
-    virtual void Trigger(Vehicle::VehicleBase& vehicle, bool triggerComponents) = 0;
-};
+    /// The name of the hidden object made when the scene has no controller.
+    static constexpr const char* ObjectName = "TrackAttachedEventController";
 
-class TrackAttachedEventController {
-public:
-    static TrackAttachedEventController& Instance() {
-        static TrackAttachedEventController s_Instance;
-        return s_Instance;
-    }
+    /// The scene's controller: the stored live one, else the first active one
+    /// in the loaded scenes, else a new hidden, never-saved object of its own.
+    static TrackAttachedEventController* Instance();
+    static bool IsInstanceNull();
 
-    /// The events between a ratio on one path and a ratio on the next (none yet).
-    const std::vector<TrackAttachedEvent*>& GetAllTrackAttachedEventBetweenRatios(const Track::TrackPath*, float,
-                                                                                  const Track::TrackPath*, float) {
-        return m_Found;
+    /// Empties the registry for good: a destroyed controller takes no more anchors.
+    void OnDestroy() override { ClearTrackAttachedAnchors(); }
+
+    /// Appends the anchor unless it is registered already.
+    void RegisterTrackAttachedAnchor(TrackAttachedAnchor* anchor);
+    void RemoveTrackAttachedAnchor(TrackAttachedAnchor* anchor);
+    bool ContainsTrackAttachedAnchor(const TrackAttachedAnchor* anchor) const;
+    void ClearTrackAttachedAnchors();
+    /// The number of registered anchors.
+    int Count() const { return m_Count; }
+    /// Every registered anchor, in registration order.
+    const std::vector<Engine::Ref<TrackAttachedAnchor>>& TrackAttachedAnchors() const { return m_TrackAttachedAnchors; }
+
+    /// Fills `results` (emptied first) with the registered events passed by a
+    /// step from ratio s on the start path to ratio e on the end path (path
+    /// ratios), in registration order; inactive events are included. On one
+    /// path the start ratio counts as passed and the end ratio does not. A
+    /// step across a path end is judged by the halves of the two paths: the
+    /// vehicle left the start path through the end nearer to s and came into
+    /// the end path through the end nearer to e, so a step must not cover
+    /// more than half of either path for its events to be found exactly.
+    void GetAllTrackAttachedEventBetweenRatios(const Track::TrackPath* startTrackPath, float ratioOnStartTrackPath,
+                                               const Track::TrackPath* endTrackPath, float ratioOnEndTrackPath,
+                                               std::vector<TrackAttachedEvent*>& results) const;
+    /// The same query over a list of candidates instead of the registry.
+    static void GetAllTrackAttachedEventBetweenRatios(const std::vector<Engine::Ref<TrackAttachedAnchor>>& candidates,
+                                                      const Track::TrackPath* startTrackPath,
+                                                      float ratioOnStartTrackPath, const Track::TrackPath* endTrackPath,
+                                                      float ratioOnEndTrackPath,
+                                                      std::vector<TrackAttachedEvent*>& results);
+
+    /// For every registered event in order, its first component of type T when it has one.
+    template <typename T>
+    std::vector<T*> GetTrackAttachedEventComponent() const;
+
+    /// For b1 <= b2: b1 <= value < b2; otherwise b1 >= value > b2. The first
+    /// boundary is inside the range, the second is not.
+    static bool IsFloatBetweenTwoFloat(float value, float boundary1, float boundary2) {
+        return boundary1 <= boundary2 ? (boundary1 <= value && value < boundary2)
+                                      : (boundary1 >= value && value > boundary2);
     }
 
 private:
-    std::vector<TrackAttachedEvent*> m_Found;
+    std::vector<Engine::Ref<TrackAttachedAnchor>> m_TrackAttachedAnchors;
+    int m_Count = 0;
+    bool m_Cleared = false;  // destroyed: no more registrations
 };
 
-}  // namespace Tamsel::Gameplay::Tracks::Events
+}  // namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents
+
+#include "framework/tracks/events/TrackAttachedEvent.h"
+
+namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
+
+template <typename T>
+std::vector<T*> TrackAttachedEventController::GetTrackAttachedEventComponent() const {
+    std::vector<T*> found;
+    for (const auto& anchor : m_TrackAttachedAnchors)
+        if (auto* e = dynamic_cast<TrackAttachedEvent*>(anchor.get()))
+            if (T* component = e->GetTrackAttachedEventComponent<T>()) found.push_back(component);
+    return found;
+}
+
+}  // namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents

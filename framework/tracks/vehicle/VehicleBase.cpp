@@ -7,6 +7,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
+#include "framework/tracks/events/TrackAttachedEvent.h"
 #include "framework/tracks/events/TrackAttachedEventController.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
@@ -150,10 +151,13 @@ bool VehicleBase::MoveBy(float distance) {
     UpdateOrientation();
     if (!moved) return false;
     if (m_TriggerTrackAttachedEvents) {
-        const auto& events = GetAllTrackAttachedEventBetweenRatios(
-            m_PreviousMoveByTrackPath.get(), ToPathRatio(m_PreviousMoveByTrackPathRatio, entryTowardEnd),
-            CurrentTrackPath(), ToPathRatio(p, m_IsTowardEnd));
+        std::vector<TrackAttachedEvent*> events = std::move(m_PassedTrackAttachedEvents);
+        GetAllTrackAttachedEventBetweenRatios(m_PreviousMoveByTrackPath.get(),
+                                              ToPathRatio(m_PreviousMoveByTrackPathRatio, entryTowardEnd),
+                                              CurrentTrackPath(), ToPathRatio(p, m_IsTowardEnd), events);
         TriggerAllTrackAttachedEvents(&events);
+        events.clear();
+        m_PassedTrackAttachedEvents = std::move(events);  // kept for the next step
     }
     return true;
 }
@@ -260,16 +264,17 @@ TrackPath* VehicleBase::GetNextTrackPathWithPosition(Vector3 givenPosition, Trac
     return TrackController::Instance()->GetNextTrackPath(givenPosition, trackPath, true, true);
 }
 
-const std::vector<Events::TrackAttachedEvent*>& VehicleBase::GetAllTrackAttachedEventBetweenRatios(
-    TrackPath* startTrackPath, float ratioOnStartTrackPath, TrackPath* endTrackPath, float ratioOnEndTrackPath) {
-    return Events::TrackAttachedEventController::Instance().GetAllTrackAttachedEventBetweenRatios(
-        startTrackPath, ratioOnStartTrackPath, endTrackPath, ratioOnEndTrackPath);
+void VehicleBase::GetAllTrackAttachedEventBetweenRatios(TrackPath* startTrackPath, float ratioOnStartTrackPath,
+                                                        TrackPath* endTrackPath, float ratioOnEndTrackPath,
+                                                        std::vector<TrackAttachedEvent*>& results) {
+    Track::AttachedEvents::TrackAttachedEventController::Instance()->GetAllTrackAttachedEventBetweenRatios(
+        startTrackPath, ratioOnStartTrackPath, endTrackPath, ratioOnEndTrackPath, results);
 }
 
-void VehicleBase::TriggerAllTrackAttachedEvents(const std::vector<Events::TrackAttachedEvent*>* events) {
+void VehicleBase::TriggerAllTrackAttachedEvents(const std::vector<TrackAttachedEvent*>* events) {
     if (events == nullptr) return;
-    for (Events::TrackAttachedEvent* e : *events)
-        if (e != nullptr && e->IsEventActive() && e->CanTriggerEvent(*this)) e->Trigger(*this, true);
+    for (TrackAttachedEvent* e : *events)
+        if (e != nullptr && e->IsEventActive() && e->CanTriggerEvent(this)) e->Trigger(this, true);
 }
 
 Vector3 VehicleBase::GetCurrentTrackPathEnd(Vector3& direction) const {

@@ -20,7 +20,7 @@ namespace Tamsel::Gameplay::Tracks::Track {
 class TrackPath;
 }
 
-namespace Tamsel::Gameplay::Tracks::Events {
+namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
 class TrackAttachedEvent;
 }
 
@@ -31,6 +31,8 @@ ENGINE_ENUM(VehicleTurnState, int, TAMSEL_VEHICLE_TURN_STATE)
 
 class VehicleBase : public Patterns::Observer::SubjectObserver {
 public:
+    using TrackAttachedEvent = Track::AttachedEvents::TrackAttachedEvent;
+
     /// Moves whose magnitude is not above this are ignored.
     static constexpr float MovementThreshold = 1e-5f;
     /// Ratio step of the nearest-point search that places a vehicle on a path.
@@ -90,10 +92,13 @@ public:
     /// front is only looked at and the controller's search is a preview.
     virtual Track::TrackPath* PeekNextTrackPath();
     virtual Track::TrackPath* GetNextTrackPathWithPosition(Engine::Vector3 givenPosition, Track::TrackPath* trackPath);
-    virtual const std::vector<Events::TrackAttachedEvent*>& GetAllTrackAttachedEventBetweenRatios(
-        Track::TrackPath* startTrackPath, float ratioOnStartTrackPath, Track::TrackPath* endTrackPath,
-        float ratioOnEndTrackPath);
-    virtual void TriggerAllTrackAttachedEvents(const std::vector<Events::TrackAttachedEvent*>* events);
+    /// The events a step passed, from the scene's controller, into `results`.
+    virtual void GetAllTrackAttachedEventBetweenRatios(Track::TrackPath* startTrackPath, float ratioOnStartTrackPath,
+                                                       Track::TrackPath* endTrackPath, float ratioOnEndTrackPath,
+                                                       std::vector<TrackAttachedEvent*>& results);
+    /// Triggers, with their components, the listed events that are active and
+    /// may trigger for this vehicle (missing entries are skipped).
+    virtual void TriggerAllTrackAttachedEvents(const std::vector<TrackAttachedEvent*>* events);
 
     /// The position and forward direction of the anchor the vehicle travels toward.
     Engine::Vector3 GetCurrentTrackPathEnd(Engine::Vector3& direction) const;
@@ -117,6 +122,9 @@ protected:
     bool m_TriggerTrackAttachedEvents = false;
     Engine::Ref<Track::TrackPath> m_PreviousMoveByTrackPath;  // the path at the start of the last move
     float m_PreviousMoveByTrackPathRatio = 0.0f;              // travel ratio at the start of the last move
+    // The events of the current step. A step takes the list while it triggers
+    // them, so a trigger that moves this vehicle again fills a list of its own.
+    std::vector<TrackAttachedEvent*> m_PassedTrackAttachedEvents;
 
 private:
     Engine::Ref<Track::TrackPath> m_CurrentTrackPath;

@@ -1,0 +1,45 @@
+// The race camera that follows one player's car.
+// Stand-in: the camera's states, its follow and shake, and drawing the vignettes.
+// It holds what the track effects use so far: the car it follows, the
+// track-effect vignette kinds and the door-impact vignette, shown and hidden
+// by name and recorded.
+#pragma once
+
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/content/EnumNames.h"
+
+namespace Tamsel::Racing {
+
+class RacingModeCameraController : public Engine::Behaviour {
+public:
+#define RACING_TRACK_EFFECT_VIGNETTE(X)                                                                               \
+    X(WATER, 0)                                                                                                       \
+    X(LAVA, 1)                                                                                                        \
+    X(LIGHTNING, 2) X(MUDDY_WATER, 3) X(DIRTY_WATER, 4) X(PICKUP_EXPLOSION, 5) X(PICKUP_IMPLOSION, 6) X(GAS_WATER, 7) \
+        X(UNDER_WATER, 8) X(ENTER_WATER, 9) X(CHEESE, 10) X(NONE, 11)
+    ENGINE_NESTED_ENUM(eTrackEffectVignette, int, RACING_TRACK_EFFECT_VIGNETTE)
+
+    /// The car the camera follows (its car component).
+    Engine::Ref<Engine::Component> m_Vehicle;
+
+    void ShowDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = true; }
+    void HideDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = false; }
+    bool IsDoorImpactVignetteShown() const { return m_IsDoorImpactVignetteShown; }
+
+    /// The race camera that follows the car, or none.
+    static RacingModeCameraController* GetByVehicle(const Engine::Component* vehicle) {
+        if (vehicle == nullptr) return nullptr;
+        for (RacingModeCameraController* camera : Engine::FindObjectsOfType<RacingModeCameraController>())
+            if (camera->m_Vehicle.get() == vehicle) return camera;
+        return nullptr;
+    }
+
+private:
+    bool m_IsDoorImpactVignetteShown = false;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,183 @@
+// The car: the hub of its parts, and who drives it.
+// Stand-in: the car's simulation, its states, stats, animations, particles and camera vignettes.
+// It holds what the track effects call so far, each part recording what it
+// was asked (states asked for, modifiers held, boosts, sirens, speed-bump
+// rotation, particles, vignettes and launches), so that tests can read it.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector3.h"
+#include "game/framework/enums/GameEnums.h"
+#include "game/rendering/RacingModeCameraController.h"
+#include "game/vehicles/StatsModifiers.h"
+
+namespace Tamsel::Racing {
+
+class TRVehicleBase;
+class VehicleComponent;
+
+/// The car's state ids the track effects ask for.
+#define RACING_VEHICLE_STATE_ID(X) \
+    X(NORMAL_RACING, 0)            \
+    X(AUTOPILOT, 1)                \
+    X(TRACK_SPECIFIC_AUTOPILOT, 2) \
+    X(SPEED_BOOST, 3) X(SPIN_OUT, 4) X(ZIPPER_BOOST, 5) X(CRUSHED, 6) X(STOP, 7) X(STOP_WITH_TIMER, 8) X(KNOCK_OUT, 9)
+ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
+
+/// The car's state machine: the states asked for, in order.
+class VehicleContext {
+public:
+    void SetState(eVehicleStateID state) { m_RequestedStates.push_back(state); }
+    const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
+
+private:
+    std::vector<eVehicleStateID> m_RequestedStates;
+};
+
+/// The car's stat modifiers.
+class VehicleStatsHandler {
+public:
+    using ModifierPtr = std::shared_ptr<StatsModifiers>;
+
+    bool IsInvulnerable() const;
+    void UseInvulnerability() { ++m_InvulnerabilitiesUsed; }
+    /// Nothing for none, or for a held modifier when added only once.
+    void AddModifier(const ModifierPtr& modifier, bool addOnlyOnce);
+    /// Removes one entry of the modifier.
+    void RemoveModifier(const ModifierPtr& modifier, bool doUpdate);
+    void RemoveAllModifiersOfType(const ModifierPtr& modifier);
+    const std::vector<ModifierPtr>& Modifiers() const { return m_Modifiers; }
+    int InvulnerabilitiesUsed() const { return m_InvulnerabilitiesUsed; }
+
+private:
+    std::vector<ModifierPtr> m_Modifiers;
+    int m_InvulnerabilitiesUsed = 0;
+};
+
+/// A siren bar copied onto a car.
+class PoliceSirensAnimation : public Engine::Behaviour {
+public:
+    float m_AnimationLength = 1.0f;
+};
+
+/// The car's animations driven by pieces of road.
+class VehicleTrackPieceAnimationController {
+public:
+    explicit VehicleTrackPieceAnimationController(VehicleContext& context) : m_Context(context) {}
+    /// Starts the boost timer and asks for SPEED_BOOST.
+    void TriggerTrackBoost(float duration);
+    /// Attaches a siren bar, or lengthens the one attached by the new bar's length.
+    void AttachPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition);
+    void StartPoliceLightSequence() { ++m_PoliceLightSequences; }
+
+    const std::vector<float>& TrackBoosts() const { return m_TrackBoosts; }
+    PoliceSirensAnimation* AttachedSirens() const { return m_AttachedSirens.get(); }
+    float SirensLength() const { return m_SirensLength; }
+    int PoliceLightSequences() const { return m_PoliceLightSequences; }
+
+private:
+    VehicleContext& m_Context;
+    std::vector<float> m_TrackBoosts;
+    Engine::Ref<PoliceSirensAnimation> m_AttachedSirens;
+    float m_SirensLength = 0.0f;
+    int m_PoliceLightSequences = 0;
+};
+
+/// The car body's own transform animations.
+class VehicleTransformAnimator {
+public:
+    void StartSpeedBumpSequence() { m_SpeedBumpSequencePlaying = true; }
+    /// Stops the rotation; the body turns back in 0.1 s.
+    void StopSpeedBumpSequence() { m_SpeedBumpSequencePlaying = false; }
+    bool IsSpeedBumpSequencePlaying() const { return m_SpeedBumpSequencePlaying; }
+
+private:
+    bool m_SpeedBumpSequencePlaying = false;
+};
+
+/// The car's particle effects by kind.
+class VehicleParticleSystemHandler {
+public:
+    using eVFXType = GameEnums::eVFXType;
+    void PlayParticles(eVFXType type, Engine::Color colour, std::optional<float> duration);
+    void StopParticles(eVFXType type, bool clearEmittedParticles);
+    void ToggleParticles(eVFXType type);
+    bool IsPlaying(eVFXType type) const;
+    int PlayCount() const { return m_PlayCount; }
+
+private:
+    std::vector<eVFXType> m_Playing;
+    int m_PlayCount = 0;
+};
+
+/// What a launch asked of the car's off-ground simulation.
+struct VehicleLaunchRequest {
+    Engine::Vector3 forward;
+    float trajectoryAngle = 0.0f;
+    float tilesLaunchDistance = 0.0f;
+    bool includeMinimumTileDistance = false;
+};
+
+/// The car's simulation records that the track effects set.
+struct VehicleSimulationData {
+    Engine::Ref<Engine::Component> m_LastAttachedTrackPieceComponent;
+    Engine::Ref<Engine::Component> m_LastAttachedValidTrackPieceComponent;
+    std::vector<VehicleLaunchRequest> m_Launches;
+};
+
+class VehicleComponent : public Engine::Behaviour {
+public:
+    using eTrackEffectVignette = RacingModeCameraController::eTrackEffectVignette;
+
+    VehicleComponent();
+
+    /// The driver: a human or an AI racer of a player seat.
+    void SetPlayer(GameEnums::ePlayerID playerID, bool isHuman) {
+        m_PlayerID = playerID;
+        m_IsHuman = isHuman;
+    }
+    bool IsHuman() const { return m_IsHuman; }
+    GameEnums::ePlayerID PlayerID() const { return m_PlayerID; }
+
+    TRVehicleBase* VehicleBase() const;
+    void SetVehicleBase(TRVehicleBase* follower);
+
+    /// Shows or hides a track-effect vignette on the race camera that follows the car.
+    void ShowCameraVignette(eTrackEffectVignette vignette);
+    void HideCameraVignette(eTrackEffectVignette vignette);
+    bool IsCameraVignetteShown(eTrackEffectVignette vignette) const;
+
+    /// Raised with the car when it attaches to a track path.
+    Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
+
+    VehicleContext m_VehicleContext;
+    VehicleStatsHandler m_VehicleStatsHandler;
+    VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController{m_VehicleContext};
+    VehicleTransformAnimator m_VehicleTransformAnimator;
+    VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
+    VehicleSimulationData m_VehicleSimulationData;
+
+private:
+    Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
+    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
+    bool m_IsHuman = false;
+    std::vector<eTrackEffectVignette> m_ShownVignettes;
+    Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
+};
+
+/// The off-ground simulation's launch: records the request on the car and
+/// asks for KNOCK_OUT.
+class OffGroundVehicleSimulationHandlerHelper {
+public:
+    static void SetLaunchVelocity(TRVehicleBase* vehicleBase, Engine::Vector3 forward, float trajectoryAngle,
+                                  float tilesLaunchDistance, bool includeMinimumTileDistance);
+};
+
+}  // namespace Tamsel::Racing
