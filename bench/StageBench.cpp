@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/grid/GridLoader.h"
+#include "game/grid/files/GridLoader.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RacingModeContext.h"
