@@ -60,9 +60,8 @@ void ProxyGridObject::OnGridObjectLoaded(const Assets::AssetHandlePtr& handle) {
     GridObject* real = copy != nullptr ? copy->GetComponent<GridObject>() : nullptr;
     if (real == nullptr) {
         if (copy != nullptr) Engine::Object::Destroy(copy);
-        Debugging::Detamsel::LogErrorFormat(kProxyGridObjectLogTag,
-                                            "The tray item {0} cannot be loaded; its placeholder is removed.",
-                                            m_ItemIdToLoad);
+        Debugging::Detamsel::LogErrorFormat(
+            kProxyGridObjectLogTag, "The tray item {0} cannot be loaded; its placeholder is removed.", m_ItemIdToLoad);
         // The finger's release waited for the asset: it goes now, to nothing.
         if (releaseQueued && manager != nullptr) manager->ClearGridObjectTouches(this);
         LoadedCallback callback = std::move(m_OnGridObjectLoaded);

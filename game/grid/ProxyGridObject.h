@@ -33,7 +33,9 @@ public:
     /// Restores the template's placement style and destroys the placeholder by force.
     void SelfDestruct();
 
-    ePlacementStyle GetPlacementStyle() const { return m_FreeFormTray ? ePlacementStyle::FREE_FORM : ePlacementStyle::SNAP_TO_GRID; }
+    ePlacementStyle GetPlacementStyle() const {
+        return m_FreeFormTray ? ePlacementStyle::FREE_FORM : ePlacementStyle::SNAP_TO_GRID;
+    }
     const std::string& ItemIdToLoad() const { return m_ItemIdToLoad; }
     GridObject* GridObjectToLoad() const { return m_GridObjectToLoad.get(); }
 

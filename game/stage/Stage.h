@@ -24,8 +24,8 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/json/JsonValue.h"
 #include "game/builder/ThemeTray.h"
-#include "game/grid/files/IGridStage.h"
 #include "game/framework/states/ParameterDictionary.h"
+#include "game/grid/files/IGridStage.h"
 
 namespace Tamsel::Racing {
 

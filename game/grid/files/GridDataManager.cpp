@@ -87,8 +87,8 @@ void GridDataManager::ReadBounds(const Json::JsonObject& table) {
     read(GridSaveLoadHandler::GRID_SIZE_RIGHT_BOUNDS_KEY, right);
     const int columns = DefaultWidthInTiles();
     const bool unset = width == -1 && left == -1 && right == -1;
-    const bool cropped = width >= 1 && width <= columns && left >= 0 && right >= left && right < columns &&
-                         right - left + 1 == width;
+    const bool cropped =
+        width >= 1 && width <= columns && left >= 0 && right >= left && right < columns && right - left + 1 == width;
     if (!valid || (!unset && !cropped)) {
         Detamsel::LogErrorFormat(LOG_TAG,
                                  "The grid bounds of the track (width {0}, columns {1} to {2}) are no columns of the "

@@ -234,7 +234,8 @@ void GridLoader::LoadVehicleGridObjects(const Json::JsonObject& table) {
     if (vehicles == nullptr) return;
     for (const auto& [key, recordValue] : *vehicles) {
         const Json::JsonObject* record = recordValue.TryObject();
-        const Json::JsonValue* id = record != nullptr ? record->Find(GridSaveLoadHandler::VEHICLE_ITEM_ID_KEY) : nullptr;
+        const Json::JsonValue* id =
+            record != nullptr ? record->Find(GridSaveLoadHandler::VEHICLE_ITEM_ID_KEY) : nullptr;
         const std::string* text = id != nullptr ? id->TryString() : nullptr;
         if (text == nullptr || text->empty() || text->size() > 256) {
             Detamsel::LogErrorFormat(LOG_TAG, "The car record {0} names no car; it is skipped.", key.substr(0, 128));
@@ -268,6 +269,7 @@ GridLoader::AssetLoad& GridLoader::StartLoad(std::vector<std::unique_ptr<AssetLo
     loads.push_back(std::make_unique<AssetLoad>());
     AssetLoad& load = *loads.back();
     load.key = std::string(key);
+    if (!m_Resources) m_Resources = std::make_shared<Assets::Catalog::CatalogResources>();
     load.handle = m_Resources->GetHandle<Engine::GameObject>(key);
     if (!load.handle) {
         OnLoadFinished(load, true);
@@ -285,8 +287,7 @@ GridLoader::AssetLoad& GridLoader::StartLoad(std::vector<std::unique_ptr<AssetLo
         if (auto flag = alive.lock(); flag && *flag && findsLoad()) OnLoadFinished(*target, false);
     };
     load.handle->Disposed += [this, alive, target, findsLoad](Assets::IAssetHandle<>&) {
-        if (auto flag = alive.lock(); flag && *flag && findsLoad() && !target->finished)
-            OnLoadFinished(*target, true);
+        if (auto flag = alive.lock(); flag && *flag && findsLoad() && !target->finished) OnLoadFinished(*target, true);
     };
     load.handle->Load();
     return load;

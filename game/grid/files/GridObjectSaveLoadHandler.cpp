@@ -65,8 +65,7 @@ std::optional<Engine::Vector3> GridObjectSaveLoadHandler::ReadVector(const Json:
         parts[i] = static_cast<float>(number);
     }
     if (!valid) {
-        Detamsel::LogErrorFormat(LOG_TAG, "The {0} of a grid object record is not three numbers; it is skipped.",
-                                 what);
+        Detamsel::LogErrorFormat(LOG_TAG, "The {0} of a grid object record is not three numbers; it is skipped.", what);
         return std::nullopt;
     }
     return Engine::Vector3(parts[0], parts[1], parts[2]);
@@ -95,7 +94,8 @@ Json::JsonObjectPtr GridObjectSaveLoadHandler::SaveGridObject(GridObject* gridOb
     auto record = Json::MakeObject();
     record->Set(GRID_OBJECT_ID_KEY, gridObject->ItemID());
     record->Set(GRID_OBJECT_OFFSET_POSITION_KEY, WriteVector(gridObject->transform()->position() - origin));
-    record->Set(GRID_OBJECT_ROTATION_KEY, WriteVector(PositiveEulerAngles(gridObject->transform()->localEulerAngles())));
+    record->Set(GRID_OBJECT_ROTATION_KEY,
+                WriteVector(PositiveEulerAngles(gridObject->transform()->localEulerAngles())));
     auto components = Json::MakeObject();
     for (const auto& ref : gridObject->GridObjectComponents()) {
         GridObjectComponent* component = ref.get();

@@ -116,14 +116,14 @@ eFileSaveResult GridSaveLoadHandler::SaveGridData(const Json::JsonObject& table,
         const Grid* grid = RacingServices::Get<Grid>();
         name = grid != nullptr ? grid->Attributes().ID() : std::string();
         if (!IsValidStageId(name)) {
-            Detamsel::LogErrorFormat(LOG_TAG, "\"{0}\" is no stage id; the track is not saved.",
-                                     name.substr(0, 64));
+            Detamsel::LogErrorFormat(LOG_TAG, "\"{0}\" is no stage id; the track is not saved.", name.substr(0, 64));
             return eFileSaveResult::INVALID_NAME;
         }
     }
     const eFileSaveResult result = FileSaveLoadHandler::SaveFile(name, table, customFilePath, true, false);
     if (result != eFileSaveResult::OK)
-        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} could not be saved ({1}).", name, Engine::EnumToString(result));
+        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} could not be saved ({1}).", name,
+                                 Engine::EnumToString(result));
     return result;
 }
 

@@ -65,8 +65,7 @@ std::string StageData::FormatDate(const DateTime& date) {
     if (!text.empty() && text.back() == '.') text.pop_back();
     if (utc) return text + "Z";
     if (date.Kind() != Platform::eDateTimeKind::Local) return text;
-    const std::int64_t offsetMinutes =
-        (date.Ticks() - date.ToUniversalTime().Ticks()) / TimeSpan::TICKS_PER_MINUTE;
+    const std::int64_t offsetMinutes = (date.Ticks() - date.ToUniversalTime().Ticks()) / TimeSpan::TICKS_PER_MINUTE;
     const std::int64_t magnitude = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
     char offset[16];
     std::snprintf(offset, sizeof(offset), "%c%02d:%02d", offsetMinutes < 0 ? '-' : '+',

@@ -38,8 +38,7 @@ void StageDataManager::Load() {
     for (const auto& [position, value] : *slots) {
         std::optional<StageData> record = value.IsString() ? StageData::FromJson(value.AsString()) : std::nullopt;
         if (!record) {
-            Detamsel::LogWarningFormat(LOG_TAG, "The saved track record {0} cannot be read; it is skipped.",
-                                       position);
+            Detamsel::LogWarningFormat(LOG_TAG, "The saved track record {0} cannot be read; it is skipped.", position);
             continue;
         }
         AddStageData(std::make_shared<StageData>(std::move(*record)), false);
@@ -61,11 +60,10 @@ void StageDataManager::AddStageData(std::shared_ptr<StageData> record, bool repl
     m_UserCreatedStages.push_back(std::move(record));
     SetUserCreatedStageCount(m_UserCreatedStageCount + 1);
     if (replaceEmptyStage && static_cast<int>(m_UserCreatedStages.size()) != MAX_USER_STAGES) {
-        Detamsel::LogWarning(LOG_TAG, std::string("The number of user generated stages ") +
-                                          (static_cast<int>(m_UserCreatedStages.size()) > MAX_USER_STAGES
-                                               ? "exceeds"
-                                               : "is less than") +
-                                          " the expected count.");
+        Detamsel::LogWarning(
+            LOG_TAG, std::string("The number of user generated stages ") +
+                         (static_cast<int>(m_UserCreatedStages.size()) > MAX_USER_STAGES ? "exceeds" : "is less than") +
+                         " the expected count.");
     }
 }
 

@@ -55,8 +55,8 @@ public:
     /// writes the slot file. `isRaceValid` and `lapsCount` come from the
     /// scene's race configuration.
     Utilities::eFileSaveResult TrySaveCurrentStage(std::string_view stageId, std::string_view mapName,
-                                             bool hasDisconnectedStartTrack, bool isPuzzleChallenge,
-                                             bool isRaceValid, int lapsCount);
+                                                   bool hasDisconnectedStartTrack, bool isPuzzleChallenge,
+                                                   bool isRaceValid, int lapsCount);
     /// Empties a slot: the record leaves the saved records (it stays in the
     /// user list as an empty slot, with a new id when asked), its thumbnails,
     /// track file and race record are deleted. Writes the slot file; the

@@ -34,11 +34,11 @@ eFileSaveResult WriteScreenshot(const fs::path& path, const Engine::Texture2D& t
     if (png.empty()) return eFileSaveResult::INVALID_CONTENT;
     std::string error;
     int errorNumber = 0;
-    if (Engine::FileUtil::WriteAllAtomic(
-            path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &error, &errorNumber))
+    if (Engine::FileUtil::WriteAllAtomic(path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()),
+                                         &error, &errorNumber))
         return eFileSaveResult::OK;
-    Detamsel::LogErrorFormat(StageScreenshotHandler::LOG_TAG, "Could not write the thumbnail {0}: {1}",
-                             path.string(), error);
+    Detamsel::LogErrorFormat(StageScreenshotHandler::LOG_TAG, "Could not write the thumbnail {0}: {1}", path.string(),
+                             error);
     return errorNumber == ENOSPC ? eFileSaveResult::NO_SPACE : eFileSaveResult::IO_ERROR;
 }
 
@@ -142,10 +142,10 @@ std::shared_ptr<Engine::Texture2D> StageScreenshotHandler::Resize(Engine::Textur
 std::shared_ptr<Engine::Texture2D> StageScreenshotHandler::LoadScreenshot(const StageData& stageData, bool highrez) {
     const std::string suffix = highrez ? std::string(HIGH_SUFFIX) : std::string();
     if (IsScreenshotStem(stageData.StageId)) {
-        const fs::path folder = Utilities::FileSaveLoadHandler::IsPreSavedMapsEnabled()
-                                    ? Engine::Application::streamingAssetsPath() / "MarketingMaps" /
-                                          std::string(FOLDER_NAME)
-                                    : DefaultFolder();
+        const fs::path folder =
+            Utilities::FileSaveLoadHandler::IsPreSavedMapsEnabled()
+                ? Engine::Application::streamingAssetsPath() / "MarketingMaps" / std::string(FOLDER_NAME)
+                : DefaultFolder();
         const fs::path path = folder / (stageData.StageId + suffix + std::string(EXTENSION));
         std::error_code error;
         if (fs::is_regular_file(path, error)) {
@@ -162,8 +162,8 @@ std::shared_ptr<Engine::Texture2D> StageScreenshotHandler::LoadScreenshot(const 
         if (!stageData.IsWorldwideMap) return nullptr;
     }
     if (!stageData.IsWorldwideMap) return nullptr;
-    const std::string name = Engine::EnumToString(stageData.MapQuality) + "_" + stageData.StageName + "_" +
-                             stageData.StageId + suffix;
+    const std::string name =
+        Engine::EnumToString(stageData.MapQuality) + "_" + stageData.StageName + "_" + stageData.StageId + suffix;
     if (!Utilities::FileSaveLoadHandler::IsValidFileName(name)) return nullptr;
     return Engine::Resources::Load<Engine::Texture2D>(
         std::string(Utilities::FileSaveLoadHandler::InternalWorldwideMapGridScreenshotSaveFilePathForLoading) + "/" +
@@ -179,7 +179,8 @@ void StageScreenshotHandler::DeleteScreenshot(std::string_view stageId, std::str
     }
     if (Utilities::FileSaveLoadHandler::IsPreSavedMapsEnabled()) return;
     const fs::path folder = DefaultFolder();
-    for (const std::string& name : {base + std::string(EXTENSION), base + std::string(HIGH_SUFFIX) + std::string(EXTENSION)}) {
+    for (const std::string& name :
+         {base + std::string(EXTENSION), base + std::string(HIGH_SUFFIX) + std::string(EXTENSION)}) {
         std::error_code error;
         const fs::path path = folder / name;
         if (fs::is_regular_file(fs::symlink_status(path, error))) fs::remove(path, error);
