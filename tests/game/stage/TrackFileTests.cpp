@@ -27,6 +27,7 @@
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
+#include "game/grid/ProxyGridObject.h"
 #include "game/grid/components/PickupComponent.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridLoader.h"
@@ -309,6 +310,45 @@ TEST_F(TrackFileTest, AMissingTrackGetsTheStartPieceAndRacingScenesUseTheRacingV
     EXPECT_NE(start->GetTrackGrid(), nullptr) << "the catalog's start piece, with its road";
     EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Straight"), "1x1_Straight_RM");
     EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Curve"), "1x1_Curve");
+}
+
+// --- Tray placeholder -------------------------------------------------------------
+
+TEST_F(TrackFileTest, ATrayPlaceholderHandsOverToTheLoadedObjectOrRemovesItselfWhenNothingLoads) {
+    ASSERT_TRUE(LoadTrack(nullptr));
+    struct Case {
+        const char* item;
+        bool loads;
+    };
+    for (const Case& c : {Case{"TreeDecoration", true}, Case{"NoSuchItem", false}}) {
+        SCOPED_TRACE(c.item);
+        Engine::ScopedLogCapture log;
+        auto* proxy = Engine::GameObject::Create("Proxy")->AddComponent<ProxyGridObject>();
+        proxy->Initialize(nullptr, true);
+        proxy->transform()->setPosition({55.0f, 0.0f, 45.0f});
+        proxy->Setup(c.item, true, 90.0f, false);
+        EXPECT_EQ(proxy->PlacementStyle(), GridObject::ePlacementStyle::FREE_FORM) << "a decoration moves free-form";
+        EXPECT_EQ(proxy->transform()->position().y, ProxyGridObject::DRAG_HEIGHT);
+        Engine::Ref<ProxyGridObject> watched(proxy);
+        bool called = false;
+        Engine::Ref<GridObject> real;
+        proxy->LoadGridObject([&](GridObject* object) {
+            called = true;
+            real = object;
+        });
+        for (int i = 0; i < 10 && !called; ++i) Frame();
+        Frames(2);
+        EXPECT_TRUE(called) << "the placeholder always hears back";
+        EXPECT_FALSE(watched) << "the placeholder is gone";
+        EXPECT_EQ(real.get() != nullptr, c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(manager->IsRegistered(real.get()));
+            EXPECT_EQ(real->ItemID(), "TreeDecoration");
+            EXPECT_FLOAT_EQ(real->transform()->position().x, 55.0f);
+        } else {
+            EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchItem"));
+        }
+    }
 }
 
 // --- Slots ---------------------------------------------------------------------
