@@ -106,6 +106,9 @@ void GridLoader::Initialize() {
             LoadSavedGrid(*data->GridSaveData);
         else
             LoadDefaultGrid();
+    } else {
+        // A scene without a grid has nothing to load: it is ready as soon as the stage listens.
+        m_ObjectLoadsStarted = true;
     }
     m_Initializing = false;
     if (m_ObjectLoadsStarted) {
