@@ -1,6 +1,7 @@
-// A race pickup placed on the track: its pattern, saved in the track file
+// A race pickup placed on the track.
 // Stand-in: the pickup itself (its pattern's effect on the cars).
-// under "Tamsel.Rallux.GameModes.RaceMode.Pickups.PickupComponent" as
+// It carries its pattern through the track file, under
+// "Tamsel.Rallux.GameModes.RaceMode.Pickups.PickupComponent", as
 // "PickupPatternIndex" (the index as decimal text) and "PickupPatternName".
 #pragma once
 

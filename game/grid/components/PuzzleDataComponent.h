@@ -1,6 +1,7 @@
-// The puzzle data of a piece of a built-in puzzle map, carried through the
+// The puzzle data of a piece of a built-in puzzle map.
 // Stand-in: the puzzle flags' effects and the tutorial data.
-// track file under "Tamsel.Racing.Grids.Component.PuzzleDataComponent".
+// It is carried through the track file under
+// "Tamsel.Racing.Grids.Component.PuzzleDataComponent".
 // It keeps the record it was loaded with and saves it back unchanged, so a
 // puzzle map read and written again keeps its puzzle data.
 #pragma once
