@@ -29,6 +29,7 @@
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/ProxyGridObject.h"
 #include "game/grid/components/PickupComponent.h"
+#include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridLoader.h"
 #include "game/grid/files/GridObjectSaveLoadHandler.h"
@@ -48,6 +49,12 @@ using Tamsel::Racing::Grids::GridObjectSaveLoadHandler;
 using Tamsel::Racing::Grids::StageScreenshotHandler;
 using Tamsel::Racing::Utilities::eFileSaveResult;
 using Tamsel::Racing::Utilities::FileSaveLoadHandler;
+
+/// A car's hub: the object it sits on is a car, saved under "Vehicles".
+class TrackFileTestCarHub : public GridObjectComponent {
+public:
+    bool IsVehicleComponent() const override { return true; }
+};
 
 constexpr const char* kTrackStageId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
@@ -159,6 +166,16 @@ TEST_F(TrackFileTest, AFullGridSavedLoadedInAFreshSceneAndSavedAgainGivesTheSame
     pickup->m_PickupPatternIndex = 3;
     pickup->m_PickupPatternName = "Coins Row";
     bridge->AddGridObjectComponent(pickup, true, false);
+    GridObject* curve = manager->SnappingGridObjects().back().get();
+    auto* puzzle = curve->gameObject()->AddComponent<Grids::Component::PuzzleDataComponent>();
+    puzzle->Load(Tamsel::Json::MakeObject({{"IsLocked", true}, {"TutorialVOs", "[]"}}));
+    curve->AddGridObjectComponent(puzzle, true, false);
+    auto* carNode = Engine::GameObject::Create("TestCar");
+    auto* car = carNode->AddComponent<GridObject>();
+    car->SetItemIDValue("TestCar");
+    car->SetPlacementStyle(GridObject::ePlacementStyle::FREE_FORM);
+    car->AddGridObjectComponent(carNode->AddComponent<TrackFileTestCarHub>(), false, false);
+    car->Initialize(nullptr, true);
     GridObject* tree = Place("Templates/GridObjects/TreeDecoration", 1, 45.0f);
     tree->transform()->setPosition({12.5f, 0.0f, 3.0f});
     Place("Templates/GridObjects/TreeDecoration", 200, 0.0f)->transform()->setPosition({101.25f, 0.0f, 77.5f});
@@ -168,6 +185,10 @@ TEST_F(TrackFileTest, AFullGridSavedLoadedInAFreshSceneAndSavedAgainGivesTheSame
     const JsonObjectPtr first = GridSaveLoadHandler::GenerateSaveData();
     EXPECT_EQ(first->Find("SnappingGridObjects")->AsObject()->Count(), 10u);
     EXPECT_TRUE(first->Find("SnappingGridObjects")->AsObject()->ContainsKey("RaceStartX1_50"));
+    EXPECT_EQ(Member(*first, "Vehicles"), R"({"0":{"VehicleItemId":"TestCar"}})") << "a car is no object record";
+    EXPECT_EQ(TamselJson::JSONEncode(*first)->find("\"GridObjectID\":\"TestCar\""), std::string::npos);
+    EXPECT_NE(TamselJson::JSONEncode(*first)->find("Tamsel.Racing.Grids.Component.PuzzleDataComponent"),
+              std::string::npos);
     const std::multiset<std::string> freeform = Records(*first, "FreeformGridObjects");
     EXPECT_EQ(std::count_if(freeform.begin(), freeform.end(),
                             [](const std::string& r) { return r.find("[12.5, 0, 3]") != std::string::npos; }),
