@@ -284,6 +284,7 @@ TEST_F(TrackFileTest, DerivedHostileTrackFilesNeverCrashAndNeverGrowTheGrid) {
             cases.push_back(text);
         }
     }
+    cases.push_back(valid.substr(0, valid.rfind('}')) + R"(, "Tiles": 5, "Tiles": {"1": {"TileIndex": 1}}})");
     cases.push_back(
         R"({"GridBoundsData":{"GridSizeDataWidth":1e9,"GridSizeDataLeftBounds":9,"GridSizeDataRightBounds":2}})");
     cases.push_back(
@@ -331,6 +332,33 @@ TEST_F(TrackFileTest, AMissingTrackGetsTheStartPieceAndRacingScenesUseTheRacingV
     EXPECT_NE(start->GetTrackGrid(), nullptr) << "the catalog's start piece, with its road";
     EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Straight"), "1x1_Straight_RM");
     EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Curve"), "1x1_Curve");
+}
+
+TEST_F(TrackFileTest, CarsLoadOnceSpawnAtTheStartPieceAndKeepTheirAssetWhenTransferred) {
+    ASSERT_TRUE(LoadTrack(nullptr));
+    GridObject* start = manager->GetStartPiece();
+    ASSERT_NE(start, nullptr);
+    int answers = 0;
+    Tamsel::Assets::AssetHandlePtr handle;
+    for (int i = 0; i < 2; ++i)
+        loader->LoadVehicle("TreeDecoration", [&](const Tamsel::Assets::AssetHandlePtr& loaded) {
+            ++answers;
+            handle = loaded;
+        });
+    for (int i = 0; i < 10 && answers < 2; ++i) Frame();
+    ASSERT_EQ(answers, 2) << "both callers hear, the asset loads once";
+    ASSERT_NE(handle, nullptr);
+    const std::size_t before = manager->FreeformGridObjects().size();
+    loader->LoadSavedVehicleVisuals();
+    ASSERT_EQ(manager->FreeformGridObjects().size(), before + 1);
+    GridObject* car = manager->FreeformGridObjects().back().get();
+    EXPECT_EQ(car->transform()->position(), start->transform()->position());
+    EXPECT_TRUE(car->LockTouches());
+    loader->PrepVehicleForSceneTransfer(car);
+    loader->CleanUp();
+    EXPECT_FALSE(handle->IsDisposed()) << "the car keeps its asset past the loader";
+    Engine::Object::DestroyImmediate(car->gameObject());
+    EXPECT_TRUE(handle->IsDisposed());
 }
 
 // --- Tray placeholder -------------------------------------------------------------
@@ -447,7 +475,7 @@ TEST_F(StageSlotsTest, DeletingATrackRemovesItsFourFilesAndTheSlotFileReadsBack)
     EXPECT_EQ(StageDataManager::MapNameInsertWhiteSpaces("Big_Loop"), "Big Loop");
     EXPECT_EQ(reread.UserCreatedStageCount(), 1);
     ASSERT_NE(reread.ResetData(kTrackStageId, true), nullptr);
-    for (const std::string name : {std::string(kTrackStageId) + ".png", std::string(kTrackStageId) + "_HIGH.png"})
+    for (const std::string& name : {std::string(kTrackStageId) + ".png", std::string(kTrackStageId) + "_HIGH.png"})
         EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
     EXPECT_FALSE(std::filesystem::exists(dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json")));
     EXPECT_EQ(reread.UserCreatedStageCount(), 0);
