@@ -5,8 +5,8 @@
 
 #include "framework/core/types/TypeName.h"
 #include "game/challenges/PuzzleSolutionManager.h"
-#include "game/grid/files/GridDataManager.h"
 #include "game/grid/UndoRedoManager.h"
+#include "game/grid/files/GridDataManager.h"
 #include "game/racing/AIManager.h"
 #include "game/tracks/FinishLineManager.h"
 #include "game/tracks/RaceConfigurationManager.h"
