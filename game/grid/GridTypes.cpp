@@ -12,6 +12,7 @@
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/grid/files/GridLoaderSettings.h"
 
 namespace Tamsel::Racing {
 
@@ -34,6 +35,7 @@ void RegisterGridTypes() {
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
+    TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");
 }
 
 }  // namespace Tamsel::Racing

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "game/framework/services/IRacingService.h"
-#include "game/grid/StageData.h"
+#include "game/grid/files/StageData.h"
 
 namespace Tamsel::Racing {
 

@@ -17,16 +17,17 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
-#include "game/grid/GridLoader.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/grid/StageDataManager.h"
+#include "game/grid/files/GridLoader.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
+#include "game/tracks/RaceConfigurationManager.h"
 #include "game/vehicles/GameContextProperties.h"
 
 namespace Tamsel::Racing {
@@ -86,6 +87,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     StageServicesHandler* handler = m_StageServicesHandler.get();
     if (handler != nullptr) handler->SetupServices();
     RacingServices::Set<Stage>(this);
+    RacingServices::Set<Grids::IGridStage>(this);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
     GridItemLoader::RegisterAsMainStage(this);
@@ -101,6 +103,16 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
 void Stage::SetStageId(const std::string& stageId) {
     m_StageId = stageId;
     if (Grid* grid = RacingServices::Get<Grid>()) grid->Attributes().SetID(stageId);
+}
+
+bool Stage::IsGridRaceValid() const {
+    const RaceConfigurationManager* race = RacingServices::Get<RaceConfigurationManager>();
+    return race != nullptr && race->IsRaceValid();
+}
+
+const StageData* Stage::FindWorldwideMap(std::string_view stageId) const {
+    const TrackSharingManager* sharing = RacingServices::Get<TrackSharingManager>();
+    return sharing != nullptr ? sharing->GetDataById(stageId) : nullptr;
 }
 
 // --- Start of the game ---------------------------------------------------------------

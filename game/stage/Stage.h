@@ -25,6 +25,7 @@
 #include "framework/core/json/JsonValue.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/states/ParameterDictionary.h"
+#include "game/grid/files/IGridStage.h"
 
 namespace Tamsel::Racing {
 
@@ -35,7 +36,7 @@ class NewGridSetupDataAsset;
 class StageGridSizeDataAsset;
 class StageServicesHandler;
 
-class Stage : public Engine::Behaviour {
+class Stage : public Engine::Behaviour, public Grids::IGridStage {
 public:
     static constexpr std::string_view THEME_TO_OPEN_KEY = "THEME_TO_OPEN";  // builder tray theme to open first
     static constexpr std::string_view CUSTOM_MAP_KEY = "CustomMap";         // a track as JSON text
@@ -102,6 +103,20 @@ public:
     void SetServicesHandler(StageServicesHandler* handler);
     void SetGameContextPropertiesTemplate(std::shared_ptr<GameContextProperties> properties);
     void SetTrackPropsPool(Engine::Transform* pool);
+
+    // What the track files and the loader ask of the stage.
+    const std::string& GridStageId() const override { return m_StageId; }
+    Json::JsonObjectPtr GridCustomMap() const override { return m_CustomMap; }
+    void InitializeStageGridObject(GridObject* gridObject, bool registerToManager) override {
+        InitializeGridObject(gridObject, registerToManager);
+    }
+    const NewGridSetupDataAsset* GridSetups() const override { return m_NewGridSetupDataAsset.get(); }
+    bool IsGridRaceValid() const override;
+    /// The race configuration's lap count comes with the race path search.
+    int GridMaxLaps() const override { return DEFAULT_LAPS_COUNT; }
+    const Grids::StageData* FindWorldwideMap(std::string_view stageId) const override;
+
+    static constexpr int DEFAULT_LAPS_COUNT = 3;
 
     static void DescribeFields(Engine::FieldTable<Stage>& fields);
 

@@ -7,13 +7,13 @@
 #include "game/challenges/PuzzleSolutionManager.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/grid/GridDataManager.h"
-#include "game/grid/GridLoader.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectReplacementHandler.h"
-#include "game/grid/StageScreenshotHandler.h"
 #include "game/grid/TerrainPool.h"
 #include "game/grid/UndoRedoManager.h"
+#include "game/grid/files/GridDataManager.h"
+#include "game/grid/files/GridLoader.h"
+#include "game/grid/files/StageScreenshotHandler.h"
 #include "game/racing/AIManager.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/VFXHandler.h"
@@ -175,7 +175,7 @@ void PuzzleServicesHandler::SetupServices() {
 }
 
 void PuzzleServicesHandler::SetInitParams(const ParameterDictionary& /*parameters*/) {
-    if (GridDataManager* gridData = RacingServices::Get<GridDataManager>()) gridData->m_UseOverrideGridSize = true;
+    if (GridDataManager* gridData = RacingServices::Get<GridDataManager>()) gridData->LoadCustomGridSize = true;
 }
 
 void PuzzleServicesHandler::SetupRaceConfigurationManager() {
@@ -189,7 +189,7 @@ void PuzzleServicesHandler::SetupVehicleManager() {
 void RaceServicesHandler::SetInitParams(const ParameterDictionary& parameters) {
     const bool* fromPuzzle = FindParameter<bool>(parameters, FROM_PUZZLE_MODE_KEY);
     if (fromPuzzle == nullptr || !*fromPuzzle) return;
-    if (GridDataManager* gridData = RacingServices::Get<GridDataManager>()) gridData->m_UseOverrideGridSize = true;
+    if (GridDataManager* gridData = RacingServices::Get<GridDataManager>()) gridData->LoadCustomGridSize = true;
     if (auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>()) {
         if (auto* racing = wrapper->GetGameSceneContext<RacingModeContext>()) racing->SetIsFromPuzzleMode(true);
     }

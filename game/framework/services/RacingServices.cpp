@@ -53,6 +53,12 @@ const void* RacingServices::Registered(std::type_index type) {
     return found == entries.end() ? nullptr : found->second.typed;
 }
 
-void RacingServices::Clear() { Entries().clear(); }
+void RacingServices::Clear() {
+    // The services go after the table is empty: a service whose destructor
+    // looks another one up must not walk a table that is being taken apart.
+    auto entries = std::move(Entries());
+    Entries().clear();
+    entries.clear();
+}
 
 }  // namespace Tamsel::Racing

@@ -30,8 +30,11 @@ namespace Tamsel::Racing {
 class FPSLabel;
 class FTUXController;
 class RacingModeContext;
-class StageDataManager;
 class StageNameData;
+namespace Grids {
+class StageDataManager;
+}
+using Grids::StageDataManager;
 
 class GameStatus : public Patterns::Singleton::SingletonComponent<GameStatus> {
 public:

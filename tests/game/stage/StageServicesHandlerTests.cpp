@@ -5,8 +5,8 @@
 
 #include "framework/core/types/TypeName.h"
 #include "game/challenges/PuzzleSolutionManager.h"
-#include "game/grid/GridDataManager.h"
 #include "game/grid/UndoRedoManager.h"
+#include "game/grid/files/GridDataManager.h"
 #include "game/racing/AIManager.h"
 #include "game/tracks/FinishLineManager.h"
 #include "game/tracks/RaceConfigurationManager.h"
@@ -58,7 +58,7 @@ TEST_F(StageServicesHandlerTest, PuzzleResolvesBaseTypesAndCleanUpRemovesThoseKe
     EXPECT_EQ(RacingServices::Get<PuzzleRaceConfigurationManager>(), nullptr) << "registered under the base only";
     EXPECT_NE(RacingServices::Get<PuzzleSolutionManager>(), nullptr);
     ASSERT_NE(RacingServices::Get<GridDataManager>(), nullptr);
-    EXPECT_TRUE(RacingServices::Get<GridDataManager>()->m_UseOverrideGridSize);
+    EXPECT_TRUE(RacingServices::Get<GridDataManager>()->LoadCustomGridSize);
 
     scene.stage->TryTriggerCleanUp();
     Frame();
@@ -98,7 +98,7 @@ TEST_F(StageServicesHandlerTest, RaceHandlerFollowsFromPuzzleMode) {
         ParameterDictionary parameters;
         if (c.fromPuzzle) parameters.emplace(std::string(RaceServicesHandler::FROM_PUZZLE_MODE_KEY), *c.fromPuzzle);
         scene.stage->Initialize("Race", parameters);
-        EXPECT_EQ(RacingServices::Get<GridDataManager>()->m_UseOverrideGridSize, c.expected);
+        EXPECT_EQ(RacingServices::Get<GridDataManager>()->LoadCustomGridSize, c.expected);
         EXPECT_EQ(scene.context->IsFromPuzzleMode(), c.expected);
         scene.stage->TryTriggerCleanUp();
         Frame();

@@ -1,0 +1,498 @@
+// Track files end to end: a grid with pieces, a decoration, terrains, locks
+// and limits is written, loaded in a fresh scene through the loader (assets
+// from the catalog) and written again to the same table; cropped maps are
+// renumbered; hostile files are refused or read for their valid rest; the
+// track slots sort, count laps and delete their files; thumbnails are real
+// PNGs of the right sizes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <set>
+#include <tuple>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PngCodec.h"
+#include "framework/content/assets/AssetTypes.h"
+#include "framework/core/CoreTypes.h"
+#include "framework/core/json/TamselJson.h"
+#include "framework/core/security/SecureRandom.h"
+#include "framework/flow_ui/FlowUiTypes.h"
+#include "game/framework/saving/FileSaveLoadHandler.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectPlacement.h"
+#include "game/grid/ProxyGridObject.h"
+#include "game/grid/components/PickupComponent.h"
+#include "game/grid/components/PuzzleDataComponent.h"
+#include "game/grid/files/GridDataManager.h"
+#include "game/grid/files/GridLoader.h"
+#include "game/grid/files/GridObjectSaveLoadHandler.h"
+#include "game/grid/files/GridSaveLoadHandler.h"
+#include "game/grid/files/StageDataManager.h"
+#include "game/grid/files/StageScreenshotHandler.h"
+#include "game/stage/GameStageTypes.h"
+#include "tests/game/grid/GridTestScene.h"
+
+namespace {
+
+using namespace GridTesting;
+using Tamsel::Json::JsonObject;
+using Tamsel::Json::JsonObjectPtr;
+using Tamsel::Json::TamselJson;
+using Tamsel::Racing::Grids::GridObjectSaveLoadHandler;
+using Tamsel::Racing::Grids::StageScreenshotHandler;
+using Tamsel::Racing::Utilities::eFileSaveResult;
+using Tamsel::Racing::Utilities::FileSaveLoadHandler;
+
+/// A car's hub: the object it sits on is a car, saved under "Vehicles".
+class TrackFileTestCarHub : public GridObjectComponent {
+public:
+    bool IsVehicleComponent() const override { return true; }
+};
+
+constexpr const char* kTrackStageId = "0f8fad5b-d9cb-469f-a165-70867728950e";
+
+class TrackFileTest : public GridTest {
+protected:
+    void SetUp() override {
+        GridTest::SetUp();
+        RegisterTypes();
+        MakeScene();
+    }
+
+    static void RegisterTypes() {
+        Tamsel::RegisterCoreTypes();
+        Tamsel::Flow::RegisterFlowUiTypes();
+        RegisterGameStageTypes();
+        Tamsel::Assets::RegisterAssetTypes();
+    }
+
+    /// A 20 x 15 grid of 10-unit tiles with its object manager, data manager and loader.
+    void MakeScene() {
+        MakeGrid(20, 15);
+        grid->Attributes().SetID(kTrackStageId);
+        manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+        RacingServices::Set(manager);
+        manager->Initialize();
+        data = std::make_shared<GridDataManager>();
+        data->SetGridSizeAsset(Engine::Content::LoadAsset<StageGridSizeDataAsset>("DataAssets/StageGridSize"));
+        RacingServices::Set(data);
+        loader = std::make_shared<GridLoader>();
+        RacingServices::Set(loader);
+    }
+
+    /// A fresh engine and scene, as a new scene of the game would find it.
+    void FreshScene() {
+        GridTest::TearDown();
+        GridTest::SetUp();
+        RegisterTypes();
+        MakeScene();
+    }
+
+    /// Loads the table through the loader and places it once the grid is ready.
+    bool LoadTrack(const JsonObjectPtr& table) {
+        data->GridSaveData = table;
+        if (table) data->ReadBounds(*table);
+        loader->Initialize();
+        for (int i = 0; i < 20 && !loader->IsGridReady(); ++i) Frame();
+        if (!loader->IsGridReady()) return false;
+        loader->InitializeMechanics();
+        return true;
+    }
+
+    GridObject* Place(const char* path, int tile, float yaw) {
+        Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate(path));
+        auto* gridObject = copy->GetComponent<GridObject>();
+        gridObject->Initialize(nullptr, true);
+        gridObject->transform()->setPosition(TileCentre(tile));
+        gridObject->transform()->setLocalRotation(Engine::Quaternion::Euler(0.0f, yaw, 0.0f));
+        Grids::GridObjectPlacement::HandleGridObjectPlacement(gridObject);
+        return gridObject;
+    }
+
+    /// The records of an object table as texts, without their keys.
+    static std::multiset<std::string> Records(const JsonObject& table, std::string_view member) {
+        std::multiset<std::string> records;
+        for (const auto& [key, value] : *table.Find(member)->AsObject())
+            records.insert(*TamselJson::JSONEncode(value, false, true));
+        return records;
+    }
+    static std::string Member(const JsonObject& table, std::string_view member) {
+        return *TamselJson::JSONEncode(*table.Find(member), false, true);
+    }
+
+    GridObjectManager* manager = nullptr;
+    std::shared_ptr<GridDataManager> data;
+    std::shared_ptr<GridLoader> loader;
+};
+
+TEST_F(TrackFileTest, AnEmptyGridWritesAllEightMembersAndKeepsSpacesInStrings) {
+    JsonObjectPtr table = GridSaveLoadHandler::GenerateSaveData();
+    for (const char* key : {"GridID", "SnappingGridObjects", "FreeformGridObjects", "GridIsValid", "Vehicles", "Tiles",
+                            "TrayItemsLimitsData", "GridBoundsData"})
+        EXPECT_TRUE(table->ContainsKey(key)) << key;
+    EXPECT_EQ(table->Find("Tiles")->AsObject()->Count(), 300u);
+    EXPECT_EQ(Member(*table, "GridBoundsData"),
+              R"({"GridSizeDataLeftBounds":-1, "GridSizeDataRightBounds":-1, "GridSizeDataWidth":-1})");
+    table->Set("Name", "My First Track");
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*table), eFileSaveResult::OK);
+    JsonObjectPtr read = GridSaveLoadHandler::LoadGridData(kTrackStageId);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->Find("Name")->AsString(), "My First Track");
+}
+
+TEST_F(TrackFileTest, AFullGridSavedLoadedInAFreshSceneAndSavedAgainGivesTheSameTable) {
+    const auto terrains = Engine::EnumValues<eTerrainType>();
+    ASSERT_EQ(terrains.size(), 13u);
+    for (std::size_t i = 0; i < terrains.size(); ++i) TileAt(static_cast<int>(i) + 101)->SetTerrainType(terrains[i]);
+    for (int tile : {280, 281, 300}) TileAt(tile)->SetIsLocked(true);
+    Place("Templates/TrackPieces/RaceStartX1_5", 22, 0.0f);
+    int tile = 24;
+    for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f, -90.0f}) {
+        Place("Templates/TrackPieces/1x1_Straight", tile, yaw);
+        tile += 2;
+    }
+    Place("Templates/TrackPieces/1x1_Curve", 62, 90.0f);
+    Place("Templates/TrackPieces/2x2_Curve", 65, 180.0f);
+    Place("Templates/TrackPieces/1x2_Split", 69, 270.0f);
+    GridObject* bridge = Place("Templates/GridObjects/Bridge1x3", 163, 90.0f);
+    auto* pickup = bridge->gameObject()->AddComponent<Tamsel::Rallux::GameModes::RaceMode::Pickups::PickupComponent>();
+    pickup->m_PickupPatternIndex = 3;
+    pickup->m_PickupPatternName = "Coins Row";
+    bridge->AddGridObjectComponent(pickup, true, false);
+    GridObject* curve = manager->SnappingGridObjects().back().get();
+    auto* puzzle = curve->gameObject()->AddComponent<Grids::Component::PuzzleDataComponent>();
+    puzzle->Load(Tamsel::Json::MakeObject({{"IsLocked", true}, {"TutorialVOs", "[]"}}));
+    curve->AddGridObjectComponent(puzzle, true, false);
+    auto* carNode = Engine::GameObject::Create("TestCar");
+    auto* car = carNode->AddComponent<GridObject>();
+    car->SetItemIDValue("TestCar");
+    car->SetPlacementStyle(GridObject::ePlacementStyle::FREE_FORM);
+    car->AddGridObjectComponent(carNode->AddComponent<TrackFileTestCarHub>(), false, false);
+    car->Initialize(nullptr, true);
+    GridObject* tree = Place("Templates/GridObjects/TreeDecoration", 1, 45.0f);
+    tree->transform()->setPosition({12.5f, 0.0f, 3.0f});
+    Place("Templates/GridObjects/TreeDecoration", 200, 0.0f)->transform()->setPosition({101.25f, 0.0f, 77.5f});
+    manager->SetItemMaxInstancesOverride("1x1_Straight", 8);
+    manager->SetItemMaxInstancesOverride("TreeDecoration", -1);
+
+    const JsonObjectPtr first = GridSaveLoadHandler::GenerateSaveData();
+    EXPECT_EQ(first->Find("SnappingGridObjects")->AsObject()->Count(), 10u);
+    EXPECT_TRUE(first->Find("SnappingGridObjects")->AsObject()->ContainsKey("RaceStartX1_50"));
+    EXPECT_EQ(Member(*first, "Vehicles"), R"({"0":{"VehicleItemId":"TestCar"}})") << "a car is no object record";
+    EXPECT_EQ(TamselJson::JSONEncode(*first)->find("\"GridObjectID\":\"TestCar\""), std::string::npos);
+    EXPECT_NE(TamselJson::JSONEncode(*first)->find("Tamsel.Racing.Grids.Component.PuzzleDataComponent"),
+              std::string::npos);
+    const std::multiset<std::string> freeform = Records(*first, "FreeformGridObjects");
+    EXPECT_EQ(std::count_if(freeform.begin(), freeform.end(),
+                            [](const std::string& r) { return r.find("[12.5, 0, 3]") != std::string::npos; }),
+              1);
+    const std::string snapping = *TamselJson::JSONEncode(*first->Find("SnappingGridObjects"));
+    EXPECT_NE(snapping.find("\"GridObjectRotation\":[0, 270, 0]"), std::string::npos) << "-90 is written 270";
+    EXPECT_NE(snapping.find("\"PickupPatternIndex\":\"3\""), std::string::npos);
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*first), eFileSaveResult::OK);
+
+    FreshScene();
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::LoadGridData(kTrackStageId)));
+    EXPECT_EQ(loader->ObjectAssetKeys().size(), 7u) << "one load per item";
+    const JsonObjectPtr second = GridSaveLoadHandler::GenerateSaveData();
+    for (const char* member : {"SnappingGridObjects", "FreeformGridObjects"})
+        EXPECT_EQ(Records(*first, member), Records(*second, member)) << member;
+    for (const char* member : {"Tiles", "TrayItemsLimitsData", "GridBoundsData"})
+        EXPECT_EQ(Member(*first, member), Member(*second, member)) << member;
+}
+
+TEST_F(TrackFileTest, ACroppedMapIsRenumberedIntoItsKeptColumns) {
+    auto table = Tamsel::Json::MakeObject();
+    auto tiles = Tamsel::Json::MakeObject();
+    for (int index : {47, 45})
+        tiles->Set(std::to_string(index),
+                   Tamsel::Json::MakeObject({{"TileIndex", index}, {"TileIsLocked", true}, {"TileTerrain", "LAVA"}}));
+    table->Set("Tiles", tiles);
+    table->Set("GridBoundsData",
+               Tamsel::Json::MakeObject(
+                   {{"GridSizeDataWidth", 7}, {"GridSizeDataLeftBounds", 5}, {"GridSizeDataRightBounds", 11}}));
+    data->LoadCustomGridSize = true;
+    data->ReadBounds(*table);
+    loader->LoadSavedGrid(*table);
+    EXPECT_EQ(loader->PendingTileRecordCount(), 1u) << "tile 45 (column 4) is dropped";
+    loader->InitializeMechanics();
+    EXPECT_EQ(TileAt(16)->TerrainType(), eTerrainType::LAVA) << "tile 47 (row 2, column 6) becomes 16";
+    EXPECT_TRUE(TileAt(16)->IsLocked());
+}
+
+TEST_F(TrackFileTest, TextAfterTheClosingBraceStillLoadsAndOversizedFilesAreRefusedUnread) {
+    EXPECT_NE(GridSaveLoadHandler::DecodeTrackText(R"({"GridID":"x"} trailing {)", "test"), nullptr);
+    Engine::ScopedLogCapture log;
+    GridSaveLoadHandler::SetMaxTrackFileBytes(64);
+    std::ofstream(dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json"))
+        << R"({"GridID":")" << std::string(100, 'a') << R"("})";
+    std::filesystem::create_directories(dataDir() / "SaveFiles");
+    FileSaveLoadHandler::ResetCachedPaths();
+    EXPECT_EQ(GridSaveLoadHandler::LoadGridData(kTrackStageId), nullptr);
+    EXPECT_EQ(GridSaveLoadHandler::LoadGridData("../outside"), nullptr) << "no stage id, no file";
+}
+
+// Hostile files: each case is derived from a valid full-grid file and must be
+// read without a crash, give the valid rest or nothing, and never grow the grid.
+TEST_F(TrackFileTest, DerivedHostileTrackFilesNeverCrashAndNeverGrowTheGrid) {
+    Place("Templates/TrackPieces/RaceStartX1_5", 22, 0.0f);
+    Place("Templates/TrackPieces/1x1_Straight", 24, 90.0f);
+    Place("Templates/GridObjects/TreeDecoration", 1, 0.0f)->transform()->setPosition({12.5f, 0.0f, 3.0f});
+    const std::string valid = *TamselJson::JSONEncode(*GridSaveLoadHandler::GenerateSaveData());
+    std::mt19937 random(20240501);
+    const std::vector<std::string> hostile = {
+        "1e308",   "-1",     "2.5",         "99999999999",
+        "-1e9",    "1e9",    "[1,2]",       "[1,2,3,4]",
+        "\"a/b\"", "\"..\"", "\"\\u0000\"", "\"" + std::string(100000, 'x') + "\"",
+        "{}",      "null",   "true",        std::string(600, '[')};
+    std::vector<std::string> cases;
+    for (int i = 0; i < 600; ++i) {
+        std::string text = valid;
+        switch (i % 6) {
+            case 0:
+                text.resize(random() % text.size());
+                break;
+            case 1:
+                text[random() % text.size()] ^= static_cast<char>(1 << (random() % 7));
+                break;
+            case 2:
+                text.erase(random() % text.size(), 1 + random() % 8);
+                break;
+            default: {
+                // A value replaced by a hostile one (the value after a random colon).
+                std::size_t colon = text.find(':', random() % text.size());
+                if (colon == std::string::npos) colon = text.find(':');
+                std::size_t end = text.find_first_of(",}", colon + 1);
+                text.replace(colon + 1, end - colon - 1, hostile[random() % hostile.size()]);
+            }
+        }
+        cases.push_back(std::move(text));
+    }
+    for (const char* member : {"\"Tiles\"", "\"SnappingGridObjects\"", "\"GridBoundsData\"", "\"Vehicles\""}) {
+        for (const char* value : {"1", "\"x\"", "[]", "null"}) {
+            std::string text = valid;
+            const std::size_t at = text.find(member) + std::strlen(member) + 1;
+            const std::size_t end = text.find("}, \"", at);
+            text.replace(at, end - at + 1, value);
+            cases.push_back(text);
+        }
+    }
+    cases.push_back(valid.substr(0, valid.rfind('}')) + R"(, "Tiles": 5, "Tiles": {"1": {"TileIndex": 1}}})");
+    cases.push_back(
+        R"({"GridBoundsData":{"GridSizeDataWidth":1e9,"GridSizeDataLeftBounds":9,"GridSizeDataRightBounds":2}})");
+    cases.push_back(
+        R"({"SnappingGridObjects":{"a":{"GridObjectID":"RaceStartX1_5","GRID_OBJECT_COMPONENTS_DATA":{"System.IO.File":{}}}}})");
+    cases.push_back(
+        R"({"SnappingGridObjects":{"a":{"GridObjectID":"NoSuchItem"},"b":{"GridObjectID":"RaceStartX1_5"}}})");
+
+    Engine::ScopedLogCapture log;
+    data->LoadCustomGridSize = true;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        JsonObjectPtr table = GridSaveLoadHandler::DecodeTrackText(cases[i], "case");
+        if (!table) continue;
+        data->OverrideWidth = data->LeftOverrideBoundsColumn = data->RightOverrideBoundsColumn = -1;
+        data->ReadBounds(*table);
+        EXPECT_LE(data->OverrideWidth, 20);
+        if (i % 25 != 0 && i < 600) {
+            loader->LoadSavedGrid(*table);
+            continue;
+        }
+        // Every 25th case and the hand-made ones are loaded and placed for real.
+        FreshScene();
+        data->LoadCustomGridSize = true;
+        ASSERT_TRUE(LoadTrack(table)) << "the grid gets ready whatever the file holds";
+        EXPECT_LE(grid->Tiles().size(), 300u);
+    }
+}
+
+TEST_F(TrackFileTest, AnItemWithoutAnAssetIsSkippedAndTheRestIsPlaced) {
+    Engine::ScopedLogCapture log;
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
+        R"({"SnappingGridObjects":{"a0":{"GridObjectID":"NoSuchItem"},"b1":{"GridObjectID":"RaceStartX1_5",
+            "GridObjectOffsetPosition":[15,0,15]}},"FreeformGridObjects":{"c2":{"GridObjectID":"TreeDecoration",
+            "GridObjectOffsetPosition":[12.5,0,3],"GridObjectRotation":[1,2]}}})",
+        "test")));
+    EXPECT_NE(manager->GetStartPiece(), nullptr);
+    EXPECT_EQ(manager->FreeformGridObjects().size(), 1u);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchItem"));
+}
+
+TEST_F(TrackFileTest, AMissingTrackGetsTheStartPieceAndRacingScenesUseTheRacingVariant) {
+    ASSERT_TRUE(LoadTrack(nullptr));
+    GridObject* start = manager->GetStartPiece();
+    ASSERT_NE(start, nullptr);
+    EXPECT_NE(start->GetTrackGrid(), nullptr) << "the catalog's start piece, with its road";
+    EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Straight"), "1x1_Straight_RM");
+    EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Curve"), "1x1_Curve");
+}
+
+TEST_F(TrackFileTest, CarsLoadOnceSpawnAtTheStartPieceAndKeepTheirAssetWhenTransferred) {
+    ASSERT_TRUE(LoadTrack(nullptr));
+    GridObject* start = manager->GetStartPiece();
+    ASSERT_NE(start, nullptr);
+    int answers = 0;
+    Tamsel::Assets::AssetHandlePtr handle;
+    for (int i = 0; i < 2; ++i)
+        loader->LoadVehicle("TreeDecoration", [&](const Tamsel::Assets::AssetHandlePtr& loaded) {
+            ++answers;
+            handle = loaded;
+        });
+    for (int i = 0; i < 10 && answers < 2; ++i) Frame();
+    ASSERT_EQ(answers, 2) << "both callers hear, the asset loads once";
+    ASSERT_NE(handle, nullptr);
+    const std::size_t before = manager->FreeformGridObjects().size();
+    loader->LoadSavedVehicleVisuals();
+    ASSERT_EQ(manager->FreeformGridObjects().size(), before + 1);
+    GridObject* car = manager->FreeformGridObjects().back().get();
+    EXPECT_EQ(car->transform()->position(), start->transform()->position());
+    EXPECT_TRUE(car->LockTouches());
+    loader->PrepVehicleForSceneTransfer(car);
+    loader->CleanUp();
+    EXPECT_FALSE(handle->IsDisposed()) << "the car keeps its asset past the loader";
+    Engine::Object::DestroyImmediate(car->gameObject());
+    EXPECT_TRUE(handle->IsDisposed());
+}
+
+// --- Tray placeholder -------------------------------------------------------------
+
+TEST_F(TrackFileTest, ATrayPlaceholderHandsOverToTheLoadedObjectOrRemovesItselfWhenNothingLoads) {
+    ASSERT_TRUE(LoadTrack(nullptr));
+    struct Case {
+        const char* item;
+        bool loads;
+    };
+    for (const Case& c : {Case{"TreeDecoration", true}, Case{"NoSuchItem", false}}) {
+        SCOPED_TRACE(c.item);
+        Engine::ScopedLogCapture log;
+        auto* proxy = Engine::GameObject::Create("Proxy")->AddComponent<ProxyGridObject>();
+        proxy->Initialize(nullptr, true);
+        proxy->transform()->setPosition({55.0f, 0.0f, 45.0f});
+        proxy->Setup(c.item, true, 90.0f, false);
+        EXPECT_EQ(proxy->PlacementStyle(), GridObject::ePlacementStyle::FREE_FORM) << "a decoration moves free-form";
+        EXPECT_EQ(proxy->transform()->position().y, ProxyGridObject::DRAG_HEIGHT);
+        Engine::Ref<ProxyGridObject> watched(proxy);
+        bool called = false;
+        Engine::Ref<GridObject> real;
+        proxy->LoadGridObject([&](GridObject* object) {
+            called = true;
+            real = object;
+        });
+        for (int i = 0; i < 10 && !called; ++i) Frame();
+        Frames(2);
+        EXPECT_TRUE(called) << "the placeholder always hears back";
+        EXPECT_FALSE(watched) << "the placeholder is gone";
+        EXPECT_EQ(real.get() != nullptr, c.loads);
+        if (c.loads) {
+            EXPECT_TRUE(manager->IsRegistered(real.get()));
+            EXPECT_EQ(real->ItemID(), "TreeDecoration");
+            EXPECT_FLOAT_EQ(real->transform()->position().x, 55.0f);
+        } else {
+            EXPECT_TRUE(log->Contains(Engine::LogType::Error, "NoSuchItem"));
+        }
+    }
+}
+
+// --- Slots ---------------------------------------------------------------------
+
+class StageSlotsTest : public TrackFileTest {};
+
+TEST_F(StageSlotsTest, SlotsSortWithOneEmptySlotFirstAndLapsWrap) {
+    for (int tracks : {0, 3, 20}) {
+        SCOPED_TRACE(tracks);
+        std::filesystem::remove(dataDir() / "SaveFiles" / "StageDataManagerSaveFile.json");
+        StageDataManager stages;
+        ASSERT_EQ(stages.UserCreatedStages().size(), 20u);
+        std::vector<std::string> ids;
+        for (int i = 0; i < tracks; ++i) {
+            const std::string id = Tamsel::Security::SecureRandom::NewGuid();
+            stages.TrySaveCurrentStage(id, "Track " + std::to_string(i), false, false, true, 3);
+            stages.GetDataById(id)->StageCreatedDate = Tamsel::Platform::DateTime(630'000'000'000'000'000LL + i);
+            ids.push_back(id);
+        }
+        stages.SortStageDatas();
+        const auto& slots = stages.UserCreatedStages();
+        ASSERT_EQ(slots.size(), 20u);
+        if (tracks == 3) {
+            EXPECT_TRUE(slots[0]->IsEmpty);
+            EXPECT_EQ(slots[1]->StageId, ids[2]);
+            EXPECT_EQ(slots[3]->StageId, ids[0]);
+            EXPECT_TRUE(slots[4]->IsEmpty);
+            EXPECT_EQ(slots[1]->StageName, "Track_2");
+        } else {
+            EXPECT_EQ(slots[0]->IsEmpty, tracks == 0);
+        }
+    }
+    StageDataManager stages;
+    const std::string id = stages.UserCreatedStages()[0]->StageId;
+    ASSERT_NE(stages.GetDataById(id), nullptr);
+    std::vector<int> laps;
+    stages.GetDataById(id)->LapsCount = 8;
+    for (int i = 0; i < 3; ++i) {
+        stages.IncreaseLapsCount(id);
+        laps.push_back(stages.GetDataById(id)->LapsCount);
+    }
+    EXPECT_EQ(laps, (std::vector<int>{9, 1, 2}));
+    stages.IncreaseLapsCount("unknown");  // logged and ignored
+}
+
+TEST_F(StageSlotsTest, DeletingATrackRemovesItsFourFilesAndTheSlotFileReadsBack) {
+    StageDataManager stages;
+    ASSERT_EQ(stages.TrySaveCurrentStage(kTrackStageId, "Big Loop", false, false, true, 3), eFileSaveResult::OK);
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*GridSaveLoadHandler::GenerateSaveData()), eFileSaveResult::OK);
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+    camera->transform()->setPosition({100.0f, 200.0f, 75.0f});
+    camera->transform()->setRotation(Engine::Quaternion::Euler(90.0f, 0.0f, 0.0f));
+    StageScreenshotHandler shots;
+    eFileSaveResult heard = eFileSaveResult::IO_ERROR;
+    shots.OnAllScreenshotsTaken().Add([&heard](eFileSaveResult result) { heard = result; });
+    shots.SetBuilderCamera(camera);
+    shots.PrepareForScreenshot(stages.GetDataById(kTrackStageId), {}, {}, true);
+    EXPECT_EQ(heard, eFileSaveResult::OK);
+    const auto folder = StageScreenshotHandler::DefaultFolder();
+    for (const auto& [name, size, alpha] : {std::tuple{std::string(kTrackStageId) + "_HIGH.png", 1024, false},
+                                            {std::string(kTrackStageId) + ".png", 512, true}}) {
+        std::ifstream in(folder / name, std::ios::binary);
+        const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), {});
+        const auto image = Engine::Png::Decode(bytes);
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->width, size);
+        EXPECT_EQ(image->height, size);
+        EXPECT_EQ(image->hasAlpha, alpha);
+        EXPECT_EQ(bytes[25], alpha ? 6 : 2) << "the colour type of the header";
+    }
+
+    StageDataManager reread;
+    ASSERT_NE(reread.GetDataById(kTrackStageId), nullptr);
+    EXPECT_EQ(reread.GetDataById(kTrackStageId)->StageName, "Big_Loop");
+    EXPECT_EQ(StageDataManager::MapNameInsertWhiteSpaces("Big_Loop"), "Big Loop");
+    EXPECT_EQ(reread.UserCreatedStageCount(), 1);
+    ASSERT_NE(reread.ResetData(kTrackStageId, true), nullptr);
+    for (const std::string& name : {std::string(kTrackStageId) + ".png", std::string(kTrackStageId) + "_HIGH.png"})
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json")));
+    EXPECT_EQ(reread.UserCreatedStageCount(), 0);
+    EXPECT_EQ(reread.UserCreatedStages().size(), 20u);
+    StageScreenshotHandler::DeleteScreenshot("../../etc/passwd", {});  // refused, nothing touched
+}
+
+TEST_F(StageSlotsTest, RecordDatesKeepSevenFractionDigitsAndTheirOffset) {
+    const auto date = StageData::ParseDate("2024-05-01T10:11:12.1234567+02:00");
+    ASSERT_TRUE(date);
+    EXPECT_EQ(date->ToUniversalTime().ToString(), "2024-05-01T08:11:12.1234567Z");
+    EXPECT_EQ(StageData::FormatDate(Tamsel::Platform::DateTime(Tamsel::Platform::DateTime::MAX_TICKS)),
+              "9999-12-31T23:59:59.9999999");
+    EXPECT_FALSE(StageData::ParseDate("2024-05-01T10:11:12.12345678"));
+    const std::string text = StageData().ToJson();
+    ASSERT_TRUE(StageData::FromJson(text));
+    EXPECT_FALSE(StageData::FromJson(R"({"LapsCount":"three"})"));
+}
+
+}  // namespace
