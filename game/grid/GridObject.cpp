@@ -24,7 +24,7 @@
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

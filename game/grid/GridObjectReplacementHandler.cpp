@@ -17,7 +17,7 @@
 #include "game/grid/GridObjectHelper.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/Tile.h"
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

@@ -28,7 +28,7 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/RaceConfigurationManager.h"
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

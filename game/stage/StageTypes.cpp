@@ -22,7 +22,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/tracks/TrackPieceTypes.h"
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

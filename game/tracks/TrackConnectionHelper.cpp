@@ -20,7 +20,7 @@
 #include "game/tracks/BounceCastReceiver.h"
 #include "game/tracks/CollisionManager.h"
 #include "game/tracks/GrindingTrackPieceComponent.h"
-#include "game/tracks/LauncherEventComponent.h"
+#include "game/tracks/events/LauncherEventComponent.h"
 #include "game/tracks/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {

@@ -20,7 +20,7 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

@@ -1,25 +1,32 @@
-// The car: the hub of its parts, and who drives it.
+// The car: the grid-object component that is the hub of its parts, and who drives it.
 // Stand-in: the car's simulation, its states, stats, animations, particles and camera vignettes.
 // It holds what the track effects call so far, each part recording what it
 // was asked (states asked for, modifiers held, boosts, sirens, speed-bump
-// rotation, particles, vignettes and launches), so that tests can read it.
+// rotation, particles, vignettes and launches), so that tests can read it,
+// and the links of its collision set-up (game/vehicles/car/VehicleCollision.h
+// sets them up and sweeps the caster over each step).
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/grid/GridObjectComponent.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
 
 namespace Tamsel::Racing {
 
+class CollisionCapsuleCaster;
+class CollisionManager;
 class TRVehicleBase;
 class VehicleComponent;
 
@@ -132,11 +139,13 @@ struct VehicleSimulationData {
     std::vector<VehicleLaunchRequest> m_Launches;
 };
 
-class VehicleComponent : public Engine::Behaviour {
+class VehicleComponent : public GridObjectComponent {
 public:
     using eTrackEffectVignette = RacingModeCameraController::eTrackEffectVignette;
 
     VehicleComponent();
+
+    bool IsVehicleComponent() const override { return true; }
 
     /// The driver: a human or an AI racer of a player seat.
     void SetPlayer(GameEnums::ePlayerID playerID, bool isHuman) {
@@ -154,6 +163,14 @@ public:
     void HideCameraVignette(eTrackEffectVignette vignette);
     bool IsCameraVignetteShown(eTrackEffectVignette vignette) const;
 
+    /// The object whose first capsule caster the car sweeps with (its loaded visual).
+    void SetVisual(Engine::GameObject* visual) { m_Visual = visual; }
+    Engine::GameObject* Visual() const { return m_Visual.get(); }
+    CollisionCapsuleCaster* GetCollisionCapsuleCaster() const { return m_CollisionCapsuleCaster.get(); }
+    CollisionManager* GetCollisionManager() const { return m_CollisionManager; }
+    /// The grid anchor's position before the last step; NaN before the first.
+    Engine::Vector3 PreviousGridAnchorPosition() const { return m_PreviousGridAnchorPosition; }
+
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
 
@@ -170,6 +187,15 @@ private:
     bool m_IsHuman = false;
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
+
+    // Set by the collision set-up and each track step (VehicleCollision).
+    friend struct VehicleCollision;
+    Engine::Ref<Engine::GameObject> m_Visual;
+    Engine::Ref<CollisionCapsuleCaster> m_CollisionCapsuleCaster;
+    CollisionManager* m_CollisionManager = nullptr;
+    Engine::Vector3 m_PreviousGridAnchorPosition{std::numeric_limits<float>::quiet_NaN(),
+                                                 std::numeric_limits<float>::quiet_NaN(),
+                                                 std::numeric_limits<float>::quiet_NaN()};
 };
 
 /// The off-ground simulation's launch: records the request on the car and

@@ -13,7 +13,7 @@
 #include "game/tracks/BounceCastReceiver.h"
 #include "game/tracks/CollisionManager.h"
 #include "game/tracks/GrindingTrackPieceComponent.h"
-#include "game/tracks/LauncherEventComponent.h"
+#include "game/tracks/events/LauncherEventComponent.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceHelper.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"

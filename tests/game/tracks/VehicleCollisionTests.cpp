@@ -12,7 +12,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/CollisionCastReceiver.h"
-#include "game/vehicles/car/VehicleComponent.h"
+#include "game/vehicles/car/VehicleCollision.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -41,8 +41,10 @@ protected:
         visual->AddComponent<CollisionCapsuleCaster>()->SetCollider(capsule);
         vehicle->SetVisual(visual);
         vehicle->Initialize(gridObject);
+        VehicleCollision::SetUp(*vehicle);
     }
     void TearDown() override {
+        VehicleCollision::CleanUp(*vehicle);
         vehicle->CleanUp();
         gridObject->CleanUp();
         RacingServices::Remove<CollisionManager>();
@@ -75,9 +77,9 @@ TEST_F(VehicleCollisionTest, TheSetUpTakesTheVisualsCasterAndEachTrackStepSweeps
     Obstacle({0, 0, -3.2f}, behind);
     Obstacle({0, 0, 3.2f}, ahead);
     Engine::Transform* car = gridObject->transform();
-    vehicle->MoveOnTrack([car] { car->setPosition({0, 0, 1}); });
+    VehicleCollision::MoveOnTrack(*vehicle, [car] { car->setPosition({0, 0, 1}); });
     EXPECT_EQ(ahead + behind, 0);
-    vehicle->MoveOnTrack([car] { car->setPosition({0, 0, -2}); });
+    VehicleCollision::MoveOnTrack(*vehicle, [car] { car->setPosition({0, 0, -2}); });
     EXPECT_EQ(behind, 1) << "a reversing car hits what is behind it";
     EXPECT_EQ(ahead, 0);
     EXPECT_FLOAT_EQ(vehicle->PreviousGridAnchorPosition().z, 1.0f);
@@ -85,9 +87,10 @@ TEST_F(VehicleCollisionTest, TheSetUpTakesTheVisualsCasterAndEachTrackStepSweeps
     EXPECT_EQ(GetVehicleComponent(data), nullptr) << "not yet one of its grid object's components";
     gridObject->AddGridObjectComponent(vehicle, false, false);
     EXPECT_EQ(GetVehicleComponent(data), vehicle);
+    VehicleCollision::CleanUp(*vehicle);
     vehicle->CleanUp();
     EXPECT_EQ(vehicle->GetCollisionCapsuleCaster(), nullptr);
-    vehicle->MoveOnTrack([car] { car->setPosition({0, 0, -2.5f}); });
+    VehicleCollision::MoveOnTrack(*vehicle, [car] { car->setPosition({0, 0, -2.5f}); });
     EXPECT_EQ(behind, 1) << "a cleaned-up car casts no more";
 }
 

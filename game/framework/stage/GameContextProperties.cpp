@@ -1,4 +1,4 @@
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 
 #include "engine/content/FieldCodecs.h"
 
