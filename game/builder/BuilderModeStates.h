@@ -1,6 +1,7 @@
-// The builder's states that other screens test by kind: saving the track
-// (with its track-name payoff), the track camera, and the puzzle's intro.
+// The builder's states that other screens test by kind.
 // Stand-in: the states' own work (saving, the camera moves, the intro sequence).
+// Saving the track (with its track-name payoff), the track camera, and the
+// puzzle's intro.
 #pragma once
 
 #include "game/framework/states/MachineState.h"

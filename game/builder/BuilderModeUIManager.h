@@ -1,6 +1,6 @@
-// The builder's interface manager as the back button sees it: its race,
-// back and skip controls, and its own back-button handler.
+// The builder's interface manager as the back button sees it.
 // Stand-in: the builder's buttons, trays, hints and the handlers behind them.
+// It holds the race, back and skip controls and its own back-button handler.
 // The free-play builder's manager adds the panel shown while the track is
 // not yet connected for a race.
 #pragma once

@@ -1,7 +1,8 @@
-// The builder's popups as the back button answers them: the disconnected-
-// track popup (confirmed), the track-name popup (saved with its current
-// name) and the racing-selection popup with its race-mode handler.
+// The builder's popups as the back button answers them.
 // Stand-in: the popups' animations, texts, slot-machine reels and big buttons.
+// The disconnected-track popup is confirmed, the track-name popup saved
+// with its current name, and the racing-selection popup answered through
+// its race-mode handler.
 // Each closes through the flow's "CLOSE" with its answer in the parameters.
 #pragma once
 

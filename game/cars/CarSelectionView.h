@@ -1,7 +1,8 @@
-// Car selection as the back button sees it: the screen holds one selection
+// Car selection as the back button sees it.
+// Stand-in: the car lists, the showroom, the players' choices and the race start.
+// The screen holds one selection
 // context per player, each with its interface manager and that manager's
 // back action, and installs the car-selection chain while loaded.
-// Stand-in: the car lists, the showroom, the players' choices and the race start.
 #pragma once
 
 #include <memory>

@@ -1,7 +1,7 @@
-// The challenge-cleared payoff screen and its payoff sequence as the back
-// button sees them: the screen installs the payoff chain while loaded, and
-// a back press skips the payoff when the payoff allows it.
+// The challenge-cleared payoff screen and its payoff sequence.
 // Stand-in: the payoff sequence itself (podium, cleared text, rewards).
+// The screen installs the payoff chain while loaded, and
+// a back press skips the payoff when the payoff allows it.
 #pragma once
 
 #include <memory>

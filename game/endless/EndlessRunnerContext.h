@@ -1,7 +1,7 @@
-// The endless runner's mode context and the states its back button drives
-// (intro, countdown, play, pause), and its payoff screen, whose back button
-// runs the payoff chain (where it does nothing).
+// The endless runner's mode context, its states and its payoff screen.
 // Stand-in: the runner's lanes, tiles, score, meter, onboarding and payoff sequence.
+// The back button drives the intro, countdown, play and pause states; the
+// payoff screen runs the payoff chain (where back does nothing).
 #pragma once
 
 #include <string_view>

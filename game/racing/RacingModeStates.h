@@ -1,8 +1,8 @@
-// The racing mode's states that the back button drives: the countdown
-// (which skips a race started from a puzzle), the play state (which opens
-// the pause menu), the pause state (which leaves through the pause popup's
-// back action) and the payoff; and the pause popup's view.
+// The racing mode's states that the back button drives, and its pause popup.
 // Stand-in: the states' race work (countdown, launch, onboarding steps, results).
+// The countdown skips a race started from a puzzle, the play state opens
+// the pause menu, the pause state leaves through the pause popup's back
+// action; the payoff state is tested by kind.
 #pragma once
 
 #include <string>

@@ -11,9 +11,9 @@ void GameSceneBackButtonService::PopulateActions() {
     AppendAction(ModeBackButtonActions::Make(Mode::RACE_MODE_SELECTION));
     AppendAction(ModeBackButtonActions::Make(Mode::DISCONNECTED_TRACK_POPUP));
     AppendAction(std::make_unique<BuilderModeExitPopupAction>());
-    for (Mode step : {Mode::MAP_NAME_PAYOFF, Mode::MAP_NAME_SAVE, Mode::PUZZLE_RACE_SKIP, Mode::RACE_OPEN_MENU,
-                      Mode::RACE_MODE_GO_HOME, Mode::PUZZLE_PLAY_STATE, Mode::ENDLESS_RUNNER_PAUSE,
-                      Mode::BUILDER_MODE_PLAY_STATE})
+    for (Mode step :
+         {Mode::MAP_NAME_PAYOFF, Mode::MAP_NAME_SAVE, Mode::PUZZLE_RACE_SKIP, Mode::RACE_OPEN_MENU,
+          Mode::RACE_MODE_GO_HOME, Mode::PUZZLE_PLAY_STATE, Mode::ENDLESS_RUNNER_PAUSE, Mode::BUILDER_MODE_PLAY_STATE})
         AppendAction(ModeBackButtonActions::Make(step));
 }
 

@@ -138,16 +138,16 @@ bool RaceModeGoHomeAction::CanTriggerAction() {
     const auto* race = ModeBackButtonContext<RacingModeContext>();
     if (!race) return false;
     const MachineState* state = race->CurrentState();
-    return state == nullptr ||
-           (dynamic_cast<const RacingModePlayState*>(state) == nullptr &&
-            dynamic_cast<const RacingModePayoffState*>(state) == nullptr);
+    return state == nullptr || (dynamic_cast<const RacingModePlayState*>(state) == nullptr &&
+                                dynamic_cast<const RacingModePayoffState*>(state) == nullptr);
 }
 
 void RaceModeGoHomeAction::TriggerAction() {
     if (!ModeBackButtonFtuxReached(eFtuxStepsType::POST_RACE_MODE_MAIN_MENU)) return;
     auto* race = ModeBackButtonContext<RacingModeContext>();
     if (!race || Flow::FlowManager::IsInstanceNull()) return;
-    if (!ModeBackButtonView<PausePopupView>() && Flow::FlowManager::Instance()->IsViewOnTheStack(FlowViews::PAUSE_POPUP)) {
+    if (!ModeBackButtonView<PausePopupView>() &&
+        Flow::FlowManager::Instance()->IsViewOnTheStack(FlowViews::PAUSE_POPUP)) {
         ModeBackButtonFlowAction(GameConstants::FlowManagerConstants::Actions::CLOSE);
         return;
     }
@@ -172,7 +172,8 @@ void PuzzlePlayStateAction::TriggerAction() {
 
 bool EndlessRunnerPausePopupAction::CanTriggerAction() {
     const Flow::View* view = ModeBackButtonCurrentView();
-    return view && (view->Key() == FlowViews::ENDLESS_RUNNER_SCENE || view->Key() == FlowViews::ENDLESS_RUNNER_PAUSE_POPUP);
+    return view &&
+           (view->Key() == FlowViews::ENDLESS_RUNNER_SCENE || view->Key() == FlowViews::ENDLESS_RUNNER_PAUSE_POPUP);
 }
 
 void EndlessRunnerPausePopupAction::TriggerAction() {
@@ -228,18 +229,30 @@ void VehicleSelectionBackAction::TriggerAction() {
 std::unique_ptr<AndroidBackButtonAction> MakeModeBackButtonAction(eModeBackButtonAction action) {
     using Mode = eModeBackButtonAction;
     switch (action) {
-        case Mode::RACE_MODE_SELECTION: return std::make_unique<GameSceneRaceModeSelectionAction>();
-        case Mode::DISCONNECTED_TRACK_POPUP: return std::make_unique<DisconnectedTrackPopupAction>();
-        case Mode::MAP_NAME_PAYOFF: return std::make_unique<MapNamePayoffAction>();
-        case Mode::MAP_NAME_SAVE: return std::make_unique<MapNameSaveAction>();
-        case Mode::PUZZLE_RACE_SKIP: return std::make_unique<PuzzleRaceSkipAction>();
-        case Mode::RACE_OPEN_MENU: return std::make_unique<RaceOpenMenuAction>();
-        case Mode::RACE_MODE_GO_HOME: return std::make_unique<RaceModeGoHomeAction>();
-        case Mode::PUZZLE_PLAY_STATE: return std::make_unique<PuzzlePlayStateAction>();
-        case Mode::ENDLESS_RUNNER_PAUSE: return std::make_unique<EndlessRunnerPausePopupAction>();
-        case Mode::BUILDER_MODE_PLAY_STATE: return std::make_unique<BuilderModePlayStateAction>();
-        case Mode::CHALLENGE_PAYOFF_SKIP: return std::make_unique<ChallengeClearedPayoffSkipAction>();
-        case Mode::VEHICLE_SELECTION_BACK: return std::make_unique<VehicleSelectionBackAction>();
+        case Mode::RACE_MODE_SELECTION:
+            return std::make_unique<GameSceneRaceModeSelectionAction>();
+        case Mode::DISCONNECTED_TRACK_POPUP:
+            return std::make_unique<DisconnectedTrackPopupAction>();
+        case Mode::MAP_NAME_PAYOFF:
+            return std::make_unique<MapNamePayoffAction>();
+        case Mode::MAP_NAME_SAVE:
+            return std::make_unique<MapNameSaveAction>();
+        case Mode::PUZZLE_RACE_SKIP:
+            return std::make_unique<PuzzleRaceSkipAction>();
+        case Mode::RACE_OPEN_MENU:
+            return std::make_unique<RaceOpenMenuAction>();
+        case Mode::RACE_MODE_GO_HOME:
+            return std::make_unique<RaceModeGoHomeAction>();
+        case Mode::PUZZLE_PLAY_STATE:
+            return std::make_unique<PuzzlePlayStateAction>();
+        case Mode::ENDLESS_RUNNER_PAUSE:
+            return std::make_unique<EndlessRunnerPausePopupAction>();
+        case Mode::BUILDER_MODE_PLAY_STATE:
+            return std::make_unique<BuilderModePlayStateAction>();
+        case Mode::CHALLENGE_PAYOFF_SKIP:
+            return std::make_unique<ChallengeClearedPayoffSkipAction>();
+        case Mode::VEHICLE_SELECTION_BACK:
+            return std::make_unique<VehicleSelectionBackAction>();
     }
     return nullptr;
 }
