@@ -7,7 +7,6 @@
 #include "framework/flow_ui/components/SafeAreaScreenSpaceReservation.h"
 #include "framework/flow_ui/components/ScaleToResolution.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
-#include "framework/flow_ui/components/UIServiceInitializer.h"
 
 namespace Tamsel::UI::Components {
 
@@ -21,8 +20,6 @@ void RegisterScreenFitComponentTypes() {
         "Tamsel.UI.Components.Scaling.ScaleToResolution");
     TypeRegistry::Register<ScaleToAspectRatio, Engine::Behaviour>("Tamsel.UI.Components.ScaleToAspectRatio");
     TypeRegistry::Register<ScalableBox, Engine::Behaviour>("Tamsel.UI.Components.ScalableBox");
-    TypeRegistry::Register<UIServiceInitializer, Initialization::ModuleInitializer>(
-        "Tamsel.UI.Initialization.UIServiceInitializer");
 }
 
 }  // namespace Tamsel::UI::Components

@@ -21,6 +21,7 @@
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/framework/backbutton/SceneBackButtonViewComponent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
@@ -381,6 +382,21 @@ TEST_F(ModeBackButtonTest, TheEndlessRunnerAnswersByItsState) {
         EXPECT_EQ(TopKey(), "ENDLESS_RUNNER_SCENE");
         EXPECT_FALSE(QuitDialogOpened());
     }
+}
+
+// --- The main menu ----------------------------------------------------------------------
+
+TEST_F(ModeBackButtonTest, TheMainMenusComponentInstallsTheWholeSceneChain) {
+    InstallSceneChain();
+    EXPECT_EQ(chain->Actions().size(), 12u) << "two framework steps and ten mode steps";
+    Engine::GameObject* menu = Engine::GameObject::Create("MainMenuProbe");
+    menu->AddComponent<Tamsel::Flow::View>();
+    auto* component = menu->AddComponent<SceneBackButtonViewComponent>();
+    component->OnViewLoaded({});
+    ASSERT_NE(component->BackButtonService(), nullptr);
+    EXPECT_EQ(component->BackButtonService()->Actions().size(), 12u);
+    component->OnViewClosed();
+    EXPECT_EQ(component->BackButtonService(), nullptr);
 }
 
 // --- No step applies ------------------------------------------------------------------
