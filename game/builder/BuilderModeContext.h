@@ -1,12 +1,15 @@
 // The builder's scene context (the free-play and the puzzle builder).
 // Stand-in: the builder's states, its interface manager and its camera controller.
-// It holds what the grid asks so far: whether the builder is in its painting
-// state (the id of its current state).
+// It holds what the grid and the back button ask so far: whether the
+// builder is in its painting state (the id of its current state) and its
+// interface manager. The puzzle's context is a builder context too.
 #pragma once
 
 #include <string_view>
 
+#include "engine/Object.h"
 #include "engine/content/FieldTable.h"
+#include "game/builder/BuilderModeUIManager.h"
 #include "game/framework/stage/GameSceneContext.h"
 
 namespace Tamsel::Racing {
@@ -23,7 +26,17 @@ public:
     /// True while the current state is the painting state.
     bool IsPainting() const;
 
-    static void DescribeFields(Engine::FieldTable<BuilderModeContext>&) {}
+    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
+
+    static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
+};
+
+class PuzzleModeContext : public BuilderModeContext {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::PuzzleModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::PuzzleModeContext; }
 };
 
 }  // namespace Tamsel::Racing

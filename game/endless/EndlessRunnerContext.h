@@ -1,10 +1,27 @@
-// The endless runner's mode context: its presence marks an endless-runner scene.
-// Stand-in: the endless runner's states, lanes, tile generator and score (only the context the road pieces tell apart).
+// The endless runner's mode context, its states and its payoff screen.
+// Stand-in: the runner's lanes, tiles, score, meter, onboarding and payoff sequence.
+// The back button drives the intro, countdown, play and pause states; the
+// payoff screen runs the payoff chain (where back does nothing).
 #pragma once
 
+#include <string_view>
+
+#include "framework/flow_ui/views/View.h"
+#include "game/framework/backbutton/BackButtonScreenView.h"
+#include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/states/MachineState.h"
 
 namespace Tamsel::Racing {
+
+/// The endless runner's state ids.
+struct eEndlessRunnerModeID {
+    static constexpr std::string_view INTRO = "INTRO";
+    static constexpr std::string_view COUNTDOWN = "COUNTDOWN";
+    static constexpr std::string_view PLAY = "PLAY";
+    static constexpr std::string_view PAUSE = "PAUSE";
+    static constexpr std::string_view PAYOFF = "PAYOFF";
+};
 
 class EndlessRunnerContext : public GameSceneContext {
 public:
@@ -15,5 +32,44 @@ public:
         return eServiceCleanUpPriority::EndlessRunnerModeContext;
     }
 };
+
+/// A runner state with its id.
+class EndlessRunnerState : public MachineState {
+protected:
+    explicit EndlessRunnerState(std::string_view id) { SetStateID(id); }
+    /// Switches the context to `id` when it has that state.
+    void SwitchTo(std::string_view id);
+};
+
+class EndlessRunnerIntroState : public EndlessRunnerState {
+public:
+    EndlessRunnerIntroState() : EndlessRunnerState(eEndlessRunnerModeID::INTRO) {}
+    /// As the skip button: on to the countdown.
+    void DeviceBackButtonSkip() { SwitchTo(eEndlessRunnerModeID::COUNTDOWN); }
+};
+
+class EndlessRunnerCountdownState : public EndlessRunnerState {
+public:
+    EndlessRunnerCountdownState() : EndlessRunnerState(eEndlessRunnerModeID::COUNTDOWN) {}
+    /// Pauses from the countdown.
+    void DeviceBackButtonPause() { SwitchTo(eEndlessRunnerModeID::PAUSE); }
+};
+
+class EndlessRunnerPlayState : public EndlessRunnerState {
+public:
+    EndlessRunnerPlayState() : EndlessRunnerState(eEndlessRunnerModeID::PLAY) {}
+    /// As the pause button: pauses.
+    void DeviceBackButtonPause() { SwitchTo(eEndlessRunnerModeID::PAUSE); }
+};
+
+class EndlessRunnerPauseState : public EndlessRunnerState {
+public:
+    EndlessRunnerPauseState() : EndlessRunnerState(eEndlessRunnerModeID::PAUSE) {}
+    /// Resumes: back to the countdown.
+    void ResumePressed() { SwitchTo(eEndlessRunnerModeID::COUNTDOWN); }
+};
+
+/// The runner's payoff screen: installs the payoff chain while loaded.
+class EndlessRunnerPayoffView : public BackButtonScreenView<PayoffBackButtonService> {};
 
 }  // namespace Tamsel::Racing

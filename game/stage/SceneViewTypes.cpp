@@ -6,6 +6,7 @@
 #include "game/framework/stage/GameSceneTransition.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
+#include "game/stage/backbutton/BackButtonTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -13,6 +14,8 @@ void RegisterSceneViewTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<GameSceneView, Flow::View>("Tamsel.Racing.GameSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
+    // The back-button chains' mode steps and the screens and states they test.
+    RegisterBackButtonTypes();
 }
 
 }  // namespace Tamsel::Racing

@@ -68,7 +68,11 @@ int ScreenDisplay::DensityScale() const {
 
 void ScreenDisplay::Refresh() {
     const float ratio = ContentRatio();
-    if (ratio == m_LastRatio) return;
+    // Ratios within a relative 1e-6 of each other are the same shape: a
+    // size that rounds differently is no aspect change.
+    constexpr float kAspectRatioTolerance = 1e-6f;
+    if (std::abs(ratio - m_LastRatio) <= kAspectRatioTolerance * std::max(std::abs(ratio), std::abs(m_LastRatio)))
+        return;
     m_LastRatio = ratio;
     m_AspectRatioChanged.Invoke(this);
 }

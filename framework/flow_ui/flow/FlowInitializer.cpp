@@ -1,6 +1,10 @@
 #include "framework/flow_ui/flow/FlowInitializer.h"
 
+#include <memory>
+
+#include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/platform/BackButton.h"
+#include "framework/flow_ui/components/UIService.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace Tamsel::Flow {
@@ -17,6 +21,10 @@ void FlowInitializer::InitializeModule() {
     flow->SetOverlayTemplate(settings.Overlay());
     flow->SetIsCloudSyncOnSceneChangeEnabled(settings.IsCloudSyncOnSceneChangeEnabled());
     flow->Initialize(settings.FlowResourcePath(), settings.FlowOverridesResourcePath(), settings.InitialViewKey());
+    // The UI service keeps the screens' screen-space reservations; one that
+    // is registered already is kept.
+    if (!Core::CoreServices::Get<UI::IUIService>())
+        Core::CoreServices::Set<UI::IUIService>(std::make_shared<UI::UIService>());
     OnSuccess();
 }
 

@@ -22,6 +22,8 @@ namespace Tamsel::UI::Scrollers {
 
 void RegisterScrollTypes() {
     using Engine::TypeRegistry;
+    // The scrollable view's clipping shaders, found by name when it draws.
+    Components::ScrollableView::RegisterClipShaders();
     TypeRegistry::Register<ScrollDataItem, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollDataItem");
     TypeRegistry::Register<ScrollData, Engine::Behaviour>("Tamsel.UI.Scrollers.ScrollData");
     TypeRegistry::Register<ItemContainer, Engine::Behaviour>("Tamsel.UI.Scrollers.ItemContainer");

@@ -19,6 +19,7 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
+#include "framework/flow_ui/text/TextClippingShaders.h"
 
 namespace Tamsel::UI::Components {
 
@@ -301,6 +302,14 @@ void ScrollableView::OnTouchEnded(const Input::TouchEvent&) {
 }
 
 // --- Fields -------------------------------------------------------------------------------------
+
+void ScrollableView::RegisterClipShaders() {
+    using Components::Text::TextClippingShaders;
+    Engine::Shader::Register(TextClippingShaders::ClippingDescription(VERTICAL_CLIP_SHADER, false));
+    Engine::Shader::Register(TextClippingShaders::ClippingDescription(VERTICAL_TEXT_CLIP_SHADER, false));
+    Engine::Shader::Register(TextClippingShaders::ClippingDescription(HORIZONTAL_CLIP_SHADER, true));
+    Engine::Shader::Register(TextClippingShaders::ClippingDescription(HORIZONTAL_TEXT_CLIP_SHADER, true));
+}
 
 void ScrollableView::DescribeFields(Engine::FieldTable<ScrollableView>& f) {
     f.Field("ScrollingObject", &ScrollableView::ScrollingObject);

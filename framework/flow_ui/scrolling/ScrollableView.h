@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
@@ -57,10 +58,18 @@ public:
     bool IsClipBoxToScreen = false;
     Engine::Ref<Engine::Transform> ParentRoot;  // origin of the screen test
     bool HandleMultiTouches = true;
-    std::string VerticalClipShader = "Tamsel Studios/Clip Height Alpha";
-    std::string HorizontalClipShader = "Tamsel Studios/Clip Width Alpha";
-    std::string VerticalTextClipShader = "Tamsel Studios/Clipped Height 3D Text Shader";
-    std::string HoriontalTextClipShader = "Tamsel Studios/Clipped Width 3D Text Shader";
+    // The clipping shaders the content is drawn with (registered by name at start-up).
+    static constexpr std::string_view VERTICAL_CLIP_SHADER = "Tamsel Studios/Clip Height Alpha";
+    static constexpr std::string_view HORIZONTAL_CLIP_SHADER = "Tamsel Studios/Clip Width Alpha";
+    static constexpr std::string_view VERTICAL_TEXT_CLIP_SHADER = "Tamsel Studios/Clipped Height 3D Text Shader";
+    static constexpr std::string_view HORIZONTAL_TEXT_CLIP_SHADER = "Tamsel Studios/Clipped Width 3D Text Shader";
+    /// Registers the four clipping shaders above (again is harmless).
+    static void RegisterClipShaders();
+
+    std::string VerticalClipShader{VERTICAL_CLIP_SHADER};
+    std::string HorizontalClipShader{HORIZONTAL_CLIP_SHADER};
+    std::string VerticalTextClipShader{VERTICAL_TEXT_CLIP_SHADER};
+    std::string HoriontalTextClipShader{HORIZONTAL_TEXT_CLIP_SHADER};
     std::unique_ptr<Input::TouchableComponent> TouchableComponent;
 
     bool OnTouchBegan(const Input::TouchEvent& touchEvent) override;

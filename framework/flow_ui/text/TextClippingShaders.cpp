@@ -6,27 +6,6 @@ namespace Tamsel::UI::Components::Text {
 
 namespace {
 constexpr float kUnclippedLimit = 1.0e9f;  // the limits' defaults: nothing is clipped
-
-Engine::Shader::Description ClippingShaderDescription(std::string_view name) {
-    Engine::Shader::Description d = TextClippingShaders::UnlitTransparentDescription(name);
-    d.properties.push_back({std::string(TextClippingShaders::POSITION_TOP),
-                            Engine::ShaderPropertyType::Float,
-                            {kUnclippedLimit, 0, 0, 0},
-                            ""});
-    d.properties.push_back({std::string(TextClippingShaders::POSITION_BOTTOM),
-                            Engine::ShaderPropertyType::Float,
-                            {-kUnclippedLimit, 0, 0, 0},
-                            ""});
-    d.program.fragment = [](const Engine::FragmentInput& input) {
-        Engine::Color color = input.baseColor;
-        const float y = input.worldPosition.y;
-        if (y > input.material->GetFloat(TextClippingShaders::POSITION_TOP) ||
-            y < input.material->GetFloat(TextClippingShaders::POSITION_BOTTOM))
-            color.a = 0.0f;
-        return color;
-    };
-    return d;
-}
 }  // namespace
 
 Engine::Shader::Description TextClippingShaders::UnlitTransparentDescription(std::string_view name) {
@@ -42,9 +21,29 @@ Engine::Shader::Description TextClippingShaders::UnlitTransparentDescription(std
     return d;
 }
 
+Engine::Shader::Description TextClippingShaders::ClippingDescription(std::string_view name, bool clipsWidth) {
+    Engine::Shader::Description d = UnlitTransparentDescription(name);
+    // The defaults clip nothing: the top (or left) limit lies beyond the far
+    // side of everything, the bottom (or right) one beyond the near side.
+    const float firstLimit = clipsWidth ? -kUnclippedLimit : kUnclippedLimit;
+    d.properties.push_back({std::string(POSITION_TOP), Engine::ShaderPropertyType::Float, {firstLimit, 0, 0, 0}, ""});
+    d.properties.push_back(
+        {std::string(POSITION_BOTTOM), Engine::ShaderPropertyType::Float, {-firstLimit, 0, 0, 0}, ""});
+    d.program.fragment = [clipsWidth](const Engine::FragmentInput& input) {
+        Engine::Color color = input.baseColor;
+        const float first = input.material->GetFloat(POSITION_TOP);
+        const float second = input.material->GetFloat(POSITION_BOTTOM);
+        const bool outside = clipsWidth ? input.worldPosition.x < first || input.worldPosition.x > second
+                                        : input.worldPosition.y > first || input.worldPosition.y < second;
+        if (outside) color.a = 0.0f;
+        return color;
+    };
+    return d;
+}
+
 void TextClippingShaders::Register() {
-    Engine::Shader::Register(ClippingShaderDescription(TEXT_SHADER));
-    Engine::Shader::Register(ClippingShaderDescription(IMAGE_SHADER));
+    Engine::Shader::Register(ClippingDescription(TEXT_SHADER, false));
+    Engine::Shader::Register(ClippingDescription(IMAGE_SHADER, false));
 }
 
 }  // namespace Tamsel::UI::Components::Text

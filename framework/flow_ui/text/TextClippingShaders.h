@@ -22,6 +22,10 @@ public:
 
     /// Registers both shaders (again is harmless).
     static void Register();
+    /// A clipping shader of that name: by world height (hidden above
+    /// "_PositionTop" or below "_PositionBottom"), or, when `clipsWidth`, by
+    /// world x (hidden left of "_PositionTop" or right of "_PositionBottom").
+    static Engine::Shader::Description ClippingDescription(std::string_view name, bool clipsWidth);
     /// An unlit transparent shader of that name over "_MainTex" and "_Color",
     /// drawn on both sides without depth writes: what the clipping shaders
     /// are made from, and what other world-space UI lines and quads draw with.

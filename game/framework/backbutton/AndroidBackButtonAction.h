@@ -19,4 +19,11 @@ public:
     virtual void TriggerAction() = 0;
 };
 
+/// The base of most steps of the scene chain: nothing to prepare or release.
+class GameSceneBackButtonAction : public AndroidBackButtonAction {
+public:
+    void Initialize(const ParameterDictionary*) override {}
+    void CleanUp() override {}
+};
+
 }  // namespace Tamsel::Racing

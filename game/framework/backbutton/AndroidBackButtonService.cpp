@@ -32,6 +32,12 @@ void AndroidBackButtonService::RemoveHandler() {
     Flow::FlowManager::Instance()->BackButtonReleased().Remove({this, &AndroidBackButtonService::OnBackButtonFired});
 }
 
+void AndroidBackButtonService::Drop(std::unique_ptr<AndroidBackButtonService>& slot) {
+    if (!slot) return;
+    slot->CleanUp();
+    slot.reset();
+}
+
 void AndroidBackButtonService::InitializeActions(const ParameterDictionary* initParameters) {
     for (const auto& action : m_Actions)
         if (action) action->Initialize(initParameters);

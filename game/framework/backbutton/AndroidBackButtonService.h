@@ -42,7 +42,25 @@ public:
     bool IsInstalled() const { return m_Installed; }
     const std::vector<std::unique_ptr<AndroidBackButtonAction>>& Actions() const { return m_Actions; }
 
+    /// Replaces the service in `slot` with a new, initialised T.
+    template <typename T>
+    static T* Install(std::unique_ptr<AndroidBackButtonService>& slot) {
+        Drop(slot);
+        auto service = std::make_unique<T>();
+        T* installed = service.get();
+        slot = std::move(service);
+        installed->Initialize(nullptr);
+        return installed;
+    }
+    /// Cleans up and drops the service in `slot`, when there is one.
+    static void Drop(std::unique_ptr<AndroidBackButtonService>& slot);
+
 protected:
+    /// Appends an action to the chain; a null one is left out.
+    void AppendAction(std::unique_ptr<AndroidBackButtonAction> action) {
+        if (action) m_Actions.push_back(std::move(action));
+    }
+
     std::vector<std::unique_ptr<AndroidBackButtonAction>> m_Actions;  // the chain, in priority order
 
 private:

@@ -30,6 +30,12 @@ MachineState* MachineContext::GetState(std::string_view stateId) const {
     return nullptr;
 }
 
+bool MachineContext::TrySetState(std::string_view stateId) {
+    if (GetState(stateId) == nullptr) return false;
+    SetState(stateId);
+    return true;
+}
+
 void MachineContext::SetState(std::string_view stateId) {
     MachineState* found = GetState(stateId);
     if (found == nullptr) {

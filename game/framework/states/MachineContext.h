@@ -67,6 +67,9 @@ public:
     /// state: \"id\"") when no state has it; the current one is then untouched.
     /// The id of the current state does nothing.
     virtual void SetState(std::string_view stateId);
+    /// Switches to the state with this id when there is one; false (and no
+    /// switch) otherwise.
+    bool TrySetState(std::string_view stateId);
     /// Switches to the given state (none leaves no current state).
     virtual void SetState(MachineState* state);
     /// The typed id's text.

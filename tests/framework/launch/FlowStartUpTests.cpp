@@ -20,9 +20,11 @@
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
+#include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/platform/AndroidActivity.h"
 #include "framework/device/platform/IButton.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/components/IUIService.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/flow/FlowPostInitializationAction.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -106,6 +108,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     EXPECT_NE(Flow().AppQuitConfirmationDialog(), nullptr);
     EXPECT_NE(Flow().Views.Find("DIALOG_PROMPT"), nullptr);
     EXPECT_NE(Tamsel::Cameras::CameraManager::Instance()->GUICamera(), nullptr);
+    EXPECT_NE(Tamsel::Core::CoreServices::Get<Tamsel::UI::IUIService>(), nullptr) << "the UI service is registered";
     bool launchEvent = false;
     for (const auto& record : Tamsel::Analytics::TamselTelemetry::RecordedEvents())
         launchEvent = launchEvent || record.Name == "Settings.Settings_Music";

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
+
 #include "framework/flow_ui/scrolling/draggable/DraggableItemContainer.h"
 #include "tests/framework/flow_ui/scrolling/ScrollListFixture.h"
 
@@ -164,9 +166,11 @@ TEST_F(DraggableListTest, BackFromTheBackgroundTheDraggedContainerGoesAndTheList
     ASSERT_TRUE(pressed->OnTouchBegan(At(at, Engine::TouchPhase::Began)));
     pressed->OnTouchMoved(At(at + Engine::Vector3{0, 40, 0}));
     ASSERT_TRUE(pressed->HasBeenCloned);
-    pressed->OnApplicationPause(true);
+    // The app goes to the background and comes back through the engine.
+    Engine::Application::SetPaused(true);
     EXPECT_FALSE(pressed->IsReadyForDestruction) << "going to the background changes nothing";
-    pressed->OnApplicationPause(false);
+    Frame();
+    Engine::Application::SetPaused(false);
     EXPECT_TRUE(pressed->IsReadyForDestruction);
     Frame();
     EXPECT_EQ(original.get(), nullptr);

@@ -2,12 +2,15 @@
 // clip limits, density, the screen fit of its window), the toggle group and
 // the internet toggle.
 #include <cmath>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/device/hardware/ScreenDisplay.h"
 #include "framework/device/network/TamselInternetReachability.h"
@@ -70,6 +73,42 @@ TEST_F(ScrollableViewTest, OnlyContentLargerThanTheWindowIsClaimedAndItStartsAtT
     const auto material = renderer->material();
     EXPECT_FLOAT_EQ(material->GetFloat("_PositionTop"), 100.0f);
     EXPECT_FLOAT_EQ(material->GetFloat("_PositionBottom"), -100.0f);
+    ASSERT_NE(material->shader(), nullptr) << "the clipping shader is registered at start-up";
+    EXPECT_EQ(material->shader(), Engine::Shader::Find(ScrollableView::VERTICAL_CLIP_SHADER));
+}
+
+TEST_F(ScrollableViewTest, TheClipShadersHideWhatLiesBeyondTheLimitsTheViewWrites) {
+    struct Case {
+        std::string_view shader;
+        Engine::Vector3 at;
+        bool visible;
+    };
+    // Limits 100 and -100: top and bottom for the height shaders, left
+    // (-100) and right (100) for the width shaders.
+    for (const Case& c : {Case{ScrollableView::VERTICAL_CLIP_SHADER, {0, 50, 0}, true},
+                          Case{ScrollableView::VERTICAL_CLIP_SHADER, {0, 150, 0}, false},
+                          Case{ScrollableView::VERTICAL_TEXT_CLIP_SHADER, {0, -150, 0}, false},
+                          Case{ScrollableView::HORIZONTAL_CLIP_SHADER, {50, 500, 0}, true},
+                          Case{ScrollableView::HORIZONTAL_CLIP_SHADER, {-150, 0, 0}, false},
+                          Case{ScrollableView::HORIZONTAL_TEXT_CLIP_SHADER, {150, 0, 0}, false}}) {
+        SCOPED_TRACE(std::string(c.shader) + " " + std::to_string(c.at.x) + "," + std::to_string(c.at.y));
+        const auto shader = Engine::Shader::Find(c.shader);
+        ASSERT_NE(shader, nullptr);
+        Engine::Material material(shader);
+        const bool horizontal = c.shader == ScrollableView::HORIZONTAL_CLIP_SHADER ||
+                                c.shader == ScrollableView::HORIZONTAL_TEXT_CLIP_SHADER;
+        material.SetFloat("_PositionTop", horizontal ? -100.0f : 100.0f);
+        material.SetFloat("_PositionBottom", horizontal ? 100.0f : -100.0f);
+        Engine::FragmentInput input;
+        input.material = &material;
+        input.baseColor = Engine::Color(1, 1, 1, 1);
+        input.worldPosition = c.at;
+        EXPECT_EQ(shader->program().fragment(input).a > 0.0f, c.visible);
+        // Unset limits clip nothing.
+        Engine::Material unset(shader);
+        input.material = &unset;
+        EXPECT_GT(shader->program().fragment(input).a, 0.0f);
+    }
 }
 
 TEST_F(ScrollableViewTest, TenPixelsStartADragThatCancelsButtonsAndSpeedIsCapped) {

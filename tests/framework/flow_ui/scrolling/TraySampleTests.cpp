@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/SceneManager.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Shader.h"
 #include "framework/flow_ui/scrolling/ScrollableView.h"
 #include "framework/flow_ui/scrolling/behaviours/MomentumScrollBehaviour.h"
 #include "framework/flow_ui/scrolling/behaviours/OneSlideScrollBehaviour.h"
@@ -48,9 +52,29 @@ TEST_F(TraySampleTest, TheSampleBuildsEveryPieceAndItsDropsLoadByKey) {
               nullptr);
     EXPECT_NE(dynamic_cast<Tamsel::UI::Scrollers::Behaviours::OneSlideScrollBehaviour*>(behaviourOf("Pager")), nullptr);
 
+    // The tray's entries carry the silent touch clips.
+    const auto trayEntries = trayRoot->GetComponentsInChildren<ScrollDataItem>(true);
+    ASSERT_EQ(trayEntries.size(), 6u);
+    for (const ScrollDataItem* entry : trayEntries) {
+        for (const auto* clip : {&entry->SfxTouchBegin, &entry->SfxTouchEnded, &entry->SfxTap}) {
+            ASSERT_NE(*clip, nullptr) << entry->gameObject()->name();
+            EXPECT_GT((*clip)->length(), 0.0f);
+        }
+    }
+
     const Engine::GameObject* view = Engine::GameObject::Find("ScrollView");
     ASSERT_NE(view, nullptr);
     EXPECT_NE(view->GetComponent<Tamsel::UI::Components::ScrollableView>(), nullptr);
+    // Its content draws with the clipping shaders registered at start-up.
+    int clipped = 0;
+    for (const Engine::Renderer* renderer : view->GetComponentsInChildren<Engine::Renderer>()) {
+        const auto& shader = renderer->sharedMaterial() ? renderer->sharedMaterial()->shader() : nullptr;
+        if (shader &&
+            (shader == Engine::Shader::Find(Tamsel::UI::Components::ScrollableView::VERTICAL_CLIP_SHADER) ||
+             shader == Engine::Shader::Find(Tamsel::UI::Components::ScrollableView::VERTICAL_TEXT_CLIP_SHADER)))
+            ++clipped;
+    }
+    EXPECT_GT(clipped, 0);
     const Engine::GameObject* toggles = Engine::GameObject::Find("Toggles");
     ASSERT_NE(toggles, nullptr);
     EXPECT_EQ(toggles->GetComponent<Tamsel::UI::Components::ToggleButtonGroup>()->ToggleButtons.size(), 3u);

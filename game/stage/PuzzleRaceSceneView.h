@@ -1,0 +1,12 @@
+// The race scene of a race started from a puzzle.
+// Stand-in: the race scene views of the racing mode (HUD, cameras, results).
+// The back button skips such a race from its countdown.
+#pragma once
+
+#include "game/stage/GameSceneView.h"
+
+namespace Tamsel::Racing {
+
+class PuzzleRaceSceneView : public GameSceneView {};
+
+}  // namespace Tamsel::Racing
