@@ -6,11 +6,15 @@
 #include "framework/tracks/curves/BezierPath.h"
 #include "framework/tracks/navigation/AutoPilotZone.h"
 #include "framework/tracks/navigation/NavigationManager.h"
+#include "framework/tracks/rendering/DynamicMeshTrackPath.h"
+#include "framework/tracks/rendering/DynamicTrackMesh.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
+#include "framework/tracks/track/BezierPathObject.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"
+#include "framework/tracks/utilities/tools/TrackHandlerButton.h"
 #include "framework/tracks/vehicle/Player.h"
 #include "framework/tracks/vehicle/PlayerManager.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
@@ -44,6 +48,26 @@ void RegisterTrackTypes() {
         "Tamsel.Gameplay.Tracks.Navigation.PointOfInterest");
     TypeRegistry::Register<Vehicle::Player, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.Player");
     TypeRegistry::Register<Vehicle::PlayerManager, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Vehicle.PlayerManager");
+    TypeRegistry::Register<Track::BezierPathObject, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Track.BezierPathObject");
+    using namespace Utilities::Tools;  // NOLINT: the tools' names read better short
+    TypeRegistry::Register<TrackHandlerButton, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Utilities.Tools.TrackHandlerButton");
+    TypeRegistry::Register<TrackPieceConfigurationHandler, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.Utilities.Tools.TrackPieceConfigurationHandler");
+    TypeRegistry::Register<TestControls, Engine::Behaviour>("Tamsel.Gameplay.Tracks.Utilities.Tools.TestControls");
+    TypeRegistry::Register<TrackRendering::DynamicTrackMesh, TrackRendering::BasePathRenderer>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.DynamicTrackMesh");
+    TypeRegistry::Register<TrackRendering::Data::TrackMeshData, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.Data.TrackMeshData");
+    TypeRegistry::Register<TrackRendering::Data::TrackPropsData, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.Data.TrackPropsData");
+    TypeRegistry::Register<TrackProps::TrackProp, Engine::Behaviour>("Tamsel.Gameplay.Tracks.TrackProps.TrackProp");
+    TypeRegistry::Register<TrackRendering::DynamicMeshTrackPath, Track::TrackPath>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.DynamicMeshTrackPath");
+    TypeRegistry::Register<TrackRendering::DynamicTrackPiece, Track::TrackPiece>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.DynamicTrackPiece");
+    TypeRegistry::Register<TrackRendering::DynamicTrack, Engine::Behaviour>(
+        "Tamsel.Gameplay.Tracks.TrackRendering.DynamicTrack");
 }
 
 }  // namespace Tamsel::Gameplay::Tracks
