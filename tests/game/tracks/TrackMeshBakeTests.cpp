@@ -1,6 +1,10 @@
+#include <cmath>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -11,11 +15,14 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderAssets.h"
 #include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/tracks/BakedTrackMeshes.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
+#include "tests/framework/tracks/MeshFileSupport.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -219,6 +226,50 @@ TEST_F(TrackMeshBakeTest, AutoScaleFitsTheLargerGroundSizeAndTheHeight) {
     EXPECT_NEAR(anchor->transform()->localScale().y, 0.5f, 1e-5f);
     EXPECT_NEAR(Engine::Quaternion::Angle(anchor->transform()->rotation(), turned), 0.0f, 1e-3f);
     EXPECT_EQ(TrackPieceUtility::GetVisualBounds(nullptr).size(), Vector3::zero);
+}
+
+}  // namespace
+
+namespace {
+
+class RoadPieceMeshTest : public RoadTesting::RoadPieceTest {};
+
+TEST_F(RoadPieceMeshTest, ACurvedRoadPieceSweptFromTheRoadSilhouetteIsAValidMesh) {
+    Tamsel::Racing::TrackPieceComponent* piece = MakeRoadPiece("1x1_Curve");
+    ASSERT_NE(piece, nullptr);
+    TrackPath* base = piece->OriginalTrackPath();
+    ASSERT_NE(base, nullptr);
+    auto silhouette = Engine::RenderAssets::LoadMesh("Meshes/Tracks/RoadSilhouette");
+    ASSERT_NE(silhouette, nullptr);
+    Engine::GameObject* go = Engine::GameObject::Create("CurveRoad", piece->transform());
+    go->AddComponent<Engine::MeshFilter>();
+    go->AddComponent<Engine::MeshRenderer>();
+    auto* renderer = go->AddComponent<TRMeshExtrusionRenderer>();
+    renderer->SilhouetteShape = std::make_shared<Engine::Mesh>(*silhouette);
+    renderer->SetInitializedForEditor(true);
+    renderer->Initialize();
+    renderer->SetTrackDefinition(0.5f);
+    renderer->SetPath(base);
+    renderer->UpdateMesh();
+    ASSERT_NE(renderer->Mesh(), nullptr);
+    const Engine::Mesh& mesh = *renderer->Mesh();
+    const int rings = static_cast<int>(std::ceil(base->Length() * 0.5f)) + 1;
+    EXPECT_EQ(mesh.vertexCount(), rings * 2 * silhouette->vertexCount());
+    const long triangles = static_cast<long>(mesh.triangles().size() / 3);
+    EXPECT_EQ(triangles, (rings - 1) * 8 * 2);  // the silhouette's 8 border edges
+
+    if (!MeshFiles::MeshToolsInstalled()) GTEST_SKIP() << "admesh or assimp not installed";
+    const auto dir = std::filesystem::temp_directory_path() / ("rallux_curve_road_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    MeshFiles::WriteMeshFiles(mesh, dir / "curve.stl", dir / "curve.obj");
+    const std::string admesh = MeshFiles::RunCapture("admesh --exact " + (dir / "curve.stl").string() + " 2>&1");
+    EXPECT_TRUE(MeshFiles::ReportsCount(admesh, "Number of facets", triangles)) << admesh;
+    EXPECT_TRUE(MeshFiles::ReportsCount(admesh, "Backwards edges", 0)) << admesh;
+    EXPECT_TRUE(MeshFiles::ReportsCount(admesh, "Degenerate facets", 0)) << admesh;
+    const std::string info = MeshFiles::RunCapture("assimp info " + (dir / "curve.obj").string() + " 2>&1");
+    EXPECT_TRUE(MeshFiles::ReportsCount(info, "Faces", triangles)) << info;
+    EXPECT_TRUE(MeshFiles::ReportsCount(info, "Vertices", mesh.vertexCount() / 2)) << info;
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
