@@ -8,6 +8,9 @@
 
 namespace Tamsel {
 
-class BezierPathObject : public Gameplay::Tracks::Track::BezierPathObject {};
+class BezierPathObject : public Gameplay::Tracks::Track::BezierPathObject {
+public:
+    using TrackPath = Gameplay::Tracks::Track::TrackPath;
+};
 
 }  // namespace Tamsel

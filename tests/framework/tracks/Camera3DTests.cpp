@@ -21,6 +21,8 @@ using Tamsel::Gameplay::Tracks::Camera3D::Camera3DManager;
 using Tamsel::Gameplay::Tracks::Camera3D::Context::CameraContext;
 using Tamsel::Gameplay::Tracks::Camera3D::Context::DragState;
 using Tamsel::Gameplay::Tracks::Camera3D::Context::FollowState;
+using Tamsel::Gameplay::Tracks::Camera3D::Context::MoveToNoLerpState;
+using Tamsel::Gameplay::Tracks::Camera3D::Context::PiggyBackState;
 using Tamsel::Gameplay::Tracks::Camera3D::Context::ZoomOutState;
 using Tamsel::Input::TouchEvent;
 namespace GameEvents = Tamsel::Patterns::GameEvents;
@@ -68,7 +70,11 @@ protected:
         auto* bounds = Engine::GameObject::Create("Boundaries")->AddComponent<Engine::BoxCollider>();
         bounds->setSize({20, 20, 20});
         drag->CameraBoundaries = bounds;
-        context->States = {follow, zoomOut, drag};
+        ride = states->AddComponent<PiggyBackState>();
+        ride->CameraStateId = "PiggyBackState";
+        lockedMove = states->AddComponent<MoveToNoLerpState>();
+        lockedMove->CameraStateId = "MoveToNoLerpState";
+        context->States = {follow, zoomOut, drag, ride, lockedMove};
         car = Engine::GameObject::Create("Car");
         car->transform()->setPosition({0, 0, 5});
         follow->Target = car;
@@ -93,6 +99,8 @@ protected:
     FollowState* follow = nullptr;
     ZoomOutState* zoomOut = nullptr;
     DragState* drag = nullptr;
+    PiggyBackState* ride = nullptr;
+    MoveToNoLerpState* lockedMove = nullptr;
     Engine::GameObject* car = nullptr;
 };
 
@@ -211,6 +219,32 @@ TEST_F(Camera3DTest, FlingStartsAtItsReleaseSpeedThenAtMostTwoHundredLosingTwoHu
     EXPECT_NEAR(x, 3.0f + 101.0f, 0.01f);
     Frame(0.01f);
     EXPECT_EQ(manager->CameraPositionTarget().x, x);
+}
+
+TEST_F(Camera3DTest, RidingSitsOnTheObjectAndALockedMoveLooksAtItsTarget) {
+    MakeRig();
+    Engine::GameObject* seat = Engine::GameObject::Create("Seat");
+    seat->transform()->setPosition({4, 2, 0});
+    Engine::GameObject* sight = Engine::GameObject::Create("Sight");
+    sight->transform()->setPosition({4, 0, 10});
+    ride->CameraTarget = {seat, sight};
+    context->SetCurrentState("PiggyBackState");
+    Frame();
+    EXPECT_EQ(manager->CameraTransform()->position(), (Vector3{4, 2, 0}));
+    seat->transform()->setPosition({5, 2, 1});
+    Frame();
+    EXPECT_EQ(manager->CameraTransform()->position(), (Vector3{5, 2, 1}));
+    EXPECT_EQ(manager->CurrentLookAtPosition(), (Vector3{4, 0, 10}));
+    context->SetCurrentState("MoveToNoLerpState");
+    EXPECT_EQ(manager->PiggyBackObject(), nullptr);
+    Engine::GameObject* there = Engine::GameObject::Create("There");
+    there->transform()->setPosition({0, 10, -30});
+    lockedMove->CameraTarget = {there, sight};
+    context->SetCurrentState("MoveToNoLerpState");
+    Frame();
+    // While the camera travels, the view is already on the target.
+    EXPECT_EQ(manager->CurrentLookAtPosition(), (Vector3{4, 0, 10}));
+    EXPECT_GT(manager->InitialDistance(), 0.0f);
 }
 
 TEST_F(Camera3DTest, BoundaryClampStopsOnlyTheAxisThatLeftTheBox) {

@@ -147,7 +147,9 @@ TEST_F(DynamicTrackMeshTest, ConnectedPathsWeldAtCommonMidpointsOnlyWithTheSameS
         bool moved = false;
         for (std::size_t i = 0; i < e.size(); ++i) {
             const std::size_t j = i % 2 == 0 ? i + 1 : i - 1;
-            if (shared) EXPECT_LT((e[i].second - s[j].second).magnitude(), 1e-4f) << i;
+            if (shared) {
+                EXPECT_LT((e[i].second - s[j].second).magnitude(), 1e-4f) << i;
+            }
             moved = moved || (b->Mesh()->vertices()[s[j].first] - before[s[j].first]).magnitude() > 1e-5f;
         }
         EXPECT_EQ(moved, shared);
