@@ -103,7 +103,10 @@ std::string BakedDynamicTrackMesh::GetFilename(Gameplay::Tracks::TrackRendering:
                                                int index) const {
     std::string name =
         m_PieceID + m_TrackPieceIndex + std::string(Gameplay::Tracks::TrackRendering::TrackDefinitionName(definition));
-    if (m_Layers.size() > 1) name += "_" + std::to_string(index);
+    if (m_Layers.size() > 1) {
+        name += '_';
+        name += std::to_string(index);
+    }
     return name;
 }
 

@@ -114,7 +114,8 @@ void TrackMeshData::RegenerateMesh(TrackDefinition definition) {
     if (mesh == nullptr) return;
     std::string name = mesh->name();
     for (std::string_view suffix : kTrackDefinitionNames) {
-        const std::string tail = "_" + std::string(suffix);
+        std::string tail = "_";
+        tail += suffix;
         if (name.size() >= tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0) {
             name.resize(name.size() - tail.size());
             break;

@@ -87,7 +87,8 @@ TEST_F(TrackToolsSceneTest, EveryRoadPieceIsSweptFromTheSilhouetteAndWeldedToIts
     if (!MeshFiles::MeshToolsInstalled()) GTEST_SKIP() << "admesh or assimp not installed";
     const Engine::Mesh& mesh = *roads[0]->MeshExtrusionRenderers()[0]->MeshExtrusionRenderer()->Mesh();
     const long triangles = static_cast<long>(mesh.triangles().size() / 3);
-    const auto dir = std::filesystem::temp_directory_path() / ("rallux_scene_road_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / (std::string("rallux_scene_road_") + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     MeshFiles::WriteMeshFiles(mesh, dir / "p1.stl", dir / "p1.obj");
     const std::string admesh = MeshFiles::RunCapture("admesh --exact " + (dir / "p1.stl").string() + " 2>&1");

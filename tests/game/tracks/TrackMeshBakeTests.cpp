@@ -259,7 +259,8 @@ TEST_F(RoadPieceMeshTest, ACurvedRoadPieceSweptFromTheRoadSilhouetteIsAValidMesh
     EXPECT_EQ(triangles, (rings - 1) * 8 * 2);  // the silhouette's 8 border edges
 
     if (!MeshFiles::MeshToolsInstalled()) GTEST_SKIP() << "admesh or assimp not installed";
-    const auto dir = std::filesystem::temp_directory_path() / ("rallux_curve_road_" + std::to_string(::getpid()));
+    const auto dir =
+        std::filesystem::temp_directory_path() / (std::string("rallux_curve_road_") + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     MeshFiles::WriteMeshFiles(mesh, dir / "curve.stl", dir / "curve.obj");
     const std::string admesh = MeshFiles::RunCapture("admesh --exact " + (dir / "curve.stl").string() + " 2>&1");
