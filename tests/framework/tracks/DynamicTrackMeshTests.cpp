@@ -235,6 +235,23 @@ TEST_F(DynamicTrackMeshTest, APropAtTheVeryEndFacesTheWayThePathWent) {
     EXPECT_NEAR(forward.z, 0.7071f, 1e-3f);
 }
 
+TEST_F(DynamicTrackMeshTest, TrackGathersItsPiecesOnActiveObjectsInHierarchyOrder) {
+    using Tamsel::Gameplay::Tracks::TrackRendering::DynamicTrack;
+    using Tamsel::Gameplay::Tracks::TrackRendering::DynamicTrackPiece;
+    Engine::GameObject* root = Engine::GameObject::Create("Track");
+    auto* own = root->AddComponent<DynamicTrackPiece>();
+    auto* first = Engine::GameObject::Create("A", root->transform())->AddComponent<DynamicTrackPiece>();
+    Engine::GameObject* hidden = Engine::GameObject::Create("Hidden", root->transform());
+    hidden->AddComponent<DynamicTrackPiece>();
+    hidden->SetActive(false);
+    auto* deep = Engine::GameObject::Create("B", first->transform())->AddComponent<DynamicTrackPiece>();
+    auto* track = root->AddComponent<DynamicTrack>();
+    track->Populate();
+    std::vector<DynamicTrackPiece*> found;
+    for (const auto& piece : track->TrackPieces()) found.push_back(piece.get());
+    EXPECT_EQ(found, (std::vector<DynamicTrackPiece*>{own, first, deep}));
+}
+
 TEST(DynamicTrackMeshRoundTest, TwoDecimalsHalvesToEven) {
     EXPECT_FLOAT_EQ(DynamicTrackMesh::Round(0.125f), 0.12f);
     EXPECT_FLOAT_EQ(DynamicTrackMesh::Round(0.135f), 0.14f);
