@@ -1,5 +1,6 @@
 // Track package tools: sweeping a road cross-section along a 100-unit path at
-// the high ring density, and a route search over a track with eight forks.
+// the high ring density, a route search over a track with eight forks, and
+// the track tools sample scene's road meshes and route search.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -8,13 +9,20 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/SceneManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Mesh.h"
 #include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/navigation/NavigationManager.h"
+#include "framework/tracks/rendering/DynamicMeshTrackPath.h"
+#include "framework/tracks/rendering/DynamicTrackMesh.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
 #include "framework/tracks/track/TrackAnchor.h"
+#include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
+#include "framework/tracks/vehicle/VehicleBase.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -115,5 +123,55 @@ void BM_NavigationSearchEightForks(benchmark::State& state) {
     Engine::Application::Reset();
 }
 BENCHMARK(BM_NavigationSearchEightForks)->Unit(benchmark::kMicrosecond);
+
+/// The track tools sample, loaded and run for a frame.
+void StartTrackToolsSampleBench() {
+    Engine::Application::Reset();
+    Engine::Application::Options options;
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    Engine::Application::Initialize(options);
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
+    Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    Engine::SceneManager::LoadScene("TrackToolsSample");
+    Engine::Application::Tick(1.0f / 60.0f);
+}
+
+void BM_TrackToolsSampleRoadMeshes(benchmark::State& state) {
+    StartTrackToolsSampleBench();
+    using namespace Tamsel::Gameplay::Tracks;
+    std::vector<TrackRendering::DynamicTrackMesh*> roads;
+    for (const char* id : {"P1", "P2a", "P2b", "P3", "P4"}) {
+        auto* path =
+            dynamic_cast<TrackRendering::DynamicMeshTrackPath*>(Track::TrackController::Instance()->GetTrackPath(id));
+        if (path == nullptr) {
+            state.SkipWithError("the sample scene has no such road");
+            return;
+        }
+        path->OnValidate();
+        roads.push_back(dynamic_cast<TrackRendering::DynamicTrackMesh*>(path->PathRenderer()));
+    }
+    for (auto _ : state) {
+        // Each rebuild sweeps every layer and welds it to the roads it meets.
+        for (auto* road : roads) road->UpdateMesh();
+        benchmark::DoNotOptimize(roads.front()->MeshExtrusionRenderers().front()->MeshExtrusionRenderer()->Mesh());
+    }
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_TrackToolsSampleRoadMeshes)->Unit(benchmark::kMicrosecond);
+
+void BM_TrackToolsSampleRouteSearch(benchmark::State& state) {
+    StartTrackToolsSampleBench();
+    using namespace Tamsel::Gameplay::Tracks;
+    Engine::GameObject* car = Engine::GameObject::Find("Car");
+    auto* manager = Navigation::NavigationManager::Instance();
+    if (car == nullptr || manager == nullptr) {
+        state.SkipWithError("the sample scene has no car or navigation manager");
+        return;
+    }
+    auto* vehicle = car->GetComponent<Vehicle::VehicleBase>();
+    for (auto _ : state) benchmark::DoNotOptimize(manager->SearchBestPath("Home", vehicle));
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_TrackToolsSampleRouteSearch)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

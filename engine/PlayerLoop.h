@@ -33,6 +33,8 @@ struct PlayerLoopSystem {
 /// Tags of the engine's own steps.
 namespace PlayerLoopTags {
 inline constexpr std::string_view SceneLoading = "Engine.SceneLoading";
+/// The fixed steps of a frame (engine/FixedUpdate.h), first in the update phase.
+inline constexpr std::string_view FixedUpdate = "Engine.FixedUpdate";
 inline constexpr std::string_view ScriptRunBehaviourUpdate = "Engine.ScriptRunBehaviourUpdate";
 inline constexpr std::string_view ScriptRunDelayedDynamicFrameRate = "Engine.ScriptRunDelayedDynamicFrameRate";
 inline constexpr std::string_view ScriptRunBehaviourLateUpdate = "Engine.ScriptRunBehaviourLateUpdate";

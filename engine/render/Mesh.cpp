@@ -1,6 +1,7 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/Debug.h"
 
@@ -276,6 +277,75 @@ void Mesh::RecalculateTangents() {
         }
     }
     m_Tangents = std::move(tangents);
+    Touch();
+}
+
+void Mesh::CombineMeshes(std::span<const CombineInstance> combine, bool mergeSubMeshes, bool useMatrices) {
+    struct Source {
+        const Mesh* mesh;
+        std::vector<int> indices;
+        const Matrix4x4* matrix;
+    };
+    std::vector<Source> sources;
+    bool anyNormals = false, anyTangents = false, anyColors = false;
+    std::array<bool, kUVChannels> anyUv{};
+    for (const CombineInstance& instance : combine) {
+        const Mesh* mesh = instance.mesh.get();
+        if (mesh == nullptr) {
+            Debug::LogError("Mesh.CombineMeshes: a combine instance has no mesh; it is skipped.");
+            continue;
+        }
+        if (instance.subMeshIndex < 0 || instance.subMeshIndex >= mesh->subMeshCount()) {
+            Debug::LogErrorFormat("Mesh.CombineMeshes: sub-mesh {0} of '{1}' is out of range; it is skipped.",
+                                  instance.subMeshIndex, mesh->name());
+            continue;
+        }
+        sources.push_back(
+            {mesh, mesh->m_SubMeshes[static_cast<std::size_t>(instance.subMeshIndex)], &instance.transform});
+        anyNormals = anyNormals || !mesh->m_Normals.empty();
+        anyTangents = anyTangents || !mesh->m_Tangents.empty();
+        anyColors = anyColors || !mesh->m_Colors.empty();
+        for (std::size_t c = 0; c < kUVChannels; ++c) anyUv[c] = anyUv[c] || !mesh->m_UV[c].empty();
+    }
+    std::vector<Vector3> vertices, normals;
+    std::vector<Vector4> tangents;
+    std::array<std::vector<Vector2>, kUVChannels> uvs;
+    std::vector<Color> colors;
+    std::vector<std::vector<int>> subMeshes(mergeSubMeshes ? 1 : sources.size());
+    for (std::size_t s = 0; s < sources.size(); ++s) {
+        const Source& source = sources[s];
+        const Mesh& mesh = *source.mesh;
+        const int base = static_cast<int>(vertices.size());
+        const std::size_t n = mesh.m_Vertices.size();
+        // Normals go through the inverse transpose, so a scaled source keeps them square to its faces.
+        const Matrix4x4 normalMatrix = source.matrix->inverse().transpose();
+        for (std::size_t i = 0; i < n; ++i) {
+            vertices.push_back(useMatrices ? source.matrix->MultiplyPoint3x4(mesh.m_Vertices[i]) : mesh.m_Vertices[i]);
+            if (anyNormals) {
+                const Vector3 normal = mesh.m_Normals.empty() ? Vector3::zero : mesh.m_Normals[i];
+                normals.push_back(useMatrices ? normalMatrix.MultiplyVector(normal).normalized() : normal);
+            }
+            if (anyTangents) {
+                const Vector4 t = mesh.m_Tangents.empty() ? Vector4{} : mesh.m_Tangents[i];
+                const Vector3 turned =
+                    useMatrices ? source.matrix->MultiplyVector({t.x, t.y, t.z}).normalized() : Vector3{t.x, t.y, t.z};
+                tangents.push_back({turned.x, turned.y, turned.z, t.w});
+            }
+            if (anyColors) colors.push_back(mesh.m_Colors.empty() ? Color::white : mesh.m_Colors[i]);
+            for (std::size_t c = 0; c < kUVChannels; ++c)
+                if (anyUv[c]) uvs[c].push_back(mesh.m_UV[c].empty() ? Vector2{} : mesh.m_UV[c][i]);
+        }
+        std::vector<int>& target = subMeshes[mergeSubMeshes ? 0 : s];
+        for (int index : source.indices) target.push_back(base + index);
+    }
+    m_Vertices = std::move(vertices);
+    m_Normals = std::move(normals);
+    m_Tangents = std::move(tangents);
+    m_UV = std::move(uvs);
+    m_Colors = std::move(colors);
+    m_SubMeshes = std::move(subMeshes);
+    if (m_SubMeshes.empty()) m_SubMeshes.resize(1);
+    RecalculateBounds();
     Touch();
 }
 

@@ -16,12 +16,23 @@
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/RenderEnums.h"
 
 namespace Engine {
+
+class Mesh;
+
+/// One source of Mesh::CombineMeshes: a mesh (one of its sub-meshes, or all
+/// of them) and the matrix that places it.
+struct CombineInstance {
+    std::shared_ptr<const Mesh> mesh;
+    int subMeshIndex = 0;
+    Matrix4x4 transform{};
+};
 
 class Mesh : public Object {
 public:
@@ -88,6 +99,15 @@ public:
     void CopyUv(std::span<const Vector2> uv);
     void CopyColors(std::span<const Color> colors);
     void CopyTriangles(std::span<const int> triangles);
+
+    /// Replaces this mesh with the sources laid side by side: their vertices
+    /// placed by their matrices (normals turned, tangents too) when
+    /// `useMatrices`, their indices shifted onto the new vertex list. Merged,
+    /// every source's indices go into one sub-mesh; otherwise each source
+    /// gives one sub-mesh. A channel that only some sources have is filled
+    /// with zeros (colours with white) for the others. Missing meshes and
+    /// bad sub-mesh indices are skipped with an error.
+    void CombineMeshes(std::span<const CombineInstance> combine, bool mergeSubMeshes = true, bool useMatrices = true);
 
     /// Drops every vertex and index (keepVertexLayout only keeps the wish).
     void Clear(bool keepVertexLayout = true);

@@ -3,11 +3,27 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/tracks/navigation/AutoPilotZone.h"
 
 namespace Tamsel::Gameplay::Tracks::Navigation {
 
 const std::string& PointOfInterest::Name() const { return gameObject()->name(); }
+
+void PointOfInterest::DescribeFields(Engine::FieldTable<PointOfInterest>& f) {
+    f.Field("CameraTarget", &PointOfInterest::CameraTarget);
+    f.Field("AutoPilotZone", &PointOfInterest::AutoPilotZone);
+    f.Field("Path", &PointOfInterest::Path);
+    f.Field("PointOfInterestType", &PointOfInterest::Type);
+}
+
+void NavigationManager::DescribeFields(Engine::FieldTable<NavigationManager>& f) {
+    f.Field("AutoFillPointOfInterestList", &NavigationManager::AutoFillPointOfInterestList);
+    f.Field("PointOfInterest", &NavigationManager::PointsOfInterest);
+    f.Field("SearchVelocity", &NavigationManager::SearchVelocity);
+    f.Field("IsOneFrameMode", &NavigationManager::m_IsOneFrameMode);
+}
 
 void NavigationManager::Awake() { s_Instance = this; }
 

@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "framework/tracks/navigation/PointOfInterest.h"
 #include "framework/tracks/navigation/Probes.h"
@@ -42,6 +43,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    static void DescribeFields(Engine::FieldTable<NavigationManager>& f);
     void OnDestroy() override;
 
     /// Route search to the named point. Returns false when the search cannot

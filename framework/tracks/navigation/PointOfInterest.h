@@ -6,8 +6,14 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/types/TypeSafeEnum.h"
+#include "framework/tracks/camera3d/Camera3DManager.h"
 #include "framework/tracks/track/TrackPath.h"
+
+namespace Tamsel::Gameplay::Tracks::Navigation::AutoPilot {
+class AutoPilotZone;
+}
 
 namespace Tamsel::Gameplay::Tracks::Navigation {
 
@@ -26,8 +32,13 @@ public:
 
     Engine::Ref<Track::TrackPath> Path;
     std::string Type = "Default";
+    /// Where a 3D camera looks from and at when it shows this point.
+    Camera3D::CameraTarget CameraTarget;
+    Engine::Ref<AutoPilot::AutoPilotZone> AutoPilotZone;
 
     const std::string& Name() const;
+
+    static void DescribeFields(Engine::FieldTable<PointOfInterest>& f);
 };
 
 }  // namespace Tamsel::Gameplay::Tracks::Navigation

@@ -5,6 +5,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "framework/tracks/track/TrackPath.h"
 
@@ -33,6 +34,8 @@ public:
     virtual void SetVertexOffset(Engine::Vector3 offset) { VertexOffset = offset; }
     virtual void SetVertexScale(Engine::Vector3 scale) { VertexScale = scale; }
     virtual void SetTrackDefinition(float trackDefinition) { TrackDefinition = trackDefinition; }
+
+    static void DescribeFields(Engine::FieldTable<BasePathRenderer>& f);
 
 protected:
     Engine::Ref<TrackPath> m_Path;

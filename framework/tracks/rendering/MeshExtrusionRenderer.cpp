@@ -5,9 +5,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/RenderAssets.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {
 
@@ -63,6 +65,13 @@ std::vector<MeshExtrusionRenderer::Edge> MeshExtrusionRenderer::EdgeMap::InOrder
     for (const auto& slot : m_Slots)
         if (slot) out.push_back(*slot);
     return out;
+}
+
+void MeshExtrusionRenderer::DescribeFields(Engine::FieldTable<MeshExtrusionRenderer>& f) {
+    f.Field("SilhouetteShape", &MeshExtrusionRenderer::SilhouetteShape);
+    f.Field("PieceName", &MeshExtrusionRenderer::m_PieceName);
+    f.Property("DistanceUvMapping", &MeshExtrusionRenderer::UsesDistanceUvMapping,
+               &MeshExtrusionRenderer::SetDistanceUvMapping);
 }
 
 void MeshExtrusionRenderer::Awake() {

@@ -61,8 +61,14 @@ public:
     void Awake() override;
     void UpdateMesh() override;
 
+    static void DescribeFields(Engine::FieldTable<MeshExtrusionRenderer>& f);
+
     ExtrusionUvMapping UvMapping() const { return m_UvMapping; }
     void SetUvMapping(ExtrusionUvMapping mapping) { m_UvMapping = mapping; }
+    bool UsesDistanceUvMapping() const { return m_UvMapping == ExtrusionUvMapping::Distance; }
+    void SetDistanceUvMapping(bool distance) {
+        m_UvMapping = distance ? ExtrusionUvMapping::Distance : ExtrusionUvMapping::Legacy;
+    }
     const std::string& PieceName() const { return m_PieceName; }
     void SetPieceName(std::string name) { m_PieceName = std::move(name); }
 

@@ -3,11 +3,27 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 
+namespace Tamsel::Gameplay::Tracks::TrackRendering {
+
+void BasePathRenderer::DescribeFields(Engine::FieldTable<BasePathRenderer>& f) {
+    f.Field("Path", &BasePathRenderer::m_Path);
+    f.Field("TrackDefinition", &BasePathRenderer::TrackDefinition);
+    f.Field("VertexOffset", &BasePathRenderer::VertexOffset);
+    f.Field("VertexScale", &BasePathRenderer::VertexScale);
+}
+
+}  // namespace Tamsel::Gameplay::Tracks::TrackRendering
+
 namespace Tamsel::Gameplay::Tracks::Track {
+
+void TrackPathRenderer::DescribeFields(Engine::FieldTable<TrackPathRenderer>& f) {
+    f.Field("BaseVLength", &TrackPathRenderer::BaseVLength);
+}
 
 void TrackPathRenderer::Awake() {
     Initialize();

@@ -38,6 +38,8 @@ public:
 
     const std::shared_ptr<Engine::Mesh>& Mesh() const { return m_Mesh; }
 
+    static void DescribeFields(Engine::FieldTable<TrackPathRenderer>& f);
+
 protected:
     void SetMesh(std::shared_ptr<Engine::Mesh> mesh) { m_Mesh = std::move(mesh); }
 

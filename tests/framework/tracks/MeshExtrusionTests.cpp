@@ -11,6 +11,7 @@
 
 #include "engine/render/Mesh.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
+#include "tests/framework/tracks/MeshFileSupport.h"
 #include "tests/framework/tracks/TrackTestSupport.h"
 
 namespace {
@@ -218,36 +219,6 @@ TEST_F(MeshExtrusionTest, BorderVerticesAtBothEndsOfTheSweep) {
     for (const auto& [index, p] : end) EXPECT_NEAR(p.z, 4.0f, 1e-3f) << index;
 }
 
-/// Writes the mesh as ASCII STL and as OBJ, for the command-line checkers.
-void WriteMeshFiles(const Engine::Mesh& mesh, const std::filesystem::path& stl, const std::filesystem::path& obj) {
-    const auto& v = mesh.vertices();
-    const auto t = mesh.triangles();
-    std::ofstream s(stl);
-    s << "solid road\n";
-    for (std::size_t i = 0; i + 2 < t.size(); i += 3) {
-        const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
-        const Vector3 n = Vector3::Cross(b - a, c - a).normalized();
-        s << "facet normal " << n.x << ' ' << n.y << ' ' << n.z << "\nouter loop\n";
-        for (const Vector3& p : {a, b, c}) s << "vertex " << p.x << ' ' << p.y << ' ' << p.z << '\n';
-        s << "endloop\nendfacet\n";
-    }
-    s << "endsolid road\n";
-    std::ofstream o(obj);
-    for (const Vector3& p : v) o << "v " << p.x << ' ' << p.y << ' ' << p.z << '\n';
-    for (std::size_t i = 0; i + 2 < t.size(); i += 3)
-        o << "f " << t[i] + 1 << ' ' << t[i + 1] + 1 << ' ' << t[i + 2] + 1 << '\n';
-}
-
-std::string RunCapture(const std::string& command) {
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[512];
-        while (fgets(buffer, sizeof buffer, pipe)) out += buffer;
-        pclose(pipe);
-    }
-    return out;
-}
-
 TEST_F(MeshExtrusionTest, ExtrudedMeshIsReadByMeshTools) {
     if (std::system("command -v admesh >/dev/null 2>&1 && command -v assimp >/dev/null 2>&1") != 0)
         GTEST_SKIP() << "admesh or assimp not installed";
@@ -259,15 +230,15 @@ TEST_F(MeshExtrusionTest, ExtrudedMeshIsReadByMeshTools) {
     ASSERT_EQ(triangles, 5 * 4 * 2);
     const auto dir = std::filesystem::temp_directory_path() / ("rallux_extrusion_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
-    WriteMeshFiles(mesh, dir / "road.stl", dir / "road.obj");
+    MeshFiles::WriteMeshFiles(mesh, dir / "road.stl", dir / "road.obj");
     // admesh checks the STL exactly as written: the facet count, no facet
     // turned against its neighbours and no degenerate facet.
-    const std::string admesh = RunCapture("admesh --exact " + (dir / "road.stl").string() + " 2>&1");
+    const std::string admesh = MeshFiles::RunCapture("admesh --exact " + (dir / "road.stl").string() + " 2>&1");
     EXPECT_TRUE(std::regex_search(admesh, std::regex("Number of facets\\s*:\\s*" + std::to_string(triangles) + "\\b")))
         << admesh;
     EXPECT_TRUE(std::regex_search(admesh, std::regex("Backwards edges\\s*:\\s*0\\b"))) << admesh;
     EXPECT_TRUE(std::regex_search(admesh, std::regex("Degenerate facets\\s*:\\s*0\\b"))) << admesh;
-    const std::string info = RunCapture("assimp info " + (dir / "road.obj").string() + " 2>&1");
+    const std::string info = MeshFiles::RunCapture("assimp info " + (dir / "road.obj").string() + " 2>&1");
     EXPECT_TRUE(std::regex_search(info, std::regex("Faces:\\s*" + std::to_string(triangles) + "\\b"))) << info;
     // Every ring vertex is written twice at one position; the importer joins
     // the copies, so it reports half the mesh's vertices.

@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
 #include "framework/tracks/navigation/AutoPilotZone.h"
 #include "framework/tracks/navigation/NavigationManager.h"
+#include "framework/tracks/navigation/PlayerDetector.h"
+#include "framework/tracks/vehicle/PlayerManager.h"
 #include "tests/framework/tracks/TrackTestSupport.h"
 
 namespace {
@@ -236,6 +239,118 @@ TEST_F(AutoPilotZoneTest, DirectionCheckIgnoresACarFacingAgainstTheGate) {
     zone->OnSlowGateEnter(AutoPilotGateName::Gate2, player, {0, 0, -1});
     EXPECT_EQ(zone->EnterFromGate(), AutoPilotGateName::Gate2);
     EXPECT_TRUE(zone->SlowDownTrain);
+}
+
+}  // namespace
+
+namespace {
+
+using Tamsel::Gameplay::Tracks::Navigation::PlayerDetector;
+using Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotStop;
+using Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotZone;
+using Tamsel::Gameplay::Tracks::Vehicle::Player;
+using Tamsel::Gameplay::Tracks::Vehicle::PlayerManager;
+using Tamsel::Gameplay::Tracks::Vehicle::VehicleBase;
+
+/// Cars and trigger volumes that meet in the physics world as they move.
+class DetectorTest : public TrackTesting::TrackTest {
+protected:
+    struct Car {
+        Engine::GameObject* object;
+        VehicleBase* vehicle;
+        Player* player;
+    };
+    /// A car with a box collider; `withPlayer` puts the player on its own object.
+    static Car MakeCar(const std::string& name, Vector3 position, bool withPlayer) {
+        Engine::GameObject* go = Engine::GameObject::Create(name);
+        go->transform()->setPosition(position);
+        auto* vehicle = go->AddComponent<VehicleBase>();
+        go->AddComponent<Engine::BoxCollider>()->setSize({1, 1, 2});
+        Player* player = withPlayer ? go->AddComponent<Player>() : nullptr;
+        if (player) player->SetVehicle(vehicle);
+        return {go, vehicle, player};
+    }
+    template <typename T>
+    static T* MakeVolume(const std::string& name, Vector3 position, Vector3 forward = {0, 0, 1}) {
+        Engine::GameObject* go = Engine::GameObject::Create(name);
+        go->transform()->SetPositionAndRotation(position, Engine::Quaternion::LookRotation(forward));
+        auto* box = go->AddComponent<Engine::BoxCollider>();
+        box->setSize({4, 2, 1});
+        box->setIsTrigger(true);
+        return go->AddComponent<T>();
+    }
+};
+
+TEST_F(DetectorTest, TargetVehicleEntryReportsTheFirstPlayerAndExitReportsAnyPlayer) {
+    auto* players = Engine::GameObject::Create("Players")->AddComponent<PlayerManager>();
+    Car first = MakeCar("First", {0, 0, -10}, true);
+    Car other = MakeCar("Other", {0, 0, -10}, true);
+    players->Players = {first.player, other.player};
+    auto* detector = MakeVolume<PlayerDetector>("Detector", {0, 0, 0});
+    detector->SetTargetVehicle(first.vehicle);
+    std::vector<std::string> log;
+    detector->OnPlayerEnter = [&](Player* p) { log.push_back("enter " + p->gameObject()->name()); };
+    detector->OnPlayerExit = [&](Player* p) { log.push_back("exit " + p->gameObject()->name()); };
+    Frame();
+    other.object->transform()->setPosition({0, 0, 0});
+    Frame();
+    other.object->transform()->setPosition({0, 0, 10});
+    Frame();
+    first.object->transform()->setPosition({0, 0, 0});
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit Other", "enter First"}));
+}
+
+TEST_F(DetectorTest, ZoneSlowsACarThroughItsGateOnFixedStepsAndStopsItAtTheMatchingLine) {
+    Car car = MakeCar("Car", {0, 0, -10}, true);
+    car.player->CurrentVelocity = 0.5f * car.player->MaxForwardVelocity;
+    Engine::GameObject* zoneObject = Engine::GameObject::Create("Zone");
+    zoneObject->SetActive(false);
+    auto* zone = zoneObject->AddComponent<AutoPilotZone>();
+    zone->SlowDetector1 = MakeVolume<PlayerDetector>("Slow1", {0, 0, 0});
+    zone->SlowDetector2 = MakeVolume<PlayerDetector>("Slow2", {0, 0, 40}, {0, 0, -1});
+    zone->StopDetector1 = MakeVolume<PlayerDetector>("Stop1", {0, 0, 20});
+    zone->StopDetector2 = MakeVolume<PlayerDetector>("Stop2", {0, 0, 20}, {0, 0, -1});
+    zone->CheckDirection = true;
+    zoneObject->SetActive(true);
+    Frame();
+    EXPECT_FALSE(zone->SlowDetector1->gameObject()->activeSelf());
+    EXPECT_FALSE(zone->StopDetector1->gameObject()->activeSelf());
+    zone->ActivateSlowGate();
+    int hits = 0;
+    Player* arrived = nullptr;
+    zone->OnPlayerHitSlowGate = [&] { ++hits; };
+    zone->OnPlayerArrived = [&](Player* p) { arrived = p; };
+    car.object->transform()->setPosition({0, 0, 0});
+    Frame(0.02f);
+    EXPECT_EQ(hits, 1);
+    EXPECT_EQ(zone->EnterFromGate(), Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotGateName::Gate1);
+    EXPECT_TRUE(zone->StopDetector1->gameObject()->activeSelf());
+    EXPECT_FALSE(zone->StopDetector2->gameObject()->activeSelf());
+    EXPECT_FALSE(zone->SlowDetector2->gameObject()->activeSelf());
+    // 0.4 s of frames, in steps of 0.02 s: half way from 0.5 to 0.2.
+    Frames(4, 0.1f);
+    EXPECT_NEAR(car.player->TargetVelocityRatio(), 0.35f, 0.02f);
+    EXPECT_TRUE(car.player->IsAutoPilotOn);
+    car.object->transform()->setPosition({0, 0, 20});
+    Frame(0.02f);
+    EXPECT_EQ(arrived, car.player);
+    EXPECT_EQ(car.player->CurrentVelocity, 0.0f);
+    EXPECT_FALSE(zone->StopDetector1->gameObject()->activeSelf());
+}
+
+TEST_F(DetectorTest, StopLineHaltsTheEnteringCar) {
+    Car car = MakeCar("Car", {0, 0, -10}, true);
+    car.player->CurrentVelocity = 12.0f;
+    auto* stop = MakeVolume<AutoPilotStop>("Stop", {0, 0, 0});
+    Player* stopped = nullptr;
+    stop->OnPlayerStop = [&](Player* p) { stopped = p; };
+    Frame();
+    car.object->transform()->setPosition({0, 0, 0});
+    Frame();
+    EXPECT_EQ(stopped, car.player);
+    EXPECT_EQ(car.player->CurrentVelocity, 0.0f);
+    EXPECT_EQ(car.player->TargetVelocityRatio(), 0.0f);
 }
 
 }  // namespace

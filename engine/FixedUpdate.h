@@ -1,0 +1,42 @@
+// Fixed steps of simulated time, for code that must advance in equal steps
+// whatever the frame time: each frame runs as many steps of
+// `fixedDeltaTime` (0.02 s) as the scaled time of the frame allows, at most
+// `maximumStepsPerFrame` of them (the rest of a long hitch is dropped), with
+// the remainder carried to the next frame. The steps run first in the update
+// phase of the frame loop, before any component's Update. A callback is tied
+// to a behaviour: it runs only while that behaviour is active and enabled,
+// and is forgotten when the behaviour is destroyed.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+
+class Behaviour;
+
+class FixedUpdate {
+public:
+    using Handle = std::uint64_t;
+
+    static float fixedDeltaTime();
+    /// Values of 0 or less (and non-finite ones) are refused with an error.
+    static void setFixedDeltaTime(float seconds);
+    static int maximumStepsPerFrame();
+    /// At least 1.
+    static void setMaximumStepsPerFrame(int steps);
+
+    /// Adds a callback, called once per fixed step with the step's length.
+    /// The frame step joins the loop on the first registration.
+    static Handle Add(Behaviour* owner, std::function<void(float)> step);
+    static void Remove(Handle handle);
+    static std::size_t Count();
+
+    /// The steps a frame of `deltaTime` scaled seconds runs (the frame step
+    /// calls this with Time::deltaTime()); returns how many ran.
+    static int Advance(float deltaTime);
+    /// Time carried over to the next frame.
+    static float Accumulated();
+};
+
+}  // namespace Engine
