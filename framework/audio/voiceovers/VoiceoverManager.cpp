@@ -77,7 +77,7 @@ void VoiceoverManager::OnDestroy() {
 }
 
 Engine::AudioSource* VoiceoverManager::DefaultAudioSource() {
-    if (s_defaultAudioSource.get() == nullptr && !AudioManager::IsInstanceNull())
+    if (s_defaultAudioSource.get() == nullptr)
         if (AudioManager* audio = AudioManager::Instance()) s_defaultAudioSource = audio->NarratorAudioSource();
     return s_defaultAudioSource.get();
 }
@@ -181,7 +181,9 @@ void VoiceoverManager::Process(const std::shared_ptr<ManagedVoiceover>& voiceove
 void VoiceoverManager::StartVoiceover(const std::shared_ptr<ManagedVoiceover>& voiceover) {
     std::shared_ptr<VoiceoverResource> resource = voiceover->Resource();
     if (auto* random = dynamic_cast<Assets::RandomVoiceover*>(resource.get())) {
+        // A set with nothing left to draw (an exhausted set) has no line to play.
         const std::shared_ptr<VoiceoverResource> item = random->GetNextVoiceover();
+        if (item == nullptr) resource.reset();
         if (random->DisableMode() == Assets::DisableDurationMode::Individual && item != nullptr)
             for (const auto& disabled : _disabledVoiceovers)
                 if (disabled->Matches(item.get())) resource.reset();
