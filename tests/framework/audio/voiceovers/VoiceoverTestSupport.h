@@ -12,6 +12,7 @@
 #include "framework/audio/AudioPackageTypes.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
 #include "framework/audio/voiceovers/assets/Voiceover.h"
+#include "framework/core/CoreTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace VoiceoverTesting {
@@ -53,6 +54,7 @@ class VoiceoverTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        Tamsel::RegisterCoreTypes();
         Tamsel::Audio::RegisterAudioTypes();
         manager = VoiceoverManager::Instance();
         ASSERT_NE(manager, nullptr);
