@@ -187,8 +187,8 @@ void VOController::PlayRandomSequence(std::string_view dataKey) {
 }
 
 void VOController::PlayVOAsSFX(std::string_view resourceName) {
-    if (Audio::AudioManager::IsInstanceNull()) return;
-    Audio::AudioManager* audio = Audio::AudioManager::Instance();
+    if (::Tamsel::Audio::AudioManager::IsInstanceNull()) return;
+    ::Tamsel::Audio::AudioManager* audio = ::Tamsel::Audio::AudioManager::Instance();
     if (audio == nullptr || !audio->IsVOEnabled) return;
     const std::shared_ptr<VoiceoverResource> resource = GetVOResource(resourceName);
     if (resource == nullptr) return;
