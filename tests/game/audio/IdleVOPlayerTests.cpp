@@ -84,7 +84,9 @@ TEST_F(IdleVOPlayerTest, ALineThatDoesNotStartCountsAgainInsteadOfWaitingForever
         SCOPED_TRACE(c.name);
         Engine::Application::Reset();
         SetUp();
-        if (c.sameKeyJustPlayed) ASSERT_TRUE(VOController::PlayVoiceOver(c.key));
+        if (c.sameKeyJustPlayed) {
+            ASSERT_TRUE(VOController::PlayVoiceOver(c.key));
+        }
         const std::size_t before = Played().size();
         IdleVOPlayer player;
         player.Initialize(c.key, 15.0f, false);
