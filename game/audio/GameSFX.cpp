@@ -70,7 +70,9 @@ void PlayLoop(std::string_view tag, std::string_view start, std::string_view loo
 }
 
 void StopLoop(std::string_view tag, bool fadeOut) {
-    if (Tamsel::Audio::AudioManager* audio = GameSFXAudioManager()) audio->StopLoopingSFX(tag, fadeOut);
+    // Stopping a loop that is not there is no news: nothing is logged.
+    Tamsel::Audio::AudioManager* audio = GameSFXAudioManager();
+    if (audio != nullptr && audio->LoopingSFXs.contains(tag)) audio->StopLoopingSFX(tag, fadeOut);
 }
 
 bool HasLoop(std::string_view tag) {
