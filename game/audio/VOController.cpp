@@ -24,6 +24,8 @@ using Tamsel::Audio::Voiceovers::VoiceoverManager;
 using Tamsel::Audio::Voiceovers::Assets::RandomVoiceover;
 using Tamsel::Audio::Voiceovers::Assets::VoiceoverSequence;
 
+constexpr std::size_t kVOControllerPlayedRecordSize = 256;
+
 struct VOControllerState {
     VOController::TimerMap timers;                                     // the repeat guards running
     std::vector<std::shared_ptr<Tamsel::Utilities::Timer>> timerList;  // the same, in creation order
@@ -139,6 +141,8 @@ bool VOController::PlayVoiceOver(const std::shared_ptr<VoiceoverResource>& voRes
     if (manager == nullptr) return false;
     VOControllerState& s = VOControllerStatics();
     s.currentName = assetName;
+    // The record keeps the latest lines only, so a long run does not grow it without end.
+    if (s.played.size() >= kVOControllerPlayedRecordSize) s.played.erase(s.played.begin());
     s.played.push_back({assetName, timerDelay, timerName});
     VoiceoverCallback end = [onEnd = std::move(onEnd), forceVOSequenceOnEndAction](VoiceoverResource* ended) {
         // A sequence stopped or interrupted before its last item reports no end.

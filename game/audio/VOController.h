@@ -85,7 +85,7 @@ public:
     static const TimerMap& VOTimers();
     static bool StopAllVoiceOversTriggered();
     static void SetStopAllVoiceOversTriggered(bool value);
-    /// Every line handed to the manager by the guarded plays, oldest first.
+    /// The lines handed to the manager by the guarded plays, oldest first (the latest 256).
     static const std::vector<PlayedVoiceOver>& PlayedVoiceOvers();
 
     // ---- stopping -------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/Application.h"
+#include "engine/Memory.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSettings.h"
@@ -397,7 +398,7 @@ void VoiceoverManager::UnloadAllVoiceovers(bool unloadUnusedAssets) {
         }
     }
     _cachedVoiceovers.clear();
-    if (unloadUnusedAssets) Engine::AudioClip::UnloadAll();
+    if (unloadUnusedAssets) Engine::Memory::UnloadUnusedAssets();
 }
 
 // ---- pause, resume, focus -------------------------------------------------------------------

@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/voiceovers/assets/RandomVoiceover.h"
 #include "framework/audio/voiceovers/assets/VoiceoverSequence.h"
+#include "framework/audio/voiceovers/initialization/VoiceoversInitializer.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/initialization/FrameworkSettings.h"
 #include "tests/framework/audio/voiceovers/VoiceoverTestSupport.h"
 
 namespace {
@@ -262,6 +265,31 @@ TEST_F(VoiceoverManagerTest, AddCallbackForALineThatIsNotThereEndsAtOnce) {
                          }));
     EXPECT_EQ(ends, 1);
     EXPECT_THROW(manager->ClearCallbacks(nullptr), Tamsel::ArgumentNullException);
+}
+
+}  // namespace
+
+namespace {
+
+class VoiceoversInitializerTest : public VoiceoverTesting::VoiceoverTest {};
+
+TEST_F(VoiceoversInitializerTest, TheModuleSwitchesTheManagersSoundFromItsSettings) {
+    using Tamsel::Audio::Voiceovers::Initialization::VoiceoversInitializer;
+    using Tamsel::Audio::Voiceovers::Initialization::VoiceoversSettings;
+    std::shared_ptr<VoiceoversSettings> settings;
+    {
+        Engine::ScopedLogCapture otherPackages;  // settings of packages this test does not link are skipped
+        settings = Tamsel::Initialization::FrameworkSettings::Instance()->Get<VoiceoversSettings>();
+    }
+    ASSERT_NE(settings, nullptr) << "the shipped framework settings list the voice-over settings";
+    EXPECT_EQ(settings->GetAssetPackSettings().BaseFileName, "voiceovers");
+    EXPECT_EQ(settings->GetAssetPackSettings().FileExtension, "engine3d");
+    settings->SetIsAudioEnabled(false);
+    auto initializer = Engine::DataAsset::CreateInstance<VoiceoversInitializer>();
+    initializer->Initialize();
+    EXPECT_TRUE(initializer->IsInitialized());
+    EXPECT_FALSE(manager->IsEnabled());
+    settings->SetIsAudioEnabled(true);
 }
 
 }  // namespace
