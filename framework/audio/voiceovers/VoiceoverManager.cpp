@@ -13,7 +13,9 @@
 #include "framework/audio/voiceovers/assets/RandomVoiceover.h"
 #include "framework/audio/voiceovers/assets/VoiceoverResourceCollection.h"
 #include "framework/audio/voiceovers/assets/VoiceoverSequence.h"
+#include "framework/audio/voiceovers/initialization/VoiceoversSettings.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/initialization/FrameworkSettings.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Audio::Voiceovers {
@@ -67,6 +69,11 @@ void VoiceoverManager::Initialize() {
             {this, [this](Engine::Scene, Engine::LoadSceneMode) { OnSceneLoaded(); }});
     }
     DefaultAudioSource();
+    // The package's settings switch the sound, also when the manager is made on
+    // first use rather than by the package's start-up module.
+    if (const auto framework = Tamsel::Initialization::FrameworkSettings::Instance())
+        if (const auto settings = framework->Get<Initialization::VoiceoversSettings>())
+            m_IsEnabled = settings->IsAudioEnabled();
 }
 
 void VoiceoverManager::OnDestroy() {

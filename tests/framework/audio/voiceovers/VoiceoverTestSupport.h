@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/Debug.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/DataAsset.h"
 #include "framework/audio/AudioPackageTypes.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
 #include "framework/audio/voiceovers/assets/Voiceover.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/core/initialization/FrameworkSettings.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace VoiceoverTesting {
@@ -56,6 +58,12 @@ protected:
         EngineTest::SetUp();
         Tamsel::RegisterCoreTypes();
         Tamsel::Audio::RegisterAudioTypes();
+        {
+            // The framework settings name settings of packages these tests do not
+            // link; those entries are skipped, with their errors kept out of the output.
+            Engine::ScopedLogCapture otherPackages;
+            Tamsel::Initialization::FrameworkSettings::Instance();
+        }
         manager = VoiceoverManager::Instance();
         ASSERT_NE(manager, nullptr);
     }
