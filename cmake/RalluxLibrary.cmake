@@ -1,9 +1,19 @@
 # Helpers that keep every library and test executable built the same way.
 # Sources are gathered from the folder, so adding a file needs no edit here.
 
-# rallux_library(NAME DIR [DEPS ...]): a static library from every .cpp under DIR.
+# rallux_library(NAME DIR [DEPS ...]): a static library from every .cpp under DIR,
+# except those under a folder of DIR that is a library of its own (declared
+# before DIR's).
 function(rallux_library name dir)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  get_property(declared GLOBAL PROPERTY RALLUX_LIBRARY_DIRS)
+  foreach(other IN LISTS declared)
+    string(FIND "${other}" "${dir}/" at)
+    if(at EQUAL 0)
+      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${other}/")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY RALLUX_LIBRARY_DIRS "${dir}")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")

@@ -79,13 +79,14 @@ private:
 
 // ---------------------------------------------------------------------------
 
-#define RACING_BUILDER_MODE_AUDIO_EVENTS(X)                                                                          \
-    X(PIECE_GRAB)                                                                                                    \
-    X(PIECE_IN_PLACE) X(CAR_TO_TRACK) X(CAR_TO_LAUNCH) X(PIECE_DELETE) X(TAB_SWITCH) X(HOLO_GUIDE_READY)             \
-        X(HOLO_GUIDE_SHOW) X(HOLO_JET) X(HOLO_GUIDE_PIECE_IN_PLACE) X(DRAW_TERRAIN) X(START_LOOP_NAME_WHEEL_SPIN)    \
-            X(NAME_WHEEL_SLOW_DOWN) X(MANUAL_NAME_REEL) X(WHEEL_SPIN_NAME_LOCK) X(ZEPPLIN_FLY_IN) X(ZEPPLIN_FLY_OUT) \
-                X(WHEEL_NAME_SPARKLES) X(JETS_FLY_BY) X(ONE_PLAYER_VS_TWO_PLAYER_BUTTON_SMASH) X(TRACK_COMPLETED)    \
-                    X(START_LOOP_TERRAIN_SPROUT) X(STOP_LOOP_TERRAIN_SPROUT) X(CAR_ON) X(RED_WHEEL_INTRO)            \
+#define RACING_BUILDER_MODE_AUDIO_EVENTS(X)                                                                           \
+    X(PIECE_GRAB)                                                                                                     \
+    X(PIECE_IN_PLACE)                                                                                                 \
+    X(CAR_TO_TRACK) X(CAR_TO_LAUNCH) X(PIECE_DELETE) X(TAB_SWITCH) X(HOLO_GUIDE_READY) X(HOLO_GUIDE_SHOW) X(HOLO_JET) \
+        X(HOLO_GUIDE_PIECE_IN_PLACE) X(DRAW_TERRAIN) X(START_LOOP_NAME_WHEEL_SPIN) X(NAME_WHEEL_SLOW_DOWN)            \
+            X(MANUAL_NAME_REEL) X(WHEEL_SPIN_NAME_LOCK) X(ZEPPLIN_FLY_IN) X(ZEPPLIN_FLY_OUT) X(WHEEL_NAME_SPARKLES)   \
+                X(JETS_FLY_BY) X(ONE_PLAYER_VS_TWO_PLAYER_BUTTON_SMASH) X(TRACK_COMPLETED)                            \
+                    X(START_LOOP_TERRAIN_SPROUT) X(STOP_LOOP_TERRAIN_SPROUT) X(CAR_ON) X(RED_WHEEL_INTRO)             \
                         X(CAR_EXPLOSION) X(NEW_TAB) X(SELECT_1PVS2P) X(VOLCANO_ERUPT)
 
 struct BuilderModeAudioPayload {
@@ -147,11 +148,12 @@ public:
     using eEventType = CarShowroomAudio::eEventType;
 };
 
-#define RACING_CHALLENGE_SELECTION_AUDIO_EVENTS(X)                                                                    \
-    X(CHALLENGE_BUTTON_TAP)                                                                                           \
-    X(CHALLENGE_COMPLETED_ON_CARD) X(CHALLENGE_DAILY_CARD_MOVE_DOWN) X(CHALLENGE_APPEARING) X(CHALLENGE_SLAM_ON_CARD) \
-        X(BANNERS_DROP_DOWN) X(LOGO_FLY_BY) X(TOYBOX_DROP_DOWN) X(TOYBOX_OPEN) X(TOYBOX_BOX_OUT) X(TOYBOX_BOX_IDLE)   \
-            X(TOYBOX_TABS_IN) X(TOYBOX_TABS_OUT)
+#define RACING_CHALLENGE_SELECTION_AUDIO_EVENTS(X)                                                               \
+    X(CHALLENGE_BUTTON_TAP)                                                                                      \
+    X(CHALLENGE_COMPLETED_ON_CARD)                                                                               \
+    X(CHALLENGE_DAILY_CARD_MOVE_DOWN) X(CHALLENGE_APPEARING) X(CHALLENGE_SLAM_ON_CARD) X(BANNERS_DROP_DOWN)      \
+        X(LOGO_FLY_BY) X(TOYBOX_DROP_DOWN) X(TOYBOX_OPEN) X(TOYBOX_BOX_OUT) X(TOYBOX_BOX_IDLE) X(TOYBOX_TABS_IN) \
+            X(TOYBOX_TABS_OUT)
 namespace ChallengeSelectionAudio {
 ENGINE_ENUM(eEventType, int, RACING_CHALLENGE_SELECTION_AUDIO_EVENTS)
 }
@@ -172,9 +174,10 @@ public:
     using eEventType = RacePayoffAudio::eEventType;
 };
 
-#define RACING_TRACK_SELECTION_AUDIO_EVENTS(X)                                                                         \
-    X(TRACK_INFO_PANEL)                                                                                                \
-    X(SELECT_1PVS2P) X(DELETE_BOMB_HOLD) X(STOP_DELETE_BOMB_HOLD) X(DELETE_BOMB_EXPLOSION) X(CARD_TRANSITION_SELECTED) \
+#define RACING_TRACK_SELECTION_AUDIO_EVENTS(X)                                                        \
+    X(TRACK_INFO_PANEL)                                                                               \
+    X(SELECT_1PVS2P)                                                                                  \
+    X(DELETE_BOMB_HOLD) X(STOP_DELETE_BOMB_HOLD) X(DELETE_BOMB_EXPLOSION) X(CARD_TRANSITION_SELECTED) \
         X(CARD_TRANSITION_BURN) X(CARD_TRANSITION_IN_PLACE)
 namespace TrackSelectionAudio {
 ENGINE_ENUM(eEventType, int, RACING_TRACK_SELECTION_AUDIO_EVENTS)
@@ -188,10 +191,11 @@ public:
 
 // ---------------------------------------------------------------------------
 
-#define RACING_MAIN_MENU_AUDIO_EVENTS(X)                                                                           \
-    X(BANNER_IN)                                                                                                   \
-    X(BANNER_OUT) X(FIREWORKS) X(CAR_DRIVES_OFF) X(LENS_FLARE) X(PLATFORM_LIFT_DOWN) X(PLATFORM_LIFT_UP) X(FLARES) \
-        X(METER_RESET) X(NEW_WHEELS)
+#define RACING_MAIN_MENU_AUDIO_EVENTS(X)                                                                            \
+    X(BANNER_IN)                                                                                                    \
+    X(BANNER_OUT)                                                                                                   \
+    X(FIREWORKS) X(CAR_DRIVES_OFF) X(LENS_FLARE) X(PLATFORM_LIFT_DOWN) X(PLATFORM_LIFT_UP) X(FLARES) X(METER_RESET) \
+        X(NEW_WHEELS)
 
 struct MainMenuAudioPayload {
     int m_EventType = 0;
@@ -219,19 +223,20 @@ struct sAudioAssetLink {
 
 #define RACING_RACING_AUDIO_EVENTS(X)                                                                                  \
     X(LAUNCH_PULL)                                                                                                     \
-    X(LAUNCH_TAP) X(LAUNCH_GO) X(CAR_BOOST) X(CAR_BOOST_READY) X(CAR_ZIPPER_BOOST) X(JUMP_RAMP) X(RED_WHEEL_COLLECTED) \
-        X(EOR_PORTAL) X(ENGINE_IDLE) X(START_ENGINE) X(VEHICLE_UPDATE) X(BOOST_TRIGGERED) X(POLICE_LIGHT)              \
-            X(RACE_POSITION_IN) X(RACE_POSITION_OUT) X(COUNTDOWN_321) X(COUNTDOWN_GO) X(CAR_LANDING) X(CAR_FLIP)       \
-                X(CAR_CRUSHED) X(CAR_EXPLOSION) X(CAR_RESPAWN) X(CAR_RESET_FROM_CRUSH) X(CAR_TILE_BOUNCE)              \
-                    X(CAR_TRAMPOLINE_BOUNCE) X(RACE_TIME_IN) X(RACE_TIME_OUT) X(LAP_COUNTER) X(TELEPORT)               \
-                        X(LOGO_FLY_BY) X(SIDE_IMPACT) X(START_LOOP_SIDE_GRIND) X(STOP_LOOP_SIDE_GRIND) X(SKID_TURN)    \
-                            X(PRISON_CELL_CRASH) X(FIRE_HOSE_HIT) X(BLUE_ROAR) X(RED_ROAR) X(PTERO_ROAR) X(DINO_MUD)   \
-                                X(COLLECT_PICK_UP) X(COLLECT_PICK_UP_UI) X(OIL_SPILL_START) X(OIL_SPILL_STOP)          \
-                                    X(OIL_SKID_SPIN_OUT) X(QUAKE_SEND) X(QUAKE_HIT) X(SHIELD_ON) X(SHIELD_OFF)         \
-                                        X(SHIELD_HIT) X(ROCKET_BOOST) X(NITRO_BOOST) X(FLIP_ON_TRACK) X(LAUNCH_PAD)    \
-                                            X(SPEED_BUMP) X(SKID_360) X(MAGNET_ON) X(MAGNET_OFF) X(COLLECT_COIN)       \
-                                                X(SWITCH_LANES) X(SHOW_HIGH_SCORE) X(ENTER_WATER) X(EXIT_WATER)        \
-                                                    X(LASER_HIT) X(CROCO_WATER) X(NONE)
+    X(LAUNCH_TAP)                                                                                                      \
+    X(LAUNCH_GO) X(CAR_BOOST) X(CAR_BOOST_READY) X(CAR_ZIPPER_BOOST) X(JUMP_RAMP) X(RED_WHEEL_COLLECTED) X(EOR_PORTAL) \
+        X(ENGINE_IDLE) X(START_ENGINE) X(VEHICLE_UPDATE) X(BOOST_TRIGGERED) X(POLICE_LIGHT) X(RACE_POSITION_IN)        \
+            X(RACE_POSITION_OUT) X(COUNTDOWN_321) X(COUNTDOWN_GO) X(CAR_LANDING) X(CAR_FLIP) X(CAR_CRUSHED)            \
+                X(CAR_EXPLOSION) X(CAR_RESPAWN) X(CAR_RESET_FROM_CRUSH) X(CAR_TILE_BOUNCE) X(CAR_TRAMPOLINE_BOUNCE)    \
+                    X(RACE_TIME_IN) X(RACE_TIME_OUT) X(LAP_COUNTER) X(TELEPORT) X(LOGO_FLY_BY) X(SIDE_IMPACT)          \
+                        X(START_LOOP_SIDE_GRIND) X(STOP_LOOP_SIDE_GRIND) X(SKID_TURN) X(PRISON_CELL_CRASH)             \
+                            X(FIRE_HOSE_HIT) X(BLUE_ROAR) X(RED_ROAR) X(PTERO_ROAR) X(DINO_MUD) X(COLLECT_PICK_UP)     \
+                                X(COLLECT_PICK_UP_UI) X(OIL_SPILL_START) X(OIL_SPILL_STOP) X(OIL_SKID_SPIN_OUT)        \
+                                    X(QUAKE_SEND) X(QUAKE_HIT) X(SHIELD_ON) X(SHIELD_OFF) X(SHIELD_HIT)                \
+                                        X(ROCKET_BOOST) X(NITRO_BOOST) X(FLIP_ON_TRACK) X(LAUNCH_PAD) X(SPEED_BUMP)    \
+                                            X(SKID_360) X(MAGNET_ON) X(MAGNET_OFF) X(COLLECT_COIN) X(SWITCH_LANES)     \
+                                                X(SHOW_HIGH_SCORE) X(ENTER_WATER) X(EXIT_WATER) X(LASER_HIT)           \
+                                                    X(CROCO_WATER) X(NONE)
 
 /// The sounds an event names by asset link: a one-shot, or a loop with its
 /// start and end.
@@ -294,27 +299,29 @@ public:
 
 #define RACING_STADIUM_AUDIO_EVENTS(X)                                                                                 \
     X(NONE)                                                                                                            \
-    X(BANK_DOOR_OPEN) X(START_LOOP_SHARK_WAVES) X(STOP_LOOP_SHARK_WAVES) X(SHARK_BITE) X(GORILLA_LIFT_UP) X(           \
-        GORILLA_SMASH) X(BOOST_TRACK) X(START_LOOP_BANK_MONEY) X(STOP_LOOP_BANK_MONEY) X(START_LOOP_AQUARIUM)          \
-        X(STOP_LOOP_AQUARIUM) X(START_LOOP_FUEL) X(STOP_LOOP_FUEL) X(START_LOOP_TURBO_TUNNEL) X(                       \
-            STOP_LOOP_TURBO_TUNNEL) X(START_LOOP_TRUCK_WRECK) X(STOP_LOOP_TRUCK_WRECK) X(POLICE_DOOR_IN)               \
-            X(POLICE_DOOR_OUT) X(WATERFALL_CROSS) X(BLADE_HIT) X(PICKUP_BOOST) X(PICKUP_LIGHTWEIGHT) X(PICKUP_STURDY)  \
-                X(PICKUP_SPEED) X(PICKUP_TRACTION) X(PICKUP_TRICKSTER) X(FIRE_HOSE_LOOP) X(OCTOPUS_RESURFACE) X(       \
-                    OCTOPUS_SLAM) X(PRISON_CELL_SLIDE) X(VOLCANO_ERUPT) X(ACCEL_AI_ENGINE) X(TRICERATOP_STOMP_L)       \
-                    X(TRICERATOP_STOMP_R) X(START_WATER_CURRENT_LOOP) X(STOP_WATER_CURRENT_LOOP) X(                    \
-                        START_WAVY_WATER_LOOP) X(STOP_WAVY_WATER_LOOP) X(START_WAVY_WOOD_LOOP) X(STOP_WAVY_WOOD_LOOP)  \
-                        X(SHARK_POP_UP) X(SHARK_POP_DOWN) X(WAVY_JUMP_START) X(SUBMERGE_WATER) X(EMERGE_WATER)         \
-                            X(START_AVALANCHE_MOUNTAIN_LOOP) X(STOP_AVALANCHE_MOUNTAIN_LOOP) X(STALACTITE_FALL)        \
-                                X(SNOWBALL_IMPACT) X(YETI_SLAM) X(YETI_JUMP) X(START_PLASMA_DOME_LOOP)                 \
-                                    X(STOP_PLASMA_DOME_LOOP) X(PLASMA_CORE_ENTER) X(RACE_JUMP_START) X(SIGN_CRASH)     \
-                                        X(START_ILLUSION_TUNNEL_LOOP) X(STOP_ILLUSION_TUNNEL_LOOP)                     \
-                                            X(START_DANGER_LASER_LOOP) X(STOP_DANGER_LASER_LOOP) X(BARRIER_CRASH)      \
-                                                X(START_DANGER_LASER_FIRST_LOOP) X(STOP_DANGER_LASER_FIRST_LOOP)       \
-                                                    X(START_DANGER_LASER_SECOND_LOOP) X(STOP_DANGER_LASER_SECOND_LOOP) \
-                                                        X(START_CROCOSLAMMER_LOOP) X(STOP_CROCOSLAMMER_LOOP)           \
-                                                            X(TTT_WINDOWBREAK) X(TTT_DOORBREAK) X(TTT_ALARM)           \
-                                                                X(START_TTT_FIRE_LOOP) X(STOP_TTT_FIRE_LOOP)           \
-                                                                    X(WHEEL_OF_HAZARD_TIRE_HIT)
+    X(BANK_DOOR_OPEN)                                                                                                  \
+    X(START_LOOP_SHARK_WAVES) X(STOP_LOOP_SHARK_WAVES) X(SHARK_BITE) X(GORILLA_LIFT_UP) X(GORILLA_SMASH) X(            \
+        BOOST_TRACK) X(START_LOOP_BANK_MONEY) X(STOP_LOOP_BANK_MONEY) X(START_LOOP_AQUARIUM) X(STOP_LOOP_AQUARIUM)     \
+        X(START_LOOP_FUEL) X(STOP_LOOP_FUEL) X(START_LOOP_TURBO_TUNNEL) X(STOP_LOOP_TURBO_TUNNEL)                      \
+            X(START_LOOP_TRUCK_WRECK) X(STOP_LOOP_TRUCK_WRECK) X(POLICE_DOOR_IN) X(POLICE_DOOR_OUT) X(WATERFALL_CROSS) \
+                X(BLADE_HIT) X(PICKUP_BOOST) X(PICKUP_LIGHTWEIGHT) X(PICKUP_STURDY) X(PICKUP_SPEED) X(PICKUP_TRACTION) \
+                    X(PICKUP_TRICKSTER) X(FIRE_HOSE_LOOP) X(OCTOPUS_RESURFACE) X(OCTOPUS_SLAM) X(PRISON_CELL_SLIDE)    \
+                        X(VOLCANO_ERUPT) X(ACCEL_AI_ENGINE) X(TRICERATOP_STOMP_L) X(TRICERATOP_STOMP_R)                \
+                            X(START_WATER_CURRENT_LOOP) X(STOP_WATER_CURRENT_LOOP) X(START_WAVY_WATER_LOOP) X(         \
+                                STOP_WAVY_WATER_LOOP) X(START_WAVY_WOOD_LOOP) X(STOP_WAVY_WOOD_LOOP) X(SHARK_POP_UP)   \
+                                X(SHARK_POP_DOWN) X(WAVY_JUMP_START) X(SUBMERGE_WATER) X(EMERGE_WATER) X(              \
+                                    START_AVALANCHE_MOUNTAIN_LOOP) X(STOP_AVALANCHE_MOUNTAIN_LOOP) X(STALACTITE_FALL)  \
+                                    X(SNOWBALL_IMPACT) X(YETI_SLAM) X(YETI_JUMP) X(START_PLASMA_DOME_LOOP)             \
+                                        X(STOP_PLASMA_DOME_LOOP) X(PLASMA_CORE_ENTER) X(RACE_JUMP_START) X(SIGN_CRASH) \
+                                            X(START_ILLUSION_TUNNEL_LOOP) X(STOP_ILLUSION_TUNNEL_LOOP)                 \
+                                                X(START_DANGER_LASER_LOOP) X(STOP_DANGER_LASER_LOOP) X(BARRIER_CRASH)  \
+                                                    X(START_DANGER_LASER_FIRST_LOOP) X(STOP_DANGER_LASER_FIRST_LOOP)   \
+                                                        X(START_DANGER_LASER_SECOND_LOOP)                              \
+                                                            X(STOP_DANGER_LASER_SECOND_LOOP)                           \
+                                                                X(START_CROCOSLAMMER_LOOP) X(STOP_CROCOSLAMMER_LOOP)   \
+                                                                    X(TTT_WINDOWBREAK) X(TTT_DOORBREAK) X(TTT_ALARM)   \
+                                                                        X(START_TTT_FIRE_LOOP) X(STOP_TTT_FIRE_LOOP)   \
+                                                                            X(WHEEL_OF_HAZARD_TIRE_HIT)
 
 struct StadiumAudioPayload {
     int m_EventType = 0;

@@ -6,6 +6,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleForceLateralVelocity.h"
@@ -74,6 +75,18 @@ bool VehicleParticleSystemHandler::IsPlaying(eVFXType type) const {
 }
 
 VehicleComponent::VehicleComponent() = default;
+
+bool IsPhysicsSimulation(std::string_view stateID) {
+    return stateID == "PHYSICS_SIMULATION" || stateID == "AIR_BOOST" || stateID == "KNOCK_OUT";
+}
+
+GameEnums::eVehicleID VehicleComponent::VehicleID() const {
+    return m_VehicleDefinition ? m_VehicleDefinition->VehicleID() : GameEnums::eVehicleID::NONE;
+}
+
+GameEnums::eVehicleSFXCollection VehicleComponent::VehicleSFXCollection() const {
+    return m_VehicleDefinition ? m_VehicleDefinition->VehicleSFXCollection() : GameEnums::eVehicleSFXCollection::NONE;
+}
 
 TRVehicleBase* VehicleComponent::VehicleBase() const { return static_cast<TRVehicleBase*>(m_VehicleBase.get()); }
 

@@ -10,6 +10,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -26,17 +28,25 @@
 namespace Tamsel::Racing {
 
 class CollisionCapsuleCaster;
+class VehicleDefinition;
 class CollisionManager;
 class TRVehicleBase;
 class VehicleComponent;
 
-/// The car's state ids the track effects ask for.
+/// The car's state ids, in their declaration order; a state switch names one by its text.
 #define RACING_VEHICLE_STATE_ID(X) \
-    X(NORMAL_RACING, 0)            \
-    X(AUTOPILOT, 1)                \
-    X(TRACK_SPECIFIC_AUTOPILOT, 2) \
-    X(SPEED_BOOST, 3) X(SPIN_OUT, 4) X(ZIPPER_BOOST, 5) X(CRUSHED, 6) X(STOP, 7) X(STOP_WITH_TIMER, 8) X(KNOCK_OUT, 9)
+    X(AUTOPILOT, 0) X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) \
+    X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) \
+    X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
+    X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) \
+    X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) \
+    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) \
+    X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) \
+    X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
+
+/// True for the states in which the car flies off the track under physics.
+bool IsPhysicsSimulation(std::string_view stateID);
 
 /// The car's state machine: the states asked for, in order.
 class VehicleContext {
@@ -154,6 +164,15 @@ public:
     }
     bool IsHuman() const { return m_IsHuman; }
     GameEnums::ePlayerID PlayerID() const { return m_PlayerID; }
+    /// The definition's vehicle id (NONE without a definition).
+    GameEnums::eVehicleID VehicleID() const;
+    /// The definition's engine sound set (NONE without a definition).
+    GameEnums::eVehicleSFXCollection VehicleSFXCollection() const;
+    bool IsAttachedToTrack() const { return m_IsAttachedToTrack; }
+    float CurrentVelocity() const { return m_CurrentVelocity; }
+    float GetMaxVelocity() const { return m_MaxVelocity; }
+    float GetRawMaxVelocity() const { return m_RawMaxVelocity; }
+    const std::string& PreviousStateID() const { return m_PreviousStateID; }
 
     TRVehicleBase* VehicleBase() const;
     void SetVehicleBase(TRVehicleBase* follower);
@@ -174,6 +193,16 @@ public:
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
 
+    // The motion values are set by whoever drives the car (the tests, for now).
+    std::shared_ptr<VehicleDefinition> m_VehicleDefinition;  // the car
+    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
+    bool m_IsHuman = false;            // a person drives it
+    float m_CurrentVelocity = 0.0f;    // units a second along the track
+    float m_RawMaxVelocity = 0.0f;     // without stat modifiers
+    float m_MaxVelocity = 0.0f;        // with the active stat modifiers
+    bool m_IsAttachedToTrack = false;  // follows a track path now
+    std::string m_PreviousStateID;     // the state before the current one
+
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;
     VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController{m_VehicleContext};
@@ -183,8 +212,6 @@ public:
 
 private:
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
-    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
-    bool m_IsHuman = false;
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
 

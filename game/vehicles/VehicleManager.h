@@ -1,13 +1,19 @@
 // The scene service that owns the scene's cars.
 // Stand-in: spawning and driving the cars.
-// It is only what the stage relies on so far: a service every playable scene
-// sets up and tears down (the puzzle scene's own kind answers under
-// VehicleManager).
+// It holds what the stage and the sound players rely on so far: a service
+// every playable scene sets up and tears down (the puzzle scene's own kind
+// answers under VehicleManager), and the register of the scene's cars, the
+// human players' first.
 #pragma once
 
+#include <vector>
+
+#include "engine/Object.h"
 #include "game/framework/services/IRacingService.h"
 
 namespace Tamsel::Racing {
+
+class VehicleComponent;
 
 class VehicleManager : public IRacingService {
 public:
@@ -18,7 +24,20 @@ public:
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::VehicleManager; }
     void Initialize() override {}
-    void CleanUp() override {}
+    void CleanUp() override;
+
+    /// Registers a car as a human player's or a computer opponent's.
+    void RegisterVehicle(VehicleComponent* vehicle, bool isPlayerVehicle);
+    int NumberOfPlayerVehicles() const { return static_cast<int>(m_PlayerVehicles.size()); }
+    /// The human car at an index; out of range logs a warning and gives null.
+    VehicleComponent* GetPlayerVehicle(int playerIndex) const;
+    int NumberOfNonPlayerVehicles() const { return static_cast<int>(m_NonPlayerVehicles.size()); }
+    /// The computer car at an index; out of range logs a warning and gives null.
+    VehicleComponent* GetNonPlayerVehicle(int index) const;
+
+private:
+    std::vector<Engine::Ref<VehicleComponent>> m_PlayerVehicles;
+    std::vector<Engine::Ref<VehicleComponent>> m_NonPlayerVehicles;
 };
 
 /// The puzzle scene's car manager.

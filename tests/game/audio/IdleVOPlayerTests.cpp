@@ -1,13 +1,17 @@
-// The idle voice-over countdown over the voice-over front end's stand-in:
-// one line per interval and none while it plays, restarts on the line's end
-// or interruption, a line that does not start, the delay rule, the global
-// pause, focus pauses, touches when fully away, and CleanUp.
+// The idle voice-over countdown over the voice-over front end: one line per
+// interval and none while it plays, restarts on the line's end (also of a
+// line the voice-over manager ignored), a line that does not start, the
+// delay rule, the global pause, focus pauses, touches when fully away, and
+// CleanUp.
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/input/ScriptedInputSource.h"
+#include "framework/audio/AudioPackageTypes.h"
+#include "framework/content/localization/TableLocalizationService.h"
+#include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/audio/IdleVOPlayer.h"
 #include "game/audio/VOController.h"
@@ -21,6 +25,14 @@ using Names = std::vector<std::string>;
 
 class IdleVOPlayerTest : public TouchTesting::TouchScreenTest {
 protected:
+    void SetUp() override {
+        TouchScreenTest::SetUp();
+        Tamsel::Audio::RegisterAudioTypes();
+        // The lines' clips are found under the English folder.
+        auto service = std::make_shared<Tamsel::Localization::TableLocalizationService>();
+        service->CurrentLocale = Tamsel::Localization::Locale::Parse("en");
+        Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(service);
+    }
     static Names Played() {
         Names names;
         for (const auto& line : VOController::PlayedVoiceOvers()) names.push_back(line.Name);
@@ -55,7 +67,8 @@ TEST_F(IdleVOPlayerTest, OneLinePerIntervalAndNoneWhileItPlays) {
     Advance(player, 30);
     EXPECT_EQ(Played().size(), 2u);
 
-    VOController::StopCurrentVoiceOver();  // an interruption restarts it too
+    Frame();                               // the voice-over manager starts the line
+    VOController::StopCurrentVoiceOver();  // a line cut short restarts it too
     EXPECT_TRUE(player.IdleBanterTimer().IsStarted());
     EXPECT_FLOAT_EQ(player.IdleBanterTimer().TimeLeft(), 30.0f);
 }
@@ -73,7 +86,6 @@ TEST_F(IdleVOPlayerTest, ALineThatDoesNotStartCountsAgainInsteadOfWaitingForever
         SetUp();
         if (c.sameKeyJustPlayed) {
             ASSERT_TRUE(VOController::PlayVoiceOver(c.key));
-            VOController::EndCurrentVoiceOver();
         }
         const std::size_t before = Played().size();
         IdleVOPlayer player;
@@ -151,7 +163,7 @@ TEST_F(IdleVOPlayerTest, WhenFullyAwayATouchStartsTheIntervalAgainUntilCleanUp) 
     EXPECT_TRUE(Played().empty()) << "a cleaned-up player says nothing";
 }
 
-TEST_F(IdleVOPlayerTest, TwoPlayersSayTheirOwnKeysAndALaterLineInterruptsAnEarlierOne) {
+TEST_F(IdleVOPlayerTest, TwoPlayersSayTheirOwnKeysAndALineThatArrivesWhileAnotherPlaysIsIgnored) {
     IdleVOPlayer menu;
     IdleVOPlayer stadium;
     menu.Initialize("MAINMENU_IDLE_RANDOM", 30.0f, false);
@@ -162,7 +174,9 @@ TEST_F(IdleVOPlayerTest, TwoPlayersSayTheirOwnKeysAndALaterLineInterruptsAnEarli
     EXPECT_FALSE(stadium.IdleBanterTimer().IsStarted()) << "waiting for its line";
     Advance(menu, 30);
     EXPECT_EQ(Played(), (Names{"TRACKBUILDERZONE_IDLE_RANDOM", "MAINMENU_IDLE_RANDOM"}));
-    EXPECT_TRUE(stadium.IdleBanterTimer().IsStarted()) << "its line was cut short, so it counts again";
+    Frame();
+    EXPECT_FALSE(stadium.IdleBanterTimer().IsStarted()) << "the first line plays";
+    EXPECT_TRUE(menu.IdleBanterTimer().IsStarted()) << "the second, of equal priority, was ignored and ended";
     EXPECT_EQ(VOController::CurrentVoiceOver(), "MAINMENU_IDLE_RANDOM");
 }
 

@@ -1,0 +1,108 @@
+// The voice-over manager's frame with 20 lines waiting for their delay, and
+// one VEHICLE_UPDATE for each of six cars through the game event bus with
+// the race scene's, the monster-truck stadium's and the menus' sound
+// players listening, which should allocate nothing.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/AllocationCounter.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/content/Content.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/Instantiate.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/audio/AudioPackageTypes.h"
+#include "framework/audio/voiceovers/VoiceoverManager.h"
+#include "framework/audio/voiceovers/assets/Voiceover.h"
+#include "framework/core/CoreTypes.h"
+#include "game/audio/GameAudioEvents.h"
+#include "game/audio/GameAudioTypes.h"
+#include "game/audio/players/MenuSFXPlayers.h"
+#include "game/audio/players/MonsterTruckSFXPlayer.h"
+#include "game/audio/RXAudioManager.h"
+#include "game/audio/players/RacingSFXPlayer.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleManager.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using Tamsel::Audio::Voiceovers::VoiceoverManager;
+using Tamsel::Audio::Voiceovers::Assets::Voiceover;
+
+void SetUpVoiceoverBench() {
+    Engine::Application::Reset();
+    Engine::Application::Options options;
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    Engine::Application::Initialize(options);
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
+    Tamsel::RegisterCoreTypes();
+    Tamsel::Audio::RegisterAudioTypes();
+    Tamsel::Racing::RegisterGameAudioTypes();
+    Tamsel::Audio::AudioManager::Instance();
+    Tamsel::Racing::RXAudioManager::Instance();
+    Engine::Application::Tick(1.0f / 60.0f);
+}
+
+void BM_VoiceoverManagerUpdateWithPendingLines(benchmark::State& state) {
+    SetUpVoiceoverBench();
+    VoiceoverManager* manager = VoiceoverManager::Instance();
+    std::vector<std::shared_ptr<Voiceover>> lines;
+    for (int i = 0; i < state.range(0); ++i) {
+        auto line = Engine::DataAsset::CreateInstance<Voiceover>();
+        line->setName("BENCH_LINE_" + std::to_string(i));
+        line->SetName(line->name());
+        line->SetAudioClip(Engine::AudioClip::Create(line->name(), 48000, 1, 48000));
+        line->SetDelayDuration(1.0e6f);  // they wait for the whole run
+        manager->Play(line);
+        lines.push_back(std::move(line));
+    }
+    Bench::MeasureAllocations(state, [&] { manager->Update(); });
+    state.counters["pending"] = static_cast<double>(manager->PendingVoiceovers().size());
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_VoiceoverManagerUpdateWithPendingLines)->Arg(20)->ArgNames({"lines"})->Unit(benchmark::kMicrosecond);
+
+void BM_VehicleUpdateThroughTheSoundPlayers(benchmark::State& state) {
+    using namespace Tamsel::Racing;
+    SetUpVoiceoverBench();
+    auto vehicles = std::make_shared<VehicleManager>();
+    RacingServices::Set(vehicles);
+    std::vector<VehicleComponent*> cars;
+    for (int i = 0; i < 6; ++i) {
+        auto* car = Engine::GameObject::Create("BenchCar")->AddComponent<VehicleComponent>();
+        car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        car->m_PlayerID = static_cast<GameEnums::ePlayerID>(i + 1);
+        car->m_IsHuman = i < 2;
+        vehicles->RegisterVehicle(car, car->m_IsHuman);
+        cars.push_back(car);
+    }
+    Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Audio/RacingSFXPlayer"));
+    auto* race = copy->GetComponent<Audio::RacingSFXPlayer>();
+    race->Initialize();
+    auto* trucks = Engine::GameObject::Create("BenchStadium")->AddComponent<Audio::MonsterTruckSFXPlayer>();
+    trucks->Initialize();
+    Audio::MainMenuSFXPlayer menu;
+    menu.Initialize();
+    Bench::MeasureAllocations(state, [&] {
+        for (VehicleComponent* car : cars)
+            Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::VEHICLE_UPDATE, car, -1,
+                                                          1.0f / 60.0f);
+    });
+    menu.CleanUp();
+    trucks->CleanUp();
+    race->CleanUp();
+    RacingServices::Set<VehicleManager>(nullptr);
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_VehicleUpdateThroughTheSoundPlayers)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
