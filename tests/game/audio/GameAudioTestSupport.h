@@ -15,6 +15,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/audio/players/SoundPlayerTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace GameAudioTesting {
@@ -28,6 +29,7 @@ protected:
         Tamsel::RegisterCoreTypes();
         Tamsel::Audio::RegisterAudioTypes();
         Tamsel::Racing::RegisterGameAudioTypes();
+        Tamsel::Racing::RegisterSoundPlayerTypes();
         auto service = std::make_shared<Tamsel::Localization::TableLocalizationService>();
         service->CurrentLocale = Tamsel::Localization::Locale::Parse("en");
         Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(service);
