@@ -73,9 +73,9 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
         const char* said;  // in the summary or the messages
     };
     const std::vector<Case> cases = {
-        {"a good run", {"--frames", "10"}, RunExitCode::Ok, "start-up complete in frame"},
+        {"a good run", {"--frames", "14"}, RunExitCode::Ok, "start-up complete in frame"},
         {"a bad input file",
-         {"--frames", "10", "--input", (dataDir() / "broken-input.json").string()},
+         {"--frames", "14", "--input", (dataDir() / "broken-input.json").string()},
          RunExitCode::BadInput,
          "broken-input.json is unusable"},
         {"no resources folder",
@@ -102,7 +102,7 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "12", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", "16", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
@@ -153,7 +153,7 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
     resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
     const fs::path elsewhere = dataDir() / "elsewhere" / "cube.png";
     const RunResult result =
-        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "12", "--screen", "320x180",
+        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "16", "--screen", "320x180",
              "--capture", "12:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
 
@@ -175,12 +175,12 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
 }
 
 TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
-    const RunResult result = Run({"--frames", "10", "--dump-scene", "10:scenes.json"});
+    const RunResult result = Run({"--frames", "14", "--dump-scene", "14:scenes.json"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
     ASSERT_TRUE(text.has_value());
     const nlohmann::json dump = nlohmann::json::parse(*text);
-    EXPECT_EQ(dump.at("frame"), 10);
+    EXPECT_EQ(dump.at("frame"), 14);
     const nlohmann::json* initialization = nullptr;
     for (const nlohmann::json& scene : dump.at("scenes"))
         if (scene.at("name") == "Initialization") initialization = &scene.at("document");
@@ -208,7 +208,7 @@ TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) 
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "--dev" : "a release build");
         Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
-        std::vector<std::string> args = {"--frames", "12", "--scene", "GAME_SCENE", "--log-level", "log"};
+        std::vector<std::string> args = {"--frames", "16", "--scene", "GAME_SCENE", "--log-level", "log"};
         if (development) args.push_back("--dev");
         const RunResult result = Run(args);
         ASSERT_EQ(result.code, 0) << result.out << result.log;

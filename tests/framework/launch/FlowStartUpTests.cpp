@@ -101,7 +101,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "ConfigurationsInitializer",
                                         "CloudInitializer", "LocalizationInitializer", "TweenInitializer",
-                                        "CamerasInitializer", "AudioInitializer", "FlowInitializer"}));
+                                        "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
