@@ -292,7 +292,10 @@ JumpTrackPieceData::eRequiredSpeed JumpTrackPieceData::DistanceToRequiredSpeed(f
 
 float JumpTrackPieceData::LandingDistanceSquared(TrackPieceComponent* landing) const {
     const Tile* tile = m_JumpAnchorTile.get();
-    const Engine::Transform* from = tile != nullptr ? tile->GridObjectAnchor() : nullptr;
+    // A tile without its own object anchor measures from its centre.
+    const Engine::Transform* from = tile == nullptr                       ? nullptr
+                                    : tile->GridObjectAnchor() != nullptr ? tile->GridObjectAnchor()
+                                                                          : tile->transform();
     GridObject* owner = landing != nullptr ? landing->OwnerGridObject() : nullptr;
     GridObject* container = owner != nullptr ? owner->GetContainerGridObject() : nullptr;
     const Engine::Transform* to = container != nullptr ? container->GridAnchor() : nullptr;

@@ -1,0 +1,278 @@
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/physics/Physics.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/StageData.h"
+#include "game/racing/RaceProgress.h"
+#include "game/tracks/RaceConfigurationManager.h"
+#include "game/vehicles/SimulationProperties.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
+
+namespace {
+
+using namespace RoadTesting;
+using Speed = JumpTrackPieceData::eRequiredSpeed;
+using Flag = Tile::ePlacementFlag;
+
+/// Road pieces on a grid with the scene's grid-object register (so the start piece is found)
+/// and the race service.
+class RaceConfigurationTest : public RoadPieceTest {
+protected:
+    void SetUp() override {
+        RoadPieceTest::SetUp();
+        Engine::TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
+        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
+        race.Initialize();
+        race.OnRaceConfigurationUpdated().Add({this, [this] { ++updates; }});
+    }
+    void TearDown() override {
+        race.CleanUp();
+        RacingServices::Set<GridObjectManager>(nullptr);
+        RoadPieceTest::TearDown();
+    }
+
+    void MakeScene(int width, int depth) {
+        MakeGrid(width, depth);
+        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+        RacingServices::Set(gridObjects);
+        gridObjects->Initialize();
+    }
+
+    /// A road piece placed on the grid and registered as the scene registers what it loads.
+    TrackPieceComponent* Place(const std::string& item, int column, int row, float yaw = 0.0f) {
+        TrackPieceComponent* piece = RoadPieceTest::Place(item, column, row, yaw);
+        if (piece != nullptr) gridObjects->RegisterGridObject(piece->OwnerGridObject());
+        return piece;
+    }
+
+    /// The pieces of the chosen race path, in race order.
+    std::vector<TrackPieceComponent*> RaceOrder() const {
+        std::vector<TrackPieceComponent*> order;
+        if (const RacePath* path = race.ValidRacePath())
+            for (const auto& piece : path->TracksInPath()) order.push_back(piece.get());
+        return order;
+    }
+
+    RaceConfigurationManager race;
+    GridObjectManager* gridObjects = nullptr;
+    int updates = 0;
+};
+
+TEST_F(RaceConfigurationTest, WithoutAStartPieceTheRaceIsInvalidAndStillAnnounced) {
+    MakeScene(2, 2);
+    Place("1x1_Straight", 0, 0);
+    race.ValidateRaceConfiguration();
+    EXPECT_FALSE(race.IsRaceValid());
+    EXPECT_EQ(race.ValidRacePath(), nullptr);
+    EXPECT_EQ(race.RaceMaxLaps(), -1) << "no valid path, no lap count";
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(RaceConfigurationTest, TheStartPieceAloneIsTooShortButGetsItsLaps) {
+    MakeScene(3, 3);
+    TrackPieceComponent* start = Place("RaceStartX1_5", 1, 1);
+    race.ValidateRaceConfiguration();
+    EXPECT_FALSE(race.IsRaceValid());
+    EXPECT_FALSE(race.IsTrackLooping());
+    ASSERT_EQ(RaceOrder(), std::vector<TrackPieceComponent*>{start});
+    EXPECT_FLOAT_EQ(race.ValidRacePath()->PathLength(), 0.0f) << "the start piece is not counted";
+    EXPECT_TRUE(race.ValidRacePath()->TrimmedPieces().empty());
+    EXPECT_EQ(race.RaceMaxLaps(), 3);
+    EXPECT_TRUE(start->IsLastTrackInPath());
+    EXPECT_EQ(updates, 1);
+}
+
+TEST_F(RaceConfigurationTest, AnOpenRoadRunsFromTheStartToItsLastPiece) {
+    MakeScene(1, 6);
+    std::vector<TrackPieceComponent*> road{Place("RaceStartX1_5", 0, 0), Place("1x1_Straight", 0, 1),
+                                           Place("1x2_Straight", 0, 2), Place("1x1_Straight", 0, 4)};
+    race.ValidateRaceConfiguration();
+    EXPECT_TRUE(race.IsRaceValid());
+    EXPECT_FALSE(race.IsTrackLooping());
+    EXPECT_EQ(RaceOrder(), road);
+    float expected = 0.0f;
+    for (std::size_t i = 1; i < road.size(); ++i) expected += (LaneA(road[i])->Length() + LaneB(road[i])->Length()) / 2;
+    EXPECT_NEAR(race.ValidRacePath()->PathLength(), expected, 1e-3f);
+    EXPECT_NEAR(race.TotalRaceDistance(), expected * float(race.RaceMaxLaps()), 1e-3f);
+    for (TrackPieceComponent* piece : road) {
+        EXPECT_FALSE(piece->IsConnectedBackwards());
+        EXPECT_EQ(piece->IsLastTrackInPath(), piece == road.back());
+    }
+
+    // A tall decoration over the last piece's exit tile: the finish line moves back a piece.
+    GridObject* tree = MakePiece("Tree", 1, 1);
+    made.emplace_back(tree);
+    Tile* exitTile = handler->GetTileFromWorldPosition(TileAtCell(0, 4));
+    exitTile->RegisterPlacementFlag(Flag::TALL_DECORATION, tree);
+    race.ValidateRaceConfiguration();
+    EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{road[0], road[1], road[2]}));
+    ASSERT_EQ(race.ValidRacePath()->TrimmedPieces().size(), 1u);
+    EXPECT_EQ(race.ValidRacePath()->TrimmedPieces()[0].get(), road[3]);
+    EXPECT_TRUE(road[2]->IsLastTrackInPath());
+    EXPECT_EQ(updates, 2);
+    exitTile->UnRegisterPlacementFlag(Flag::TALL_DECORATION, tree);
+}
+
+/// The loop of the closed-lap tests: the start piece, fourteen pieces round, two driven backwards.
+TEST_F(RaceConfigurationTest, AClosedCircuitLoopsThroughTheStartPiece) {
+    MakeScene(8, 7);
+    struct Spot {
+        const char* item;
+        int column, row;
+        float yaw;
+        bool reversed;
+    };
+    std::vector<TrackPieceComponent*> lap;
+    std::vector<bool> reversed;
+    for (const Spot& spot :
+         {Spot{"RaceStartX1_5", 1, 2, 0, false}, Spot{"1x2_Straight", 1, 3, 0, false},
+          Spot{"1x1_Curve", 1, 5, 0, false}, Spot{"1x1_Straight", 2, 5, 90, false}, Spot{"1x1_RampUp", 3, 5, 90, false},
+          Spot{"1x1_RampDown", 4, 5, 90, false}, Spot{"2x2_Curve", 5, 5, 90, false},
+          Spot{"1x1_Straight", 6, 3, 0, true}, Spot{"1x1_Curve", 6, 2, 180, false}, Spot{"1x1_Curve", 5, 2, 0, true},
+          Spot{"1x1_Curve", 5, 1, 180, false}, Spot{"1x2_Straight", 4, 1, 270, false},
+          Spot{"1x1_Straight", 2, 1, 270, false}, Spot{"1x1_Curve", 1, 1, 270, false}}) {
+        lap.push_back(Place(spot.item, spot.column, spot.row, spot.yaw));
+        ASSERT_NE(lap.back(), nullptr) << spot.item;
+        reversed.push_back(spot.reversed);
+    }
+    race.ValidateRaceConfiguration();
+    EXPECT_TRUE(race.IsTrackLooping());
+    EXPECT_TRUE(race.IsRaceValid());
+    std::vector<TrackPieceComponent*> expected = lap;
+    expected.push_back(lap[0]);
+    ASSERT_EQ(RaceOrder(), expected) << "begins and ends with the start piece";
+    for (std::size_t i = 1; i < lap.size(); ++i) EXPECT_EQ(lap[i]->IsConnectedBackwards(), reversed[i]) << i;
+    EXPECT_TRUE(lap[0]->IsLastTrackInPath());
+    EXPECT_FALSE(lap[13]->IsLastTrackInPath());
+
+    // Opened up: one piece gone, the road ends short of the start piece and no longer loops.
+    Remove(lap[10]);
+    race.ValidateRaceConfiguration();
+    EXPECT_FALSE(race.IsTrackLooping());
+    EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>(lap.begin(), lap.begin() + 10)));
+}
+
+TEST_F(RaceConfigurationTest, AJumpAtTheRoadsEndLandsAndTakesItsSpeedFromTheMiddleLanding) {
+    MakeScene(1, 10);
+    TrackPieceComponent* start = Place("RaceStartX1_5", 0, 0);
+    TrackPieceComponent* ramp = Place("1x1_Jump", 0, 1);
+    std::vector<TrackPieceComponent*> after{Place("1x1_Straight", 0, 4), Place("1x1_Straight", 0, 5),
+                                            Place("1x1_Straight", 0, 6)};
+    race.ValidateRaceConfiguration();
+    EXPECT_TRUE(race.IsRaceValid());
+    EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{start, ramp, after[0], after[1], after[2]}));
+    ASSERT_EQ(race.ValidRacePath()->CachedConnections().size(), 1u);
+    EXPECT_EQ(race.ValidRacePath()->CachedConnections()[0]->EndTrack(), after[0]);
+
+    JumpTrackPieceData* jump = race.GetJumpTrackPieceData({start, ramp});
+    ASSERT_NE(jump, nullptr);
+    EXPECT_EQ(jump->GetTrackPieceComponent(), ramp);
+    EXPECT_EQ(jump->LandingPieces(), after) << "each landing once, nearest first";
+    EXPECT_EQ(jump->PossibleLandingPieces(), after);
+    EXPECT_EQ(jump->GetRequiredSpeed(), Speed::FOUR_TILE) << "the middle landing, four tiles on";
+    float speed = 0.0f;
+    EXPECT_TRUE(jump->GetRequiredSpeedValue(speed));
+    EXPECT_FLOAT_EQ(speed, 60.0f);
+
+    // Nothing in reach: the road ends at the ramp, the jump has no class.
+    for (TrackPieceComponent* piece : after) Remove(piece);
+    race.ValidateRaceConfiguration();
+    EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{start, ramp}));
+    ASSERT_NE(race.GetJumpTrackPieceData({ramp}), nullptr);
+    EXPECT_EQ(race.GetJumpTrackPieceData({ramp})->GetRequiredSpeed(), Speed::NONE);
+    EXPECT_FALSE(race.GetJumpTrackPieceData({ramp})->GetRequiredSpeedValue(speed));
+}
+
+TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOverrides) {
+    for (const auto& [length, laps] : std::vector<std::pair<float, int>>{
+             {0.0f, 3}, {30.0f, 3}, {70.0f, 3}, {70.5f, 2}, {250.0f, 2}, {250.5f, 1}, {5000.0f, 1}})
+        EXPECT_EQ(RaceConfigurationManager::LapsForRoadLength(length), laps) << length;
+
+    MakeScene(1, 3);
+    Place("RaceStartX1_5", 0, 0);
+    Place("1x1_Straight", 0, 1);
+    StageData saved;
+    bool marketing = false;
+    race.SetLapCountSources({[] { return std::string("MyTrack"); },
+                             [&saved](std::string_view id) { return id == "MyTrack" ? &saved : nullptr; }, nullptr,
+                             [&marketing] { return marketing; }});
+    struct Case {
+        int savedLaps;
+        bool marketing;
+        int overrideLaps;
+        int expected;
+    } const cases[] = {
+        {0, false, -1, 3}, {5, false, -1, 5},  {5, true, -1, 1},     {5, true, 4, 4},
+        {5, false, 0, 5},  {-3, false, -1, 3}, {500, false, -1, 99}, {0, false, 250, 99},
+    };
+    for (const Case& c : cases) {
+        saved.LapsCount = c.savedLaps;
+        marketing = c.marketing;
+        race.SetRaceMaxLapsOverride(c.overrideLaps);
+        race.ValidateRaceConfiguration();
+        EXPECT_EQ(race.RaceMaxLaps(), c.expected) << c.savedLaps << " " << c.marketing << " " << c.overrideLaps;
+    }
+
+    RaceProgress progress;
+    race.SetRaceMaxLapsOverride(3);
+    race.ValidateRaceConfiguration();
+    progress.LapsCompleted = 2;
+    EXPECT_TRUE(race.IsVehicleAtLastLap(&progress));
+    progress.LapsCompleted = 1;
+    EXPECT_FALSE(race.IsVehicleAtLastLap(&progress));
+    EXPECT_FALSE(race.IsVehicleAtLastLap(nullptr));
+}
+
+TEST_F(RaceConfigurationTest, JumpSpeedClassesCountWholeTiles) {
+    MakeScene(2, 2);
+    JumpTrackPieceData data(nullptr, TileAt(1), {}, &race);
+    const float tile = TileAt(1)->Size().x;
+    for (const auto& [tiles, expected] : std::vector<std::pair<float, Speed>>{
+             {0.5f, Speed::ONE_TILE}, {4.5f, Speed::FOUR_TILE}, {5.2f, Speed::FIVE_TILE}, {13.0f, Speed::TWELVE_TILE}})
+        EXPECT_EQ(data.DistanceToRequiredSpeed(tiles * tiles * tile * tile), expected) << tiles;
+    EXPECT_EQ(data.DistanceToRequiredSpeed(std::nanf("")), Speed::NONE);
+    const auto& speeds = JumpTrackPieceData::SPEED_REQUIREMENT_TO_SPEED_MAP();
+    EXPECT_FLOAT_EQ(speeds.at(Speed::FOUR_TILE), 60.0f);
+    EXPECT_FLOAT_EQ(speeds.at(Speed::FIVE_TILE), 30.0f);
+    EXPECT_EQ(speeds.count(Speed::NONE), 0u);
+    EXPECT_FLOAT_EQ(race.Gravity(), -6.8f) << "from the shared simulation properties";
+}
+
+TEST_F(RaceConfigurationTest, JumpModifiersWidenOrNarrowTheRange) {
+    struct Case {
+        RaceConfigurationManager::eJumpModifier modifier;
+        int extension, min, max, maxWithExtension;
+    } const cases[] = {
+        {RaceConfigurationManager::eJumpModifier::NONE, 2, 2, 4, 6},
+        {RaceConfigurationManager::eJumpModifier::ONE_TILE_MAX, 0, 0, 1, 1},
+        {RaceConfigurationManager::eJumpModifier::ONE_TILE_MAX, 2, 0, 1, 3},
+        {RaceConfigurationManager::eJumpModifier::PLUS_ONE_TILE, 0, 4, 5, 5},
+        {RaceConfigurationManager::eJumpModifier::PLUS_ONE_TILE, 2, 4, 5, 7},
+    };
+    for (const Case& c : cases) {
+        int min = 2, max = 4, withExtension = 6;
+        RaceConfigurationManager::ApplyJumpModifier(c.modifier, c.extension, min, max, withExtension);
+        EXPECT_EQ(min, c.min);
+        EXPECT_EQ(max, c.max);
+        EXPECT_EQ(withExtension, c.maxWithExtension);
+    }
+}
+
+TEST_F(RaceConfigurationTest, JumpLinksAreEqualAndHashAlikeByTheirTwoPieces) {
+    MakeScene(1, 3);
+    TrackPieceComponent* a = Place("1x1_Straight", 0, 0);
+    TrackPieceComponent* b = Place("1x1_Straight", 0, 2);
+    const BranchConnection first(a, b, LaneA(b)->StartAnchor.get(), 2);
+    const BranchConnection second(a, b, LaneA(b)->EndAnchor.get(), 3);
+    const BranchConnection reverse(b, a, nullptr, 2);
+    EXPECT_TRUE(first == second);
+    EXPECT_EQ(first.GetHashCode(), second.GetHashCode());
+    EXPECT_FALSE(first == reverse);
+}
+
+}  // namespace
