@@ -1,17 +1,22 @@
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/physics/Physics.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/StageData.h"
+#include "game/grid/TrackGrid.h"
 #include "game/racing/RaceProgress.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -48,6 +53,34 @@ protected:
         TrackPieceComponent* piece = RoadPieceTest::Place(item, column, row, yaw);
         if (piece != nullptr) gridObjects->RegisterGridObject(piece->OwnerGridObject());
         return piece;
+    }
+
+    /// Places the snapped objects of a track file: each record's item at its offset (from the
+    /// grid's origin) and heading; a footprint of several cells attaches by its first cell.
+    int LoadTrack(const std::string& name) {
+        std::ifstream file(std::filesystem::path(EngineTesting::ResourcesDir()) / "Maps" / "RaceValidation" /
+                           (name + ".json"));
+        const nlohmann::json track = nlohmann::json::parse(file, nullptr, false);
+        if (track.is_discarded()) return 0;
+        int placed = 0;
+        for (const auto& record : track.value("SnappingGridObjects", nlohmann::json::object())) {
+            const std::string item = record.value("GridObjectID", "");
+            const auto offset = record.value("GridObjectOffsetPosition", std::vector<float>{});
+            const auto rotation = record.value("GridObjectRotation", std::vector<float>{});
+            if (offset.size() != 3 || rotation.size() != 3) continue;
+            TrackPieceComponent* piece = MakeRoadPiece(item, rotation[1]);
+            if (piece == nullptr) continue;
+            GridObject* owner = piece->OwnerGridObject();
+            const float half = handler->TileSize() * 0.5f;
+            const Vector3 toFirstCell =
+                owner->transform()->rotation() * Vector3(-float(owner->GetTrackGrid()->GridSizeX() - 1) * half, 0.0f,
+                                                         -float(owner->GetTrackGrid()->GridSizeZ() - 1) * half);
+            owner->AttachToTile(
+                handler->GetTileFromWorldPosition(Vector3(offset[0], offset[1], offset[2]) + toFirstCell), false);
+            gridObjects->RegisterGridObject(owner);
+            ++placed;
+        }
+        return placed;
     }
 
     /// The pieces of the chosen race path, in race order.
@@ -186,6 +219,43 @@ TEST_F(RaceConfigurationTest, AJumpAtTheRoadsEndLandsAndTakesItsSpeedFromTheMidd
     ASSERT_NE(race.GetJumpTrackPieceData({ramp}), nullptr);
     EXPECT_EQ(race.GetJumpTrackPieceData({ramp})->GetRequiredSpeed(), Speed::NONE);
     EXPECT_FALSE(race.GetJumpTrackPieceData({ramp})->GetRequiredSpeedValue(speed));
+}
+
+TEST_F(RaceConfigurationTest, TheShippedTestTracksValidateAsBuilt) {
+    struct Case {
+        const char* track;
+        int width, depth, pieces;
+        bool looping;
+        std::size_t raceLength;  // entries of the race path
+        std::size_t jumpLinks;
+    } const cases[] = {
+        {"ClosedCircuit", 8, 7, 14, true, 15, 0},
+        {"OpenRoad", 3, 8, 5, false, 5, 0},
+        {"JumpRoad", 1, 10, 5, false, 5, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.track);
+        MakeScene(c.width, c.depth);
+        ASSERT_EQ(LoadTrack(c.track), c.pieces);
+        race.ValidateRaceConfiguration();
+        EXPECT_TRUE(race.IsRaceValid());
+        EXPECT_EQ(race.IsTrackLooping(), c.looping);
+        ASSERT_NE(race.ValidRacePath(), nullptr);
+        EXPECT_EQ(race.ValidRacePath()->TracksInPath().size(), c.raceLength);
+        EXPECT_EQ(race.ValidRacePath()->CachedConnections().size(), c.jumpLinks);
+        // The next track gets a grid of its own, with nothing of this one left in the scene.
+        for (const auto& gridObject : made)
+            if (gridObject) {
+                gridObject->CleanUp();
+                Engine::Object::DestroyImmediate(gridObject->gameObject());
+            }
+        made.clear();
+        Engine::Object::DestroyImmediate(grid->gameObject());
+        Engine::Object::DestroyImmediate(handler->gameObject());
+        Engine::Object::DestroyImmediate(gridObjects->gameObject());
+        race.CleanUp();
+        race.Initialize();
+    }
 }
 
 TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOverrides) {
