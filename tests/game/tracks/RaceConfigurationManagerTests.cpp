@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/Debug.h"
 #include "engine/physics/Physics.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/StageData.h"
@@ -256,6 +257,27 @@ TEST_F(RaceConfigurationTest, TheShippedTestTracksValidateAsBuilt) {
         race.CleanUp();
         race.Initialize();
     }
+}
+
+// Landing pads each followed by a ramp, back to back: every ramp can land on the next pad but one
+// or the one after, so the choices of landing multiply with every pair. The search stops at its
+// cap, says so, and still chooses from what it found.
+TEST_F(RaceConfigurationTest, ARoadOfRampsStopsAtTheCandidateCapAndStillChooses) {
+    constexpr int rows = 48;
+    MakeScene(1, rows);
+    Place("RaceStartX1_5", 0, 0);
+    Place("1x1_Jump", 0, 1);
+    for (int row = 2; row + 1 < rows; row += 2) {
+        ASSERT_NE(Place("1x1_JumpLanding", 0, row), nullptr);
+        ASSERT_NE(Place("1x1_Jump", 0, row + 1), nullptr);
+    }
+    Engine::ScopedLogCapture log;
+    race.ValidateRaceConfiguration();
+    EXPECT_EQ(race.CandidatePaths().size(), RaceConfigurationManager::MAX_CANDIDATE_PATHS);
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u) << "said once";
+    ASSERT_NE(race.ValidRacePath(), nullptr);
+    EXPECT_GT(race.ValidRacePath()->CachedConnections().size(), 5u);
+    EXPECT_EQ(updates, 1);
 }
 
 TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOverrides) {
