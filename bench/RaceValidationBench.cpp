@@ -1,13 +1,14 @@
 // The race path validation the builder runs after every change of the track:
 // a 20 x 20 grid filled with road (a lap round its border through the start
-// piece, every inner tile a straight), and a jump-heavy 20 x 20 grid (the
-// start piece, then ramps every six rows, each landing on a run of three
-// straights, in every column).
+// piece, every inner tile a straight), a jump-heavy 20 x 20 grid (landing
+// pads and ramps in every column) and a column of them long enough to reach
+// the search's candidate cap.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
@@ -37,7 +38,7 @@ std::filesystem::path RaceValidationBenchResources() {
 
 /// The engine, the grid, the grid-object register and a placer of road pieces by tile and heading.
 struct RaceValidationBenchScene {
-    RaceValidationBenchScene() {
+    explicit RaceValidationBenchScene(int width = kRaceValidationBenchSide, int depth = kRaceValidationBenchSide) {
         Engine::Application::Reset();
         Engine::Application::Options options;
         options.resourcesDir = RaceValidationBenchResources();
@@ -45,7 +46,7 @@ struct RaceValidationBenchScene {
         Engine::Application::Initialize(options);
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-        handler = Bench::MakeBenchGrid(kRaceValidationBenchSide, kRaceValidationBenchSide);
+        handler = Bench::MakeBenchGrid(width, depth);
         gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
         RacingServices::Set(gridObjects);
         gridObjects->Initialize();
@@ -53,6 +54,8 @@ struct RaceValidationBenchScene {
     }
     ~RaceValidationBenchScene() {
         race.CleanUp();
+        for (const auto& gridObject : placed)
+            if (gridObject) gridObject->CleanUp();
         Engine::Application::Reset();
     }
 
@@ -60,6 +63,7 @@ struct RaceValidationBenchScene {
         auto* gridObject = Engine::Instantiate(TrackPieceTemplates::LoadItem(item))->GetComponent<GridObject>();
         gridObject->transform()->setEulerAngles({0.0f, yaw, 0.0f});
         gridObject->Initialize(nullptr, true);
+        placed.emplace_back(gridObject);
         gridObject->AttachToTile(handler->GetTileFromWorldPosition({10.0f * float(column), 0.0f, 10.0f * float(row)}),
                                  false);
         return gridObject->GetGridObjectComponent<TrackPieceComponent>();
@@ -79,6 +83,7 @@ struct RaceValidationBenchScene {
 
     GridHandler* handler = nullptr;
     GridObjectManager* gridObjects = nullptr;
+    std::vector<Engine::Ref<GridObject>> placed;
     RaceConfigurationManager race;
 };
 
@@ -106,15 +111,18 @@ void BM_RaceValidationDenseGrid(benchmark::State& state) {
 }
 BENCHMARK(BM_RaceValidationDenseGrid)->Unit(benchmark::kMillisecond);
 
-void BM_RaceValidationJumpHeavyGrid(benchmark::State& state) {
-    RaceValidationBenchScene scene;
-    for (int column = 0; column < kRaceValidationBenchSide; ++column) {
-        scene.Place(column == 0 ? "RaceStartX1_5" : "1x1_Straight", column, 0, 0.0f);
-        for (int row = 1; row + 5 < kRaceValidationBenchSide; row += 6) {
-            scene.Place("1x1_Jump", column, row, 0.0f);
-            for (int landing = 3; landing <= 5; ++landing) scene.Place("1x1_Straight", column, row + landing, 0.0f);
-        }
+/// Landing pads each followed by a ramp, back to back up a column from the start piece: every ramp
+/// can land on the next pad but one or the one after, so the candidate paths multiply with the rows.
+void PlaceRampColumn(RaceValidationBenchScene& scene, int column, int rows) {
+    scene.Place(column == 0 ? "RaceStartX1_5" : "1x1_Straight", column, 0, 0.0f);
+    scene.Place("1x1_Jump", column, 1, 0.0f);
+    for (int row = 2; row + 1 < rows; row += 2) {
+        scene.Place("1x1_JumpLanding", column, row, 0.0f);
+        scene.Place("1x1_Jump", column, row + 1, 0.0f);
     }
+}
+
+void RunRaceValidation(benchmark::State& state, RaceValidationBenchScene& scene) {
     scene.race.ValidateRaceConfiguration();
     if (scene.race.JumpTrackPieceDatas().empty()) state.SkipWithError("no jump was explored");
     for (auto _ : state) {
@@ -124,6 +132,21 @@ void BM_RaceValidationJumpHeavyGrid(benchmark::State& state) {
     state.counters["jumps"] = double(scene.race.JumpTrackPieceDatas().size());
     state.counters["candidates"] = double(scene.race.CandidatePaths().size());
 }
+
+void BM_RaceValidationJumpHeavyGrid(benchmark::State& state) {
+    RaceValidationBenchScene scene;
+    for (int column = 0; column < kRaceValidationBenchSide; ++column)
+        PlaceRampColumn(scene, column, kRaceValidationBenchSide);
+    RunRaceValidation(state, scene);
+}
 BENCHMARK(BM_RaceValidationJumpHeavyGrid)->Unit(benchmark::kMillisecond);
+
+/// A longer column of the same, whose landing choices reach the candidate cap.
+void BM_RaceValidationAtTheCandidateCap(benchmark::State& state) {
+    RaceValidationBenchScene scene(1, 48);
+    PlaceRampColumn(scene, 0, 48);
+    RunRaceValidation(state, scene);
+}
+BENCHMARK(BM_RaceValidationAtTheCandidateCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
