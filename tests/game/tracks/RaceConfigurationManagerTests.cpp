@@ -259,6 +259,25 @@ TEST_F(RaceConfigurationTest, TheShippedTestTracksValidateAsBuilt) {
     }
 }
 
+// One ramp, two landing pads in reach: a candidate per landing. Equal ones go to the first
+// (the nearer landing); a longer road after the farther pad wins.
+TEST_F(RaceConfigurationTest, OfTwoLandingsTheLongerRaceWinsAndTheFirstWinsATie) {
+    MakeScene(1, 10);
+    TrackPieceComponent* start = Place("RaceStartX1_5", 0, 0);
+    TrackPieceComponent* ramp = Place("1x1_Jump", 0, 1);
+    TrackPieceComponent* nearPad = Place("1x1_JumpLanding", 0, 4);
+    TrackPieceComponent* farPad = Place("1x1_JumpLanding", 0, 6);
+    race.ValidateRaceConfiguration();
+    ASSERT_EQ(race.CandidatePaths().size(), 2u);
+    EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{start, ramp, nearPad}));
+
+    TrackPieceComponent* beyond = Place("1x1_Straight", 0, 7);
+    race.ValidateRaceConfiguration();
+    EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{start, ramp, farPad, beyond}));
+    EXPECT_TRUE(beyond->IsLastTrackInPath());
+    EXPECT_TRUE(nearPad->IsLastTrackInPath()) << "a piece off the race path keeps its flags";
+}
+
 // Landing pads each followed by a ramp, back to back: every ramp can land on the next pad but one
 // or the one after, so the choices of landing multiply with every pair. The search stops at its
 // cap, says so, and still chooses from what it found.
