@@ -13,10 +13,16 @@
 #include "game/grid/UndoRedoManager.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridLoader.h"
+#include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
+#include "game/menus/TrackSharingManager.h"
 #include "game/racing/AIManager.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/VFXHandler.h"
+#include "game/stage/Stage.h"
+#include "game/stage/initialization/LapforgeInitializer.h"
+#include "game/stage/status/GameStatus.h"
 #include "game/tracks/CollisionManager.h"
 #include "game/tracks/FinishLineManager.h"
 #include "game/tracks/RaceConfigurationManager.h"
@@ -79,7 +85,32 @@ void StageServicesHandler::SetupServices() {
     SetupService<GridDataManager>();
 }
 
-void StageServicesHandler::SetupRaceConfigurationManager() { SetupService<RaceConfigurationManager>(); }
+void StageServicesHandler::SetupRaceConfigurationManager() {
+    SetupService<RaceConfigurationManager>(
+        RaceConfigurationWithLapSources(std::make_shared<RaceConfigurationManager>()));
+}
+
+std::shared_ptr<RaceConfigurationManager> StageServicesHandler::RaceConfigurationWithLapSources(
+    std::shared_ptr<RaceConfigurationManager> race) {
+    // The lap count of a saved or shared track and the marketing build's override.
+    RaceConfigurationManager::LapCountSources sources;
+    sources.StageId = [] {
+        const Stage* stage = RacingServices::Get<Stage>();
+        return stage != nullptr ? stage->StageId() : std::string();
+    };
+    sources.SavedStage = [](std::string_view stageId) -> const StageData* {
+        if (GameStatus::IsInstanceNull()) return nullptr;
+        const auto& stages = GameStatus::Instance()->StageDataManager();
+        return stages ? stages->GetDataById(stageId) : nullptr;
+    };
+    sources.WorldStage = [](std::string_view stageId) -> const StageData* {
+        const TrackSharingManager* sharing = RacingServices::Get<TrackSharingManager>();
+        return sharing != nullptr ? sharing->GetDataById(stageId) : nullptr;
+    };
+    sources.MarketingCamera = [] { return Initialization::LapforgeInitializer::MarketingCamera(); };
+    race->SetLapCountSources(std::move(sources));
+    return race;
+}
 
 void StageServicesHandler::SetupVehicleManager() { SetupService<VehicleManager>(); }
 
@@ -179,7 +210,8 @@ void PuzzleServicesHandler::SetInitParams(const ParameterDictionary& /*parameter
 }
 
 void PuzzleServicesHandler::SetupRaceConfigurationManager() {
-    SetupService<RaceConfigurationManager>(std::make_shared<PuzzleRaceConfigurationManager>());
+    SetupService<RaceConfigurationManager>(
+        RaceConfigurationWithLapSources(std::make_shared<PuzzleRaceConfigurationManager>()));
 }
 
 void PuzzleServicesHandler::SetupVehicleManager() {

@@ -26,6 +26,8 @@
 
 namespace Tamsel::Racing {
 
+class RaceConfigurationManager;
+
 class StageServicesHandler : public Engine::Behaviour, public IRaceValidator {
 public:
     /// One service set up by the handler and the registration made for it.
@@ -85,6 +87,9 @@ public:
 protected:
     /// Creates the race configuration (base: a RaceConfigurationManager).
     virtual void SetupRaceConfigurationManager();
+    /// Gives the race configuration the stage's saved, shared and build lap counts.
+    static std::shared_ptr<RaceConfigurationManager> RaceConfigurationWithLapSources(
+        std::shared_ptr<RaceConfigurationManager> race);
     /// Creates the car manager (base: a VehicleManager).
     virtual void SetupVehicleManager();
 

@@ -23,6 +23,7 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/tracks/TrackPieceTypes.h"
 #include "game/framework/stage/GameContextProperties.h"
+#include "game/vehicles/SimulationProperties.h"
 
 namespace Tamsel::Racing {
 
@@ -49,6 +50,7 @@ void RegisterStageTypes() {
     RegisterTrackPieceTypes();
 
     TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
+    TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
     TypeRegistry::Register<TierSettingsDataAsset, Engine::DataAsset>("Tamsel.Racing.TierSettingsDataAsset");
     TypeRegistry::Register<NewGridSetupDataAsset, Engine::DataAsset>("Tamsel.Racing.NewGridSetupDataAsset");

@@ -9,7 +9,7 @@ void FinishLineManager::TryPlaceFinishLineAccordingToRaceConfiguration(bool reva
     if (!m_IsEnabled) return;
     RaceConfigurationManager* race = RacingServices::Get<RaceConfigurationManager>();
     if (race != nullptr && revalidate) race->ValidateRaceConfiguration();
-    m_HasFinishLine = race != nullptr && race->IsRaceValid() && !race->IsLooping();
+    m_HasFinishLine = race != nullptr && race->IsRaceValid() && !race->IsTrackLooping();
 }
 
 }  // namespace Tamsel::Racing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "engine/Debug.h"
 #include "engine/LayerMask.h"
@@ -92,7 +93,9 @@ TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
                           {"TreeDecoration", 1, GridObject::ePlacementStyle::FREE_FORM},
                           {"RaceStartX1_5", 1, GridObject::ePlacementStyle::SNAP_TO_GRID}}) {
         SCOPED_TRACE(c.item);
-        const std::string path = std::string("Templates/GridObjects/") + c.item;
+        // The start piece is a road piece: its one template is the catalog's.
+        const bool road = std::string_view(c.item) == "RaceStartX1_5";
+        const std::string path = std::string(road ? "Templates/TrackPieces/" : "Templates/GridObjects/") + c.item;
         const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
         EXPECT_TRUE(report.ok()) << report.ToString();
         Engine::ScopedLogCapture log;
@@ -118,7 +121,7 @@ TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
     auto* bridgeObject = bridge->GetComponent<GridObject>();
     RacingServices::Get<Stage>()->InitializeGridObject(bridgeObject, true);
     EXPECT_EQ(bridgeObject->TouchHandler()->CollidersPerTile().size(), 3u) << "per-cell colliders for its overpass";
-    EXPECT_FALSE(Engine::Content::LoadTemplate<GridObject>("Templates/GridObjects/RaceStartX1_5")
+    EXPECT_FALSE(Engine::Content::LoadTemplate<GridObject>("Templates/TrackPieces/RaceStartX1_5")
                      ->Attributes()
                      .IsDestructible());
 }

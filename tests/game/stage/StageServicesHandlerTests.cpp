@@ -120,23 +120,39 @@ TEST_F(StageServicesHandlerTest, FreePlayBuilderAddsUndoAndKeepsDeletedObjects) 
     EXPECT_EQ(scene.gridObjects->DeletedGridObjects().size(), 0u);
 }
 
+/// A race configuration that finds every track a valid open road.
+class OpenRoadRaceConfiguration : public RaceConfigurationManager {
+public:
+    void ValidateRaceConfiguration() override {
+        m_IsRaceValid = true;
+        OnRaceConfigurationUpdated().Invoke();
+    }
+};
+
 TEST_F(StageServicesHandlerTest, RaceValidationReachesEveryTrackService) {
     Scene<RaceServicesHandler> scene;
     scene.stage->Initialize("Track", {});
     int validations = 0, vfxUpdates = 0, props = 0;
-    RacingServices::Get<RaceConfigurationManager>()->OnRaceConfigurationValidated().Add(
+    RacingServices::Get<RaceConfigurationManager>()->OnRaceConfigurationUpdated().Add(
         {&validations, [&validations] { ++validations; }});
     scene.vfx->OnTrackConnectionsUpdated().Add({&vfxUpdates, [&vfxUpdates] { ++vfxUpdates; }});
     RacingServices::Get<TrackPropsManager>()->OnPropsRefreshed().Add({&props, [&props] { ++props; }});
-    RacingServices::Get<RaceConfigurationManager>()->SetRaceState(true, false);
 
+    scene.context->UpdateRaceValidation(true);
+    EXPECT_FALSE(RacingServices::Get<RaceConfigurationManager>()->IsRaceValid()) << "no start piece on the grid";
+    EXPECT_FALSE(RacingServices::Get<FinishLineManager>()->HasFinishLine());
+    EXPECT_EQ(validations, 1) << "heard also when the race is not valid";
+
+    auto valid = std::make_shared<OpenRoadRaceConfiguration>();
+    valid->OnRaceConfigurationUpdated().Add({&validations, [&validations] { ++validations; }});
+    RacingServices::Set<RaceConfigurationManager>(valid);
     scene.context->UpdateRaceValidation(false);
     EXPECT_FALSE(RacingServices::Get<FinishLineManager>()->HasFinishLine()) << "not asked to place it";
     scene.context->UpdateRaceValidation(true);
     EXPECT_TRUE(RacingServices::Get<FinishLineManager>()->HasFinishLine());
-    EXPECT_EQ(validations, 2) << "validated once per call, not again by the finish line";
-    EXPECT_EQ(vfxUpdates, 2);
-    EXPECT_EQ(props, 2);
+    EXPECT_EQ(validations, 3) << "validated once per call, not again by the finish line";
+    EXPECT_EQ(vfxUpdates, 3);
+    EXPECT_EQ(props, 3);
 }
 
 }  // namespace

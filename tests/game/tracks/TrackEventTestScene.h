@@ -115,7 +115,7 @@ protected:
     static RaceConfigurationManager* SetValidRacePath(std::vector<TrackPieceComponent*> pieces) {
         auto configuration = std::make_shared<RaceConfigurationManager>();
         auto path = std::make_shared<RacePath>();
-        path->TracksInPath() = std::move(pieces);
+        for (TrackPieceComponent* piece : pieces) path->TracksInPath().emplace_back(piece);
         configuration->SetValidRacePath(path);
         RacingServices::Set<RaceConfigurationManager>(configuration);
         return configuration.get();

@@ -1,0 +1,152 @@
+// The race path validation the builder runs after every change of the track:
+// a 20 x 20 grid filled with road (a lap round its border through the start
+// piece, every inner tile a straight), a jump-heavy 20 x 20 grid (landing
+// pads and ramps in every column) and a column of them long enough to reach
+// the search's candidate cap.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/BenchGrid.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/Instantiate.h"
+#include "engine/physics/Physics.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/stage/GameStageTypes.h"
+#include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/TrackPieceTemplates.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+
+constexpr int kRaceValidationBenchSide = 20;
+
+std::filesystem::path RaceValidationBenchResources() {
+    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+}
+
+/// The engine, the grid, the grid-object register and a placer of road pieces by tile and heading.
+struct RaceValidationBenchScene {
+    explicit RaceValidationBenchScene(int width = kRaceValidationBenchSide, int depth = kRaceValidationBenchSide) {
+        Engine::Application::Reset();
+        Engine::Application::Options options;
+        options.resourcesDir = RaceValidationBenchResources();
+        options.dataDir = std::filesystem::temp_directory_path() / "rallux-race-validation-bench";
+        Engine::Application::Initialize(options);
+        RegisterGameStageTypes();
+        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
+        handler = Bench::MakeBenchGrid(width, depth);
+        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+        RacingServices::Set(gridObjects);
+        gridObjects->Initialize();
+        race.Initialize();
+    }
+    ~RaceValidationBenchScene() {
+        race.CleanUp();
+        for (const auto& gridObject : placed)
+            if (gridObject) gridObject->CleanUp();
+        Engine::Application::Reset();
+    }
+
+    TrackPieceComponent* Place(const char* item, int column, int row, float yaw) {
+        auto* gridObject = Engine::Instantiate(TrackPieceTemplates::LoadItem(item))->GetComponent<GridObject>();
+        gridObject->transform()->setEulerAngles({0.0f, yaw, 0.0f});
+        gridObject->Initialize(nullptr, true);
+        placed.emplace_back(gridObject);
+        gridObject->AttachToTile(handler->GetTileFromWorldPosition({10.0f * float(column), 0.0f, 10.0f * float(row)}),
+                                 false);
+        return gridObject->GetGridObjectComponent<TrackPieceComponent>();
+    }
+
+    /// A corner curve in the heading that joins both of its neighbours.
+    void PlaceCorner(int column, int row) {
+        for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
+            TrackPieceComponent* corner = Place("1x1_Curve", column, row, yaw);
+            if (corner->GetTrackPieceConnection(true) != nullptr && corner->GetTrackPieceConnection(false) != nullptr)
+                return;
+            GridObject* owner = corner->OwnerGridObject();
+            owner->DetachFromGrid();
+            owner->CleanUp();
+        }
+    }
+
+    GridHandler* handler = nullptr;
+    GridObjectManager* gridObjects = nullptr;
+    std::vector<Engine::Ref<GridObject>> placed;
+    RaceConfigurationManager race;
+};
+
+void BM_RaceValidationDenseGrid(benchmark::State& state) {
+    RaceValidationBenchScene scene;
+    constexpr int side = kRaceValidationBenchSide;
+    scene.Place("RaceStartX1_5", 0, 1, 0.0f);
+    for (int i = 2; i < side - 1; ++i) scene.Place("1x1_Straight", 0, i, 0.0f);
+    for (int i = 1; i < side - 1; ++i) {
+        scene.Place("1x1_Straight", i, 0, 90.0f);
+        scene.Place("1x1_Straight", i, side - 1, 90.0f);
+        scene.Place("1x1_Straight", side - 1, i, 0.0f);
+    }
+    for (const auto& [column, row] : {std::pair{0, 0}, {side - 1, 0}, {side - 1, side - 1}, {0, side - 1}})
+        scene.PlaceCorner(column, row);
+    for (int column = 1; column < side - 1; ++column)
+        for (int row = 1; row < side - 1; ++row) scene.Place("1x1_Straight", column, row, 0.0f);
+    scene.race.ValidateRaceConfiguration();
+    if (!scene.race.IsTrackLooping()) state.SkipWithError("the border lap does not loop");
+    for (auto _ : state) {
+        scene.race.ValidateRaceConfiguration();
+        benchmark::DoNotOptimize(scene.race.ValidRacePath());
+    }
+    state.counters["pieces"] = double(scene.race.ValidRacePath()->TracksInPath().size());
+}
+BENCHMARK(BM_RaceValidationDenseGrid)->Unit(benchmark::kMillisecond);
+
+/// Landing pads each followed by a ramp, back to back up a column from the start piece: every ramp
+/// can land on the next pad but one or the one after, so the candidate paths multiply with the rows.
+void PlaceRampColumn(RaceValidationBenchScene& scene, int column, int rows) {
+    scene.Place(column == 0 ? "RaceStartX1_5" : "1x1_Straight", column, 0, 0.0f);
+    scene.Place("1x1_Jump", column, 1, 0.0f);
+    for (int row = 2; row + 1 < rows; row += 2) {
+        scene.Place("1x1_JumpLanding", column, row, 0.0f);
+        scene.Place("1x1_Jump", column, row + 1, 0.0f);
+    }
+}
+
+void RunRaceValidation(benchmark::State& state, RaceValidationBenchScene& scene) {
+    scene.race.ValidateRaceConfiguration();
+    if (scene.race.JumpTrackPieceDatas().empty()) state.SkipWithError("no jump was explored");
+    for (auto _ : state) {
+        scene.race.ValidateRaceConfiguration();
+        benchmark::DoNotOptimize(scene.race.ValidRacePath());
+    }
+    state.counters["jumps"] = double(scene.race.JumpTrackPieceDatas().size());
+    state.counters["candidates"] = double(scene.race.CandidatePaths().size());
+}
+
+void BM_RaceValidationJumpHeavyGrid(benchmark::State& state) {
+    RaceValidationBenchScene scene;
+    for (int column = 0; column < kRaceValidationBenchSide; ++column)
+        PlaceRampColumn(scene, column, kRaceValidationBenchSide);
+    RunRaceValidation(state, scene);
+}
+BENCHMARK(BM_RaceValidationJumpHeavyGrid)->Unit(benchmark::kMillisecond);
+
+/// A longer column of the same, whose landing choices reach the candidate cap.
+void BM_RaceValidationAtTheCandidateCap(benchmark::State& state) {
+    RaceValidationBenchScene scene(1, 48);
+    PlaceRampColumn(scene, 0, 48);
+    RunRaceValidation(state, scene);
+}
+BENCHMARK(BM_RaceValidationAtTheCandidateCap)->Unit(benchmark::kMillisecond);
+
+}  // namespace
