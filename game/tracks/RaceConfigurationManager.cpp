@@ -15,7 +15,7 @@
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/grid/StageData.h"
+#include "game/grid/files/StageData.h"
 #include "game/grid/Tile.h"
 #include "game/racing/RaceProgress.h"
 #include "game/racing/RacingModeContext.h"
@@ -24,7 +24,7 @@
 #include "game/tracks/GrindingTrackPieceComponent.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceComponent.h"
-#include "game/vehicles/GameContextProperties.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/vehicles/SimulationProperties.h"
 
 namespace Tamsel::Racing {

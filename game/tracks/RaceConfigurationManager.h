@@ -28,14 +28,19 @@ namespace Engine {
 class Transform;
 }
 
+namespace Tamsel::Racing::Grids {
+class StageData;
+}
+
 namespace Tamsel::Racing {
+
+using Grids::StageData;
 
 class BranchConnection;
 class CollisionManager;
 class GridHandler;
 class RaceConfigurationManager;
 class SimulationProperties;
-class StageData;
 class Tile;
 class TrackPieceComponent;
 class RaceProgress;

@@ -11,7 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/physics/Physics.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/grid/StageData.h"
+#include "game/grid/files/StageData.h"
 #include "game/grid/TrackGrid.h"
 #include "game/racing/RaceProgress.h"
 #include "game/tracks/RaceConfigurationManager.h"
