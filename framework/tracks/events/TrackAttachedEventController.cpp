@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
+#include "framework/tracks/utilities/HiddenController.h"
 
 namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
 
@@ -17,21 +18,7 @@ Engine::Ref<TrackAttachedEventController>& TrackAttachedEventControllerInstance(
 }  // namespace
 
 TrackAttachedEventController* TrackAttachedEventController::Instance() {
-    Engine::Ref<TrackAttachedEventController>& instance = TrackAttachedEventControllerInstance();
-    if (instance) return instance.get();
-    TrackAttachedEventController* found = nullptr;
-    for (TrackAttachedEventController* candidate : Engine::FindObjectsOfType<TrackAttachedEventController>())
-        if (candidate->isActiveAndEnabled()) {
-            found = candidate;
-            break;
-        }
-    if (found == nullptr) {
-        Engine::GameObject* go = Engine::GameObject::Create(ObjectName);
-        go->setHideFlags(Engine::HideFlags::HideAndDontSave);
-        found = go->AddComponent<TrackAttachedEventController>();
-    }
-    instance = found;
-    return found;
+    return Utilities::FindOrCreateHiddenController(TrackAttachedEventControllerInstance(), ObjectName, false);
 }
 
 bool TrackAttachedEventController::IsInstanceNull() { return !TrackAttachedEventControllerInstance(); }

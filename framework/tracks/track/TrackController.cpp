@@ -8,6 +8,7 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"
+#include "framework/tracks/utilities/HiddenController.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {
 
@@ -39,23 +40,8 @@ private:
 }  // namespace
 
 TrackController* TrackController::Instance() {
-    Engine::Ref<TrackController>& instance = TrackControllerInstance();
-    if (instance) return instance.get();
-    TrackController* found = nullptr;
-    for (TrackController* candidate : Engine::FindObjectsOfType<TrackController>())
-        if (candidate->isActiveAndEnabled()) {
-            found = candidate;
-            break;
-        }
-    if (found == nullptr) {
-        Engine::GameObject* go = Engine::GameObject::Create(ObjectName);
-        go->setHideFlags(Engine::HideFlags::HideAndDontSave);
-        // A never-saved object outlives scene loads, as its registry must.
-        Engine::Object::DontDestroyOnLoad(go);
-        found = go->AddComponent<TrackController>();
-    }
-    instance = found;
-    return found;
+    // A never-saved object outlives scene loads, as its registry must.
+    return Utilities::FindOrCreateHiddenController(TrackControllerInstance(), ObjectName, true);
 }
 
 bool TrackController::IsInstanceNull() { return !TrackControllerInstance(); }
