@@ -84,6 +84,8 @@ void Director::setTime(double seconds) {
     m_IncludeStartMarkers = true;
 }
 
+void Director::setInitialTime(double seconds) { m_InitialTime = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0; }
+
 double Director::duration() const { return m_Asset ? m_Asset->duration() : 0.0; }
 
 void Director::setSpeed(float speed) { m_Speed = std::isfinite(speed) ? std::max(speed, 0.0f) : 1.0f; }
@@ -331,6 +333,39 @@ bool Director::Bind(std::string_view trackName, Object* value) {
     if (track == nullptr) return false;
     SetGenericBinding(track, value);
     return true;
+}
+
+std::vector<DirectorTrackBinding> Director::trackBindings() const {
+    std::vector<DirectorTrackBinding> out;
+    if (!m_Asset) return out;
+    for (const auto& track : m_Asset->tracks())
+        if (Object* bound = GetGenericBinding(track.get())) out.push_back({track->name(), Ref<Object>(bound)});
+    return out;
+}
+
+void Director::setTrackBindings(std::vector<DirectorTrackBinding> bindings) {
+    m_Bindings.clear();
+    for (auto& binding : bindings) {
+        SequenceTrack* track = m_Asset ? m_Asset->FindTrack(binding.track) : nullptr;
+        if (track == nullptr) {
+            Debug::LogWarning(
+                Tamsel::Format("Director: the sequence '{0}' has no track '{1}'; its binding was left out.",
+                               m_Asset ? m_Asset->name() : std::string("(none)"), binding.track),
+                this);
+            continue;
+        }
+        if (!binding.object) {
+            Debug::LogWarning(
+                Tamsel::Format("Director: the binding of track '{0}' names no object; it was left out.", binding.track),
+                this);
+            continue;
+        }
+        if (GetGenericBinding(track) != nullptr)
+            Debug::LogWarning(
+                Tamsel::Format("Director: the track '{0}' is bound twice; the last binding holds.", binding.track),
+                this);
+        SetGenericBinding(track, binding.object.get());
+    }
 }
 
 void Director::SetReferenceValue(std::string_view name, Object* value) {
