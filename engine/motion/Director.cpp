@@ -76,6 +76,17 @@ void Director::setPlayableAsset(std::shared_ptr<SequenceAsset> asset) {
     if (asset == m_Asset) return;
     DestroyGraph();
     ++m_Generation;
+    // The bindings of the old asset's tracks go over to the new asset's tracks
+    // of the same names (a forward and a reverse sequence of one object), and
+    // go with the old tracks, whose places a new track may take.
+    if (m_Asset) {
+        for (const auto& track : m_Asset->tracks()) {
+            Object* bound = GetGenericBinding(track.get());
+            ClearGenericBinding(track.get());
+            SequenceTrack* same = asset && bound != nullptr ? asset->FindTrack(track->name()) : nullptr;
+            if (same != nullptr && GetGenericBinding(same) == nullptr) SetGenericBinding(same, bound);
+        }
+    }
     m_Asset = std::move(asset);
 }
 

@@ -50,7 +50,8 @@ public:
 
     const std::shared_ptr<SequenceAsset>& playableAsset() const { return m_Asset; }
     /// Changes the asset; the current instances are dropped (rebuilt on the
-    /// next evaluation). Bindings are kept by track.
+    /// next evaluation). Bindings of other tracks are kept; those of the old
+    /// asset's tracks move to the new asset's tracks of the same names.
     void setPlayableAsset(std::shared_ptr<SequenceAsset> asset);
 
     double time() const { return m_Time; }
