@@ -1,12 +1,13 @@
 // The plain enumerations of the immediate-mode GUI: the kinds of GUI event,
-// text anchoring, font styles, clipping and texture scaling, and the kinds of
-// control the GUI records each frame. Each has the engine's name table, so the
-// skin documents can name them.
+// clipping and texture scaling, and the kinds of control the GUI records each
+// frame (text anchors and font styles are the text layout's, shared). Each has
+// the engine's name table, so the skin documents can name them.
 #pragma once
 
 #include <utility>  // std::in_range, used by the name tables
 
 #include "engine/content/EnumNames.h"
+#include "engine/text/TextEnums.h"
 
 namespace Engine {
 
@@ -18,16 +19,6 @@ namespace Engine {
     X(MouseUp, 1) X(MouseMove, 2) X(MouseDrag, 3) X(KeyDown, 4) X(KeyUp, 5) X(ScrollWheel, 6) X(Repaint, 7) \
         X(Layout, 8) X(Ignore, 11) X(Used, 12)
 ENGINE_ENUM(EventType, int, ENGINE_GUI_EVENT_TYPE)
-
-/// Where a style puts its content inside the rectangle.
-#define ENGINE_TEXT_ANCHOR(X)                                                                                \
-    X(UpperLeft, 0)                                                                                          \
-    X(UpperCenter, 1) X(UpperRight, 2) X(MiddleLeft, 3) X(MiddleCenter, 4) X(MiddleRight, 5) X(LowerLeft, 6) \
-        X(LowerCenter, 7) X(LowerRight, 8)
-ENGINE_ENUM(TextAnchor, int, ENGINE_TEXT_ANCHOR)
-
-#define ENGINE_FONT_STYLE(X) X(Normal, 0) X(Bold, 1) X(Italic, 2) X(BoldAndItalic, 3)
-ENGINE_ENUM(FontStyle, int, ENGINE_FONT_STYLE)
 
 /// Overflow lets text run past the rectangle; Clip cuts it at the padding.
 #define ENGINE_TEXT_CLIPPING(X) X(Overflow, 0) X(Clip, 1)
