@@ -23,8 +23,8 @@
 //       "clips": [{"start": 0.5, "duration": 1}]},
 //      {"kind": "SignalTrack", "name": "Signals", "markers": [...]}]}
 // Custom tracks carry behaviours of the code and are built in code only.
-// A bad value (an unknown track kind, a negative or non-finite time or
-// duration, a key that names nothing) is reported and left out: the track,
+// A bad value (an unknown track kind, a time or duration that is negative,
+// not finite or above a million seconds, a key that names nothing) is reported and left out: the track,
 // clip or marker is dropped, a bad clip duration takes the clip's length and
 // a bad asset duration follows the tracks.
 #pragma once

@@ -24,6 +24,9 @@ namespace {
 constexpr std::string_view kSequenceAnimationKind = "AnimationTrack";
 constexpr std::string_view kSequenceActivationKind = "ActivationTrack";
 constexpr std::string_view kSequenceSignalKind = "SignalTrack";
+// The latest time a document may give (a million seconds), so that sums of
+// starts and durations stay finite.
+constexpr double kSequenceMaxTime = 1.0e6;
 
 struct SequencePostPlaybackName {
     std::string_view name;
@@ -73,9 +76,9 @@ bool ReadSequenceValue(const nlohmann::json& object, std::string_view key, V& ou
 bool ReadSequenceTime(const nlohmann::json& object, std::string_view key, float& out, ReadContext& context) {
     float value = 0.0f;
     if (!ReadSequenceValue(object, key, value, context)) return false;
-    if (!std::isfinite(value) || value < 0.0f) {
+    if (!std::isfinite(value) || value < 0.0f || value > kSequenceMaxTime) {
         auto place = context.AtField(key);
-        context.Report(eContentIssue::WrongValue, "must be a finite time of 0 or more");
+        context.Report(eContentIssue::WrongValue, "must be a finite time from 0 to 1000000 seconds");
         return false;
     }
     out = value;
@@ -228,9 +231,11 @@ std::shared_ptr<SequenceAsset> SequenceAsset::FromJson(const nlohmann::json& jso
     ReadSequenceValue(json, "name", name, context);
     auto asset = std::make_shared<SequenceAsset>(std::move(name));
     double duration = -1.0;
-    if (ReadSequenceValue(json, "duration", duration, context) && (!std::isfinite(duration) || duration < 0.0)) {
+    if (ReadSequenceValue(json, "duration", duration, context) &&
+        (!std::isfinite(duration) || duration < 0.0 || duration > kSequenceMaxTime)) {
         auto place = context.AtField("duration");
-        context.Report(eContentIssue::WrongValue, "must be a finite time of 0 or more; the tracks decide it");
+        context.Report(eContentIssue::WrongValue,
+                       "must be a finite time from 0 to 1000000 seconds; the tracks decide it");
         duration = -1.0;
     }
     asset->m_FixedDuration = duration;

@@ -122,6 +122,27 @@ TEST_F(SequenceContentTest, ASequenceResourceIsSharedByItsUsersAndWrittenAsItsPa
     EXPECT_TRUE(Reported("no sequence at 'Sequences/NoSuchSequence'")) << Issues();
 }
 
+TEST_F(SequenceContentTest, SwappingAssetsCarriesTheBindingsOverByTrackName) {
+    auto root = BuildDirector(kDirectorFields);
+    ASSERT_TRUE(root);
+    auto* director = root->GetComponent<Director>();
+    const auto first = director->playableAsset();
+    Transform* door = root->transform()->Find("Door");
+    auto other = std::make_shared<SequenceAsset>("Other");
+    auto& otherDoor = other->AddTrack<ActivationTrack>("Door");
+    auto& bell = other->AddTrack<SignalTrack>("Bell");
+    director->SetGenericBinding(&bell, root.get());  // bound ahead of the swap: kept
+
+    director->setPlayableAsset(other);
+    EXPECT_EQ(director->GetGenericBinding(&otherDoor), door);
+    EXPECT_EQ(director->GetGenericBinding(&bell), root.get());
+    ASSERT_EQ(director->trackBindings().size(), 2u) << "the lamp has no track here and its binding went";
+
+    director->setPlayableAsset(first);
+    EXPECT_EQ(director->GetGenericBinding(first->FindTrack("Door")), door);
+    EXPECT_EQ(director->GetGenericBinding(first->FindTrack("Lamp")), nullptr);
+}
+
 TEST_F(SequenceContentTest, BadValuesAreReportedAndLeftOutWhileTheRestPlays) {
     struct Case {
         const char* name;
@@ -134,11 +155,14 @@ TEST_F(SequenceContentTest, BadValuesAreReportedAndLeftOutWhileTheRestPlays) {
         {"unknown kind", R"({"kind": "SpinTrack", "name": "Spin"})", "'SpinTrack' is not a kind of track", 1, 2.0f},
         {"no kind", R"({"name": "Spin"})", "is not a kind of track", 1, 2.0f},
         {"negative clip start", R"({"kind": "ActivationTrack", "name": "L", "clips": [{"start": -1, "duration": 1}]})",
-         "must be a finite time of 0 or more", 2, 2.0f},
+         "must be a finite time from 0 to 1000000 seconds", 2, 2.0f},
         {"infinite marker time", R"({"kind": "SignalTrack", "name": "S", "markers": [{"time": "Infinity"}]})",
-         "must be a finite time of 0 or more", 2, 2.0f},
+         "must be a finite time from 0 to 1000000 seconds", 2, 2.0f},
+        {"clip start past a million seconds",
+         R"({"kind": "ActivationTrack", "name": "L", "clips": [{"start": 3e38, "duration": 3e38}]})",
+         "must be a finite time from 0 to 1000000 seconds", 2, 2.0f},
         {"NaN clip duration", R"({"kind": "ActivationTrack", "name": "L", "clips": [{"start": 0, "duration": "NaN"}]})",
-         "must be a finite time of 0 or more", 2, 2.0f},
+         "must be a finite time from 0 to 1000000 seconds", 2, 2.0f},
         {"clip without animation", R"({"kind": "AnimationTrack", "name": "A", "clips": [{"start": 0}]})",
          "has no animation", 2, 2.0f},
         {"misspelt key", R"({"kind": "SignalTrack", "name": "S", "marker": []})", "marker: no such field", 2, 2.0f},
@@ -166,7 +190,7 @@ TEST_F(SequenceContentTest, BadValuesAreReportedAndLeftOutWhileTheRestPlays) {
 
     // A negative or non-finite duration gives way to where the tracks end; a bad clip
     // duration takes the clip's length.
-    for (const char* duration : {"-1", "\"NaN\"", "\"-Infinity\""}) {
+    for (const char* duration : {"-1", "\"NaN\"", "\"-Infinity\"", "1e300"}) {
         SCOPED_TRACE(duration);
         auto root = BuildDirector(std::string(R"({"m_PlayableAsset": {"duration": )") + duration + R"(, "tracks": [
             {"kind": "AnimationTrack", "name": "Door", "clips": [{"start": 0.5, "duration": -3,
