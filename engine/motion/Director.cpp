@@ -76,6 +76,17 @@ void Director::setPlayableAsset(std::shared_ptr<SequenceAsset> asset) {
     if (asset == m_Asset) return;
     DestroyGraph();
     ++m_Generation;
+    // The bindings of the old asset's tracks go over to the new asset's tracks
+    // of the same names (a forward and a reverse sequence of one object), and
+    // go with the old tracks, whose places a new track may take.
+    if (m_Asset) {
+        for (const auto& track : m_Asset->tracks()) {
+            Object* bound = GetGenericBinding(track.get());
+            ClearGenericBinding(track.get());
+            SequenceTrack* same = asset && bound != nullptr ? asset->FindTrack(track->name()) : nullptr;
+            if (same != nullptr && GetGenericBinding(same) == nullptr) SetGenericBinding(same, bound);
+        }
+    }
     m_Asset = std::move(asset);
 }
 
@@ -83,6 +94,8 @@ void Director::setTime(double seconds) {
     m_Time = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0;
     m_IncludeStartMarkers = true;
 }
+
+void Director::setInitialTime(double seconds) { m_InitialTime = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0; }
 
 double Director::duration() const { return m_Asset ? m_Asset->duration() : 0.0; }
 
@@ -331,6 +344,39 @@ bool Director::Bind(std::string_view trackName, Object* value) {
     if (track == nullptr) return false;
     SetGenericBinding(track, value);
     return true;
+}
+
+std::vector<DirectorTrackBinding> Director::trackBindings() const {
+    std::vector<DirectorTrackBinding> out;
+    if (!m_Asset) return out;
+    for (const auto& track : m_Asset->tracks())
+        if (Object* bound = GetGenericBinding(track.get())) out.push_back({track->name(), Ref<Object>(bound)});
+    return out;
+}
+
+void Director::setTrackBindings(std::vector<DirectorTrackBinding> bindings) {
+    m_Bindings.clear();
+    for (auto& binding : bindings) {
+        SequenceTrack* track = m_Asset ? m_Asset->FindTrack(binding.track) : nullptr;
+        if (track == nullptr) {
+            Debug::LogWarning(
+                Tamsel::Format("Director: the sequence '{0}' has no track '{1}'; its binding was left out.",
+                               m_Asset ? m_Asset->name() : std::string("(none)"), binding.track),
+                this);
+            continue;
+        }
+        if (!binding.object) {
+            Debug::LogWarning(
+                Tamsel::Format("Director: the binding of track '{0}' names no object; it was left out.", binding.track),
+                this);
+            continue;
+        }
+        if (GetGenericBinding(track) != nullptr)
+            Debug::LogWarning(
+                Tamsel::Format("Director: the track '{0}' is bound twice; the last binding holds.", binding.track),
+                this);
+        SetGenericBinding(track, binding.object.get());
+    }
 }
 
 void Director::SetReferenceValue(std::string_view name, Object* value) {

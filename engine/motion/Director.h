@@ -19,17 +19,29 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/content/EnumNames.h"
+#include "engine/content/FieldCodec.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/SequenceAsset.h"
 
 namespace Engine {
 
-enum class DirectorWrapMode { Hold = 0, Loop = 1, None = 2 };
-enum class DirectorUpdateMode { GameTime = 0, UnscaledGameTime = 1, Manual = 2 };
+#define DirectorWrapMode_LIST(X) X(Hold, 0) X(Loop, 1) X(None, 2)
+ENGINE_ENUM(DirectorWrapMode, int, DirectorWrapMode_LIST)
+#define DirectorUpdateMode_LIST(X) X(GameTime, 0) X(UnscaledGameTime, 1) X(Manual, 2)
+ENGINE_ENUM(DirectorUpdateMode, int, DirectorUpdateMode_LIST)
 enum class PlayState { Stopped = 0, Playing = 1, Paused = 2 };
 
 const char* ToString(DirectorWrapMode mode);
 const char* ToString(DirectorUpdateMode mode);
 const char* ToString(PlayState state);
+
+/// A track's binding as documents hold it: the track's name and the object
+/// (a game object or a component) its output goes to.
+struct DirectorTrackBinding {
+    std::string track;
+    Ref<Object> object;
+};
 
 class Director : public Behaviour {
 public:
@@ -38,14 +50,16 @@ public:
 
     const std::shared_ptr<SequenceAsset>& playableAsset() const { return m_Asset; }
     /// Changes the asset; the current instances are dropped (rebuilt on the
-    /// next evaluation). Bindings are kept by track.
+    /// next evaluation). Bindings of other tracks are kept; those of the old
+    /// asset's tracks move to the new asset's tracks of the same names.
     void setPlayableAsset(std::shared_ptr<SequenceAsset> asset);
 
     double time() const { return m_Time; }
     /// Moves the time without evaluating (call Evaluate to apply it).
     void setTime(double seconds);
     double initialTime() const { return m_InitialTime; }
-    void setInitialTime(double seconds) { m_InitialTime = seconds < 0.0 ? 0.0 : seconds; }
+    /// Where Play starts; a negative or non-finite time counts as 0.
+    void setInitialTime(double seconds);
     /// The asset's duration (0 without an asset).
     double duration() const;
     DirectorWrapMode extrapolationMode() const { return m_WrapMode; }
@@ -97,6 +111,11 @@ public:
     void ClearGenericBinding(const SequenceTrack* track);
     /// Binds the first track of the asset with that name; false when none.
     bool Bind(std::string_view trackName, Object* value);
+    /// The bindings by track name, in the asset's track order (what documents hold).
+    std::vector<DirectorTrackBinding> trackBindings() const;
+    /// Replaces every binding; an entry naming no track of the asset, or
+    /// binding nothing, is logged and left out.
+    void setTrackBindings(std::vector<DirectorTrackBinding> bindings);
     /// Named references the asset's clips resolve against.
     void SetReferenceValue(std::string_view name, Object* value);
     Object* GetReferenceValue(std::string_view name) const;
@@ -146,5 +165,18 @@ private:
     std::vector<std::pair<std::string, Ref<Object>>> m_References;
     bool m_Registered = false;
 };
+
+/// A binding in a document: {"track": name, "object": reference}; copies
+/// point at the copied object when it lies inside the copied tree.
+template <>
+struct FieldCodec<DirectorTrackBinding> {
+    static constexpr bool kPlain = false;
+    static bool Read(const nlohmann::json& json, DirectorTrackBinding& out, ReadContext& context);
+    static nlohmann::json Write(const DirectorTrackBinding& value, WriteContext& context);
+    static void Copy(const DirectorTrackBinding& from, DirectorTrackBinding& to, CopyContext& context);
+};
+
+/// The field table of the "Director" component (MotionTypes.cpp registers it).
+void DescribeDirectorFields(FieldTable<Director>& fields);
 
 }  // namespace Engine

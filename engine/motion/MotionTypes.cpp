@@ -8,6 +8,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/Animation.h"
+#include "engine/motion/Director.h"
 
 namespace Engine {
 
@@ -31,6 +32,9 @@ void DescribeAnimation(FieldTable<Animation>& f) {
 
 }  // namespace
 
-void RegisterMotionTypes() { TypeRegistry::Register<Animation, Behaviour>("Animation", &DescribeAnimation); }
+void RegisterMotionTypes() {
+    TypeRegistry::Register<Animation, Behaviour>("Animation", &DescribeAnimation);
+    TypeRegistry::Register<Director, Behaviour>("Director", &DescribeDirectorFields);
+}
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
-// Registers the clip-playing animation component with the content type
-// registry, so templates and scenes can carry one with its clips: each clip
-// is a clip resource path or an inline clip document.
+// Registers the clip-playing animation component and the sequence director
+// with the content type registry, so templates and scenes can carry them:
+// each clip is a clip resource path or an inline clip document, each
+// sequence a sequence resource path or an inline sequence document.
 #pragma once
 
 namespace Engine {

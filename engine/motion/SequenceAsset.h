@@ -11,6 +11,22 @@
 //    weights at that time.
 // An asset is shared between directors; everything that changes while playing
 // lives in the director's own instances (see TrackPlayable).
+//
+// A sequence as a document (a JSON resource, or inline in a field):
+//   {"name": "Spin", "duration": 2.0,            (optional; else where the tracks end)
+//    "tracks": [
+//      {"kind": "AnimationTrack", "name": "Wheel", "muted": false,
+//       "clips": [{"start": 0, "duration": 1, "clipIn": 0, "speed": 1,
+//                  "clip": "Animation/Clips/Spin" or an inline clip}],
+//       "markers": [{"time": 1.0, "name": "Half"}]},
+//      {"kind": "ActivationTrack", "name": "Flag", "postPlaybackState": "Revert",
+//       "clips": [{"start": 0.5, "duration": 1}]},
+//      {"kind": "SignalTrack", "name": "Signals", "markers": [...]}]}
+// Custom tracks carry behaviours of the code and are built in code only.
+// A bad value (an unknown track kind, a time or duration that is negative,
+// not finite or above a million seconds, a key that names nothing) is reported and left out: the track,
+// clip or marker is dropped, a bad clip duration takes the clip's length and
+// a bad asset duration follows the tracks.
 #pragma once
 
 #include <functional>
@@ -20,7 +36,10 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Object.h"
+#include "engine/content/FieldCodec.h"
 #include "engine/motion/ClipBinding.h"
 
 namespace Engine {
@@ -236,10 +255,41 @@ public:
     const std::vector<std::unique_ptr<SequenceTrack>>& tracks() const { return m_Tracks; }
     /// The first track of that name, or null.
     SequenceTrack* FindTrack(std::string_view name) const;
+    /// The fixed duration, or a negative value when the tracks decide.
+    double fixedDuration() const { return m_FixedDuration; }
+
+    /// The resource the asset was read from ("" for one built in code or inline).
+    const std::string& resourcePath() const { return m_ResourcePath; }
+
+    /// A sequence from its document form (see above); problems are reported
+    /// at the context's place. Null when the document is not an object.
+    static std::shared_ptr<SequenceAsset> FromJson(const nlohmann::json& json, ReadContext& context);
+    /// The document form (custom tracks are left out, with a warning).
+    nlohmann::json ToJson(WriteContext& context) const;
+    /// The sequence of a JSON resource. Each path is read once while the
+    /// asset is in use, so every user of a path shares one asset. Null (and a
+    /// logged error) when the resource is missing or not a sequence.
+    static std::shared_ptr<SequenceAsset> LoadAsset(std::string_view resourcePath);
+    /// The name the asset catalog knows this type by.
+    static constexpr std::string_view AssetTypeName() { return "SequenceAsset"; }
 
 private:
     std::vector<std::unique_ptr<SequenceTrack>> m_Tracks;
     double m_FixedDuration = -1.0;
+    std::string m_ResourcePath;
+};
+
+/// A sequence as a serialized field: null, a resource path (or {"resource":
+/// path}), or an inline sequence document. One read from a resource is
+/// written as its path, others inline; copies share the asset.
+template <>
+struct FieldCodec<std::shared_ptr<SequenceAsset>> {
+    static constexpr bool kPlain = true;
+    static bool Read(const nlohmann::json& json, std::shared_ptr<SequenceAsset>& out, ReadContext& context);
+    static nlohmann::json Write(const std::shared_ptr<SequenceAsset>& value, WriteContext& context);
+    static void Copy(const std::shared_ptr<SequenceAsset>& from, std::shared_ptr<SequenceAsset>& to, CopyContext&) {
+        to = from;
+    }
 };
 
 }  // namespace Engine

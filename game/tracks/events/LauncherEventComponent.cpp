@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/motion/Director.h"
+#include "engine/motion/SequenceAsset.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/tracks/RaceConfigurationManager.h"
@@ -18,6 +19,8 @@ namespace Tamsel::Racing {
 void LauncherEventComponent::DescribeFields(Engine::FieldTable<LauncherEventComponent>& f) {
     f.Field("m_TrackPiece", &LauncherEventComponent::m_TrackPiece);
     f.Field("m_Animation", &LauncherEventComponent::m_Animation);
+    f.Field("m_Forward", &LauncherEventComponent::m_Forward);
+    f.Field("m_Reverse", &LauncherEventComponent::m_Reverse);
     f.Field("m_SpinningVisual", &LauncherEventComponent::m_SpinningVisual);
     f.Field("m_StoppedVisual", &LauncherEventComponent::m_StoppedVisual);
     f.Field("m_TrajectoryAngle", &LauncherEventComponent::m_TrajectoryAngle);

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/CoreTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -15,6 +16,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
@@ -35,6 +37,14 @@ protected:
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // the layer names, as the app loads them
     }
+    /// The flow launched into the race scene, three frames on.
+    FlowManager& OpenRaceScene() {
+        FlowManager& flow = *FlowManager::Instance();
+        flow.Initialize("XML/Flow", "", "GAME_SCENE");
+        flow.Launch();
+        Frames(3);
+        return flow;
+    }
 };
 
 TEST_F(SceneViewContentTest, TheRaceSceneDocumentReadsCleanly) {
@@ -44,10 +54,7 @@ TEST_F(SceneViewContentTest, TheRaceSceneDocumentReadsCleanly) {
 
 TEST_F(SceneViewContentTest, TheFlowOpensTheRaceSceneAndItsStageRuns) {
     Engine::ScopedLogCapture log;
-    FlowManager& flow = *FlowManager::Instance();
-    flow.Initialize("XML/Flow", "", "GAME_SCENE");
-    flow.Launch();
-    Frames(3);
+    FlowManager& flow = OpenRaceScene();
 
     ASSERT_NE(flow.CurrentView(), nullptr);
     EXPECT_EQ(flow.CurrentView()->Key(), "GAME_SCENE");
@@ -71,12 +78,33 @@ TEST_F(SceneViewContentTest, TheFlowOpensTheRaceSceneAndItsStageRuns) {
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
+TEST_F(SceneViewContentTest, TheRaceScenesEffectsServiceFillsItsExplosionPoolForDestroyedPieces) {
+    Engine::ScopedLogCapture log;
+    OpenRaceScene();
+    auto* vfx = RacingServices::Get<VFXHandler>();
+    ASSERT_NE(vfx, nullptr) << "the race scene lists its effects service";
+    ParticleProvider* provider = vfx->GetParticleProvider();
+    const auto& pool = provider->Effects(GridObjectManager::DESTRUCTION_PARTICLE_NAME);
+    ASSERT_EQ(pool.size(), 6u);
+    for (const auto& effect : pool) {
+        ASSERT_TRUE(effect);
+        EXPECT_FALSE(effect->isPlaying()) << "pooled effects rest until asked for";
+        EXPECT_EQ(effect->transform()->parent(), vfx->transform());
+        EXPECT_NE(effect->transform()->Find("Smoke"), nullptr) << "copies of the whole effect";
+    }
+    // What the grid asks for when a piece goes: a free explosion plays at the piece.
+    const Engine::Vector3 at{10.0f, 3.0f, 20.0f};
+    EXPECT_TRUE(provider->PlayParticle(GridObjectManager::DESTRUCTION_PARTICLE_NAME, at));
+    EXPECT_TRUE(pool[0]->isPlaying());
+    EXPECT_EQ(pool[0]->transform()->position(), at);
+    EXPECT_FALSE(pool[1]->isPlaying());
+    Frames(2);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
 TEST_F(SceneViewContentTest, TheLowStorageNoticeOpensOverThePlayableScene) {
     Engine::ScopedLogCapture log;
-    FlowManager& flow = *FlowManager::Instance();
-    flow.Initialize("XML/Flow", "", "GAME_SCENE");
-    flow.Launch();
-    Frames(3);
+    FlowManager& flow = OpenRaceScene();
     ASSERT_NE(flow.CurrentView(), nullptr);
 
     ASSERT_TRUE(NativeMemoryWarning::TriggerMemoryPopup(false));
