@@ -15,17 +15,16 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/motion/Director.h"
-#include "tests/support/EngineTestFixture.h"
+#include "tests/support/ContentDocumentTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class SequenceContentTest : public EngineTesting::EngineTest {
+class SequenceContentTest : public EngineTesting::ContentDocumentTest {
 protected:
     std::unique_ptr<GameObject> Build(const std::string& document) {
-        issues.clear();
-        return Content::BuildTemplate(nlohmann::json::parse(document), "Sequences", &issues);
+        return ContentDocumentTest::Build(document, "Sequences");
     }
     /// A template whose director has these fields, with children "Door" and "Lamp".
     std::unique_ptr<GameObject> BuildDirector(const std::string& fields) {
@@ -33,18 +32,6 @@ protected:
                         "components": [{"type": "Director", "fields": )" +
                      fields + "}]}");
     }
-    bool Reported(std::string_view text) const {
-        for (const ContentIssue& issue : issues)
-            if (issue.ToString().find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::string Issues() const {
-        std::string out;
-        for (const ContentIssue& issue : issues) out += issue.ToString() + "\n";
-        return out;
-    }
-
-    std::vector<ContentIssue> issues;
 };
 
 const char* kDirectorFields = R"({

@@ -15,35 +15,21 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/ParticleSystem.h"
-#include "tests/support/EngineTestFixture.h"
+#include "tests/support/ContentDocumentTest.h"
 
 using namespace Engine;
 
 namespace {
 
-class ParticleContentTest : public EngineTesting::EngineTest {
+class ParticleContentTest : public EngineTesting::ContentDocumentTest {
 protected:
-    /// The template built from the document; its issues are collected.
     std::unique_ptr<GameObject> Build(const std::string& document) {
-        issues.clear();
-        return Content::BuildTemplate(nlohmann::json::parse(document), "Particles", &issues);
+        return ContentDocumentTest::Build(document, "Particles");
     }
     /// A template of one system whose component sets `fields`.
     std::unique_ptr<GameObject> BuildSystem(const std::string& fields) {
         return Build(R"({"name": "Sparks", "components": [{"type": "ParticleSystem", "fields": )" + fields + "}]}");
     }
-    bool Reported(std::string_view text) const {
-        for (const ContentIssue& issue : issues)
-            if (issue.ToString().find(text) != std::string::npos) return true;
-        return false;
-    }
-    std::string Issues() const {
-        std::string out;
-        for (const ContentIssue& issue : issues) out += issue.ToString() + "\n";
-        return out;
-    }
-
-    std::vector<ContentIssue> issues;
 };
 
 const char* kFullSystem = R"({

@@ -15,6 +15,7 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/framework/screenfit/AspectRatioLists.h"
 #include "game/framework/screenfit/ScreenShapeTransforms.h"
+#include "tests/framework/flow_ui/components/ScreenFitTestScreen.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -32,35 +33,14 @@ using ClampMode = AspectRatioTransform::eClampMode;
 
 /// A 1024 x 768 screen whose orthographic camera (size 384) is both the
 /// main and the GUI camera.
-class GameScreenFitTest : public EngineTesting::EngineTest {
+class GameScreenFitTest : public ScreenFitTesting::ScreenFitTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        Tamsel::Flow::RegisterFlowUiTypes();
-        Engine::Screen::SetResolution(1024, 768);
-        Engine::GameObject* go = Engine::GameObject::Create("Fit Camera");
-        go->transform()->setPosition({0, 0, -10});
-        camera = go->AddComponent<Engine::Camera>();
-        camera->orthographic = true;
-        camera->orthographicSize = 384.0f;
-        auto* cameras = Tamsel::Cameras::CameraManager::Instance();
-        cameras->UnregisterCamera(Tamsel::Cameras::CameraManager::GUICameraName);
-        cameras->RegisterCamera(Tamsel::Cameras::CameraManager::GUICameraName, camera, false);
-        cameras->SetMainCamera(camera);
-    }
-    void TearDown() override {
-        Tamsel::Core::CoreServices::Remove<Tamsel::Hardware::IHardwareService>();
-        EngineTest::TearDown();
-    }
-
     template <typename T>
     static T* Inactive(const char* name) {
         Engine::GameObject* go = Engine::GameObject::Create(name);
         go->SetActive(false);
         return go->AddComponent<T>();
     }
-
-    Engine::Camera* camera = nullptr;
 };
 
 TEST(AspectRatioListChoiceTest, PicksTheWidestListNotWiderThanTheDevice) {
@@ -219,9 +199,7 @@ TEST_F(GameScreenFitTest, SnapsToTheVisibleEdgeWithinTheCutoutInsets) {
     Tamsel::Cameras::CameraManager::Instance()->ChangeOrthographicSize(768.0f);
     EXPECT_EQ(snap->transform()->position(), Vector3(1024, 384, 4));
 
-    auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
-    hardware->AddDevice(std::make_shared<Tamsel::Hardware::ScreenDisplay>());
-    Tamsel::Core::CoreServices::Set<Tamsel::Hardware::IHardwareService>(hardware);
+    RegisterDisplay();
     Engine::Screen::SetResolution(2000, 1000);
     Engine::Screen::setCutouts({{0, 450, 50, 100}});  // 100 pixels tall, 50 wide
     const Engine::Vector2 ratios = SnapToScreenEdge::GetSafeAreaRatiosForSymmetricInsets();
