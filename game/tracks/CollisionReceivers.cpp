@@ -7,6 +7,7 @@
 #include "game/grid/GridObject.h"
 #include "game/tracks/CollisionCasterData.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/car/VehicleCollision.h"
 
 namespace Tamsel::Racing {
 
@@ -24,10 +25,9 @@ const VehicleComponent* CollisionReceiversCarOf(const CollisionCastReceiver::Veh
 
 // The crusher and the stop barrier: each skips a car held by the other's state,
 // and extends its own state rather than restarting it.
-bool CollisionReceiversCanHold(const CollisionCastReceiver& receiver, const CollisionCastReceiver::VehicleBase* vehicle,
-                               bool (CollisionCastReceiver::*baseTest)(const CollisionCastReceiver::VehicleBase*) const,
+bool CollisionReceiversCanHold(bool baseTest, const CollisionCastReceiver::VehicleBase* vehicle,
                                eVehicleStateID excluded) {
-    if (!(receiver.*baseTest)(vehicle) || vehicle == nullptr || vehicle->CurrentTrackPath() == nullptr) return false;
+    if (!baseTest || vehicle == nullptr || vehicle->CurrentTrackPath() == nullptr) return false;
     const VehicleComponent* car = CollisionReceiversCarOf(vehicle);
     return car == nullptr || !CollisionReceiversIsInState(*car, excluded);
 }
@@ -39,43 +39,42 @@ void CollisionReceiversHold(VehicleComponent& car, eVehicleStateID state) {
         car.m_VehicleContext.SetState(state);
 }
 
+VehicleComponent* CollisionReceiversCarOfCast(const CollisionCasterData* casterData) {
+    return casterData != nullptr ? GetVehicleComponent(*casterData) : nullptr;
+}
+
 const CollisionCastReceiver::VehicleBase* CollisionReceiversFollowerOf(const VehicleComponent* car) {
     return car != nullptr ? car->VehicleBase() : nullptr;
 }
 
 }  // namespace
 
-VehicleComponent* GetCastVehicleComponent(CollisionCasterData* casterData) {
-    GridObject* owner = casterData != nullptr ? casterData->AssociatedGridObject() : nullptr;
-    return owner != nullptr ? owner->GetComponentInChildren<VehicleComponent>() : nullptr;
-}
-
 void CrushingCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = GetCastVehicleComponent(casterData);
+    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
     if (car != nullptr && CanTrigger(CollisionReceiversFollowerOf(car)))
         CollisionReceiversHold(*car, eVehicleStateID::CRUSHED);
 }
 
 bool CrushingCollider::CanTrigger(const VehicleBase* vehicle) const {
-    return CollisionReceiversCanHold(*this, vehicle, &CollisionCastReceiver::CanTrigger,
+    return CollisionReceiversCanHold(CollisionCastReceiver::CanTrigger(vehicle), vehicle,
                                      eVehicleStateID::STOP_WITH_TIMER);
 }
 
 void StopCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = GetCastVehicleComponent(casterData);
+    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
     if (car != nullptr && CanTrigger(CollisionReceiversFollowerOf(car)))
         CollisionReceiversHold(*car, eVehicleStateID::STOP_WITH_TIMER);
 }
 
 bool StopCollider::CanTrigger(const VehicleBase* vehicle) const {
-    return CollisionReceiversCanHold(*this, vehicle, &CollisionCastReceiver::CanTrigger, eVehicleStateID::CRUSHED);
+    return CollisionReceiversCanHold(CollisionCastReceiver::CanTrigger(vehicle), vehicle, eVehicleStateID::CRUSHED);
 }
 
 void RicochetCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = GetCastVehicleComponent(casterData);
+    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
     if (car == nullptr || !CanTrigger(CollisionReceiversFollowerOf(car))) return;
     // A standing or reversing car is left alone.
     if (car->m_CurrentVelocity > 0.0f)
@@ -89,7 +88,7 @@ void RicochetCollider::DescribeFields(Engine::FieldTable<RicochetCollider>& f) {
 
 void VignettesCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = GetCastVehicleComponent(casterData);
+    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
     if (car != nullptr && car->IsHuman() && CollisionCastReceiver::CanTrigger(CollisionReceiversFollowerOf(car)))
         car->ShowCameraVignette(m_Vignette);
 }

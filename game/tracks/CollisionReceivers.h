@@ -9,9 +9,6 @@
 
 namespace Tamsel::Racing {
 
-/// The car behind a cast: the vehicle component on the caster's grid object, or none.
-VehicleComponent* GetCastVehicleComponent(CollisionCasterData* casterData);
-
 /// Crushes a car on a path that is not in a timed stop; a crushed car's state is extended.
 class CrushingCollider : public CollisionCastReceiver {
 public:
