@@ -11,6 +11,7 @@
 #include "game/tracks/CollisionPhysicsMaterial.h"
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/DoublePathGenerator.h"
+#include "game/tracks/OneShotColliders.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/events/TrackEventTypes.h"
@@ -31,6 +32,8 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<StopCollider, CollisionCastReceiver>("Tamsel.Racing.StopCollider");
     TypeRegistry::Register<RicochetCollider, CollisionCastReceiver>("Tamsel.Racing.RicochetCollider");
     TypeRegistry::Register<VignettesCollider, CollisionCastReceiver>("Tamsel.Racing.VignettesCollider");
+    TypeRegistry::Register<SFXCollider, CollisionCastReceiver>("Tamsel.SFXCollider");
+    TypeRegistry::Register<VOCollider, CollisionCastReceiver>("Tamsel.VOCollider");
     TypeRegistry::Register<CollisionCaster, Engine::Behaviour>("Tamsel.Racing.CollisionCaster");
     TypeRegistry::Register<CollisionBoxCaster, CollisionCaster>("Tamsel.Racing.CollisionBoxCaster");
     TypeRegistry::Register<CollisionCapsuleCaster, CollisionCaster>("Tamsel.Racing.CollisionCapsuleCaster");

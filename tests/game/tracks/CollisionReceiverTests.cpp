@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/tracks/BounceCastReceiver.h"
 #include "game/tracks/CollisionCasterData.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/OneShotColliders.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -187,6 +190,65 @@ TEST_F(CollisionReceiverTest, RicochetReversesForwardCarsAndVignettesShowOnHuman
     vignette->StopVignette(car.car);
     vignette->StopVignette(nullptr);
     EXPECT_FALSE(car.car->IsCameraVignetteShown(VignettesCollider::eTrackEffectVignette::LAVA));
+}
+
+/// A scene context that says it is a race.
+class ReceiverTestRaceContext : public GameSceneContext {
+public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::RacingModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
+    bool IsRacingMode() const override { return true; }
+};
+
+TEST_F(CollisionReceiverTest, TheSoundWallTogglesItsObjectsOncePerRestInRacesOnly) {
+    Tamsel::SFXCollider* wall = MakeReceiver<Tamsel::SFXCollider>();
+    wall->SetActivateObjectOnCollision(true);
+    wall->SetTriggerEventOnCollision(false);
+    Engine::GameObject* lamp = Engine::GameObject::Create("Lamp");
+    Engine::GameObject* sign = Engine::GameObject::Create("Sign");
+    sign->SetActive(false);  // the first object's flag leads
+    wall->Objects() = {lamp, sign};
+    ReceiverTestCar& car = MakeCar(LaneA(pieces[0]));
+    int collisions = 0;
+    wall->OnCollision.Add([&] { ++collisions; });
+
+    wall->Initialize();
+    Hit(wall, car);
+    EXPECT_TRUE(lamp->activeSelf()) << "outside a race: silent";
+    EXPECT_EQ(collisions, 1) << "but the base still reports the hit";
+    wall->CleanUp();
+
+    auto wrapper = std::make_shared<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(Engine::GameObject::Create("Race")->AddComponent<ReceiverTestRaceContext>());
+    RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+    wall->Initialize();
+    const auto rest = [&] {
+        for (int frame = 0; frame < 30; ++frame) {
+            Engine::Time::BeginFrame(0.2f, 0.2f);
+            wall->Update();
+        }
+    };
+    for (const bool lampActive : {false, true, false}) {
+        Hit(wall, car);
+        EXPECT_EQ(lamp->activeSelf(), lampActive);
+        EXPECT_EQ(sign->activeSelf(), lampActive) << "every object takes the first one's new flag";
+        EXPECT_FALSE(wall->AssociatedCollider()->enabled()) << "resting: casts pass it by";
+        rest();
+        EXPECT_TRUE(wall->AssociatedCollider()->enabled());
+    }
+    Hit(wall, MakeCar(LaneA(pieces[1]), false));
+    EXPECT_TRUE(wall->AssociatedCollider()->enabled()) << "a racer does not set it off";
+
+    Hit(wall, car);
+    wall->CleanUp();
+    EXPECT_TRUE(wall->AssociatedCollider()->enabled()) << "cleaned up while resting: enabled again";
+    wall->Objects().clear();
+    wall->Initialize();
+    Hit(wall, car);  // the toggle with no objects does nothing
+    EXPECT_FALSE(wall->AssociatedCollider()->enabled());
+    Engine::Time::Reset();
 }
 
 }  // namespace
