@@ -7,7 +7,6 @@
 #include "game/grid/GridObject.h"
 #include "game/tracks/CollisionCasterData.h"
 #include "game/vehicles/TRVehicleBase.h"
-#include "game/vehicles/car/VehicleCollision.h"
 
 namespace Tamsel::Racing {
 
@@ -39,19 +38,20 @@ void CollisionReceiversHold(VehicleComponent& car, eVehicleStateID state) {
         car.m_VehicleContext.SetState(state);
 }
 
-VehicleComponent* CollisionReceiversCarOfCast(const CollisionCasterData* casterData) {
-    return casterData != nullptr ? GetVehicleComponent(*casterData) : nullptr;
-}
-
 const CollisionCastReceiver::VehicleBase* CollisionReceiversFollowerOf(const VehicleComponent* car) {
     return car != nullptr ? car->VehicleBase() : nullptr;
 }
 
 }  // namespace
 
+VehicleComponent* GetCastVehicleComponent(const CollisionCasterData* casterData) {
+    GridObject* owner = casterData != nullptr ? casterData->AssociatedGridObject() : nullptr;
+    return owner != nullptr ? owner->GetGridObjectComponent<VehicleComponent>() : nullptr;
+}
+
 void CrushingCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
+    VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car != nullptr && CanTrigger(CollisionReceiversFollowerOf(car)))
         CollisionReceiversHold(*car, eVehicleStateID::CRUSHED);
 }
@@ -63,7 +63,7 @@ bool CrushingCollider::CanTrigger(const VehicleBase* vehicle) const {
 
 void StopCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
+    VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car != nullptr && CanTrigger(CollisionReceiversFollowerOf(car)))
         CollisionReceiversHold(*car, eVehicleStateID::STOP_WITH_TIMER);
 }
@@ -74,7 +74,7 @@ bool StopCollider::CanTrigger(const VehicleBase* vehicle) const {
 
 void RicochetCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
+    VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car == nullptr || !CanTrigger(CollisionReceiversFollowerOf(car))) return;
     // A standing or reversing car is left alone.
     if (car->m_CurrentVelocity > 0.0f)
@@ -88,7 +88,7 @@ void RicochetCollider::DescribeFields(Engine::FieldTable<RicochetCollider>& f) {
 
 void VignettesCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    VehicleComponent* car = CollisionReceiversCarOfCast(casterData);
+    VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car != nullptr && car->IsHuman() && CollisionCastReceiver::CanTrigger(CollisionReceiversFollowerOf(car)))
         car->ShowCameraVignette(m_Vignette);
 }

@@ -9,6 +9,9 @@
 
 namespace Tamsel::Racing {
 
+/// The car behind a cast: the vehicle component of the caster's grid object, or none.
+VehicleComponent* GetCastVehicleComponent(const CollisionCasterData* casterData);
+
 /// Crushes a car on a path that is not in a timed stop; a crushed car's state is extended.
 class CrushingCollider : public CollisionCastReceiver {
 public:

@@ -8,8 +8,8 @@
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/tracks/CollisionCasterData.h"
+#include "game/tracks/CollisionReceivers.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "game/vehicles/car/VehicleCollision.h"
 
 namespace Tamsel {
 
@@ -39,7 +39,7 @@ bool OneShotCollider::IsRacingMode() const { return m_RacingModeContext.get() !=
 
 void OneShotCollider::ProcessCollsionCastReceived(Racing::CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
-    Racing::VehicleComponent* car = casterData != nullptr ? Racing::GetVehicleComponent(*casterData) : nullptr;
+    Racing::VehicleComponent* car = Racing::GetCastVehicleComponent(casterData);
     if (!IsRacingMode() || car == nullptr || !car->IsHuman()) return;
     Play(*car);
     EnableCollider(false);
