@@ -202,6 +202,7 @@ public:
     float m_MaxVelocity = 0.0f;        // with the active stat modifiers
     bool m_IsAttachedToTrack = false;  // follows a track path now
     std::string m_PreviousStateID;     // the state before the current one
+    int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
 
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;
