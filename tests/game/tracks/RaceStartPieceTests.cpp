@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
+#include "framework/core/saving/SaveManager.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
@@ -139,6 +141,31 @@ TEST_F(RaceStartPieceTest, WithoutLaunchVisualsNoCarIsTaken) {
     VehicleComponent* car = Car("Car", ePlayerID::PLAYER_ONE);
     EXPECT_FALSE(piece->PlaceVehicleAtStartLine(car, true, &vehicles));
     EXPECT_EQ(car->m_LastUpdatedLaneType, static_cast<int>(eLaneType::LEFT));
+}
+
+TEST_F(RaceStartPieceTest, SingleRacesSwapPlayersOneAndTwoEveryOtherTime) {
+    Tamsel::Saving::SaveManager& saves = *Tamsel::Saving::SaveManager::Instance();
+    Engine::GameObject* shown = Engine::GameObject::Create("SixLaneScenery");
+    Engine::GameObject* hidden = Engine::GameObject::Create("TwoLaneScenery");
+    visuals->m_SixLaneSetupGroup.m_AssociateObjects = {shown};
+    visuals->m_TwoLaneSetupGroup.m_AssociateObjects = {hidden};
+    visuals->m_SixLaneSetupGroup.m_LaunchDataSetups = {
+        LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("A", {-4, 0, 0}, Vector3::forward), nullptr},
+        LaunchSetup{ePlayerID::PLAYER_TWO, Anchor("B", {-2, 0, 0}, Vector3::forward), nullptr},
+        LaunchSetup{ePlayerID::PLAYER_THREE, Anchor("C", {0, 0, 0}, Vector3::forward), nullptr},
+    };
+    std::vector<float> playerOneX;
+    for (int race = 0; race < 3; ++race) {
+        visuals->SetupLaunchDatas(true, &saves);
+        playerOneX.push_back(piece->GetVehicleStartAnchor(ePlayerID::PLAYER_ONE)->position().x);
+        EXPECT_NEAR(piece->GetVehicleStartAnchor(ePlayerID::PLAYER_THREE)->position().x, 0.0f, 1e-4f);
+    }
+    EXPECT_EQ(playerOneX, (std::vector<float>{-4.0f, -2.0f, -4.0f}));
+    EXPECT_TRUE(shown->activeSelf());
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_FALSE(saves.Load(RaceStartVisualsHandler::SAVE_PREVIOUS_SIX_LANE_FLIP_PLAYER_ONE_TWO, true));
+    Engine::Object::DestroyImmediate(saves.gameObject());
+    Engine::PlayerPrefs::Reset();
 }
 
 }  // namespace
