@@ -1,5 +1,6 @@
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/RaceConfigurationManager.h"
@@ -14,6 +15,22 @@ namespace {
 constexpr std::string_view kRaceStartPieceLogTag = "RaceStartTrackPieceComponent";
 
 }  // namespace
+
+void RaceStartTrackPieceComponent::NewLapSequenceData::DescribeFields(Engine::FieldTable<NewLapSequenceData>& f) {
+    f.Field("m_PlayerID", &NewLapSequenceData::m_PlayerID);
+    f.Field("m_PortalVehicleAnchor", &NewLapSequenceData::m_PortalVehicleAnchor);
+}
+
+void RaceStartTrackPieceComponent::DescribeFields(Engine::FieldTable<RaceStartTrackPieceComponent>& f) {
+    f.Field("m_VisualsHandler", &RaceStartTrackPieceComponent::m_VisualsHandler);
+    f.Field("m_LightingIntroStartDelay", &RaceStartTrackPieceComponent::m_LightingIntroStartDelay);
+    f.Field("m_ArchLightSequenceStartDelay", &RaceStartTrackPieceComponent::m_ArchLightSequenceStartDelay);
+    f.Field("m_SpotLightsSequenceStartDelay", &RaceStartTrackPieceComponent::m_SpotLightsSequenceStartDelay);
+    f.Field("m_TurnOnInGameLightDuration", &RaceStartTrackPieceComponent::m_TurnOnInGameLightDuration);
+    f.Field("m_PortalSequenceStartRatio", &RaceStartTrackPieceComponent::m_PortalSequenceStartRatio);
+    f.Field("m_PortalSequenceEndRatio", &RaceStartTrackPieceComponent::m_PortalSequenceEndRatio);
+    f.Field("m_NewLapSequenceDatas", &RaceStartTrackPieceComponent::m_NewLapSequenceDatas);
+}
 
 void RaceStartTrackPieceComponent::Initialize(GridObject* gridObject) { TRTrackPieceComponent::Initialize(gridObject); }
 

@@ -24,7 +24,10 @@ public:
     struct NewLapSequenceData {
         GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
         Engine::Ref<Engine::Transform> m_PortalVehicleAnchor;
+        static void DescribeFields(Engine::FieldTable<NewLapSequenceData>& f);
     };
+
+    static void DescribeFields(Engine::FieldTable<RaceStartTrackPieceComponent>& f);
 
     void Initialize(GridObject* gridObject) override;
     void CleanUp() override;

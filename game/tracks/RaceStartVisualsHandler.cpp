@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/grid/GridObject.h"
@@ -19,6 +20,22 @@ GameEnums::ePlayerID RaceStartVisualsPlayerOf(const VehicleComponent* vehicle) {
 }
 
 }  // namespace
+
+void RaceStartVisualsHandler::LaunchDataSetup::DescribeFields(Engine::FieldTable<LaunchDataSetup>& f) {
+    f.Field("m_PlayerID", &LaunchDataSetup::m_PlayerID);
+    f.Field("m_VehicleAnchor", &LaunchDataSetup::m_VehicleAnchor);
+    f.Field("m_Block", &LaunchDataSetup::m_Block);
+}
+
+void RaceStartVisualsHandler::LaunchSetupGroup::DescribeFields(Engine::FieldTable<LaunchSetupGroup>& f) {
+    f.Field("m_LaunchDataSetups", &LaunchSetupGroup::m_LaunchDataSetups);
+    f.Field("m_AssociateObjects", &LaunchSetupGroup::m_AssociateObjects);
+}
+
+void RaceStartVisualsHandler::DescribeFields(Engine::FieldTable<RaceStartVisualsHandler>& f) {
+    f.Field("m_TwoLaneSetupGroup", &RaceStartVisualsHandler::m_TwoLaneSetupGroup);
+    f.Field("m_SixLaneSetupGroup", &RaceStartVisualsHandler::m_SixLaneSetupGroup);
+}
 
 void RaceStartVisualsHandler::LaunchSetupGroup::CreateLaunchDatas(std::vector<LaunchData>& launchDatas) const {
     launchDatas.clear();

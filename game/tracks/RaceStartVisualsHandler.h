@@ -8,6 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/grid/GridObjectComponent.h"
@@ -32,6 +33,7 @@ public:
         GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
         Engine::Ref<Engine::Transform> m_VehicleAnchor;  // where the car stands
         Engine::Ref<Engine::Transform> m_Block;          // the block behind the car
+        static void DescribeFields(Engine::FieldTable<LaunchDataSetup>& f);
     };
 
     /// An active launcher and the car on it.
@@ -53,7 +55,10 @@ public:
         /// Clears `launchDatas` and adds one launcher per setup, in order.
         void CreateLaunchDatas(std::vector<LaunchData>& launchDatas) const;
         void SetAssociateObjectsStatus(bool isShown) const;
+        static void DescribeFields(Engine::FieldTable<LaunchSetupGroup>& f);
     };
+
+    static void DescribeFields(Engine::FieldTable<RaceStartVisualsHandler>& f);
 
     void Initialize(GridObject* gridObject) override;
     void CleanUp() override;
