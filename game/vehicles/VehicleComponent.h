@@ -214,6 +214,7 @@ public:
     bool m_IsAttachedToTrack = false;  // follows a track path now
     bool m_IsOnLeftLane = false;       // the lane it last updated to is the left one
     std::string m_PreviousStateID;     // the state before the current one
+    int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
 
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;
