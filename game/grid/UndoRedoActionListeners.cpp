@@ -17,12 +17,13 @@ namespace {
 using Utilities::GameEventDispatcher;
 
 /// The object's last placed position and rotation (valid when the position is set).
+/// Positions are the grid anchor's, as placement and the last placed position use it.
 GridObjectPositionInfo UndoRedoLastPlacedInfo(GridObject* gridObject) {
     return {gridObject, gridObject->PreviousPlacedPosition(), gridObject->PreviousPlacedRotation()};
 }
 
 GridObjectPositionInfo UndoRedoPresentInfo(GridObject* gridObject) {
-    return {gridObject, gridObject->transform()->position(), gridObject->transform()->localEulerAngles()};
+    return {gridObject, gridObject->GridAnchor()->position(), gridObject->transform()->localEulerAngles()};
 }
 
 bool UndoRedoHasLastPlacedPosition(const GridObject* gridObject) {

@@ -61,8 +61,11 @@ Grid* UndoRedoStageGrid() {
 void GridObjectPositionInfo::SetToCachedInfo() const {
     GridObject* gridObject = m_GridObject.get();
     if (gridObject == nullptr) return;
-    gridObject->transform()->setPosition(m_Position);
-    gridObject->transform()->setLocalEulerAngles(m_Rotation);
+    // The rotation first, then the object is moved so that its grid anchor
+    // (the point placement reads) lands on the cached position.
+    Engine::Transform* root = gridObject->transform();
+    root->setLocalEulerAngles(m_Rotation);
+    root->setPosition(root->position() + (m_Position - gridObject->GridAnchor()->position()));
 }
 
 void DeleteAction::DoAction() {

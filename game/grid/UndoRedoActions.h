@@ -35,7 +35,8 @@ public:
     void CleanAction() override {}
 };
 
-/// Where an object stood: world position and local Euler angles (degrees).
+/// Where an object stood: its grid anchor's world position and its local
+/// Euler angles (degrees).
 class GridObjectPositionInfo {
 public:
     GridObjectPositionInfo() = default;
