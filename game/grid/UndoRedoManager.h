@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/Event.h"
+#include "game/framework/events/GameEvent.h"
 #include "game/framework/services/IRacingService.h"
 #include "game/grid/FixedSizedStack.h"
 #include "game/grid/UndoRedoActions.h"
