@@ -124,4 +124,8 @@ void TrackAttachedEventAlternator::Trigger(VehicleBase* vehicleBase, bool trigge
     }
 }
 
+void TrackAttachedEventComponent::Init(TrackAttachedEvent* trackAttachedEvent) {
+    m_TrackAttachedEvent = trackAttachedEvent;
+}
+
 }  // namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents

@@ -25,7 +25,7 @@ public:
     /// Drops every OnComponentTriggered handler.
     void OnDestroy() override { OnComponentTriggered.Clear(); }
 
-    virtual void Init(TrackAttachedEvent* trackAttachedEvent) { m_TrackAttachedEvent = trackAttachedEvent; }
+    virtual void Init(TrackAttachedEvent* trackAttachedEvent);
     virtual void Load() {}
     virtual void Reset() {}
     /// Raises OnComponentTriggered.
