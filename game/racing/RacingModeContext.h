@@ -18,6 +18,7 @@ public:
         return eServiceInitializationPriority::RacingModeContext;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
+    bool IsRacingMode() const override { return true; }
 
     bool IsFromPuzzleMode() const { return m_IsFromPuzzleMode; }
     void SetIsFromPuzzleMode(bool value) { m_IsFromPuzzleMode = value; }

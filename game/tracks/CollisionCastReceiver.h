@@ -8,11 +8,9 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/Collider.h"
 #include "framework/core/types/MinMax.h"
 
-namespace Engine {
-class Collider;
-}
 namespace Tamsel::Gameplay::Tracks::Vehicle {
 class VehicleBase;
 }

@@ -22,6 +22,7 @@
 #include "game/tracks/CollisionManager.h"
 #include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/GrindingTrackPieceComponent.h"
+#include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/framework/stage/GameContextProperties.h"
@@ -327,6 +328,10 @@ bool RaceConfigurationManager::IS_START_PIECE_PREDICATE(const TrackPieceComponen
 }
 
 Engine::Vector3 RaceConfigurationManager::StartForward(const TrackPieceComponent* startPiece) {
+    // The start piece's own direction is player one's start anchor.
+    if (const auto* start = dynamic_cast<const RaceStartTrackPieceComponent*>(startPiece))
+        if (Engine::Transform* anchor = start->GetVehicleStartAnchor(GameEnums::ePlayerID::PLAYER_ONE))
+            return anchor->forward();
     return RaceAnchorForward(RaceExitAnchor(RaceLaneA(startPiece), false));
 }
 

@@ -29,6 +29,9 @@ public:
     /// That ratio as a path ratio.
     float GetCurrentTrackPathRatio() const;
 
+    /// The path the vehicle was on at the start of its last move.
+    Gameplay::Tracks::Track::TrackPath* PreviousMoveByTrackPath() const { return m_PreviousMoveByTrackPath.get(); }
+
     /// The base move, then the sideways push is taken and OnVehicleMoved raised.
     bool MoveBy(float distance) override;
     /// The events of the path the step left fire before those of the path it entered.

@@ -51,11 +51,22 @@ bool IsPhysicsSimulation(std::string_view stateID);
 /// The car's state machine: the states asked for, in order.
 class VehicleContext {
 public:
-    void SetState(eVehicleStateID state) { m_RequestedStates.push_back(state); }
+    /// Asks for a state; the stand-in enters it at once.
+    void SetState(eVehicleStateID state) {
+        m_RequestedStates.push_back(state);
+        m_CurrentState = state;
+    }
     const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
+    /// The state the car is in; none before the first switch.
+    std::optional<eVehicleStateID> CurrentState() const { return m_CurrentState; }
+    /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
+    void ExtendState() { ++m_StateExtensions; }
+    int StateExtensions() const { return m_StateExtensions; }
 
 private:
     std::vector<eVehicleStateID> m_RequestedStates;
+    std::optional<eVehicleStateID> m_CurrentState;
+    int m_StateExtensions = 0;
 };
 
 /// The car's stat modifiers.
@@ -201,7 +212,9 @@ public:
     float m_RawMaxVelocity = 0.0f;     // without stat modifiers
     float m_MaxVelocity = 0.0f;        // with the active stat modifiers
     bool m_IsAttachedToTrack = false;  // follows a track path now
+    bool m_IsOnLeftLane = false;       // the lane it last updated to is the left one
     std::string m_PreviousStateID;     // the state before the current one
+    int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
 
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;

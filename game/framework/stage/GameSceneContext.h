@@ -20,6 +20,8 @@ public:
     virtual void OnGameStart() {}
     /// Whether a changed track updates the track props.
     virtual bool EnableTrackProps() { return true; }
+    /// Whether the scene is a race (the one-shot sounds and voice-overs of the road play only there).
+    virtual bool IsRacingMode() const { return false; }
 
     /// The common reaction to a changed track: validates the race, places the
     /// finish line when asked and allowed, and tells the effects, the grid
