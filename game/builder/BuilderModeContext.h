@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/DisconnectedTrackEffect.h"
 #include "game/framework/stage/GameSceneContext.h"
 
 namespace Tamsel::Racing {
@@ -29,6 +30,13 @@ public:
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
+};
+
+/// The free-play builder's context: it also greys out the pieces off the
+/// start-finish path.
+class FreePlayBuilderModeContext : public BuilderModeContext {
+public:
+    DisconnectedTrackEffect m_DisconnectedTrackEffect;
 };
 
 class PuzzleModeContext : public BuilderModeContext {

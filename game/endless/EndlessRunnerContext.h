@@ -31,6 +31,7 @@ public:
     eServiceCleanUpPriority CleanUpPriority() const override {
         return eServiceCleanUpPriority::EndlessRunnerModeContext;
     }
+    bool IsEndlessRunnerMode() const override { return true; }
 };
 
 /// A runner state with its id.

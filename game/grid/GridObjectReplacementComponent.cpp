@@ -25,28 +25,31 @@ void GridObjectReplacementData::DescribeFields(Engine::FieldTable<GridObjectRepl
     fields.Field("m_TileIndexToAttach", &GridObjectReplacementData::m_TileIndexToAttach);
 }
 
-void GridObjectReplacementComponent::DataGroup::DescribeFields(Engine::FieldTable<DataGroup>& fields) {
-    fields.Field("m_Data", &DataGroup::m_Data);
-    fields.Field("m_Anchor", &DataGroup::m_Anchor);
+void GridObjectReplacementComponent::ReplacementDataGroup::DescribeFields(
+    Engine::FieldTable<ReplacementDataGroup>& fields) {
+    fields.Field("m_GridObjectReplacementData", &ReplacementDataGroup::m_GridObjectReplacementData);
+    fields.Field("m_ReplacementAnchor", &ReplacementDataGroup::m_ReplacementAnchor);
 }
 
 void GridObjectReplacementComponent::OnObjectPlacedOnGrid() {
     GridObjectComponent::OnObjectPlacedOnGrid();
     const GridHandler* handler = RacingServices::Get<GridHandler>();
-    for (DataGroup& group : m_DataGroups)
-        if (const Engine::Transform* anchor = group.m_Anchor.get()) group.m_Data.UpdateParameters(anchor, handler);
+    for (ReplacementDataGroup& group : m_GridObjectReplacementDataGroups)
+        group.m_GridObjectReplacementData.UpdateParameters(group.m_ReplacementAnchor.get(), handler);
 }
 
 void GridObjectReplacementComponent::RegisterToGridObjectReplacementHandler() {
     GridObjectReplacementHandler* handler = RacingServices::Get<GridObjectReplacementHandler>();
     if (handler == nullptr) return;
     const GridObject* owner = OwnerGridObject();
-    for (const DataGroup& group : m_DataGroups)
-        handler->RegisterDatas(group.m_Data, owner != nullptr ? owner->CurrentGameContextProperties() : nullptr);
+    for (const ReplacementDataGroup& group : m_GridObjectReplacementDataGroups)
+        handler->RegisterDatas(group.m_GridObjectReplacementData,
+                               owner != nullptr ? owner->CurrentGameContextProperties() : nullptr);
 }
 
 void GridObjectReplacementComponent::DescribeFields(Engine::FieldTable<GridObjectReplacementComponent>& fields) {
-    fields.Field("m_DataGroups", &GridObjectReplacementComponent::m_DataGroups);
+    fields.Field("m_GridObjectReplacementDataGroups",
+                 &GridObjectReplacementComponent::m_GridObjectReplacementDataGroups);
 }
 
 }  // namespace Tamsel::Racing

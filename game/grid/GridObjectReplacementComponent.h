@@ -1,5 +1,4 @@
 // A piece's replacement records: what it leaves behind when replaced.
-// Stand-in: the track pieces' own data groups and their anchors in the templates.
 // A grid-object component of the piece's template.
 // Each record names the object to create, the tile it goes on and the way it
 // faces; a record with an anchor is refreshed whenever the piece is placed,
@@ -23,10 +22,10 @@ namespace Tamsel::Racing {
 class GridObjectReplacementComponent : public GridObjectComponent {
 public:
     /// One record and the anchor it is refreshed from (none: kept as set).
-    struct DataGroup {
-        GridObjectReplacementData m_Data;
-        Engine::Ref<Engine::Transform> m_Anchor;
-        static void DescribeFields(Engine::FieldTable<DataGroup>& fields);
+    struct ReplacementDataGroup {
+        GridObjectReplacementData m_GridObjectReplacementData;
+        Engine::Ref<Engine::Transform> m_ReplacementAnchor;
+        static void DescribeFields(Engine::FieldTable<ReplacementDataGroup>& fields);
     };
 
     /// Refreshes every anchored record from its anchor.
@@ -34,12 +33,12 @@ public:
     /// Hands every record to the scene's replacement handler.
     void RegisterToGridObjectReplacementHandler();
 
-    std::vector<DataGroup>& DataGroups() { return m_DataGroups; }
+    std::vector<ReplacementDataGroup>& ReplacementDataGroups() { return m_GridObjectReplacementDataGroups; }
 
     static void DescribeFields(Engine::FieldTable<GridObjectReplacementComponent>& fields);
 
 private:
-    std::vector<DataGroup> m_DataGroups;
+    std::vector<ReplacementDataGroup> m_GridObjectReplacementDataGroups;
 };
 
 }  // namespace Tamsel::Racing

@@ -46,6 +46,7 @@ void RegisterStageTypes() {
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
+    TypeRegistry::Register<FreePlayBuilderModeContext, BuilderModeContext>("Tamsel.Racing.FreePlayBuilderModeContext");
     TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
     RegisterTrackPieceTypes();
 

@@ -12,6 +12,7 @@
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/OneShotColliders.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
@@ -44,6 +45,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<CollisionCapsuleCaster, CollisionCaster>("Tamsel.Racing.CollisionCapsuleCaster");
     TypeRegistry::Register<CollisionPhysicsMaterial, Engine::DataAsset>("Tamsel.Racing.CollisionPhysicsMaterial");
     RegisterTrackEventTypes();
+    RegisterPieceUtilityTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(

@@ -22,6 +22,8 @@ public:
     virtual bool EnableTrackProps() { return true; }
     /// Whether the scene is a race (the one-shot sounds and voice-overs of the road play only there).
     virtual bool IsRacingMode() const { return false; }
+    /// Whether the scene is the endless runner.
+    virtual bool IsEndlessRunnerMode() const { return false; }
 
     /// The common reaction to a changed track: validates the race, places the
     /// finish line when asked and allowed, and tells the effects, the grid
