@@ -23,7 +23,9 @@
 #include "game/tracks/AuxiliaryTouchable.h"
 #include "game/tracks/BillboardCollider.h"
 #include "game/tracks/CollisionCastReceiver.h"
+#include "game/tracks/GrindingTrackPieceComponent.h"
 #include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/SwitchingTrackPiece.h"
 #include "game/tracks/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {
@@ -76,6 +78,8 @@ void IdleLoopingAudioComponent::DescribeFields(Engine::FieldTable<IdleLoopingAud
 }
 
 // ---------------------------------------------------------------- booster
+
+void BoosterVisualComponent::SetTimeline(Engine::Director* timeline) { m_Timeline = timeline; }
 
 void BoosterVisualComponent::UpdateComponent(float deltaTime) {
     GridObjectComponent::UpdateComponent(deltaTime);
@@ -250,6 +254,10 @@ void RegisterPieceUtilityTypes() {
     TypeRegistry::Register<RotationComponent, GridObjectComponent>("Tamsel.Racing.RotationComponent");
     TypeRegistry::Register<BillboardCollider, CollisionCastReceiver>("Tamsel.Racing.BillboardCollider");
     TypeRegistry::Register<VirtualCameraComponent, GridObjectComponent>("Tamsel.Racing.VirtualCameraComponent");
+    TypeRegistry::Register<SwitchingTrackPiece, TrackPieceComponent>("Tamsel.Racing.SwitchingTrackPiece");
+    TypeRegistry::Register<SnakeTowerTrackPiece, SwitchingTrackPiece>("Tamsel.Racing.SnakeTowerTrackPiece");
+    TypeRegistry::Register<GrindingTrackPieceComponent, TRTrackPieceComponent>(
+        "Tamsel.Racing.GrindingTrackPieceComponent");
     TypeRegistry::Register<RXN::ForceDirectionRotateComponent, GridObjectComponent>(
         "RXN.ForceDirectionRotateComponent");
     TypeRegistry::Register<RXN::IgnoreDisconnectedRenderersComponent, GridObjectComponent>(

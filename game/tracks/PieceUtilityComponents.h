@@ -61,7 +61,7 @@ public:
     std::vector<Engine::Ref<Engine::GameObject>>& BackArrows() { return m_BackArrows; }
     std::vector<Engine::Ref<Engine::Transform>>& RightRotationParts() { return m_RightRotationPart; }
     std::vector<Engine::Ref<Engine::Transform>>& LeftRotationParts() { return m_LeftRotationPart; }
-    void SetTimeline(Engine::Director* timeline) { m_Timeline = timeline; }
+    void SetTimeline(Engine::Director* timeline);
 
     static void DescribeFields(Engine::FieldTable<BoosterVisualComponent>& fields);
 
