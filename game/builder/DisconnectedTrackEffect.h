@@ -17,6 +17,10 @@ public:
         if (renderer == nullptr || IsIgnored(renderer)) return;
         m_IgnoredRenderers.emplace_back(renderer);
     }
+    void RemoveRendererToIgnore(const Engine::Renderer* renderer) {
+        std::erase_if(m_IgnoredRenderers,
+                      [renderer](const Engine::Ref<Engine::Renderer>& r) { return r.get() == renderer; });
+    }
     bool IsIgnored(const Engine::Renderer* renderer) const {
         return std::any_of(m_IgnoredRenderers.begin(), m_IgnoredRenderers.end(),
                            [renderer](const Engine::Ref<Engine::Renderer>& r) { return r.get() == renderer; });

@@ -20,6 +20,9 @@ public:
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
     bool IsRacingMode() const override { return true; }
 
+    /// Two people race on one screen, each with a camera of their own.
+    bool IsMultiplayer() const { return m_IsMultiplayer; }
+    void SetIsMultiplayer(bool value) { m_IsMultiplayer = value; }
     bool IsFromPuzzleMode() const { return m_IsFromPuzzleMode; }
     void SetIsFromPuzzleMode(bool value) { m_IsFromPuzzleMode = value; }
 
@@ -32,6 +35,7 @@ public:
 
 private:
     bool m_IsFromPuzzleMode = false;
+    bool m_IsMultiplayer = false;
     std::vector<std::unique_ptr<RaceStatsHandler>> m_RaceStatsHandlers;
 };
 

@@ -25,6 +25,7 @@
 #include "game/tracks/CollisionCastReceiver.h"
 #include "game/tracks/GrindingTrackPieceComponent.h"
 #include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/SpecialPieceGridComponents.h"
 #include "game/tracks/SwitchingTrackPiece.h"
 #include "game/tracks/TrackPieceComponent.h"
 
@@ -258,6 +259,13 @@ void RegisterPieceUtilityTypes() {
     TypeRegistry::Register<SnakeTowerTrackPiece, SwitchingTrackPiece>("Tamsel.Racing.SnakeTowerTrackPiece");
     TypeRegistry::Register<GrindingTrackPieceComponent, TRTrackPieceComponent>(
         "Tamsel.Racing.GrindingTrackPieceComponent");
+    TypeRegistry::Register<RotateObjectGridObjectComponent, GridObjectComponent>(
+        "Tamsel.Racing.RotateObjectGridObjectComponent");
+    TypeRegistry::Register<YetiJumpGridObjectComponent, RotateObjectGridObjectComponent>(
+        "Tamsel.Racing.YetiJumpGridObjectComponent");
+    TypeRegistry::Register<CrossroadWallComponent, GridObjectComponent>("Tamsel.Racing.CrossroadWallComponent");
+    TypeRegistry::Register<TurnkickerBoostComponent, GridObjectComponent>("Tamsel.Racing.TurnkickerBoostComponent");
+    TypeRegistry::Register<ZipperBoostComponent, GridObjectComponent>("Tamsel.Racing.ZipperBoostComponent");
     TypeRegistry::Register<RXN::ForceDirectionRotateComponent, GridObjectComponent>(
         "RXN.ForceDirectionRotateComponent");
     TypeRegistry::Register<RXN::IgnoreDisconnectedRenderersComponent, GridObjectComponent>(

@@ -261,6 +261,7 @@ public:
     /// A path chosen outside the search (a puzzle scene's own validation); the next
     /// validation replaces it.
     void SetValidRacePath(std::shared_ptr<RacePath> path) { m_ValidRacePath = std::move(path); }
+    void SetRaceValid(bool value) { m_IsRaceValid = value; }
     const std::vector<std::shared_ptr<RacePath>>& CandidatePaths() const { return m_RacePathValidationList; }
     Tamsel::Event<>& OnRaceConfigurationUpdated() { return m_OnRaceConfigurationUpdated; }
 

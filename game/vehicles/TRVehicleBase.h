@@ -37,6 +37,10 @@ public:
     /// The events of the path the step left fire before those of the path it entered.
     void TriggerAllTrackAttachedEvents(const std::vector<TrackAttachedEvent*>* events) override;
 
+    /// Where the car is across the road: -1 at the left edge, 1 at the right.
+    float WidthRatio() const { return m_WidthRatio; }
+    void SetWidthRatio(float value) { m_WidthRatio = value; }
+
     /// Raised with the follower after each move.
     Tamsel::Event<TRVehicleBase*>& OnVehicleMoved() { return m_OnVehicleMoved; }
     /// The sideways velocity the pushes added.
@@ -46,6 +50,7 @@ private:
     Engine::Ref<VehicleComponent> m_VehicleComponent;
     Tamsel::Event<TRVehicleBase*> m_OnVehicleMoved;
     float m_LateralVelocity = 0.0f;
+    float m_WidthRatio = 0.0f;
 };
 
 }  // namespace Tamsel::Racing
