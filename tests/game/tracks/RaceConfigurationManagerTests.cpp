@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RaceProgress.h"
+#include "game/racing/RacingModeContext.h"
 #include "tests/game/tracks/RaceValidationTestScene.h"
 
 namespace {
@@ -240,27 +242,42 @@ TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOve
     MakeScene(1, 3);
     Place("RaceStartX1_5", 0, 0);
     Place("1x1_Straight", 0, 1);
+    // The track's record is on the device or, failing that, in the world roster; the puzzle
+    // mode's race is a racing context started from the puzzle.
     StageData saved;
-    bool marketing = false;
+    bool onDevice = true, marketing = false;
     race.SetLapCountSources({[] { return std::string("MyTrack"); },
-                             [&saved](std::string_view id) { return id == "MyTrack" ? &saved : nullptr; }, nullptr,
+                             [&](std::string_view id) { return onDevice && id == "MyTrack" ? &saved : nullptr; },
+                             [&](std::string_view id) { return id == "MyTrack" ? &saved : nullptr; },
                              [&marketing] { return marketing; }});
+    auto* scene = Engine::GameObject::Create("SceneContext");
+    auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+    auto* racing = scene->AddComponent<RacingModeContext>();
+    wrapper->SetGameSceneContext(racing);
+    RacingServices::Set(wrapper);
     struct Case {
         int savedLaps;
-        bool marketing;
+        bool onDevice, marketing, fromPuzzle;
         int overrideLaps;
         int expected;
     } const cases[] = {
-        {0, false, -1, 3}, {5, false, -1, 5},  {5, true, -1, 1},     {5, true, 4, 4},
-        {5, false, 0, 5},  {-3, false, -1, 3}, {500, false, -1, 99}, {0, false, 250, 99},
+        {0, true, false, false, -1, 3},   {5, true, false, false, -1, 5},  {5, false, false, false, -1, 5},
+        {5, true, true, false, -1, 1},    {5, true, false, true, -1, 1},   {5, true, true, true, 4, 4},
+        {5, true, false, false, 0, 5},    {-3, true, false, false, -1, 3}, {500, true, false, false, -1, 99},
+        {0, true, false, false, 250, 99},
     };
     for (const Case& c : cases) {
         saved.LapsCount = c.savedLaps;
+        onDevice = c.onDevice;
         marketing = c.marketing;
+        racing->SetIsFromPuzzleMode(c.fromPuzzle);
         race.SetRaceMaxLapsOverride(c.overrideLaps);
         race.ValidateRaceConfiguration();
-        EXPECT_EQ(race.RaceMaxLaps(), c.expected) << c.savedLaps << " " << c.marketing << " " << c.overrideLaps;
+        EXPECT_EQ(race.RaceMaxLaps(), c.expected)
+            << c.savedLaps << (c.onDevice ? " device" : " world") << (c.marketing ? " marketing" : "")
+            << (c.fromPuzzle ? " puzzle" : "") << " override " << c.overrideLaps;
     }
+    RacingServices::Set<GameSceneContextWrapperService>(nullptr);
 
     RaceProgress progress;
     race.SetRaceMaxLapsOverride(3);

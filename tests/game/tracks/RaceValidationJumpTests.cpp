@@ -6,7 +6,11 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include "game/tracks/events/CarTrackEventComponents.h"
+#include "game/tracks/events/TrackEventRatioComponent.h"
+#include "game/vehicles/StatsModifiers.h"
 #include "tests/game/tracks/RaceValidationTestScene.h"
 
 namespace {
@@ -149,6 +153,83 @@ TEST_F(RaceConfigurationTest, TwoJumpsFacingEachOtherDropTheCandidatesThatStopJu
         if (facingJump) {
             EXPECT_TRUE(facing->IsConnectedBackwards()) << "landed on at its end";
         }
+        NextScene();
+    }
+}
+
+/// A zone on the piece whose first event is a stat modifier with the jump modifier and a
+/// timed exit modifier lasting `distance`.
+void AddJumpModifierZone(TrackPieceComponent* piece, const char* jumpModifier, float distance, bool timed,
+                         std::vector<std::unique_ptr<Engine::GameObject>>& templates) {
+    const nlohmann::json document = {{"name", "JumpModifierEvent"},
+                                     {"components",
+                                      {{{"type", "Tamsel.Racing.StatModifierTrackAttachedEventComponent"},
+                                        {"fields", {{"m_JumpModifier", jumpModifier}}}}}}};
+    templates.push_back(Engine::Content::BuildTemplate(document, "JumpModifierEvent"));
+    Engine::GameObject* event = Engine::Instantiate(templates.back().get());
+    auto* stat = event->GetComponent<StatModifierTrackAttachedEventComponent>();
+    auto exit = std::make_shared<StatsModifiers>();
+    exit->m_Distance = distance;
+    exit->m_AutoHandleDuration = timed;
+    stat->SetOnExitModifier(exit);
+    auto* zone = piece->gameObject()->AddComponent<TrackEventRatioComponent>();
+    zone->SetTrackPiece(piece);
+    zone->TrackAttachedEventComponents().emplace_back(stat);
+    piece->OwnerGridObject()->AddGridObjectComponent(zone, false, false);
+}
+
+// A zone on the road before a ramp (range 2..4) whose timed exit modifier still lasts at the
+// ramp widens or narrows its range; one that has run out, or is not timed, changes nothing,
+// and a constant jump keeps its own.
+TEST_F(RaceConfigurationTest, AModifierOnTheRoadBeforeAJumpChangesItsRangeWhileItLasts) {
+    struct Case {
+        const char* name;
+        const char* ramp;
+        bool onRamp;  // the zone is on the ramp itself, else on the piece before it
+        const char* modifier;
+        float distance;
+        bool timed;
+        int min, max, maxWithExtension;
+    } const cases[] = {
+        {"one tile further", "1x1_Jump", false, "PLUS_ONE_TILE", 20.0f, true, 4, 5, 5},
+        {"at most one tile", "1x1_Jump", false, "ONE_TILE_MAX", 20.0f, true, 0, 1, 1},
+        {"run out before the ramp", "1x1_Jump", false, "PLUS_ONE_TILE", 5.0f, true, 2, 4, 4},
+        {"on the ramp itself", "1x1_Jump", true, "PLUS_ONE_TILE", 5.0f, true, 4, 5, 5},
+        {"not timed", "1x1_Jump", false, "PLUS_ONE_TILE", 20.0f, false, 2, 4, 4},
+        {"no jump modifier", "1x1_Jump", false, "NONE", 20.0f, true, 2, 4, 4},
+        {"a constant jump", "1x1_ConstantJump", false, "PLUS_ONE_TILE", 20.0f, true, 3, 3, 3},
+    };
+    std::vector<std::unique_ptr<Engine::GameObject>> templates;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeScene(1, 10);
+        TrackPieceComponent* start = Place("RaceStartX1_5", 0, 0);
+        TrackPieceComponent* approach = Place("1x1_Straight", 0, 1);
+        TrackPieceComponent* ramp = Place(c.ramp, 0, 2);
+        AddJumpModifierZone(c.onRamp ? ramp : approach, c.modifier, c.distance, c.timed, templates);
+        int min = -1, max = -1, maxWithExtension = -1;
+        RaceConfigurationManager::GetJumpDistances(min, max, maxWithExtension, ramp, {start, approach, ramp});
+        EXPECT_EQ(min, c.min);
+        EXPECT_EQ(max, c.max);
+        EXPECT_EQ(maxWithExtension, c.maxWithExtension);
+        templates.clear();
+        NextScene();
+    }
+
+    // The validation asks the same of the road that leads to the ramp: a pad five tiles out is
+    // reached only with the modifier.
+    for (bool boosted : {true, false}) {
+        SCOPED_TRACE(boosted ? "boosted" : "plain");
+        MakeScene(1, 10);
+        TrackPieceComponent* start = Place("RaceStartX1_5", 0, 0);
+        TrackPieceComponent* approach = Place("1x1_Straight", 0, 1);
+        TrackPieceComponent* ramp = Place("1x1_Jump", 0, 2);
+        TrackPieceComponent* pad = Place("1x1_JumpLanding", 0, 8);
+        if (boosted) AddJumpModifierZone(approach, "PLUS_ONE_TILE", 20.0f, true, templates);
+        race.ValidateRaceConfiguration();
+        const Pieces expected = boosted ? Pieces{start, approach, ramp, pad} : Pieces{start, approach, ramp};
+        EXPECT_EQ(RaceOrder(), expected);
+        templates.clear();
         NextScene();
     }
 }
