@@ -121,6 +121,8 @@ TEST_F(RaceConfigurationTest, AJumpAtTheRoadsEndLandsAndTakesItsSpeedFromTheMidd
     EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{start, ramp, after[0], after[1], after[2]}));
     ASSERT_EQ(race.ValidRacePath()->CachedConnections().size(), 1u);
     EXPECT_EQ(race.ValidRacePath()->CachedConnections()[0]->EndTrack(), after[0]);
+    EXPECT_EQ(race.RaceBranches().front()->BranchConnections().size(), 1u)
+        << "the farther landings lie on the nearest one's road: they are not explored";
 
     JumpTrackPieceData* jump = race.GetJumpTrackPieceData({start, ramp});
     ASSERT_NE(jump, nullptr);
@@ -232,6 +234,31 @@ TEST_F(RaceConfigurationTest, ARoadOfRampsStopsAtTheCandidateCapAndStillChooses)
     ASSERT_NE(race.ValidRacePath(), nullptr);
     EXPECT_GT(race.ValidRacePath()->CachedConnections().size(), 5u);
     EXPECT_EQ(updates, 1);
+}
+
+// Constant jumps of three tiles, each onto a pad with the next ramp behind it: one landing
+// each, so no forks, but more jumps in a row than the search follows. It stops at its depth,
+// says so once, and the race runs as far as it got.
+TEST_F(RaceConfigurationTest, ALongRunOfJumpsStopsAtTheDepthCapAndStillChooses) {
+    constexpr int jumps = RaceConfigurationManager::MAX_EXPLORATION_DEPTH + 6;
+    MakeScene(1, 5 * jumps + 2);
+    Place("RaceStartX1_5", 0, 0);
+    for (int jump = 0; jump < jumps; ++jump) {
+        if (jump > 0) {
+            ASSERT_NE(Place("1x1_JumpLanding", 0, 5 * jump), nullptr);
+        }
+        ASSERT_NE(Place("1x1_ConstantJump", 0, 5 * jump + 1), nullptr);
+    }
+    ASSERT_NE(Place("1x1_JumpLanding", 0, 5 * jumps), nullptr);
+    Engine::ScopedLogCapture log;
+    race.ValidateRaceConfiguration();
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u) << "said once";
+    EXPECT_TRUE(race.IsRaceValid());
+    ASSERT_NE(race.ValidRacePath(), nullptr);
+    const std::size_t links = race.ValidRacePath()->CachedConnections().size();
+    EXPECT_GT(links, 60u);
+    EXPECT_LT(links, std::size_t(jumps)) << "the road beyond the cap is not raced";
+    EXPECT_EQ(race.CandidatePaths().size(), 1u);
 }
 
 TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOverrides) {
