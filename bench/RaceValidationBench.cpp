@@ -1,8 +1,8 @@
 // The race path validation the builder runs after every change of the track:
 // a 20 x 20 grid filled with road (a lap round its border through the start
 // piece, every inner tile a straight), a jump-heavy 20 x 20 grid (landing
-// pads and ramps in every column) and a column of them long enough to reach
-// the search's candidate cap.
+// pads and ramps in every column), a column of them long enough to reach
+// the search's candidate cap, and a run of constant jumps past its depth cap.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -148,5 +148,20 @@ void BM_RaceValidationAtTheCandidateCap(benchmark::State& state) {
     RunRaceValidation(state, scene);
 }
 BENCHMARK(BM_RaceValidationAtTheCandidateCap)->Unit(benchmark::kMillisecond);
+
+/// Constant jumps of three tiles, each onto a pad with the next ramp behind it, more of them in a
+/// row than the search follows: no forks, the depth cap ends the search.
+void BM_RaceValidationAtTheDepthCap(benchmark::State& state) {
+    constexpr int jumps = RaceConfigurationManager::MAX_EXPLORATION_DEPTH + 6;
+    RaceValidationBenchScene scene(1, 5 * jumps + 2);
+    scene.Place("RaceStartX1_5", 0, 0, 0.0f);
+    for (int jump = 0; jump < jumps; ++jump) {
+        if (jump > 0) scene.Place("1x1_JumpLanding", 0, 5 * jump, 0.0f);
+        scene.Place("1x1_ConstantJump", 0, 5 * jump + 1, 0.0f);
+    }
+    scene.Place("1x1_JumpLanding", 0, 5 * jumps, 0.0f);
+    RunRaceValidation(state, scene);
+}
+BENCHMARK(BM_RaceValidationAtTheDepthCap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
