@@ -10,13 +10,14 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/grid/files/StageData.h"
 #include "game/grid/Tile.h"
+#include "game/grid/files/StageData.h"
 #include "game/racing/RaceProgress.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/tracks/CollisionManager.h"
@@ -25,8 +26,10 @@
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceComponent.h"
-#include "game/framework/stage/GameContextProperties.h"
+#include "game/tracks/events/CarTrackEventComponents.h"
+#include "game/tracks/events/TrackEventRatioComponent.h"
 #include "game/vehicles/SimulationProperties.h"
+#include "game/vehicles/StatsModifiers.h"
 
 namespace Tamsel::Racing {
 
@@ -91,6 +94,34 @@ bool RaceCanLandOnTrackPath(const RaceTrackPath* path, Engine::Vector3 probe) {
     const float dx = nearest.x - probe.x;
     const float dz = nearest.z - probe.z;
     return std::sqrt(dx * dx + dz * dz) <= kRaceLandingHorizontalDistance;
+}
+
+/// The first stat modifier among the events of the piece's own zone on its grid object.
+const StatModifierTrackAttachedEventComponent* RaceJumpStatModifier(const TrackPieceComponent* piece) {
+    const GridObject* owner = piece->OwnerGridObject();
+    if (owner == nullptr) return nullptr;
+    for (TrackEventRatioComponent* zone : owner->GetGridObjectComponents<TrackEventRatioComponent>()) {
+        if (zone->TrackPiece() != piece) continue;
+        for (const auto& event : zone->TrackAttachedEventComponents())
+            if (const auto* stat = dynamic_cast<const StatModifierTrackAttachedEventComponent*>(event.get()))
+                return stat;
+        return nullptr;
+    }
+    return nullptr;
+}
+
+RaceConfigurationManager::eJumpModifier RaceJumpModifierOf(
+    StatModifierTrackAttachedEventComponent::eJumpModifier value) {
+    using Stat = StatModifierTrackAttachedEventComponent::eJumpModifier;
+    switch (value) {
+        case Stat::PLUS_ONE_TILE:
+            return RaceConfigurationManager::eJumpModifier::PLUS_ONE_TILE;
+        case Stat::ONE_TILE_MAX:
+            return RaceConfigurationManager::eJumpModifier::ONE_TILE_MAX;
+        case Stat::NONE:
+            break;
+    }
+    return RaceConfigurationManager::eJumpModifier::NONE;
 }
 
 }  // namespace
@@ -876,10 +907,26 @@ void RaceConfigurationManager::GetJumpDistances(
 }
 
 RaceConfigurationManager::eJumpModifier RaceConfigurationManager::GetJumpModifier(
-    const std::vector<TrackPieceComponent*>& /*trackPieceComponents*/) {
-    // Stat modifiers on the road before a jump come with the track-attached event components;
-    // until a piece carries them no modifier acts.
-    return eJumpModifier::NONE;
+    const std::vector<TrackPieceComponent*>& trackPieceComponents) {
+    // Walk back from the jump: a modifier counts while the road covered since it is shorter
+    // than the distance its timed exit modifier lasts.
+    eJumpModifier result = eJumpModifier::NONE;
+    float covered = 0.0f;
+    for (auto it = trackPieceComponents.rbegin(); it != trackPieceComponents.rend(); ++it) {
+        const TrackPieceComponent* piece = *it;
+        if (piece == nullptr) continue;
+        if (const StatModifierTrackAttachedEventComponent* stat = RaceJumpStatModifier(piece)) {
+            const std::shared_ptr<StatsModifiers>& exit = stat->OnExitModifier();
+            const eJumpModifier modifier = RaceJumpModifierOf(stat->JumpModifier());
+            if (modifier != eJumpModifier::NONE && exit && exit->AutoHandleDuration() && exit->m_Distance > 0.0f &&
+                covered < exit->m_Distance) {
+                if (modifier == eJumpModifier::PLUS_ONE_TILE) return modifier;
+                result = modifier;
+            }
+        }
+        if (const RaceTrackPath* original = piece->OriginalTrackPath()) covered += original->Length();
+    }
+    return result;
 }
 
 void RaceConfigurationManager::AddJumpTrackPieceData(TrackPieceComponent* jumpTrackPieceComponent,

@@ -1,101 +1,20 @@
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
-#include "engine/physics/Physics.h"
-#include "game/grid/GridObjectManager.h"
-#include "game/grid/files/StageData.h"
-#include "game/grid/TrackGrid.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RaceProgress.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/vehicles/SimulationProperties.h"
-#include "tests/game/tracks/RoadPieceTestScene.h"
-#include "tests/support/TestPaths.h"
+#include "game/racing/RacingModeContext.h"
+#include "tests/game/tracks/RaceValidationTestScene.h"
 
 namespace {
 
 using namespace RoadTesting;
 using Speed = JumpTrackPieceData::eRequiredSpeed;
 using Flag = Tile::ePlacementFlag;
-
-/// Road pieces on a grid with the scene's grid-object register (so the start piece is found)
-/// and the race service.
-class RaceConfigurationTest : public RoadPieceTest {
-protected:
-    void SetUp() override {
-        RoadPieceTest::SetUp();
-        Engine::TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
-        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
-        race.Initialize();
-        race.OnRaceConfigurationUpdated().Add({this, [this] { ++updates; }});
-    }
-    void TearDown() override {
-        race.CleanUp();
-        RacingServices::Set<GridObjectManager>(nullptr);
-        RoadPieceTest::TearDown();
-    }
-
-    void MakeScene(int width, int depth) {
-        MakeGrid(width, depth);
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
-    }
-
-    /// A road piece placed on the grid and registered as the scene registers what it loads.
-    TrackPieceComponent* Place(const std::string& item, int column, int row, float yaw = 0.0f) {
-        TrackPieceComponent* piece = RoadPieceTest::Place(item, column, row, yaw);
-        if (piece != nullptr) gridObjects->RegisterGridObject(piece->OwnerGridObject());
-        return piece;
-    }
-
-    /// Places the snapped objects of a track file: each record's item at its offset (from the
-    /// grid's origin) and heading; a footprint of several cells attaches by its first cell.
-    int LoadTrack(const std::string& name) {
-        std::ifstream file(std::filesystem::path(EngineTesting::ResourcesDir()) / "Maps" / "RaceValidation" /
-                           (name + ".json"));
-        const nlohmann::json track = nlohmann::json::parse(file, nullptr, false);
-        if (track.is_discarded()) return 0;
-        int placed = 0;
-        for (const auto& record : track.value("SnappingGridObjects", nlohmann::json::object())) {
-            const std::string item = record.value("GridObjectID", "");
-            const auto offset = record.value("GridObjectOffsetPosition", std::vector<float>{});
-            const auto rotation = record.value("GridObjectRotation", std::vector<float>{});
-            if (offset.size() != 3 || rotation.size() != 3) continue;
-            TrackPieceComponent* piece = MakeRoadPiece(item, rotation[1]);
-            if (piece == nullptr) continue;
-            GridObject* owner = piece->OwnerGridObject();
-            const float half = handler->TileSize() * 0.5f;
-            const Vector3 toFirstCell =
-                owner->transform()->rotation() * Vector3(-float(owner->GetTrackGrid()->GridSizeX() - 1) * half, 0.0f,
-                                                         -float(owner->GetTrackGrid()->GridSizeZ() - 1) * half);
-            owner->AttachToTile(
-                handler->GetTileFromWorldPosition(Vector3(offset[0], offset[1], offset[2]) + toFirstCell), false);
-            gridObjects->RegisterGridObject(owner);
-            ++placed;
-        }
-        return placed;
-    }
-
-    /// The pieces of the chosen race path, in race order.
-    std::vector<TrackPieceComponent*> RaceOrder() const {
-        std::vector<TrackPieceComponent*> order;
-        if (const RacePath* path = race.ValidRacePath())
-            for (const auto& piece : path->TracksInPath()) order.push_back(piece.get());
-        return order;
-    }
-
-    RaceConfigurationManager race;
-    GridObjectManager* gridObjects = nullptr;
-    int updates = 0;
-};
 
 TEST_F(RaceConfigurationTest, WithoutAStartPieceTheRaceIsInvalidAndStillAnnounced) {
     MakeScene(2, 2);
@@ -202,6 +121,8 @@ TEST_F(RaceConfigurationTest, AJumpAtTheRoadsEndLandsAndTakesItsSpeedFromTheMidd
     EXPECT_EQ(RaceOrder(), (std::vector<TrackPieceComponent*>{start, ramp, after[0], after[1], after[2]}));
     ASSERT_EQ(race.ValidRacePath()->CachedConnections().size(), 1u);
     EXPECT_EQ(race.ValidRacePath()->CachedConnections()[0]->EndTrack(), after[0]);
+    EXPECT_EQ(race.RaceBranches().front()->BranchConnections().size(), 1u)
+        << "the farther landings lie on the nearest one's road: they are not explored";
 
     JumpTrackPieceData* jump = race.GetJumpTrackPieceData({start, ramp});
     ASSERT_NE(jump, nullptr);
@@ -222,40 +143,56 @@ TEST_F(RaceConfigurationTest, AJumpAtTheRoadsEndLandsAndTakesItsSpeedFromTheMidd
     EXPECT_FALSE(race.GetJumpTrackPieceData({ramp})->GetRequiredSpeedValue(speed));
 }
 
-TEST_F(RaceConfigurationTest, TheShippedTestTracksValidateAsBuilt) {
+// The test tracks are track files: each is read and placed by the track loader, then validated.
+TEST_F(RaceConfigurationTest, TheTestTracksLoadAndValidateAsBuilt) {
     struct Case {
         const char* track;
-        int width, depth, pieces;
+        int width, depth;
+        std::size_t objects;
         bool looping;
         std::size_t raceLength;  // entries of the race path
-        std::size_t jumpLinks;
+        std::size_t jumpLinks, trimmed;
     } const cases[] = {
-        {"ClosedCircuit", 8, 7, 14, true, 15, 0},
-        {"OpenRoad", 3, 8, 5, false, 5, 0},
-        {"JumpRoad", 1, 10, 5, false, 5, 1},
+        {"ClosedCircuit", 8, 7, 14, true, 15, 0, 0},      {"OpenRoad", 3, 8, 5, false, 5, 0, 0},
+        {"JumpRoad", 1, 10, 5, false, 5, 1, 0},           {"MidChainJump", 1, 8, 8, false, 6, 0, 0},
+        {"JumpOntoStartPiece", 2, 8, 12, true, 13, 1, 0}, {"EndUnderOverpasses", 3, 6, 7, false, 3, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.track);
         MakeScene(c.width, c.depth);
-        ASSERT_EQ(LoadTrack(c.track), c.pieces);
+        {
+            Engine::ScopedLogCapture log;
+            ASSERT_TRUE(LoadTrack(c.track));
+            EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+        }
+        EXPECT_EQ(gridObjects->SnappingGridObjects().size() + gridObjects->FreeformGridObjects().size(), c.objects);
         race.ValidateRaceConfiguration();
         EXPECT_TRUE(race.IsRaceValid());
         EXPECT_EQ(race.IsTrackLooping(), c.looping);
-        ASSERT_NE(race.ValidRacePath(), nullptr);
-        EXPECT_EQ(race.ValidRacePath()->TracksInPath().size(), c.raceLength);
-        EXPECT_EQ(race.ValidRacePath()->CachedConnections().size(), c.jumpLinks);
-        // The next track gets a grid of its own, with nothing of this one left in the scene.
-        for (const auto& gridObject : made)
-            if (gridObject) {
-                gridObject->CleanUp();
-                Engine::Object::DestroyImmediate(gridObject->gameObject());
-            }
-        made.clear();
-        Engine::Object::DestroyImmediate(grid->gameObject());
-        Engine::Object::DestroyImmediate(handler->gameObject());
-        Engine::Object::DestroyImmediate(gridObjects->gameObject());
-        race.CleanUp();
-        race.Initialize();
+        const RacePath* path = race.ValidRacePath();
+        ASSERT_NE(path, nullptr);
+        EXPECT_EQ(path->TracksInPath().size(), c.raceLength);
+        EXPECT_EQ(path->CachedConnections().size(), c.jumpLinks);
+        EXPECT_EQ(path->TrimmedPieces().size(), c.trimmed);
+        const std::vector<TrackPieceComponent*> order = RaceOrder();
+        const std::string track = c.track;
+        if (track == "MidChainJump") {
+            // The kicker on row 2 flies over rows 3 and 4 and lands on row 5.
+            EXPECT_EQ(order[2], PieceAt(0, 2));
+            EXPECT_EQ(order[3], PieceAt(0, 5));
+        } else if (track == "JumpOntoStartPiece") {
+            EXPECT_EQ(order.front(), order.back()) << "the lap ends on the start piece it landed on";
+            EXPECT_EQ(order[order.size() - 2], PieceAt(0, 1)) << "after the ramp";
+            EXPECT_TRUE(path->CachedConnections()[0]->LoopsToRaceStart());
+        } else if (track == "EndUnderOverpasses") {
+            EXPECT_EQ(Loaded("Bridge1x3").size(), 2u);
+            ASSERT_EQ(path->TrimmedPieces().size(), 2u);
+            EXPECT_EQ(path->TrimmedPieces()[0].get(), PieceAt(1, 4));
+            EXPECT_EQ(path->TrimmedPieces()[1].get(), PieceAt(1, 5));
+            EXPECT_EQ(order.back(), PieceAt(1, 2));
+            EXPECT_TRUE(order.back()->IsLastTrackInPath()) << "the finish line's piece, before the bridges";
+        }
+        NextScene();
     }
 }
 
@@ -299,6 +236,31 @@ TEST_F(RaceConfigurationTest, ARoadOfRampsStopsAtTheCandidateCapAndStillChooses)
     EXPECT_EQ(updates, 1);
 }
 
+// Constant jumps of three tiles, each onto a pad with the next ramp behind it: one landing
+// each, so no forks, but more jumps in a row than the search follows. It stops at its depth,
+// says so once, and the race runs as far as it got.
+TEST_F(RaceConfigurationTest, ALongRunOfJumpsStopsAtTheDepthCapAndStillChooses) {
+    constexpr int jumps = RaceConfigurationManager::MAX_EXPLORATION_DEPTH + 6;
+    MakeScene(1, 5 * jumps + 2);
+    Place("RaceStartX1_5", 0, 0);
+    for (int jump = 0; jump < jumps; ++jump) {
+        if (jump > 0) {
+            ASSERT_NE(Place("1x1_JumpLanding", 0, 5 * jump), nullptr);
+        }
+        ASSERT_NE(Place("1x1_ConstantJump", 0, 5 * jump + 1), nullptr);
+    }
+    ASSERT_NE(Place("1x1_JumpLanding", 0, 5 * jumps), nullptr);
+    Engine::ScopedLogCapture log;
+    race.ValidateRaceConfiguration();
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u) << "said once";
+    EXPECT_TRUE(race.IsRaceValid());
+    ASSERT_NE(race.ValidRacePath(), nullptr);
+    const std::size_t links = race.ValidRacePath()->CachedConnections().size();
+    EXPECT_GT(links, 60u);
+    EXPECT_LT(links, std::size_t(jumps)) << "the road beyond the cap is not raced";
+    EXPECT_EQ(race.CandidatePaths().size(), 1u);
+}
+
 TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOverrides) {
     for (const auto& [length, laps] : std::vector<std::pair<float, int>>{
              {0.0f, 3}, {30.0f, 3}, {70.0f, 3}, {70.5f, 2}, {250.0f, 2}, {250.5f, 1}, {5000.0f, 1}})
@@ -307,27 +269,42 @@ TEST_F(RaceConfigurationTest, LapCountsFollowTheTableThenTheSavedCountThenTheOve
     MakeScene(1, 3);
     Place("RaceStartX1_5", 0, 0);
     Place("1x1_Straight", 0, 1);
+    // The track's record is on the device or, failing that, in the world roster; the puzzle
+    // mode's race is a racing context started from the puzzle.
     StageData saved;
-    bool marketing = false;
+    bool onDevice = true, marketing = false;
     race.SetLapCountSources({[] { return std::string("MyTrack"); },
-                             [&saved](std::string_view id) { return id == "MyTrack" ? &saved : nullptr; }, nullptr,
+                             [&](std::string_view id) { return onDevice && id == "MyTrack" ? &saved : nullptr; },
+                             [&](std::string_view id) { return id == "MyTrack" ? &saved : nullptr; },
                              [&marketing] { return marketing; }});
+    auto* scene = Engine::GameObject::Create("SceneContext");
+    auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+    auto* racing = scene->AddComponent<RacingModeContext>();
+    wrapper->SetGameSceneContext(racing);
+    RacingServices::Set(wrapper);
     struct Case {
         int savedLaps;
-        bool marketing;
+        bool onDevice, marketing, fromPuzzle;
         int overrideLaps;
         int expected;
     } const cases[] = {
-        {0, false, -1, 3}, {5, false, -1, 5},  {5, true, -1, 1},     {5, true, 4, 4},
-        {5, false, 0, 5},  {-3, false, -1, 3}, {500, false, -1, 99}, {0, false, 250, 99},
+        {0, true, false, false, -1, 3},   {5, true, false, false, -1, 5},  {5, false, false, false, -1, 5},
+        {5, true, true, false, -1, 1},    {5, true, false, true, -1, 1},   {5, true, true, true, 4, 4},
+        {5, true, false, false, 0, 5},    {-3, true, false, false, -1, 3}, {500, true, false, false, -1, 99},
+        {0, true, false, false, 250, 99},
     };
     for (const Case& c : cases) {
         saved.LapsCount = c.savedLaps;
+        onDevice = c.onDevice;
         marketing = c.marketing;
+        racing->SetIsFromPuzzleMode(c.fromPuzzle);
         race.SetRaceMaxLapsOverride(c.overrideLaps);
         race.ValidateRaceConfiguration();
-        EXPECT_EQ(race.RaceMaxLaps(), c.expected) << c.savedLaps << " " << c.marketing << " " << c.overrideLaps;
+        EXPECT_EQ(race.RaceMaxLaps(), c.expected)
+            << c.savedLaps << (c.onDevice ? " device" : " world") << (c.marketing ? " marketing" : "")
+            << (c.fromPuzzle ? " puzzle" : "") << " override " << c.overrideLaps;
     }
+    RacingServices::Set<GameSceneContextWrapperService>(nullptr);
 
     RaceProgress progress;
     race.SetRaceMaxLapsOverride(3);
