@@ -26,6 +26,11 @@ struct ContentData {
     std::map<std::string, GameObject*, std::less<>> readingTemplates;  // built, fields being read
 };
 
+std::vector<std::pair<std::string, Content::TemplatePreparer>>& ContentTemplatePreparers() {
+    static std::vector<std::pair<std::string, Content::TemplatePreparer>> s_Preparers;
+    return s_Preparers;
+}
+
 ContentData& ContentStatics() {
     // Kept to the end of the process on purpose: cached trees hold behaviours,
     // whose destruction needs the engine's other registries, which may
@@ -263,7 +268,20 @@ GameObject* Content::LoadTemplate(std::string_view path) {
     if (!root) return nullptr;
     GameObject* raw = root.get();
     s.templates[key] = std::move(root);
+    for (const auto& [name, prepare] : ContentTemplatePreparers()) prepare(raw);
     return raw;
+}
+
+void Content::SetTemplatePreparer(std::string_view key, TemplatePreparer preparer) {
+    auto& preparers = ContentTemplatePreparers();
+    auto it = std::find_if(preparers.begin(), preparers.end(), [key](const auto& entry) { return entry.first == key; });
+    if (preparer == nullptr) {
+        if (it != preparers.end()) preparers.erase(it);
+    } else if (it != preparers.end()) {
+        it->second = preparer;
+    } else {
+        preparers.emplace_back(std::string(key), preparer);
+    }
 }
 
 std::optional<std::string> Content::TemplatePath(const GameObject* root) {

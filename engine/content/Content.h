@@ -67,6 +67,13 @@ public:
     }
     /// The resource path of a loaded template's root (nothing for other objects).
     static std::optional<std::string> TemplatePath(const GameObject* root);
+    /// Work done once on every template as it enters the cache, after its
+    /// fields are read: what the game derives from a document rather than
+    /// authoring in it, so that every copy carries it however the template
+    /// was loaded. Preparers run in the order first set; setting a key again
+    /// replaces its preparer (null removes it). Kept across engine resets.
+    using TemplatePreparer = void (*)(GameObject* root);
+    static void SetTemplatePreparer(std::string_view key, TemplatePreparer preparer);
 
     /// The data asset at a resource path, shared by every caller, or null
     /// (logged) when it is missing, unreadable or not a T.

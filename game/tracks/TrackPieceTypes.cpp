@@ -1,5 +1,6 @@
 #include "game/tracks/TrackPieceTypes.h"
 
+#include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/Collider.h"
@@ -17,12 +18,17 @@
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/TrackPieceTemplates.h"
 #include "game/tracks/events/TrackEventTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterTrackPieceTypes() {
     using Engine::TypeRegistry;
+    // Every road piece gets its lanes once, on its cached template, whichever
+    // way it was loaded (the catalog, a track file, another template).
+    Engine::Content::SetTemplatePreparer("track-piece-lanes",
+                                         [](Engine::GameObject* root) { TrackPieceTemplates::GenerateLanes(root); });
     TypeRegistry::Register<TrackPieceComponent, GridObjectComponent>("Tamsel.Racing.TrackPieceComponent");
     TypeRegistry::Register<TRTrackPieceComponent, TrackPieceComponent>("Tamsel.Racing.TRTrackPieceComponent");
     TypeRegistry::Register<RaceStartTrackPieceComponent, TRTrackPieceComponent>(

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/tracks/TrackPieceTemplates.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -292,6 +294,26 @@ TEST_F(TrackPieceComponentTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
             }
             first->DetachTrackPiece();
         }
+}
+
+}  // namespace
+
+namespace {
+
+class TemplateLanesTest : public RoadTesting::RoadPieceTest {};
+
+// A road piece loaded by its path, as the catalog and the track loader do,
+// carries its lanes like one loaded through the road-piece templates.
+TEST_F(TemplateLanesTest, ARoadPieceTemplateLoadedByPathHasItsLanes) {
+    Engine::Content::UnloadAll();
+    const auto path = Tamsel::Racing::TrackPieceTemplates::PathOfItem("1x1_Straight");
+    ASSERT_TRUE(path.has_value());
+    Engine::GameObject* root = Engine::Content::LoadTemplate(*path);
+    ASSERT_NE(root, nullptr);
+    auto* piece = root->GetComponentInChildren<Tamsel::Racing::TrackPieceComponent>(true);
+    ASSERT_NE(piece, nullptr);
+    ASSERT_NE(piece->PathGenerator(), nullptr);
+    EXPECT_TRUE(piece->PathGenerator()->HasLanes());
 }
 
 }  // namespace
