@@ -28,21 +28,23 @@
 namespace Tamsel::Racing {
 
 class CollisionCapsuleCaster;
+class RaceProgress;
 class VehicleDefinition;
 class CollisionManager;
 class TRVehicleBase;
 class VehicleComponent;
 
 /// The car's state ids, in their declaration order; a state switch names one by its text.
-#define RACING_VEHICLE_STATE_ID(X) \
-    X(AUTOPILOT, 0) X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) \
-    X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) \
-    X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
-    X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) \
-    X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) \
-    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) \
-    X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) \
-    X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
+#define RACING_VEHICLE_STATE_ID(X)                                                                                    \
+    X(AUTOPILOT, 0)                                                                                                   \
+    X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6)  \
+        X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12)    \
+            X(STOP, 13) X(STOP_WITH_TIMER, 14) X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) \
+                X(WRONG_WAY, 19) X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23)         \
+                    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27)    \
+                        X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31)  \
+                            X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34)                       \
+                                X(ENDLESS_NORMAL_RACING, 35)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// True for the states in which the car flies off the track under physics.
@@ -81,12 +83,18 @@ public:
     /// Removes one entry of the modifier.
     void RemoveModifier(const ModifierPtr& modifier, bool doUpdate);
     void RemoveAllModifiersOfType(const ModifierPtr& modifier);
+    /// Drops every held modifier (locked or not).
+    void RemoveAllModifiers() { m_Modifiers.clear(); }
+    /// While locked no modifier is added (a finished car keeps its slow-down).
+    void SetModifiersLocked(bool value) { m_ModifiersLocked = value; }
+    bool AreModifiersLocked() const { return m_ModifiersLocked; }
     const std::vector<ModifierPtr>& Modifiers() const { return m_Modifiers; }
     int InvulnerabilitiesUsed() const { return m_InvulnerabilitiesUsed; }
 
 private:
     std::vector<ModifierPtr> m_Modifiers;
     int m_InvulnerabilitiesUsed = 0;
+    bool m_ModifiersLocked = false;
 };
 
 /// A siren bar copied onto a car.
@@ -145,6 +153,15 @@ private:
     int m_PlayCount = 0;
 };
 
+/// What the car's lap detector knows of its race: its progress, whether it
+/// has left the start piece of a looping track on this lap, and the first
+/// path it took after the start piece.
+struct VehicleLapDetector {
+    std::shared_ptr<RaceProgress> m_RaceProgress;  // none outside a race
+    bool m_HasLeftStartPieceInLoopingTracks = false;
+    std::string m_TrackPathAfterStartPiece;  // a path id; empty before the start piece was left
+};
+
 /// What a launch asked of the car's off-ground simulation.
 struct VehicleLaunchRequest {
     Engine::Vector3 forward;
@@ -200,6 +217,8 @@ public:
     CollisionManager* GetCollisionManager() const { return m_CollisionManager; }
     /// The grid anchor's position before the last step; NaN before the first.
     Engine::Vector3 PreviousGridAnchorPosition() const { return m_PreviousGridAnchorPosition; }
+    /// The step's start as the car's driving records it (the tests drive cars by hand).
+    void SetPreviousGridAnchorPosition(Engine::Vector3 position) { m_PreviousGridAnchorPosition = position; }
 
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
@@ -222,6 +241,7 @@ public:
     VehicleTransformAnimator m_VehicleTransformAnimator;
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
     VehicleSimulationData m_VehicleSimulationData;
+    VehicleLapDetector m_VehicleLapDetector;
 
 private:
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
