@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/motion/Director.h"
+#include "engine/motion/Ease.h"
 #include "engine/physics/Physics.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/racing/VehicleRacingEvents.h"
 #include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/TRVehicleBase.h"
 #include "tests/game/tracks/FinishLineTestScene.h"
 
 namespace {
@@ -208,6 +210,52 @@ TEST_F(FinishLineCrossingTest, EachPlayersCheckeredFlagsShowOnThatPlayersLastLap
     first->m_VehicleLapDetector.m_RaceProgress->LapsCompleted = 2;
     Frame();
     EXPECT_TRUE(one->isPlaying());
+}
+
+TEST_F(FinishLineCrossingTest, EachHumanPlayerGetsAPortalOfItsOwnBeforeTheLastLap) {
+    StartRace();
+    VehicleComponent* one = MakeCar(true, 0, GameEnums::ePlayerID::PLAYER_ONE);
+    VehicleComponent* two = MakeCar(true, 0, GameEnums::ePlayerID::PLAYER_TWO);
+    finish->OnRaceModeInitialized();
+    EXPECT_NEAR(finish->NewLapSequenceEndRatio(), 0.975f, 0.011f) << "at the finish line's left end";
+    CrossVortex(one);
+    CrossVortex(two);
+    Frame();
+    for (auto player : {GameEnums::ePlayerID::PLAYER_ONE, GameEnums::ePlayerID::PLAYER_TWO})
+        EXPECT_TRUE(finish->GetNewLapPortal(player).m_IsActive);
+
+    // Half-way along the straight each portal's mask has closed to out-cubic(0.5 / 0.975).
+    TrackPieceComponent* straight = finish->StraightTrack();
+    for (VehicleComponent* car : {one, two}) {
+        auto* follower = car->gameObject()->AddComponent<TRVehicleBase>();
+        car->SetVehicleBase(follower);
+        follower->SetCurrentTrackPath(LaneA(straight));
+        follower->SetCurrentDistance(0.5f * LaneA(straight)->Length());
+        Idle(car);
+    }
+    Frame();
+    const float t = 0.5f / finish->NewLapSequenceEndRatio();
+    const float expected = 100.0f * (1.0f - Engine::Tweening::Easing::Evaluate(Engine::Tweening::Ease::OutCubic, t));
+    for (auto player : {GameEnums::ePlayerID::PLAYER_ONE, GameEnums::ePlayerID::PLAYER_TWO}) {
+        SCOPED_TRACE(int(player));
+        const auto& portal = finish->GetNewLapPortal(player);
+        EXPECT_NEAR(portal.m_ScreenMaskScale, expected, 0.01f);
+        EXPECT_TRUE(portal.m_MaskContainerMoved) << "one flag per player";
+        ExpectNear(finish->GetMasksContainer(player)->position(), finish->m_MasksFinalAnchor->position());
+    }
+
+    CrossFinish(one);
+    Frame();
+    EXPECT_FALSE(finish->GetNewLapPortal(GameEnums::ePlayerID::PLAYER_ONE).m_IsActive);
+    EXPECT_FLOAT_EQ(finish->GetNewLapPortal(GameEnums::ePlayerID::PLAYER_ONE).m_ScreenMaskScale, 1000.0f);
+    ExpectNear(finish->GetMasksContainer(GameEnums::ePlayerID::PLAYER_ONE)->position(),
+               finish->m_MasksInitialAnchor->position());
+    EXPECT_TRUE(finish->GetNewLapPortal(GameEnums::ePlayerID::PLAYER_TWO).m_IsActive);
+
+    // A portal whose two ends meet is never divided by zero.
+    EXPECT_FLOAT_EQ(RaceFinishLineComponent::NewLapPortalProgress(0.5f, 0.3f, 0.3f), 1.0f);
+    EXPECT_FLOAT_EQ(RaceFinishLineComponent::NewLapPortalProgress(0.2f, 0.3f, 0.3f), 0.0f);
+    EXPECT_FLOAT_EQ(RaceFinishLineComponent::NewLapPortalProgress(NAN, 0.0f, 1.0f), 0.0f);
 }
 
 // --- The start piece's finish line of looping tracks, and the puzzle finish piece.
