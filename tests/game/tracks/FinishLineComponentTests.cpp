@@ -115,6 +115,24 @@ TEST_F(FinishLineCrossingTest, OnTheLastLapCarsGoToTheAutopilotAndTheFirstHumanS
     EXPECT_EQ(raceEnds, std::vector{human});
 }
 
+TEST_F(FinishLineCrossingTest, UnderTheMarketingCameraAFinishedCarIsWatchedAgainASecondLater) {
+    RacingModeContext* racing = StartRace();
+    racing->SetIsMarketingCameraActive(true);
+    VehicleComponent* car = MakeCar(true, 2);
+    finish->OnRaceModeInitialized();
+    CrossVortex(car);
+    Frame();
+    CrossFinish(car);
+    Frame();
+    ASSERT_EQ(raceEnds.size(), 1u);
+    CrossVortex(car);
+    Frame();
+    EXPECT_EQ(vortex.size(), 1u) << "not watched yet";
+    EngineTest::Frames(70);
+    Frame();
+    EXPECT_EQ(vortex.size(), 2u);
+}
+
 TEST_F(FinishLineCrossingTest, AnAirborneCarGoesToTheAutopilotOnlyOnceItLands) {
     StartRace();
     VehicleComponent* car = MakeCar(true, 2);
@@ -286,6 +304,19 @@ TEST_F(FinishLineTest, TheStartPieceFinishLineShowsAPlayersVisualsOnceItsCarLeft
     car->OnAttachedToTrack().Invoke(car);
     EXPECT_TRUE(start->IsActivated());
     EXPECT_TRUE(visuals->activeSelf());
+
+    // A second human beginning its last lap on the same path is watched too.
+    auto* player2Visuals = Engine::GameObject::Create("Player2Visuals");
+    player2Visuals->SetActive(false);
+    start->m_Player2VisualContainer = player2Visuals;
+    VehicleComponent* second = MakeCar(true, 2, GameEnums::ePlayerID::PLAYER_TWO);
+    auto* secondFollower = second->gameObject()->AddComponent<TRVehicleBase>();
+    second->SetVehicleBase(secondFollower);
+    second->m_VehicleLapDetector.m_TrackPathAfterStartPiece = LaneA(road[1])->ID;
+    start->UpdateComponent(0.02f);
+    secondFollower->SetCurrentTrackPath(LaneA(road[0]));
+    second->OnAttachedToTrack().Invoke(second);
+    EXPECT_TRUE(player2Visuals->activeSelf());
 
     // Evaluated only once the car has left the start piece; at ratio 1 of the start piece's road.
     const Vector3 exit = road[0]->OriginalTrackPath()->GetPointOnPath(1.0f);
