@@ -16,6 +16,7 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/math/Vector3Extensions.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridHandler.h"
@@ -24,7 +25,6 @@
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
-#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 
@@ -115,6 +115,16 @@ void GridObject::CleanUp() {
     CleanUpComponents();
     m_CurrentGameContextProperties.reset();
     m_HasCleanedUp = true;
+}
+
+void GridObject::OnFinishLineComponentAttached(GridObjectComponent* finishLine) {
+    m_AttachedFinishLine = finishLine;
+    m_TrackConnectorVisualsShown = false;
+}
+
+void GridObject::OnFinishLineComponentDetached() {
+    m_AttachedFinishLine = nullptr;
+    if (!m_HasCleanedUp) m_TrackConnectorVisualsShown = true;
 }
 
 void GridObject::OnNearbyComponentConnected(GridObjectComponent* other, GridObject* detected) {

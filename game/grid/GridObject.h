@@ -190,6 +190,16 @@ public:
     void OnRaceModeInitialized();
     void OnBuilderModeInitialized();
 
+    // --- Finish line
+    /// A finish line stands on the object: the track-connector visuals near it are hidden.
+    void OnFinishLineComponentAttached(GridObjectComponent* finishLine);
+    /// The finish line left: unless the object is cleaned up, its connector visuals show again.
+    void OnFinishLineComponentDetached();
+    /// The finish line standing on the object, or null.
+    GridObjectComponent* AttachedFinishLine() const { return m_AttachedFinishLine.get(); }
+    /// Whether the track-connector visuals are shown (hidden under a finish line).
+    bool AreTrackConnectorVisualsShown() const { return m_TrackConnectorVisualsShown; }
+
     // --- Track pieces
     /// The track-piece components, cached (an object without any rescans).
     const std::vector<GridObjectComponent*>& GetTrackPieceComponents(bool getContainerObject, bool forceRefresh);
@@ -287,6 +297,8 @@ private:
     std::vector<TrackAnchorLink> m_AllLeftTrackAnchors;           // cache
     std::shared_ptr<GameContextProperties> m_CurrentGameContextProperties;
     bool m_DidPlaySfxOnPlacement = false;
+    Engine::Ref<GridObjectComponent> m_AttachedFinishLine;
+    bool m_TrackConnectorVisualsShown = true;
 };
 
 }  // namespace Tamsel::Racing

@@ -1,16 +1,31 @@
 // The mode context of every race scene.
 // Stand-in: the race states, the HUD and the cameras of the racing mode.
 // It holds what the rest of the game relies on so far: the racers' race
-// clocks and whether the race was started from a puzzle.
+// clocks, whether the race was started from a puzzle, the race phase the
+// finish line asks for by name, the progress bars' ratio along the race and
+// whether the marketing camera runs.
 #pragma once
 
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/racing/RaceStatsHandler.h"
 
 namespace Tamsel::Racing {
+
+/// The race HUD's progress bars: ratios along the whole race distance.
+class CarDistanceProgressBars {
+public:
+    /// The ratio along the race that lies `distance` before its end (0 without a race distance).
+    float GetRatioFromEnd(float distance) const {
+        return m_TotalRaceDistance > 0.0f ? std::clamp(1.0f - distance / m_TotalRaceDistance, 0.0f, 1.0f) : 0.0f;
+    }
+    float m_TotalRaceDistance = 0.0f;
+};
 
 class RacingModeContext : public GameSceneContext {
 public:
@@ -33,9 +48,24 @@ public:
     /// The first race clock of that player, or null.
     RaceStatsHandler* GetRaceStatsHandlerForPlayer(GameEnums::ePlayerID playerID) const;
 
+    /// The race's phases that the track asks for by name; the states' own work comes with the racing mode.
+    static constexpr std::string_view PLAY_STATE = "PLAY";
+    static constexpr std::string_view VORTEX_END_STATE = "VORTEX_END";
+    static constexpr std::string_view END_STATE = "END";
+    void SwitchRaceState(std::string_view stateId) { m_RaceStateId.assign(stateId); }
+    const std::string& RaceStateId() const { return m_RaceStateId; }
+
+    /// The progress bars of the play state.
+    CarDistanceProgressBars* ProgressBars() { return &m_ProgressBars; }
+    bool IsMarketingCameraActive() const { return m_IsMarketingCameraActive; }
+    void SetIsMarketingCameraActive(bool value) { m_IsMarketingCameraActive = value; }
+
 private:
     bool m_IsFromPuzzleMode = false;
     bool m_IsMultiplayer = false;
+    std::string m_RaceStateId{PLAY_STATE};
+    CarDistanceProgressBars m_ProgressBars;
+    bool m_IsMarketingCameraActive = false;
     std::vector<std::unique_ptr<RaceStatsHandler>> m_RaceStatsHandlers;
 };
 

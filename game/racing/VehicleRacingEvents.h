@@ -1,5 +1,6 @@
 // The race's game events about one car that the track effects send on the
-// game event bus: camera offsets, camera state changes and drift zones.
+// game event bus: camera offsets, camera state changes, drift zones and the
+// end of a lap or race.
 #pragma once
 
 #include "engine/content/EnumNames.h"
@@ -64,6 +65,17 @@ public:
     eVehicleDriftEvent m_VehicleDriftEvent;
     eMaxDriftAngle m_MaxDriftAngle;
     bool m_CanPerformTrick;
+};
+
+/// A car reached the end of a lap or of the race; the racing mode counts the
+/// lap or ends the race from it. Made anew for every dispatch.
+class RaceEndGameEvent final : public Utilities::BaseGameEvent {
+public:
+    RaceEndGameEvent(VehicleComponent* vehicle, GameEnums::ePlayerID playerID)
+        : m_Vehicle(vehicle), m_PlayerID(playerID) {}
+
+    VehicleComponent* m_Vehicle = nullptr;
+    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::NONE;
 };
 
 }  // namespace Tamsel::Racing

@@ -233,6 +233,7 @@ public:
     const TrackFinishLinePlacementData& GetTrackFinishLinePlacementData() const {
         return m_TrackFinishLinePlacementData;
     }
+    void SetTrackFinishLinePlacementData(TrackFinishLinePlacementData data) { m_TrackFinishLinePlacementData = data; }
     eAutomaticRotationAlignment AutomaticRotationAlignment() const { return m_AutomaticRotationAlignment; }
     void SetAutomaticRotationAlignment(eAutomaticRotationAlignment value) { m_AutomaticRotationAlignment = value; }
     bool DoNotAttachVehicle() const { return m_DoNotAttachVehicle; }

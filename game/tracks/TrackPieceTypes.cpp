@@ -12,6 +12,8 @@
 #include "game/tracks/CollisionPhysicsMaterial.h"
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/DoublePathGenerator.h"
+#include "game/tracks/FinishLineManager.h"
+#include "game/tracks/FinishLineVariants.h"
 #include "game/tracks/OneShotColliders.h"
 #include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
@@ -59,6 +61,12 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<BakedTrackMeshData, Gameplay::Tracks::TrackRendering::Data::TrackMeshData>(
         "Tamsel.Racing.BakedTrackMeshData");
     TypeRegistry::Register<TRTrackPiece, Gameplay::Tracks::Track::TrackPiece>("Tamsel.Racing.TRTrackPiece");
+    TypeRegistry::Register<FinishLineComponent, GridObjectComponent>("Tamsel.Racing.FinishLineComponent");
+    TypeRegistry::Register<RaceFinishLineComponent, FinishLineComponent>("Tamsel.Racing.RaceFinishLineComponent");
+    TypeRegistry::Register<StartPieceFinishLineComponent, RaceFinishLineComponent>(
+        "Tamsel.Racing.StartPieceFinishLineComponent");
+    TypeRegistry::Register<PuzzleFinishLineComponent, FinishLineComponent>("Tamsel.Racing.PuzzleFinishLineComponent");
+    TypeRegistry::Register<FinishLineManagerSettings, Engine::DataAsset>("Tamsel.Racing.FinishLineManagerSettings");
 }
 
 }  // namespace Tamsel::Racing

@@ -6,8 +6,8 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
-#include "game/framework/definitions/VehicleDefinition.h"
 #include "framework/tracks/track/TrackPath.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleForceLateralVelocity.h"
 
@@ -25,7 +25,7 @@ bool VehicleStatsHandler::IsInvulnerable() const {
 }
 
 void VehicleStatsHandler::AddModifier(const ModifierPtr& modifier, bool addOnlyOnce) {
-    if (!modifier) return;
+    if (!modifier || m_ModifiersLocked) return;
     if (addOnlyOnce && std::find(m_Modifiers.begin(), m_Modifiers.end(), modifier) != m_Modifiers.end()) return;
     m_Modifiers.push_back(modifier);
 }

@@ -28,6 +28,7 @@
 namespace Tamsel::Racing {
 
 class CollisionCapsuleCaster;
+class RaceProgress;
 class VehicleDefinition;
 class CollisionManager;
 class TRVehicleBase;
@@ -81,12 +82,18 @@ public:
     /// Removes one entry of the modifier.
     void RemoveModifier(const ModifierPtr& modifier, bool doUpdate);
     void RemoveAllModifiersOfType(const ModifierPtr& modifier);
+    /// Drops every held modifier (locked or not).
+    void RemoveAllModifiers() { m_Modifiers.clear(); }
+    /// While locked no modifier is added (a finished car keeps its slow-down).
+    void SetModifiersLocked(bool value) { m_ModifiersLocked = value; }
+    bool AreModifiersLocked() const { return m_ModifiersLocked; }
     const std::vector<ModifierPtr>& Modifiers() const { return m_Modifiers; }
     int InvulnerabilitiesUsed() const { return m_InvulnerabilitiesUsed; }
 
 private:
     std::vector<ModifierPtr> m_Modifiers;
     int m_InvulnerabilitiesUsed = 0;
+    bool m_ModifiersLocked = false;
 };
 
 /// A siren bar copied onto a car.
@@ -145,6 +152,15 @@ private:
     int m_PlayCount = 0;
 };
 
+/// What the car's lap detector knows of its race: its progress, whether it
+/// has left the start piece of a looping track on this lap, and the first
+/// path it took after the start piece.
+struct VehicleLapDetector {
+    std::shared_ptr<RaceProgress> m_RaceProgress;  // none outside a race
+    bool m_HasLeftStartPieceInLoopingTracks = false;
+    std::string m_TrackPathAfterStartPiece;  // a path id; empty before the start piece was left
+};
+
 /// What a launch asked of the car's off-ground simulation.
 struct VehicleLaunchRequest {
     Engine::Vector3 forward;
@@ -200,6 +216,8 @@ public:
     CollisionManager* GetCollisionManager() const { return m_CollisionManager; }
     /// The grid anchor's position before the last step; NaN before the first.
     Engine::Vector3 PreviousGridAnchorPosition() const { return m_PreviousGridAnchorPosition; }
+    /// The step's start as the car's driving records it (the tests drive cars by hand).
+    void SetPreviousGridAnchorPosition(Engine::Vector3 position) { m_PreviousGridAnchorPosition = position; }
 
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
@@ -222,6 +240,7 @@ public:
     VehicleTransformAnimator m_VehicleTransformAnimator;
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
     VehicleSimulationData m_VehicleSimulationData;
+    VehicleLapDetector m_VehicleLapDetector;
 
 private:
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase

@@ -140,16 +140,17 @@ TEST_F(StageServicesHandlerTest, RaceValidationReachesEveryTrackService) {
 
     scene.context->UpdateRaceValidation(true);
     EXPECT_FALSE(RacingServices::Get<RaceConfigurationManager>()->IsRaceValid()) << "no start piece on the grid";
-    EXPECT_FALSE(RacingServices::Get<FinishLineManager>()->HasFinishLine());
+    EXPECT_EQ(RacingServices::Get<FinishLineManager>()->FinishLineObject(), nullptr);
     EXPECT_EQ(validations, 1) << "heard also when the race is not valid";
 
     auto valid = std::make_shared<OpenRoadRaceConfiguration>();
     valid->OnRaceConfigurationUpdated().Add({&validations, [&validations] { ++validations; }});
     RacingServices::Set<RaceConfigurationManager>(valid);
     scene.context->UpdateRaceValidation(false);
-    EXPECT_FALSE(RacingServices::Get<FinishLineManager>()->HasFinishLine()) << "not asked to place it";
+    EXPECT_EQ(RacingServices::Get<FinishLineManager>()->FinishLineObject(), nullptr) << "not asked to place it";
     scene.context->UpdateRaceValidation(true);
-    EXPECT_TRUE(RacingServices::Get<FinishLineManager>()->HasFinishLine());
+    EXPECT_EQ(RacingServices::Get<FinishLineManager>()->FinishLineObject(), nullptr)
+        << "a valid race without a path has no last piece to stand on";
     EXPECT_EQ(validations, 3) << "validated once per call, not again by the finish line";
     EXPECT_EQ(vfxUpdates, 3);
     EXPECT_EQ(props, 3);
