@@ -17,6 +17,7 @@
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/events/TrackEventTypes.h"
+#include "game/tracks/special/SpecialPieceTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -44,6 +45,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<CollisionCapsuleCaster, CollisionCaster>("Tamsel.Racing.CollisionCapsuleCaster");
     TypeRegistry::Register<CollisionPhysicsMaterial, Engine::DataAsset>("Tamsel.Racing.CollisionPhysicsMaterial");
     RegisterTrackEventTypes();
+    RegisterSpecialPieceTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(
