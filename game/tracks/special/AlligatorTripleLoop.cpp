@@ -36,6 +36,8 @@ bool AlligatorTripleLoopContext::CanStartInScene() const {
     return (found - 1)->get() == loop->GetTrackPieceConnection(m_IsStartAlligator);
 }
 
+void AlligatorTripleLoopContext::SetTrackPieceComponent(TrackPieceComponent* piece) { m_TrackPieceComponent = piece; }
+
 void AlligatorTripleLoopContext::DescribeFields(Engine::FieldTable<AlligatorTripleLoopContext>& f) {
     f.Field("m_StarBlinkFX", &AlligatorTripleLoopContext::m_StarBlinkFX);
     f.Field("m_TrackPieceComponent", &AlligatorTripleLoopContext::m_TrackPieceComponent);

@@ -44,7 +44,7 @@ public:
     bool CanStartInScene() const;
 
     Engine::ParticleSystem* StarBlinkParticles() const { return m_StarBlinkFX.get(); }
-    void SetTrackPieceComponent(TrackPieceComponent* piece) { m_TrackPieceComponent = piece; }
+    void SetTrackPieceComponent(TrackPieceComponent* piece);
     void SetIsStartAlligator(bool value) { m_IsStartAlligator = value; }
     void SetSkipStartCheck(bool value) { m_SkipStartCheck = value; }
 

@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/special/SpecialPieceFields.h"
 #include "game/tracks/special/SpecialPieceHelpers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -33,6 +34,7 @@ void CatapultCollider::CatapultVehicle(VehicleComponent* vehicle) {
 }
 
 void CatapultCollider::DescribeFields(Engine::FieldTable<CatapultCollider>& f) {
+    DescribeTriggerRange(f);
     f.Field("m_LaunchDistance", &CatapultCollider::m_LaunchDistance);
     f.Field("m_TrajectoryAngle", &CatapultCollider::m_TrajectoryAngle);
     f.Field("m_CatapultForward", &CatapultCollider::m_CatapultForward);
@@ -60,6 +62,8 @@ void AnimationTriggerMachineState::EndState() {
         animator->ResetTrigger(m_StateAnimationTrigger);
     TriggerAudioEvent(m_EndAudioEvent);
 }
+
+void AnimationTriggerMachineState::SetAnimator(Engine::Animator* animator) { m_Animatior = animator; }
 
 void AnimationTriggerMachineState::TriggerAudioEvent(eStadiumAudioEvent event) {
     if (event != eStadiumAudioEvent::NONE) Audio::StadiumAudioEvents::TriggerEvent(event, gameObject());

@@ -72,7 +72,7 @@ public:
     /// The base end (the next state starts), then the trigger reset and the end sound.
     void EndState() override;
 
-    void SetAnimator(Engine::Animator* animator) { m_Animatior = animator; }
+    void SetAnimator(Engine::Animator* animator);
     void SetStateAnimationTrigger(std::string trigger) { m_StateAnimationTrigger = std::move(trigger); }
     void SetAudioEvents(eStadiumAudioEvent start, eStadiumAudioEvent end) {
         m_StartAudioEvent = start;

@@ -18,6 +18,7 @@
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/special/ContextComponent.h"
 #include "game/tracks/special/TimedStateOf.h"
 
 namespace Engine {
@@ -88,7 +89,7 @@ private:
 class GorillaCatapultContext : public MachineContext {
 public:
     /// The key of the initialisation parameters that marks a gorilla shown in the builder's tray.
-    static constexpr std::string_view INITIALIZE_FOR_TRAY_PARAM = "INITIALIZE_FOR_TRAY_PARAM";
+    static constexpr std::string_view INITIALIZE_FOR_TRAY_PARAM = ContextComponent::INITIALIZE_FOR_TRAY_PARAM;
     static constexpr float DELAY_DURATION = 0.5f;
     static constexpr Engine::Color DEFAULT_ROCK_COLOR{120.0f / 255.0f, 0.0f, 0.0f, 1.0f};
     /// The rock colour of the terrains that have their own.

@@ -4,8 +4,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/rig/ImpulseSource.h"
+#include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/special/AlligatorTripleLoop.h"
 #include "game/tracks/special/CatapultMachines.h"
+#include "game/tracks/special/ContextComponent.h"
 #include "game/tracks/special/GorillaCatapult.h"
 #include "game/tracks/special/JumpCollider.h"
 #include "game/tracks/special/SpecialPieceAnimationEvents.h"
@@ -36,8 +38,16 @@ void RegisterSpecialPieceTypes() {
     namespace Alligator = Grids::SpecialPieces::AlligatorTripleLoop;
     constexpr auto kSpecial = "Tamsel.Racing.Grids.SpecialPieces.";
 
+    // The machines' bases, so that their fields read wherever the road's types are registered (the game
+    // framework registers them under the same names; a second registration only confirms the name).
+    TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");
+    TypeRegistry::Register<MachineState, Engine::Behaviour>("Tamsel.Racing.MachineState");
+    TypeRegistry::Register<TimedMachineState, MachineState>("Tamsel.TimedMachineState");
+
     TypeRegistry::Register<Engine::Rig::ImpulseSource, Engine::Behaviour>("ImpulseSource",
                                                                           &DescribeSpecialPieceImpulseSource);
+
+    TypeRegistry::Register<ContextComponent, GridObjectComponent>("Tamsel.Racing.ContextComponent");
 
     TypeRegistry::Register<Special::JumpCollider, CollisionCastReceiver>(std::string(kSpecial) + "JumpCollider");
     TypeRegistry::Register<Special::CatapultCollider, CollisionCastReceiver>(std::string(kSpecial) +
