@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
@@ -431,6 +432,48 @@ TEST_F(GorillaCatapultTest, InTheTrayItOnlyAnimates) {
     EXPECT_TRUE(shake->Impulses().empty()) << "no shake from the tray";
     Engine::MessageTable::Send(listener->gameObject(), "TriggerShake");
     EXPECT_EQ(shake->Impulses().size(), 1u);
+}
+
+TEST_F(GorillaCatapultTest, ItsAnimatorTakesTheMachinesTriggersAndItsClipsCallTheEntryPoints) {
+    Engine::Animator* animator = context->GorillaAnimator();
+    ASSERT_NE(animator, nullptr);
+    ASSERT_TRUE(animator->isInitialized());
+    for (const std::string_view trigger : {Gorilla::GorillaCatapultSmashAnticipation::SMASH_ANTICIPATION_ANIM_TRIGGER,
+                                           Gorilla::GorillaCatapultSmash::SMASH_ANIM_TRIGGER,
+                                           Gorilla::GorillaCatapultLiftAnticipation::LIFT_ANTICIPATION_ANIM_TRIGGER,
+                                           Gorilla::GorillaCatapultLift::LIFT_ANIM_TRIGGER})
+        EXPECT_TRUE(animator->HasParameter(Engine::Animator::StringToHash(trigger))) << trigger;
+
+    // The smash's fists hit the ground: a shake and dust; the lift shakes and ends by restoring the obstacle.
+    auto* shake = gorilla->GetComponentInChildren<Engine::Rig::ImpulseSource>();
+    animator->SetTrigger("Smash");
+    for (int frame = 0; frame < 20; ++frame) animator->Update(0.05f);
+    EXPECT_EQ(shake->Impulses().size(), 1u);
+    EXPECT_TRUE(context->RockParticles()->isPlaying());
+    collider->SetIsPhysicsObstacle(false);
+    animator->SetTrigger("Lift");
+    for (int frame = 0; frame < 30; ++frame) animator->Update(0.05f);
+    EXPECT_EQ(shake->Impulses().size(), 2u);
+    EXPECT_TRUE(collider->IsPhysicsObstacle());
+}
+
+TEST_F(SpecialPieceMachineTest, TheTurbineAndSpiderClipsCallTheirEntryPoints) {
+    TrackPieceComponent* piece = Place("1x1_TrackTurbine", 2, 2, 0.0f);
+    auto* turbine = piece->GetComponentInChildren<Special::TrackTurbines::TrackTurbineEvents>();
+    auto* blades = turbine->GetComponent<Engine::Animator>();
+    ASSERT_NE(blades, nullptr);
+    blades->Update(0.1f);
+    EXPECT_TRUE(turbine->TrackAttachedEvents().back()->IsEventActive()) << "on as the blades start";
+    for (int frame = 0; frame < 25; ++frame) blades->Update(0.1f);
+    EXPECT_FALSE(turbine->TrackAttachedEvents().front()->IsEventActive()) << "off later in the turn";
+
+    TrackPieceComponent* lair = Place("1x2_SpiderLair", 5, 2, 0.0f);
+    auto* spider = lair->GetComponentInChildren<Special::SpiderLair::SpiderLairEvents>();
+    auto* legs = spider->GetComponent<Engine::Animator>();
+    ASSERT_NE(legs, nullptr);
+    for (int frame = 0; frame < 30; ++frame) legs->Update(0.1f);  // one stomp cycle of 3 s
+    EXPECT_EQ(spider->GetComponent<Engine::Rig::ImpulseSource>()->Impulses().size(), 2u);
+    EXPECT_TRUE(lair->transform()->Find("Warning")->gameObject()->GetComponent<Engine::ParticleSystem>()->isPlaying());
 }
 
 TEST(GorillaCatapultRockColor, TheTerrainUnderTheLiftedTileGivesTheRockColor) {
