@@ -141,7 +141,10 @@ void GorillaCatapultContext::OnTrackPiecePlaced(TrackPieceComponent* /*piece*/) 
 }
 
 void GorillaCatapultContext::OnTrackPieceRemoved(TrackPieceComponent* piece) {
-    // Taking the finish line off to move it along the road leaves the blockers as they are.
+    // Taking the finish line off to move it along the road leaves the blockers as they are. A finish
+    // line placed after this gorilla started is asked of the manager.
+    if (!m_FinishLineGridObject && m_GridObjectManager != nullptr)
+        m_FinishLineGridObject = m_GridObjectManager->GetFinishLine();
     const GridObject* finishLine = m_FinishLineGridObject.get();
     if (piece != nullptr && finishLine != nullptr && piece->OwnerGridObject() == finishLine) return;
     m_EnablePathBlockerColliders = true;

@@ -392,6 +392,8 @@ TEST_F(GorillaCatapultTest, PathBlockersFollowPlacedAndRemovedPiecesExceptTheFin
     finish->OwnerGridObject()->SetItemIDValue(std::string(GridObjectManager::FINISH_LINE_ITEM_ID));
     finish->OwnerGridObject()->Attributes().m_IsUnique = true;
     gridObjects->RegisterGridObject(finish->OwnerGridObject());
+    TrackPieceComponent::OnTrackPieceRemoved().Invoke(finish);
+    EXPECT_FALSE(BlockersActive(gorilla)) << "a finish line placed after the gorilla started is known too";
     context->Cleanup();
     // A fresh gorilla takes the scene's finish line when it starts.
     TrackPieceComponent* second = Place("1x2_GorillaCatapult_RM", 5, 2, 0.0f);
