@@ -35,6 +35,9 @@ public:
         m_TriggerTrackPiece = piece;
         m_TriggerRange = range;
     }
+    /// The path ratios of the trigger piece on which cars trigger the receiver, both ends included.
+    Types::MinMaxFloat TriggerRange() const { return m_TriggerRange; }
+    void SetTriggerRange(Types::MinMaxFloat range) { m_TriggerRange = range; }
 
     /// Raised when a cast from a car allowed to trigger the receiver reaches it.
     Tamsel::Event<> OnCollision;

@@ -1,6 +1,7 @@
 #include "game/tracks/PieceUtilityComponents.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -125,7 +126,7 @@ void ContextComponent::Initialize(GridObject* gridObject) {
 
 void ContextComponent::InitializeForTray() {
     ParameterDictionary parameters;
-    parameters.emplace(INITIALIZE_FOR_TRAY_PARAM, true);
+    parameters.emplace(std::string(INITIALIZE_FOR_TRAY_PARAM), true);
     for (const auto& context : m_Contexts) {
         if (!context) continue;
         context->SetUseEngineUpdate(true);
@@ -134,37 +135,40 @@ void ContextComponent::InitializeForTray() {
     }
 }
 
+// A machine running on the engine's frames (the tray's) is not advanced a
+// second time here: a manual step would also switch its engine updates off.
 void ContextComponent::UpdateComponent(float deltaTime) {
     GridObjectComponent::UpdateComponent(deltaTime);
     for (const auto& context : m_Contexts)
-        if (context) context->UpdateContext(deltaTime);
+        if (context && !context->UseEngineUpdate()) context->UpdateContext(deltaTime);
 }
 
 void ContextComponent::LateUpdateComponent(float deltaTime) {
     GridObjectComponent::LateUpdateComponent(deltaTime);
     for (const auto& context : m_Contexts)
-        if (context) context->LateUpdateContext(deltaTime);
+        if (context && !context->UseEngineUpdate()) context->LateUpdateContext(deltaTime);
 }
 
 void ContextComponent::OnObjectPlacedOnGrid() {
     GridObjectComponent::OnObjectPlacedOnGrid();
-    for (const auto& context : m_Contexts)
-        if (context && context->CurrentState() == nullptr) context->StartContext();
+    StartContexts(true);
 }
 
-void ContextComponent::StartContexts() {
-    for (const auto& context : m_Contexts)
-        if (context) context->StartContext();
+void ContextComponent::StartContexts(bool onlyIdle) {
+    for (const auto& context : m_Contexts) {
+        if (!context || !context->IsInitialized() || (onlyIdle && context->CurrentState() != nullptr)) continue;
+        context->StartContext();
+    }
 }
 
 void ContextComponent::OnRaceValidated() {
     GridObjectComponent::OnRaceValidated();
-    StartContexts();
+    StartContexts(false);
 }
 
 void ContextComponent::OnRaceModeInitialized() {
     GridObjectComponent::OnRaceModeInitialized();
-    StartContexts();
+    StartContexts(false);
 }
 
 void ContextComponent::DescribeFields(Engine::FieldTable<ContextComponent>& fields) {

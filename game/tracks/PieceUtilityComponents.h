@@ -7,6 +7,7 @@
 // hook first.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
@@ -78,7 +79,7 @@ private:
 /// hooks; in the builder's tray the machines run by themselves.
 class ContextComponent : public GridObjectComponent {
 public:
-    static constexpr const char* INITIALIZE_FOR_TRAY_PARAM = "INITIALIZE_FOR_TRAY_PARAM";
+    static constexpr std::string_view INITIALIZE_FOR_TRAY_PARAM = "INITIALIZE_FOR_TRAY_PARAM";
 
     void Initialize(GridObject* gridObject) override;
     void UpdateComponent(float deltaTime) override;
@@ -95,7 +96,7 @@ public:
     static void DescribeFields(Engine::FieldTable<ContextComponent>& fields);
 
 private:
-    void StartContexts();
+    void StartContexts(bool onlyIdle);
 
     std::vector<Engine::Ref<MachineContext>> m_Contexts;
 };

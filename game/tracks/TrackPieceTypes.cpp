@@ -22,6 +22,7 @@
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/TrackPieceTemplates.h"
 #include "game/tracks/events/TrackEventTypes.h"
+#include "game/tracks/special/SpecialPieceTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -54,6 +55,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<CollisionPhysicsMaterial, Engine::DataAsset>("Tamsel.Racing.CollisionPhysicsMaterial");
     RegisterTrackEventTypes();
     RegisterPieceUtilityTypes();
+    RegisterSpecialPieceTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(

@@ -102,6 +102,14 @@ bool VehicleComponent::IsCameraVignetteShown(eTrackEffectVignette vignette) cons
     return std::find(m_ShownVignettes.begin(), m_ShownVignettes.end(), vignette) != m_ShownVignettes.end();
 }
 
+bool VehicleComponent::AttachToTrackPiece(Engine::Component* trackPiece, Engine::Vector3 position,
+                                          bool snapToTrackPath) {
+    if (trackPiece == nullptr) return false;
+    m_AttachRequests.push_back({trackPiece, position, snapToTrackPath});
+    m_IsAttachedToTrack = true;
+    return true;
+}
+
 void OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(TRVehicleBase* vehicleBase, Engine::Vector3 forward,
                                                                 float trajectoryAngle, float tilesLaunchDistance,
                                                                 bool includeMinimumTileDistance) {

@@ -24,6 +24,7 @@
 #include "game/grid/GridObjectComponent.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/VehicleSimulationController.h"
 
 namespace Tamsel::Racing {
 
@@ -176,6 +177,13 @@ struct VehicleSimulationData {
     std::vector<VehicleLaunchRequest> m_Launches;
 };
 
+/// Where a piece asked the car to attach to the road.
+struct VehicleAttachRequest {
+    Engine::Ref<Engine::Component> m_TrackPiece;
+    Engine::Vector3 m_Position;
+    bool m_SnapToTrackPath = false;
+};
+
 class VehicleComponent : public GridObjectComponent {
 public:
     using eTrackEffectVignette = RacingModeCameraController::eTrackEffectVignette;
@@ -219,6 +227,11 @@ public:
     /// The step's start as the car's driving records it (the tests drive cars by hand).
     void SetPreviousGridAnchorPosition(Engine::Vector3 position) { m_PreviousGridAnchorPosition = position; }
 
+    /// Attaches the car to a piece of road at a position; the stand-in records the request and
+    /// answers whether there was a piece.
+    bool AttachToTrackPiece(Engine::Component* trackPiece, Engine::Vector3 position, bool snapToTrackPath);
+    const std::vector<VehicleAttachRequest>& AttachRequests() const { return m_AttachRequests; }
+
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
 
@@ -233,6 +246,7 @@ public:
     bool m_IsOnLeftLane = false;       // the lane it last updated to is the left one
     std::string m_PreviousStateID;     // the state before the current one
     int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
+    bool m_IsGoingBackwards = false;   // a launch aims against the car's heading
 
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;
@@ -241,8 +255,10 @@ public:
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
     VehicleSimulationData m_VehicleSimulationData;
     VehicleLapDetector m_VehicleLapDetector;
+    VehicleSimulationController m_VehicleSimulationController;
 
 private:
+    std::vector<VehicleAttachRequest> m_AttachRequests;
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;

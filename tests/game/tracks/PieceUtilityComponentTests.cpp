@@ -396,6 +396,7 @@ TEST_F(PieceUtilityTest, TheExtraTouchAreaClaimsForItsObjectOnlyWhileHandling) {
 class RecordingMachine : public MachineContext {
 public:
     void Initialize(const ParameterDictionary& parameters) override {
+        MachineContext::Initialize(parameters);
         forTray = parameters.count(ContextComponent::INITIALIZE_FOR_TRAY_PARAM) > 0;
         ++initialized;
     }
@@ -410,6 +411,7 @@ TEST_F(PieceUtilityTest, TheMachineHolderDrivesItsMachinesAndRunsThemAloneInTheT
     auto* holder = piece->gameObject()->AddComponent<ContextComponent>();
     auto* machine = Engine::GameObject::Create("Machine")->AddComponent<RecordingMachine>();
     machine->SetUseEngineUpdate(false);
+    machine->SetStartMachineOnInitialize(false);
     holder->Contexts().emplace_back(machine);
     holder->Initialize(piece->OwnerGridObject());
     EXPECT_EQ(machine->initialized, 1);
