@@ -152,6 +152,14 @@ void AnimatorTriggerEventComponent::DescribeFields(Engine::FieldTable<AnimatorTr
 
 // ---- the snowball -------------------------------------------------------------------
 
+void AvalancheBall::SetParts(Racing::CollisionCastReceiver* receiver, Gameplay::Tracks::Track::TrackPath* centerPath,
+                             HazardVehicle* follower, float speed) {
+    _collisionCastReceiver = receiver;
+    _centerPath = centerPath;
+    _vehicleBase = follower;
+    _speed = speed;
+}
+
 void AvalancheBall::Launch(Racing::GridObject* associatedGridObject, bool /*isConnectedBackwards*/) {
     gameObject()->SetActive(true);
     StadiumAudio::TriggerEvent(StadiumAudio::eEventType::START_AVALANCHE_MOUNTAIN_LOOP, gameObject());

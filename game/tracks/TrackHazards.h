@@ -119,6 +119,8 @@ public:
     float Speed() const { return _speed; }
     HazardVehicle* Follower() const { return _vehicleBase.get(); }
     Racing::CollisionCastReceiver* Receiver() const { return _collisionCastReceiver.get(); }
+    void SetParts(Racing::CollisionCastReceiver* receiver, Gameplay::Tracks::Track::TrackPath* centerPath,
+                  HazardVehicle* follower, float speed);
 
     static void DescribeFields(Engine::FieldTable<AvalancheBall>& f);
 
