@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
@@ -19,6 +20,7 @@
 #include "game/grid/GridObject.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -166,6 +168,12 @@ void AvalancheBall::Launch(Racing::GridObject* associatedGridObject, bool /*isCo
     if (_collisionCastReceiver) {
         _collisionCastReceiver->Initialize(associatedGridObject);
         _collisionCastReceiver->OnCollision.Add({this, &AvalancheBall::OnCollision});
+    }
+    if (!_centerPath) {
+        // A template cannot name the lanes its piece generates: the centre lane of the piece it rolls on.
+        const auto* piece = GetComponentInParent<Racing::TrackPieceComponent>(true);
+        const Racing::DoublePathGenerator* lanes = piece != nullptr ? piece->PathGenerator() : nullptr;
+        if (lanes != nullptr) _centerPath = lanes->CenterPath();
     }
     if (!_vehicleBase || !_centerPath) {
         Engine::Debug::LogWarning("[AvalancheBall] A ball without its follower or centre lane stays put.", this);
@@ -384,12 +392,19 @@ void Stalactite::Initialize(Racing::GridObject* associatedGridObject) {
         _collisionCastReceiver->Initialize(associatedGridObject);
         _collisionCastReceiver->OnCollision.Add({this, &Stalactite::OnCollided});
     }
+    EnableTip(false);
     if (!_stalactiteAnimation) return;
     for (auto* behaviour : _stalactiteAnimation->GetBehaviours<KOVA::Animation::AnimationStateBehaviour>())
         behaviour->OnStateEntered.Add({this, &Stalactite::OnAnimationEntered});
 }
 
+void Stalactite::EnableTip(bool enabled) const {
+    Engine::Collider* collider = _collisionCastReceiver ? _collisionCastReceiver->AssociatedCollider() : nullptr;
+    if (collider != nullptr && _hitOnlyWhileFalling) collider->setEnabled(enabled);
+}
+
 void Stalactite::Launch() {
+    EnableTip(true);
     if (_stalactiteAnimation) _stalactiteAnimation->SetTrigger(FALL_TRIGGER);
     StadiumAudio::TriggerEvent(StadiumAudio::eEventType::STALACTITE_FALL, gameObject());
 }
@@ -406,7 +421,9 @@ void Stalactite::OnCollided() {
 }
 
 void Stalactite::OnAnimationEntered(const std::string& animationID) {
-    if (animationID == IDLE_STATE_ID && _stalactiteBottom) _stalactiteBottom->SetActive(true);
+    if (animationID != IDLE_STATE_ID) return;
+    if (_stalactiteBottom) _stalactiteBottom->SetActive(true);
+    EnableTip(false);
 }
 
 void Stalactite::Unsubscribe() {
@@ -423,6 +440,7 @@ void Stalactite::DescribeFields(Engine::FieldTable<Stalactite>& f) {
     f.Field("_collisionCastReceiver", &Stalactite::_collisionCastReceiver);
     f.Field("_stalactiteAnimation", &Stalactite::_stalactiteAnimation);
     f.Field("_impactParticle", &Stalactite::_impactParticle);
+    f.Field("_hitOnlyWhileFalling", &Stalactite::_hitOnlyWhileFalling);
 }
 
 void StalactiteRowEventComponent::SetGridObject(Racing::GridObject* gridObject) { _gridObject = gridObject; }

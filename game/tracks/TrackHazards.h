@@ -252,15 +252,21 @@ public:
     Racing::CollisionCastReceiver* Receiver() const { return _collisionCastReceiver.get(); }
     void SetParts(Engine::GameObject* bottom, Racing::CollisionCastReceiver* receiver, Engine::Animator* animator);
 
+    /// The tip's collider is on only from the launch until the stalactite hangs
+    /// idle again (for tips whose fall the animator does not move).
+    void SetHitOnlyWhileFalling(bool value) { _hitOnlyWhileFalling = value; }
+
     static void DescribeFields(Engine::FieldTable<Stalactite>& f);
 
 private:
     void Unsubscribe();
+    void EnableTip(bool enabled) const;
 
     Engine::Ref<Engine::GameObject> _stalactiteBottom;
     Engine::Ref<Racing::CollisionCastReceiver> _collisionCastReceiver;
     Engine::Ref<Engine::Animator> _stalactiteAnimation;
     Engine::Ref<Engine::ParticleSystem> _impactParticle;
+    bool _hitOnlyWhileFalling = false;
 };
 
 /// A row of stalactites: a passing car drops one at random, at most one a

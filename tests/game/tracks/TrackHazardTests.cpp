@@ -322,6 +322,7 @@ protected:
             animator->setRuntimeAnimatorController(controller);
             auto* stalactite = go->AddComponent<Stalactite>();
             stalactite->SetParts(tip, receiver, animator);
+            stalactite->SetHitOnlyWhileFalling(true);
             row->Stalactites().emplace_back(stalactite);
         }
         row->Init(nullptr);
@@ -340,9 +341,15 @@ protected:
 TEST_F(StalactiteTest, SeveralCarsInOneFrameDropOneStalactiteAndTheRowWaitsForItsReturn) {
     Frame();
     EXPECT_TRUE(Falling().empty()) << "idle at first";
+    const auto tipsHitting = [&] {
+        return std::count_if(row->Stalactites().begin(), row->Stalactites().end(),
+                             [](const auto& s) { return s->Receiver()->AssociatedCollider()->enabled(); });
+    };
+    EXPECT_EQ(tipsHitting(), 0) << "a hanging tip hits nothing";
     for (const char* name : {"One", "Two", "Three"}) row->Trigger(MakeCar(name, a, {1, 0, 0}).follower);
     EXPECT_EQ(Drops(), 1);
     EXPECT_FALSE(row->CanTrigger()) << "one a frame";
+    EXPECT_EQ(tipsHitting(), 1);
 
     Frame();
     const std::vector<Stalactite*> falling = Falling();
@@ -357,6 +364,7 @@ TEST_F(StalactiteTest, SeveralCarsInOneFrameDropOneStalactiteAndTheRowWaitsForIt
     Frames(90);  // the fall's clip plays out and the stalactite hangs idle again
     EXPECT_TRUE(Falling().empty());
     EXPECT_TRUE(falling.front()->Bottom()->activeSelf());
+    EXPECT_EQ(tipsHitting(), 0);
     EXPECT_TRUE(row->CanTrigger());
 }
 
