@@ -1,5 +1,6 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/framework/animation/AnimationStateTypes.h"
 #include "game/tracks/BreakablePieces.h"
 #include "game/tracks/CollisionReceiversComponent.h"
 #include "game/tracks/TrackHazards.h"
@@ -38,6 +39,8 @@ namespace Tamsel::Rallux {
 void RegisterTrackHazardTypes() {
     using Engine::TypeRegistry;
     using Racing::CollisionCastReceiver;
+    // The stalactite's animator reports its idle state through the game's state behaviour.
+    KOVA::Animation::RegisterAnimationStateTypes();
     TypeRegistry::Register<Racing::BreakablePiecesData, Engine::DataAsset>("Tamsel.Racing.BreakablePiecesData");
     TypeRegistry::Register<Racing::BreakablePiece, Engine::Behaviour>("Tamsel.Racing.BreakablePiece");
     TypeRegistry::Register<Racing::BreakablePiecesController, Engine::Behaviour>(

@@ -9,7 +9,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/BoxCollider.h"
 #include "game/builder/BuilderModeContext.h"
-#include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
@@ -45,7 +44,6 @@ class TrackHazardTest : public TrackEventTest {
 protected:
     void SetUp() override {
         TrackEventTest::SetUp();
-        KOVA::Animation::RegisterAnimationStateTypes();
         RegisterTrackPieceTypes();
     }
     void TearDown() override {
