@@ -31,6 +31,7 @@
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/CollisionReceiversComponent.h"
 #include "game/tracks/TrackHazards.h"
+#include "game/tracks/TrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

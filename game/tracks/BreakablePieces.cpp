@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/TrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -4,6 +4,7 @@
 #include "game/tracks/BreakablePieces.h"
 #include "game/tracks/CollisionReceiversComponent.h"
 #include "game/tracks/TrackHazards.h"
+#include "game/tracks/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {
 
