@@ -46,6 +46,7 @@ constexpr int kReceiverBenchHitsPerCar = 8;
 
 struct ReceiverBenchScene {
     std::shared_ptr<CollisionManager> manager;
+    GridObject* road = nullptr;
     CollisionReceiversComponent* receivers = nullptr;
     std::vector<Engine::Collider*> colliders;
     std::vector<VehicleComponent*> cars;
@@ -93,6 +94,7 @@ ReceiverBenchScene MakeReceiverBenchScene() {
     road->SetActive(false);
     auto* roadObject = road->AddComponent<GridObject>();
     roadObject->SetItemIDValue("Road");
+    scene.road = roadObject;
     road->SetActive(true);
     scene.receivers = road->AddComponent<CollisionReceiversComponent>();
     for (int i = 0; i < kReceiverBenchReceivers; ++i) {
@@ -138,6 +140,7 @@ void EndReceiverBenchScene(ReceiverBenchScene& scene) {
     for (CollisionCapsuleCaster* caster : scene.casters) caster->CleanUp();
     for (const auto& cast : scene.casts) cast->AssociatedGridObject()->CleanUp();
     scene.receivers->CleanUp();
+    scene.road->CleanUp();
     RacingServices::Clear();
     Engine::Application::Reset();
 }
