@@ -136,7 +136,7 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
 
 TEST_F(TrackHazardTest, AnAnimatorTriggerPlaysByModeAndForTheRacingPlayersOnlyWhenAsked) {
     auto* animator = Engine::GameObject::Create("Gate")->AddComponent<Engine::Animator>();
-    animator->setRuntimeAnimatorController(Engine::LoadRuntimeAnimatorController("Animation/Controllers/HazardGate"));
+    animator->setRuntimeAnimatorController(Engine::LoadRuntimeAnimatorController("Animation/TrackPieces/HazardGate"));
     ASSERT_TRUE(animator->isInitialized());
     auto* gate = MakeEffect<AnimatorTriggerEventComponent>();
     gate->SetAnimator(animator);
@@ -308,7 +308,7 @@ class StalactiteTest : public TrackHazardTest {
 protected:
     void SetUp() override {
         TrackHazardTest::SetUp();
-        auto controller = Engine::LoadRuntimeAnimatorController("Animation/Controllers/Stalactite");
+        auto controller = Engine::LoadRuntimeAnimatorController("Animation/TrackPieces/Stalactite");
         ASSERT_TRUE(controller);
         row = MakeEffect<StalactiteRowEventComponent>("Row");
         for (int i = 0; i < 3; ++i) {
