@@ -19,6 +19,7 @@
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
+#include "game/tracks/TrackHazards.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/TrackPieceTemplates.h"
 #include "game/tracks/events/TrackEventTypes.h"
@@ -56,6 +57,7 @@ void RegisterTrackPieceTypes() {
     RegisterTrackEventTypes();
     RegisterPieceUtilityTypes();
     RegisterSpecialPieceTypes();
+    Rallux::RegisterTrackHazardTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(

@@ -1,0 +1,184 @@
+// What a car's collision cast costs once it has hit something: six cars each
+// frame, against 500 receivers of the road (crushers, stop barriers,
+// ricochet walls, vignettes, spin-out surfaces and plain receivers, in turn)
+// that registered themselves with the race's CollisionManager when their
+// piece's receivers component initialised them. One benchmark sweeps each
+// car's step and dispatches what it touched; the other hands each car the
+// same eight hits straight to the manager, so it measures the look-up and
+// the receivers' reactions alone. The cars ride no lane, so the receivers
+// that need a car on a path stop at their trigger test, as they do for a
+// car in the air.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/GridObject.h"
+#include "game/stage/GameStageTypes.h"
+#include "game/tracks/CollisionCaster.h"
+#include "game/tracks/CollisionCasterData.h"
+#include "game/tracks/CollisionManager.h"
+#include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/CollisionReceiversComponent.h"
+#include "game/tracks/TrackHazards.h"
+#include "game/tracks/TrackPieceComponent.h"
+#include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleComponent.h"
+
+namespace {
+
+using Engine::Vector3;
+using namespace Tamsel::Racing;
+
+constexpr int kReceiverBenchReceivers = 500;
+constexpr int kReceiverBenchCars = 6;
+constexpr int kReceiverBenchHitsPerCar = 8;
+
+struct ReceiverBenchScene {
+    std::shared_ptr<CollisionManager> manager;
+    GridObject* road = nullptr;
+    CollisionReceiversComponent* receivers = nullptr;
+    std::vector<Engine::Collider*> colliders;
+    std::vector<VehicleComponent*> cars;
+    std::vector<CollisionCapsuleCaster*> casters;
+    std::vector<std::unique_ptr<CollisionCasterData>> casts;
+};
+
+std::filesystem::path ReceiverBenchResources() {
+    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
+    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+}
+
+CollisionCastReceiver* AddReceiverBenchReceiver(Engine::GameObject* go, int kind) {
+    switch (kind % 6) {
+        case 0:
+            return go->AddComponent<CrushingCollider>();
+        case 1:
+            return go->AddComponent<StopCollider>();
+        case 2:
+            return go->AddComponent<RicochetCollider>();
+        case 3:
+            return go->AddComponent<VignettesCollider>();
+        case 4:
+            return go->AddComponent<Tamsel::Rallux::SpinoutCollider>();
+        default:
+            return go->AddComponent<CollisionCastReceiver>();
+    }
+}
+
+ReceiverBenchScene MakeReceiverBenchScene() {
+    Engine::Application::Reset();
+    Engine::Application::Options options;
+    options.resourcesDir = ReceiverBenchResources();
+    options.dataDir = std::filesystem::temp_directory_path() / "rallux-receivers-bench";
+    Engine::Application::Initialize(options);
+    RegisterGameStageTypes();
+    Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
+    const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
+
+    ReceiverBenchScene scene;
+    scene.manager = std::make_shared<CollisionManager>();
+    RacingServices::Set<CollisionManager>(scene.manager);
+    // The road's receivers: boxes on a 25 x 20 lattice 4 units apart, one piece holding them all.
+    auto* road = Engine::GameObject::Create("Road");
+    road->SetActive(false);
+    auto* roadObject = road->AddComponent<GridObject>();
+    roadObject->SetItemIDValue("Road");
+    scene.road = roadObject;
+    road->SetActive(true);
+    scene.receivers = road->AddComponent<CollisionReceiversComponent>();
+    for (int i = 0; i < kReceiverBenchReceivers; ++i) {
+        auto* go = Engine::GameObject::Create("Receiver", road->transform());
+        go->setLayer(layer);
+        go->transform()->setPosition({4.0f * float(i % 25), 0.0f, 4.0f * float(i / 25)});
+        auto* box = go->AddComponent<Engine::BoxCollider>();
+        CollisionCastReceiver* receiver = AddReceiverBenchReceiver(go, i);
+        receiver->SetAssociatedCollider(box);
+        scene.receivers->CollisionReceivers().emplace_back(receiver);
+        scene.colliders.push_back(box);
+    }
+    scene.receivers->Initialize(roadObject);  // each receiver registers itself
+
+    for (int c = 0; c < kReceiverBenchCars; ++c) {
+        auto* root = Engine::GameObject::Create("Car");
+        root->SetActive(false);
+        auto* gridObject = root->AddComponent<GridObject>();
+        gridObject->SetItemIDValue("Car");
+        root->SetActive(true);
+        auto* car = root->AddComponent<VehicleComponent>();
+        car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, c == 0);
+        gridObject->AddGridObjectComponent(car, false, false);
+        root->AddComponent<TRVehicleBase>()->SetVehicleComponent(car);
+        auto* body = Engine::GameObject::Create("Body", root->transform());
+        body->setLayer(layer);
+        auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
+        capsule->setRadius(0.5f);
+        capsule->setHeight(2.0f);
+        capsule->setDirection(2);
+        auto* caster = body->AddComponent<CollisionCapsuleCaster>();
+        caster->SetCollider(capsule);
+        caster->Initialize(std::make_shared<CollisionCasterData>(gridObject));
+        root->transform()->setPosition({16.0f * float(c), 0.0f, 2.0f});
+        scene.cars.push_back(car);
+        scene.casters.push_back(caster);
+        scene.casts.push_back(std::make_unique<CollisionCasterData>(gridObject));
+    }
+    return scene;
+}
+
+void EndReceiverBenchScene(ReceiverBenchScene& scene) {
+    for (CollisionCapsuleCaster* caster : scene.casters) caster->CleanUp();
+    for (const auto& cast : scene.casts) cast->AssociatedGridObject()->CleanUp();
+    scene.receivers->CleanUp();
+    scene.road->CleanUp();
+    RacingServices::Clear();
+    Engine::Application::Reset();
+}
+
+void BM_ReceiverDispatchSixCarsSweeping500Receivers(benchmark::State& state) {
+    ReceiverBenchScene scene = MakeReceiverBenchScene();
+    const Vector3 step{0.0f, 0.0f, 0.5f};
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < scene.cars.size(); ++c) {
+            scene.cars[c]->m_CurrentVelocity = 10.0f;  // the ricochet walls turn it round every time
+            Engine::Transform* root = scene.cars[c]->transform();
+            Vector3 position = root->position() + step;
+            if (position.z > 78.0f) position.z = 2.0f;  // round again
+            root->setPosition(position);
+            scene.casters[c]->CastPostMovement(step, scene.manager.get());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kReceiverBenchCars);
+    EndReceiverBenchScene(scene);
+}
+BENCHMARK(BM_ReceiverDispatchSixCarsSweeping500Receivers)->Unit(benchmark::kMicrosecond);
+
+void BM_ReceiverDispatchSixCarsEightHitsEach(benchmark::State& state) {
+    ReceiverBenchScene scene = MakeReceiverBenchScene();
+    std::size_t next = 0;
+    for (auto _ : state) {
+        for (std::size_t c = 0; c < scene.cars.size(); ++c) {
+            scene.cars[c]->m_CurrentVelocity = 10.0f;
+            for (int h = 0; h < kReceiverBenchHitsPerCar; ++h) {
+                scene.manager->TriggerCollisionCastHit(scene.colliders[next], scene.casts[c].get());
+                next = (next + 37) % scene.colliders.size();  // spread over every kind of receiver
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kReceiverBenchCars);
+    benchmark::DoNotOptimize(next);
+    EndReceiverBenchScene(scene);
+}
+BENCHMARK(BM_ReceiverDispatchSixCarsEightHitsEach)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

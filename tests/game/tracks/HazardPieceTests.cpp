@@ -1,0 +1,207 @@
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/audio/GameAudioEvents.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/tracks/BreakablePieces.h"
+#include "game/tracks/CollisionCaster.h"
+#include "game/tracks/CollisionCasterData.h"
+#include "game/tracks/CollisionManager.h"
+#include "game/tracks/CollisionReceiversComponent.h"
+#include "game/tracks/TrackHazards.h"
+#include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/RoadPieceTestScene.h"
+
+namespace {
+
+using namespace RoadTesting;
+using Stadium = Audio::StadiumAudioEvents::eEventType;
+using Vignette = VehicleComponent::eTrackEffectVignette;
+
+/// A car that drives a lane, triggering its events and sweeping a capsule
+/// over each step into the race's CollisionManager.
+struct HazardPieceCar {
+    GridObject* gridObject = nullptr;
+    VehicleComponent* car = nullptr;
+    TRVehicleBase* follower = nullptr;
+    CollisionCapsuleCaster* caster = nullptr;
+};
+
+class HazardPieceTest : public RoadPieceTest {
+protected:
+    void SetUp() override {
+        RoadPieceTest::SetUp();
+        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
+        manager = std::make_shared<CollisionManager>();
+        RacingServices::Set<CollisionManager>(manager);
+        Utilities::GameEventDispatcher::AddEventHandler<Audio::StadiumAudioEvents>(
+            {this, [this](Audio::StadiumAudioEvents& e) { machineSounds.push_back(e.EventType()); }});
+        MakeGrid(3, 1);
+    }
+    void TearDown() override {
+        for (HazardPieceCar& c : cars) {
+            c.caster->CleanUp();
+            c.gridObject->CleanUp();
+        }
+        Utilities::GameEventDispatcher::ClearAllHandlers();
+        RacingServices::Clear();
+        RoadPieceTest::TearDown();
+    }
+
+    HazardPieceCar& MakeCar(TrackPath* lane, eVehicleStateID state = eVehicleStateID::NORMAL_RACING) {
+        const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
+        auto* root = Engine::GameObject::Create("Car");
+        root->SetActive(false);
+        HazardPieceCar made;
+        made.gridObject = root->AddComponent<GridObject>();
+        made.gridObject->SetItemIDValue("Car");
+        root->SetActive(true);
+        made.car = root->AddComponent<VehicleComponent>();
+        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
+        made.car->m_VehicleContext.SetState(state);
+        made.car->m_CurrentVelocity = 10.0f;
+        made.gridObject->AddGridObjectComponent(made.car, false, false);
+        made.follower = root->AddComponent<TRVehicleBase>();
+        made.follower->SetVehicleComponent(made.car);
+        made.follower->SetTriggerTrackAttachedEvents(true);
+        auto* body = Engine::GameObject::Create("Body", root->transform());
+        body->setLayer(layer);
+        body->transform()->setLocalPosition({0.0f, 0.5f, 0.0f});
+        auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
+        capsule->setRadius(0.5f);
+        capsule->setHeight(2.0f);
+        capsule->setDirection(2);
+        made.caster = body->AddComponent<CollisionCapsuleCaster>();
+        made.caster->SetCollider(capsule);
+        made.caster->Initialize(std::make_shared<CollisionCasterData>(made.gridObject));
+        const Vector3 start = lane->GetPointOnPath(0.0f);
+        root->transform()->SetPositionAndRotation(start,
+                                                  Engine::Quaternion::LookRotation(lane->GetPointOnPath(0.1f) - start));
+        made.follower->InitPosition(lane, start);
+        cars.push_back(made);
+        return cars.back();
+    }
+
+    /// Steps of 0.25 along the lane, each swept, until the car leaves it or has gone `distance`.
+    void Drive(HazardPieceCar& car, float distance = 12.0f) {
+        TrackPath* lane = car.follower->CurrentTrackPath();
+        for (float gone = 0.0f; gone < distance && car.follower->CurrentTrackPath() == lane; gone += 0.25f) {
+            const Vector3 before = car.follower->transform()->position();
+            car.follower->MoveBy(0.25f);
+            car.caster->CastPostMovement(car.follower->transform()->position() - before, manager.get());
+        }
+    }
+
+    std::shared_ptr<CollisionManager> manager;
+    std::vector<Stadium> machineSounds;
+    std::deque<HazardPieceCar> cars;
+};
+
+TEST_F(HazardPieceTest, EachReceiverPieceRegistersItsReceiversAndReactsToACarDrivingThrough) {
+    const struct {
+        const char* item;
+        std::function<bool(const HazardPieceCar&)> reacted;
+    } cases[] = {
+        {"1x1_Crusher",
+         [](const auto& c) { return c.car->m_VehicleContext.CurrentState() == eVehicleStateID::CRUSHED; }},
+        {"1x1_StopBarrier",
+         [](const auto& c) { return c.car->m_VehicleContext.CurrentState() == eVehicleStateID::STOP_WITH_TIMER; }},
+        {"1x1_RicochetWall", [](const auto& c) { return c.car->m_CurrentVelocity < 0.0f; }},
+        {"1x1_VignetteWall", [](const auto& c) { return c.car->IsCameraVignetteShown(Vignette::MUDDY_WATER); }},
+        {"1x1_Spinout",
+         [](const auto& c) { return c.car->m_VehicleContext.CurrentState() == eVehicleStateID::SPIN_OUT; }},
+        {"1x1_Breakable", [](const auto&) { return true; }},
+        {"1x1_Bounce", [](const auto&) { return true; }},
+        {"1x1_SoundWall", [](const auto&) { return true; }},
+        {"1x1_VoiceOverWall", [](const auto&) { return true; }},
+    };
+    const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        TrackPieceComponent* piece = Place(c.item, 1, 0);
+        ASSERT_NE(piece, nullptr);
+        auto* receivers = piece->OwnerGridObject()->GetGridObjectComponent<CollisionReceiversComponent>();
+        ASSERT_NE(receivers, nullptr);
+        ASSERT_FALSE(receivers->CollisionReceivers().empty());
+        for (const auto& receiver : receivers->CollisionReceivers()) {
+            EXPECT_EQ(manager->GetCollisionCastReceiver(receiver->AssociatedCollider()), receiver.get());
+            EXPECT_EQ(receiver->AssociatedGridObject(), piece->OwnerGridObject());
+            EXPECT_EQ(receiver->gameObject()->layer(), layer);
+        }
+        HazardPieceCar& car = MakeCar(LaneA(piece));
+        Drive(car);
+        EXPECT_TRUE(c.reacted(car));
+        if (auto* breakable = receivers->CollisionReceivers().front()->GetComponent<BreakableCollider>()) {
+            EXPECT_TRUE(breakable->Controller()->IsBroken());
+            piece->OwnerGridObject()->UpdateAllComponents(0.1f);  // the fragments fly on the stage's time
+        }
+
+        piece->OwnerGridObject()->DetachFromGrid();
+        piece->OwnerGridObject()->CleanUp();
+        for (const auto& receiver : receivers->CollisionReceivers())
+            EXPECT_EQ(manager->GetCollisionCastReceiver(receiver->AssociatedCollider()), nullptr);
+    }
+}
+
+TEST_F(HazardPieceTest, TheAvalancheStretchCountsItsCarsOverEveryLaneAndRollsItsBallsTowardThem) {
+    TrackPieceComponent* piece = Place("1x1_Avalanche", 1, 0);
+    ASSERT_NE(piece, nullptr);
+    auto* avalanche = piece->GetComponentInChildren<Tamsel::Rallux::AvalancheSpawnObjectTrackAttachedComponent>();
+    ASSERT_NE(avalanche, nullptr);
+    HazardPieceCar& one = MakeCar(LaneA(piece));
+    HazardPieceCar& two = MakeCar(LaneB(piece));
+    Drive(one, 2.0f);
+    Drive(two, 2.0f);
+    EXPECT_EQ(avalanche->VehiclesOnPath(), 2u) << "one stretch for both lanes";
+    ASSERT_EQ(avalanche->SpawnedCount(), 1u);
+    auto* ball = avalanche->GetComponentsInChildren<Tamsel::Rallux::AvalancheBall>(false).front();
+    EXPECT_EQ(ball->Follower()->CurrentTrackPath(), LaneC(piece));
+    const Vector3 start = ball->transform()->position();
+    EXPECT_GT(Vector3::Dot(start - piece->transform()->position(), piece->transform()->forward()), 4.0f)
+        << "sent from the far end";
+
+    piece->OwnerGridObject()->UpdateAllComponents(0.5f);
+    EXPECT_LT(Vector3::Dot(ball->transform()->position() - start, piece->transform()->forward()), -2.0f)
+        << "rolling toward the cars";
+    for (int i = 0; i < 4; ++i) piece->OwnerGridObject()->UpdateAllComponents(0.5f);
+    EXPECT_FALSE(ball->IsMoving()) << "gone at the end of the centre lane";
+    EXPECT_EQ(machineSounds.back(), Stadium::STOP_AVALANCHE_MOUNTAIN_LOOP);
+
+    Drive(one, 6.0f);
+    EXPECT_FALSE(avalanche->CanSpawn()) << "nothing sent while the lead car is in the hold-back stretch";
+    Drive(one);
+    Drive(two);
+    EXPECT_EQ(avalanche->VehiclesOnPath(), 0u);
+    EXPECT_TRUE(avalanche->CanSpawn());
+    EXPECT_FALSE(avalanche->IsTimerRunning());
+}
+
+TEST_F(HazardPieceTest, TheStalactiteRowDropsOneStalactiteForCarsOnEveryLane) {
+    TrackPieceComponent* piece = Place("1x1_StalactiteRow", 1, 0);
+    ASSERT_NE(piece, nullptr);
+    const auto stalactites = piece->GetComponentsInChildren<Tamsel::Rallux::Stalactite>();
+    ASSERT_EQ(stalactites.size(), 3u);
+    for (const auto* s : stalactites) {
+        ASSERT_NE(s->Animator(), nullptr);
+        EXPECT_TRUE(s->Animator()->isInitialized());
+        EXPECT_FALSE(s->Receiver()->AssociatedCollider()->enabled()) << "hanging tips hit nothing";
+    }
+    for (TrackPath* lane : {LaneA(piece), LaneB(piece), LaneC(piece)}) Drive(MakeCar(lane), 4.0f);
+    EXPECT_EQ(std::count(machineSounds.begin(), machineSounds.end(), Stadium::STALACTITE_FALL), 1);
+    Frame();
+    EXPECT_EQ(std::count_if(stalactites.begin(), stalactites.end(), [](auto* s) { return s->IsFalling(); }), 1);
+}
+
+}  // namespace
