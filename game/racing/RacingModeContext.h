@@ -22,6 +22,11 @@ public:
 
     bool IsFromPuzzleMode() const { return m_IsFromPuzzleMode; }
     void SetIsFromPuzzleMode(bool value) { m_IsFromPuzzleMode = value; }
+    /// Two people race on one device (the game status's seats, copied when the race scene starts).
+    bool IsMultiplayer() const { return m_IsMultiplayer; }
+    void SetIsMultiplayer(bool value) { m_IsMultiplayer = value; }
+    /// A race challenge (a kind of race with a target time).
+    virtual bool IsRaceChallenge() const { return false; }
 
     /// One race clock per racer, in seat order.
     const std::vector<std::unique_ptr<RaceStatsHandler>>& RaceStatsHandlers() const { return m_RaceStatsHandlers; }
@@ -32,6 +37,7 @@ public:
 
 private:
     bool m_IsFromPuzzleMode = false;
+    bool m_IsMultiplayer = false;
     std::vector<std::unique_ptr<RaceStatsHandler>> m_RaceStatsHandlers;
 };
 

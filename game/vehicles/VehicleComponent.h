@@ -21,6 +21,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/racing/RaceProgress.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
@@ -196,6 +197,9 @@ public:
     /// The object whose first capsule caster the car sweeps with (its loaded visual).
     void SetVisual(Engine::GameObject* visual) { m_Visual = visual; }
     Engine::GameObject* Visual() const { return m_Visual.get(); }
+    /// A locked car stands still whatever drives it (a start-piece elevator holds it).
+    void SetLockMovement(bool locked) { m_IsMovementLocked = locked; }
+    bool IsMovementLocked() const { return m_IsMovementLocked; }
     CollisionCapsuleCaster* GetCollisionCapsuleCaster() const { return m_CollisionCapsuleCaster.get(); }
     CollisionManager* GetCollisionManager() const { return m_CollisionManager; }
     /// The grid anchor's position before the last step; NaN before the first.
@@ -215,6 +219,7 @@ public:
     bool m_IsOnLeftLane = false;       // the lane it last updated to is the left one
     std::string m_PreviousStateID;     // the state before the current one
     int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
+    std::shared_ptr<RaceProgress> m_RaceProgress;  // its player's race progress; none outside a race
 
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;
@@ -227,6 +232,7 @@ private:
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
+    bool m_IsMovementLocked = false;
 
     // Set by the collision set-up and each track step (VehicleCollision).
     friend struct VehicleCollision;
