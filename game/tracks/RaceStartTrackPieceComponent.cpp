@@ -90,7 +90,7 @@ void RaceStartTrackPieceComponent::Initialize(GridObject* gridObject) {
         }
         entry->m_PortalRenderCamera->gameObject()->SetActive(false);
     }
-    // The visual is part of the piece's own tree, so it is there already.
+    // The visual lies in the piece's own tree, so it is there already.
     TryGetComponentsFromAssetVisuals(gameObject());
 }
 

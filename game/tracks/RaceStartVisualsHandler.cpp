@@ -1,6 +1,7 @@
 #include "game/tracks/RaceStartVisualsHandler.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
@@ -44,15 +45,12 @@ bool RaceStartVisualsIsShown(const Engine::MeshRenderer* renderer) {
 }
 
 /// The world point of the car's rear: the minimum corner of its visual's
-/// local mesh bounds; the grid anchor for a car without a visual mesh.
-Engine::Vector3 RaceStartVisualsRearPoint(const VehicleComponent& vehicle, const Engine::Transform& gridAnchor) {
-    if (Engine::GameObject* visual = vehicle.Visual()) {
-        if (auto* filter = visual->GetComponentInChildren<Engine::MeshFilter>(true)) {
-            if (const std::shared_ptr<Engine::Mesh>& mesh = filter->sharedMesh())
-                return filter->transform()->TransformPoint(mesh->bounds().min());
-        }
-    }
-    return gridAnchor.position();
+/// local mesh bounds; none for a car without a visual mesh.
+std::optional<Engine::Vector3> RaceStartVisualsRearPoint(const VehicleComponent& vehicle) {
+    Engine::GameObject* visual = vehicle.Visual();
+    auto* filter = visual != nullptr ? visual->GetComponentInChildren<Engine::MeshFilter>(true) : nullptr;
+    if (filter == nullptr || !filter->sharedMesh()) return std::nullopt;
+    return filter->transform()->TransformPoint(filter->sharedMesh()->bounds().min());
 }
 
 }  // namespace
@@ -318,9 +316,11 @@ void RaceStartVisualsHandler::InitializeVehicle(LaunchData& launchData) {
     const Engine::Transform* anchor = launchData.m_VehicleAnchor.get();
     float d = 0.0f;
     Engine::Vector3 blockForward = Engine::Vector3::zero;
-    if (block != nullptr) {
+    // A car without a visual mesh has no rear to seat: it stands on the anchor.
+    const std::optional<Engine::Vector3> rear = RaceStartVisualsRearPoint(*vehicle);
+    if (block != nullptr && rear) {
         blockForward = block->forward();
-        d = Engine::Vector3::Dot(RaceStartVisualsRearPoint(*vehicle, *gridAnchor) - block->position(), blockForward);
+        d = Engine::Vector3::Dot(*rear - block->position(), blockForward);
     }
     gridObject->DetachFromGrid();
     const Engine::Vector3 position = (anchor != nullptr ? anchor->position() : gridAnchor->position()) - blockForward * d;

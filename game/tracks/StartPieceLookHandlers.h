@@ -1,5 +1,5 @@
 // The start piece's looks: small components inside its visual that switch
-// between what the builder shows and what a race shows, and play their part
+// between what the builder shows and what a race shows, and play their share
 // of the race's lighting intro (scrolling lights on the road, arch lights in
 // three steps, spot lights). Each asks the scene's mode the same way: the
 // scene's context wrapper holds a builder context (a puzzle's is one too).
