@@ -31,9 +31,9 @@ protected:
 private:
     void ApplyColor(Engine::Color color);
 
-    Engine::Ref<Engine::Light> m_Light;         // the engine light it drives, optional
+    Engine::Ref<Engine::Light> m_Light;            // the engine light it drives, optional
     Engine::Color m_Color = Engine::Color::white;  // the colour now
-    Engine::Tweening::Tween m_ColorTween;       // the running fade
+    Engine::Tweening::Tween m_ColorTween;          // the running fade
 };
 
 }  // namespace Tamsel::Racing

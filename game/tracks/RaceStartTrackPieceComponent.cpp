@@ -220,23 +220,23 @@ void RaceStartTrackPieceComponent::StartLightingIntroSequence() {
     if (!HasLightingIntroHandlers()) return;
     using namespace Engine::Tweening;
     m_LightingIntroSequence.Kill();
-    m_LightingIntroSequence =
-        Tweens::NewSequence()
-            .AppendInterval(m_LightingIntroStartDelay)
-            .AppendCallback([this] {
-                if (m_ScrollingLightsHandler) m_ScrollingLightsHandler->PlayRaceModeIntroSequence();
-            })
-            .AppendInterval(m_ArchLightSequenceStartDelay)
-            .AppendCallback([this] {
-                if (m_ArchLightsHandler) m_ArchLightsHandler->PlayRaceModeIntroSequence();
-            })
-            .AppendInterval(m_SpotLightsSequenceStartDelay)
-            .AppendCallback([this] {
-                if (m_SpotlightsHandler) m_SpotlightsHandler->PlayRacingModeIntroSequence();
-            })
-            .AppendCallback([this] { TurnOnInGameLight(); })
-            .SetUpdate(UpdateType::Manual)
-            .SetTarget(static_cast<const Engine::Object*>(this));
+    m_LightingIntroSequence = Tweens::NewSequence()
+                                  .AppendInterval(m_LightingIntroStartDelay)
+                                  .AppendCallback([this] {
+                                      if (m_ScrollingLightsHandler)
+                                          m_ScrollingLightsHandler->PlayRaceModeIntroSequence();
+                                  })
+                                  .AppendInterval(m_ArchLightSequenceStartDelay)
+                                  .AppendCallback([this] {
+                                      if (m_ArchLightsHandler) m_ArchLightsHandler->PlayRaceModeIntroSequence();
+                                  })
+                                  .AppendInterval(m_SpotLightsSequenceStartDelay)
+                                  .AppendCallback([this] {
+                                      if (m_SpotlightsHandler) m_SpotlightsHandler->PlayRacingModeIntroSequence();
+                                  })
+                                  .AppendCallback([this] { TurnOnInGameLight(); })
+                                  .SetUpdate(UpdateType::Manual)
+                                  .SetTarget(static_cast<const Engine::Object*>(this));
 }
 
 void RaceStartTrackPieceComponent::TurnOnInGameLight() {

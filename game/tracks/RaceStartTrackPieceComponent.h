@@ -127,12 +127,12 @@ public:
     Engine::Ref<Engine::Transform> m_RaceIntroVehicleFrontAnchor;
     Engine::Ref<Engine::Transform> m_RaceIntroVehicleFrontLookAt;
     Engine::Ref<Engine::Transform> m_PuzzleIntroCameraAnchor;
-    float m_LightingIntroStartDelay = 0.01f;      // seconds before the scrolling lights
-    float m_ArchLightSequenceStartDelay = 1.75f;  // seconds from them to the arch lights
+    float m_LightingIntroStartDelay = 0.01f;       // seconds before the scrolling lights
+    float m_ArchLightSequenceStartDelay = 1.75f;   // seconds from them to the arch lights
     float m_SpotLightsSequenceStartDelay = 0.65f;  // seconds from the arch to the spot lights
-    float m_TurnOnInGameLightDuration = 0.5f;     // seconds the in-game light takes to white
-    float m_PortalSequenceStartRatio = 0.0f;      // portal path ratio at progress 0
-    float m_PortalSequenceEndRatio = 0.8f;        // and at progress 1
+    float m_TurnOnInGameLightDuration = 0.5f;      // seconds the in-game light takes to white
+    float m_PortalSequenceStartRatio = 0.0f;       // portal path ratio at progress 0
+    float m_PortalSequenceEndRatio = 0.8f;         // and at progress 1
     std::vector<NewLapSequenceData> m_NewLapSequenceDatas;
 
 private:

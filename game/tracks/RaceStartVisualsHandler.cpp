@@ -251,8 +251,7 @@ bool RaceStartVisualsHandler::PlaceVehicleAtStartLine(VehicleComponent* vehicle,
     return true;
 }
 
-void RaceStartVisualsHandler::StartVehicleStartlineSequence(VehicleComponent* vehicle,
-                                                            LaunchData* forceSetLaunchData) {
+void RaceStartVisualsHandler::StartVehicleStartlineSequence(VehicleComponent* vehicle, LaunchData* forceSetLaunchData) {
     if (IsQueued(vehicle)) {
         Debugging::Detamsel::LogError(
             kRaceStartVisualsLogTag,
@@ -323,11 +322,13 @@ void RaceStartVisualsHandler::InitializeVehicle(LaunchData& launchData) {
         d = Engine::Vector3::Dot(*rear - block->position(), blockForward);
     }
     gridObject->DetachFromGrid();
-    const Engine::Vector3 position = (anchor != nullptr ? anchor->position() : gridAnchor->position()) - blockForward * d;
+    const Engine::Vector3 position =
+        (anchor != nullptr ? anchor->position() : gridAnchor->position()) - blockForward * d;
     gridAnchor->setPosition(position);
     // Off any grid (a test drive's car shown on its own) the car is not placed:
     // a failed placement would delete it.
-    if (Grids::GridObjectPlacement::IsGridObjectOnGrid(gridObject)) Grids::GridObjectPlacement::HandleGridObjectPlacement(gridObject);
+    if (Grids::GridObjectPlacement::IsGridObjectOnGrid(gridObject))
+        Grids::GridObjectPlacement::HandleGridObjectPlacement(gridObject);
     gridAnchor->setPosition(position);
     launchData.InitialDelta = block != nullptr ? block->position() - position : Engine::Vector3::zero;
 }
@@ -363,9 +364,8 @@ void RaceStartVisualsHandler::MoveLever(LaunchData& launchData, float duration, 
     launchData.Tween.Kill();
     LaunchData* data = &launchData;
     launchData.Tween =
-        Tweens::To<double>(
-            [data] { return data->Timeline ? data->Timeline->time() : 0.0; },
-            [this, data](double value) { UpdateTimeline(*data, value); }, percentage, duration)
+        Tweens::To<double>([data] { return data->Timeline ? data->Timeline->time() : 0.0; },
+                           [this, data](double value) { UpdateTimeline(*data, value); }, percentage, duration)
             .SetEase(easeType)
             .SetUpdate(UpdateType::Manual)
             .SetTarget(static_cast<const Engine::Object*>(this))

@@ -68,7 +68,7 @@ public:
         Engine::Tweening::Tween Tween;  // the running lever move
         Engine::Ref<VehicleComponent> Vehicle;
         Engine::Vector3 InitialDelta = Engine::Vector3::zero;  // block minus car when seated
-        bool AutoLaunch = false;   // launch the car when the launcher retracts
+        bool AutoLaunch = false;                               // launch the car when the launcher retracts
         bool HasLaunched = false;  // the lever was released; later moves are ignored until a reset
 
         /// Forgets the car, the player and the block, and kills the lever move.
@@ -175,7 +175,7 @@ private:
     void SetCountdownMesh(const std::vector<Engine::Ref<Engine::MeshFilter>>& row,
                           const std::shared_ptr<Engine::Mesh>& mesh);
 
-    std::vector<Engine::Ref<VehicleComponent>> m_QueuedVehicles;  // oldest first
+    std::vector<Engine::Ref<VehicleComponent>> m_QueuedVehicles;    // oldest first
     std::vector<LaunchData> m_LaunchDatas;                          // the active layout's launchers
     ManualUpdateTimer m_FlameFlickerTimer{FLAME_FLICKER_INTERVAL};  // flips the flames
     bool m_IsListening = false;                                     // the bus handlers are added

@@ -61,12 +61,12 @@ void StartPieceScrollingLightsHandler::PlayRaceModeIntroSequence() {
     if (InBuilderMode()) return;
     using namespace Engine::Tweening;
     m_ScrollingLightTweener.Kill();
-    m_ScrollingLightTweener =
-        Tweens::To<float>([this] { return m_CurrentScrollingYOffset; }, [this](float v) { m_CurrentScrollingYOffset = v; },
-                          RACING_MODE_SCROLLING_FINAL_Y_OFFSET, m_RacingModeIntroSequenceDuration)
-            .SetEase(Ease::Linear)
-            .SetUpdate(UpdateType::Manual)
-            .OnUpdate([this] { UpdateScrollingLightsMaterialOffset(); });
+    m_ScrollingLightTweener = Tweens::To<float>([this] { return m_CurrentScrollingYOffset; },
+                                                [this](float v) { m_CurrentScrollingYOffset = v; },
+                                                RACING_MODE_SCROLLING_FINAL_Y_OFFSET, m_RacingModeIntroSequenceDuration)
+                                  .SetEase(Ease::Linear)
+                                  .SetUpdate(UpdateType::Manual)
+                                  .OnUpdate([this] { UpdateScrollingLightsMaterialOffset(); });
 }
 
 void StartPieceScrollingLightsHandler::UpdateScrollingLightsMaterialOffset() {

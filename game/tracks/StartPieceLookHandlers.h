@@ -63,7 +63,7 @@ public:
 
 private:
     float m_CurrentScrollingYOffset = RACING_MODE_SCROLLING_INITIAL_Y_OFFSET;
-    Engine::Tweening::Tween m_ScrollingLightTweener;                  // the running scroll
+    Engine::Tweening::Tween m_ScrollingLightTweener;                   // the running scroll
     std::shared_ptr<Engine::Material> m_RacingModeDuplicatedMaterial;  // owned copy
 };
 

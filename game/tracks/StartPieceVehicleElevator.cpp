@@ -74,11 +74,11 @@ void StartPieceVehicleElevator::MoveTo(Engine::Transform* target, float duration
     using namespace Engine::Tweening;
     Engine::Transform* moved = m_AnimationTransform.get();
     if (moved == nullptr || target == nullptr) return;
-    Tween move = Tweens::To<Engine::Vector3>([moved] { return moved->position(); },
-                                             [moved](Engine::Vector3 p) { moved->setPosition(p); }, target->position(),
-                                             duration)
-                     .SetEase(ease)
-                     .OnUpdate([this] { SyncVehicleTransformToVehicleAnchor(); });
+    Tween move =
+        Tweens::To<Engine::Vector3>([moved] { return moved->position(); },
+                                    [moved](Engine::Vector3 p) { moved->setPosition(p); }, target->position(), duration)
+            .SetEase(ease)
+            .OnUpdate([this] { SyncVehicleTransformToVehicleAnchor(); });
     m_AnimationSequence = Tweens::NewSequence()
                               .Append(move)
                               .OnComplete([this] { TriggerAnimationCompleteCallback(); })
@@ -123,12 +123,12 @@ void StartPieceVehicleElevator::SetLightShaftColor(Engine::Color newColor, float
     m_LightShaftColorTweener.Kill();
     m_LightShaftColorTransitionRatio = 0.0f;
     m_TargetLightShaftColor = newColor;
-    m_LightShaftColorTweener = Tweens::To<float>([this] { return m_LightShaftColorTransitionRatio; },
-                                                 [this](float v) { m_LightShaftColorTransitionRatio = v; }, 1.0f,
-                                                 duration)
-                                   .SetEase(Ease::Linear)
-                                   .SetUpdate(UpdateType::Manual)
-                                   .OnUpdate([this] { SyncLightShaftColor(); });
+    m_LightShaftColorTweener =
+        Tweens::To<float>([this] { return m_LightShaftColorTransitionRatio; },
+                          [this](float v) { m_LightShaftColorTransitionRatio = v; }, 1.0f, duration)
+            .SetEase(Ease::Linear)
+            .SetUpdate(UpdateType::Manual)
+            .OnUpdate([this] { SyncLightShaftColor(); });
 }
 
 }  // namespace Tamsel::Racing

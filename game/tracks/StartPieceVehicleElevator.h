@@ -77,7 +77,7 @@ private:
     void MoveTo(Engine::Transform* target, float duration, Engine::Tweening::Ease ease);
 
     bool m_IsShown = false;
-    float m_LightShaftColorTransitionRatio = 0.0f;  // 0..1 along the running fade
+    float m_LightShaftColorTransitionRatio = 0.0f;     // 0..1 along the running fade
     Engine::Ref<VehicleComponent> m_VehicleComponent;  // the car on the platform
     Tamsel::Event<bool> m_OnAnimationCompleted;
     Engine::Tweening::Sequence m_AnimationSequence;

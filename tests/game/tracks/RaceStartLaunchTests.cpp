@@ -192,7 +192,8 @@ TEST_F(StartLaunchTest, ASecondMoveReplacesTheFirstAndMovesAfterReleaseAreIgnore
     StageFrames(5);
     EXPECT_EQ(launcher->Timeline->playableAsset(), hide) << "the release ran to its end and the launcher retracts";
     EXPECT_FALSE(launcher->Vehicle) << "the launcher let the car go";
-    EXPECT_NE(car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING) << "a race car is launched by the race";
+    EXPECT_NE(car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING)
+        << "a race car is launched by the race";
     EXPECT_EQ(car->Visual()->transform()->localPosition(), Vector3::zero);
 }
 
@@ -277,8 +278,9 @@ TEST_F(StartLaunchTest, RaceInitialisationSeatsEveryPlayersCarWhenPlayerOnesLaun
 TEST_F(StartLaunchTest, TheSceneChoosesTheLayoutAndOnlySingleRacesSwapPlayersOneAndTwo) {
     visuals->m_TwoLaneSetupGroup.m_LaunchDataSetups = {Launcher(ePlayerID::PLAYER_ONE, -2),
                                                        Launcher(ePlayerID::PLAYER_TWO, 2)};
-    visuals->m_SixLaneSetupGroup.m_LaunchDataSetups = {
-        Launcher(ePlayerID::PLAYER_ONE, -5), Launcher(ePlayerID::PLAYER_TWO, -3), Launcher(ePlayerID::PLAYER_THREE, -1)};
+    visuals->m_SixLaneSetupGroup.m_LaunchDataSetups = {Launcher(ePlayerID::PLAYER_ONE, -5),
+                                                       Launcher(ePlayerID::PLAYER_TWO, -3),
+                                                       Launcher(ePlayerID::PLAYER_THREE, -1)};
     auto wrapper = std::make_shared<GameSceneContextWrapperService>();
     RacingServices::Set<GameSceneContextWrapperService>(wrapper);
     Engine::GameObject* scene = Engine::GameObject::Create("Scene");
@@ -297,9 +299,12 @@ TEST_F(StartLaunchTest, TheSceneChoosesTheLayoutAndOnlySingleRacesSwapPlayersOne
         float playerOneX;  // where player one's car stands
     };
     const std::vector<Case> cases = {
-        {"first single race", race, -5},  {"second single race", race, -3},
-        {"third single race", race, -5},  {"two players", twoPlayers, -2},
-        {"race from a puzzle", puzzleRace, -2}, {"builder", builder, -2},
+        {"first single race", race, -5},
+        {"second single race", race, -3},
+        {"third single race", race, -5},
+        {"two players", twoPlayers, -2},
+        {"race from a puzzle", puzzleRace, -2},
+        {"builder", builder, -2},
         {"challenge from a puzzle", puzzleChallenge, -3},
     };
     for (const Case& c : cases) {
@@ -321,7 +326,9 @@ TEST_F(StartLaunchTest, CountdownRowsLightUpAndTheFlamesAlternateEveryTenthOfASe
     visuals->m_RedMesh = red;
     visuals->m_GreenMesh = green;
     auto slot = [](const char* name) { return Engine::GameObject::Create(name)->AddComponent<Engine::MeshFilter>(); };
-    auto renderer = [](const char* name) { return Engine::GameObject::Create(name)->AddComponent<Engine::MeshRenderer>(); };
+    auto renderer = [](const char* name) {
+        return Engine::GameObject::Create(name)->AddComponent<Engine::MeshRenderer>();
+    };
     Engine::MeshFilter* top = slot("Top");
     Engine::MeshFilter* middle = slot("Middle");
     Engine::MeshFilter* bottom = slot("Bottom");
@@ -348,10 +355,8 @@ TEST_F(StartLaunchTest, CountdownRowsLightUpAndTheFlamesAlternateEveryTenthOfASe
         bool arrow;
     };
     const std::vector<Count> counts = {
-        {3, {red.get(), black.get(), black.get()}, true},
-        {2, {red.get(), red.get(), black.get()}, true},
-        {7, {red.get(), red.get(), black.get()}, true},
-        {1, {red.get(), red.get(), red.get()}, true},
+        {3, {red.get(), black.get(), black.get()}, true},    {2, {red.get(), red.get(), black.get()}, true},
+        {7, {red.get(), red.get(), black.get()}, true},      {1, {red.get(), red.get(), red.get()}, true},
         {0, {green.get(), green.get(), green.get()}, false},
     };
     for (const Count& count : counts) {
