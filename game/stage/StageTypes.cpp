@@ -9,7 +9,6 @@
 #include "game/builder/NewGridSetupDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/SerializedRacingService.h"
-#include "game/framework/stage/GameContextProperties.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -23,6 +22,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/tracks/TrackPieceTypes.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/vehicles/SimulationProperties.h"
 
 namespace Tamsel::Racing {

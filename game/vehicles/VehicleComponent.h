@@ -35,16 +35,15 @@ class TRVehicleBase;
 class VehicleComponent;
 
 /// The car's state ids, in their declaration order; a state switch names one by its text.
-#define RACING_VEHICLE_STATE_ID(X)                                                                                    \
-    X(AUTOPILOT, 0)                                                                                                   \
-    X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6)  \
-        X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12)    \
-            X(STOP, 13) X(STOP_WITH_TIMER, 14) X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) \
-                X(WRONG_WAY, 19) X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23)         \
-                    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27)    \
-                        X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31)  \
-                            X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34)                       \
-                                X(ENDLESS_NORMAL_RACING, 35)
+#define RACING_VEHICLE_STATE_ID(X) \
+    X(AUTOPILOT, 0) X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) \
+    X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) \
+    X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
+    X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) \
+    X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) \
+    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) \
+    X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) \
+    X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// True for the states in which the car flies off the track under physics.
@@ -212,15 +211,16 @@ public:
     // The motion values are set by whoever drives the car (the tests, for now).
     std::shared_ptr<VehicleDefinition> m_VehicleDefinition;  // the car
     GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
-    bool m_IsHuman = false;                        // a person drives it
-    float m_CurrentVelocity = 0.0f;                // units a second along the track
-    float m_RawMaxVelocity = 0.0f;                 // without stat modifiers
-    float m_MaxVelocity = 0.0f;                    // with the active stat modifiers
-    bool m_IsAttachedToTrack = false;              // follows a track path now
-    bool m_IsOnLeftLane = false;                   // the lane it last updated to is the left one
-    std::string m_PreviousStateID;                 // the state before the current one
-    int m_LastUpdatedLaneType = 0;                 // the lane (a track eLaneType) it last took; NONE at first
-    std::shared_ptr<RaceProgress> m_RaceProgress;  // its player's race progress; none outside a race
+    bool m_IsHuman = false;            // a person drives it
+    float m_CurrentVelocity = 0.0f;    // units a second along the track
+    float m_RawMaxVelocity = 0.0f;     // without stat modifiers
+    float m_MaxVelocity = 0.0f;        // with the active stat modifiers
+    bool m_IsAttachedToTrack = false;  // follows a track path now
+    bool m_IsOnLeftLane = false;       // the lane it last updated to is the left one
+    std::string m_PreviousStateID;     // the state before the current one
+    int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
+    // Its player's race progress; none outside a race.
+    std::shared_ptr<RaceProgress> m_RaceProgress;
 
     VehicleContext m_VehicleContext;
     VehicleStatsHandler m_VehicleStatsHandler;
