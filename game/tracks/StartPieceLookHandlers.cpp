@@ -113,7 +113,8 @@ void StartPieceArchLightsHandler::PlayRaceModeIntroSequence() {
                                      .AppendCallback([this] { TurnOnStep2Visuals(); })
                                      .AppendInterval(m_DelayBetweenSequenceSteps)
                                      .AppendCallback([this] { TurnOnStep3Visuals(); })
-                                     .SetUpdate(UpdateType::Manual);
+                                     .SetUpdate(UpdateType::Manual)
+                                     .SetTarget(static_cast<const Engine::Object*>(this));
 }
 
 void StartPieceArchLightsHandler::TurnOnStep1Visuals() { StartPieceLookSetActive(m_Step1VisualContainer.get(), true); }

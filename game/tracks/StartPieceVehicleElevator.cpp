@@ -72,17 +72,20 @@ void StartPieceVehicleElevator::SyncVehicleTransformToVehicleAnchor() {
 
 void StartPieceVehicleElevator::MoveTo(Engine::Transform* target, float duration, Engine::Tweening::Ease ease) {
     using namespace Engine::Tweening;
-    Engine::Transform* moved = m_AnimationTransform.get();
-    if (moved == nullptr || target == nullptr) return;
-    Tween move =
-        Tweens::To<Engine::Vector3>([moved] { return moved->position(); },
-                                    [moved](Engine::Vector3 p) { moved->setPosition(p); }, target->position(), duration)
-            .SetEase(ease)
-            .OnUpdate([this] { SyncVehicleTransformToVehicleAnchor(); });
+    if (!m_AnimationTransform || target == nullptr) return;
+    const Engine::Ref<Engine::Transform> moved = m_AnimationTransform;
+    Tween move = Tweens::To<Engine::Vector3>([moved] { return moved ? moved->position() : Engine::Vector3::zero; },
+                                             [moved](Engine::Vector3 p) {
+                                                 if (moved) moved->setPosition(p);
+                                             },
+                                             target->position(), duration)
+                     .SetEase(ease)
+                     .OnUpdate([this] { SyncVehicleTransformToVehicleAnchor(); });
     m_AnimationSequence = Tweens::NewSequence()
                               .Append(move)
                               .OnComplete([this] { TriggerAnimationCompleteCallback(); })
-                              .SetUpdate(UpdateType::Manual);
+                              .SetUpdate(UpdateType::Manual)
+                              .SetTarget(static_cast<const Engine::Object*>(this));
 }
 
 void StartPieceVehicleElevator::Show(bool snap, bool restartAnimation, bool changeStatusFlag) {
