@@ -42,6 +42,7 @@ void StartPieceScrollingLightsHandler::Initialize() {
     StartPieceLookSetRendererActive(m_RacingModeRenderer.get(), !builder);
     if (Engine::Renderer* racing = m_RacingModeRenderer.get()) {
         if (std::shared_ptr<Engine::Material> shared = racing->sharedMaterial()) {
+            m_RacingModeSharedMaterial = shared;
             m_RacingModeDuplicatedMaterial = std::make_shared<Engine::Material>(*shared);
             racing->setMaterial(m_RacingModeDuplicatedMaterial);
         }
@@ -79,8 +80,10 @@ void StartPieceScrollingLightsHandler::CleanUp() {
     m_ScrollingLightTweener.Kill();
     if (m_RacingModeDuplicatedMaterial) {
         if (Engine::Renderer* racing = m_RacingModeRenderer.get())
-            if (racing->sharedMaterial() == m_RacingModeDuplicatedMaterial) racing->setMaterial(nullptr);
+            if (racing->sharedMaterial() == m_RacingModeDuplicatedMaterial)
+                racing->setMaterial(m_RacingModeSharedMaterial);
         m_RacingModeDuplicatedMaterial.reset();
+        m_RacingModeSharedMaterial.reset();
     }
 }
 

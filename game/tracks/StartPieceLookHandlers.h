@@ -65,6 +65,7 @@ private:
     float m_CurrentScrollingYOffset = RACING_MODE_SCROLLING_INITIAL_Y_OFFSET;
     Engine::Tweening::Tween m_ScrollingLightTweener;                   // the running scroll
     std::shared_ptr<Engine::Material> m_RacingModeDuplicatedMaterial;  // owned copy
+    std::shared_ptr<Engine::Material> m_RacingModeSharedMaterial;      // the original, put back at clean-up
 };
 
 /// The arch over the start: lit in three steps during a race's intro, fully

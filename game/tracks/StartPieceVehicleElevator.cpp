@@ -25,6 +25,7 @@ void StartPieceVehicleElevator::Initialize() {
     Engine::Renderer* renderer = m_LightShaftRenderer.get();
     if (renderer == nullptr) return;
     if (std::shared_ptr<Engine::Material> shared = renderer->sharedMaterial()) {
+        m_LightShaftSharedMaterial = shared;
         m_DuplicatedLightShaftMaterial = std::make_shared<Engine::Material>(*shared);
         renderer->setMaterial(m_DuplicatedLightShaftMaterial);
     }
@@ -37,8 +38,10 @@ void StartPieceVehicleElevator::CleanUp() {
     m_LightShaftColorTweener.Kill();
     if (m_DuplicatedLightShaftMaterial) {
         if (Engine::Renderer* renderer = m_LightShaftRenderer.get())
-            if (renderer->sharedMaterial() == m_DuplicatedLightShaftMaterial) renderer->setMaterial(nullptr);
+            if (renderer->sharedMaterial() == m_DuplicatedLightShaftMaterial)
+                renderer->setMaterial(m_LightShaftSharedMaterial);
         m_DuplicatedLightShaftMaterial.reset();
+        m_LightShaftSharedMaterial.reset();
     }
 }
 

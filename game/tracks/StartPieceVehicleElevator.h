@@ -83,6 +83,7 @@ private:
     Engine::Tweening::Sequence m_AnimationSequence;
     Engine::Tweening::Tween m_LightShaftColorTweener;
     std::shared_ptr<Engine::Material> m_DuplicatedLightShaftMaterial;  // owned copy
+    std::shared_ptr<Engine::Material> m_LightShaftSharedMaterial;      // the original, put back at clean-up
 };
 
 }  // namespace Tamsel::Racing

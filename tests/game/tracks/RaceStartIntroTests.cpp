@@ -210,6 +210,11 @@ TEST_F(StartPieceTest, TheLightingIntroRunsOnItsScheduleOnTheStagesTimeOnly) {
         EXPECT_LE(light->LightColor().r, m.lightMax + 1e-4f);
     }
     EXPECT_FALSE(piece->IsLightingIntroPlaying());
+
+    StartPieceScrollingLightsHandler* scrolling = piece->ScrollingLightsHandler();
+    scrolling->CleanUp();
+    const Engine::Material* restored = scrolling->m_RacingModeRenderer->sharedMaterial().get();
+    EXPECT_TRUE(restored != nullptr && restored != scroll) << "the private copy goes, the original comes back";
 }
 
 TEST_F(StartPieceTest, InTheBuilderOnlyTheSpotLightsAndTheInGameLightPlayTheirIntro) {
