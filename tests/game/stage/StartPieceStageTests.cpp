@@ -9,9 +9,15 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/tracks/TrackTypes.h"
+#include "game/framework/GameFrameworkTypes.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/rendering/StageLight.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
+#include "game/stage/status/StatusTypes.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
+#include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/StartPieceLookHandlers.h"
 #include "game/tracks/TrackPieceTemplates.h"
 #include "game/tracks/TrackPieceTypes.h"
@@ -33,6 +39,7 @@ protected:
     }
     void TearDown() override {
         if (start) start->CleanUp();
+        if (!GameStatus::IsInstanceNull()) Engine::Object::DestroyImmediate(GameStatus::Instance()->gameObject());
         Utilities::GameEventDispatcher::ClearAllHandlers();
         if (!Tamsel::Saving::SaveManager::IsInstanceNull())
             Engine::Object::DestroyImmediate(Tamsel::Saving::SaveManager::Instance()->gameObject());
@@ -40,19 +47,39 @@ protected:
         EngineTest::TearDown();
     }
 
+    RaceStartTrackPieceComponent* PlaceStartPiece() {
+        Engine::GameObject* copy = Engine::Instantiate(TrackPieceTemplates::LoadItem("RaceStartX1_5"));
+        start = copy->GetComponent<GridObject>();
+        scene->stage->InitializeGridObject(start, true);
+        return copy->GetComponent<RaceStartTrackPieceComponent>();
+    }
+
     std::unique_ptr<StageTesting::Scene<RaceServicesHandler>> scene;
     GridObject* start = nullptr;
 };
+
+TEST_F(StartPieceStageTest, ARaceOfTwoPeopleStartsOnTheTwoLaneLayout) {
+    RegisterGameFrameworkTypes();
+    RegisterStatusTypes();
+    GameStatus* status = GameStatus::Instance();
+    for (GameEnums::ePlayerID seat : {GameEnums::ePlayerID::PLAYER_ONE, GameEnums::ePlayerID::PLAYER_TWO}) {
+        auto car = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+        status->SetPlayerData(std::make_shared<Players::PlayerData>(car, seat, true));
+    }
+    scene->stage->Initialize("Track", {});
+    EXPECT_TRUE(scene->context->IsMultiplayer()) << "the race scene copies the game status's seats";
+    RaceStartTrackPieceComponent* piece = PlaceStartPiece();
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->VisualsHandler()->LaunchDatas().size(), 2u);
+}
 
 TEST_F(StartPieceStageTest, TheLightingIntroWaitsWhileTheStageIsPaused) {
     scene->stage->Initialize("Track", {});
     auto* light = Engine::GameObject::Create("InGameLight")->AddComponent<StageLight>();
     scene->vfx->SetInGameLight(light);
-    Engine::GameObject* copy = Engine::Instantiate(TrackPieceTemplates::LoadItem("RaceStartX1_5"));
-    start = copy->GetComponent<GridObject>();
-    scene->stage->InitializeGridObject(start, true);
-    auto* piece = copy->GetComponent<RaceStartTrackPieceComponent>();
+    RaceStartTrackPieceComponent* piece = PlaceStartPiece();
     ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->VisualsHandler()->LaunchDatas().size(), 6u) << "one person races: six lanes";
     ASSERT_NE(piece->SpotlightsHandler(), nullptr);
 
     piece->PrepareForLightingIntroSequence();
