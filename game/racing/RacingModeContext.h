@@ -35,11 +35,14 @@ public:
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
     bool IsRacingMode() const override { return true; }
 
-    /// Two people race on one screen, each with a camera of their own.
-    bool IsMultiplayer() const { return m_IsMultiplayer; }
-    void SetIsMultiplayer(bool value) { m_IsMultiplayer = value; }
     bool IsFromPuzzleMode() const { return m_IsFromPuzzleMode; }
     void SetIsFromPuzzleMode(bool value) { m_IsFromPuzzleMode = value; }
+    /// Two people race on one device, each with a camera of their own (the game
+    /// status's seats, copied when the race scene starts).
+    bool IsMultiplayer() const { return m_IsMultiplayer; }
+    void SetIsMultiplayer(bool value) { m_IsMultiplayer = value; }
+    /// A race challenge (a kind of race with a target time).
+    virtual bool IsRaceChallenge() const { return false; }
 
     /// One race clock per racer, in seat order.
     const std::vector<std::unique_ptr<RaceStatsHandler>>& RaceStatsHandlers() const { return m_RaceStatsHandlers; }

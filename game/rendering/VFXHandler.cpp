@@ -12,6 +12,7 @@ void VFXHandler::Initialize() {
 
 void VFXHandler::DescribeFields(Engine::FieldTable<VFXHandler>& fields) {
     fields.Field("m_ParticlePools", &VFXHandler::m_ParticlePools);
+    fields.Field("m_InGameLight", &VFXHandler::m_InGameLight);
 }
 
 }  // namespace Tamsel::Racing

@@ -12,6 +12,7 @@
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/ParticleProvider.h"
+#include "game/rendering/StageLight.h"
 
 namespace Tamsel::Racing {
 
@@ -35,6 +36,9 @@ public:
 
     /// The pooled particle effects.
     ParticleProvider* GetParticleProvider() { return &m_ParticleProvider; }
+    /// The scene's in-game light (the race intro brings it up), or null.
+    StageLight* InGameLight() const { return m_InGameLight.get(); }
+    void SetInGameLight(StageLight* light) { m_InGameLight = light; }
 
     static void DescribeFields(Engine::FieldTable<VFXHandler>& fields);
 
@@ -42,6 +46,7 @@ private:
     std::vector<sParticlePool> m_ParticlePools;
     bool m_ArePoolsFilled = false;
     ParticleProvider m_ParticleProvider;
+    Engine::Ref<StageLight> m_InGameLight;
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
 };

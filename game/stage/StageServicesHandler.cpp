@@ -219,6 +219,11 @@ void PuzzleServicesHandler::SetupVehicleManager() {
 }
 
 void RaceServicesHandler::SetInitParams(const ParameterDictionary& parameters) {
+    // The start piece chooses its launcher layout by whether two people race.
+    if (auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>()) {
+        if (auto* racing = wrapper->GetGameSceneContext<RacingModeContext>())
+            racing->SetIsMultiplayer(!GameStatus::IsInstanceNull() && GameStatus::Instance()->IsMultiplayer());
+    }
     const bool* fromPuzzle = FindParameter<bool>(parameters, FROM_PUZZLE_MODE_KEY);
     if (fromPuzzle == nullptr || !*fromPuzzle) return;
     if (GridDataManager* gridData = RacingServices::Get<GridDataManager>()) gridData->LoadCustomGridSize = true;

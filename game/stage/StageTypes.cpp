@@ -42,6 +42,7 @@ void RegisterStageTypes() {
     TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
     TypeRegistry::Register<GridHandler, SerializedRacingService>("Tamsel.Racing.GridHandler");
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
+    TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
     RegisterGridTypes();
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");

@@ -22,6 +22,7 @@
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/racing/RaceProgress.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleSimulationController.h"
@@ -220,6 +221,9 @@ public:
     /// The object whose first capsule caster the car sweeps with (its loaded visual).
     void SetVisual(Engine::GameObject* visual) { m_Visual = visual; }
     Engine::GameObject* Visual() const { return m_Visual.get(); }
+    /// A locked car stands still whatever drives it (a start-piece elevator holds it).
+    void SetLockMovement(bool locked) { m_IsMovementLocked = locked; }
+    bool IsMovementLocked() const { return m_IsMovementLocked; }
     CollisionCapsuleCaster* GetCollisionCapsuleCaster() const { return m_CollisionCapsuleCaster.get(); }
     CollisionManager* GetCollisionManager() const { return m_CollisionManager; }
     /// The grid anchor's position before the last step; NaN before the first.
@@ -262,6 +266,7 @@ private:
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
+    bool m_IsMovementLocked = false;
 
     // Set by the collision set-up and each track step (VehicleCollision).
     friend struct VehicleCollision;

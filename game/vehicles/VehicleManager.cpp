@@ -33,4 +33,11 @@ VehicleComponent* VehicleManager::GetNonPlayerVehicle(int index) const {
     return m_NonPlayerVehicles[static_cast<std::size_t>(index)].get();
 }
 
+VehicleComponent* VehicleManager::GetVehicle(GameEnums::ePlayerID playerID) const {
+    for (const auto* list : {&m_PlayerVehicles, &m_NonPlayerVehicles})
+        for (const Engine::Ref<VehicleComponent>& vehicle : *list)
+            if (vehicle && vehicle->PlayerID() == playerID) return vehicle.get();
+    return nullptr;
+}
+
 }  // namespace Tamsel::Racing

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/framework/enums/GameEnums.h"
 #include "game/framework/services/IRacingService.h"
 
 namespace Tamsel::Racing {
@@ -34,6 +35,8 @@ public:
     int NumberOfNonPlayerVehicles() const { return static_cast<int>(m_NonPlayerVehicles.size()); }
     /// The computer car at an index; out of range logs a warning and gives null.
     VehicleComponent* GetNonPlayerVehicle(int index) const;
+    /// The first car (people's cars first, in order) of that player, or null.
+    VehicleComponent* GetVehicle(GameEnums::ePlayerID playerID) const;
 
 private:
     std::vector<Engine::Ref<VehicleComponent>> m_PlayerVehicles;

@@ -43,9 +43,9 @@ protected:
     /// The two-lane layout: player one's launcher at x = -2, player two's at x = 2, both facing +z.
     void TwoLaunchers() {
         visuals->m_TwoLaneSetupGroup.m_LaunchDataSetups = {
-            LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("P1", {-2, 0, 0}, Vector3::forward),
+            LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("P1", {-2, 0, 0}, Vector3::forward), nullptr,
                         Anchor("B1", {-2, 0, -1}, Vector3::forward)},
-            LaunchSetup{ePlayerID::PLAYER_TWO, Anchor("P2", {2, 0, 0}, Vector3::forward),
+            LaunchSetup{ePlayerID::PLAYER_TWO, Anchor("P2", {2, 0, 0}, Vector3::forward), nullptr,
                         Anchor("B2", {2, 0, -1}, Vector3::forward)},
         };
         visuals->SetupLaunchDatas(false, nullptr);
@@ -123,7 +123,7 @@ TEST_F(RaceStartPieceTest, APlayerWithoutLaunchDataIsRefusedAndForwardFallsBack)
     EXPECT_EQ(piece->GetVehicleStartAnchor(ePlayerID::PLAYER_ONE), nullptr);
     EXPECT_EQ(piece->Forward(), RaceConfigurationManager::StartForward(piece));
     visuals->m_TwoLaneSetupGroup.m_LaunchDataSetups = {
-        LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("P1", {0, 0, 0}, Vector3::right), nullptr}};
+        LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("P1", {0, 0, 0}, Vector3::right), nullptr, nullptr}};
     visuals->SetupLaunchDatas(false, nullptr);
     const Vector3 forward = piece->Forward();
     EXPECT_NEAR(forward.x, 1.0f, 1e-4f);
@@ -150,9 +150,9 @@ TEST_F(RaceStartPieceTest, SingleRacesSwapPlayersOneAndTwoEveryOtherTime) {
     visuals->m_SixLaneSetupGroup.m_AssociateObjects = {shown};
     visuals->m_TwoLaneSetupGroup.m_AssociateObjects = {hidden};
     visuals->m_SixLaneSetupGroup.m_LaunchDataSetups = {
-        LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("A", {-4, 0, 0}, Vector3::forward), nullptr},
-        LaunchSetup{ePlayerID::PLAYER_TWO, Anchor("B", {-2, 0, 0}, Vector3::forward), nullptr},
-        LaunchSetup{ePlayerID::PLAYER_THREE, Anchor("C", {0, 0, 0}, Vector3::forward), nullptr},
+        LaunchSetup{ePlayerID::PLAYER_ONE, Anchor("A", {-4, 0, 0}, Vector3::forward), nullptr, nullptr},
+        LaunchSetup{ePlayerID::PLAYER_TWO, Anchor("B", {-2, 0, 0}, Vector3::forward), nullptr, nullptr},
+        LaunchSetup{ePlayerID::PLAYER_THREE, Anchor("C", {0, 0, 0}, Vector3::forward), nullptr, nullptr},
     };
     std::vector<float> playerOneX;
     for (int race = 0; race < 3; ++race) {
