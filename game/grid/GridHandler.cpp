@@ -124,6 +124,8 @@ int GridHandler::GetTileIndexFromTouchPosition(const Input::TouchEvent& touchEve
 
 // --- Positions and tiles
 
+void GridHandler::SetGrid(Racing::Grid* grid) { m_Grid = grid; }
+
 float GridHandler::TileSize() const {
     const Racing::Grid* grid = m_Grid.get();
     return grid != nullptr ? grid->ReferenceTileSize().x : 1.0f;

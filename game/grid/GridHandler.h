@@ -103,7 +103,7 @@ public:
 
     // --- Properties
     Racing::Grid* GetGrid() const { return m_Grid.get(); }
-    void SetGrid(Racing::Grid* grid) { m_Grid = grid; }
+    void SetGrid(Racing::Grid* grid);
     /// The reference tile's x size.
     float TileSize() const;
     const Engine::Plane& GridPlane() const { return m_GridPlane; }
