@@ -14,7 +14,10 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridTypes.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/LODSetting.h"
+#include "game/rendering/VisualOptimizer.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TierSettingsDataAsset.h"
@@ -55,6 +58,10 @@ void RegisterStageTypes() {
     TypeRegistry::Register<TierSettingsDataAsset, Engine::DataAsset>("Tamsel.Racing.TierSettingsDataAsset");
     TypeRegistry::Register<NewGridSetupDataAsset, Engine::DataAsset>("Tamsel.Racing.NewGridSetupDataAsset");
     TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
+    TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
+    TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
+    TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>(
+        "Tamsel.Racing.BuilderModeCameraController");
 }
 
 }  // namespace Tamsel::Racing
