@@ -61,6 +61,9 @@ public:
     Engine::Transform* LabelContainer() const { return m_LabelContainer.get(); }
     Engine::Transform* WorldContainer() const { return m_BillboardWorldContainer.get(); }
     const ManualUpdateTimer& ShowTimer() const { return m_ShowTimer; }
+    void SetWorldContainer(Engine::Transform* container) { m_BillboardWorldContainer = container; }
+    void SetVisualAssetLink(std::string path) { m_VisualAssetLink = std::move(path); }
+    void SetFadeAtStart(bool value) { m_FadeAtStart = value; }
 
     static void DescribeFields(Engine::FieldTable<BillboardVisualComponent>& fields);
 
