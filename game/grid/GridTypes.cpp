@@ -13,6 +13,7 @@
 #include "game/grid/PillarComponent.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/grid/TrackPropsComponent.h"
 #include "game/grid/components/AnimationComponent.h"
 #include "game/grid/components/BillboardVisualComponent.h"
 #include "game/grid/components/LODMapper.h"
@@ -39,6 +40,7 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridObjectManagerSelectedState, GridObjectManagerState>(
         "Tamsel.Racing.GridObjectManagerSelectedState");
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
+    TypeRegistry::Register<Grids::TrackPropsComponent, GridObjectComponent>("Tamsel.Racing.Grids.TrackPropsComponent");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");

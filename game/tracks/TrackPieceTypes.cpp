@@ -16,6 +16,7 @@
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/TrackPropsPathBend.h"
 #include "game/tracks/events/TrackEventTypes.h"
 
 namespace Tamsel::Racing {
@@ -51,6 +52,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<BakedTrackMeshData, Gameplay::Tracks::TrackRendering::Data::TrackMeshData>(
         "Tamsel.Racing.BakedTrackMeshData");
     TypeRegistry::Register<TRTrackPiece, Gameplay::Tracks::Track::TrackPiece>("Tamsel.Racing.TRTrackPiece");
+    TrackPropsPathBend::Install();
 }
 
 }  // namespace Tamsel::Racing
