@@ -11,6 +11,7 @@
 #include "game/tracks/CollisionPhysicsMaterial.h"
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/DoublePathGenerator.h"
+#include "game/tracks/HologramLapCountComponent.h"
 #include "game/tracks/OneShotColliders.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
@@ -52,6 +53,8 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<BakedTrackMeshData, Gameplay::Tracks::TrackRendering::Data::TrackMeshData>(
         "Tamsel.Racing.BakedTrackMeshData");
     TypeRegistry::Register<TRTrackPiece, Gameplay::Tracks::Track::TrackPiece>("Tamsel.Racing.TRTrackPiece");
+    TypeRegistry::Register<Grids::HologramLapCountComponent, GridObjectComponent>(
+        "Tamsel.Racing.Grids.HologramLapCountComponent");
     TrackPropsPathBend::Install();
 }
 
