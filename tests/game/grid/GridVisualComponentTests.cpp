@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/content/DataAsset.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -430,6 +432,88 @@ TEST_F(GridVisualComponentTest, TheAnimationAnchorDefaultsToItsOwnNodeAndTilesAr
     ASSERT_EQ(visualizer->Tiles().size(), 1u);
     EXPECT_EQ(visualizer->Tiles()[0].get(), TileAt(7));
     EXPECT_THROW(visualizer->GatherTiles(nullptr), Tamsel::ArgumentNullException);
+}
+
+}  // namespace
+
+// --- The shipped templates
+
+namespace {
+
+class VisualTemplateTest : public GridVisualComponentTest {
+protected:
+    void SetUp() override {
+        GridVisualComponentTest::SetUp();
+        Engine::TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
+        Engine::TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
+        Engine::TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
+    }
+    GridObject* Copy(const std::string& path) {
+        Engine::GameObject* source = Engine::Resources::Load<Engine::GameObject>(path);
+        if (source == nullptr) return nullptr;
+        Engine::GameObject* copy = Engine::Instantiate(source);
+        return copy != nullptr ? copy->GetComponent<GridObject>() : nullptr;
+    }
+};
+
+TEST_F(VisualTemplateTest, TheElevatedStraightGroupsTwoPillarsUnderEachCell) {
+    MakeGrid(3, 3);
+    GridObject* piece = Copy("Templates/GridObjects/ElevatedStraight1x2");
+    ASSERT_NE(piece, nullptr);
+    auto* pillars = piece->GetGridObjectComponent<PillarComponent>();
+    ASSERT_NE(pillars, nullptr);
+    ASSERT_EQ(pillars->Pillars().size(), 4u);
+    piece->Initialize(nullptr, false);
+    piece->AttachToTile(TileAt(5), false);
+    pillars->OnGridObjectVisualInitialized(piece->gameObject()->AddComponent<AssetVisual>());
+    EXPECT_EQ(pillars->PillarGroup(0).size(), 2u);
+    EXPECT_EQ(pillars->PillarGroup(1).size(), 2u);
+    piece->CleanUp();
+}
+
+TEST_F(VisualTemplateTest, TheTowerHangsItsThreeTiersOnThreeLevels) {
+    auto stage = std::make_shared<LODTestStage>();
+    stage->setting = Engine::DataAsset::CreateInstance<LODSetting>();
+    stage->setting->SetLevels({0.6f, 0.3f, 0.1f});
+    stage->setting->SetLODLevels({Tier::High, Tier::Mid, Tier::Low});
+    RacingServices::Set<Grids::IGridStage>(stage);
+    GridObject* tower = Copy("Templates/GridObjects/LODTowerDecoration");
+    ASSERT_NE(tower, nullptr);
+    tower->Initialize(nullptr, false);
+    auto* mapper = tower->GetGridObjectComponent<LODMapper>();
+    ASSERT_NE(mapper, nullptr);
+    auto* optimizer = tower->gameObject()->GetComponentInChildren<VisualOptimizer>(true);
+    ASSERT_NE(optimizer, nullptr);
+    mapper->OnOptimizedVisualsLoaded(optimizer);
+    ASSERT_EQ(mapper->Group()->lodCount(), 3);
+    for (int level = 0; level < 3; ++level) {
+        ASSERT_EQ(mapper->Group()->GetLODs()[static_cast<std::size_t>(level)].renderers.size(), 1u);
+        EXPECT_EQ(mapper->Group()->GetLODs()[static_cast<std::size_t>(level)].renderers[0]->gameObject()->name(),
+                  std::string("Tower") + (level == 0   ? "High"
+                                          : level == 1 ? "Mid"
+                                                       : "Low"));
+    }
+    tower->CleanUp();
+    RacingServices::Remove<Grids::IGridStage>();
+}
+
+TEST_F(VisualTemplateTest, TheFountainReservesItsSparklesOnItsThreeAnchors) {
+    auto* effects = Engine::GameObject::Create("Effects")->AddComponent<VFXHandler>();
+    RacingServices::Set(effects);
+    Engine::GameObject* sparkle = Engine::Resources::Load<Engine::GameObject>("Templates/Effects/SparkleParticle");
+    ASSERT_NE(sparkle, nullptr);
+    effects->GetParticleProvider()->AddParticlePool({"SparkleParticle", sparkle, 4}, effects->transform());
+    GridObject* fountain = Copy("Templates/GridObjects/FountainDecoration");
+    ASSERT_NE(fountain, nullptr);
+    fountain->Initialize(nullptr, false);
+    auto* particles = fountain->GetGridObjectComponent<ParticleSystemComponent>();
+    ASSERT_NE(particles, nullptr);
+    EXPECT_EQ(particles->LoadedSystems().size(), 3u);
+    EXPECT_TRUE(particles->IsPlaying());
+    auto* animation = fountain->GetGridObjectComponent<AnimationComponent>();
+    ASSERT_NE(animation, nullptr);
+    EXPECT_EQ(animation->AnimationAnchor()->gameObject()->name(), "Visual");
+    fountain->CleanUp();
 }
 
 }  // namespace
