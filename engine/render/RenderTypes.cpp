@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
@@ -25,6 +26,14 @@ void DescribeRenderer(FieldTable<Renderer>& f) {
 
 void DescribeMeshFilter(FieldTable<MeshFilter>& f) {
     f.Property("sharedMesh", &MeshFilter::sharedMesh, &MeshFilter::setSharedMesh);
+}
+
+// A group's levels are set by the code that fills them; a document sets its size and fading.
+void DescribeLODGroup(FieldTable<LODGroup>& f) {
+    f.Field("size", &LODGroup::size);
+    f.Field("localReferencePoint", &LODGroup::localReferencePoint);
+    f.Field("fadeMode", &LODGroup::fadeMode);
+    f.Field("animateCrossFading", &LODGroup::animateCrossFading);
 }
 
 void DescribeCamera(FieldTable<Camera>& f) {
@@ -67,6 +76,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<Camera, Behaviour>("Camera", &DescribeCamera);
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);
     TypeRegistry::Register<ParticleSystem, Component>("ParticleSystem", &DescribeParticleSystemFields);
+    TypeRegistry::Register<LODGroup, Component>("LODGroup", &DescribeLODGroup);
 }
 
 }  // namespace Engine

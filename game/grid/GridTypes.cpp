@@ -10,8 +10,15 @@
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/OverlapDetection.h"
+#include "game/grid/PillarComponent.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/grid/TrackPropsComponent.h"
+#include "game/grid/components/AnimationComponent.h"
+#include "game/grid/components/BillboardVisualComponent.h"
+#include "game/grid/components/LODMapper.h"
+#include "game/grid/components/ParticleSystemComponent.h"
+#include "game/grid/components/TileVisualizer.h"
 #include "game/grid/files/GridLoaderSettings.h"
 
 namespace Tamsel::Racing {
@@ -33,9 +40,19 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridObjectManagerSelectedState, GridObjectManagerState>(
         "Tamsel.Racing.GridObjectManagerSelectedState");
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
+    TypeRegistry::Register<Grids::TrackPropsComponent, GridObjectComponent>("Tamsel.Racing.Grids.TrackPropsComponent");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");
+    TypeRegistry::Register<Grids::PillarComponent, GridObjectComponent>("Tamsel.Racing.Grids.PillarComponent");
+    TypeRegistry::Register<Grids::Component::AnimationComponent, GridObjectComponent>(
+        "Tamsel.Racing.Grids.Component.AnimationComponent");
+    TypeRegistry::Register<Grids::Component::BillboardVisualComponent, GridObjectComponent>(
+        "Tamsel.Racing.Grids.Component.BillboardVisualComponent");
+    TypeRegistry::Register<Grids::Component::LODMapper, GridObjectComponent>("Tamsel.Racing.Grids.Component.LODMapper");
+    TypeRegistry::Register<Grids::Component::ParticleSystemComponent, GridObjectComponent>(
+        "Tamsel.Racing.Grids.Component.ParticleSystemComponent");
+    TypeRegistry::Register<Grids::TileVisualizer, Engine::Behaviour>("Tamsel.Racing.Grids.Debugging.TileVisualizer");
 }
 
 }  // namespace Tamsel::Racing

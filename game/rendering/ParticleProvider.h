@@ -2,8 +2,9 @@
 // Stand-in: the effects' wrapper (tinting, tier emission, reset for the next user), stealing and the return to the pool.
 // It holds what its callers use: pools filled with copies of an effect
 // template (or effects added under a key by hand), the first effect of a key
-// that is not playing, moved to the layer asked for (-1 keeps its layer),
-// and playing an effect of a name at a position. Every such request is
+// that is neither playing nor reserved by a user, moved to the layer asked
+// for (-1 keeps its layer), its return, and playing an effect of a name at a
+// position. Every such request is
 // recorded with where, so that a headless scene and its tests can see which
 // effects a frame asked for.
 #pragma once
@@ -45,8 +46,14 @@ public:
     /// system, or of no template, are not pooled.
     void AddParticlePool(const sParticlePool& pool, Engine::Transform* parent);
 
-    /// A free effect of the key (none playing), or null.
+    /// A free effect of the key (neither playing nor reserved), or null.
     Engine::ParticleSystem* GetParticleSystem(std::string_view key, int layer);
+    /// Takes an effect back: stopped (its particles cleared on request), no
+    /// longer reserved, and under the pools' node again when it came from a pool.
+    void ReturnParticleSystem(Engine::ParticleSystem* effect, bool clearEmittedParticles);
+    /// A reserved effect stays with its user and is never handed out.
+    void SetReserved(Engine::ParticleSystem* effect, bool reserved);
+    bool IsReserved(const Engine::ParticleSystem* effect) const;
 
     struct PlayedParticle {
         std::string m_Name;
@@ -65,6 +72,8 @@ public:
 private:
     std::map<std::string, std::vector<Engine::Ref<Engine::ParticleSystem>>, std::less<>> m_Effects;
     std::vector<PlayedParticle> m_Played;
+    std::vector<const Engine::ParticleSystem*> m_Reserved;
+    Engine::Ref<Engine::Transform> m_PoolParent;  // where the pools' copies live
 };
 
 }  // namespace Tamsel::Racing

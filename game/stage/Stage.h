@@ -114,6 +114,7 @@ public:
     bool IsGridRaceValid() const override;
     /// The race configuration's lap count comes with the race path search.
     int GridMaxLaps() const override { return DEFAULT_LAPS_COUNT; }
+    const LODSetting* GridLODSetting() const override { return m_LODSetting.get(); }
     const Grids::StageData* FindWorldwideMap(std::string_view stageId) const override;
 
     static constexpr int DEFAULT_LAPS_COUNT = 3;

@@ -9,20 +9,24 @@
 #include "game/builder/NewGridSetupDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridTypes.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/HologramVisualHandler.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TierSettingsDataAsset.h"
 #include "game/rendering/VFXHandler.h"
+#include "game/rendering/VisualOptimizer.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/tracks/TrackPieceTypes.h"
-#include "game/framework/stage/GameContextProperties.h"
 #include "game/vehicles/SimulationProperties.h"
 
 namespace Tamsel::Racing {
@@ -57,6 +61,10 @@ void RegisterStageTypes() {
     TypeRegistry::Register<TierSettingsDataAsset, Engine::DataAsset>("Tamsel.Racing.TierSettingsDataAsset");
     TypeRegistry::Register<NewGridSetupDataAsset, Engine::DataAsset>("Tamsel.Racing.NewGridSetupDataAsset");
     TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
+    TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
+    TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
+    TypeRegistry::Register<HologramVisualHandler, Engine::Behaviour>("Tamsel.Racing.HologramVisualHandler");
+    TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
 }
 
 }  // namespace Tamsel::Racing

@@ -14,6 +14,7 @@
 #include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/FinishLineManager.h"
 #include "game/tracks/FinishLineVariants.h"
+#include "game/tracks/HologramLapCountComponent.h"
 #include "game/tracks/OneShotColliders.h"
 #include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
@@ -24,6 +25,7 @@
 #include "game/tracks/TrackHazards.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/TrackPieceTemplates.h"
+#include "game/tracks/TrackPropsPathBend.h"
 #include "game/tracks/events/TrackEventTypes.h"
 #include "game/tracks/special/SpecialPieceTypes.h"
 
@@ -83,6 +85,9 @@ void RegisterTrackPieceTypes() {
         "Tamsel.Racing.StartPieceFinishLineComponent");
     TypeRegistry::Register<PuzzleFinishLineComponent, FinishLineComponent>("Tamsel.Racing.PuzzleFinishLineComponent");
     TypeRegistry::Register<FinishLineManagerSettings, Engine::DataAsset>("Tamsel.Racing.FinishLineManagerSettings");
+    TypeRegistry::Register<Grids::HologramLapCountComponent, GridObjectComponent>(
+        "Tamsel.Racing.Grids.HologramLapCountComponent");
+    TrackPropsPathBend::Install();
 }
 
 }  // namespace Tamsel::Racing

@@ -1,7 +1,7 @@
 // What the track files and the track loader ask of the scene's stage, which
 // lives above the grid: its id, a track handed to it directly, how it
 // initializes a new grid object, its new-grid setups, the state of the race
-// path and the shared-world roster. The stage registers itself in
+// path, the shared-world roster and its level-of-detail setting. The stage registers itself in
 // RacingServices under this interface while it runs.
 #pragma once
 
@@ -13,6 +13,7 @@
 
 namespace Tamsel::Racing {
 class GridObject;
+class LODSetting;
 class NewGridSetupDataAsset;
 }  // namespace Tamsel::Racing
 
@@ -37,6 +38,8 @@ public:
     virtual int GridMaxLaps() const = 0;
     /// The shared-world roster's record of that id, or null.
     virtual const StageData* FindWorldwideMap(std::string_view stageId) const = 0;
+    /// The level-of-detail setting the scene's grid objects copy, or null.
+    virtual const LODSetting* GridLODSetting() const { return nullptr; }
 };
 
 }  // namespace Tamsel::Racing::Grids

@@ -1,0 +1,130 @@
+#include "game/grid/components/ParticleSystemComponent.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/rendering/ParticleProvider.h"
+#include "game/rendering/VFXHandler.h"
+
+namespace Tamsel::Racing::Grids::Component {
+
+void ParticleSystemComponent::DescribeFields(Engine::FieldTable<ParticleSystemComponent>& fields) {
+    fields.Field("m_SystemToLoad", &ParticleSystemComponent::m_SystemToLoad);
+    fields.Field("m_PlayOnStart", &ParticleSystemComponent::m_PlayOnStart);
+    fields.Field("m_ReserveSystems", &ParticleSystemComponent::m_ReserveSystems);
+    fields.Field("m_Anchors", &ParticleSystemComponent::m_Anchors);
+}
+
+ParticleProvider* ParticleSystemComponent::Provider() {
+    VFXHandler* effects = RacingServices::Get<VFXHandler>();
+    return effects != nullptr ? effects->GetParticleProvider() : nullptr;
+}
+
+void ParticleSystemComponent::Initialize(GridObject* gridObject) {
+    GridObjectComponent::Initialize(gridObject);
+    if (m_PlayOnStart) {
+        m_ReserveSystems = true;
+        Play();
+    } else if (m_ReserveSystems) {
+        ReserveParticlesIfDue();
+    }
+}
+
+void ParticleSystemComponent::CleanUp() {
+    GridObjectComponent::CleanUp();
+    ReleaseParticles();
+}
+
+void ParticleSystemComponent::ReserveParticlesIfDue() {
+    if (!m_ReserveSystems || m_SystemToLoad.empty() || m_LoadedSystems.size() == m_Anchors.size()) return;
+    ReleaseParticles();
+    ParticleProvider* provider = Provider();
+    if (provider == nullptr) return;
+    for (const Engine::Ref<Engine::Transform>& anchor : m_Anchors) {
+        if (anchor.get() == nullptr) continue;
+        Engine::ParticleSystem* effect = provider->GetParticleSystem(m_SystemToLoad, anchor->gameObject()->layer());
+        if (effect == nullptr) break;
+        provider->SetReserved(effect, true);
+        Engine::Transform* node = effect->transform();
+        node->SetParent(anchor.get(), false);
+        node->setLocalPosition(Engine::Vector3::zero);
+        node->setLocalRotation(Engine::Quaternion::identity);
+        node->setLocalScale(Engine::Vector3::one);
+        m_LoadedSystems.emplace_back(effect);
+    }
+}
+
+void ParticleSystemComponent::ReleaseParticles() {
+    ParticleProvider* provider = Provider();
+    for (const Engine::Ref<Engine::ParticleSystem>& effect : m_LoadedSystems) {
+        if (effect.get() == nullptr) continue;
+        if (provider != nullptr) {
+            provider->ReturnParticleSystem(effect.get(), true);
+        } else {
+            effect->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        }
+    }
+    m_LoadedSystems.clear();
+}
+
+void ParticleSystemComponent::Play() {
+    ReserveParticlesIfDue();
+    if (m_ReserveSystems) {
+        for (const Engine::Ref<Engine::ParticleSystem>& effect : m_LoadedSystems)
+            if (effect.get() != nullptr) effect->Play(true);
+        return;
+    }
+    ParticleProvider* provider = Provider();
+    if (provider == nullptr || m_SystemToLoad.empty()) return;
+    for (const Engine::Ref<Engine::Transform>& anchor : m_Anchors) {
+        if (anchor.get() == nullptr) continue;
+        Engine::ParticleSystem* effect = provider->GetParticleSystem(m_SystemToLoad, anchor->gameObject()->layer());
+        if (effect == nullptr) break;
+        Engine::Transform* node = effect->transform();
+        node->setPosition(anchor->position());
+        node->setRotation(anchor->rotation());
+        node->setLocalScale(anchor->lossyScale());
+        effect->Play(true);
+    }
+}
+
+void ParticleSystemComponent::Stop(Engine::ParticleSystemStopBehavior stopBehavior) {
+    for (const Engine::Ref<Engine::ParticleSystem>& effect : m_LoadedSystems)
+        if (effect.get() != nullptr) effect->Stop(true, stopBehavior);
+    if (!m_ReserveSystems) ReleaseParticles();
+}
+
+void ParticleSystemComponent::AddParticleAnchor(Engine::Transform* anchor) {
+    if (anchor == nullptr) return;
+    const bool listed = std::any_of(m_Anchors.begin(), m_Anchors.end(),
+                                    [anchor](const Engine::Ref<Engine::Transform>& a) { return a.get() == anchor; });
+    if (!listed) m_Anchors.emplace_back(anchor);
+}
+
+void ParticleSystemComponent::AddParticleAnchor(const std::vector<Engine::Transform*>& anchors) {
+    for (Engine::Transform* anchor : anchors) AddParticleAnchor(anchor);
+}
+
+void ParticleSystemComponent::RemoveParticleAnchor(Engine::Transform* anchor) {
+    std::erase_if(m_Anchors, [anchor](const Engine::Ref<Engine::Transform>& a) { return a.get() == anchor; });
+}
+
+void ParticleSystemComponent::RemoveParticleAnchor(const std::vector<Engine::Transform*>& anchors) {
+    for (Engine::Transform* anchor : anchors) RemoveParticleAnchor(anchor);
+}
+
+const std::vector<Engine::Ref<Engine::ParticleSystem>>& ParticleSystemComponent::LoadedSystems() {
+    ReserveParticlesIfDue();
+    return m_LoadedSystems;
+}
+
+bool ParticleSystemComponent::IsPlaying() const {
+    return std::any_of(
+        m_LoadedSystems.begin(), m_LoadedSystems.end(),
+        [](const Engine::Ref<Engine::ParticleSystem>& e) { return e.get() != nullptr && e->isPlaying(); });
+}
+
+}  // namespace Tamsel::Racing::Grids::Component
