@@ -7,6 +7,7 @@
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectReplacementComponent.h"
+#include "game/grid/TrackPropsComponent.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/OverlapDetection.h"
@@ -33,6 +34,7 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridObjectManagerSelectedState, GridObjectManagerState>(
         "Tamsel.Racing.GridObjectManagerSelectedState");
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
+    TypeRegistry::Register<Grids::TrackPropsComponent, GridObjectComponent>("Tamsel.Racing.Grids.TrackPropsComponent");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");

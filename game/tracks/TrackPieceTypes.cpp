@@ -16,6 +16,7 @@
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/TrackPropsTypes.h"
 #include "game/tracks/events/TrackEventTypes.h"
 
 namespace Tamsel::Racing {
@@ -44,6 +45,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<CollisionCapsuleCaster, CollisionCaster>("Tamsel.Racing.CollisionCapsuleCaster");
     TypeRegistry::Register<CollisionPhysicsMaterial, Engine::DataAsset>("Tamsel.Racing.CollisionPhysicsMaterial");
     RegisterTrackEventTypes();
+    RegisterTrackPropsTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(
