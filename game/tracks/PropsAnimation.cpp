@@ -99,6 +99,7 @@ struct SponsorBannersSharedState {
     bool m_IsAnimationPlaying = false;
     std::shared_ptr<Engine::Material> m_DuplicatedSharedMaterial;
     int m_SponsorBannerCount = 0;
+    int m_Scene = 0;  // which scene's banners the state counts: a banner of an earlier one leaves it alone
 };
 
 SponsorBannersSharedState& SponsorBannersStatics() {
@@ -124,7 +125,9 @@ bool SponsorBannersAnimation::IsAnimationPlaying() { return SponsorBannersStatic
 void SponsorBannersAnimation::ResetSharedState() {
     SponsorBannersSharedState& shared = SponsorBannersStatics();
     KillSponsorMaterialTweens(shared.m_DuplicatedSharedMaterial);
+    const int nextScene = shared.m_Scene + 1;
     shared = SponsorBannersSharedState{};
+    shared.m_Scene = nextScene;
 }
 
 void SponsorBannersAnimation::Initialize(GridObject* gridObject) {
@@ -132,6 +135,7 @@ void SponsorBannersAnimation::Initialize(GridObject* gridObject) {
     PropsAnimation::Initialize(gridObject);
     if (!m_Counted) {
         m_Counted = true;
+        m_Scene = SponsorBannersStatics().m_Scene;
         ++SponsorBannersStatics().m_SponsorBannerCount;
     }
 }
@@ -170,6 +174,7 @@ void SponsorBannersAnimation::PlayAnimation() {
 
 void SponsorBannersAnimation::SwitchSponsor(Engine::Vector2 offset) {
     SponsorBannersSharedState& shared = SponsorBannersStatics();
+    if (m_Counted && m_Scene != shared.m_Scene) return;  // a banner of a scene that has ended
     if (shared.m_IsAnimationPlaying && !m_IsMainAnimator) return;
     m_IsMainAnimator = true;
     shared.m_IsAnimationPlaying = true;
@@ -187,6 +192,10 @@ void SponsorBannersAnimation::CleanUp() {
     SponsorBannersSharedState& shared = SponsorBannersStatics();
     if (!m_Counted) return;  // cleaned up already, or never initialised
     m_Counted = false;
+    if (m_Scene != shared.m_Scene) {  // the scene's state was reset since: nothing of it is this banner's
+        m_IsMainAnimator = false;
+        return;
+    }
     if (shared.m_SponsorBannerCount <= 1 && shared.m_DuplicatedSharedMaterial) {
         KillSponsorMaterialTweens(shared.m_DuplicatedSharedMaterial);
         shared.m_DuplicatedSharedMaterial.reset();

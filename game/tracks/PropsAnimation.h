@@ -122,6 +122,7 @@ private:
     std::vector<Engine::Ref<Engine::MeshRenderer>> m_ScreenMeshRenderers;
     bool m_IsMainAnimator = false;
     bool m_Counted = false;  // counted among the scene's banners (between Initialize and CleanUp)
+    int m_Scene = 0;         // the scene whose shared state counted it
     Engine::Tweening::Sequence m_OffsetSequence;
 };
 
