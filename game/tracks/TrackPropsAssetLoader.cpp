@@ -4,7 +4,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/PlayerLoop.h"
+#include "engine/assets/Catalogs.h"
 #include "framework/content/assets/AssetHandles.h"
+#include "framework/content/assets/catalog/CatalogAssetHandle.h"
 #include "framework/content/assets/catalog/CatalogResources.h"
 #include "framework/core/logging/Detamsel.h"
 
@@ -43,22 +45,36 @@ TrackPropsAssetLoader::Handle TrackPropsAssetLoader::Load(std::string_view key, 
 }
 
 void TrackPropsAssetLoader::InstantiateAssetAsync(const Handle& handle, InstantiatedCallback onInstantiated) {
-    Queue([handle, onInstantiated] {
-        Engine::GameObject* instance = nullptr;
-        if (!handle || !handle->IsLoaded() || handle->Asset() == nullptr) {
-            Detamsel::LogWarningFormat(kTrackPropsAssetLoaderTag,
-                                       "Asset Handle with key {0} is not loaded before instantiation",
-                                       handle ? handle->Key() : std::string());
-        } else {
-            instance = dynamic_cast<Engine::GameObject*>(handle->Instantiate());
-            // The props own their instances: the handle forgets them, so that its release
-            // never takes away a prop that another piece still shows.
-            if (auto typed = std::dynamic_pointer_cast<Assets::IAssetHandle<Engine::GameObject>>(handle);
-                typed && instance != nullptr)
-                typed->RemoveInstance(instance);
-        }
-        if (onInstantiated) onInstantiated(instance, handle);
-    });
+    using CatalogHandle = Assets::Catalog::CatalogAssetHandle<Engine::GameObject>;
+    auto typed = std::dynamic_pointer_cast<Assets::IAssetHandle<Engine::GameObject>>(handle);
+    if (!handle || !handle->IsLoaded() || handle->Asset() == nullptr || !typed) {
+        Detamsel::LogWarningFormat(kTrackPropsAssetLoaderTag,
+                                   "Asset Handle with key {0} is not loaded before instantiation",
+                                   handle ? handle->Key() : std::string());
+        Queue([handle, onInstantiated] {
+            if (onInstantiated) onInstantiated(nullptr, handle);
+        });
+        return;
+    }
+    // The props own their instances: the handle forgets each one, so that its release never
+    // takes away a prop that another piece still shows.
+    auto report = [this, handle, typed, onInstantiated](Engine::GameObject* instance) {
+        if (instance != nullptr) typed->RemoveInstance(instance);
+        Queue([handle, instance, onInstantiated] {
+            if (onInstantiated) onInstantiated(instance, handle);
+        });
+    };
+    if (auto catalog = std::dynamic_pointer_cast<CatalogHandle>(handle)) {
+        catalog->InstantiateAsync(report);  // the catalog's instances come only this way
+        return;
+    }
+    Queue([typed, report] { report(typed->Instantiate()); });
+}
+
+void TrackPropsAssetLoader::DestroyInstance(Engine::GameObject* instance) {
+    if (instance == nullptr) return;
+    // An instance of the catalog goes back to it; any other is destroyed.
+    if (!Engine::AssetCatalog::Catalogs::ReleaseInstance(instance)) Engine::Object::Destroy(instance);
 }
 
 void TrackPropsAssetLoader::Unload(Handle& handle) {

@@ -47,6 +47,8 @@ public:
     virtual void InstantiateAssetAsync(const Handle& handle, InstantiatedCallback onInstantiated);
     /// Releases the handle and clears the caller's reference.
     virtual void Unload(Handle& handle);
+    /// Gives an instance back to the catalog when it made it, else destroys it.
+    static void DestroyInstance(Engine::GameObject* instance);
 
     /// Runs the completions queued so far (the frame step calls it once a frame).
     void CompletePending();

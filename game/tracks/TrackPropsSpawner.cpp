@@ -32,7 +32,7 @@ void TrackProps::Initialize(std::string assetName, Engine::GameObject* assetVisu
 
 void TrackProps::CleanUp() {
     m_AssetName.clear();
-    if (Engine::GameObject* visual = m_PropAssetVisual.get()) Engine::Object::Destroy(visual);
+    TrackPropsAssetLoader::DestroyInstance(m_PropAssetVisual.get());
     m_PropAssetVisual = nullptr;
     if (Assets::AssetHandlePtr handle = std::exchange(m_AssetHandle, nullptr); handle && !handle->IsDisposed())
         handle->Dispose();
@@ -148,8 +148,8 @@ void TrackPropsSpawner::SpawnPropsOnTrack(int startIndex) {
             m_AssetHandle, [self, generation](Engine::GameObject* instance, const Assets::AssetHandlePtr& handle) {
                 if (TrackPropsSpawner* spawner = self.get())
                     spawner->OnTrackPropInstantiated(instance, handle, generation);
-                else if (instance != nullptr)
-                    Engine::Object::Destroy(instance);
+                else
+                    TrackPropsAssetLoader::DestroyInstance(instance);
             });
     }
 }
@@ -160,7 +160,7 @@ void TrackPropsSpawner::OnTrackPropInstantiated(Engine::GameObject* trackProp, c
     const int anchor = handle != nullptr ? m_Fill.TakeAnchor(generation) : -1;
     if (anchor < 0) {
         // Of an earlier fill, of props given back since, or one too many: not used.
-        Engine::Object::Destroy(trackProp);
+        TrackPropsAssetLoader::DestroyInstance(trackProp);
         return;
     }
     auto prop = std::make_shared<TrackProps>();

@@ -6,9 +6,11 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/assets/Catalogs.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/content/assets/AssetTypes.h"
 #include "framework/content/assets/debug/DebugAssetHandle.h"
 #include "framework/content/assets/debug/DebugResources.h"
 #include "game/framework/services/RacingServices.h"
@@ -114,9 +116,9 @@ protected:
         return spawner;
     }
 
-    /// A one-tile road piece whose grid object carries one props spawner.
+    /// A road piece (one the road set leaves bare) whose grid object carries one props spawner.
     TrackPieceComponent* MakePropsPiece(int anchors = 1) {
-        TrackPieceComponent* piece = MakeRoadPiece("1x1_Straight");
+        TrackPieceComponent* piece = MakeRoadPiece("1x2_Straight");
         GridObject* owner = piece->OwnerGridObject();
         TrackPropsSpawner* spawner = MakeSpawner(anchors);
         auto* props = owner->gameObject()->AddComponent<Grids::TrackPropsComponent>();
@@ -362,6 +364,34 @@ TEST_F(TrackPropsTest, SpotlightsSweepOutAndBack) {
     EXPECT_NEAR(head->localEulerAngles().x, 40.0f, 1.0f);
     animation->CleanUp();
     EXPECT_FALSE(animation->IsSweeping());
+}
+
+TEST_F(TrackPropsTest, TheRoadSetsStraightTakesItsPropsFromTheCatalog) {
+    Tamsel::Assets::RegisterAssetTypes();
+    manager->SetAssetLoader(std::make_shared<TrackPropsAssetLoader>());
+    std::vector<TrackPieceComponent*> path;
+    for (int i = 0; i < 3; ++i) path.push_back(MakeRoadPiece("1x1_Straight"));
+    SetValidRacePath(path);
+    manager->OnRaceValidated();
+    auto* props = path[2]->OwnerGridObject()->GetGridObjectComponent<Grids::TrackPropsComponent>();
+    ASSERT_NE(props, nullptr);
+    ASSERT_TRUE(props->PropsLoaded());
+    auto* spawner = dynamic_cast<TrackPropsSpawner*>(props->LoadedTrackPropsSpawner());
+    ASSERT_NE(spawner, nullptr);
+    ASSERT_FALSE(spawner->PropAnchors().empty());
+    for (int i = 0; i < 10 && spawner->GetTrackProps().size() < spawner->PropAnchors().size(); ++i) Frame();
+    ASSERT_EQ(spawner->GetTrackProps().size(), spawner->PropAnchors().size());
+    EXPECT_FALSE(spawner->HoldsAssetHandle());
+    for (std::size_t i = 0; i < spawner->GetTrackProps().size(); ++i) {
+        Engine::GameObject* prop = spawner->GetTrackProps()[i]->PropAssetVisual();
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->transform()->parent(), spawner->PropAnchors()[i].get());
+        EXPECT_EQ(spawner->GetTrackProps()[i]->AssetName().rfind("TrackProps/", 0), 0u);
+    }
+    // The props go back to the catalog with their load.
+    manager->CleanUp();
+    Frames(3);
+    EXPECT_EQ(Engine::AssetCatalog::Catalogs::LiveOperationCount(), 0);
 }
 
 TEST(NewLapPortalProgressTest, EachPlayerMovesItsOwnMaskContainerOncePerPortal) {
