@@ -87,6 +87,8 @@ void TrackPropsManager::SpawnPropsOnTrack(Grids::TrackPropsComponent* trackProps
 
 std::shared_ptr<TrackProps> TrackPropsManager::TryGetPropInPool(TrackPropsSpawner::ePropType requestedPropType,
                                                                 const std::string& assetName) {
+    // A pooled prop whose instance went with its scene's objects serves no one.
+    std::erase_if(m_TrackPropsPool, [](const auto& prop) { return prop->PropAssetVisual() == nullptr; });
     const auto found = std::find_if(m_TrackPropsPool.begin(), m_TrackPropsPool.end(), [&](const auto& prop) {
         return prop->PropType() == requestedPropType && prop->AssetName() == assetName;
     });

@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/tracks/PropsAnimation.h"
+#include "game/tracks/TrackMarkersData.h"
 #include "game/tracks/TrackPropsSpawner.h"
 
 namespace Tamsel::Racing {
@@ -16,6 +17,8 @@ void RegisterTrackPropsTypes() {
     TypeRegistry::Register<FireworkAnimation, PropsAnimation>("Tamsel.Racing.FireworkAnimation");
     TypeRegistry::Register<SponsorBannersAnimation, PropsAnimation>("Tamsel.Racing.SponsorBannersAnimation");
     TypeRegistry::Register<SpotlightAnimation, PropsAnimation>("Tamsel.Racing.SpotlightAnimation");
+    TypeRegistry::Register<Vehicles::Track::TrackMarkersData, Engine::DataAsset>(
+        "Tamsel.Racing.Vehicles.Track.TrackMarkersData");
 }
 
 }  // namespace Tamsel::Racing

@@ -1,5 +1,5 @@
 // Registers the track props' component types (spawners, the props' animations)
-// under the names documents use.
+// and the cars' track-marker sets under the names documents use.
 #pragma once
 
 namespace Tamsel::Racing {
