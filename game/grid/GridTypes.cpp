@@ -7,12 +7,12 @@
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectReplacementComponent.h"
-#include "game/grid/TrackPropsComponent.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/grid/TrackPropsComponent.h"
 #include "game/grid/files/GridLoaderSettings.h"
 
 namespace Tamsel::Racing {

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/content/FieldCodecs.h"
+#include "game/grid/GridObject.h"
 #include "game/grid/ITrackPropsSpawner.h"
 
 namespace Tamsel::Racing::Grids {
@@ -9,6 +10,13 @@ namespace Tamsel::Racing::Grids {
 void TrackPropsComponent::DescribeFields(Engine::FieldTable<TrackPropsComponent>& f) {
     f.Field("m_TrackPropsSpawners", &TrackPropsComponent::m_TrackPropsSpawners);
 }
+
+TrackPropsComponent::PathBendQuery& TrackPropsComponent::PathBendQueryHolder() {
+    static PathBendQuery s_TrackPropsPathBendQuery;
+    return s_TrackPropsPathBendQuery;
+}
+
+void TrackPropsComponent::SetPathBendQuery(PathBendQuery query) { PathBendQueryHolder() = std::move(query); }
 
 std::vector<ITrackPropsSpawner*> TrackPropsComponent::TrackPropsSpawners() const {
     std::vector<ITrackPropsSpawner*> spawners;
@@ -37,7 +45,10 @@ void TrackPropsComponent::CleanUp() {
 ITrackPropsSpawner* TrackPropsComponent::RandomlySelectProps() const {
     const std::vector<ITrackPropsSpawner*> spawners = TrackPropsSpawners();
     if (spawners.empty()) return nullptr;
-    const float draw = Engine::Random::Range(0.0f, m_TotalWeightChance);
+    return SelectByWeight(spawners, Engine::Random::Range(0.0f, m_TotalWeightChance));
+}
+
+ITrackPropsSpawner* TrackPropsComponent::SelectByWeight(const std::vector<ITrackPropsSpawner*>& spawners, float draw) {
     float sum = 0.0f;
     for (ITrackPropsSpawner* spawner : spawners) {
         sum += spawner->WeightChance();
@@ -46,8 +57,37 @@ ITrackPropsSpawner* TrackPropsComponent::RandomlySelectProps() const {
     return nullptr;
 }
 
+ITrackPropsSpawner* TrackPropsComponent::DirectionArrowPropsCheck(ITrackPropsSpawner* spawner) const {
+    if (spawner == nullptr || !spawner->IsDirectionArrowSpawner()) return spawner;
+    GridObject* piece = m_GridObject.get();
+    if (piece == nullptr || piece->GetTrackPieceComponents(false, false).empty()) return spawner;
+    const PathBendQuery& query = PathBendQueryHolder();
+    const std::optional<PathBend> bend = query ? query(piece) : std::nullopt;
+    if (!bend) return spawner;
+    return GetArrowDirection(bend->first, bend->second, spawner);
+}
+
+ITrackPropsSpawner* TrackPropsComponent::GetArrowDirection(TrackConnectionDirection closestTrackAnchorDirection,
+                                                           TrackConnectionDirection furthestTrackAnchor,
+                                                           ITrackPropsSpawner* currentArrowProp) {
+    using D = TrackConnectionDirection;
+    using Arrow = ITrackPropsSpawner::eArrowDirection;
+    if (currentArrowProp == nullptr) return nullptr;
+    const auto is = [&](D closest, D furthest) {
+        return closestTrackAnchorDirection == closest && furthestTrackAnchor == furthest;
+    };
+    Arrow swapAwayFrom = Arrow::NONE;
+    if (is(D::UP, D::RIGHT) || is(D::RIGHT, D::DOWN) || is(D::DOWN, D::LEFT) || is(D::LEFT, D::UP))
+        swapAwayFrom = Arrow::LEFT;  // the road turns right
+    else if (is(D::RIGHT, D::UP) || is(D::DOWN, D::RIGHT) || is(D::UP, D::LEFT) || is(D::LEFT, D::DOWN))
+        swapAwayFrom = Arrow::RIGHT;  // the road turns left
+    if (swapAwayFrom == Arrow::NONE || currentArrowProp->ArrowPointing() != swapAwayFrom) return currentArrowProp;
+    ITrackPropsSpawner* twin = currentArrowProp->OppositeArrowSpawner();
+    return twin != nullptr ? twin : currentArrowProp;
+}
+
 void TrackPropsComponent::TrySpawnPropsOnTrackPiece() {
-    ITrackPropsSpawner* spawner = RandomlySelectProps();
+    ITrackPropsSpawner* spawner = DirectionArrowPropsCheck(RandomlySelectProps());
     if (spawner == nullptr) return;
     m_LoadedTrackPropsSpawner = dynamic_cast<Engine::Behaviour*>(spawner);
     spawner->LoadPropVisual();

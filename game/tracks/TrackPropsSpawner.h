@@ -116,6 +116,12 @@ public:
 
     static void DescribeFields(Engine::FieldTable<DirectionArrowsTrackPropsSpawner>& fields);
 
+    bool IsDirectionArrowSpawner() const override { return true; }
+    eArrowDirection ArrowPointing() const override { return static_cast<eArrowDirection>(m_ArrowDirection); }
+    Grids::ITrackPropsSpawner* OppositeArrowSpawner() const override {
+        return m_OppositeDirectionArrowTrackPropsSpawner.get();
+    }
+
     Direction ArrowDirection() const { return m_ArrowDirection; }
     void SetArrowDirection(Direction direction) { m_ArrowDirection = direction; }
     DirectionArrowsTrackPropsSpawner* OppositeDirectionArrowTrackPropsSpawner() const {

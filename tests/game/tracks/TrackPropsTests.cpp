@@ -14,6 +14,7 @@
 #include "framework/content/assets/debug/DebugAssetHandle.h"
 #include "framework/content/assets/debug/DebugResources.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/ITrackPropsSpawner.h"
 #include "game/grid/TrackPropsComponent.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
@@ -392,6 +393,20 @@ TEST_F(TrackPropsTest, TheRoadSetsStraightTakesItsPropsFromTheCatalog) {
     manager->CleanUp();
     Frames(3);
     EXPECT_EQ(Engine::AssetCatalog::Catalogs::LiveOperationCount(), 0);
+}
+
+TEST_F(TrackPropsTest, TheCurvesArrowsNameEachOtherAsTwins) {
+    TrackPieceComponent* curve = MakeRoadPiece("1x1_Curve");
+    auto* props = curve->OwnerGridObject()->GetGridObjectComponent<Grids::TrackPropsComponent>();
+    ASSERT_NE(props, nullptr);
+    ASSERT_EQ(props->TrackPropsSpawners().size(), 1u) << "the twin is reached through its pair only";
+    Grids::ITrackPropsSpawner* left = props->TrackPropsSpawners().front();
+    ASSERT_TRUE(left->IsDirectionArrowSpawner());
+    EXPECT_EQ(left->ArrowPointing(), Grids::ITrackPropsSpawner::eArrowDirection::LEFT);
+    Grids::ITrackPropsSpawner* right = left->OppositeArrowSpawner();
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->ArrowPointing(), Grids::ITrackPropsSpawner::eArrowDirection::RIGHT);
+    EXPECT_EQ(right->OppositeArrowSpawner(), left);
 }
 
 TEST(NewLapPortalProgressTest, EachPlayerMovesItsOwnMaskContainerOncePerPortal) {
