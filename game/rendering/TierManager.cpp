@@ -17,6 +17,15 @@ std::optional<bool>& TierManagerHighEndTransparent() {
     return s_Value;
 }
 
+std::optional<bool>& TierManagerTrackPropsOn() {
+    static std::optional<bool> s_Value = [] {
+        Engine::Application::AddResetHook("Tamsel.Racing.TierManager.TrackProps",
+                                          [] { TierManagerTrackPropsOn().reset(); });
+        return std::optional<bool>();
+    }();
+    return s_Value;
+}
+
 struct TierManagerLimits {
     std::optional<int> instanceMultiplier;
     std::optional<int> maxDecorations;
@@ -68,5 +77,9 @@ int TierManager::MaxDecorations() {
 }
 
 void TierManager::SetMaxDecorations(std::optional<int> value) { TierManagerGridLimits().maxDecorations = value; }
+
+std::optional<bool> TierManager::TrackPropsOn() { return TierManagerTrackPropsOn(); }
+
+void TierManager::SetTrackPropsOn(std::optional<bool> value) { TierManagerTrackPropsOn() = value; }
 
 }  // namespace Tamsel::Racing

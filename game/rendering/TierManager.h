@@ -3,7 +3,8 @@
 // It holds what the grid asks so far: whether high-end transparent
 // renderers (the water meshes of a race) are on (true when no setting
 // applies), the factor on a grid object's instance limit and the most
-// decorations a track may hold (both negative when no setting applies).
+// decorations a track may hold (both negative when no setting applies), and
+// whether track props are shown (none when no setting applies).
 #pragma once
 
 #include <optional>
@@ -24,6 +25,9 @@ public:
     /// The most decorations on a track; negative for no limit.
     static int MaxDecorations();
     static void SetMaxDecorations(std::optional<int> value);
+    /// Whether the device's tier shows track props; none when no setting applies.
+    static std::optional<bool> TrackPropsOn();
+    static void SetTrackPropsOn(std::optional<bool> value);
 };
 
 }  // namespace Tamsel::Racing

@@ -76,7 +76,7 @@ void StageServicesHandler::SetupServices() {
     SetupService<CollisionManager>();
     SetupService<GridLoader>();
     SetupService<AIManager>();
-    SetupService<TrackPropsManager>();
+    SetupTrackPropsManager();
     SetupService<StageScreenshotHandler>();
     SetupService<GridObjectReplacementHandler>();
     SetupService<FinishLineManager>();
@@ -113,6 +113,16 @@ std::shared_ptr<RaceConfigurationManager> StageServicesHandler::RaceConfiguratio
 }
 
 void StageServicesHandler::SetupVehicleManager() { SetupService<VehicleManager>(); }
+
+void StageServicesHandler::SetupTrackPropsManager() {
+    // Props given back wait under the stage's pool node.
+    auto props = std::make_shared<TrackPropsManager>();
+    props->SetPoolTransformSource([] {
+        const Stage* stage = RacingServices::Get<Stage>();
+        return stage != nullptr ? stage->TrackPropsPool() : nullptr;
+    });
+    SetupService<TrackPropsManager>(std::move(props));
+}
 
 void StageServicesHandler::SetInitParams(const ParameterDictionary& /*parameters*/) {}
 

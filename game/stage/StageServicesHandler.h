@@ -92,6 +92,7 @@ protected:
         std::shared_ptr<RaceConfigurationManager> race);
     /// Creates the car manager (base: a VehicleManager).
     virtual void SetupVehicleManager();
+    void SetupTrackPropsManager();
 
     /// Registers a component service under its own concrete type.
     void SetupService(SerializedRacingService* service);

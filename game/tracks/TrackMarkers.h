@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Ease.h"
 
@@ -64,6 +65,7 @@ protected:
 class TrackVelocityMarker : public TrackMarker {
 public:
     using TrackMarker::DoDirectionalEffect;
+    static void DescribeFields(Engine::FieldTable<TrackVelocityMarker>& fields);
     /// Absolute, or a fraction of the car's maximum velocity.
     float TargetVelocity = 0.0f;
     bool m_TriggerBoostVFX = false;
@@ -75,6 +77,7 @@ protected:
 class TrackStuntMarker : public TrackMarker {
 public:
     using TrackMarker::DoDirectionalEffect;
+    static void DescribeFields(Engine::FieldTable<TrackStuntMarker>& fields);
     Engine::Vector3 m_TargetAngle{};
     bool m_IsAngleTarget = false;
     Engine::Vector3 m_AdditionalRotations{};
@@ -87,6 +90,8 @@ protected:
 
 class TrackMarkers {
 public:
+    static void DescribeFields(Engine::FieldTable<TrackMarkers>& fields);
+
     bool HasVelocities() const { return !m_TrackVelocities.empty(); }
     float BoostDuration() const { return m_BoostDuration; }
 

@@ -26,6 +26,7 @@
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/TrackPieceTemplates.h"
 #include "game/tracks/TrackPropsPathBend.h"
+#include "game/tracks/TrackPropsTypes.h"
 #include "game/tracks/events/TrackEventTypes.h"
 #include "game/tracks/special/SpecialPieceTypes.h"
 
@@ -72,6 +73,7 @@ void RegisterTrackPieceTypes() {
     RegisterPieceUtilityTypes();
     RegisterSpecialPieceTypes();
     Rallux::RegisterTrackHazardTypes();
+    RegisterTrackPropsTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(

@@ -52,6 +52,8 @@ fs::path StageScreenshotHandler::DefaultFolder() {
     return Engine::Application::persistentDataPath() / std::string(FOLDER_NAME);
 }
 
+void StageScreenshotHandler::SetBuilderCamera(Engine::Camera* camera) { m_BuilderCamera = camera; }
+
 void StageScreenshotHandler::PrepareForScreenshot(const StageData* /*stageData*/, const fs::path& customFilePath,
                                                   std::string_view customFileName, bool takeHalfRezTexture) {
     m_CustomFilePath = customFilePath;

@@ -49,7 +49,7 @@ public:
     void CleanUp() override { m_OnAllScreenshotsTaken.Clear(); }
 
     /// The camera that frames the builder's thumbnails (else the main camera).
-    void SetBuilderCamera(Engine::Camera* camera) { m_BuilderCamera = camera; }
+    void SetBuilderCamera(Engine::Camera* camera);
     /// Takes the thumbnails of the current stage (named after the stage's id
     /// unless a name is given) and writes them; without a camera nothing is
     /// written and the listeners still hear.

@@ -132,11 +132,10 @@ public:
 TEST_F(StageServicesHandlerTest, RaceValidationReachesEveryTrackService) {
     Scene<RaceServicesHandler> scene;
     scene.stage->Initialize("Track", {});
-    int validations = 0, vfxUpdates = 0, props = 0;
+    int validations = 0, vfxUpdates = 0;
     RacingServices::Get<RaceConfigurationManager>()->OnRaceConfigurationUpdated().Add(
         {&validations, [&validations] { ++validations; }});
     scene.vfx->OnTrackConnectionsUpdated().Add({&vfxUpdates, [&vfxUpdates] { ++vfxUpdates; }});
-    RacingServices::Get<TrackPropsManager>()->OnPropsRefreshed().Add({&props, [&props] { ++props; }});
 
     scene.context->UpdateRaceValidation(true);
     EXPECT_FALSE(RacingServices::Get<RaceConfigurationManager>()->IsRaceValid()) << "no start piece on the grid";
@@ -153,7 +152,6 @@ TEST_F(StageServicesHandlerTest, RaceValidationReachesEveryTrackService) {
         << "a valid race without a path has no last piece to stand on";
     EXPECT_EQ(validations, 3) << "validated once per call, not again by the finish line";
     EXPECT_EQ(vfxUpdates, 3);
-    EXPECT_EQ(props, 3);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/content/Content.h"
 #include "game/tracks/TrackMarkers.h"
+#include "game/tracks/TrackMarkersData.h"
+#include "game/tracks/TrackPropsTypes.h"
+#include "tests/support/EngineTestFixture.h"
 
 namespace {
 
@@ -134,6 +138,23 @@ TEST(TrackMarkersTest, BusyCarsRetryAndClearedCarsAreRearmed) {
     set.ClearVehicleEffects();
     set.DoDirectionalEffects(car);
     EXPECT_EQ(stunts.stunts, 3);
+}
+
+class TrackMarkersDataTest : public EngineTesting::EngineTest {};
+
+TEST_F(TrackMarkersDataTest, TheShowcaseCarsMarkersReadFromTheirAsset) {
+    Tamsel::Racing::RegisterTrackPropsTypes();
+    auto data = Engine::Content::LoadAsset<TrackMarkersData>("DataAssets/Vehicles/ShowcaseTrackMarkers");
+    ASSERT_NE(data, nullptr);
+    TrackMarkers& markers = data->m_TrackMarkers;
+    ASSERT_EQ(markers.m_TrackVelocities.size(), 4u);
+    ASSERT_EQ(markers.m_TrackStunts.size(), 2u);
+    EXPECT_FALSE(markers.m_IsAbsoluteVelocity);
+    EXPECT_TRUE(markers.m_TrackVelocities[1].m_TriggerBoostVFX);
+    EXPECT_TRUE(markers.m_TrackStunts[1].m_IsAngleTarget);
+    EXPECT_NEAR(markers.GetTargetVelocityForwards(0.15f), 0.6f, 1e-5f);
+    TrackMarkerCar car{7, 0.15f, true, 50.0f, nullptr};
+    EXPECT_NEAR(*markers.GetTargetVelocity(car), 30.0f, 1e-4f) << "a fraction of the car's maximum";
 }
 
 }  // namespace
