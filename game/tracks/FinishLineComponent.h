@@ -22,6 +22,7 @@
 #include "game/grid/GridObjectComponent.h"
 #include "game/tracks/FinishLineIntersection.h"
 #include "game/tracks/FinishLineLapTracker.h"
+#include "game/tracks/IVortexTriggerLine.h"
 
 namespace Engine {
 class Director;
@@ -64,7 +65,7 @@ public:
     }
 };
 
-class FinishLineComponent : public GridObjectComponent, private IFinishLineLapListener {
+class FinishLineComponent : public GridObjectComponent, public IVortexTriggerLine, private IFinishLineLapListener {
 public:
     static constexpr std::string_view VORTEX_CAMERA_ANCHOR_NAME = "VortexCameraAnchor";
     static constexpr float DEFAULT_EVALUATING_RADIUS = FinishLineIntersection::DEFAULT_EVALUATING_RADIUS;
@@ -132,6 +133,11 @@ public:
     void SetStraightTrack(TrackPieceComponent* piece) { m_TrackPieceComponent = piece; }
     bool IsFinishLineActive() const { return m_IsFinishLineActive; }
     const IntersectionLineData& VortexTriggerIntersectionLineData() const { return m_VortexTriggerIntersectionData; }
+    // What the lap-count hologram on the piece reads.
+    IntersectionLineData* VortexTriggerLine() override { return &m_VortexTriggerIntersectionData; }
+    bool IsVehicleCrossingVortexTrigger(const VehicleComponent* vehicle) const override {
+        return IsVehicleCrossingVertexTrigger(vehicle, nullptr, nullptr);
+    }
     const IntersectionLineData& FinishLineIntersectionLineData() const { return m_FinishLineIntersectionData; }
     bool RaceEndSequenceTriggered() const { return m_LapTracker.RaceEndSequenceTriggered(); }
     float RaceEndSequenceTriggerProgressRatio() const { return m_RaceEndSequenceTriggerProgressRatio; }
