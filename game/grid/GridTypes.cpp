@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/builder/OverlapCamera.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectManagerContext.h"
@@ -32,7 +33,9 @@ void RegisterGridTypes() {
         "Tamsel.Racing.GridObjectManagerIdleState");
     TypeRegistry::Register<GridObjectManagerSelectedState, GridObjectManagerState>(
         "Tamsel.Racing.GridObjectManagerSelectedState");
-    TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
+    TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.Grids.Component.OverlapDetection");
+    TypeRegistry::Register<BuilderMode::OverlapCamera, Engine::Behaviour>("Tamsel.Racing.BuilderMode.OverlapCamera");
+    BuilderMode::OverlapCamera::RegisterShaders();
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");
