@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/builder/BuilderModePaintingState.h"
 #include "game/builder/OverlapCamera.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectComponent.h"
@@ -10,10 +11,12 @@
 #include "game/grid/GridObjectReplacementComponent.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/GridPainter.h"
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
 #include "game/grid/files/GridLoaderSettings.h"
+#include "game/rendering/BuilderModeCameraController.h"
 
 namespace Tamsel::Racing {
 
@@ -36,6 +39,9 @@ void RegisterGridTypes() {
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.Grids.Component.OverlapDetection");
     TypeRegistry::Register<BuilderMode::OverlapCamera, Engine::Behaviour>("Tamsel.Racing.BuilderMode.OverlapCamera");
     BuilderMode::OverlapCamera::RegisterShaders();
+    TypeRegistry::Register<Grids::GridPainter, Engine::Behaviour>("Tamsel.Racing.Grids.GridPainter");
+    TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
+    TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");
