@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/FileUtil.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/json/TamselJson.h"
 #include "game/builder/BuilderModeContext.h"
@@ -16,6 +17,7 @@
 #include "game/grid/files/GridDataManager.h"
 #include "game/racing/RacingModeContext.h"
 #include "tests/game/grid/GridTestScene.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -138,6 +140,29 @@ TEST_F(PuzzleDataComponentTest, ARaceFromAPuzzleColoursLockedRoadAndKeepsItsAttr
     EXPECT_FALSE(decoration->ShowsLockedTrackColour()) << "only road takes the track colour";
     EXPECT_FALSE(locked->OwnerGridObject()->LockTouches());
     EXPECT_TRUE(locked->OwnerGridObject()->Attributes().IsDestructible());
+}
+
+TEST_F(PuzzleDataComponentTest, TheShippedTutorialPuzzleCarriesItsTutorialDataOnTheStartPiece) {
+    const auto text =
+        Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) /
+                                  "ChallengeMode/Jsons/Puzzles/5b2f6c1e-8d3a-4f7b-9c2e-1a4d6e8f0b3c.json");
+    ASSERT_TRUE(text.has_value());
+    const Tamsel::Json::JsonValue map = Tamsel::Json::TamselJson::JSONDecode(*text);
+    ASSERT_NE(map.TryObject(), nullptr);
+    int tutorialPieces = 0;
+    for (const auto& [key, record] : *map.TryObject()->Find("SnappingGridObjects")->AsObject()) {
+        const auto* components = record.AsObject()->Find("GRID_OBJECT_COMPONENTS_DATA");
+        ASSERT_NE(components, nullptr) << key;
+        PuzzleDataComponent puzzleData;
+        puzzleData.Load(components->AsObject()->Find(PuzzleDataComponent::FULL_NAME)->AsObject());
+        EXPECT_TRUE(puzzleData.IsLocked) << key;
+        if (!puzzleData.IsTutorialCarSpawnPiece) continue;
+        ++tutorialPieces;
+        ASSERT_TRUE(puzzleData.TutorialVO.has_value());
+        EXPECT_EQ(puzzleData.TutorialVO->m_TutorialIntroVO, "PUZZLE_TUTORIAL_INTRO");
+        EXPECT_EQ(puzzleData.TutorialPieceCarDemoAnchorForward, Engine::Vector3(0, 0, 1));
+    }
+    EXPECT_EQ(tutorialPieces, 1);
 }
 
 }  // namespace
