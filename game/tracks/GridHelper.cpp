@@ -14,6 +14,7 @@
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceComponent.h"
@@ -23,6 +24,51 @@ namespace Tamsel::Racing {
 float GridHelper::TileWidth() {
     const Grid* grid = RacingServices::Get<Grid>();
     return grid != nullptr ? grid->ReferenceTileSize().x : 1.0f;
+}
+
+namespace {
+
+/// The tile a little beyond an anchor, along the way it faces.
+Tile* GridHelperTilePast(const Gameplay::Tracks::Track::TrackAnchor* anchor) {
+    const GridHandler* handler = RacingServices::Get<GridHandler>();
+    if (anchor == nullptr || handler == nullptr) return nullptr;
+    const Engine::Transform* node = anchor->AnchorPosition();
+    return handler->GetTileFromWorldPosition(node->position() + node->forward() * 0.01f);
+}
+
+Gameplay::Tracks::Track::TrackPath* GridHelperLaneA(const TrackPieceComponent* piece) {
+    const DoublePathGenerator* lanes = piece != nullptr ? piece->PathGenerator() : nullptr;
+    return lanes != nullptr ? lanes->LeftPath() : nullptr;
+}
+
+}  // namespace
+
+Tile* GridHelper::TryGetUnconnectedStartPieceNextTile() {
+    const RaceConfigurationManager* race = RacingServices::Get<RaceConfigurationManager>();
+    if (race == nullptr || race->RaceBranches().empty() || !race->RaceBranches().front()) return nullptr;
+    const auto& paths = race->RaceBranches().front()->CachedPaths();
+    if (paths.size() != 1 || !paths.front() || paths.front()->TracksInPath().size() != 1) return nullptr;
+    const TrackPieceComponent* start = paths.front()->TracksInPath().front().get();
+    Gameplay::Tracks::Track::TrackPath* lane = GridHelperLaneA(start);
+    if (lane == nullptr) return nullptr;
+    const Engine::Transform* node =
+        start->OwnerGridObject() != nullptr ? start->OwnerGridObject()->transform() : start->transform();
+    return GridHelperTilePast(
+        TrackConnectionHelper::GetClosestTrackAnchor(lane, node->position() + node->forward() * 0.05f));
+}
+
+Tile* GridHelper::GetRaceEndNextTile(const RacePath* validPath) {
+    if (Tile* pastStart = TryGetUnconnectedStartPieceNextTile()) return pastStart;
+    if (validPath == nullptr || validPath->TracksInPath().size() <= 1) return nullptr;
+    const auto& pieces = validPath->TracksInPath();
+    const TrackPieceComponent* last = pieces.back().get();
+    const TrackPieceComponent* beforeLast = pieces[pieces.size() - 2].get();
+    Gameplay::Tracks::Track::TrackPath* lane = GridHelperLaneA(last);
+    if (lane == nullptr) return nullptr;
+    const TrackAnchor* end = TrackConnectionHelper::GetUnconnectedAnchor(lane);
+    if (end == nullptr && beforeLast != nullptr)
+        end = TrackConnectionHelper::GetFurthestTrackAnchor(lane, beforeLast->transform()->position());
+    return GridHelperTilePast(end);
 }
 
 void GridHelper::GetAllTracksInDirection(Engine::Vector3 anchorPlacedPosition, Engine::Vector3 direction,

@@ -24,6 +24,8 @@ namespace Tamsel::Racing {
 class CollisionManager;
 class GridHandler;
 class GridObject;
+class RacePath;
+class Tile;
 class TrackJumpData;
 class TrackPieceComponent;
 
@@ -34,6 +36,12 @@ public:
 
     /// Searching along a direction stops short of this distance.
     static constexpr float DIRECTION_SEARCH_DISTANCE = 100.0f;
+
+    /// The tile past the end of the race: past a lone start piece, else past
+    /// the last piece's open end; null for a path of one piece or none.
+    static Tile* GetRaceEndNextTile(const RacePath* validPath);
+    /// The tile in front of the start piece's exit while the start piece stands alone, else null.
+    static Tile* TryGetUnconnectedStartPieceNextTile();
 
     /// Fills `trackPieceSearchList` with the road pieces that pass the
     /// predicate on the tiles along the direction, a tile width apart (at

@@ -7,8 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/Physics.h"
 #include "framework/tracks/track/TrackAnchor.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/tracks/GridHelper.h"
+#include "game/tracks/RaceConfigurationManager.h"
+#include "game/vehicles/SimulationProperties.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -99,6 +103,39 @@ TEST_F(GridHelperTest, ConnectingTurnsAPieceWhoseAnchorFacesTheSameWayAndMovesIt
     EXPECT_NEAR(piece->transform()->eulerAngles().y, 180.0f, 1e-3f) << "facing the same way: half a turn";
     ExpectNear(own->transform()->position(), {20, 0, 5});
     ExpectNear(own->transform()->forward(), Vector3::back);
+}
+
+TEST_F(GridHelperTest, PastTheRaceEndIsInFrontOfALoneStartPieceThenPastTheLastPiece) {
+    Engine::TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
+    ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
+    MakeGrid(3, 5);
+    auto* objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+    RacingServices::Set(objects);
+    objects->Initialize();
+    auto race = std::make_shared<RaceConfigurationManager>();
+    RacingServices::Set(race);
+    race->Initialize();
+    auto place = [&](const std::string& item, int column, int row) {
+        TrackPieceComponent* piece = Place(item, column, row);
+        objects->RegisterGridObject(piece->OwnerGridObject());
+        race->ValidateRaceConfiguration();
+        return piece;
+    };
+
+    EXPECT_EQ(GridHelper::GetRaceEndNextTile(race->ValidRacePath()), nullptr) << "no road at all";
+    place("RaceStartX1_5", 1, 1);
+    EXPECT_EQ(GridHelper::GetRaceEndNextTile(race->ValidRacePath()),
+              handler->GetTileFromWorldPosition(TileAtCell(1, 2)))
+        << "in front of the lone start piece's exit";
+    place("1x1_Straight", 1, 2);
+    EXPECT_EQ(GridHelper::TryGetUnconnectedStartPieceNextTile(), nullptr) << "the start piece no longer stands alone";
+    EXPECT_EQ(GridHelper::GetRaceEndNextTile(race->ValidRacePath()),
+              handler->GetTileFromWorldPosition(TileAtCell(1, 3)))
+        << "past the open end of the last piece";
+
+    race->CleanUp();
+    RacingServices::Remove<RaceConfigurationManager>();
+    RacingServices::Set<GridObjectManager>(nullptr);
 }
 
 }  // namespace
