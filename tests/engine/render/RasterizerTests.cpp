@@ -323,7 +323,7 @@ TEST_F(RasterTest, AReplacementShaderDrawsOnlyTaggedMaterialsThroughItsProgramsW
     Shader::Description tagged;
     tagged.name = "Test/TaggedReplacementSource";
     tagged.properties = {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-                         {"_Shift", ShaderPropertyType::Float}};
+                         {"_Shift", ShaderPropertyType::Float, {}, ""}};
     tagged.tags = {{"TestReplaceKind", "Kind"}};
     auto source = std::make_shared<Material>(Shader::Register(tagged));
     source->setColor(Color::white);
