@@ -10,6 +10,7 @@
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -20,6 +21,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/OverlapCamera.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridPainter.h"
@@ -108,7 +110,11 @@ BENCHMARK(BM_OverlapTestSixAreasTenDecorations)->Unit(benchmark::kMicrosecond);
 void BM_PaintStrokeAcrossTheGrid(benchmark::State& state) {
     Engine::Application::Reset();
     RegisterGridTypes();
-    Bench::MakeBenchGrid(20, 15);
+    GridHandler* handler = Bench::MakeBenchGrid(20, 15);
+    // The painter finds the grid through the grid manager (not made on demand outside play).
+    if (GridManager::IsInstanceNull()) Engine::GameObject::Create("GridManager")->AddComponent<GridManager>();
+    if (!GridManager::IsInstanceNull()) GridManager::Instance()->RegisterGridHandler(handler);
+    Engine::LayerMask::SetLayerName(18, std::string(Grids::GridPainter::PAINTER_LAYER_ID));
     auto* painter = Engine::GameObject::Create("GridPainter")->AddComponent<Grids::GridPainter>();
     painter->Initialize(nullptr, nullptr);
     painter->SetBrushSize(3);
@@ -122,6 +128,12 @@ void BM_PaintStrokeAcrossTheGrid(benchmark::State& state) {
         painter->OnTouchEnded();
     }
     state.SetItemsProcessed(state.iterations() * 40);
+    int lava = 0;
+    for (int index = 1; index <= 20 * 15; ++index)
+        if (const Tile* tile = handler->GetGrid()->GetTileFromIndex(index);
+            tile != nullptr && tile->TerrainType() != eTerrainType::ASPHALT)
+            ++lava;
+    state.counters["painted_tiles"] = lava;
     painter->CleanUp();
     Engine::Application::Reset();
 }
