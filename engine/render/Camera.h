@@ -108,8 +108,9 @@ public:
 
     /// Draws the camera's picture now (also when the camera is disabled).
     void Render();
-    /// Renders once with a replacement shader (kept as state; the software
-    /// renderer draws with the materials' own shaders).
+    /// Renders once with a replacement shader: with a tag, only materials
+    /// whose shader has that tag are drawn, each through the replacement's
+    /// programs with its own values; with an empty tag, every material is.
     void RenderWithShader(std::shared_ptr<Shader> shader, std::string_view replacementTag);
     void SetReplacementShader(std::shared_ptr<Shader> shader, std::string_view replacementTag);
     void ResetReplacementShader();

@@ -210,10 +210,11 @@ void Rasterizer::Draw(const DrawCall& call) {
         ps.blend = queue > 2500;
         ps.alphaTest = queue >= 2450 && queue <= 2500 && material->HasFloat("_Cutoff");
         ps.cutoff = material->GetFloat("_Cutoff");
-        ps.zWrite = shader->zWrite() && !ps.blend;
-        cull = shader->cull();
-        lit = shader->lit() && call.lighting != nullptr;
-        if (shader->program().fragment || shader->program().vertex) ps.program = &shader->program();
+        const Shader* drawn = call.replacementShader != nullptr ? call.replacementShader : shader;
+        ps.zWrite = drawn->zWrite() && !ps.blend;
+        cull = drawn->cull();
+        lit = drawn->lit() && call.lighting != nullptr;
+        if (drawn->program().fragment || drawn->program().vertex) ps.program = &drawn->program();
         ps.material = material;
     }
     if (call.twoSided) cull = CullMode::Off;

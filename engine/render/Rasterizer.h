@@ -23,6 +23,7 @@ class Material;
 class MaterialPropertyBlock;
 class Mesh;
 class RenderTexture;
+class Shader;
 class Texture;
 
 /// The lights a lit shader sees.
@@ -53,6 +54,9 @@ public:
         bool invertCulling = false;
         bool twoSided = false;
         const RasterLighting* lighting = nullptr;
+        /// A camera's replacement shader: its programs, culling and depth
+        /// writing stand in for the material's shader (the values stay the material's).
+        const Shader* replacementShader = nullptr;
     };
     void Draw(const DrawCall& call);
 

@@ -69,6 +69,15 @@ Color SkyboxColor(const Camera& camera) {
     return camera.backgroundColor;
 }
 
+/// With a replacement shader and a tag, only materials whose own shader has
+/// that tag are drawn (with the replacement's programs and the material's
+/// values); with an empty tag every material is.
+bool DrawnWithReplacement(const Camera& camera, const Material* material) {
+    if (!camera.replacementShader() || camera.replacementTag().empty()) return true;
+    const Shader* own = material != nullptr ? material->shader().get() : nullptr;
+    return own != nullptr && !own->GetTag(camera.replacementTag()).empty();
+}
+
 struct DrawItem {
     const Renderer* renderer;
     std::shared_ptr<Mesh> mesh;
@@ -153,6 +162,7 @@ void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h
         const int submeshes = std::min(mesh->subMeshCount(), static_cast<int>(materials.size()));
         for (int sub = 0; sub < submeshes; ++sub) {
             const Material* material = materials[static_cast<std::size_t>(sub)].get();
+            if (!DrawnWithReplacement(camera, material)) continue;
             items.push_back(
                 {renderer, mesh, sub, material, model, material ? material->renderQueue() : 2000, distance});
         }
@@ -174,6 +184,7 @@ void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h
         call.block = item.renderer->HasPropertyBlock() ? &item.renderer->propertyBlock() : nullptr;
         call.invertCulling = GL::invertCulling;
         call.twoSided = item.renderer->TwoSided();
+        call.replacementShader = camera.replacementShader().get();
         const Shader* shader = item.material ? item.material->shader().get() : nullptr;
         call.lighting = shader && shader->lit() ? lightsFor(item.renderer->gameObject()->layer()) : nullptr;
         raster.Draw(call);

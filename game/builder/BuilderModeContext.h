@@ -1,8 +1,9 @@
 // The builder's scene context (the free-play and the puzzle builder).
 // Stand-in: the builder's states, its interface manager and its camera controller.
 // It holds what the grid and the back button ask so far: whether the
-// builder is in its painting state (the id of its current state) and its
-// interface manager. The puzzle's context is a builder context too.
+// builder is in its painting state (the id of its current state), its
+// interface manager and its overlap camera, which it initializes and cleans
+// up with itself. The puzzle's context is a builder context too.
 #pragma once
 
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "engine/content/FieldTable.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
+#include "game/builder/OverlapCamera.h"
 #include "game/framework/stage/GameSceneContext.h"
 
 namespace Tamsel::Racing {
@@ -24,10 +26,16 @@ public:
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::BuilderModeContext; }
 
+    /// Brings up the overlap camera, then the states.
+    void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
+    /// Cleans the states up, then the overlap camera.
+    void Cleanup() override;
+
     /// True while the current state is the painting state.
     bool IsPainting() const;
 
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
+    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;   // the decorations' overlap test
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
 };

@@ -3,12 +3,15 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/builder/BuilderModePaintingState.h"
+#include "game/builder/OverlapCamera.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectReplacementComponent.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/GridPainter.h"
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/PillarComponent.h"
 #include "game/grid/Tile.h"
@@ -41,6 +44,11 @@ void RegisterGridTypes() {
         "Tamsel.Racing.GridObjectManagerSelectedState");
     TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.OverlapDetection");
     TypeRegistry::Register<Grids::TrackPropsComponent, GridObjectComponent>("Tamsel.Racing.Grids.TrackPropsComponent");
+    TypeRegistry::Register<OverlapDetection, GridObjectComponent>("Tamsel.Racing.Grids.Component.OverlapDetection");
+    TypeRegistry::Register<BuilderMode::OverlapCamera, Engine::Behaviour>("Tamsel.Racing.BuilderMode.OverlapCamera");
+    BuilderMode::OverlapCamera::RegisterShaders();
+    TypeRegistry::Register<Grids::GridPainter, Engine::Behaviour>("Tamsel.Racing.Grids.GridPainter");
+    TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");

@@ -2,13 +2,17 @@
 // Stand-in: the grid texture, the highlights and the stage lights.
 // It holds only what the stage relies on so far: it tells the grid-texture
 // handler, when one listens, that the game started and that the track's
-// connection visuals need an update, and holds the scene's effects pools,
-// filled once from the pools the scene sets up.
+// connection visuals need an update, holds the scene's effects pools,
+// filled once from the pools the scene sets up, and records which highlight
+// colour each kind of request asked for.
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/ParticleProvider.h"
@@ -18,6 +22,9 @@ namespace Tamsel::Racing {
 
 class VFXHandler : public SerializedRacingService {
 public:
+#define RACING_VFX_HIGHLIGHT_REQUEST_TYPES(X) X(OVERLAP_DETECTION, 0)
+    ENGINE_NESTED_ENUM(eHighlightRequestType, int, RACING_VFX_HIGHLIGHT_REQUEST_TYPES)
+
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::VFXHandler;
     }
@@ -34,6 +41,17 @@ public:
     Tamsel::Event<>& OnGameStarted() { return m_OnGameStarted; }
     Tamsel::Event<>& OnTrackConnectionsUpdated() { return m_OnTrackConnectionsUpdated; }
 
+    /// The selection highlight shows the invalid colour for the request type.
+    void SetHighlightInvalidColour(eHighlightRequestType requestType) { m_InvalidHighlights[requestType] = true; }
+    /// The selection highlight returns to its default colour for the request type.
+    void SetHighlightDefaultColour(eHighlightRequestType requestType, const Engine::Object* /*referenceObject*/) {
+        m_InvalidHighlights[requestType] = false;
+    }
+    bool IsHighlightInvalid(eHighlightRequestType requestType) const {
+        const auto found = m_InvalidHighlights.find(requestType);
+        return found != m_InvalidHighlights.end() && found->second;
+    }
+
     /// The pooled particle effects.
     ParticleProvider* GetParticleProvider() { return &m_ParticleProvider; }
     /// The scene's in-game light (the race intro brings it up), or null.
@@ -47,6 +65,7 @@ private:
     bool m_ArePoolsFilled = false;
     ParticleProvider m_ParticleProvider;
     Engine::Ref<StageLight> m_InGameLight;
+    std::map<eHighlightRequestType, bool> m_InvalidHighlights;  // true: the invalid colour is asked for
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
 };

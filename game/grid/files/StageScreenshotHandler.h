@@ -15,6 +15,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
+#include "engine/render/Camera.h"
 #include "game/framework/saving/FileSaveResult.h"
 #include "game/framework/services/IRacingService.h"
 

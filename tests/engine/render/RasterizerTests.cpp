@@ -317,3 +317,38 @@ TEST_F(RasterTest, QuadsSplitAlongADiagonalLeaveNoGapAndNoOverlap) {
     }
     EXPECT_GT(cases, 0);
 }
+
+TEST_F(RasterTest, AReplacementShaderDrawsOnlyTaggedMaterialsThroughItsProgramsWithTheirValues) {
+    Camera* camera = MakeCamera(true, target);
+    Shader::Description tagged;
+    tagged.name = "Test/TaggedReplacementSource";
+    tagged.properties = {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+                         {"_Shift", ShaderPropertyType::Float, {}, ""}};
+    tagged.tags = {{"TestReplaceKind", "Kind"}};
+    auto source = std::make_shared<Material>(Shader::Register(tagged));
+    source->setColor(Color::white);
+    source->SetFloat("_Shift", 0.5f);
+    // Left half: a tagged material; right half: an untagged one.
+    AddDrawable("Tagged", MakeQuad(-1, -1, 0, 1), source);
+    AddDrawable("Untagged", MakeQuad(0, -1, 1, 1), MakeMaterial(Color::white));
+
+    Shader::Description replacement;
+    replacement.name = "Test/Replacement";
+    replacement.cull = CullMode::Off;
+    // Moves every vertex up by the material's "_Shift" and paints the material's value in green.
+    replacement.program.vertex = [](const Material& m, Vector3 p) { return p + Vector3(0, m.GetFloat("_Shift"), 0); };
+    replacement.program.fragment = [](const FragmentInput& in) {
+        return Color(0, in.material->GetFloat("_Shift"), 1, 1);
+    };
+    auto replacementShader = Shader::Register(replacement);
+
+    camera->RenderWithShader(replacementShader, "TestReplaceKind");
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 60), Color32(0, 128, 255, 255))) << "tagged: drawn by the program";
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 10), kBlack)) << "moved up by half the view";
+    EXPECT_TRUE(SameColor(PixelAt(*target, 50, 32), kBlack)) << "an untagged material is left out";
+    EXPECT_EQ(camera->replacementShader(), nullptr) << "only for that render";
+
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 10), kWhite)) << "its own shader again";
+    EXPECT_TRUE(SameColor(PixelAt(*target, 50, 32), kWhite));
+}

@@ -1,15 +1,21 @@
 // The terrain painter on a 5 x 5 grid of 10-unit tiles: the brush in whole
 // tiles, the tiles crossed by a drag with one event per changed tile, a ray
-// that misses, leaving the grid mid-stroke, and hints that give the tiles
-// back the terrain they had.
+// that misses, leaving the grid mid-stroke, hints that give the tiles back
+// the terrain they had, and touches cast from the builder's camera onto the
+// painter's collider.
 #include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "framework/flow_ui/input/TouchableComponent.h"
+#include "game/builder/BuilderModePaintingState.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/grid/GridPainter.h"
 #include "game/grid/GridPainterEvents.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace {
@@ -18,13 +24,16 @@ using namespace GridTesting;
 using Tamsel::Racing::Grids::GridPainter;
 using Tamsel::Racing::Utilities::GameEventDispatcher;
 
+constexpr int kPainterLayer = 18;
+
 class GridPainterTest : public GridTest {
 protected:
     void SetUp() override {
         GridTest::SetUp();
         MakeGrid(5, 5);
+        Engine::LayerMask::SetLayerName(kPainterLayer, std::string(GridPainter::PAINTER_LAYER_ID));
         painter = Engine::GameObject::Create("GridPainter")->AddComponent<GridPainter>();
-        painter->Initialize();
+        painter->Initialize(nullptr, nullptr);
         GameEventDispatcher::AddEventHandler<TilePaintedEvent>(
             [this](TilePaintedEvent& e) { painted.push_back(e.TileIndex()); });
         GameEventDispatcher::AddEventHandler<GridPainterEvent>([this](GridPainterEvent& e) {
@@ -101,6 +110,53 @@ TEST_F(GridPainterTest, AHintPaintsSilentlyAndARealTouchGivesTilesBackTheirTerra
     EXPECT_EQ(TileAt(6)->TerrainType(), eTerrainType::ASPHALT);
     EXPECT_EQ(TilesOf(eTerrainType::GRASS), (std::vector<int>{20}));
     painter->OnTouchEnded();
+}
+
+TEST_F(GridPainterTest, TouchesAreCastFromTheBuilderCameraWhileActiveAndTheCameraStandsStill) {
+    auto* cameraNode = Engine::GameObject::Create("BuilderCamera");
+    cameraNode->transform()->setPosition({20, 50, 20});
+    cameraNode->transform()->setEulerAngles({90, 0, 0});
+    auto* camera = cameraNode->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 40.0f;
+    auto* controller = cameraNode->AddComponent<BuilderModeCameraController>();
+    controller->SetMainCamera(camera);
+    auto* state = Engine::GameObject::Create("Painting")->AddComponent<BuilderModePaintingState>();
+    painter->Initialize(controller, state);
+    auto touchAt = [&](Engine::Vector3 point) {
+        Tamsel::Input::TouchEvent touch;
+        const Engine::Vector3 screen = camera->WorldToScreenPoint(point);
+        touch.Position = {screen.x, screen.y};
+        return touch;
+    };
+
+    EXPECT_EQ(RacingServices::Get<GridPainter>(), painter);
+    EXPECT_EQ(painter->TouchComponent()->GetTouchHandler().Priority(), Tamsel::Input::TouchPriority::Lowest);
+    EXPECT_EQ(painter->gameObject()->layer(), kPainterLayer);
+    EXPECT_FLOAT_EQ(painter->Collider()->size().x, 50.0f) << "over the whole grid";
+    EXPECT_FALSE(painter->Collider()->enabled()) << "inactive until a terrain is chosen";
+    EXPECT_FALSE(painter->OnTouchBegan(touchAt(TileCentre(13))));
+
+    painter->StartPainting("Lava");
+    EXPECT_TRUE(painter->Collider()->enabled());
+    EXPECT_TRUE(painter->OnTouchBegan(touchAt(TileCentre(13))));
+    state->SetIsCameraMoving(true);
+    painter->OnTouchMoved(touchAt(TileCentre(14)));
+    EXPECT_EQ(painted, (std::vector<int>{13})) << "nothing while the camera moves";
+    state->SetIsCameraMoving(false);
+    painter->OnTouchMoved(touchAt(TileCentre(15)));
+    EXPECT_EQ(painted, (std::vector<int>{13, 14, 15})) << "the stroke went on from its last point";
+    painter->OnTouchEnded(touchAt(TileCentre(15)));
+
+    painter->OnTouchBegan(touchAt(TileCentre(1) + Engine::Vector3(-30, 0, -30)));
+    EXPECT_EQ(painted.size(), 3u) << "a touch beside the grid misses the collider";
+    painter->OnTouchEnded(touchAt(TileCentre(1)));
+
+    painter->StopPainting();
+    EXPECT_FALSE(painter->Collider()->enabled());
+    painter->CleanUp();
+    EXPECT_EQ(RacingServices::Get<GridPainter>(), nullptr);
+    EXPECT_EQ(painter->TouchComponent(), nullptr);
 }
 
 }  // namespace

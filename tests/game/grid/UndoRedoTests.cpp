@@ -11,6 +11,7 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/grid/FixedSizedStack.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/GridPainterEvents.h"
@@ -226,6 +227,24 @@ TEST_F(UndoRedoTest, ADeletedPieceComesBackAndANeverPlacedOneRecordsNothing) {
     GridObjectPlacement::TryDestroyGridObject(fromTray, false);
     EXPECT_EQ(undo->UndoCount(), 0);
     EXPECT_EQ(undo->RedoCount(), 1);
+}
+
+TEST_F(UndoRedoTest, TheSelectionMachineRecordsADropAndNothingForAPieceLiftedAndPutBack) {
+    GridObject* piece = Piece("Piece", TileAt(3));
+    GridObjectManagerContext* selection = objects->Context();
+    ASSERT_NE(selection, nullptr);
+
+    selection->SetGridObjectSelected(piece);
+    selection->SetGridObjectDeselected(piece, true, true, false);
+    EXPECT_EQ(undo->UndoCount(), 0) << "lifted and returned to its tile";
+
+    selection->SetGridObjectSelected(piece);
+    piece->DetachFromGrid();
+    piece->transform()->setPosition(TileCentre(9));
+    selection->SetGridObjectDeselected(piece, true, true, false);
+    ASSERT_EQ(undo->UndoCount(), 1) << "the drop went through the deselect listeners";
+    undo->Undo();
+    EXPECT_EQ(TileAt(3)->SnappingGridObject(), piece);
 }
 
 }  // namespace
