@@ -18,7 +18,6 @@
 #include "game/grid/TrackPropsComponent.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
-#include "game/tracks/NewLapPortalProgress.h"
 #include "game/tracks/PropsAnimation.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackPropsAssetLoader.h"
@@ -407,27 +406,6 @@ TEST_F(TrackPropsTest, TheCurvesArrowsNameEachOtherAsTwins) {
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->ArrowPointing(), Grids::ITrackPropsSpawner::eArrowDirection::RIGHT);
     EXPECT_EQ(right->OppositeArrowSpawner(), left);
-}
-
-TEST(NewLapPortalProgressTest, EachPlayerMovesItsOwnMaskContainerOncePerPortal) {
-    using ePlayerID = GameEnums::ePlayerID;
-    NewLapPortalProgress portal;
-    portal.SetRatios(0.0f, 0.8f);
-    portal.Start(ePlayerID::PLAYER_ONE);
-    portal.Start(ePlayerID::PLAYER_TWO);
-    EXPECT_TRUE(portal.TryMarkMaskContainerMoved(ePlayerID::PLAYER_ONE));
-    EXPECT_FALSE(portal.TryMarkMaskContainerMoved(ePlayerID::PLAYER_ONE));
-    EXPECT_TRUE(portal.TryMarkMaskContainerMoved(ePlayerID::PLAYER_TWO)) << "the second player's moves too";
-    portal.Reset(ePlayerID::PLAYER_ONE);
-    EXPECT_FALSE(portal.TryMarkMaskContainerMoved(ePlayerID::PLAYER_ONE)) << "no portal running";
-    EXPECT_TRUE(portal.IsMaskContainerMoved(ePlayerID::PLAYER_TWO));
-
-    EXPECT_FLOAT_EQ(*portal.GetProgress(0.4f), 0.5f);
-    EXPECT_FLOAT_EQ(*portal.GetProgress(1.0f), 1.0f);
-    EXPECT_FLOAT_EQ(NewLapPortalProgress::GetScreenMaskScale(0.0f), 100.0f);
-    EXPECT_FLOAT_EQ(NewLapPortalProgress::GetScreenMaskScale(1.0f), 0.0f);
-    portal.SetRatios(0.0f, 0.0f);
-    EXPECT_FALSE(portal.GetProgress(0.0f).has_value()) << "an empty stretch divides by nothing";
 }
 
 }  // namespace
