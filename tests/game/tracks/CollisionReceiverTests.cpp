@@ -78,14 +78,6 @@ protected:
         receiver->ProcessCollsionCastReceived(&data);
     }
 
-    static void SetValidRacePath(std::initializer_list<TrackPieceComponent*> racePieces) {
-        auto configuration = std::make_shared<RaceConfigurationManager>();
-        auto path = std::make_shared<RacePath>();
-        for (TrackPieceComponent* piece : racePieces) path->TracksInPath().emplace_back(piece);
-        configuration->SetValidRacePath(path);
-        RacingServices::Set<RaceConfigurationManager>(configuration);
-    }
-
     TrackPieceComponent* pieces[3] = {};
     std::deque<ReceiverTestCar> cars;  // stable references as cars are added
 };

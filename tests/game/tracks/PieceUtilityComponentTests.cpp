@@ -67,11 +67,8 @@ protected:
         return component;
     }
     void SetRacePath(bool containsPiece) {
-        auto race = std::make_shared<RaceConfigurationManager>();
-        auto path = std::make_shared<RacePath>();
-        if (containsPiece) path->TracksInPath().emplace_back(piece);
-        race->SetValidRacePath(path);
-        RacingServices::Set<RaceConfigurationManager>(race);
+        SetValidRacePath(containsPiece ? std::vector<TrackPieceComponent*>{piece}
+                                       : std::vector<TrackPieceComponent*>{});
     }
 
     TrackPieceComponent* piece = nullptr;

@@ -14,7 +14,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/track/TrackController.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
+#include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/TrackPieceTemplates.h"
 #include "game/tracks/TrackPieceTypes.h"
@@ -47,6 +49,16 @@ protected:
         for (const auto& gridObject : made)
             if (gridObject) gridObject->CleanUp();
         GridTest::TearDown();
+    }
+
+    /// A race service whose valid path runs through the pieces, in order, as the scene's.
+    static RaceConfigurationManager* SetValidRacePath(const std::vector<TrackPieceComponent*>& racePieces) {
+        auto configuration = std::make_shared<RaceConfigurationManager>();
+        auto path = std::make_shared<RacePath>();
+        for (TrackPieceComponent* piece : racePieces) path->TracksInPath().emplace_back(piece);
+        configuration->SetValidRacePath(path);
+        RacingServices::Set<RaceConfigurationManager>(configuration);
+        return configuration.get();
     }
 
     /// The world centre of tile (column, row); tile (0, 0) is at the origin.

@@ -70,12 +70,8 @@ protected:
         return car;
     }
     void SetRacePath(bool valid, bool containsPiece) {
-        auto race = std::make_shared<RaceConfigurationManager>();
-        auto path = std::make_shared<RacePath>();
-        if (containsPiece) path->TracksInPath().emplace_back(piece);
-        race->SetValidRacePath(path);
-        race->SetRaceValid(valid);
-        RacingServices::Set<RaceConfigurationManager>(race);
+        SetValidRacePath(containsPiece ? std::vector<TrackPieceComponent*>{piece} : std::vector<TrackPieceComponent*>{})
+            ->SetRaceValid(valid);
     }
 
     TrackPieceComponent* piece = nullptr;

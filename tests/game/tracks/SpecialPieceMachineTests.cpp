@@ -22,11 +22,11 @@
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/Tile.h"
 #include "game/tracks/CollisionCasterData.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/special/AlligatorTripleLoop.h"
 #include "game/tracks/special/CatapultMachines.h"
-#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/special/GorillaCatapult.h"
 #include "game/tracks/special/JumpCollider.h"
 #include "game/tracks/special/SpecialPieceAnimationEvents.h"
@@ -102,14 +102,6 @@ protected:
     static void Hit(CollisionCastReceiver* receiver, const MachineTestCar& car) {
         CollisionCasterData data(car.gridObject);
         receiver->ProcessCollsionCastReceived(&data);
-    }
-
-    static void SetValidRacePath(std::initializer_list<TrackPieceComponent*> racePieces) {
-        auto configuration = std::make_shared<RaceConfigurationManager>();
-        auto path = std::make_shared<RacePath>();
-        for (TrackPieceComponent* piece : racePieces) path->TracksInPath().emplace_back(piece);
-        configuration->SetValidRacePath(path);
-        RacingServices::Set<RaceConfigurationManager>(configuration);
     }
 
     static void MakeRaceScene() {

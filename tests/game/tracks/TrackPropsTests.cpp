@@ -132,14 +132,6 @@ protected:
         return dynamic_cast<TrackPropsSpawner*>(props->TrackPropsSpawners().front());
     }
 
-    static void SetValidRacePath(const std::vector<TrackPieceComponent*>& racePieces) {
-        auto configuration = std::make_shared<RaceConfigurationManager>();
-        auto path = std::make_shared<RacePath>();
-        for (TrackPieceComponent* piece : racePieces) path->TracksInPath().emplace_back(piece);
-        configuration->SetValidRacePath(path);
-        RacingServices::Set<RaceConfigurationManager>(configuration);
-    }
-
     /// A pooled tree prop of the asset, as a spawner would have given it back.
     void PoolProp(const std::string& asset, ePropType type = ePropType::TREE) {
         auto prop = std::make_shared<TrackProps>();
