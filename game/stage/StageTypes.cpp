@@ -17,7 +17,6 @@
 #include "game/grid/GridTypes.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
-#include "game/rendering/HologramVisualHandler.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/TerrainVisual.h"
@@ -63,7 +62,6 @@ void RegisterStageTypes() {
     TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
     TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
-    TypeRegistry::Register<HologramVisualHandler, Engine::Behaviour>("Tamsel.Racing.HologramVisualHandler");
     TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
 }
 

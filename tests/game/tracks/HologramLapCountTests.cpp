@@ -104,7 +104,9 @@ protected:
         start->PathGenerator()->LeftPath()->SetTrackPieceComponent(marker);
         return marker;
     }
+    /// The piece's hologram: the one its template carries (the start piece's), else a new one.
     HologramLapCountComponent* AddHologram(GridObject* owner) {
+        if (auto* carried = owner->GetGridObjectComponent<HologramLapCountComponent>()) return carried;
         auto* hologram = owner->gameObject()->AddComponent<HologramLapCountComponent>();
         for (HologramPlayer player : {HologramPlayer::PLAYER_ONE, HologramPlayer::PLAYER_TWO}) {
             auto* handler =
