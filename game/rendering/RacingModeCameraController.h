@@ -2,7 +2,7 @@
 // Stand-in: the camera's states, its follow and shake, and drawing the vignettes.
 // It holds what the track effects use so far: the car it follows, the
 // track-effect vignette kinds and the door-impact vignette, shown and hidden
-// by name and recorded.
+// by name and recorded, and the shakes it was asked for.
 #pragma once
 
 #include <vector>
@@ -11,15 +11,17 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
+#include "engine/math/Vector3.h"
 
 namespace Tamsel::Racing {
 
 class RacingModeCameraController : public Engine::Behaviour {
 public:
-#define RACING_TRACK_EFFECT_VIGNETTE(X)                                                                               \
-    X(WATER, 0)                                                                                                       \
-    X(LAVA, 1)                                                                                                        \
-    X(LIGHTNING, 2) X(MUDDY_WATER, 3) X(DIRTY_WATER, 4) X(PICKUP_EXPLOSION, 5) X(PICKUP_IMPLOSION, 6) X(GAS_WATER, 7) \
+#define RACING_TRACK_EFFECT_VIGNETTE(X)                                                               \
+    X(WATER, 0)                                                                                       \
+    X(LAVA, 1)                                                                                        \
+    X(LIGHTNING, 2)                                                                                   \
+    X(MUDDY_WATER, 3) X(DIRTY_WATER, 4) X(PICKUP_EXPLOSION, 5) X(PICKUP_IMPLOSION, 6) X(GAS_WATER, 7) \
         X(UNDER_WATER, 8) X(ENTER_WATER, 9) X(CHEESE, 10) X(NONE, 11)
     ENGINE_NESTED_ENUM(eTrackEffectVignette, int, RACING_TRACK_EFFECT_VIGNETTE)
 
@@ -29,6 +31,14 @@ public:
     void ShowDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = true; }
     void HideDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = false; }
     bool IsDoorImpactVignetteShown() const { return m_IsDoorImpactVignetteShown; }
+
+    /// One shake asked of the camera: its impulse velocity and how long it lasts.
+    struct CameraShake {
+        Engine::Vector3 velocity;
+        float duration = 0.0f;
+    };
+    void TriggerCameraShake(Engine::Vector3 velocity, float duration) { m_Shakes.push_back({velocity, duration}); }
+    const std::vector<CameraShake>& Shakes() const { return m_Shakes; }
 
     /// The race camera that follows the car, or none.
     static RacingModeCameraController* GetByVehicle(const Engine::Component* vehicle) {
@@ -40,6 +50,7 @@ public:
 
 private:
     bool m_IsDoorImpactVignetteShown = false;
+    std::vector<CameraShake> m_Shakes;
 };
 
 }  // namespace Tamsel::Racing

@@ -15,6 +15,7 @@
 #include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
+#include "game/tracks/StationPieceTypes.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/events/TrackEventTypes.h"
@@ -46,6 +47,7 @@ void RegisterTrackPieceTypes() {
     TypeRegistry::Register<CollisionPhysicsMaterial, Engine::DataAsset>("Tamsel.Racing.CollisionPhysicsMaterial");
     RegisterTrackEventTypes();
     RegisterPieceUtilityTypes();
+    RegisterStationPieceTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(

@@ -25,6 +25,10 @@
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Tamsel::Racing {
 
 class CollisionCapsuleCaster;
@@ -34,15 +38,16 @@ class TRVehicleBase;
 class VehicleComponent;
 
 /// The car's state ids, in their declaration order; a state switch names one by its text.
-#define RACING_VEHICLE_STATE_ID(X) \
-    X(AUTOPILOT, 0) X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) \
-    X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) \
-    X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
-    X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) \
-    X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) \
-    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) \
-    X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) \
-    X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
+#define RACING_VEHICLE_STATE_ID(X)                                                                                    \
+    X(AUTOPILOT, 0)                                                                                                   \
+    X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6)  \
+        X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12)    \
+            X(STOP, 13) X(STOP_WITH_TIMER, 14) X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) \
+                X(WRONG_WAY, 19) X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23)         \
+                    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27)    \
+                        X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31)  \
+                            X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34)                       \
+                                X(ENDLESS_NORMAL_RACING, 35)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// True for the states in which the car flies off the track under physics.
@@ -104,6 +109,18 @@ public:
     /// Attaches a siren bar, or lengthens the one attached by the new bar's length.
     void AttachPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition);
     void StartPoliceLightSequence() { ++m_PoliceLightSequences; }
+    /// The money effects of the rear wheels (copies owned by the car once attached).
+    bool IsWheelCashVFXAttached() const {
+        return m_LeftWheelCash.get() != nullptr || m_RightWheelCash.get() != nullptr;
+    }
+    void AttachCashVFX(Engine::ParticleSystem* left, Engine::ParticleSystem* right);
+    /// Activates both wheel effects, set to loop, and plays them.
+    void PlayCashVFX();
+    /// Turns the loops off and deactivates both wheel effects.
+    void StopCashVFX();
+    bool IsCashVFXPlaying() const { return m_CashVFXPlaying; }
+    Engine::ParticleSystem* LeftWheelCash() const { return m_LeftWheelCash.get(); }
+    Engine::ParticleSystem* RightWheelCash() const { return m_RightWheelCash.get(); }
 
     const std::vector<float>& TrackBoosts() const { return m_TrackBoosts; }
     PoliceSirensAnimation* AttachedSirens() const { return m_AttachedSirens.get(); }
@@ -116,6 +133,9 @@ private:
     Engine::Ref<PoliceSirensAnimation> m_AttachedSirens;
     float m_SirensLength = 0.0f;
     int m_PoliceLightSequences = 0;
+    Engine::Ref<Engine::ParticleSystem> m_LeftWheelCash;
+    Engine::Ref<Engine::ParticleSystem> m_RightWheelCash;
+    bool m_CashVFXPlaying = false;
 };
 
 /// The car body's own transform animations.
