@@ -7,8 +7,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
-#include "framework/tracks/track/TrackPath.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "framework/tracks/track/TrackPath.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleForceLateralVelocity.h"
 
