@@ -709,4 +709,87 @@ TEST_F(StationPieceTest, ArrowsTurnWithTheDrivingDirectionOnAMaterialOfTheirOwn)
     }
 }
 
+// --- Templates
+
+TEST_F(StationPieceTest, EveryMachinePieceLoadsWholeFromItsTemplate) {
+    const struct {
+        const char* item;
+        bool (*hasPiece)(const Engine::GameObject*);
+    } cases[] = {
+        {"1x1_BankVault",
+         [](const Engine::GameObject* o) { return o->GetComponent<BankVaultTrackPiece>() != nullptr; }},
+        {"1x1_PoliceStation",
+         [](const Engine::GameObject* o) { return o->GetComponent<PoliceStationTrackPiece>() != nullptr; }},
+        {"1x1_PoliceStationEndless",
+         [](const Engine::GameObject* o) {
+             const auto* station = o->GetComponent<PoliceStationEndlessTrackPieceComponent>();
+             return station != nullptr && station->FrontDoors().size() == 3 && station->RearDoors().size() == 3;
+         }},
+        {"1x1_WaterJet", [](const Engine::GameObject* o) { return o->GetComponent<WaterJetTrackPiece>() != nullptr; }},
+        {"1x1_FireStation",
+         [](const Engine::GameObject* o) { return o->GetComponent<FireStationTrackPiece>() != nullptr; }},
+        {"1x1_FuelStop",
+         [](const Engine::GameObject* o) { return o->GetComponent<FuelStopTrackPieceComponent>() != nullptr; }},
+        {"1x1_Volcano", [](const Engine::GameObject* o) { return o->GetComponent<VolcanoTrackPiece>() != nullptr; }},
+        {"1x1_WheelBooster",
+         [](const Engine::GameObject* o) {
+             const auto* booster = o->GetComponent<WheelBoosterTrackPiece>();
+             return booster != nullptr && booster->ArrowsRenderer() != nullptr && !booster->GroupID().empty();
+         }},
+        {"1x1_Aquarium",
+         [](const Engine::GameObject* o) { return o->GetComponent<LoopAudioTrackPieceComponent>() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        Engine::ScopedLogCapture capture;
+        TrackPieceComponent* piece = MakeRoadPiece(c.item);
+        ASSERT_NE(piece, nullptr);
+        EXPECT_TRUE(c.hasPiece(piece->gameObject()));
+        EXPECT_NE(piece->PathGenerator(), nullptr) << "its lanes come with the straight";
+        EXPECT_EQ(capture.log().Count(Engine::LogType::Error), 0u);
+        EXPECT_EQ(capture.log().Count(Engine::LogType::Warning), 0u);
+    }
+}
+
+TEST_F(StationPieceTest, TheJailDoorsSlideCallsItsEntryPointForTheCarsOnThePiece) {
+    Race();
+    TrackPieceComponent* piece = MakeRoadPiece("1x1_PoliceStation");
+    ASSERT_NE(piece, nullptr);
+    StationCar& car = Car();
+    TrackPath* lane = LaneA(piece);
+    car.follower->InitPosition(lane, lane->StartAnchor->transform()->position());
+    Car(false);  // a car elsewhere hears nothing
+    std::vector<CollisionCastReceiver*> receivers =
+        piece->gameObject()->GetComponentsInChildren<CollisionCastReceiver>();
+    ASSERT_EQ(receivers.size(), 5u);
+    for (CollisionCastReceiver* receiver : receivers) receiver->Initialize(piece->OwnerGridObject());
+    Engine::Director::UpdateAll(0.02f, 0.02f);
+    EXPECT_EQ(Count(Stadium::PRISON_CELL_SLIDE), 1) << "the slide's signal at its start";
+
+    auto* door = piece->gameObject()->GetComponentInChildren<PoliceStationDoorCollider>();
+    Hit(door, car);
+    EXPECT_FALSE(door->AssociatedCollider()->enabled());
+    piece->UpdateComponent(2.0f);
+    EXPECT_TRUE(door->AssociatedCollider()->enabled()) << "the station advances its doors";
+    for (CollisionCastReceiver* receiver : receivers) receiver->CleanUp();
+}
+
+TEST_F(StationPieceTest, TheJetsOfTheTemplateTakeTheirTriggersAndHitCars) {
+    Race();
+    TrackPieceComponent* piece = MakeRoadPiece("1x1_FireStation");
+    ASSERT_NE(piece, nullptr);
+    auto* front = piece->gameObject()->transform()->Find("Jets/Front");
+    ASSERT_NE(front, nullptr);
+    auto* animator = front->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    EXPECT_TRUE(animator->GetBool("GoingLeft"));
+    StationCar& car = Car();
+    Hit(front->GetComponent<FireStationWaterJetCollider>(), car);
+    EXPECT_EQ(car.car->m_VehicleContext.CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_TRUE(car.car->IsCameraVignetteShown(Vignette::WATER));
+    EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), 1u) << "the jet's modifier";
+    piece->TriggerVehicleDetachedEvents(car.car);
+    EXPECT_FALSE(car.car->IsCameraVignetteShown(Vignette::WATER)) << "stopped as the car leaves";
+}
+
 }  // namespace
