@@ -71,11 +71,20 @@ void FireStationWaterJetCollider::Initialize(GridObject* gridObject) {
 void FireStationWaterJetCollider::CleanUp() {
     CollisionCastReceiver::CleanUp();
     m_RacingModeContext = nullptr;
+    StopListeningForUnregister();
+    _vehicleComponents.clear();
+}
+
+void FireStationWaterJetCollider::OnDestroy() {
+    StopListeningForUnregister();
+    CollisionCastReceiver::OnDestroy();
+}
+
+void FireStationWaterJetCollider::StopListeningForUnregister() {
     if (m_ListeningForUnregister)
         Utilities::GameEventDispatcher::RemoveEventHandler<VehicleUnregisteredGameEvent>(
             {this, &FireStationWaterJetCollider::OnVehicleUnregistered});
     m_ListeningForUnregister = false;
-    _vehicleComponents.clear();
 }
 
 void FireStationWaterJetCollider::OnVehicleUnregistered(VehicleUnregisteredGameEvent& unregistered) {

@@ -49,6 +49,8 @@ public:
     void StopVFXs(VehicleComponent* vehicle);
     /// Stops the effects of remembered cars that left the hit state.
     void Update() override;
+    /// Stops listening for unregistered cars even without a clean-up.
+    void OnDestroy() override;
 
     void SetEffects(eTrackEffectVignette vignette, eVFXType vfx, eVFXType additionalVFX) {
         m_CameraVignetteType = vignette;
@@ -68,6 +70,7 @@ public:
 
 private:
     void OnVehicleUnregistered(VehicleUnregisteredGameEvent& unregistered);
+    void StopListeningForUnregister();
 
     std::shared_ptr<StatsModifiers> m_StatsModifier;
     eTrackEffectVignette m_CameraVignetteType = eTrackEffectVignette::NONE;
