@@ -2,7 +2,7 @@
 // Stand-in: the camera's states, its follow and shake, and drawing the vignettes.
 // It holds what the track effects use so far: the car it follows, the
 // track-effect vignette kinds and the door-impact vignette, shown and hidden
-// by name and recorded.
+// by name and recorded, and the shakes it was asked for.
 #pragma once
 
 #include <vector>
@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
+#include "engine/math/Vector3.h"
 
 namespace Tamsel::Racing {
 
@@ -30,6 +31,14 @@ public:
     void HideDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = false; }
     bool IsDoorImpactVignetteShown() const { return m_IsDoorImpactVignetteShown; }
 
+    /// One shake asked of the camera: its impulse velocity and how long it lasts.
+    struct CameraShake {
+        Engine::Vector3 velocity;
+        float duration = 0.0f;
+    };
+    void TriggerCameraShake(Engine::Vector3 velocity, float duration) { m_Shakes.push_back({velocity, duration}); }
+    const std::vector<CameraShake>& Shakes() const { return m_Shakes; }
+
     /// The race camera that follows the car, or none.
     static RacingModeCameraController* GetByVehicle(const Engine::Component* vehicle) {
         if (vehicle == nullptr) return nullptr;
@@ -40,6 +49,7 @@ public:
 
 private:
     bool m_IsDoorImpactVignetteShown = false;
+    std::vector<CameraShake> m_Shakes;
 };
 
 }  // namespace Tamsel::Racing

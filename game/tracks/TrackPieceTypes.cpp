@@ -23,6 +23,7 @@
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/StartPieceLookHandlers.h"
 #include "game/tracks/StartPieceVehicleElevator.h"
+#include "game/tracks/StationPieceTypes.h"
 #include "game/tracks/TRMeshExtrusionRenderer.h"
 #include "game/tracks/TrackHazards.h"
 #include "game/tracks/TrackPieceComponent.h"
@@ -78,6 +79,7 @@ void RegisterTrackPieceTypes() {
     RegisterSpecialPieceTypes();
     Rallux::RegisterTrackHazardTypes();
     RegisterTrackPropsTypes();
+    RegisterStationPieceTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -51,6 +52,31 @@ void VehicleTrackPieceAnimationController::AttachPoliceSirens(PoliceSirensAnimat
     }
     m_AttachedSirens = sirens;
     m_SirensLength = sirens->m_AnimationLength;
+}
+
+void VehicleTrackPieceAnimationController::AttachCashVFX(Engine::ParticleSystem* left, Engine::ParticleSystem* right) {
+    m_LeftWheelCash = left;
+    m_RightWheelCash = right;
+    m_CashVFXPlaying = false;
+}
+
+void VehicleTrackPieceAnimationController::PlayCashVFX() {
+    for (Engine::ParticleSystem* wheel : {m_LeftWheelCash.get(), m_RightWheelCash.get()}) {
+        if (wheel == nullptr) continue;
+        wheel->gameObject()->SetActive(true);
+        wheel->main().loop = true;
+        wheel->Play();
+    }
+    m_CashVFXPlaying = true;
+}
+
+void VehicleTrackPieceAnimationController::StopCashVFX() {
+    for (Engine::ParticleSystem* wheel : {m_LeftWheelCash.get(), m_RightWheelCash.get()}) {
+        if (wheel == nullptr) continue;
+        wheel->main().loop = false;
+        wheel->gameObject()->SetActive(false);
+    }
+    m_CashVFXPlaying = false;
 }
 
 void VehicleParticleSystemHandler::PlayParticles(eVFXType type, Engine::Color /*colour*/,

@@ -27,6 +27,10 @@
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleSimulationController.h"
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Tamsel::Racing {
 
 class CollisionCapsuleCaster;
@@ -113,6 +117,18 @@ public:
     /// Attaches a siren bar, or lengthens the one attached by the new bar's length.
     void AttachPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition);
     void StartPoliceLightSequence() { ++m_PoliceLightSequences; }
+    /// The money effects of the rear wheels (copies owned by the car once attached).
+    bool IsWheelCashVFXAttached() const {
+        return m_LeftWheelCash.get() != nullptr || m_RightWheelCash.get() != nullptr;
+    }
+    void AttachCashVFX(Engine::ParticleSystem* left, Engine::ParticleSystem* right);
+    /// Activates both wheel effects, set to loop, and plays them.
+    void PlayCashVFX();
+    /// Turns the loops off and deactivates both wheel effects.
+    void StopCashVFX();
+    bool IsCashVFXPlaying() const { return m_CashVFXPlaying; }
+    Engine::ParticleSystem* LeftWheelCash() const { return m_LeftWheelCash.get(); }
+    Engine::ParticleSystem* RightWheelCash() const { return m_RightWheelCash.get(); }
 
     const std::vector<float>& TrackBoosts() const { return m_TrackBoosts; }
     PoliceSirensAnimation* AttachedSirens() const { return m_AttachedSirens.get(); }
@@ -125,6 +141,9 @@ private:
     Engine::Ref<PoliceSirensAnimation> m_AttachedSirens;
     float m_SirensLength = 0.0f;
     int m_PoliceLightSequences = 0;
+    Engine::Ref<Engine::ParticleSystem> m_LeftWheelCash;
+    Engine::Ref<Engine::ParticleSystem> m_RightWheelCash;
+    bool m_CashVFXPlaying = false;
 };
 
 /// The car body's own transform animations.

@@ -1,6 +1,6 @@
 // The game events a car raises that others listen to: its boost starting
-// and ending, its state machine switching states, and stat modifiers (a
-// slowing power-up) added to and removed from it.
+// and ending, its state machine switching states, stat modifiers (a
+// slowing power-up) added to and removed from it, and its unregistering.
 #pragma once
 
 #include <string>

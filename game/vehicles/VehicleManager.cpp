@@ -1,18 +1,36 @@
 #include "game/vehicles/VehicleManager.h"
 
+#include <vector>
+
+#include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleGameEvents.h"
+#include "game/vehicles/VehicleUnregisteredGameEvent.h"
 
 namespace Tamsel::Racing {
 
 void VehicleManager::CleanUp() {
     m_PlayerVehicles.clear();
     m_NonPlayerVehicles.clear();
+    m_Vehicles.clear();
 }
 
 void VehicleManager::RegisterVehicle(VehicleComponent* vehicle, bool isPlayerVehicle) {
     if (vehicle == nullptr) return;
     (isPlayerVehicle ? m_PlayerVehicles : m_NonPlayerVehicles).emplace_back(vehicle);
+    m_Vehicles.emplace_back(vehicle);
+}
+
+void VehicleManager::UnregisterVehicle(VehicleComponent* vehicle) {
+    if (vehicle == nullptr) return;
+    const auto isVehicle = [vehicle](const Engine::Ref<VehicleComponent>& listed) { return listed.get() == vehicle; };
+    if (std::erase_if(m_Vehicles, isVehicle) == 0) return;
+    std::erase_if(m_PlayerVehicles, isVehicle);
+    std::erase_if(m_NonPlayerVehicles, isVehicle);
+    VehicleUnregisteredGameEvent unregistered;
+    unregistered.m_VehicleComponent = vehicle;
+    Utilities::GameEventDispatcher::DispatchEvent(unregistered);
 }
 
 VehicleComponent* VehicleManager::GetPlayerVehicle(int playerIndex) const {

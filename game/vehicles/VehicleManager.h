@@ -29,6 +29,10 @@ public:
 
     /// Registers a car as a human player's or a computer opponent's.
     void RegisterVehicle(VehicleComponent* vehicle, bool isPlayerVehicle);
+    /// Forgets a car and dispatches VehicleUnregisteredGameEvent for it (once).
+    void UnregisterVehicle(VehicleComponent* vehicle);
+    /// Every car of the scene, in registration order.
+    const std::vector<Engine::Ref<VehicleComponent>>& Vehicles() const { return m_Vehicles; }
     int NumberOfPlayerVehicles() const { return static_cast<int>(m_PlayerVehicles.size()); }
     /// The human car at an index; out of range logs a warning and gives null.
     VehicleComponent* GetPlayerVehicle(int playerIndex) const;
@@ -41,6 +45,7 @@ public:
 private:
     std::vector<Engine::Ref<VehicleComponent>> m_PlayerVehicles;
     std::vector<Engine::Ref<VehicleComponent>> m_NonPlayerVehicles;
+    std::vector<Engine::Ref<VehicleComponent>> m_Vehicles;
 };
 
 /// The puzzle scene's car manager.
