@@ -1,4 +1,5 @@
 #include "game/tracks/TrackPropsTypes.h"
+#include "game/tracks/DynamicNemesisBanner.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -11,6 +12,7 @@ namespace Tamsel::Racing {
 void RegisterTrackPropsTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<TrackPropsSpawner, Engine::Behaviour>("Tamsel.Racing.TrackPropsSpawner");
+    TypeRegistry::Register<DynamicNemesisBanner, Engine::Behaviour>("Tamsel.Racing.DynamicNemesisBanner");
     TypeRegistry::Register<DirectionArrowsTrackPropsSpawner, TrackPropsSpawner>(
         "Tamsel.Racing.DirectionArrowsTrackPropsSpawner");
     TypeRegistry::Register<PropsAnimation, Engine::Behaviour>("Tamsel.Racing.PropsAnimation");

@@ -18,6 +18,7 @@
 #include "game/grid/TrackPropsComponent.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
+#include "game/tracks/DynamicNemesisBanner.h"
 #include "game/tracks/PropsAnimation.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackPropsAssetLoader.h"
@@ -398,6 +399,28 @@ TEST_F(TrackPropsTest, TheCurvesArrowsNameEachOtherAsTwins) {
     ASSERT_NE(right, nullptr);
     EXPECT_EQ(right->ArrowPointing(), Grids::ITrackPropsSpawner::eArrowDirection::RIGHT);
     EXPECT_EQ(right->OppositeArrowSpawner(), left);
+}
+
+class DynamicNemesisBannerTest : public EngineTesting::EngineTest {};
+
+TEST_F(DynamicNemesisBannerTest, BannersAlternateTheTwoMaterialsAndEveryPosterHasBothOffsets) {
+    auto* banner = Engine::GameObject::Create("Banners")->AddComponent<DynamicNemesisBanner>();
+    std::vector<Engine::MeshRenderer*> renderers;
+    for (int i = 0; i < 3; ++i) {
+        renderers.push_back(Engine::GameObject::Create("Banner")->AddComponent<Engine::MeshRenderer>());
+        banner->BannerMeshRenderers().emplace_back(renderers.back());
+    }
+    banner->BannerMeshRenderers().emplace_back(nullptr);  // a missing renderer is passed over
+    auto a = std::make_shared<Engine::Material>("Standard");
+    auto b = std::make_shared<Engine::Material>("Standard");
+    banner->SetBannersTexture(a, b);
+    EXPECT_EQ(renderers[0]->sharedMaterial(), a);
+    EXPECT_EQ(renderers[1]->sharedMaterial(), b);
+    EXPECT_EQ(renderers[2]->sharedMaterial(), a);
+    for (const std::string& item : DynamicNemesisBanner::NEMESIS_TRACKS()) {
+        EXPECT_TRUE(DynamicNemesisBanner::NEMESIS_TEXTURE_MAP_VERSION_A().contains(item)) << item;
+        EXPECT_TRUE(DynamicNemesisBanner::NEMESIS_TEXTURE_MAP_VERSION_B().contains(item)) << item;
+    }
 }
 
 }  // namespace
