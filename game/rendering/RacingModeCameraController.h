@@ -17,10 +17,11 @@ namespace Tamsel::Racing {
 
 class RacingModeCameraController : public Engine::Behaviour {
 public:
-#define RACING_TRACK_EFFECT_VIGNETTE(X)                                                                               \
-    X(WATER, 0)                                                                                                       \
-    X(LAVA, 1)                                                                                                        \
-    X(LIGHTNING, 2) X(MUDDY_WATER, 3) X(DIRTY_WATER, 4) X(PICKUP_EXPLOSION, 5) X(PICKUP_IMPLOSION, 6) X(GAS_WATER, 7) \
+#define RACING_TRACK_EFFECT_VIGNETTE(X)                                                               \
+    X(WATER, 0)                                                                                       \
+    X(LAVA, 1)                                                                                        \
+    X(LIGHTNING, 2)                                                                                   \
+    X(MUDDY_WATER, 3) X(DIRTY_WATER, 4) X(PICKUP_EXPLOSION, 5) X(PICKUP_IMPLOSION, 6) X(GAS_WATER, 7) \
         X(UNDER_WATER, 8) X(ENTER_WATER, 9) X(CHEESE, 10) X(NONE, 11)
     ENGINE_NESTED_ENUM(eTrackEffectVignette, int, RACING_TRACK_EFFECT_VIGNETTE)
 
@@ -30,6 +31,10 @@ public:
     void ShowDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = true; }
     void HideDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = false; }
     bool IsDoorImpactVignetteShown() const { return m_IsDoorImpactVignetteShown; }
+
+    /// Takes the race-end vortex state and looks through the vortex camera.
+    void SwitchToVortexRaceEndCamera() { m_IsVortexCameraActive = true; }
+    bool IsVortexCameraActive() const { return m_IsVortexCameraActive; }
 
     /// One shake asked of the camera: its impulse velocity and how long it lasts.
     struct CameraShake {
@@ -49,6 +54,7 @@ public:
 
 private:
     bool m_IsDoorImpactVignetteShown = false;
+    bool m_IsVortexCameraActive = false;
     std::vector<CameraShake> m_Shakes;
 };
 

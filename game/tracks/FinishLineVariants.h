@@ -28,6 +28,14 @@ namespace Tamsel::Gameplay::Tracks::Track {
 class TrackPath;
 }
 
+namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
+class TrackAttachedEventComponent;
+}
+
+namespace Tamsel::Gameplay::Tracks::Vehicle {
+class VehicleBase;
+}
+
 namespace Tamsel::Racing {
 
 class RaceFinishLineComponent : public FinishLineComponent {
@@ -172,8 +180,12 @@ private:
 
 class PuzzleFinishLineComponent : public FinishLineComponent {
 public:
-    /// In the builder the wheel stands at its builder anchor.
+    using WheelTrigger = Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent;
+
+    /// In the builder the wheel stands at its builder anchor; elsewhere every car that
+    /// drives onto the piece stops playing its road-side effects.
     void Initialize(GridObject* gridObject) override;
+    /// Stops listening to the wheel trigger and to the piece.
     void CleanUp() override;
     /// Active exactly while the race is valid; the wheel-hit sequence advances without looping.
     void UpdateComponent(float deltaTime) override;
@@ -181,11 +193,13 @@ public:
     void OnRaceValidated() override;
     /// The finish piece's own road lies before its finish line.
     float GetOwnTrackPathDistanceBeforeFinishLine() const override;
-    /// Nothing once the race has ended; otherwise the race-end sequence, and the wheel waits for its hit.
+    /// Nothing once the race has ended; otherwise the race-end sequence, and the wheel
+    /// trigger is listened to.
     void TriggerRaceEndSequence() override;
 
     /// The wheel's trigger fired for a car: a human player's car, after the race-end
-    /// sequence started, stops the idle sequences and plays the wheel-hit sequence.
+    /// sequence started, stops the idle sequences, plays the wheel-hit sequence, warps
+    /// into the vortex and, in a race, its camera turns to the vortex.
     void OnWheelHitTriggered(VehicleComponent* vehicle);
     bool IsWaitingForWheelHit() const { return m_WaitingForWheelHit; }
 
@@ -196,6 +210,7 @@ public:
 
     // Authored.
     Engine::Ref<Engine::Director> m_WheelHitTimeline;
+    Engine::Ref<WheelTrigger> m_WheelHitTrackTrigger;
     Engine::Ref<Engine::Transform> m_WheelParent;
     Engine::Ref<Engine::Transform> m_WheelBuilderModeAnchor;
     Engine::Ref<Engine::Director> m_WheelAppearTimeline;
@@ -203,7 +218,13 @@ public:
     Engine::Ref<TrackPieceComponent> m_TrackPiece;
 
 private:
+    void OnWheelTriggerFired(WheelTrigger* trigger, Gameplay::Tracks::Vehicle::VehicleBase* vehicleBase);
+    void OnVehicleTrackAttached(VehicleComponent* vehicle);
+    void StopListening();
+
     bool m_WaitingForWheelHit = false;
+    Engine::Ref<TrackPieceComponent> m_ListenedPiece;
+    Engine::Ref<WheelTrigger> m_ListenedWheelTrigger;
 };
 
 }  // namespace Tamsel::Racing

@@ -43,6 +43,9 @@ public:
 
     /// Raised with the follower after each move.
     Tamsel::Event<TRVehicleBase*>& OnVehicleMoved() { return m_OnVehicleMoved; }
+    /// Whether the car plays the effects the road's sides give it (guardrail sparks).
+    bool PlayTrackSideVFX() const { return m_PlayTrackSideVFX; }
+    void SetPlayTrackSideVFX(bool value) { m_PlayTrackSideVFX = value; }
     /// The sideways velocity the pushes added.
     float LateralVelocity() const { return m_LateralVelocity; }
 
@@ -51,6 +54,7 @@ private:
     Tamsel::Event<TRVehicleBase*> m_OnVehicleMoved;
     float m_LateralVelocity = 0.0f;
     float m_WidthRatio = 0.0f;
+    bool m_PlayTrackSideVFX = true;
 };
 
 }  // namespace Tamsel::Racing

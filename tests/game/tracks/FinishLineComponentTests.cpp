@@ -8,6 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/racing/VehicleRacingEvents.h"
+#include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "tests/game/tracks/FinishLineTestScene.h"
@@ -351,13 +352,40 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     puzzle->UpdateComponent(0.02f);
     EXPECT_FALSE(puzzle->IsFinishLineActive()) << "an invalid race deactivates it in the next frame";
 
+    // Cars driving onto the piece play no more road-side effects.
     VehicleComponent* car = MakeCar(true, 0);
-    puzzle->OnWheelHitTriggered(car);
+    VehicleComponent* computer = MakeCar(false, 0);
+    std::vector<TRVehicleBase*> followers;
+    for (VehicleComponent* each : {car, computer}) {
+        followers.push_back(each->gameObject()->AddComponent<TRVehicleBase>());
+        followers.back()->SetVehicleComponent(each);
+    }
+    piece->TriggerVehicleAttachedEvents(car);
+    EXPECT_FALSE(followers[0]->PlayTrackSideVFX());
+    EXPECT_TRUE(followers[1]->PlayTrackSideVFX());
+
+    // The wheel's trigger on the piece is heard from the race end on, and only for a human player.
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
+    camera->m_Vehicle = car;
+    ASSERT_NE(puzzle->m_WheelHitTrackTrigger, nullptr);
+    puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying()) << "not before the race end";
     puzzle->TriggerRaceEndSequence();
     EXPECT_EQ(racing->RaceStateId(), RacingModeContext::VORTEX_END_STATE);
-    puzzle->OnWheelHitTriggered(car);
+    puzzle->m_WheelHitTrackTrigger->Trigger(followers[1]);
+    EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying()) << "a computer car does not hit the wheel";
+    puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_TRUE(puzzle->m_WheelHitTimeline->isPlaying());
+    EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
+    EXPECT_TRUE(camera->IsVortexCameraActive());
+
+    // Cleaned up, the piece hears its trigger no more.
+    puzzle->m_WheelHitTimeline->Stop();
+    puzzle->CleanUp();
+    puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
+    EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying());
+    EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
+    puzzle->Initialize(piece->OwnerGridObject());
 
     racing->SwitchRaceState(RacingModeContext::END_STATE);
     puzzle->TriggerRaceEndSequence();
