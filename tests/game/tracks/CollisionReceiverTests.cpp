@@ -18,6 +18,7 @@
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -25,11 +26,7 @@ namespace {
 using namespace RoadTesting;
 
 /// A car on a grid object of its own (so casts find it), with a follower on a lane.
-struct ReceiverTestCar {
-    GridObject* gridObject = nullptr;
-    VehicleComponent* car = nullptr;
-    TRVehicleBase* follower = nullptr;
-};
+using ReceiverTestCar = RoadTesting::GridCar;
 
 class CollisionReceiverTest : public RoadPieceTest {
 protected:
@@ -48,18 +45,7 @@ protected:
     }
 
     ReceiverTestCar& MakeCar(TrackPath* lane, bool human = true) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);  // wakes with its item id set
-        ReceiverTestCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, human);
-        made.car->Initialize(made.gridObject);
-        made.gridObject->AddGridObjectComponent(made.car, false, false);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
+        ReceiverTestCar made = RoadTesting::MakeGridCar({.human = human, .initialize = true});
         if (lane != nullptr) made.follower->InitPosition(lane, lane->StartAnchor->transform()->position());
         cars.push_back(made);
         return cars.back();
@@ -73,9 +59,8 @@ protected:
         return receiver;
     }
 
-    static void Hit(CollisionCastReceiver* receiver, const ReceiverTestCar& car) {
-        CollisionCasterData data(car.gridObject);
-        receiver->ProcessCollsionCastReceived(&data);
+    static void Hit(Tamsel::Racing::CollisionCastReceiver* receiver, const ReceiverTestCar& car) {
+        RoadTesting::HitWithCar(receiver, car);
     }
 
     TrackPieceComponent* pieces[3] = {};

@@ -33,6 +33,7 @@
 #include "game/tracks/special/SpecialPieceHelpers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -44,11 +45,7 @@ namespace Alligator = Tamsel::Racing::Grids::SpecialPieces::AlligatorTripleLoop;
 using MachineSound = Audio::StadiumAudioEvents::eEventType;
 
 /// A car on a grid object of its own whose grid anchor gives its heading, with a follower on a lane.
-struct MachineTestCar {
-    GridObject* gridObject = nullptr;
-    VehicleComponent* car = nullptr;
-    TRVehicleBase* follower = nullptr;
-};
+using MachineTestCar = RoadTesting::GridCar;
 
 /// A scene context that says it is a race.
 class MachineTestRaceContext : public GameSceneContext {
@@ -80,28 +77,15 @@ protected:
     }
 
     MachineTestCar& MakeCar(TrackPath* lane, float yaw = 0.0f) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);  // wakes with its item id set
-        MachineTestCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        made.gridObject->SetGridAnchor(root->transform());
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
-        made.car->Initialize(made.gridObject);
-        made.gridObject->AddGridObjectComponent(made.car, false, false);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
+        MachineTestCar made = RoadTesting::MakeGridCar({.initialize = true, .anchored = true});
         if (lane != nullptr) made.follower->InitPosition(lane, lane->StartAnchor->transform()->position());
-        root->transform()->setEulerAngles({0.0f, yaw, 0.0f});
+        made.gridObject->transform()->setEulerAngles({0.0f, yaw, 0.0f});
         cars.push_back(made);
         return cars.back();
     }
 
-    static void Hit(CollisionCastReceiver* receiver, const MachineTestCar& car) {
-        CollisionCasterData data(car.gridObject);
-        receiver->ProcessCollsionCastReceived(&data);
+    static void Hit(Tamsel::Racing::CollisionCastReceiver* receiver, const MachineTestCar& car) {
+        RoadTesting::HitWithCar(receiver, car);
     }
 
     static void MakeRaceScene() {

@@ -42,6 +42,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -54,11 +55,7 @@ using Stadium = StadiumAudioEvents::eEventType;
 using Vignette = RacingModeCameraController::eTrackEffectVignette;
 using VFX = GameEnums::eVFXType;
 
-struct StationCar {
-    GridObject* gridObject = nullptr;
-    VehicleComponent* car = nullptr;
-    TRVehicleBase* follower = nullptr;
-};
+using StationCar = RoadTesting::GridCar;
 
 class StationPieceTest : public RoadPieceTest {
 protected:
@@ -98,26 +95,13 @@ protected:
         return Engine::GameObject::Create(name)->AddComponent<T>();
     }
     StationCar& Car(bool human = true, Vector3 position = {}) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->transform()->setPosition(position);
-        root->SetActive(false);  // wakes with its item id set
-        StationCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, human);
-        made.gridObject->AddGridObjectComponent(made.car, false, false);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
-        made.car->SetVehicleBase(made.follower);
+        StationCar made = RoadTesting::MakeGridCar({.human = human, .position = position});
         vehicles->RegisterVehicle(made.car, human);
         cars.push_back(made);
         return cars.back();
     }
-    static void Hit(CollisionCastReceiver* receiver, const StationCar& car) {
-        CollisionCasterData data(car.gridObject);
-        receiver->ProcessCollsionCastReceived(&data);
+    static void Hit(Tamsel::Racing::CollisionCastReceiver* receiver, const StationCar& car) {
+        RoadTesting::HitWithCar(receiver, car);
     }
     static Engine::Director* Sequence(const char* name, double duration) {
         auto* director = Engine::GameObject::Create(name)->AddComponent<Engine::Director>();

@@ -18,6 +18,7 @@
 #include "game/tracks/TrackPieceTypes.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/TrackEventTestScene.h"
 
 namespace {
@@ -34,11 +35,7 @@ using Stadium = Audio::StadiumAudioEvents::eEventType;
 using Race = Audio::RacingAudioEvents::eEventType;
 
 /// A car on a grid object of its own, as a cast reports it.
-struct HazardTestCar {
-    GridObject* gridObject = nullptr;
-    VehicleComponent* car = nullptr;
-    TRVehicleBase* follower = nullptr;
-};
+using HazardTestCar = RoadTesting::GridCar;
 
 class TrackHazardTest : public TrackEventTest {
 protected:
@@ -52,17 +49,7 @@ protected:
     }
 
     HazardTestCar& MakeCastCar(TrackPath* path, std::optional<eVehicleStateID> state, bool human = true) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);  // wakes with its item id set
-        HazardTestCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, human);
-        made.gridObject->AddGridObjectComponent(made.car, false, false);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
+        HazardTestCar made = RoadTesting::MakeGridCar({.human = human});
         if (path != nullptr) made.follower->InitPosition(path, {1, 0, 0});
         if (state) made.car->m_VehicleContext.SetState(*state);
         cars.push_back(made);
@@ -70,8 +57,7 @@ protected:
     }
 
     static void Hit(Tamsel::Racing::CollisionCastReceiver* receiver, const HazardTestCar& car) {
-        CollisionCasterData data(car.gridObject);
-        receiver->ProcessCollsionCastReceived(&data);
+        RoadTesting::HitWithCar(receiver, car);
     }
 
     template <typename Context>
