@@ -224,7 +224,10 @@ void SharkUTurnInitialization::Initialize(MachineContext* context) {
     SharkUTurnState::Initialize(context);
     m_StartDelayTimer.SetIsHandlingPauseManager(true);
     m_StartDelayTimer.OnDone = [this] { EndState(); };
-    if (m_TrackPieceComponent)
+    // The tray's preview is never validated, so a shark there starts its delay at once, as one without a
+    // piece does.
+    const SharkUTurnContext* shark = CurrentSharkUTurnContext();
+    if (m_TrackPieceComponent && (shark == nullptr || !shark->IsInTray()))
         FollowPiece(true);
     else
         StartDelayTimer();

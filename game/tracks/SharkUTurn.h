@@ -188,7 +188,7 @@ public:
     static constexpr std::string_view IS_BUILDER_MODE_SHADER_PROPERTY = "_IsBuilderMode";
 
     /// The base; the timer follows the global pause and its end ends the state; it follows the piece's
-    /// direction (or starts the delay at once without a piece); then the builder shading.
+    /// direction (or starts the delay at once without a piece or in the tray); then the builder shading.
     void Initialize(MachineContext* context) override;
     /// Starts the delay again when the direction is already known.
     void StartState() override;
