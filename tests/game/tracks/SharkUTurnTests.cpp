@@ -123,6 +123,20 @@ protected:
     std::vector<SharkUTurnContext*> sharks;
 };
 
+TEST_F(SharkUTurnTest, TheUTurnJoinsTheRoadAtBothEndsOfItsBottomRow) {
+    PlaceSharks(3, 3);                 // columns and rows 2 to 4
+    for (const int column : {4, 2}) {  // in at the right column, out at the left one
+        SCOPED_TRACE(column);
+        TrackPieceComponent* straight = Place("1x1_Straight", column, 1);
+        for (const TrackPath* lane : {LaneA(straight), LaneB(straight), LaneC(straight)}) {
+            bool joined = false;
+            for (const TrackPath* shark : {LaneA(piece), LaneB(piece), LaneC(piece)})
+                joined = joined || Linked(lane, shark);
+            EXPECT_TRUE(joined);
+        }
+    }
+}
+
 TEST_F(SharkUTurnTest, TheSharksWaitForTheDirectionThenStartInTurnsFromTheSideTheRaceEnters) {
     struct Case {
         bool backwards;
