@@ -58,11 +58,9 @@ void RegisterSharkUTurnTypes() {
     namespace Shark = Grids::SpecialPieces::SharkUTurn;
     const std::string shark = "Tamsel.Racing.Grids.SpecialPieces.SharkUTurn.";
 
-    // The machine bases and the controller's state behaviour, so that a shark reads wherever the road's
-    // types are registered (the game framework registers them under the same names; a second registration
-    // only confirms the name).
-    TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");
-    TypeRegistry::Register<MachineState, Engine::Behaviour>("Tamsel.Racing.MachineState");
+    // The state behaviour the sharks' animator controller carries, so that the controller reads wherever the
+    // road's types are registered (the game framework registers it under the same name; a second
+    // registration only confirms the name). The machine bases come with the special pieces' types.
     TypeRegistry::Register<AnimatorStateMachineBehavior, Engine::StateMachineBehaviour>(
         "Tamsel.Racing.AnimatorStateMachineBehavior");
 
