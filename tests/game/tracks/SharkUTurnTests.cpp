@@ -168,6 +168,34 @@ TEST_F(SharkUTurnTest, TheSharksWaitForTheDirectionThenStartInTurnsFromTheSideTh
     }
 }
 
+TEST_F(SharkUTurnTest, WithoutAPieceTheDelayStartsAtInitialisationButCountsOnlyWhileItIsCurrent) {
+    auto* root = Engine::GameObject::Create("Shark");
+    auto* shark = root->AddComponent<SharkUTurnContext>();
+    auto* start = root->AddComponent<Shark::SharkUTurnInitialization>();
+    auto* idle = root->AddComponent<Shark::SharkUTurnIdle>();
+    start->SetSharkUTurnStateID(eSharkUTurnID::INITIALIZATION);
+    idle->SetSharkUTurnStateID(eSharkUTurnID::IDLE);
+    start->SetNextStateReference(idle);
+    start->SetSharkPosition(Shark::SharkUTurnInitialization::eSharkPosition::LEFT);
+    shark->AddState(start);
+    shark->AddState(idle);
+    shark->SetInitialState(start);
+    shark->SetUseEngineUpdate(false);
+    shark->SetStartMachineOnInitialize(false);
+    shark->Initialize();
+    EXPECT_TRUE(start->StartDelayTimerState().IsStarted());
+    EXPECT_FLOAT_EQ(start->StartDelayDuration(), 1.5f);
+    for (int frame = 0; frame < 40; ++frame) shark->UpdateContext(kSharkStep);  // no state is current yet
+
+    shark->StartContext();
+    for (int frame = 0; frame < 29; ++frame) shark->UpdateContext(kSharkStep);
+    EXPECT_TRUE(In(shark, eSharkUTurnID::INITIALIZATION)) << "the 1.5 s count from the state's start";
+    shark->UpdateContext(kSharkStep);
+    shark->UpdateContext(kSharkStep);
+    EXPECT_TRUE(In(shark, eSharkUTurnID::IDLE));
+    shark->Cleanup();
+}
+
 TEST_F(SharkUTurnTest, ASecondDirectionEventRestartsTheDelayWithTheNewDirection) {
     PlaceSharks();
     SharkUTurnContext* middle = sharks[1];
