@@ -13,6 +13,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/VehiclesOnPiece.h"
@@ -20,7 +21,6 @@
 namespace Engine {
 class Director;
 class GameObject;
-class ParticleSystem;
 }  // namespace Engine
 
 namespace Tamsel::Racing {

@@ -21,6 +21,7 @@
 #include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
+#include "game/tracks/SharkUTurn.h"
 #include "game/tracks/StartPieceLookHandlers.h"
 #include "game/tracks/StartPieceVehicleElevator.h"
 #include "game/tracks/StationPieceTypes.h"
@@ -77,6 +78,7 @@ void RegisterTrackPieceTypes() {
     RegisterTrackEventTypes();
     RegisterPieceUtilityTypes();
     RegisterSpecialPieceTypes();
+    RegisterSharkUTurnTypes();
     Rallux::RegisterTrackHazardTypes();
     RegisterTrackPropsTypes();
     RegisterStationPieceTypes();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/FieldTable.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/enums/GameEnums.h"
@@ -26,7 +27,6 @@
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Engine {
-class Animator;
 class Director;
 }  // namespace Engine
 
