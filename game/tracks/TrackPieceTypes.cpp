@@ -21,6 +21,7 @@
 #include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
+#include "game/tracks/SlammerPieceTypes.h"
 #include "game/tracks/StartPieceLookHandlers.h"
 #include "game/tracks/StartPieceVehicleElevator.h"
 #include "game/tracks/StationPieceTypes.h"
@@ -80,6 +81,7 @@ void RegisterTrackPieceTypes() {
     Rallux::RegisterTrackHazardTypes();
     RegisterTrackPropsTypes();
     RegisterStationPieceTypes();
+    RegisterSlammerPieceTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(
