@@ -204,6 +204,15 @@ void OctopusGridObjectComponent::OnRaceValidated() {
 
 void OctopusGridObjectComponent::CleanUp() {
     GridObjectComponent::CleanUp();
+    StopListening();
+}
+
+void OctopusGridObjectComponent::OnDestroy() {
+    StopListening();
+    GridObjectComponent::OnDestroy();
+}
+
+void OctopusGridObjectComponent::StopListening() {
     if (TrackPieceComponent* piece = m_ListenedPiece.get())
         piece->OnVehicleTrackDetached().Remove({this, &OctopusGridObjectComponent::OnVehicleDetached});
     m_ListenedPiece = nullptr;

@@ -110,6 +110,8 @@ public:
     void OnRaceValidated() override;
     /// The base; stops listening and forgets the race.
     void CleanUp() override;
+    /// Destroyed without a clean-up, it stops listening all the same.
+    void OnDestroy() override;
 
     /// A car leaving the piece loses the splash vignette.
     void OnVehicleDetached(VehicleComponent* vehicle);
@@ -122,6 +124,8 @@ public:
     static void DescribeFields(Engine::FieldTable<OctopusGridObjectComponent>& f);
 
 private:
+    void StopListening();
+
     Engine::Ref<Engine::Transform> m_OctopusHeadContainer;
     Engine::Ref<Engine::Transform> m_OctopusTentaclesContainer;
     Engine::Ref<TrackPieceComponent> m_TrackPiece;

@@ -257,6 +257,19 @@ TEST_F(SlammerPieceTest, TheOctopusClipSlamsAndLiftsEachGroupAndFreezesWhileTheR
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f) << "no longer listening once cleaned up";
 }
 
+TEST_F(SlammerPieceTest, AnOctopusDestroyedWithoutACleanUpStopsListeningToTheRaceAndItsPiece) {
+    MakeRace();
+    TrackPieceComponent* keeper = Place("1x2_Octopus_RM", 1, 1);
+    TrackPieceComponent* gone = Place("1x2_Octopus_RM", 3, 1);
+    auto* grid = gone->OwnerGridObject()->GetGridObjectComponent<Special::OctopusGridObjectComponent>();
+    Engine::Object::DestroyImmediate(grid);
+    race->SetState(pause);  // reaches only the live octopus
+    EXPECT_FLOAT_EQ(keeper->GetComponentInChildren<Special::OctopusGridObjectComponent>()->OctopusAnimator()->speed(),
+                    0.0f);
+    SlammerTestCar& car = MakeCar(LaneA(gone));
+    gone->TriggerVehicleDetachedEvents(car.car);
+}
+
 TEST_F(SlammerPieceTest, ACarLeavingTheOctopusLosesTheSplashVignette) {
     TrackPieceComponent* piece = Place("1x2_Octopus_RM", 1, 1);
     auto* octopus = piece->GetComponentInChildren<Special::OctopusSlammerAnimationListener>();
