@@ -1,7 +1,9 @@
 #include "game/tracks/StationPieceTypes.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/tracks/BankVaultTrackPiece.h"
 #include "game/tracks/PoliceStationTrackPiece.h"
 #include "game/tracks/VolcanoTrackPiece.h"

@@ -22,6 +22,7 @@
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/SharkUTurn.h"
+#include "game/tracks/SlammerPieceTypes.h"
 #include "game/tracks/StartPieceLookHandlers.h"
 #include "game/tracks/StartPieceVehicleElevator.h"
 #include "game/tracks/StationPieceTypes.h"
@@ -82,6 +83,7 @@ void RegisterTrackPieceTypes() {
     Rallux::RegisterTrackHazardTypes();
     RegisterTrackPropsTypes();
     RegisterStationPieceTypes();
+    RegisterSlammerPieceTypes();
     TypeRegistry::Register<TRMeshExtrusionRenderer, Gameplay::Tracks::Track::MeshExtrusionRenderer>(
         "Tamsel.Racing.TRMeshExtrusionRenderer");
     TypeRegistry::Register<BakedDynamicTrackMesh, Gameplay::Tracks::TrackRendering::DynamicTrackMesh>(
