@@ -20,6 +20,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/DoublePathGenerator.h"

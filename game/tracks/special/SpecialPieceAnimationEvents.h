@@ -9,6 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTable.h"
 
 namespace Engine {
 class ParticleSystem;
