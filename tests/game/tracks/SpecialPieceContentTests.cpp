@@ -342,6 +342,9 @@ TEST_F(SpecialPieceContentTest, DirectionalPartsOfTheTemplatesFollowABackwardsPi
     booster->OwnerGridObject()->GetGridObjectComponent<BoosterVisualComponent>()->UpdateComponent(0.25f);
     EXPECT_NEAR(loop->time(), 0.75, 1e-4) << "the loop runs backwards";
 
+    auto* idle = windmill->OwnerGridObject()->GetGridObjectComponent<IdleLoopingAudioComponent>();
+    idle->OnRaceModeInitialized();
+    EXPECT_EQ(Count(Stadium::START_WAVY_WOOD_LOOP), 1) << "the mill's idle loop for the race";
     windmill->SetIsConnectedBackwards(true);
     windmill->OwnerGridObject()->GetGridObjectComponent<RotateObjectGridObjectComponent>()->OnRaceValidated();
     ExpectNear(child(windmill, "Mill")->localPosition(), {-4, 0, 0});
