@@ -144,11 +144,12 @@ std::shared_ptr<Mesh> RenderAssets::BuildMesh(const nlohmann::json& document, st
         return nullptr;
     }
     std::vector<Vector3> vertices, normals;
-    std::vector<Vector2> uv;
+    std::vector<Vector2> uv, uv2;
     std::vector<Vector4> colors;
     if (!ReadList<Vector3, 3>(document, "vertices", vertices, documentName) ||
         !ReadList<Vector3, 3>(document, "normals", normals, documentName) ||
         !ReadList<Vector2, 2>(document, "uv", uv, documentName) ||
+        !ReadList<Vector2, 2>(document, "uv2", uv2, documentName) ||
         !ReadList<Vector4, 4>(document, "colors", colors, documentName))
         return nullptr;
     std::vector<int> triangles;
@@ -159,6 +160,7 @@ std::shared_ptr<Mesh> RenderAssets::BuildMesh(const nlohmann::json& document, st
     mesh->setName(document.value("name", std::string(documentName.substr(documentName.find_last_of('/') + 1))));
     mesh->setVertices(std::move(vertices));
     mesh->setUv(std::move(uv));
+    mesh->setUv2(std::move(uv2));
     std::vector<Color> meshColors;
     for (const auto& c : colors) meshColors.emplace_back(c);
     mesh->setColors(std::move(meshColors));

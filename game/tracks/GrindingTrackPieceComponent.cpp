@@ -104,6 +104,21 @@ void GrindingTrackPieceComponent::UnStitchExternalTrackAnchors() {
 
 void GrindingTrackPieceComponent::RemoveAllTrackPathsFromTrackPiece() { UnStitchExternalTrackAnchors(); }
 
+void GrindingTrackPieceComponent::OnLanesGenerated() {
+    TRTrackPieceComponent::OnLanesGenerated();
+    const bool authored = !m_StartConnectingAnchors.empty() || !m_StartTrackAnchors.empty() ||
+                          !m_EndConnectingAnchors.empty() || !m_EndTrackAnchors.empty();
+    if (authored) return;
+    for (const auto& connecting : ConnectingAnchorList())
+        if (connecting)
+            (IsStartAnchor(connecting->GetTrackAnchor()) ? m_StartConnectingAnchors : m_EndConnectingAnchors)
+                .push_back(connecting);
+    if (const TrackPiece* piece = GetTrackPiece())
+        for (const auto& anchor : piece->AnchorPoints)
+            if (anchor) (IsStartAnchor(anchor.get()) ? m_StartTrackAnchors : m_EndTrackAnchors).push_back(anchor);
+    m_InternalTrackAnchors.clear();
+}
+
 void GrindingTrackPieceComponent::RestoreOriginalStartAnchors() {
     if (TrackPiece* piece = GetTrackPiece())
         piece->AnchorPoints.insert(piece->AnchorPoints.end(), m_StartTrackAnchors.begin(), m_StartTrackAnchors.end());

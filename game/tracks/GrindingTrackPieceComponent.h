@@ -41,6 +41,15 @@ public:
 
     /// Only the external connections go: the internal ones survive a removal.
     void RemoveAllTrackPathsFromTrackPiece() override;
+    /// Sets not authored are taken from the generated lanes: the anchors at
+    /// the lanes' starts form the start set, the others the end set.
+    void OnLanesGenerated() override;
+    const std::vector<Engine::Ref<ConnectingAnchor>>& StartConnectingAnchors() const {
+        return m_StartConnectingAnchors;
+    }
+    const std::vector<Engine::Ref<ConnectingAnchor>>& EndConnectingAnchors() const { return m_EndConnectingAnchors; }
+    bool StartAnchorsAreInternal() const { return m_StartAnchorsAreInternal; }
+    bool EndAnchorsAreInternal() const { return m_EndAnchorsAreInternal; }
 
     void SetAnchorSets(std::vector<Engine::Ref<ConnectingAnchor>> startConnecting,
                        std::vector<Engine::Ref<TrackAnchor>> startTrack, bool startInternal,

@@ -35,6 +35,9 @@ public:
     void TriggerVehicleAttachedEvents(VehicleComponent* vehicle) override;
     void OnObjectPlacedOnGrid() override;
     void OnObjectRemovedFromGrid() override;
+    /// Generates the alternative routes' lanes and joins each to the anchors
+    /// of the piece's lane of the same side, so every anchor offers its routes.
+    void OnLanesGenerated() override;
     /// Moves every anchor to its next route, carrying the old route's
     /// connections over, then counts the delay again.
     void AutoSwitchTrack();
@@ -66,9 +69,15 @@ public:
 
     void CleanUp() override;
     void OnTrackSwitched(TrackPath* oldPath, TrackPath* newPath) override;
+    /// A sequence path authored as a route's base path stands for that
+    /// route's left lane once the lanes exist.
+    void OnLanesGenerated() override;
 
     void SetTail(Engine::Director* tail, TrackPath* zeroPath, TrackPath* onePath);
     const Engine::Tweening::Tween& SwitchTween() const { return m_SwitchTween; }
+    Engine::Director* TailTimeline() const { return m_TailTimeline.get(); }
+    TrackPath* TimelineZeroPath() const { return m_TimelineZeroPath.get(); }
+    TrackPath* TimelineOnePath() const { return m_TimelineOnePath.get(); }
 
     static void DescribeFields(Engine::FieldTable<SnakeTowerTrackPiece>& fields);
 

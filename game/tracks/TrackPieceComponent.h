@@ -163,6 +163,9 @@ public:
     virtual void TriggerVehicleDetachedEvents(VehicleComponent* vehicle) { m_OnVehicleTrackDetached.Invoke(vehicle); }
 
     // --- Paths and lanes.
+    /// Runs once on a template after its lanes are generated: for the parts a
+    /// piece hangs on its generated lanes (alternative routes, anchor sets).
+    virtual void OnLanesGenerated() {}
     virtual std::vector<std::string> GetAllPathIDs();
     virtual void GetAllPathIDs(std::vector<std::string>& results, bool clearBeforeAdding);
     static std::vector<std::string> GetAllPathIDs(const std::vector<TrackPieceComponent*>& pieces);

@@ -36,6 +36,7 @@ int GenerateLanes(Engine::GameObject* root) {
         if (generator == nullptr || generator->HasLanes()) continue;
         generator->CreatePaths(true);
         TrackEventLaneBinding::BindToLanes(piece);
+        piece->OnLanesGenerated();
         ++generated;
     }
     return generated;
