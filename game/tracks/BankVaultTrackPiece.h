@@ -13,6 +13,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
+#include "engine/motion/Director.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/TrackPieceComponent.h"

@@ -31,10 +31,7 @@ public:
     void SetAssociatedCollider(Engine::Collider* collider) { m_Collider = collider; }
     CollisionPhysicsMaterial* GetCollisionPhysicsMaterial() const { return m_CollisionPhysicsMaterial.get(); }
     GridObject* AssociatedGridObject() const { return m_AssociatedGridObject.get(); }
-    void SetTrigger(TrackPieceComponent* piece, Types::MinMaxFloat range) {
-        m_TriggerTrackPiece = piece;
-        m_TriggerRange = range;
-    }
+    void SetTrigger(TrackPieceComponent* piece, Types::MinMaxFloat range);
     /// The path ratios of the trigger piece on which cars trigger the receiver, both ends included.
     Types::MinMaxFloat TriggerRange() const { return m_TriggerRange; }
     void SetTriggerRange(Types::MinMaxFloat range) { m_TriggerRange = range; }

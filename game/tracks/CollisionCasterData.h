@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "game/grid/GridObject.h"
 
 namespace Tamsel::Racing {
 

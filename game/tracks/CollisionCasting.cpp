@@ -36,6 +36,11 @@ CollisionCastReceiver* CollisionManager::GetCollisionCastReceiver(const Engine::
     return found == m_CollisionCastReceiverMap.end() ? nullptr : found->second;
 }
 
+void CollisionCastReceiver::SetTrigger(TrackPieceComponent* piece, Types::MinMaxFloat range) {
+    m_TriggerTrackPiece = piece;
+    m_TriggerRange = range;
+}
+
 void CollisionCastReceiver::Initialize(GridObject* associatedGridObject) {
     m_AssociatedGridObject = associatedGridObject;
     if (auto* manager = RacingServices::Get<CollisionManager>()) manager->RegisterCollisionCastReceiver(this);

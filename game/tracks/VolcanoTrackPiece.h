@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/math/Vector2.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/TrackPieceComponent.h"
 

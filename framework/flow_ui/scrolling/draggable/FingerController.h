@@ -14,6 +14,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 class Camera;
