@@ -76,6 +76,13 @@ protected:
         return copy->GetComponent<TrackPieceComponent>();
     }
 
+    /// A piece made above, cleaned up and gone at once.
+    static void DestroyRoadPiece(TrackPieceComponent* piece) {
+        if (piece == nullptr) return;
+        if (GridObject* gridObject = piece->OwnerGridObject()) gridObject->CleanUp();
+        Engine::Object::DestroyImmediate(piece->gameObject());
+    }
+
     /// A road piece placed with the centre cell of its footprint on the tile (column, row).
     TrackPieceComponent* Place(const std::string& item, int column, int row, float yaw = 0.0f) {
         TrackPieceComponent* piece = MakeRoadPiece(item, yaw);

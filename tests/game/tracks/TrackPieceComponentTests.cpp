@@ -270,10 +270,11 @@ TEST_F(TrackPieceComponentTest, CarsOnTheLanesAndListenersThatGoAtCleanUp) {
 TEST_F(TrackPieceComponentTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
     // Each piece's exit meets each other piece's entry, run either way.
     const std::vector<std::string> items = TrackPieceTemplates::CataloguedItems();
-    for (const std::string& a : items)
+    for (const std::string& a : items) {
+        // One copy of the first piece meets every other piece in turn: detaching it leaves it as new.
+        TrackPieceComponent* first = MakeRoadPiece(a);
         for (const std::string& b : items) {
             SCOPED_TRACE(a + " then " + b);
-            TrackPieceComponent* first = MakeRoadPiece(a);
             TrackPieceComponent* second = MakeRoadPiece(b);
             // The second piece's lane-A start on the first piece's lane-A end, facing it.
             const Engine::Transform* exit = LaneA(first)->EndAnchor->transform();
@@ -298,7 +299,10 @@ TEST_F(TrackPieceComponentTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
                           0.01f);
             }
             first->DetachTrackPiece();
+            DestroyRoadPiece(second);
         }
+        DestroyRoadPiece(first);
+    }
 }
 
 }  // namespace
