@@ -1,4 +1,4 @@
-#include "game/tracks/AuxiliaryTouchable.h"
+#include "game/grid/AuxiliaryTouchable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/input/TouchableComponent.h"

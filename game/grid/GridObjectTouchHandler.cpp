@@ -13,6 +13,7 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/AuxiliaryTouchable.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/TrackGrid.h"
@@ -31,6 +32,8 @@ void GridObjectTouchHandler::Initialize(GridObject* gridObject, StageTouchManage
         m_TouchComponent = std::make_unique<Input::TouchableComponent>(this, true);
         m_TouchComponent->GetTouchHandler().HandleMultipleTouch = true;
     }
+    for (const auto& ref : m_AuxiliaryTouchables)
+        if (AuxiliaryTouchable* area = ref.get()) area->Initialize(this);
     SetIsHandlingTouch(m_IsHandlingTouch, true);
 }
 
@@ -41,18 +44,31 @@ void GridObjectTouchHandler::CleanUp() {
     m_TouchComponent.reset();
     m_GridHandler = nullptr;
     m_GeneratedCollidersPerTile.clear();
+    for (const auto& ref : m_AuxiliaryTouchables)
+        if (AuxiliaryTouchable* area = ref.get()) area->Cleanup();
 }
 
 void GridObjectTouchHandler::SetBoundsCollider(Engine::BoxCollider* collider) { m_BoundsCollider = collider; }
+
+void GridObjectTouchHandler::AddAuxiliaryTouchable(AuxiliaryTouchable* area) {
+    m_AuxiliaryTouchables.emplace_back(area);
+}
 
 void GridObjectTouchHandler::OnDestroy() { CleanUp(); }
 
 void GridObjectTouchHandler::SetIsHandlingTouch(bool value, bool force) {
     if (value == m_IsHandlingTouch && !force) return;
     m_IsHandlingTouch = value;
-    if (!m_TouchComponent) return;
-    m_TouchComponent->UnregisterTouchComponent();
-    if (value) m_TouchComponent->RegisterTouchComponent();  // the lowest priority, whatever was set before
+    if (m_TouchComponent) {
+        m_TouchComponent->UnregisterTouchComponent();
+        if (value) m_TouchComponent->RegisterTouchComponent();  // the lowest priority, whatever was set before
+    }
+    SetAuxiliaryTouchablesHandling(value);
+}
+
+void GridObjectTouchHandler::SetAuxiliaryTouchablesHandling(bool value) {
+    for (const auto& ref : m_AuxiliaryTouchables)
+        if (AuxiliaryTouchable* area = ref.get()) area->SetIsHandlingTouches(value);
 }
 
 void GridObjectTouchHandler::CancelCurrentTouch() {
@@ -67,6 +83,7 @@ void GridObjectTouchHandler::ActivateCollider(bool active) {
     if (Engine::BoxCollider* bounds = m_BoundsCollider.get()) bounds->setEnabled(active);
     for (const auto& ref : m_AdditionalColliders)
         if (Engine::Collider* collider = ref.get()) collider->setEnabled(active);
+    SetAuxiliaryTouchablesHandling(active);
 }
 
 bool GridObjectTouchHandler::HasOptionalTiles() const {
@@ -177,6 +194,7 @@ void GridObjectTouchHandler::CheckMovementFromInitialPosition(float tolerance) {
 void GridObjectTouchHandler::DescribeFields(Engine::FieldTable<GridObjectTouchHandler>& fields) {
     fields.Field("m_IsHandlingTouch", &GridObjectTouchHandler::m_IsHandlingTouch);
     fields.Field("m_BoundsCollider", &GridObjectTouchHandler::m_BoundsCollider);
+    fields.Field("m_AuxiliaryTouchables", &GridObjectTouchHandler::m_AuxiliaryTouchables);
     fields.Field("m_AdditionalColliders", &GridObjectTouchHandler::m_AdditionalColliders);
     fields.Field("m_ForceTap", &GridObjectTouchHandler::m_ForceTap);
 }

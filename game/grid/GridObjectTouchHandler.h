@@ -29,6 +29,7 @@ class TouchHandler;
 }  // namespace Tamsel::Input
 
 namespace Tamsel::Racing {
+class AuxiliaryTouchable;
 class GridHandler;
 class GridObject;
 class StageTouchManager;
@@ -57,11 +58,12 @@ public:
 
     virtual void Initialize(GridObject* gridObject, StageTouchManager* stageTouchManager);
     virtual void CleanUp();
-    /// Enables or disables the bounds collider and the additional colliders.
+    /// Enables or disables the bounds collider and the additional colliders, and
+    /// lets the auxiliary touch areas handle touches or not.
     virtual void ActivateCollider(bool active);
 
-    /// Registers (true) or unregisters (false) the touch component; nothing
-    /// when unchanged unless forced.
+    /// Registers (true) or unregisters (false) the touch component and the
+    /// auxiliary touch areas' own; nothing when unchanged unless forced.
     void SetIsHandlingTouch(bool value, bool force);
     /// Cancels the touches the component holds.
     void CancelCurrentTouch();
@@ -78,6 +80,8 @@ public:
     bool IsHandlingTouch() const { return m_IsHandlingTouch; }
     Engine::BoxCollider* BoundsCollider() const { return m_BoundsCollider.get(); }
     void SetBoundsCollider(Engine::BoxCollider* collider);
+    /// A further touch area forwarding to this handler (set up before Initialize).
+    void AddAuxiliaryTouchable(AuxiliaryTouchable* area);
     Input::TouchHandler* TouchHandler() const;
     const std::vector<Engine::Ref<Engine::BoxCollider>>& CollidersPerTile() const {
         return m_GeneratedCollidersPerTile;
@@ -101,6 +105,7 @@ protected:
 
 private:
     void TryInstantiateColliderPerTile();
+    void SetAuxiliaryTouchablesHandling(bool value);
     /// Marks the touch a drag once it moved past the tolerance in either direction.
     void CheckMovementFromInitialPosition(float tolerance);
     /// The scene's builder context allows touches on objects (there is one, and it is not painting).
@@ -108,6 +113,7 @@ private:
 
     bool m_IsHandlingTouch = true;
     Engine::Ref<Engine::BoxCollider> m_BoundsCollider;
+    std::vector<Engine::Ref<AuxiliaryTouchable>> m_AuxiliaryTouchables;  // extra areas forwarding to this handler
     std::vector<Engine::Ref<Engine::Collider>> m_AdditionalColliders;
     Engine::Ref<GridObject> m_GridObject;
     Engine::Ref<StageTouchManager> m_StageTouchManager;

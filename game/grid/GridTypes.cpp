@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/builder/BuilderModePaintingState.h"
 #include "game/builder/OverlapCamera.h"
+#include "game/grid/AuxiliaryTouchable.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/GridObjectManagerContext.h"
@@ -32,6 +33,7 @@ void RegisterGridTypes() {
     TypeRegistry::Register<TrackGrid, Engine::Behaviour>("Tamsel.Racing.TrackGrid");
     TypeRegistry::Register<GridCamera, Engine::Behaviour>("Tamsel.Racing.GridCamera");
     TypeRegistry::Register<GridObjectComponent, Engine::Behaviour>("Tamsel.Racing.GridObjectComponent");
+    TypeRegistry::Register<AuxiliaryTouchable, Engine::Behaviour>("Tamsel.Racing.AuxiliaryTouchable");
     TypeRegistry::Register<Grids::GridObjectTouchHandler, Engine::Behaviour>(
         "Tamsel.Racing.Grids.GridObjectTouchHandler");
     TypeRegistry::Register<GridObjectReplacementComponent, GridObjectComponent>(

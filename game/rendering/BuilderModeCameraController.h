@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
+#include "engine/render/Camera.h"
 
 namespace Engine {
 class Camera;

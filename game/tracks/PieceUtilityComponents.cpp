@@ -21,7 +21,6 @@
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/tracks/AccessibilityComponent.h"
-#include "game/tracks/AuxiliaryTouchable.h"
 #include "game/tracks/BillboardCollider.h"
 #include "game/tracks/CollisionCastReceiver.h"
 #include "game/tracks/GrindingTrackPieceComponent.h"
@@ -250,7 +249,6 @@ void RegisterPieceUtilityTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<Engine::Rig::ClearShotChildCamera, Engine::Behaviour>("ClearShotChildCamera");
     TypeRegistry::Register<IdleLoopingAudioComponent, GridObjectComponent>("Tamsel.Racing.IdleLoopingAudioComponent");
-    TypeRegistry::Register<AuxiliaryTouchable, Engine::Behaviour>("Tamsel.Racing.AuxiliaryTouchable");
     TypeRegistry::Register<AccessibilityComponent, GridObjectComponent>("Tamsel.Racing.AccessibilityComponent");
     TypeRegistry::Register<BoosterVisualComponent, GridObjectComponent>("Tamsel.Racing.BoosterVisualComponent");
     TypeRegistry::Register<ContextComponent, GridObjectComponent>("Tamsel.Racing.ContextComponent");

@@ -1,7 +1,8 @@
 // The touch handler of grid objects: registration at the lowest priority,
 // taps told from drags on the reference screen, the lock, forced taps, the
 // builder's painting state, forwarding to the stage's router, and the
-// per-cell colliders of overpass pieces after a race validation.
+// per-cell colliders of overpass pieces after a race validation, and the
+// extra touch areas that forward to the handler.
 #include <gtest/gtest.h>
 
 #include "engine/physics/BoxCollider.h"
@@ -12,6 +13,7 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/MachineState.h"
+#include "game/grid/AuxiliaryTouchable.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "tests/game/grid/GridTestScene.h"
 
@@ -43,9 +45,11 @@ protected:
     }
 
     /// A 1 x 1 piece with a touch handler, initialized.
-    GridObjectTouchHandler* MakeTouchablePiece(int sizeX = 1, int sizeZ = 1, std::vector<Flag> flags = {}) {
+    GridObjectTouchHandler* MakeTouchablePiece(int sizeX = 1, int sizeZ = 1, std::vector<Flag> flags = {},
+                                               Tamsel::Racing::AuxiliaryTouchable* area = nullptr) {
         GridObject* piece = MakePiece("Piece", sizeX, sizeZ, std::move(flags));
         auto* touch = piece->gameObject()->AddComponent<GridObjectTouchHandler>();
+        if (area != nullptr) touch->AddAuxiliaryTouchable(area);
         piece->SetTouchHandler(touch);
         piece->Initialize(nullptr, false);
         return touch;
@@ -177,6 +181,33 @@ TEST_F(GridObjectTouchTest, OverpassCellsAreTouchableOnlyOverEmptyTiles) {
     road->DetachFromGrid();
     bridge->OnRaceValidated();
     EXPECT_TRUE(touch->CollidersPerTile()[0]->enabled());
+}
+
+TEST_F(GridObjectTouchTest, ExtraTouchAreasForwardToTheHandlerAndFollowItsHandlingAndColliders) {
+    auto* area = Engine::GameObject::Create("TailArea")->AddComponent<Tamsel::Racing::AuxiliaryTouchable>();
+    GridObjectTouchHandler* touch = MakeTouchablePiece(1, 1, {}, area);
+    ASSERT_NE(area->TouchComponent(), nullptr) << "initialised with the handler";
+    const auto& handlers = Tamsel::Input::TouchManager::Instance()->TouchHandlers();
+    const auto registered = [&] {
+        return std::find(handlers.begin(), handlers.end(), &area->TouchComponent()->GetTouchHandler()) !=
+               handlers.end();
+    };
+    EXPECT_TRUE(area->IsEnabled());
+    EXPECT_TRUE(registered());
+    EXPECT_TRUE(area->OnTouchBegan(At(10.0f, 10.0f)));
+    area->OnTouchEnded(At(10.0f, 10.0f, Engine::TouchPhase::Ended));
+    EXPECT_EQ(routed, (std::vector<std::string>{"began", "ended"})) << "the area's touches are the object's";
+
+    touch->SetIsHandlingTouch(false, false);
+    EXPECT_FALSE(area->IsEnabled());
+    EXPECT_FALSE(registered());
+    touch->ActivateCollider(true);
+    EXPECT_TRUE(area->IsEnabled());
+    touch->ActivateCollider(false);
+    EXPECT_FALSE(area->IsEnabled());
+
+    touch->CleanUp();
+    EXPECT_EQ(area->TouchComponent(), nullptr);
 }
 
 }  // namespace
