@@ -24,6 +24,7 @@
 namespace {
 
 using Engine::Vector3;
+using TrackTesting::TrackController;
 using Tamsel::Gameplay::Tracks::Camera3D::Camera3DManager;
 using Tamsel::Gameplay::Tracks::Navigation::NavigationManager;
 using Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotZone;

@@ -17,6 +17,7 @@
 namespace {
 
 using Engine::Vector3;
+using TrackTesting::TrackController;
 using Tamsel::Gameplay::Tracks::Track::BezierPathObject;
 using Tamsel::Gameplay::Tracks::Track::TrackPathEditorProperties;
 using Tamsel::Gameplay::Tracks::Utilities::Tools::TestControls;

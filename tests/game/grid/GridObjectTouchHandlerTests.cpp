@@ -9,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/input/TouchHandler.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
