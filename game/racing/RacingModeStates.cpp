@@ -4,8 +4,17 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/states/MachineContext.h"
+#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing {
+
+std::optional<bool> RacePausedOrPlaying(const RacingModeContext* race) {
+    const MachineState* state = race != nullptr ? race->CurrentState() : nullptr;
+    if (state == nullptr) return std::nullopt;
+    if (state->StateID() == eRacingModeStateID::PAUSE) return true;
+    if (state->StateID() == eRacingModeStateID::PLAY) return false;
+    return std::nullopt;
+}
 
 namespace {
 

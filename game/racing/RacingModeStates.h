@@ -5,6 +5,7 @@
 // action; the payoff state is tested by kind.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,13 @@ struct eRacingModeStateID {
     static constexpr std::string_view PAYOFF = "PAYOFF";
     static constexpr std::string_view END = "END";
 };
+
+class RacingModeContext;
+
+/// Whether the race is in its pause state (true) or its play state (false);
+/// nothing without a race or in any other state. What freezes in the pause
+/// follows this.
+std::optional<bool> RacePausedOrPlaying(const RacingModeContext* race);
 
 /// A racing state with its typed id.
 class RacingModeState : public MachineState {

@@ -230,11 +230,9 @@ void PoliceStationJailDoorCollider::OnNotify(Engine::Director& /*origin*/, const
 }
 
 void PoliceStationJailDoorCollider::OnRacingContextStatusUpdate() {
-    const RacingModeContext* race = m_RacingModeContext.get();
-    const MachineState* state = race != nullptr ? race->CurrentState() : nullptr;
-    if (state == nullptr) return;
-    const bool pause = state->StateID() == eRacingModeStateID::PAUSE;
-    if (!pause && state->StateID() != eRacingModeStateID::PLAY) return;
+    const std::optional<bool> paused = RacePausedOrPlaying(m_RacingModeContext.get());
+    if (!paused) return;
+    const bool pause = *paused;
     for (Engine::Director* sequence : {m_JailDoorMovementDirector.get(), m_JailDoorBreakDirectorForward.get(),
                                        m_JailDoorBreakDirectorReverse.get()}) {
         if (sequence == nullptr) continue;

@@ -160,11 +160,9 @@ void SharkUTurnContext::SetWaveProperties(float deltaTime) {
 }
 
 void SharkUTurnContext::OnRacingContextStatusUpdate() {
-    const RacingModeContext* race = m_RacingModeContext.get();
-    const MachineState* state = race != nullptr ? race->CurrentState() : nullptr;
-    if (state == nullptr) return;
-    const bool pause = state->StateID() == eRacingModeStateID::PAUSE;
-    if (!pause && state->StateID() != eRacingModeStateID::PLAY) return;
+    const std::optional<bool> paused = RacePausedOrPlaying(m_RacingModeContext.get());
+    if (!paused) return;
+    const bool pause = *paused;
     if (Engine::Animator* animator = m_SharkAnimator.get()) animator->setSpeed(pause ? 0.0f : 1.0f);
     if (Engine::ParticleSystem* stars = m_StarBlinkFX.get()) {
         if (pause && stars->isPlaying())

@@ -226,14 +226,9 @@ void OctopusGridObjectComponent::OnVehicleDetached(VehicleComponent* vehicle) {
 }
 
 void OctopusGridObjectComponent::OnRacingContextStatusUpdate() {
-    const RacingModeContext* race = m_RacingModeContext.get();
-    Engine::Animator* animator = m_OctopusAnimator.get();
-    const MachineState* state = race != nullptr ? race->CurrentState() : nullptr;
-    if (animator == nullptr || state == nullptr) return;
-    if (state->StateID() == eRacingModeStateID::PAUSE)
-        animator->setSpeed(0.0f);
-    else if (state->StateID() == eRacingModeStateID::PLAY)
-        animator->setSpeed(1.0f);
+    const std::optional<bool> paused = RacePausedOrPlaying(m_RacingModeContext.get());
+    if (Engine::Animator* animator = m_OctopusAnimator.get(); animator != nullptr && paused)
+        animator->setSpeed(*paused ? 0.0f : 1.0f);
 }
 
 void OctopusGridObjectComponent::DescribeFields(Engine::FieldTable<OctopusGridObjectComponent>& f) {

@@ -100,14 +100,9 @@ void RotateObjectGridObjectComponent::OnRaceValidated() {
 }
 
 void RotateObjectGridObjectComponent::OnRacingContextStatusUpdate() {
-    const RacingModeContext* race = _racingModeContext.get();
-    Engine::Animator* animator = _animator.get();
-    const MachineState* state = race != nullptr ? race->CurrentState() : nullptr;
-    if (animator == nullptr || state == nullptr) return;
-    if (state->StateID() == eRacingModeStateID::PAUSE)
-        animator->setSpeed(0.0f);
-    else if (state->StateID() == eRacingModeStateID::PLAY)
-        animator->setSpeed(1.0f);
+    const std::optional<bool> paused = RacePausedOrPlaying(_racingModeContext.get());
+    if (Engine::Animator* animator = _animator.get(); animator != nullptr && paused)
+        animator->setSpeed(*paused ? 0.0f : 1.0f);
 }
 
 void RotateObjectGridObjectComponent::DescribeFields(Engine::FieldTable<RotateObjectGridObjectComponent>& fields) {

@@ -16,6 +16,8 @@
 #include "framework/tracks/track/TrackController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/racing/RacingModeStates.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/tracks/TrackPieceTemplates.h"
@@ -34,6 +36,24 @@ inline void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
     EXPECT_NEAR(actual.z, expected.z, tolerance);
+}
+
+/// The play and pause states given to a race.
+struct PlayAndPause {
+    RacingModePlayState* play = nullptr;
+    RacingModePauseState* pause = nullptr;
+};
+
+/// Gives the race its play and pause states and initialises it; its states change by hand.
+inline PlayAndPause AddPlayAndPauseStates(RacingModeContext* race) {
+    PlayAndPause states;
+    states.play = Engine::GameObject::Create("Play")->AddComponent<RacingModePlayState>();
+    states.pause = Engine::GameObject::Create("Pause")->AddComponent<RacingModePauseState>();
+    race->AddState(states.play);
+    race->AddState(states.pause);
+    race->SetUseEngineUpdate(false);
+    race->Initialize();
+    return states;
 }
 
 class RoadPieceTest : public GridTesting::GridTest {

@@ -315,12 +315,7 @@ TEST_F(SharkUTurnTest, TheTrayPreviewRunsTheCycleWithoutTheBite) {
 
 TEST_F(SharkUTurnTest, ARacePauseFreezesTheSharkAndTheTint) {
     auto* race = SceneContext<RacingModeContext>();
-    auto* play = Engine::GameObject::Create("Play")->AddComponent<RacingModePlayState>();
-    auto* pause = Engine::GameObject::Create("Pause")->AddComponent<RacingModePauseState>();
-    race->AddState(play);
-    race->AddState(pause);
-    race->SetUseEngineUpdate(false);
-    race->Initialize();
+    const auto [play, pause] = AddPlayAndPauseStates(race);
     PlaceSharks();
     SharkUTurnContext* shark = sharks[0];
     shark->TweenTrackWarning(1.0f);

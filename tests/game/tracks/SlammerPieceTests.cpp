@@ -133,12 +133,9 @@ protected:
     void MakeRace() {
         auto wrapper = std::make_shared<GameSceneContextWrapperService>();
         race = Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>();
-        play = Engine::GameObject::Create("Play")->AddComponent<RacingModePlayState>();
-        pause = Engine::GameObject::Create("Pause")->AddComponent<RacingModePauseState>();
-        race->AddState(play);
-        race->AddState(pause);
-        race->SetUseEngineUpdate(false);
-        race->Initialize();
+        const PlayAndPause states = AddPlayAndPauseStates(race);
+        play = states.play;
+        pause = states.pause;
         wrapper->SetGameSceneContext(race);
         RacingServices::Set<GameSceneContextWrapperService>(wrapper);
     }

@@ -83,12 +83,7 @@ protected:
 
 TEST_F(SpecialPieceGridTest, ADecorationFollowsTheDirectionAndItsAnimatorStopsWhileThePauseIsOn) {
     auto* race = SceneContext<RacingModeContext>();
-    auto* play = Engine::GameObject::Create("Play")->AddComponent<RacingModePlayState>();
-    auto* pause = Engine::GameObject::Create("Pause")->AddComponent<RacingModePauseState>();
-    race->AddState(play);
-    race->AddState(pause);
-    race->SetUseEngineUpdate(false);
-    race->Initialize();
+    const auto [play, pause] = AddPlayAndPauseStates(race);
 
     auto* decoration = Component<RotateObjectGridObjectComponent>();
     auto* animator = Engine::GameObject::Create("Animated")->AddComponent<Engine::Animator>();

@@ -397,12 +397,7 @@ TEST_F(JailDoorTest, SturdyCarsAreBoostedInvulnerableOnesUseTheirShieldOthersTak
 
 TEST_F(JailDoorTest, InARaceTheDoorSoundsAndItsSequencesFreezeWhilePaused) {
     auto* race = Race();
-    auto* play = Engine::GameObject::Create("Play")->AddComponent<RacingModePlayState>();
-    auto* pause = Engine::GameObject::Create("Pause")->AddComponent<RacingModePauseState>();
-    race->AddState(play);
-    race->AddState(pause);
-    race->SetUseEngineUpdate(false);
-    race->Initialize();
+    const auto [play, pause] = AddPlayAndPauseStates(race);
     auto* road = Piece<TrackPieceComponent>();
     jail->SetTrigger(road, {0.0f, 1.0f});
     jail->Initialize(nullptr);
