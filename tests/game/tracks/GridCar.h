@@ -1,13 +1,19 @@
 // A car as the road pieces see it: a grid object with the item id "Car", its
-// car component and its track follower, linked both ways.
+// car component and its track follower, linked both ways; and such a car that
+// sweeps a capsule into the race's collision manager over each of its steps.
 #pragma once
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "framework/tracks/track/TrackPath.h"
+#include "game/framework/constants/GameConstants.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/CollisionCastReceiver.h"
+#include "game/tracks/CollisionCaster.h"
 #include "game/tracks/CollisionCasterData.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -51,6 +57,47 @@ inline GridCar MakeGridCar(GridCarOptions options = {}) {
 inline void HitWithCar(Tamsel::Racing::CollisionCastReceiver* receiver, const GridCar& car) {
     Tamsel::Racing::CollisionCasterData data(car.gridObject);
     receiver->ProcessCollsionCastReceived(&data);
+}
+
+struct SweepingCar : GridCar {
+    Tamsel::Racing::CollisionCapsuleCaster* caster = nullptr;
+};
+
+/// A human car with a capsule (radius 0.5, 2 long along its heading, 0.5 up) on the collision layer,
+/// at the start of the lane facing along it (off the road without a lane).
+inline SweepingCar MakeSweepingCar(Tamsel::Gameplay::Tracks::Track::TrackPath* lane, GridCarOptions options = {}) {
+    SweepingCar made;
+    static_cast<GridCar&>(made) = MakeGridCar(options);
+    Engine::GameObject* root = made.gridObject->gameObject();
+    auto* body = Engine::GameObject::Create("Body", root->transform());
+    body->setLayer(Tamsel::Racing::GameConstants::LayerInfo::Layers::COLLISION_DETECTION());
+    body->transform()->setLocalPosition({0.0f, 0.5f, 0.0f});
+    auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
+    capsule->setRadius(0.5f);
+    capsule->setHeight(2.0f);
+    capsule->setDirection(2);
+    made.caster = body->AddComponent<Tamsel::Racing::CollisionCapsuleCaster>();
+    made.caster->SetCollider(capsule);
+    made.caster->Initialize(std::make_shared<Tamsel::Racing::CollisionCasterData>(made.gridObject));
+    if (lane == nullptr) return made;
+    const Engine::Vector3 start = lane->GetPointOnPath(0.0f);
+    root->transform()->SetPositionAndRotation(start,
+                                              Engine::Quaternion::LookRotation(lane->GetPointOnPath(0.1f) - start));
+    made.follower->InitPosition(lane, start);
+    return made;
+}
+
+/// Steps of 0.25 along the car's lane, each swept into the manager, for `distance`, or until the car
+/// leaves its lane when `withinLane`.
+inline void DriveSweeping(SweepingCar& car, float distance, Tamsel::Racing::CollisionManager* manager,
+                          bool withinLane = false) {
+    const auto* lane = car.follower->CurrentTrackPath();
+    for (float gone = 0.0f; gone < distance; gone += 0.25f) {
+        if (withinLane && car.follower->CurrentTrackPath() != lane) return;
+        const Engine::Vector3 before = car.follower->transform()->position();
+        car.follower->MoveBy(0.25f);
+        car.caster->CastPostMovement(car.follower->transform()->position() - before, manager);
+    }
 }
 
 }  // namespace RoadTesting

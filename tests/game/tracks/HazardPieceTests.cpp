@@ -22,6 +22,7 @@
 #include "game/tracks/TrackHazards.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -32,12 +33,7 @@ using Vignette = VehicleComponent::eTrackEffectVignette;
 
 /// A car that drives a lane, triggering its events and sweeping a capsule
 /// over each step into the race's CollisionManager.
-struct HazardPieceCar {
-    GridObject* gridObject = nullptr;
-    VehicleComponent* car = nullptr;
-    TRVehicleBase* follower = nullptr;
-    CollisionCapsuleCaster* caster = nullptr;
-};
+using HazardPieceCar = RoadTesting::SweepingCar;
 
 class HazardPieceTest : public RoadPieceTest {
 protected:
@@ -61,48 +57,16 @@ protected:
     }
 
     HazardPieceCar& MakeCar(TrackPath* lane, eVehicleStateID state = eVehicleStateID::NORMAL_RACING) {
-        const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);
-        HazardPieceCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
+        HazardPieceCar made = MakeSweepingCar(lane);
         made.car->m_VehicleContext.SetState(state);
         made.car->m_CurrentVelocity = 10.0f;
-        made.gridObject->AddGridObjectComponent(made.car, false, false);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
         made.follower->SetTriggerTrackAttachedEvents(true);
-        auto* body = Engine::GameObject::Create("Body", root->transform());
-        body->setLayer(layer);
-        body->transform()->setLocalPosition({0.0f, 0.5f, 0.0f});
-        auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
-        capsule->setRadius(0.5f);
-        capsule->setHeight(2.0f);
-        capsule->setDirection(2);
-        made.caster = body->AddComponent<CollisionCapsuleCaster>();
-        made.caster->SetCollider(capsule);
-        made.caster->Initialize(std::make_shared<CollisionCasterData>(made.gridObject));
-        const Vector3 start = lane->GetPointOnPath(0.0f);
-        root->transform()->SetPositionAndRotation(start,
-                                                  Engine::Quaternion::LookRotation(lane->GetPointOnPath(0.1f) - start));
-        made.follower->InitPosition(lane, start);
         cars.push_back(made);
         return cars.back();
     }
 
     /// Steps of 0.25 along the lane, each swept, until the car leaves it or has gone `distance`.
-    void Drive(HazardPieceCar& car, float distance = 12.0f) {
-        TrackPath* lane = car.follower->CurrentTrackPath();
-        for (float gone = 0.0f; gone < distance && car.follower->CurrentTrackPath() == lane; gone += 0.25f) {
-            const Vector3 before = car.follower->transform()->position();
-            car.follower->MoveBy(0.25f);
-            car.caster->CastPostMovement(car.follower->transform()->position() - before, manager.get());
-        }
-    }
+    void Drive(HazardPieceCar& car, float distance = 12.0f) { DriveSweeping(car, distance, manager.get(), true); }
 
     std::shared_ptr<CollisionManager> manager;
     std::vector<Stadium> machineSounds;

@@ -38,6 +38,7 @@
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -49,12 +50,7 @@ using Racing = Audio::RacingAudioEvents::eEventType;
 using Vignette = VehicleComponent::eTrackEffectVignette;
 
 /// A human car on a lane that sweeps a capsule over each of its steps into the race's CollisionManager.
-struct SlammerTestCar {
-    GridObject* gridObject = nullptr;
-    VehicleComponent* car = nullptr;
-    TRVehicleBase* follower = nullptr;
-    CollisionCapsuleCaster* caster = nullptr;
-};
+using SlammerTestCar = RoadTesting::SweepingCar;
 
 class SlammerPieceTest : public RoadPieceTest {
 protected:
@@ -84,50 +80,15 @@ protected:
     }
 
     SlammerTestCar& MakeCar(TrackPath* lane, eVehicleStateID state = eVehicleStateID::NORMAL_RACING) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);  // wakes with its item id set
-        SlammerTestCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
-        made.car->m_VehicleContext.SetState(state);
-        made.gridObject->AddGridObjectComponent(made.car, false, false);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
-        auto* body = Engine::GameObject::Create("Body", root->transform());
-        body->setLayer(GameConstants::LayerInfo::Layers::COLLISION_DETECTION());
-        body->transform()->setLocalPosition({0.0f, 0.5f, 0.0f});
-        auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
-        capsule->setRadius(0.5f);
-        capsule->setHeight(2.0f);
-        capsule->setDirection(2);
-        made.caster = body->AddComponent<CollisionCapsuleCaster>();
-        made.caster->SetCollider(capsule);
-        made.caster->Initialize(std::make_shared<CollisionCasterData>(made.gridObject));
-        cars.push_back(made);
-        if (lane == nullptr) return cars.back();  // a car off the road
-        const Vector3 start = lane->GetPointOnPath(0.0f);
-        root->transform()->SetPositionAndRotation(start,
-                                                  Engine::Quaternion::LookRotation(lane->GetPointOnPath(0.1f) - start));
-        made.follower->InitPosition(lane, start);
+        cars.push_back(MakeSweepingCar(lane));
+        cars.back().car->m_VehicleContext.SetState(state);
         return cars.back();
     }
 
     /// Steps of 0.25 along the car's lane, each swept, for `distance`.
-    void Drive(SlammerTestCar& car, float distance) {
-        for (float gone = 0.0f; gone < distance; gone += 0.25f) {
-            const Vector3 before = car.follower->transform()->position();
-            car.follower->MoveBy(0.25f);
-            car.caster->CastPostMovement(car.follower->transform()->position() - before, manager.get());
-        }
-    }
+    void Drive(SlammerTestCar& car, float distance) { DriveSweeping(car, distance, manager.get()); }
 
-    static void HitNow(CollisionCastReceiver* receiver, const SlammerTestCar& car) {
-        CollisionCasterData data(car.gridObject);
-        receiver->ProcessCollsionCastReceived(&data);
-    }
+    static void HitNow(CollisionCastReceiver* receiver, const SlammerTestCar& car) { HitWithCar(receiver, car); }
 
     /// A race scene with its play and pause states, set up before the pieces so that they find it.
     void MakeRace() {
