@@ -20,6 +20,8 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
+#include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/GridPainter.h"
 #include "game/tracks/AccessibilityComponent.h"
 #include "game/tracks/BillboardCollider.h"
 #include "game/tracks/CollisionCastReceiver.h"
@@ -176,6 +178,46 @@ void ContextComponent::DescribeFields(Engine::FieldTable<ContextComponent>& fiel
 
 // ---------------------------------------------------------------- direction objects
 
+void GridPainterComponent::DescribeFields(Engine::FieldTable<GridPainterComponent>& fields) {
+    fields.Field("m_TerrainType", &GridPainterComponent::m_TerrainType);
+}
+
+namespace {
+
+/// The builder's terrain painter and the object's current touch, when the scene is a builder.
+struct GridPainterTouch {
+    Grids::GridPainter* painter = nullptr;
+    const Input::TouchEvent* touch = nullptr;
+};
+
+GridPainterTouch GridPainterTouchOf(const GridObject* gridObject) {
+    if (dynamic_cast<BuilderModeContext*>(PieceUtilitySceneContext()) == nullptr || gridObject == nullptr) return {};
+    const Grids::GridObjectTouchHandler* handler = gridObject->TouchHandler();
+    auto* painter = RacingServices::Get<Grids::GridPainter>();
+    if (handler == nullptr || painter == nullptr) return {};
+    return {painter, &handler->TouchEvent()};
+}
+
+}  // namespace
+
+void GridPainterComponent::OnObjectSelected() {
+    GridObjectComponent::OnObjectSelected();
+    if (const GridPainterTouch paint = GridPainterTouchOf(OwnerGridObject()); paint.painter != nullptr)
+        paint.painter->OnTouchBegan(*paint.touch);
+}
+
+void GridPainterComponent::OnObjectMoved() {
+    GridObjectComponent::OnObjectMoved();
+    if (const GridPainterTouch paint = GridPainterTouchOf(OwnerGridObject()); paint.painter != nullptr)
+        paint.painter->OnTouchMoved(*paint.touch);
+}
+
+void GridPainterComponent::OnObjectDeselected() {
+    GridObjectComponent::OnObjectDeselected();
+    if (const GridPainterTouch paint = GridPainterTouchOf(OwnerGridObject()); paint.painter != nullptr)
+        paint.painter->OnTouchEnded(*paint.touch);
+}
+
 void DirectionObjectEnablerComponent::ApplyDirection() {
     const bool backwards = IsPieceConnectedBackwards(m_TrackPieceComponent.get());
     PieceUtilitySetActive(m_ConnectedForwardGO, !backwards);
@@ -254,6 +296,7 @@ void RegisterPieceUtilityTypes() {
     TypeRegistry::Register<ContextComponent, GridObjectComponent>("Tamsel.Racing.ContextComponent");
     TypeRegistry::Register<DirectionObjectEnablerComponent, GridObjectComponent>(
         "Tamsel.Racing.DirectionObjectEnablerComponent");
+    TypeRegistry::Register<GridPainterComponent, GridObjectComponent>("Tamsel.Racing.GridPainterComponent");
     TypeRegistry::Register<RotationComponent, GridObjectComponent>("Tamsel.Racing.RotationComponent");
     TypeRegistry::Register<BillboardCollider, CollisionCastReceiver>("Tamsel.Racing.BillboardCollider");
     TypeRegistry::Register<VirtualCameraComponent, GridObjectComponent>("Tamsel.Racing.VirtualCameraComponent");

@@ -15,6 +15,7 @@
 #include "engine/math/Vector3.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/grid/Tile.h"
 
 namespace Engine {
 class Director;
@@ -99,6 +100,21 @@ private:
     void StartContexts(bool onlyIdle);
 
     std::vector<Engine::Ref<MachineContext>> m_Contexts;
+};
+
+/// A grid object that paints terrain while it is dragged in the builder: its
+/// selection, moves and deselection reach the builder's terrain painter as
+/// the object's current touch beginning, moving and ending. The terrain is
+/// the painter's own choice; the authored one is kept as data.
+class GridPainterComponent : public GridObjectComponent {
+public:
+    void OnObjectSelected() override;
+    void OnObjectMoved() override;
+    void OnObjectDeselected() override;
+
+    Tile::eTerrainType m_TerrainType{};
+
+    static void DescribeFields(Engine::FieldTable<GridPainterComponent>& fields);
 };
 
 /// Shows one set of objects when the race runs forwards through the piece and

@@ -23,6 +23,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/grid/AuxiliaryTouchable.h"
+#include "game/grid/GridPainter.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/tracks/AccessibilityComponent.h"
 #include "game/tracks/BillboardCollider.h"
@@ -440,6 +441,36 @@ TEST_F(PieceUtilityTest, RenderersAreKeptOutOfTheGreyLookOnlyInTheFreePlayBuilde
     ignorer->Initialize(piece->OwnerGridObject());
     EXPECT_TRUE(builder->m_DisconnectedTrackEffect.IsIgnored(renderer));
     EXPECT_EQ(builder->m_DisconnectedTrackEffect.IgnoredRenderers().size(), 1u);
+}
+
+/// A terrain painter that records the touches it is handed.
+class RecordingGridPainter : public Grids::GridPainter {
+public:
+    bool OnTouchBegan(const Tamsel::Input::TouchEvent&) override {
+        touches.emplace_back("began");
+        return true;
+    }
+    void OnTouchMoved(const Tamsel::Input::TouchEvent&) override { touches.emplace_back("moved"); }
+    void OnTouchEnded(const Tamsel::Input::TouchEvent&) override { touches.emplace_back("ended"); }
+    std::vector<std::string> touches;
+};
+
+TEST_F(PieceUtilityTest, APaintingObjectHandsItsDragToTheBuildersPainterOnly) {
+    auto* painter = Engine::GameObject::Create("Painter")->AddComponent<RecordingGridPainter>();
+    RacingServices::Set<Grids::GridPainter>(painter);
+    auto* paint = OnPiece<GridPainterComponent>();
+    ASSERT_NE(piece->OwnerGridObject()->TouchHandler(), nullptr);
+
+    SceneContext<RacingModeContext>();
+    paint->OnObjectSelected();
+    EXPECT_TRUE(painter->touches.empty()) << "a race paints nothing";
+
+    SceneContext<BuilderModeContext>();
+    paint->OnObjectSelected();
+    paint->OnObjectMoved();
+    paint->OnObjectMoved();
+    paint->OnObjectDeselected();
+    EXPECT_EQ(painter->touches, (std::vector<std::string>{"began", "moved", "moved", "ended"}));
 }
 
 }  // namespace
