@@ -5,6 +5,7 @@
 #include <limits>
 #include <numbers>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RaycastHit.h"

@@ -6,6 +6,7 @@
 #include "engine/motion/Director.h"
 #include "engine/motion/Ease.h"
 #include "engine/physics/Physics.h"
+#include "framework/tracks/events/TrackAttachedEventComponent.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/racing/VehicleRacingEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
