@@ -215,6 +215,23 @@ TEST_F(SlammerPieceTest, TheOctopusClipSlamsAndLiftsEachGroupAndFreezesWhileTheR
     EXPECT_FLOAT_EQ(animator->speed(), 1.0f) << "no longer listening once cleaned up";
 }
 
+TEST_F(SlammerPieceTest, TheBuildersOctopusOnlyBlinksItsStarsAtEachWarning) {
+    TrackPieceComponent* piece = Place("1x2_Octopus", 1, 1);
+    ASSERT_NE(piece, nullptr);
+    EXPECT_EQ(piece->GetComponentInChildren<Special::OctopusSlammerAnimationListener>(), nullptr);
+    auto* octopus = piece->GetComponentInChildren<Special::OctopusSlammerAnimationListenerBuilderMode>();
+    ASSERT_NE(octopus, nullptr);
+    auto* animator = octopus->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    auto* stars = piece->transform()->Find("Octopus/StarBlink")->GetComponent<Engine::ParticleSystem>();
+    ASSERT_NE(stars, nullptr);
+    Run(animator, 0.7f);
+    EXPECT_FALSE(stars->isPlaying());
+    Run(animator, 0.2f);
+    EXPECT_TRUE(stars->isPlaying()) << "the first group's warning";
+    EXPECT_TRUE(stadium.empty()) << "no slam sounds in the builder";
+}
+
 TEST_F(SlammerPieceTest, AnOctopusDestroyedWithoutACleanUpStopsListeningToTheRaceAndItsPiece) {
     MakeRace();
     TrackPieceComponent* keeper = Place("1x2_Octopus_RM", 1, 1);
