@@ -191,7 +191,7 @@ struct GridPainterTouch {
 };
 
 GridPainterTouch GridPainterTouchOf(const GridObject* gridObject) {
-    if (dynamic_cast<BuilderModeContext*>(PieceUtilitySceneContext()) == nullptr || gridObject == nullptr) return {};
+    if (!TrackPieceComponent::IsBuilderScene() || gridObject == nullptr) return {};
     const Grids::GridObjectTouchHandler* handler = gridObject->TouchHandler();
     auto* painter = RacingServices::Get<Grids::GridPainter>();
     if (handler == nullptr || painter == nullptr) return {};

@@ -17,11 +17,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/CollisionCastReceiver.h"
@@ -37,6 +35,22 @@ Engine::Vector4 SharkWaveDirection(const Engine::Transform& direction) {
     return {forward.x, forward.y, forward.z, 0.0f};
 }
 
+/// Every renderer draws one duplicate of the first renderer's material, made under the group, so that
+/// values set on it change these renderers only; none without the duplicator.
+std::shared_ptr<Engine::Material> SharkShareOneDuplicate(
+    const std::vector<Engine::Ref<Engine::MeshRenderer>>& renderers, const std::string& groupId) {
+    auto* duplicator = RacingServices::Get<MaterialDuplicator>();
+    std::shared_ptr<Engine::Material> duplicate;
+    for (const auto& ref : renderers) {
+        Engine::MeshRenderer* renderer = ref.get();
+        if (renderer == nullptr) continue;
+        if (!duplicate && duplicator != nullptr && renderer->sharedMaterial())
+            duplicate = duplicator->DuplicateMaterial(renderer->sharedMaterial(), groupId);
+        if (duplicate) renderer->setSharedMaterial(duplicate);
+    }
+    return duplicate;
+}
+
 }  // namespace
 
 // ---- waves -----------------------------------------------------------------------------------
@@ -44,15 +58,7 @@ Engine::Vector4 SharkWaveDirection(const Engine::Transform& direction) {
 std::string SharkUTurnIdleAnimation::GroupID() const { return std::to_string(GetInstanceID()); }
 
 void SharkUTurnIdleAnimation::Initialize() {
-    auto* duplicator = RacingServices::Get<MaterialDuplicator>();
-    const std::string groupId = GroupID();
-    for (const auto& ref : m_WaveRenderers) {
-        Engine::MeshRenderer* renderer = ref.get();
-        if (renderer == nullptr) continue;
-        if (!m_WaveMaterial && duplicator != nullptr && renderer->sharedMaterial())
-            m_WaveMaterial = duplicator->DuplicateMaterial(renderer->sharedMaterial(), groupId);
-        if (m_WaveMaterial) renderer->setSharedMaterial(m_WaveMaterial);
-    }
+    if (!m_WaveMaterial) m_WaveMaterial = SharkShareOneDuplicate(m_WaveRenderers, GroupID());
     if (m_WaveMaterial) m_WaveAmplitude = m_WaveMaterial->GetFloat(WAVE_AMPLITUDE_PROPERTY_NAME);
 }
 
@@ -88,15 +94,7 @@ void SharkUTurnContext::Initialize(const ParameterDictionary& parameters) {
     }
 
     // Every renderer of the road under this shark draws one duplicate, so the tint changes this road only.
-    auto* duplicator = RacingServices::Get<MaterialDuplicator>();
-    const std::string groupId = TrackGroupID();
-    for (const auto& ref : m_TrackRenderers) {
-        Engine::MeshRenderer* renderer = ref.get();
-        if (renderer == nullptr) continue;
-        if (!m_TrackMaterial && duplicator != nullptr && renderer->sharedMaterial())
-            m_TrackMaterial = duplicator->DuplicateMaterial(renderer->sharedMaterial(), groupId);
-        if (m_TrackMaterial) renderer->setSharedMaterial(m_TrackMaterial);
-    }
+    if (!m_TrackMaterial) m_TrackMaterial = SharkShareOneDuplicate(m_TrackRenderers, TrackGroupID());
 
     if (SharkUTurnIdleAnimation* idle = m_IdleAnimation.get()) idle->Initialize();
     SetCollisionReceiversEnabled(false);
@@ -273,10 +271,8 @@ void SharkUTurnInitialization::SetupDelayDuration() {
 }
 
 void SharkUTurnInitialization::SetVertexColorShaderProperty() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    const bool builder =
-        wrapper != nullptr && dynamic_cast<const BuilderModeContext*>(wrapper->GameSceneContextInstance()) != nullptr;
-    Engine::Shader::SetGlobalFloat(IS_BUILDER_MODE_SHADER_PROPERTY, builder ? 1.0f : 0.0f);
+    Engine::Shader::SetGlobalFloat(IS_BUILDER_MODE_SHADER_PROPERTY,
+                                   TrackPieceComponent::IsBuilderScene() ? 1.0f : 0.0f);
 }
 
 // Idle.

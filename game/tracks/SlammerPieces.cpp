@@ -12,11 +12,11 @@
 #include "engine/rig/ImpulseSource.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridHandler.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/StationPieceSupport.h"
 #include "game/tracks/special/GorillaCatapult.h"
 #include "game/tracks/special/SpecialPieceHelpers.h"
 
@@ -40,22 +40,8 @@ void SlammerSetColliderEnabled(const Engine::Ref<Engine::BoxCollider>& collider,
     if (Engine::BoxCollider* box = collider.get()) box->setEnabled(enabled);
 }
 
-void SlammerPlay(const Engine::Ref<Engine::ParticleSystem>& particles) {
-    if (Engine::ParticleSystem* system = particles.get()) system->Play(true);
-}
-
 void SlammerShake(const Engine::Ref<Engine::Rig::ImpulseSource>& source) {
     if (Engine::Rig::ImpulseSource* shake = source.get()) shake->GenerateImpulse();
-}
-
-bool SlammerPieceIsBackwards(const Engine::Ref<TrackPieceComponent>& piece) {
-    return piece && piece->IsConnectedBackwards();
-}
-
-/// The scene's race, or none outside a race (or without the wrapper service).
-RacingModeContext* SlammerRacingModeContext() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? dynamic_cast<RacingModeContext*>(wrapper->GameSceneContextInstance()) : nullptr;
 }
 
 /// The yaw of a container set, its other two angles kept.
@@ -102,16 +88,16 @@ void OctopusSlammerAnimationListener::Awake() {
 void OctopusSlammerAnimationListener::OnDestroy() { Engine::MessageTable::UnregisterAll(this); }
 
 void OctopusSlammerAnimationListener::OnOctopusResurface() {
-    SlammerPlay(m_ResurfaceDroplets);
+    StationPieces::Play(m_ResurfaceDroplets.get());
     Audio::StadiumAudioEvents::TriggerEvent(eSlammerStadiumAudioEvent::OCTOPUS_RESURFACE, gameObject());
 }
 
-void OctopusSlammerAnimationListener::TentacleSlamWarning() { SlammerPlay(m_StarBlink); }
+void OctopusSlammerAnimationListener::TentacleSlamWarning() { StationPieces::Play(m_StarBlink.get()); }
 
 void OctopusSlammerAnimationListener::TentacleSlamStart(int tentacle) {
     const int i = OctopusTentacleIndex(tentacle);
     if (i < 0) return;
-    SlammerPlay(m_SlamSplash[i]);
+    StationPieces::Play(m_SlamSplash[i].get());
     SlammerSetColliderEnabled(m_VignetteCollider[i], true);
     Engine::BoxCollider* crush = m_CrushCollider[i].get();
     Audio::StadiumAudioEvents::TriggerEvent(eSlammerStadiumAudioEvent::OCTOPUS_SLAM,
@@ -171,7 +157,7 @@ void OctopusSlammerAnimationListener::DescribeFields(Engine::FieldTable<OctopusS
     DescribeSlammerArray(f, "m_Tentacle", "StopColliders", &L::m_StopColliders);
 }
 
-void OctopusSlammerAnimationListenerBuilderMode::TentacleSlamWarning() { SlammerPlay(m_StarBlink); }
+void OctopusSlammerAnimationListenerBuilderMode::TentacleSlamWarning() { StationPieces::Play(m_StarBlink.get()); }
 
 void OctopusSlammerAnimationListenerBuilderMode::Awake() {
     Engine::MessageTable::Register(this, "TentacleSlamWarning", [this] { TentacleSlamWarning(); });
@@ -190,14 +176,14 @@ void OctopusGridObjectComponent::Initialize(GridObject* gridObject) {
         piece->OnVehicleTrackDetached().Add({this, &OctopusGridObjectComponent::OnVehicleDetached});
         m_ListenedPiece = piece;
     }
-    m_RacingModeContext = SlammerRacingModeContext();
+    m_RacingModeContext = StationPieces::RacingContext();
     if (RacingModeContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Add({this, &OctopusGridObjectComponent::OnRacingContextStatusUpdate});
 }
 
 void OctopusGridObjectComponent::OnRaceValidated() {
     GridObjectComponent::OnRaceValidated();
-    const float yaw = SlammerPieceIsBackwards(m_TrackPiece) ? 180.0f : 0.0f;
+    const float yaw = StationPieces::IsBackwards(m_TrackPiece.get()) ? 180.0f : 0.0f;
     OctopusSetYaw(m_OctopusHeadContainer, yaw);
     OctopusSetYaw(m_OctopusTentaclesContainer, yaw);
 }
@@ -297,7 +283,7 @@ void TriceratopsAnimationListener::OnRightStompDone() {
 }
 
 void TriceratopsAnimationListener::OnRoar() {
-    SlammerPlay(m_StarBlinkFX);
+    StationPieces::Play(m_StarBlinkFX.get());
     Audio::StadiumAudioEvents::TriggerEvent(
         m_StompingLeft ? eSlammerStadiumAudioEvent::TRICERATOP_STOMP_L : eSlammerStadiumAudioEvent::TRICERATOP_STOMP_R,
         gameObject());
@@ -365,7 +351,7 @@ void AbominableSnowmanAnimationListener::TriggerImpactParticles2() { PlayPair(3)
 
 void AbominableSnowmanAnimationListener::PlayPair(int forwardFirst) {
     // Run backwards, the creature's sides swap: the other pair plays.
-    const int first = SlammerPieceIsBackwards(_trackPiece) ? 4 - forwardFirst : forwardFirst;
+    const int first = StationPieces::IsBackwards(_trackPiece.get()) ? 4 - forwardFirst : forwardFirst;
     for (int n : {first, first + 1})
         if (Engine::ParticleSystem* particles = ImpactParticles(n)) particles->Play(true);
 }

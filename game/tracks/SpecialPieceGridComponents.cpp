@@ -25,6 +25,7 @@
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/DoublePathGenerator.h"
 #include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/StationPieceSupport.h"
 #include "game/tracks/TrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -41,14 +42,6 @@ GameSceneContext* SpecialPieceSceneContext() {
 template <typename T>
 T* SpecialPieceSceneContextAs() {
     return dynamic_cast<T*>(SpecialPieceSceneContext());
-}
-
-bool SpecialPieceIsBackwards(const TrackPieceComponent* piece) {
-    return piece != nullptr && piece->IsConnectedBackwards();
-}
-
-std::string SpecialPieceGroupID(const Engine::Material& material, const Engine::Object& owner) {
-    return material.name() + std::to_string(owner.GetInstanceID());
 }
 
 void SpecialPieceSetLayerRecursively(Engine::Transform* root, int layer) {
@@ -78,7 +71,7 @@ void RotateObjectGridObjectComponent::SetPlacements(Engine::Vector3 forwardAngle
 
 void RotateObjectGridObjectComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
-    _racingModeContext = SpecialPieceSceneContextAs<RacingModeContext>();
+    _racingModeContext = StationPieces::RacingContext();
     if (RacingModeContext* race = _racingModeContext.get())
         race->OnContextStatusUpdated().Add({this, &RotateObjectGridObjectComponent::OnRacingContextStatusUpdate});
 }
@@ -94,7 +87,7 @@ void RotateObjectGridObjectComponent::OnRaceValidated() {
     GridObjectComponent::OnRaceValidated();
     Engine::GameObject* object = _objectToRotate.get();
     if (object == nullptr) return;
-    const bool backwards = SpecialPieceIsBackwards(_trackPiece.get());
+    const bool backwards = StationPieces::IsBackwards(_trackPiece.get());
     object->transform()->setLocalEulerAngles(backwards ? _reverseLocalAngle : _forwardLocalAngle);
     object->transform()->setLocalPosition(backwards ? _reverseLocalPositon : _forwardLocalPosition);
 }
@@ -195,7 +188,7 @@ void CrossroadWallComponent::OnVehicleAttached(VehicleComponent* car) {
     if (listed) return;
     m_AttachedVehicles.emplace_back(car);
     int layer = GameConstants::LayerInfo::Layers::DEFAULT_LAYER();
-    const auto* race = SpecialPieceSceneContextAs<RacingModeContext>();
+    const auto* race = StationPieces::RacingContext();
     if (race != nullptr && race->IsMultiplayer() && m_AttachedVehicles.size() == 1)
         layer = car->PlayerID() == GameEnums::ePlayerID::PLAYER_ONE
                     ? GameConstants::LayerInfo::Layers::RACE_CAM_LAYER()
@@ -267,7 +260,7 @@ void TurnkickerBoostComponent::InitializeMaterial() {
     auto* duplicator = RacingServices::Get<MaterialDuplicator>();
     const auto material = arrow != nullptr ? arrow->sharedMaterial() : nullptr;
     if (material == nullptr) return;
-    m_GroupID = SpecialPieceGroupID(*material, *this);
+    m_GroupID = StationPieces::MaterialGroupID(*material, *this);
     if (duplicator != nullptr) arrow->setSharedMaterial(duplicator->DuplicateMaterial(material, m_GroupID));
     RefreshArrowMaterial();
 }
@@ -287,7 +280,7 @@ void TurnkickerBoostComponent::RefreshArrowMaterial() {
     Engine::MeshRenderer* arrow = m_ArrowRenderer.get();
     const auto material = arrow != nullptr ? arrow->sharedMaterial() : nullptr;
     if (material != nullptr)
-        material->SetFloat("_IsConnectedBackwards", SpecialPieceIsBackwards(m_TrackPiece.get()) ? 0.0f : 1.0f);
+        material->SetFloat("_IsConnectedBackwards", StationPieces::IsBackwards(m_TrackPiece.get()) ? 0.0f : 1.0f);
 }
 
 void TurnkickerBoostComponent::CleanUpMaterial() {
@@ -349,7 +342,7 @@ void ZipperBoostComponent::InitializeMaterial() {
         if (mesh == nullptr || !mesh->isReadable() || mesh->uv2().empty() ||
             static_cast<int>(mesh->uv2().size()) != mesh->vertexCount())
             continue;
-        const std::string groupId = SpecialPieceGroupID(*material, *this);
+        const std::string groupId = StationPieces::MaterialGroupID(*material, *this);
         const auto duplicate = duplicator->DuplicateMaterial(material, groupId);
         renderer->setSharedMaterial(duplicate);
         if (std::find(m_MaterialGroupIDs.begin(), m_MaterialGroupIDs.end(), groupId) != m_MaterialGroupIDs.end())
@@ -376,7 +369,7 @@ void ZipperBoostComponent::SetShaderProperties(Engine::Material* material) const
 
 void ZipperBoostComponent::SetIsConnectedBackwards(Engine::Material* material) const {
     if (material == nullptr) return;
-    const bool flipped = SpecialPieceIsBackwards(m_TrackPiece.get()) != m_ReverseUVs;
+    const bool flipped = StationPieces::IsBackwards(m_TrackPiece.get()) != m_ReverseUVs;
     material->SetFloat("_IsConnectedBackwards", flipped ? 1.0f : 0.0f);
 }
 

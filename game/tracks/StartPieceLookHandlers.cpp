@@ -5,9 +5,7 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "game/builder/BuilderModeContext.h"
-#include "game/framework/services/RacingServices.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/tracks/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {
 
@@ -23,10 +21,7 @@ void StartPieceLookSetRendererActive(Engine::Renderer* renderer, bool active) {
 
 }  // namespace
 
-bool StartPieceLookHandler::IsBuilderScene() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr && wrapper->GetGameSceneContext<BuilderModeContext>() != nullptr;
-}
+bool StartPieceLookHandler::IsBuilderScene() { return TrackPieceComponent::IsBuilderScene(); }
 
 // --- Scrolling lights ----------------------------------------------------------------
 

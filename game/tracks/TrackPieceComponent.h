@@ -265,7 +265,6 @@ public:
 
     static void DescribeFields(Engine::FieldTable<TrackPieceComponent>& fields);
 
-protected:
     /// Whether the scene runs the builder (half widths are 1 narrower there).
     static bool IsBuilderScene();
 
