@@ -100,6 +100,13 @@ protected:
         }
         return true;
     }
+    /// Waits for the client's own start-up query to be answered, so that a
+    /// route served afterwards answers only the requests the test makes.
+    bool StartUpAnswered() {
+        return FramesUntil([&] {
+            return server.RequestCount("/query") >= 1 && DataServerClient::Instance()->OutstandingWebRequests() == 0;
+        });
+    }
     bool AnswerFor(const std::string& key) {
         return FramesUntil([&] { return Last(key) != nullptr; });
     }
@@ -276,6 +283,7 @@ TEST_F(ConfigurationServerTest, TransportFailuresFailEveryQueuedRequestAndItIsSe
          "DataServerClient: Invalid data received from server."},
     };
     StartClient(Base());
+    ASSERT_TRUE(StartUpAnswered());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         seen.clear();
