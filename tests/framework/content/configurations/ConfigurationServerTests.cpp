@@ -179,6 +179,7 @@ TEST_F(ConfigurationServerTest, NothingLeavesBeforeStartUpEndsAndTheQueryEscapes
 
 TEST_F(ConfigurationServerTest, AnswersAreCachedAndConfirmedByTheirHash) {
     StartClient(Base());
+    ASSERT_TRUE(StartUpAnswered());
     const std::string document = R"({"Name": "one", ":hash": "h1"})";
     server.ServeBody("/query", Answer({{"K", Signed(document)}}));
     auto configuration = MakeConfiguration("K");
@@ -239,6 +240,7 @@ TEST_F(ConfigurationServerTest, OnlyTheExactSignedBytesVerify) {
     // An answer that fails the check reaches its configuration as an error and is not cached.
     DataServerClient::SetVerificationKey(key.XmlPublicKey());
     StartClient(Base());
+    ASSERT_TRUE(StartUpAnswered());
     server.ServeBody("/query", Answer({{"K", Json::JsonValue(otherLetter)}}));
     Ask("K");
     ASSERT_TRUE(AnswerFor("K"));
@@ -249,6 +251,7 @@ TEST_F(ConfigurationServerTest, OnlyTheExactSignedBytesVerify) {
 
 TEST_F(ConfigurationServerTest, ErrorObjectsAndLeftOutKeysCompleteTheirRequestsOnly) {
     StartClient(Base());
+    ASSERT_TRUE(StartUpAnswered());
     DataServerClient::SetABTestingInitialized(false);
     server.ServeBody("/query", Answer({{"A", Json::MakeObject({{"error", "Unknown key A"}})},
                                        {"B", Json::MakeObject()},
@@ -397,6 +400,7 @@ TEST_F(ConfigurationServerTest, TheAnswerSetsTheCountryAndRegion) {
         {R"({"IPLocationInfo": {"country_iso_code": "DE"}})", "DE", "XX"},
     };
     StartClient(Base());
+    ASSERT_TRUE(StartUpAnswered());
     int updates = 0;
     DataServerClient::LocaleUpdated().Add(Tamsel::Delegate<void(Tamsel::Configurations::DataServerClientLocale*)>(
         &updates, [&updates](Tamsel::Configurations::DataServerClientLocale*) { ++updates; }));
