@@ -1,4 +1,3 @@
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -9,7 +8,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Physics.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -23,7 +21,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/SweepingCarTest.h"
 
 namespace {
 
@@ -35,42 +33,25 @@ using Vignette = VehicleComponent::eTrackEffectVignette;
 /// over each step into the race's CollisionManager.
 using HazardPieceCar = RoadTesting::SweepingCar;
 
-class HazardPieceTest : public RoadPieceTest {
+class HazardPieceTest : public SweepingCarTest {
 protected:
     void SetUp() override {
-        RoadPieceTest::SetUp();
-        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
-        manager = std::make_shared<CollisionManager>();
-        RacingServices::Set<CollisionManager>(manager);
+        SweepingCarTest::SetUp();
         Utilities::GameEventDispatcher::AddEventHandler<Audio::StadiumAudioEvents>(
             {this, [this](Audio::StadiumAudioEvents& e) { machineSounds.push_back(e.EventType()); }});
         MakeGrid(3, 1);
     }
-    void TearDown() override {
-        for (HazardPieceCar& c : cars) {
-            c.caster->CleanUp();
-            c.gridObject->CleanUp();
-        }
-        Utilities::GameEventDispatcher::ClearAllHandlers();
-        RacingServices::Clear();
-        RoadPieceTest::TearDown();
-    }
-
     HazardPieceCar& MakeCar(TrackPath* lane, eVehicleStateID state = eVehicleStateID::NORMAL_RACING) {
-        HazardPieceCar made = MakeSweepingCar(lane);
-        made.car->m_VehicleContext.SetState(state);
+        HazardPieceCar& made = AddSweepingCar(lane, state);
         made.car->m_CurrentVelocity = 10.0f;
         made.follower->SetTriggerTrackAttachedEvents(true);
-        cars.push_back(made);
-        return cars.back();
+        return made;
     }
 
     /// Steps of 0.25 along the lane, each swept, until the car leaves it or has gone `distance`.
     void Drive(HazardPieceCar& car, float distance = 12.0f) { DriveSweeping(car, distance, manager.get(), true); }
 
-    std::shared_ptr<CollisionManager> manager;
     std::vector<Stadium> machineSounds;
-    std::deque<HazardPieceCar> cars;
 };
 
 TEST_F(HazardPieceTest, EachReceiverPieceRegistersItsReceiversAndReactsToACarDrivingThrough) {

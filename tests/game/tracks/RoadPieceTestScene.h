@@ -4,6 +4,7 @@
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/track/TrackController.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
@@ -54,6 +56,21 @@ inline PlayAndPause AddPlayAndPauseStates(RacingModeContext* race) {
     race->SetUseEngineUpdate(false);
     race->Initialize();
     return states;
+}
+
+/// A scene wrapper, installed as the race's service, that pieces ask for their scene's context.
+inline std::shared_ptr<GameSceneContextWrapperService> InstallSceneWrapper() {
+    auto wrapper = std::make_shared<GameSceneContextWrapperService>();
+    RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+    return wrapper;
+}
+
+/// A scene context of type T on an object of its own, made the wrapper's.
+template <typename T>
+T* MakeSceneContext(GameSceneContextWrapperService& wrapper, const char* name = "Context") {
+    auto* context = Engine::GameObject::Create(name)->AddComponent<T>();
+    wrapper.SetGameSceneContext(context);
+    return context;
 }
 
 class RoadPieceTest : public GridTesting::GridTest {

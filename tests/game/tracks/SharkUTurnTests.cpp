@@ -46,8 +46,7 @@ protected:
     void SetUp() override {
         RoadPieceTest::SetUp();
         MakeGrid(8, 8);
-        wrapper = std::make_shared<GameSceneContextWrapperService>();
-        RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+        wrapper = InstallSceneWrapper();
         duplicator = std::make_shared<MaterialDuplicator>();
         RacingServices::Set<MaterialDuplicator>(duplicator);
         Utilities::GameEventDispatcher::AddEventHandler<Audio::StadiumAudioEvents>(
@@ -111,9 +110,7 @@ protected:
     int Bites() const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), MachineSound::SHARK_BITE)); }
     template <typename T>
     T* SceneContext() {
-        auto* context = Engine::GameObject::Create("Context")->AddComponent<T>();
-        wrapper->SetGameSceneContext(context);
-        return context;
+        return MakeSceneContext<T>(*wrapper);
     }
 
     std::shared_ptr<GameSceneContextWrapperService> wrapper;

@@ -4,7 +4,6 @@
 // triceratops's stomps narrowing the lanes and its roar's sound; the
 // scorpion's shakes and the snowman's dust by race direction; the turbo
 // tunnel's fan breaking for one car only.
-#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,7 +16,6 @@
 #include "engine/motion/Director.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
 #include "game/audio/GameAudioEvents.h"
@@ -39,7 +37,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/tracks/GridCar.h"
-#include "tests/game/tracks/RoadPieceTestScene.h"
+#include "tests/game/tracks/SweepingCarTest.h"
 
 namespace {
 
@@ -52,13 +50,10 @@ using Vignette = VehicleComponent::eTrackEffectVignette;
 /// A human car on a lane that sweeps a capsule over each of its steps into the race's CollisionManager.
 using SlammerTestCar = RoadTesting::SweepingCar;
 
-class SlammerPieceTest : public RoadPieceTest {
+class SlammerPieceTest : public SweepingCarTest {
 protected:
     void SetUp() override {
-        RoadPieceTest::SetUp();
-        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
-        manager = std::make_shared<CollisionManager>();
-        RacingServices::Set<CollisionManager>(manager);
+        SweepingCarTest::SetUp();
         Utilities::GameEventDispatcher::AddEventHandler<Audio::StadiumAudioEvents>(
             {this, [this](auto& e) {
                  stadium.push_back(e.EventType());
@@ -68,21 +63,8 @@ protected:
             {this, [this](Audio::RacingAudioEvents& e) { racing.push_back(e.EventType()); }});
         MakeGrid(8, 4);
     }
-    void TearDown() override {
-        for (SlammerTestCar& c : cars) {
-            c.caster->CleanUp();
-            c.car->CleanUp();
-            c.gridObject->CleanUp();
-        }
-        Utilities::GameEventDispatcher::ClearAllHandlers();
-        RacingServices::Clear();
-        RoadPieceTest::TearDown();
-    }
-
     SlammerTestCar& MakeCar(TrackPath* lane, eVehicleStateID state = eVehicleStateID::NORMAL_RACING) {
-        cars.push_back(MakeSweepingCar(lane));
-        cars.back().car->m_VehicleContext.SetState(state);
-        return cars.back();
+        return AddSweepingCar(lane, state);
     }
 
     /// Steps of 0.25 along the car's lane, each swept, for `distance`.
@@ -92,24 +74,19 @@ protected:
 
     /// A race scene with its play and pause states, set up before the pieces so that they find it.
     void MakeRace() {
-        auto wrapper = std::make_shared<GameSceneContextWrapperService>();
-        race = Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>();
+        race = MakeSceneContext<RacingModeContext>(*InstallSceneWrapper(), "Race");
         const PlayAndPause states = AddPlayAndPauseStates(race);
         play = states.play;
         pause = states.pause;
-        wrapper->SetGameSceneContext(race);
-        RacingServices::Set<GameSceneContextWrapperService>(wrapper);
     }
 
     static void Run(Engine::Animator* animator, float seconds, float step = 0.05f) {
         for (float t = 0.0f; t < seconds - 1e-4f; t += step) animator->Update(step);
     }
 
-    std::shared_ptr<CollisionManager> manager;
     std::vector<Stadium> stadium;
     std::vector<Engine::GameObject*> senders;
     std::vector<Racing> racing;
-    std::deque<SlammerTestCar> cars;  // stable references as cars are added
     RacingModeContext* race = nullptr;
     RacingModePlayState* play = nullptr;
     RacingModePauseState* pause = nullptr;

@@ -39,8 +39,7 @@ protected:
         RoadPieceTest::SetUp();
         MakeGrid(4, 3);
         piece = Place("1x1_Straight", 1, 1, 90.0f);
-        wrapper = std::make_shared<GameSceneContextWrapperService>();
-        RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+        wrapper = InstallSceneWrapper();
         RacingServices::Set<MaterialDuplicator>(std::make_shared<MaterialDuplicator>());
     }
     void TearDown() override {
@@ -51,9 +50,7 @@ protected:
     }
     template <typename T>
     T* SceneContext() {
-        auto* context = Engine::GameObject::Create("Context")->AddComponent<T>();
-        wrapper->SetGameSceneContext(context);
-        return context;
+        return MakeSceneContext<T>(*wrapper);
     }
     template <typename T>
     T* Component() {
