@@ -9,6 +9,7 @@
 #include "engine/motion/Director.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/StationPieceSupport.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -92,7 +93,7 @@ void BankVaultTrackPiece::EvaluateTimeline(Engine::Director* sequence, float del
 
 void BankVaultTrackPiece::OnRaceValidated() {
     TrackPieceComponent::OnRaceValidated();
-    const auto& hidden = StationPieces::IsBackwards(this) ? m_ForwardDoors : m_BackwardDoors;
+    const auto& hidden = IsPieceConnectedBackwards(this) ? m_ForwardDoors : m_BackwardDoors;
     for (const auto& door : hidden)
         if (Engine::GameObject* object = door.get()) object->SetActive(false);
 }
@@ -133,23 +134,21 @@ void BankVaultTrackPiece::OnVehicleMoved(TRVehicleBase* follower) {
 
 void BankVaultTrackPiece::TryTriggerBankDoorOpening(float ratio) {
     const float opening =
-        StationPieces::IsBackwards(this) ? DOOR_OPENING_TRACK_RATIO_BACKWARD : DOOR_OPENING_TRACK_RATIO_FORWARD;
+        IsPieceConnectedBackwards(this) ? DOOR_OPENING_TRACK_RATIO_BACKWARD : DOOR_OPENING_TRACK_RATIO_FORWARD;
     // A ratio that is not a number (no path) falls outside the window.
     if (!(ratio >= opening && ratio <= opening + OFFSET_RATIO_RANGE)) return;
-    if (!m_LeftSideDoorOpenSFXPlayed) {
-        m_LeftSideDoorOpenSFXPlayed = true;
+    // Each side's doors blow open once, the left before the right.
+    const auto openSide = [this](bool& opened, const auto& explosion, Engine::ParticleSystem* cashBurst,
+                                 Engine::Director* doors) {
+        if (opened) return;
+        opened = true;
         BankVaultStadiumAudio::TriggerEvent(BankVaultStadiumAudio::eEventType::BANK_DOOR_OPEN);
-        TriggerDoorExplositionVFX(m_LeftDoorExplosion);
-        StationPieces::Play(m_LeftCashBurst.get());
-        StationPieces::Play(m_LeftDoorSequence.get());
-    }
-    if (!m_RightSideDoorOpenSFXPlayed) {
-        m_RightSideDoorOpenSFXPlayed = true;
-        BankVaultStadiumAudio::TriggerEvent(BankVaultStadiumAudio::eEventType::BANK_DOOR_OPEN);
-        TriggerDoorExplositionVFX(m_RightDoorExplosion);
-        StationPieces::Play(m_RightCashBurst.get());
-        StationPieces::Play(m_RightDoorSequence.get());
-    }
+        TriggerDoorExplositionVFX(explosion);
+        StationPieces::Play(cashBurst);
+        StationPieces::Play(doors);
+    };
+    openSide(m_LeftSideDoorOpenSFXPlayed, m_LeftDoorExplosion, m_LeftCashBurst.get(), m_LeftDoorSequence.get());
+    openSide(m_RightSideDoorOpenSFXPlayed, m_RightDoorExplosion, m_RightCashBurst.get(), m_RightDoorSequence.get());
 }
 
 void BankVaultTrackPiece::TriggerDoorExplositionVFX(const std::vector<Engine::Ref<Engine::ParticleSystem>>& systems) {

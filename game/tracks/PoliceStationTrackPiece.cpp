@@ -14,9 +14,11 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/logging/TRDetamsel.h"
+#include "game/framework/utilities/TRUtilities.h"
 #include "game/framework/vehicles/VehicleEdgeType.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/StationPieceSupport.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -27,25 +29,13 @@ namespace Tamsel::Racing {
 
 namespace {
 
-void PoliceStationResetTransform(Engine::Transform* transform) {
-    if (transform == nullptr) return;
-    transform->setLocalPosition(Engine::Vector3{});
-    transform->setLocalRotation(Engine::Quaternion::identity);
-    transform->setLocalScale(Engine::Vector3{1.0f, 1.0f, 1.0f});
-}
-
 void PoliceStationSetColliderEnabled(Engine::Collider* collider, bool enabled) {
     if (collider != nullptr) collider->setEnabled(enabled);
 }
 
 bool PoliceStationIsSturdy(const VehicleComponent& car) {
-    if (!car.m_VehicleDefinition) return false;
-    const auto& edges = car.m_VehicleDefinition->m_VehicleStats.VehicleEdges();
-    return std::find(edges.begin(), edges.end(), Vehicles::eVehicleEdgeType::STURDY) != edges.end();
-}
-
-void PoliceStationUpdateTimer(std::unique_ptr<ManualUpdateTimer>& timer, float deltaTime) {
-    if (timer) timer->UpdateTimer(deltaTime);
+    return car.m_VehicleDefinition &&
+           car.m_VehicleDefinition->m_VehicleStats.GetNumberOfEdges(Vehicles::eVehicleEdgeType::STURDY) > 0.0f;
 }
 
 }  // namespace
@@ -79,7 +69,7 @@ void PoliceStationTrackPiece::StartLightSequence() {
 
 void PoliceStationTrackPiece::UpdateComponent(float deltaTime) {
     TrackPieceComponent::UpdateComponent(deltaTime);
-    PoliceStationUpdateTimer(m_LightTimer, deltaTime);
+    if (m_LightTimer) m_LightTimer->UpdateTimer(deltaTime);
     for (const auto& receiver : m_PoliceCollisionCastReceivers)
         if (CollisionCastReceiver* door = receiver.get()) door->UpdateCollisionCastReceiver(deltaTime);
 }
@@ -110,7 +100,7 @@ void PoliceStationDoorCollider::Initialize(GridObject* gridObject) {
 
 void PoliceStationDoorCollider::OnReset() {
     m_RotationTweener.Kill();
-    PoliceStationResetTransform(m_PoliceDoor.get());
+    Utilities::TRUtilities::ResetLocal(m_PoliceDoor.get());
     PoliceStationSetColliderEnabled(m_Collider.get(), true);
 }
 
@@ -123,7 +113,7 @@ void PoliceStationDoorCollider::ProcessCollsionCastReceived(CollisionCasterData*
 }
 
 void PoliceStationDoorCollider::OpenDoor(float duration) {
-    const bool backwards = StationPieces::IsBackwards(m_TriggerTrackPiece.get());
+    const bool backwards = IsPieceConnectedBackwards(m_TriggerTrackPiece.get());
     const Engine::Vector3 side = backwards ? BACK_ROTATION : FORWARD_ROTATION;
     if (m_DoorPosition == ePoliceDoorPosition::RIGHT)
         m_RotationToApply = side;
@@ -160,7 +150,7 @@ void PoliceStationDoorCollider::DescribeFields(Engine::FieldTable<PoliceStationD
 
 void PoliceStationJailDoorCollider::Initialize(GridObject* gridObject) {
     CollisionCastReceiver::Initialize(gridObject);
-    const bool backwards = StationPieces::IsBackwards(m_TriggerTrackPiece.get());
+    const bool backwards = IsPieceConnectedBackwards(m_TriggerTrackPiece.get());
     if (Engine::Transform* vfx = m_VFX.get())
         vfx->setLocalPosition(backwards ? VFX_BACKWARD_OFFSET : VFX_FORWARD_OFFSET);
     m_BreakDirector = backwards ? m_JailDoorBreakDirectorReverse.get() : m_JailDoorBreakDirectorForward.get();
@@ -177,7 +167,7 @@ void PoliceStationJailDoorCollider::Initialize(GridObject* gridObject) {
 
 void PoliceStationJailDoorCollider::OnRespawn() {
     StationPieces::Play(m_JailDoorMovementDirector.get());
-    PoliceStationResetTransform(m_JailDoor.get());
+    Utilities::TRUtilities::ResetLocal(m_JailDoor.get());
     PoliceStationSetColliderEnabled(m_Collider.get(), true);
 }
 

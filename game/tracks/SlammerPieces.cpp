@@ -16,6 +16,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/CollisionReceivers.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/StationPieceSupport.h"
 #include "game/tracks/special/GorillaCatapult.h"
 #include "game/tracks/special/SpecialPieceHelpers.h"
@@ -183,7 +184,7 @@ void OctopusGridObjectComponent::Initialize(GridObject* gridObject) {
 
 void OctopusGridObjectComponent::OnRaceValidated() {
     GridObjectComponent::OnRaceValidated();
-    const float yaw = StationPieces::IsBackwards(m_TrackPiece.get()) ? 180.0f : 0.0f;
+    const float yaw = IsPieceConnectedBackwards(m_TrackPiece.get()) ? 180.0f : 0.0f;
     OctopusSetYaw(m_OctopusHeadContainer, yaw);
     OctopusSetYaw(m_OctopusTentaclesContainer, yaw);
 }
@@ -351,7 +352,7 @@ void AbominableSnowmanAnimationListener::TriggerImpactParticles2() { PlayPair(3)
 
 void AbominableSnowmanAnimationListener::PlayPair(int forwardFirst) {
     // Run backwards, the creature's sides swap: the other pair plays.
-    const int first = StationPieces::IsBackwards(_trackPiece.get()) ? 4 - forwardFirst : forwardFirst;
+    const int first = IsPieceConnectedBackwards(_trackPiece.get()) ? 4 - forwardFirst : forwardFirst;
     for (int n : {first, first + 1})
         if (Engine::ParticleSystem* particles = ImpactParticles(n)) particles->Play(true);
 }

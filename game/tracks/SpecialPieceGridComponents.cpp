@@ -24,6 +24,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/DoublePathGenerator.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/RaceConfigurationManager.h"
 #include "game/tracks/StationPieceSupport.h"
 #include "game/tracks/TrackPieceComponent.h"
@@ -87,7 +88,7 @@ void RotateObjectGridObjectComponent::OnRaceValidated() {
     GridObjectComponent::OnRaceValidated();
     Engine::GameObject* object = _objectToRotate.get();
     if (object == nullptr) return;
-    const bool backwards = StationPieces::IsBackwards(_trackPiece.get());
+    const bool backwards = IsPieceConnectedBackwards(_trackPiece.get());
     object->transform()->setLocalEulerAngles(backwards ? _reverseLocalAngle : _forwardLocalAngle);
     object->transform()->setLocalPosition(backwards ? _reverseLocalPositon : _forwardLocalPosition);
 }
@@ -280,7 +281,7 @@ void TurnkickerBoostComponent::RefreshArrowMaterial() {
     Engine::MeshRenderer* arrow = m_ArrowRenderer.get();
     const auto material = arrow != nullptr ? arrow->sharedMaterial() : nullptr;
     if (material != nullptr)
-        material->SetFloat("_IsConnectedBackwards", StationPieces::IsBackwards(m_TrackPiece.get()) ? 0.0f : 1.0f);
+        material->SetFloat("_IsConnectedBackwards", IsPieceConnectedBackwards(m_TrackPiece.get()) ? 0.0f : 1.0f);
 }
 
 void TurnkickerBoostComponent::CleanUpMaterial() {
@@ -369,7 +370,7 @@ void ZipperBoostComponent::SetShaderProperties(Engine::Material* material) const
 
 void ZipperBoostComponent::SetIsConnectedBackwards(Engine::Material* material) const {
     if (material == nullptr) return;
-    const bool flipped = StationPieces::IsBackwards(m_TrackPiece.get()) != m_ReverseUVs;
+    const bool flipped = IsPieceConnectedBackwards(m_TrackPiece.get()) != m_ReverseUVs;
     material->SetFloat("_IsConnectedBackwards", flipped ? 1.0f : 0.0f);
 }
 

@@ -1,7 +1,7 @@
 // Small shared steps of the drive-through and machine pieces (bank vault,
 // police station, water jets, volcano, wheel booster, loop sound): the race
-// context of the scene, the piece's direction, the group id of a
-// duplicated material, and playing or stopping lists of effects.
+// context of the scene, the group id of a duplicated material, and playing
+// or stopping lists of effects.
 #pragma once
 
 #include <string>
@@ -19,17 +19,14 @@
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
-#include "game/tracks/TrackPieceComponent.h"
 
 namespace Tamsel::Racing::StationPieces {
 
 /// The race's context, or none outside a race.
 inline RacingModeContext* RacingContext() {
     const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? dynamic_cast<RacingModeContext*>(wrapper->GameSceneContextInstance()) : nullptr;
+    return wrapper != nullptr ? wrapper->GetGameSceneContext<RacingModeContext>() : nullptr;
 }
-
-inline bool IsBackwards(const TrackPieceComponent* piece) { return piece != nullptr && piece->IsConnectedBackwards(); }
 
 /// A duplicated material's group: the material's name followed by the owner's instance id.
 inline std::string MaterialGroupID(const Engine::Material& material, const Engine::Object& owner) {

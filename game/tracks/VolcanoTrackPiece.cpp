@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
+#include "game/tracks/PieceUtilityComponents.h"
 #include "game/tracks/StationPieceSupport.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -88,7 +89,7 @@ void VolcanoTrackPiece::OnCameraShakeCooldownDone() {
 
 void VolcanoTrackPiece::OnRaceValidated() {
     TrackPieceComponent::OnRaceValidated();
-    StationPieces::SetArrowTiling(m_ArrowsRenderer.get(), StationPieces::IsBackwards(this), FORWARD_ARROW_TILING,
+    StationPieces::SetArrowTiling(m_ArrowsRenderer.get(), IsPieceConnectedBackwards(this), FORWARD_ARROW_TILING,
                                   BACKWARD_ARROW_TILING);
 }
 
@@ -126,7 +127,7 @@ void WheelBoosterTrackPiece::Initialize(GridObject* gridObject) {
 
 void WheelBoosterTrackPiece::OnRaceValidated() {
     TrackPieceComponent::OnRaceValidated();
-    StationPieces::SetArrowTiling(m_ArrowsMeshRenderer.get(), StationPieces::IsBackwards(this),
+    StationPieces::SetArrowTiling(m_ArrowsMeshRenderer.get(), IsPieceConnectedBackwards(this),
                                   CONNECTED_FOWARD_ARROW_TILING, CONNECTED_BACKWARD_ARROW_TILING);
 }
 

@@ -61,8 +61,7 @@ class StationPieceTest : public RoadPieceTest {
 protected:
     void SetUp() override {
         RoadPieceTest::SetUp();
-        wrapper = std::make_shared<GameSceneContextWrapperService>();
-        RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+        wrapper = InstallSceneWrapper();
         RacingServices::Set<MaterialDuplicator>(std::make_shared<MaterialDuplicator>());
         vehicles = std::make_shared<VehicleManager>();
         RacingServices::Set<VehicleManager>(vehicles);
@@ -85,11 +84,7 @@ protected:
         RoadPieceTest::TearDown();
     }
 
-    RacingModeContext* Race() {
-        auto* race = Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>();
-        wrapper->SetGameSceneContext(race);
-        return race;
-    }
+    RacingModeContext* Race() { return MakeSceneContext<RacingModeContext>(*wrapper, "Race"); }
     template <typename T>
     T* Piece(const char* name = "Piece") {
         return Engine::GameObject::Create(name)->AddComponent<T>();
@@ -267,11 +262,15 @@ TEST_F(BankVaultTest, TheBuilderEffectsReplayEveryDelayButNotInARace) {
 
     Race();
     auto* raced = Piece<BankVaultTrackPiece>();
+    auto* racedCoins = Particles("RacedCoins");
+    raced->SetEffects(Sequence("RacedEffects", 1.0), {racedCoins}, 20.0f);
     raced->Initialize(nullptr);
     EXPECT_EQ(raced->EffectsDelayTimer(), nullptr);
     EXPECT_EQ(raced->ExtraEffectsTimer(), nullptr);
     raced->OnObjectPlacedOnGrid();
     raced->UpdateComponent(25.0f);
+    raced->UpdateComponent(1.0f);
+    EXPECT_FALSE(racedCoins->isPlaying());
     raced->CleanUp();
 }
 
@@ -374,10 +373,12 @@ TEST_F(JailDoorTest, SturdyCarsAreBoostedInvulnerableOnesUseTheirShieldOthersTak
     EXPECT_EQ(jail->BreakDirector(), breakForward);
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "sturdy " << c.sturdy << " invulnerable " << c.invulnerable);
+        breakForward->Stop();  // each hit starts the break anew
         StationCar& car = Car();
         if (c.sturdy) MakeSturdy(car.car);
         if (c.invulnerable) MakeInvulnerable(car.car);
         Hit(jail, car);
+        EXPECT_EQ(sliding->state(), Engine::PlayState::Paused) << "the slide holds while the door is smashed";
         const auto& boosts = car.car->m_VehicleTrackPieceAnimationController.TrackBoosts();
         EXPECT_EQ(boosts.size(), c.boosted ? 1u : 0u);
         if (c.boosted) {
@@ -390,7 +391,7 @@ TEST_F(JailDoorTest, SturdyCarsAreBoostedInvulnerableOnesUseTheirShieldOthersTak
         EXPECT_TRUE(breakForward->isPlaying());
         jail->UpdateCollisionCastReceiver(2.0f);
         EXPECT_TRUE(collider->enabled()) << "back after 2 seconds";
-        EXPECT_TRUE(sliding->isPlaying());
+        EXPECT_TRUE(sliding->isPlaying()) << "and slides on";
     }
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::PRISON_CELL_CRASH), 0) << "race sounds only in a race";
 }
@@ -633,7 +634,9 @@ TEST_F(StationPieceTest, TheShakeIsFullUpToTheMinimumDistanceAndGoneFromTheMaxim
         camera->m_Vehicle = car.car;
         cameras.push_back(camera);
     }
-    Car(false, {1.0f, 0.0f, 0.0f});  // a computer car has no race camera to shake
+    // A computer car's camera is no player's: it is never shaken.
+    auto* computerCamera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
+    computerCamera->m_Vehicle = Car(false, {1.0f, 0.0f, 0.0f}).car;
     volcano->Initialize(nullptr);
     EXPECT_EQ(volcano->PlayerCameraCount(), std::size(cases));
     volcano->OnCameraShakeCooldownDone();
@@ -648,6 +651,7 @@ TEST_F(StationPieceTest, TheShakeIsFullUpToTheMinimumDistanceAndGoneFromTheMaxim
         EXPECT_NEAR(shakes[0].velocity.x, 2.0f * cases[i].strength, 1e-5f);
         EXPECT_FLOAT_EQ(shakes[0].duration, VolcanoTrackPiece::CAMERA_SHAKE_DURATION);
     }
+    EXPECT_TRUE(computerCamera->Shakes().empty());
     volcano->SetShake(0.0f, VolcanoTrackPiece::MIN_DISTANCE, VolcanoTrackPiece::MAX_DISTANCE);
     EXPECT_EQ(volcano->ShakeStrengthAt(0.0f), 0.0f) << "no strength at the volcano itself is no NaN";
     volcano->CleanUp();
@@ -741,7 +745,6 @@ TEST_F(StationPieceTest, TheJailDoorsSlideCallsItsEntryPointForTheCarsOnThePiece
     std::vector<CollisionCastReceiver*> receivers =
         piece->gameObject()->GetComponentsInChildren<CollisionCastReceiver>();
     ASSERT_EQ(receivers.size(), 5u);
-    for (CollisionCastReceiver* receiver : receivers) receiver->Initialize(piece->OwnerGridObject());
     Engine::Director::UpdateAll(0.02f, 0.02f);
     EXPECT_EQ(Count(Stadium::PRISON_CELL_SLIDE), 1) << "the slide's signal at its start";
 
@@ -750,7 +753,6 @@ TEST_F(StationPieceTest, TheJailDoorsSlideCallsItsEntryPointForTheCarsOnThePiece
     EXPECT_FALSE(door->AssociatedCollider()->enabled());
     piece->UpdateComponent(2.0f);
     EXPECT_TRUE(door->AssociatedCollider()->enabled()) << "the station advances its doors";
-    for (CollisionCastReceiver* receiver : receivers) receiver->CleanUp();
 }
 
 TEST_F(StationPieceTest, TheJetsOfTheTemplateTakeTheirTriggersAndHitCars) {
