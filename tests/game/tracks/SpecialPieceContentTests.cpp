@@ -24,6 +24,8 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/input/TouchableComponent.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackPiece.h"
 #include "game/audio/GameAudioEvents.h"
@@ -31,6 +33,7 @@
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/AuxiliaryTouchable.h"
 #include "game/grid/GridObjectReplacementComponent.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/tracks/AccessibilityComponent.h"
@@ -229,6 +232,13 @@ TEST_F(SpecialPieceContentTest, TheSnakeTowersTailFollowsTheRouteInAFifthOfASeco
     EXPECT_EQ(tower->TimelineZeroPath(), LaneA(tower)) << "the base route stands for its left lane";
     EXPECT_EQ(tower->TimelineOnePath(), left->Paths[1].get());
     EXPECT_EQ(StartAnchorOf(LaneB(tower))->CurrentPathIndex(), 0) << "in sync";
+    // The tail's touch area takes touches as the tower does.
+    auto* tailArea = tower->gameObject()->GetComponentInChildren<AuxiliaryTouchable>();
+    ASSERT_NE(tailArea, nullptr);
+    ASSERT_NE(tailArea->TouchComponent(), nullptr);
+    const auto& touchHandlers = Tamsel::Input::TouchManager::Instance()->TouchHandlers();
+    EXPECT_NE(std::find(touchHandlers.begin(), touchHandlers.end(), &tailArea->TouchComponent()->GetTouchHandler()),
+              touchHandlers.end());
 
     Engine::Director* tail = tower->TailTimeline();
     tower->AutoSwitchTrack();
