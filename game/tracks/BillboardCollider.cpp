@@ -6,7 +6,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/special/SpecialPieceFields.h"
 
 namespace Tamsel::Racing {
 
@@ -70,8 +69,6 @@ void BillboardCollider::DescribeFields(Engine::FieldTable<BillboardCollider>& fi
     fields.Field("_vfx", &BillboardCollider::_vfx);
     fields.Field("_playerOnly", &BillboardCollider::_playerOnly);
     fields.Field("m_StadiumAudioEvent", &BillboardCollider::m_StadiumAudioEvent);
-    // Without a window of its own the billboard could never be hit from its template.
-    Grids::SpecialPieces::DescribeTriggerRange(fields);
 }
 
 }  // namespace Tamsel::Racing

@@ -84,7 +84,14 @@ void CollisionCastReceiver::DescribeFields(Engine::FieldTable<CollisionCastRecei
     f.Field("m_Collider", &CollisionCastReceiver::m_Collider);
     f.Field("m_CollisionPhysicsMaterial", &CollisionCastReceiver::m_CollisionPhysicsMaterial);
     f.Field("m_TriggerTrackPiece", &CollisionCastReceiver::m_TriggerTrackPiece);
-    // The trigger window is set in code (SetTrigger) until ranges have a field codec.
+    // The trigger window as two fields: the path ratios on which the receiver's piece lets cars trigger it.
+    using R = CollisionCastReceiver;
+    f.Property(
+        "m_TriggerRangeMin", [](const R& r) { return r.TriggerRange().Min; },
+        [](R& r, float value) { r.SetTriggerRange({value, r.TriggerRange().Max}); });
+    f.Property(
+        "m_TriggerRangeMax", [](const R& r) { return r.TriggerRange().Max; },
+        [](R& r, float value) { r.SetTriggerRange({r.TriggerRange().Min, value}); });
 }
 
 void CollisionPhysicsMaterial::DescribeFields(Engine::FieldTable<CollisionPhysicsMaterial>& f) {

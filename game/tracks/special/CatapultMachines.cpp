@@ -5,7 +5,6 @@
 #include "engine/content/FieldCodecs.h"
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/special/SpecialPieceFields.h"
 #include "game/tracks/special/SpecialPieceHelpers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -34,7 +33,6 @@ void CatapultCollider::CatapultVehicle(VehicleComponent* vehicle) {
 }
 
 void CatapultCollider::DescribeFields(Engine::FieldTable<CatapultCollider>& f) {
-    DescribeTriggerRange(f);
     f.Field("m_LaunchDistance", &CatapultCollider::m_LaunchDistance);
     f.Field("m_TrajectoryAngle", &CatapultCollider::m_TrajectoryAngle);
     f.Field("m_CatapultForward", &CatapultCollider::m_CatapultForward);

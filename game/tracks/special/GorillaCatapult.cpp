@@ -16,7 +16,6 @@
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/Tile.h"
 #include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/special/SpecialPieceFields.h"
 #include "game/tracks/special/SpecialPieceHelpers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -62,7 +61,6 @@ void GorillaCatapultCollider::OnDestroy() {
 }
 
 void GorillaCatapultCollider::DescribeFields(Engine::FieldTable<GorillaCatapultCollider>& f) {
-    DescribeTriggerRange(f);
     f.Field("m_TrajectoryAngle", &GorillaCatapultCollider::m_TrajectoryAngle);
     f.Field("m_CatapultForward", &GorillaCatapultCollider::m_CatapultForward);
 }

@@ -6,7 +6,6 @@
 #include "game/tracks/CollisionReceivers.h"
 #include "game/tracks/TrackConnectionHelper.h"
 #include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/special/SpecialPieceFields.h"
 #include "game/tracks/special/SpecialPieceHelpers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -103,7 +102,6 @@ void JumpCollider::EnableCollider(bool enabled) const {
 }
 
 void JumpCollider::DescribeFields(Engine::FieldTable<JumpCollider>& f) {
-    DescribeTriggerRange(f);
     f.Field("_sfxOnTrampoline", &JumpCollider::_sfxOnTrampoline);
     f.Field("_sfxOnGround", &JumpCollider::_sfxOnGround);
     f.Field("_sfxDistance", &JumpCollider::_sfxDistance);
