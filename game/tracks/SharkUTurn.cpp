@@ -255,8 +255,7 @@ void SharkUTurnInitialization::StartDelayTimer() {
 }
 
 void SharkUTurnInitialization::SetupDelayDuration() {
-    const TrackPieceComponent* piece = m_TrackPieceComponent.get();
-    const bool backwards = piece != nullptr && piece->IsConnectedBackwards();
+    const bool backwards = IsPieceConnectedBackwards(m_TrackPieceComponent.get());
     switch (m_SharkPosition) {
         case eSharkPosition::LEFT:
             m_StartDelayDuration = backwards ? FIRST_DELAY_DURATION : THIRD_DELAY_DURATION;

@@ -256,8 +256,7 @@ void TriceratopsAnimationListener::TriggerParticles(const std::vector<Engine::Re
         const GridHandler* grid = RacingServices::Get<GridHandler>();
         tile = grid != nullptr ? grid->GetTileFromWorldPosition(transform()->position()) : nullptr;
     }
-    if (Engine::ParticleSystem* rocks = m_RockFX.get())
-        rocks->main().startColor = GorillaCatapult::GorillaCatapultContext::GetRockColor(tile);
+    GorillaCatapult::GorillaCatapultContext::ApplyRockColor(m_RockFX.get(), tile);
     for (const auto& system : m_ParticleSystems) {
         Engine::ParticleSystem* particles = system.get();
         if (particles == nullptr) continue;

@@ -35,16 +35,6 @@ namespace Tamsel::Racing {
 
 namespace {
 
-GameSceneContext* SpecialPieceSceneContext() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? wrapper->GameSceneContextInstance() : nullptr;
-}
-
-template <typename T>
-T* SpecialPieceSceneContextAs() {
-    return dynamic_cast<T*>(SpecialPieceSceneContext());
-}
-
 void SpecialPieceSetLayerRecursively(Engine::Transform* root, int layer) {
     if (root == nullptr) return;
     root->gameObject()->setLayer(layer);
@@ -133,7 +123,7 @@ void CrossroadWallComponent::SetArrows(TrackPieceComponent* piece, Engine::Trans
 
 void CrossroadWallComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
-    const GameSceneContext* context = SpecialPieceSceneContext();
+    const GameSceneContext* context = StationPieces::SceneContextAs<GameSceneContext>();
     m_WallsActive = context != nullptr && context->IsRacingMode();
     if (Engine::Transform* parent = m_ArrowsParent.get()) {
         parent->setLocalPosition(HIDDEN_POSITION);
@@ -252,17 +242,14 @@ void TurnkickerBoostComponent::Initialize(GridObject* gridObject) {
     Engine::MeshRenderer* arrow = m_ArrowRenderer.get();
     if (arrow == nullptr) return;
     arrow->setEnabled(false);
-    if (auto* builder = SpecialPieceSceneContextAs<FreePlayBuilderModeContext>())
+    if (auto* builder = StationPieces::SceneContextAs<FreePlayBuilderModeContext>())
         builder->m_DisconnectedTrackEffect.AddRendererToIgnore(arrow);
 }
 
 void TurnkickerBoostComponent::InitializeMaterial() {
     Engine::MeshRenderer* arrow = m_ArrowRenderer.get();
-    auto* duplicator = RacingServices::Get<MaterialDuplicator>();
-    const auto material = arrow != nullptr ? arrow->sharedMaterial() : nullptr;
-    if (material == nullptr) return;
-    m_GroupID = StationPieces::MaterialGroupID(*material, *this);
-    if (duplicator != nullptr) arrow->setSharedMaterial(duplicator->DuplicateMaterial(material, m_GroupID));
+    if (arrow == nullptr || arrow->sharedMaterial() == nullptr) return;
+    m_GroupID = StationPieces::DuplicateRendererMaterial(arrow, *this);
     RefreshArrowMaterial();
 }
 
@@ -284,15 +271,12 @@ void TurnkickerBoostComponent::RefreshArrowMaterial() {
         material->SetFloat("_IsConnectedBackwards", IsPieceConnectedBackwards(m_TrackPiece.get()) ? 0.0f : 1.0f);
 }
 
-void TurnkickerBoostComponent::CleanUpMaterial() {
-    if (auto* duplicator = RacingServices::Get<MaterialDuplicator>(); duplicator != nullptr && !m_GroupID.empty())
-        duplicator->DeleteGroupMaterial(m_GroupID);
-}
+void TurnkickerBoostComponent::CleanUpMaterial() { StationPieces::DeleteMaterialGroup(m_GroupID); }
 
 void TurnkickerBoostComponent::CleanUp() {
     GridObjectComponent::CleanUp();
     CleanUpMaterial();
-    if (auto* builder = SpecialPieceSceneContextAs<FreePlayBuilderModeContext>())
+    if (auto* builder = StationPieces::SceneContextAs<FreePlayBuilderModeContext>())
         builder->m_DisconnectedTrackEffect.RemoveRendererToIgnore(m_ArrowRenderer.get());
 }
 

@@ -21,7 +21,7 @@ void StartPieceLookSetRendererActive(Engine::Renderer* renderer, bool active) {
 
 }  // namespace
 
-bool StartPieceLookHandler::IsBuilderScene() { return TrackPieceComponent::IsBuilderScene(); }
+bool StartPieceLookHandler::InBuilderMode() const { return TrackPieceComponent::IsBuilderScene(); }
 
 // --- Scrolling lights ----------------------------------------------------------------
 

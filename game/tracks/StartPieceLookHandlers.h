@@ -27,8 +27,7 @@ namespace Tamsel::Racing {
 class StartPieceLookHandler : public Engine::Behaviour {
 public:
     /// The scene's context wrapper exists and holds a builder context.
-    static bool IsBuilderScene();
-    bool InBuilderMode() const { return IsBuilderScene(); }
+    bool InBuilderMode() const;
 };
 
 /// The lights that scroll along the road: a still look in the builder, and

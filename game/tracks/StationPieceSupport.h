@@ -22,11 +22,15 @@
 
 namespace Tamsel::Racing::StationPieces {
 
-/// The race's context, or none outside a race.
-inline RacingModeContext* RacingContext() {
+/// The scene's context as a T, or none when the scene has no context of that kind.
+template <typename T>
+T* SceneContextAs() {
     const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? wrapper->GetGameSceneContext<RacingModeContext>() : nullptr;
+    return wrapper != nullptr ? wrapper->GetGameSceneContext<T>() : nullptr;
 }
+
+/// The race's context, or none outside a race.
+inline RacingModeContext* RacingContext() { return SceneContextAs<RacingModeContext>(); }
 
 /// A duplicated material's group: the material's name followed by the owner's instance id.
 inline std::string MaterialGroupID(const Engine::Material& material, const Engine::Object& owner) {

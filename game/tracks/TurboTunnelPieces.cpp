@@ -1,6 +1,5 @@
 #include "game/tracks/TurboTunnelPieces.h"
 
-#include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/motion/Director.h"
@@ -30,14 +29,13 @@ bool TurboTunnelBreakableCollisionCollider::CanTrigger(const VehicleBase* vehicl
 }
 
 void TurboTunnelBreakableCollisionCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
-    CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
+    // The breakable's own step breaks the fan; only the car that broke it is hit.
+    const BreakablePiecesController* fan = Controller();
+    const bool wasBroken = fan != nullptr && fan->IsBroken();
+    BreakableCollider::ProcessCollsionCastReceived(casterData);
+    if (fan == nullptr || wasBroken || !fan->IsBroken()) return;
     VehicleComponent* car = GetCastVehicleComponent(casterData);
-    TRVehicleBase* follower = car != nullptr ? car->VehicleBase() : nullptr;
-    if (follower == nullptr || !CanTrigger(follower)) return;
-    BreakablePiecesController* fan = Controller();
-    if (fan == nullptr || fan->IsBroken()) return;
-    const Engine::Transform* body = follower->transform();
-    fan->StartAnimation(body->position(), body->forward(), 1.0f);
+    if (car == nullptr) return;
     if (car->m_VehicleStatsHandler.IsInvulnerable()) {
         car->m_VehicleStatsHandler.UseInvulnerability();
         return;

@@ -83,6 +83,13 @@ Engine::Color GorillaCatapultContext::GetRockColor(const Tile* tile) {
     return found != colors.end() ? found->second : DEFAULT_ROCK_COLOR;
 }
 
+void GorillaCatapultContext::ApplyRockColor(Engine::ParticleSystem* rocks, const Tile* tile) {
+    if (rocks == nullptr) return;
+    Engine::Color color = GetRockColor(tile);
+    color.a = rocks->main().startColor.colorMax.a;
+    rocks->main().startColor = color;
+}
+
 void GorillaCatapultContext::Initialize(const ParameterDictionary& parameters) {
     if (IsInitialized()) return;
     MachineContext::Initialize(parameters);
@@ -125,10 +132,7 @@ void GorillaCatapultContext::PlayDustParticles() {
                            ? grid->GetTileFromWorldPosition(m_LiftedTrackTileAnchor->position())
                            : nullptr;
     if (Engine::ParticleSystem* rocks = m_RockFX.get()) {
-        // The rocks keep their own alpha; the terrain gives their colour.
-        Engine::Color color = GetRockColor(tile);
-        color.a = rocks->main().startColor.colorMax.a;
-        rocks->main().startColor = color;
+        ApplyRockColor(rocks, tile);
         rocks->Play(true);
     }
 }

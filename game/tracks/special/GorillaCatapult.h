@@ -96,6 +96,8 @@ public:
     static const std::map<eTerrainType, Engine::Color>& TERRAIN_TO_ROCK_COLOR();
     /// The rock colour of a tile's terrain; the default without a tile or for a terrain without its own.
     static Engine::Color GetRockColor(const Tile* tile);
+    /// Gives the rocks the tile's rock colour as their start colour; they keep their own alpha.
+    static void ApplyRockColor(Engine::ParticleSystem* rocks, const Tile* tile);
 
     /// The base set-up (the machine starts), the effects stopped; on the grid (not in the tray) it follows
     /// the pieces placed and removed and takes the scene's finish line.
