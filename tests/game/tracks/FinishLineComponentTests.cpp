@@ -363,7 +363,9 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     }
     piece->TriggerVehicleAttachedEvents(car);
     EXPECT_FALSE(followers[0]->PlayTrackSideVFX());
-    EXPECT_TRUE(followers[1]->PlayTrackSideVFX());
+    EXPECT_TRUE(followers[1]->PlayTrackSideVFX()) << "only the car that drove on";
+    piece->TriggerVehicleAttachedEvents(computer);
+    EXPECT_FALSE(followers[1]->PlayTrackSideVFX()) << "a computer's car as well";
 
     // The wheel's trigger on the piece is heard from the race end on, and only for a human player.
     auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
@@ -380,12 +382,18 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
     EXPECT_TRUE(camera->IsVortexCameraActive());
 
-    // Cleaned up, the piece hears its trigger no more.
+    // Cleaned up, the piece hears its trigger no more, nor cars driving onto it.
     puzzle->m_WheelHitTimeline->Stop();
+    const std::size_t attachListeners = piece->OnVehicleTrackAttached().Count();
     puzzle->CleanUp();
+    EXPECT_TRUE(puzzle->m_WheelHitTrackTrigger->OnComponentTriggered.Empty());
+    EXPECT_EQ(piece->OnVehicleTrackAttached().Count(), attachListeners - 1);
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying());
     EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
+    followers[0]->SetPlayTrackSideVFX(true);
+    piece->TriggerVehicleAttachedEvents(car);
+    EXPECT_TRUE(followers[0]->PlayTrackSideVFX());
     puzzle->Initialize(piece->OwnerGridObject());
 
     racing->SwitchRaceState(RacingModeContext::END_STATE);

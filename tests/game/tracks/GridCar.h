@@ -1,13 +1,19 @@
 // A car as the road pieces see it: a grid object with the item id "Car", its
-// car component and its track follower, linked both ways; and such a car that
-// sweeps a capsule into the race's collision manager over each of its steps.
+// car component and its track follower, linked both ways, a box for its visual
+// when asked; and such a car that sweeps a capsule into the race's collision
+// manager over each of its steps.
 #pragma once
+
+#include <memory>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/enums/GameEnums.h"
@@ -51,6 +57,18 @@ inline GridCar MakeGridCar(GridCarOptions options = {}) {
     made.follower = root->AddComponent<Tamsel::Racing::TRVehicleBase>();
     made.follower->SetVehicleComponent(made.car);
     return made;
+}
+
+/// Gives the car a visual: a box `width` across and `length` long, centred under the car.
+inline Engine::GameObject* GiveBoxVisual(Tamsel::Racing::VehicleComponent* car, float width, float length) {
+    auto* visual = Engine::GameObject::Create("Visual", car->transform());
+    auto mesh = std::make_shared<Engine::Mesh>();
+    mesh->setVertices({{-width / 2, 0, -length / 2}, {width / 2, 1, length / 2}});
+    mesh->RecalculateBounds();
+    visual->AddComponent<Engine::MeshFilter>()->setSharedMesh(mesh);
+    visual->AddComponent<Engine::MeshRenderer>();
+    car->SetVisual(visual);
+    return visual;
 }
 
 /// The receiver is hit by the car's collision cast.

@@ -2,8 +2,9 @@
 // per tentacle as its clip switches them (met by a car sweeping its capsule
 // along a lane), its animator frozen while the race is paused; the
 // triceratops's stomps narrowing the lanes and its roar's sound; the
-// scorpion's shakes and the snowman's dust by race direction; the turbo
-// tunnel's fan breaking for one car only.
+// scorpion's shakes and claw sounds and the snowman's dust by race
+// direction; the turbo tunnel's fan breaking for one car only.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,12 +14,18 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/MessageTable.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/motion/Director.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
+#include "framework/audio/AudioPackageTypes.h"
+#include "framework/core/CoreTypes.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/GameAudioTypes.h"
+#include "game/audio/RXAudioManager.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
@@ -290,8 +297,8 @@ TEST_F(SlammerPieceTest, TheTriceratopsRocksTakeTheColourOfTheTerrainUnderItUnle
         bool byTile;
         float red;
     } cases[] = {{eTerrainType::PAVEMENT, true, 220.0f / 255.0f},
-                 {eTerrainType::GRASS, true, Gorilla::DEFAULT_ROCK_COLOR.r},
-                 {eTerrainType::PAVEMENT, false, Gorilla::DEFAULT_ROCK_COLOR.r}};
+                 {eTerrainType::PAVEMENT, false, Gorilla::DEFAULT_ROCK_COLOR.r},
+                 {eTerrainType::GRASS, true, Gorilla::DEFAULT_ROCK_COLOR.r}};
     for (const auto& c : cases) {
         tile->SetTerrainType(c.terrain);
         stomper->SetSetRockColorUsingTileType(c.byTile);
@@ -302,16 +309,41 @@ TEST_F(SlammerPieceTest, TheTriceratopsRocksTakeTheColourOfTheTerrainUnderItUnle
 
 // ---- scorpion and snowman --------------------------------------------------------------------
 
-TEST_F(SlammerPieceTest, TheScorpionShakesTheCameraTwiceATurn) {
+TEST_F(SlammerPieceTest, TheScorpionShakesTheCameraAndSoundsAClawTwiceATurn) {
+    Tamsel::RegisterCoreTypes();
+    Tamsel::Audio::RegisterAudioTypes();
+    RegisterGameAudioTypes();
+    RXAudioManager* audio = RXAudioManager::Instance();
+    Frame();  // the audio managers start
     TrackPieceComponent* piece = Place("1x1_ScorpionSpin", 1, 1);
     auto* scorpion = piece->GetComponentInChildren<Special::ScorpionSpinAnimationListener>();
     ASSERT_NE(scorpion, nullptr);
     EXPECT_EQ(scorpion->SFXOnStomp(), (std::vector<std::string>{"RXNA_Race_Skyvane_ScorpionClaw_RIGHT",
                                                                 "RXNA_Race_Skyvane_ScorpionClaw_LEFT"}));
+    // Those two keys have no clips among the built-in sounds yet, and a key without a clip
+    // plays nothing to hear; two stomp sounds that have clips stand in for them.
+    const std::vector<std::string> claws{"RXNA_Race_DinoRightStomp_1", "RXNA_Race_DinoLeftStomp_1"};
+    scorpion->SFXOnStomp() = claws;
+    // The clips the scorpion's sounds are playing, one per sound.
+    const auto clawsHeard = [&] {
+        std::vector<std::string> heard;
+        for (const auto& handler : audio->AudioSourcePool()) {
+            const Engine::AudioSource* source = handler->AudioSource();
+            if (handler->SfxId() == scorpion->gameObject() && source->isPlaying() && source->clip() != nullptr)
+                heard.push_back(source->clip()->name());
+        }
+        return heard;
+    };
+
     Run(scorpion->GetComponent<Engine::Animator>(), 4.0f);
     EXPECT_EQ(scorpion->GetComponent<Engine::Rig::ImpulseSource>()->Impulses().size(), 2u);
+    const std::vector<std::string> heard = clawsHeard();
+    ASSERT_EQ(heard.size(), 2u);
+    for (const std::string& clip : heard) EXPECT_NE(std::find(claws.begin(), claws.end(), clip), claws.end()) << clip;
+
     scorpion->SFXOnStomp().clear();
-    scorpion->PlaySFXForStomp();  // an empty list plays nothing
+    scorpion->PlaySFXForStomp();
+    EXPECT_EQ(clawsHeard(), heard) << "an empty list plays nothing";
 }
 
 TEST_F(SlammerPieceTest, TheSnowmansImpactDustSwapsSidesOnAPieceRunBackwards) {

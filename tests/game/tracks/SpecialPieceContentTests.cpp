@@ -46,6 +46,7 @@
 #include "game/tracks/TrackPieceTemplates.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -59,8 +60,7 @@ protected:
     void SetUp() override {
         RoadPieceTest::SetUp();
         MakeGrid(8, 8);
-        wrapper = std::make_shared<GameSceneContextWrapperService>();
-        RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+        wrapper = InstallSceneWrapper();
         RacingServices::Set<MaterialDuplicator>(std::make_shared<MaterialDuplicator>());
         Utilities::GameEventDispatcher::AddEventHandler<Audio::StadiumAudioEvents>(
             {this, [this](Audio::StadiumAudioEvents& e) { sounds.push_back(e.EventType()); }});
@@ -73,27 +73,14 @@ protected:
         RoadPieceTest::TearDown();
     }
 
-    void MakeRaceScene() {
-        wrapper->SetGameSceneContext(Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>());
-    }
+    void MakeRaceScene() { MakeSceneContext<RacingModeContext>(*wrapper, "Race"); }
 
     /// A car on a grid object of its own, its follower on `lane` when given.
     VehicleComponent* Car(bool human, TrackPath* lane = nullptr) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);  // wakes with its item id set
-        auto* gridObject = root->AddComponent<GridObject>();
-        gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        auto* car = root->AddComponent<VehicleComponent>();
-        car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, human);
-        car->Initialize(gridObject);
-        gridObject->AddGridObjectComponent(car, false, false);
-        auto* follower = root->AddComponent<TRVehicleBase>();
-        follower->SetVehicleComponent(car);
-        car->SetVehicleBase(follower);
-        if (lane != nullptr) follower->InitPosition(lane, lane->StartAnchor->transform()->position());
-        carObjects.push_back(gridObject);
-        return car;
+        const GridCar made = MakeGridCar({.human = human, .initialize = true});
+        if (lane != nullptr) made.follower->InitPosition(lane, lane->StartAnchor->transform()->position());
+        carObjects.push_back(made.gridObject);
+        return made.car;
     }
 
     static TrackAnchor* StartAnchorOf(const TrackPath* lane) { return lane->StartAnchor.get(); }
@@ -303,6 +290,27 @@ TEST_F(SpecialPieceContentTest, TheZipperShadesItsSurfaceWithItsLayoutAndBoostsA
     EXPECT_EQ(zipper->GetInZoneRow(0.75f, firstCentre, length), -1);
     EXPECT_EQ(zipper->GetInZoneRow(0.25f, 0.2f / length, length), -1) << "inside the end distance";
     EXPECT_EQ(zipper->GetInZoneRow(0.75f, 1.0f - firstCentre, length), 3);
+
+    // A car driving up the left lane, over the first column, through row 0's zone and on
+    // towards row 2's: boosted once, by row 0, and only once it has driven onto the piece.
+    VehicleComponent* car = Car(true, LaneA(piece));
+    GiveBoxVisual(car, 0.4f, 0.4f);
+    TRVehicleBase* follower = car->VehicleBase();
+    follower->SetWidthRatio(-0.5f);  // where the left lane runs across the road
+    const auto boosts = [car] {
+        const auto& states = car->m_VehicleContext.RequestedStates();
+        return std::count(states.begin(), states.end(), eVehicleStateID::ZIPPER_BOOST);
+    };
+    follower->MoveBy(0.5f + 0.75f);
+    piece->OwnerGridObject()->UpdateGridObject(0.016f);
+    EXPECT_EQ(boosts(), 0) << "not on the piece yet";
+    piece->TriggerVehicleAttachedEvents(car);
+    for (float gone = 1.25f; gone < 5.0f; gone += 0.25f) {
+        piece->OwnerGridObject()->UpdateGridObject(0.016f);
+        follower->MoveBy(0.25f);
+    }
+    EXPECT_EQ(boosts(), 1);
+    EXPECT_EQ(zipper->BoostedRow(car), 0);
 }
 
 TEST_F(SpecialPieceContentTest, TheBillboardFallsForAHumansCarWithItsSoundAndStandsAgainAfterItsRest) {
