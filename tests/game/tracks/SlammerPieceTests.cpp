@@ -292,6 +292,10 @@ TEST_F(SlammerPieceTest, TheTriceratopsRocksTakeTheColourOfTheTerrainUnderItUnle
     Tile* tile = handler->GetTileFromWorldPosition(stomper->transform()->position());
     ASSERT_NE(tile, nullptr);
     const auto red = [&] { return stomper->RockFX()->main().startColor.color().r; };
+    // The rocks' own alpha stays whatever colour the terrain gives them.
+    Engine::Color faded = stomper->RockFX()->main().startColor.color();
+    faded.a = 0.5f;
+    stomper->RockFX()->main().startColor = faded;
     const struct {
         eTerrainType terrain;
         bool byTile;
@@ -304,6 +308,7 @@ TEST_F(SlammerPieceTest, TheTriceratopsRocksTakeTheColourOfTheTerrainUnderItUnle
         stomper->SetSetRockColorUsingTileType(c.byTile);
         stomper->OnRightStomp();
         EXPECT_FLOAT_EQ(red(), c.red) << static_cast<int>(c.terrain) << " " << c.byTile;
+        EXPECT_FLOAT_EQ(stomper->RockFX()->main().startColor.color().a, 0.5f);
     }
 }
 
@@ -318,12 +323,8 @@ TEST_F(SlammerPieceTest, TheScorpionShakesTheCameraAndSoundsAClawTwiceATurn) {
     TrackPieceComponent* piece = Place("1x1_ScorpionSpin", 1, 1);
     auto* scorpion = piece->GetComponentInChildren<Special::ScorpionSpinAnimationListener>();
     ASSERT_NE(scorpion, nullptr);
-    EXPECT_EQ(scorpion->SFXOnStomp(), (std::vector<std::string>{"RXNA_Race_Skyvane_ScorpionClaw_RIGHT",
-                                                                "RXNA_Race_Skyvane_ScorpionClaw_LEFT"}));
-    // Those two keys have no clips among the built-in sounds yet, and a key without a clip
-    // plays nothing to hear; two stomp sounds that have clips stand in for them.
-    const std::vector<std::string> claws{"RXNA_Race_DinoRightStomp_1", "RXNA_Race_DinoLeftStomp_1"};
-    scorpion->SFXOnStomp() = claws;
+    const std::vector<std::string> claws{"RXNA_Race_Skyvane_ScorpionClaw_RIGHT", "RXNA_Race_Skyvane_ScorpionClaw_LEFT"};
+    EXPECT_EQ(scorpion->SFXOnStomp(), claws);
     // The clips the scorpion's sounds are playing, one per sound.
     const auto clawsHeard = [&] {
         std::vector<std::string> heard;
