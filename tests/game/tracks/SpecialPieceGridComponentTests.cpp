@@ -26,6 +26,7 @@
 #include "game/tracks/SpecialPieceGridComponents.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -291,13 +292,7 @@ protected:
     /// A car whose visual is a box `width` wide and `carLength` long, centred on its follower.
     VehicleComponent* CarWithVisual(float width, float carLength) {
         VehicleComponent* car = Car(GameEnums::ePlayerID::PLAYER_ONE, true);
-        auto* visual = Engine::GameObject::Create("Visual", car->transform());
-        auto mesh = std::make_shared<Engine::Mesh>();
-        mesh->setVertices({{-width / 2, 0, -carLength / 2}, {width / 2, 1, carLength / 2}});
-        mesh->RecalculateBounds();
-        visual->AddComponent<Engine::MeshFilter>()->setSharedMesh(mesh);
-        visual->AddComponent<Engine::MeshRenderer>();
-        car->SetVisual(visual);
+        GiveBoxVisual(car, width, carLength);
         return car;
     }
     /// Puts the car at a ratio of the piece and a width ratio, facing along the piece.
