@@ -110,6 +110,11 @@ bool Stage::IsGridRaceValid() const {
     return race != nullptr && race->IsRaceValid();
 }
 
+int Stage::GridMaxLaps() const {
+    const RaceConfigurationManager* race = RacingServices::Get<RaceConfigurationManager>();
+    return race != nullptr && race->RaceMaxLaps() >= 1 ? race->RaceMaxLaps() : DEFAULT_LAPS_COUNT;
+}
+
 const StageData* Stage::FindWorldwideMap(std::string_view stageId) const {
     const TrackSharingManager* sharing = RacingServices::Get<TrackSharingManager>();
     return sharing != nullptr ? sharing->GetDataById(stageId) : nullptr;

@@ -112,8 +112,8 @@ public:
     }
     const NewGridSetupDataAsset* GridSetups() const override { return m_NewGridSetupDataAsset.get(); }
     bool IsGridRaceValid() const override;
-    /// The race configuration's lap count comes with the race path search.
-    int GridMaxLaps() const override { return DEFAULT_LAPS_COUNT; }
+    /// The race configuration's lap count; DEFAULT_LAPS_COUNT before a race path was validated.
+    int GridMaxLaps() const override;
     const LODSetting* GridLODSetting() const override { return m_LODSetting.get(); }
     const Grids::StageData* FindWorldwideMap(std::string_view stageId) const override;
 

@@ -44,29 +44,45 @@ TEST_F(PersistenceTest, UnsavedChangesAreSavedOnQuit) {
     EXPECT_EQ(PlayerPrefs::GetInt("Count"), 7);
 }
 
-TEST_F(PersistenceTest, InterruptedWriteLeavesTheOldFileIntact) {
+TEST_F(PersistenceTest, AFailedSaveSaysSoAndKeepsTheValues) {
+    // A write that cannot finish, even for root: the target is a folder, so
+    // the finished temporary file cannot be renamed over it.
+    PlayerPrefs::SetInt("Count", 2);
+    std::filesystem::create_directories(PlayerPrefs::FilePath() / "in-the-way");
+    {
+        ScopedLogCapture capture;
+        EXPECT_FALSE(PlayerPrefs::Save());
+        EXPECT_TRUE(capture->Contains(LogType::Error, "PlayerPrefs: save failed"));
+    }
+    EXPECT_EQ(PlayerPrefs::GetInt("Count"), 2) << "the values stay in the store";
+    const auto folder = PlayerPrefs::FilePath().parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_FALSE(FileUtil::TemporaryTargetName(entry.path().filename().string()))
+            << entry.path() << ": no temporary file is left behind";
+    // Once the way is free the next save writes them.
+    std::filesystem::remove_all(PlayerPrefs::FilePath());
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("Count"), 2);
+}
+
+TEST_F(PersistenceTest, AWriteThatCannotStartLeavesTheOldFileIntact) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root ignores folder permissions; the test above covers root";
     PlayerPrefs::SetInt("Count", 1);
     ASSERT_TRUE(PlayerPrefs::Save());
     const auto before = FileUtil::ReadAll(PlayerPrefs::FilePath());
     ASSERT_TRUE(before);
-    // A write that cannot finish: the target's folder turns read-only, so the
-    // temporary file cannot be made. The old file must be untouched.
+    // The target's folder turns read-only, so the temporary file cannot be made.
     const auto folder = PlayerPrefs::FilePath().parent_path();
-    if (::geteuid() == 0) {
-        // root ignores permissions: make the temporary name a folder instead.
-        std::string error;
-        auto blocked = folder / "sub";
-        std::filesystem::create_directories(blocked / "target");
-        EXPECT_FALSE(FileUtil::WriteAllAtomic(blocked / "target", "new", &error));
-        EXPECT_FALSE(error.empty());
-    } else {
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-        PlayerPrefs::SetInt("Count", 2);
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    PlayerPrefs::SetInt("Count", 2);
+    {
         ScopedLogCapture capture;
         EXPECT_FALSE(PlayerPrefs::Save());
-        std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     }
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(FileUtil::ReadAll(PlayerPrefs::FilePath()), before);
+    EXPECT_EQ(PlayerPrefs::GetInt("Count"), 2);
 }
 
 TEST_F(PersistenceTest, CorruptPreferencesAreMovedAsideNotLost) {

@@ -22,6 +22,7 @@
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
+#include "game/tracks/RaceConfigurationManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -71,6 +72,16 @@ TEST_F(BuiltInMapTest, TheRaceScenePlaysTheSelectedRaceChallenge) {
     EXPECT_EQ(grid->Tiles().size(), 300u);
     EXPECT_EQ(grid->GetTileFromIndex(1)->TerrainType(), eTerrainType::GRASS);
     for (const auto& entry : log->Entries()) EXPECT_NE(entry.type, Engine::LogType::Error) << entry.message;
+
+    // The stage answers the race configuration's lap count, not a fixed one.
+    auto* race = RacingServices::Get<RaceConfigurationManager>();
+    ASSERT_NE(race, nullptr);
+    race->ValidateRaceConfiguration();
+    ASSERT_TRUE(race->IsRaceValid());
+    EXPECT_EQ(stage->GridMaxLaps(), race->RaceMaxLaps());
+    race->SetRaceMaxLapsOverride(5);
+    race->ValidateRaceConfiguration();
+    EXPECT_EQ(stage->GridMaxLaps(), 5);
 }
 
 TEST_F(BuiltInMapTest, AStageWithoutATrackGetsItsStartPieceWhereASetupPutsIt) {

@@ -231,11 +231,13 @@ TEST_F(TrackFileTest, TextAfterTheClosingBraceStillLoadsAndOversizedFilesAreRefu
     EXPECT_NE(GridSaveLoadHandler::DecodeTrackText(R"({"GridID":"x"} trailing {)", "test"), nullptr);
     Engine::ScopedLogCapture log;
     GridSaveLoadHandler::SetMaxTrackFileBytes(64);
-    std::ofstream(dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json"))
-        << R"({"GridID":")" << std::string(100, 'a') << R"("})";
     std::filesystem::create_directories(dataDir() / "SaveFiles");
+    const auto file = dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json");
+    std::ofstream(file) << R"({"GridID":")" << std::string(100, 'a') << R"("})";
+    ASSERT_GT(std::filesystem::file_size(file), 64u);
     FileSaveLoadHandler::ResetCachedPaths();
     EXPECT_EQ(GridSaveLoadHandler::LoadGridData(kTrackStageId), nullptr);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is larger than 64 bytes; it is not read"));
     EXPECT_EQ(GridSaveLoadHandler::LoadGridData("../outside"), nullptr) << "no stage id, no file";
 }
 
