@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the built-in audio content under resources/Audio/:
 
 - clip descriptors (frequency, channels, length; their data is silence) for
@@ -7,20 +6,17 @@
   so that every lookup finds a clip of a plausible length;
 - a few short Ogg Vorbis tones (a few KB each) that tests and the sample
   scene play, encoded with libsndfile (the same library the engine decodes
-  with), reached through ctypes.
-
-Run it from anywhere; it rewrites only the files it lists. Existing
-files are left alone unless --force is given.
+  with, installed by scripts/setup), reached through ctypes. libsndfile
+  gives each stream a random serial number; each tone's is fixed here, so
+  that its bytes repeat.
 """
 import ctypes
 import ctypes.util
 import json
 import math
-import pathlib
-import sys
+import struct
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "Audio"
-FORCE = "--force" in sys.argv
+from .helpers import RESOURCES, Output
 
 # Music: long stereo pieces (seconds).
 MUSIC = [
@@ -146,21 +142,14 @@ VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}
 
-# name: (frequency Hz, seconds, amplitude); each a plain sine with short fades.
+# name: (frequency Hz, seconds, amplitude, Ogg stream serial number); each a plain sine with short fades.
 TONES = {
-    "Tone_A4": (440.0, 0.5, 0.5),
-    "Tone_E5": (659.25, 0.25, 0.5),
-    "Tone_A5": (880.0, 0.25, 0.4),
-    "Tone_Hum": (110.0, 1.0, 0.4),
+    "Tone_A4": (440.0, 0.5, 0.5, 0x29A7A47C),
+    "Tone_E5": (659.25, 0.25, 0.5, 0x2E2D56CC),
+    "Tone_A5": (880.0, 0.25, 0.4, 0x7AC13D1C),
+    "Tone_Hum": (110.0, 1.0, 0.4, 0x4898576C),
 }
 RATE = 48000
-
-
-def write_descriptor(path, frequency, channels, seconds):
-    if path.exists() and not FORCE:
-        return
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps({"frequency": frequency, "channels": channels, "length": seconds}) + "\n")
 
 
 def music_seconds(name):
@@ -183,12 +172,11 @@ class SfInfo(ctypes.Structure):
                 ("format", ctypes.c_int), ("sections", ctypes.c_int), ("seekable", ctypes.c_int)]
 
 
-def write_tone(path, hertz, seconds, amplitude):
-    if path.exists() and not FORCE:
-        return
+def encode_tone(path, hertz, seconds, amplitude):
+    """Writes a mono Ogg Vorbis sine with short fades to `path`."""
     library = ctypes.util.find_library("sndfile")
     if not library:
-        sys.exit("make-audio-content: libsndfile is not installed (scripts/setup installs it)")
+        raise RuntimeError("libsndfile is not installed (scripts/setup installs it)")
     sf = ctypes.CDLL(library)
     sf.sf_open.restype = ctypes.c_void_p
     sf.sf_open.argtypes = [ctypes.c_char_p, ctypes.c_int, ctypes.POINTER(SfInfo)]
@@ -200,7 +188,7 @@ def write_tone(path, hertz, seconds, amplitude):
     info = SfInfo(0, RATE, 1, 0x200000 | 0x0060, 0, 0)  # Ogg container, Vorbis
     handle = sf.sf_open(str(path).encode(), 0x20, ctypes.byref(info))
     if not handle:
-        sys.exit("make-audio-content: " + sf.sf_strerror(None).decode())
+        raise RuntimeError(str(path) + ": " + sf.sf_strerror(None).decode())
     quality = ctypes.c_double(0.1)  # small files: the tones are plain sines
     sf.sf_command(handle, 0x1300, ctypes.byref(quality), ctypes.sizeof(quality))
     frames = int(RATE * seconds)
@@ -209,24 +197,60 @@ def write_tone(path, hertz, seconds, amplitude):
     for i in range(frames):
         envelope = min(1.0, i / fade, (frames - 1 - i) / fade)
         samples[i] = amplitude * envelope * math.sin(2.0 * math.pi * hertz * i / RATE)
-    sf.sf_writef_float(handle, samples, frames)
-    sf.sf_close(handle)
+    written = sf.sf_writef_float(handle, samples, frames)
+    if sf.sf_close(handle) != 0 or written != frames:
+        raise RuntimeError("%s: %d of %d frames written" % (path, written, frames))
 
 
-def main():
+def ogg_crc(data):
+    """The checksum of an Ogg page (CRC-32, polynomial 0x04C11DB7, not reflected, no final XOR)."""
+    crc = 0
+    for byte in data:
+        crc ^= byte << 24
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x04C11DB7) if crc & 0x80000000 else crc << 1
+            crc &= 0xFFFFFFFF
+    return crc
+
+
+def with_serial(data, serial):
+    """An Ogg stream of one logical stream with its pages' serial number set to `serial`."""
+    pages = bytearray(data)
+    at = 0
+    while at < len(pages):
+        if pages[at:at + 4] != b"OggS":
+            raise ValueError("not an Ogg page at byte %d" % at)
+        segments = pages[at + 26]
+        end = at + 27 + segments + sum(pages[at + 27:at + 27 + segments])
+        pages[at + 14:at + 18] = struct.pack("<I", serial)
+        pages[at + 22:at + 26] = b"\0\0\0\0"
+        pages[at + 22:at + 26] = struct.pack("<I", ogg_crc(pages[at:end]))
+        at = end
+    return bytes(pages)
+
+
+def descriptor(frequency, channels, seconds):
+    return json.dumps({"frequency": frequency, "channels": channels, "length": seconds}) + "\n"
+
+
+def write(root=RESOURCES):
+    out = Output(root)
     for name in MUSIC:
-        write_descriptor(ROOT / "Music" / (name + ".json"), 48000, 2, music_seconds(name))
+        out.text("Audio/Music/" + name + ".json", descriptor(48000, 2, music_seconds(name)))
     for name in SFX + SFX_PLAYERS:
-        write_descriptor(ROOT / "SFX" / (name + ".json"), 48000, 1, sfx_seconds(name))
+        out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, sfx_seconds(name)))
     for name, seconds in UI_SFX.items():
-        write_descriptor(ROOT / "SFX" / (name + ".json"), 48000, 1, seconds)
+        out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, seconds))
     for locale in VO_LOCALES:
         for name in VO:
-            write_descriptor(ROOT / "VO" / locale / (name + ".json"), 48000, 1, VO_SECONDS[locale])
-    (ROOT / "Tones").mkdir(parents=True, exist_ok=True)
-    for name, (hertz, seconds, amplitude) in TONES.items():
-        write_tone(ROOT / "Tones" / (name + ".ogg"), hertz, seconds, amplitude)
-
-
-if __name__ == "__main__":
-    main()
+            out.text("Audio/VO/" + locale + "/" + name + ".json", descriptor(48000, 1, VO_SECONDS[locale]))
+    for name, (hertz, seconds, amplitude, serial) in TONES.items():
+        relative = "Audio/Tones/" + name + ".ogg"
+        encoded = out.path(relative).with_suffix(".encoding")
+        try:
+            encode_tone(encoded, hertz, seconds, amplitude)
+            data = encoded.read_bytes()
+        finally:
+            encoded.unlink(missing_ok=True)
+        out.bytes(relative, with_serial(data, serial))
+    return out.written

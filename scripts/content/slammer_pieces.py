@@ -1,43 +1,31 @@
-#!/usr/bin/env python3
 """Writes the slammer pieces: creatures and machines over the road whose
 looping animations call named entry points at fixed clip times.
 
 Each is a straight road piece (resources/Templates/TrackPieces/1x1_Straight,
-stretched to its footprint by scripts/make-machine-pieces' road()) with the
-creature's objects added: the octopus whose eight tentacles slam across the
+stretched to its footprint) with the creature's objects added: the octopus whose eight tentacles slam across the
 road (crush, vignette and stop receivers per tentacle), the triceratops
 stomping left and right (its own road-piece type, lanes narrowed by the
 stomps' width setups), the spinning scorpion, the abominable snowman and the
 turbo tunnel with its breakable fan. Also writes their animator controllers
 and clips (resources/Animation/TrackPieces/<Kind>*.json, clip-event times
 chosen here), the tunnel's sequence, the fan's fragment tuning and stat
-modifier. The pieces are catalogued in resources/Catalog/TrackPieces.json
-under "track-pieces".
-Run from the tree's root; safe to run again.
+modifier. The track piece catalog (content.track_piece_catalog) lists the
+pieces under "track-pieces".
 """
 import copy
-import os
 
-from piece_scripts import load_piece_script, load_track_event_pieces
+from .helpers import (COLLISION_LAYER, PIECE, RECEIVERS_TYPE, RESOURCES, SEQUENCES, Output, add, animator, box,
+                      breakable_pieces_data, clip, controller, director, grid_object, marker, particles, ref, retyped,
+                      road, rotation_sequence, stats_modifier, visual, write_pieces)
 
-E = load_track_event_pieces()
-M = load_piece_script("make-machine-pieces")
-S = load_piece_script("make-station-pieces")
-
-RES = E.RES
-ref, visual, particles, marker, write = E.ref, E.visual, E.particles, E.marker, E.write
-PIECE = E.PIECE
 SPECIAL = "Tamsel.Racing.Grids.SpecialPieces."
 ANIMATION = "Animation/TrackPieces/"
-LAYER = M.COLLISION_LAYER
-RECEIVERS = "Tamsel.Racing.CollisionReceiversComponent"
 ROAD_WIDTH = 8  # the receivers span the road
 
 
 def grid_component(doc, path, kind):
     """Lists a component of the piece among the grid object's components."""
-    grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-    grid_object["fields"]["m_GridObjectComponents"].append(ref(path, kind))
+    grid_object(doc)["fields"]["m_GridObjectComponents"].append(ref(path, kind))
 
 
 def receiver(name, kind, fields, position, size, path=None):
@@ -45,14 +33,13 @@ def receiver(name, kind, fields, position, size, path=None):
     object's path from the piece's root when it is not a child of the root."""
     own = {"m_Collider": ref(path or name, "BoxCollider")}
     own.update(fields)
-    return {"name": name, "layer": LAYER, "transform": {"localPosition": list(position)},
-            "components": [M.box(size, (0, 0, 0)), {"type": kind, "fields": own}]}
+    return {"name": name, "layer": COLLISION_LAYER, "transform": {"localPosition": list(position)},
+            "components": [box(size, (0, 0, 0)), {"type": kind, "fields": own}]}
 
 
 def relink_grid_component(doc, old, new):
     """The grid object's link to a component of the piece's root retyped."""
-    grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-    for link in grid_object["fields"]["m_GridObjectComponents"]:
+    for link in grid_object(doc)["fields"]["m_GridObjectComponents"]:
         if link.get("component") == old:
             link["component"] = new
 
@@ -72,7 +59,7 @@ def tentacle_z(n):
 
 
 def octopus():
-    doc = M.road(OCTOPUS, 1, 2)
+    doc = road(OCTOPUS, 1, 2)
     tentacles = []
     listener = {"m_StarBlink": ref("Octopus/StarBlink", "ParticleSystem"),
                 "m_ResurfaceDroplets": ref("Octopus/Droplets", "ParticleSystem")}
@@ -100,12 +87,12 @@ def octopus():
     # The creature straddles the road, so that turned about its middle for a piece run backwards it still
     # covers the road, its first tentacle still the first the cars meet.
     body = {"name": "Octopus", "transform": {"localPosition": [0, 0, 0]},
-            "components": [M.animator("Octopus", ANIMATION), {"type": OCTOPUS_LISTENER, "fields": listener}],
+            "components": [animator("Octopus", ANIMATION), {"type": OCTOPUS_LISTENER, "fields": listener}],
             "children": [{"name": "Head", "children": [visual("Dome", position=(0, 7, 0))]},
                          {"name": "Tentacles", "children": tentacles},
                          particles("StarBlink", [1, 0.9, 0.3, 1], 8, position=(0, 6, 0)),
                          particles("Droplets", [0.6, 0.85, 1, 0.8], 20, position=(0, 4, 0), shape="Hemisphere")]}
-    M.add(doc, [body])
+    add(doc, [body])
     doc["components"].append({"type": OCTOPUS_GRID, "fields": {
         "m_OctopusHeadContainer": ref("Octopus/Head", "Transform"),
         "m_OctopusTentaclesContainer": ref("Octopus/Tentacles", "Transform"),
@@ -124,7 +111,7 @@ def octopus_builder(race_copy):
         if component["type"] == "Tamsel.Racing.GridObject":
             component["fields"]["m_ItemID"] = OCTOPUS_BUILDER
     body = next(c for c in doc["children"] if c["name"] == "Octopus")
-    body["components"] = [M.animator("OctopusBuilder", ANIMATION),
+    body["components"] = [animator("OctopusBuilder", ANIMATION),
                           {"type": OCTOPUS_BUILDER_LISTENER,
                            "fields": {"m_StarBlink": ref("Octopus/StarBlink", "ParticleSystem")}}]
     return doc
@@ -133,7 +120,7 @@ def octopus_builder(race_copy):
 def octopus_builder_clip():
     """The builder's loop: the warnings of the race's clip, at the same times."""
     events = [e for e in octopus_clip()["events"] if e["functionName"] == "TentacleSlamWarning"]
-    return M.clip("OctopusBuilderSlam", 8, True, [(e["time"], e["functionName"]) for e in events])
+    return clip("OctopusBuilderSlam", 8, True, [(e["time"], e["functionName"]) for e in events])
 
 
 def octopus_clip():
@@ -145,7 +132,7 @@ def octopus_clip():
             events.append((start + 0.4 + 0.3 * i, "TentacleSlamStart%d" % n))
             events.append((start + 0.8 + 0.3 * i, "TentacleSlam%d" % n))
     events += [(3.6, "TentacleLift1234"), (7.6, "TentacleLift5678")]
-    return M.clip("OctopusSlam", 8, True, sorted(events))
+    return clip("OctopusSlam", 8, True, sorted(events))
 
 
 # ---- triceratops -----------------------------------------------------------------------------
@@ -165,7 +152,7 @@ def stomp_width(offset, width=2.5):
 
 
 def triceratops():
-    doc = S.retyped(M.road(TRICERATOPS, 2, 2, path_x=-5.0), TRICERATOPS_PIECE,
+    doc = retyped(road(TRICERATOPS, 2, 2, path_x=-5.0), TRICERATOPS_PIECE,
                     {"m_TriceratopsTransform": ref("Triceratops", "Transform")})
     listener = {
         "m_ShakeImpulseSource": ref("Triceratops", "ImpulseSource"),
@@ -184,7 +171,7 @@ def triceratops():
         "m_SetRockColorUsingTileType": True,
     }
     body = {"name": "Triceratops", "transform": {"localPosition": [-5, 0, 0], "localRotation": [0, 180, 0]},
-            "components": [M.animator("Triceratops", ANIMATION), {"type": "ImpulseSource"},
+            "components": [animator("Triceratops", ANIMATION), {"type": "ImpulseSource"},
                            {"type": TRICERATOPS_LISTENER, "fields": listener}],
             "children": [visual("Body", position=(0, 4, 0)),
                          particles("StarBlink", [1, 0.9, 0.3, 1], 8, position=(0, 7, 0)),
@@ -192,12 +179,12 @@ def triceratops():
                          particles("Dust", [0.7, 0.6, 0.5, 0.8], 30, position=(0, 0.2, 0), shape="Hemisphere"),
                          marker("LeftFootFront", (-1.5, 0.1, 3)), marker("LeftFootBack", (-1.5, 0.1, -3)),
                          marker("RightFootFront", (1.5, 0.1, 3)), marker("RightFootBack", (1.5, 0.1, -3))]}
-    return M.add(doc, [body])
+    return add(doc, [body])
 
 
 def triceratops_clip():
     """A left stomp, the roar, a right stomp, the roar: each roar announces the foot that stomps next."""
-    return M.clip("TriceratopsStomp", 6, True, [(0.8, "OnLeftStomp"), (1.0, "OnLeftStompDone"), (2.5, "OnRoar"),
+    return clip("TriceratopsStomp", 6, True, [(0.8, "OnLeftStomp"), (1.0, "OnLeftStompDone"), (2.5, "OnRoar"),
                                                 (3.8, "OnRightStomp"), (4.0, "OnRightStompDone"), (5.5, "OnRoar")])
 
 
@@ -208,40 +195,40 @@ SNOWMAN = "1x1_AbominableSnowman"
 
 
 def scorpion():
-    doc = M.road(SCORPION)
+    doc = road(SCORPION)
     body = {"name": "Scorpion", "transform": {"localPosition": [0, 5, 0]},
-            "components": [M.animator("Scorpion", ANIMATION), {"type": "ImpulseSource"},
+            "components": [animator("Scorpion", ANIMATION), {"type": "ImpulseSource"},
                            {"type": SPECIAL + "ScorpionSpinAnimationListener", "fields": {
                                "_impulseSource": ref("Scorpion", "ImpulseSource"),
                                "_sfxDistance": 30,
                                "_sfxAnchor": ref("Scorpion/Claws", "Transform")}}],
             "children": [visual("Body", position=(0, 0, 0)), marker("Claws", (0, -3, 2))]}
-    return M.add(doc, [body])
+    return add(doc, [body])
 
 
 def scorpion_clip():
-    return M.clip("ScorpionSpin", 4, True, [(0.9, "PlaySFXForStomp"), (1.0, "OnLegStompDone"),
+    return clip("ScorpionSpin", 4, True, [(0.9, "PlaySFXForStomp"), (1.0, "OnLegStompDone"),
                                             (2.9, "PlaySFXForStomp"), (3.0, "OnLegStompDone")])
 
 
 def snowman():
-    doc = M.road(SNOWMAN)
+    doc = road(SNOWMAN)
     corners = [("ImpactLeftFront", (-3, 0.2, 2)), ("ImpactLeftBack", (-3, 0.2, -2)),
                ("ImpactRightFront", (3, 0.2, 2)), ("ImpactRightBack", (3, 0.2, -2))]
     fields = {"_impactParticles%d" % (i + 1): ref("Snowman/" + name, "ParticleSystem")
               for i, (name, _) in enumerate(corners)}
     fields["_trackPiece"] = PIECE
     body = {"name": "Snowman", "transform": {"localPosition": [0, 0, 0]},
-            "components": [M.animator("Snowman", ANIMATION),
+            "components": [animator("Snowman", ANIMATION),
                            {"type": SPECIAL + "AbominableSnowmanAnimationListener", "fields": fields}],
             "children": [visual("Body", position=(0, 6, 0))] +
                         [particles(name, [0.95, 0.97, 1, 1], 18, position=at, shape="Hemisphere")
                          for name, at in corners]}
-    return M.add(doc, [body])
+    return add(doc, [body])
 
 
 def snowman_clip():
-    return M.clip("SnowmanSmash", 4, True, [(1.0, "TriggerImpactParticles1"), (3.0, "TriggerImpactParticles2")])
+    return clip("SnowmanSmash", 4, True, [(1.0, "TriggerImpactParticles1"), (3.0, "TriggerImpactParticles2")])
 
 
 # ---- turbo tunnel ----------------------------------------------------------------------------
@@ -252,7 +239,7 @@ TUNNEL_GRID = SPECIAL + "TurboTunnelGridObjectComponent"
 
 
 def turbo_tunnel():
-    doc = M.road(TUNNEL)
+    doc = road(TUNNEL)
     blades = []
     for i, (x, y) in enumerate([(-2.5, 1), (0, 1), (2.5, 1), (-1.25, 2.5), (1.25, 2.5)]):
         blade = visual("B%d" % i, position=(x, y, 0))
@@ -271,55 +258,53 @@ def turbo_tunnel():
             "m_ShowOnBreak": [{"ref": "Fan/Blades"}],
             "m_GroundAnchor": ref("Fan/Ground", "Transform"),
             "m_Data": {"resource": "DataAssets/Breakables/TurboFan"}}},
-        M.animator("TurboTunnel", ANIMATION),
+        animator("TurboTunnel", ANIMATION),
     ]
     whole = visual("Whole", position=(0, 0, 0))
     whole["transform"]["localScale"] = [ROAD_WIDTH, 3, 0.3]
     fan["children"] = [whole, {"name": "Blades", "active": False, "children": blades},
                        {"name": "Ground", "transform": {"localPosition": [0, -1.5, 0]}}]
     ring = visual("Ring", position=(0, 4, 0))
-    ring["components"].append(E.director("TurboTunnelRing", [("Target", ref("Ring", "Transform"))],
+    ring["components"].append(director("TurboTunnelRing", [("Target", ref("Ring", "Transform"))],
                                          wrap_mode="Loop", play_on_awake=False))
-    M.add(doc, [fan, ring])
+    add(doc, [fan, ring])
     # The tunnel's grid component is the piece's receivers component: it also plays the ring's sequence.
     for component in doc["components"]:
-        if component["type"] == RECEIVERS:
+        if component["type"] == RECEIVERS_TYPE:
             component["type"] = TUNNEL_GRID
             component["fields"]["m_TunnelSequence"] = ref("Ring", "Director")
-    relink_grid_component(doc, RECEIVERS, TUNNEL_GRID)
+    relink_grid_component(doc, RECEIVERS_TYPE, TUNNEL_GRID)
     return doc
 
 
 def turbo_tunnel_clip():
     """The broken fan is put back near the end of each turn of the tunnel."""
-    return M.clip("TurboTunnelFan", 6, True, [(5.8, "RestoreBrokenFan")])
+    return clip("TurboTunnelFan", 6, True, [(5.8, "RestoreBrokenFan")])
 
 
 # ---- controllers, clips and data -------------------------------------------------------------
 
 
-def build():
-    clips = {"Octopus": octopus_clip(), "OctopusBuilder": octopus_builder_clip(),
-             "Triceratops": triceratops_clip(), "Scorpion": scorpion_clip(),
-             "Snowman": snowman_clip(), "TurboTunnel": turbo_tunnel_clip()}
-    for kind, clip in clips.items():
-        write(os.path.join(RES, ANIMATION, clip["name"] + ".json"), clip)
-        # One looping state playing the kind's clip.
-        write(os.path.join(RES, ANIMATION, kind + ".json"),
-              M.controller(kind, clip["name"], [clip["name"]], [], clips_folder=ANIMATION))
-    write(os.path.join(RES, E.SEQUENCES, "TurboTunnelRing.json"),
-          S.rotation_sequence("TurboTunnelRing", 2, [(0, 0), (2, 360)]))
-    write(os.path.join(RES, "DataAssets", "StatsModifiers", "TurboFan.json"), E.stats_modifier("TurboFan", 0.0, True))
-    write(os.path.join(RES, "DataAssets", "Breakables", "TurboFan.json"), {
-        "type": "Tamsel.Racing.BreakablePiecesData", "fields": {
-            "m_Gravity": -9.8, "m_MaxImpactForceMagnitude": 25, "m_ImpactForceSourceForwardAdjustmentRatio": 0.5,
-            "m_AccelerationDuration": 0.15, "m_RotationAccelerationMultiplier": 30,
-            "m_RotationAccelerationDuration": 0.4, "m_WillScaleDown": True, "m_ScalingDuration": 0.8}})
+def clips():
+    return {"Octopus": octopus_clip(), "OctopusBuilder": octopus_builder_clip(),
+            "Triceratops": triceratops_clip(), "Scorpion": scorpion_clip(),
+            "Snowman": snowman_clip(), "TurboTunnel": turbo_tunnel_clip()}
+
+
+def pieces():
     race_octopus = octopus()
-    pieces = {doc["name"]: doc for doc in (race_octopus, octopus_builder(race_octopus), triceratops(), scorpion(),
-                                           snowman(), turbo_tunnel())}
-    E.write_pieces(pieces)
+    return {doc["name"]: doc for doc in (race_octopus, octopus_builder(race_octopus), triceratops(), scorpion(),
+                                         snowman(), turbo_tunnel())}
 
 
-if __name__ == "__main__":
-    build()
+def write(root=RESOURCES):
+    out = Output(root)
+    for kind, made in clips().items():
+        out.json(ANIMATION + made["name"] + ".json", made)
+        # One looping state playing the kind's clip.
+        out.json(ANIMATION + kind + ".json", controller(kind, made["name"], [made["name"]], [], (), ANIMATION))
+    out.json(SEQUENCES + "TurboTunnelRing.json", rotation_sequence("TurboTunnelRing", 2, [(0, 0), (2, 360)]))
+    out.json("DataAssets/StatsModifiers/TurboFan.json", stats_modifier(0.0, True))
+    out.json("DataAssets/Breakables/TurboFan.json", breakable_pieces_data(25, 0.5, 30, 0.4, 0.8))
+    write_pieces(out, pieces())
+    return out.written

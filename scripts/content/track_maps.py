@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the built-in track maps and the roster thumbnails: one puzzle
 (a map cropped to columns 5..11 of the default 20 x 15 grid), one race
 challenge and one shared-world roster track, each a track file as the game
@@ -7,11 +6,9 @@ and the roster track's two thumbnails, a top-down picture of its tiles and
 pieces (1024 x 1024 RGB and 512 x 512 RGBA). Running it again rewrites the
 same bytes."""
 import json
-import os
-import struct
-import zlib
 
-RES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+from .helpers import RESOURCES, Output, png_from_rows
+
 WIDTH, DEPTH, TILE = 20, 15, 10.0
 
 PUZZLE_ID = "5b2f6c1e-8d3a-4f7b-9c2e-1a4d6e8f0b3c"
@@ -69,29 +66,8 @@ def tile_index(c, r):
     return r * WIDTH + c + 1
 
 
-def write_json(folder, name, table):
-    os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, name + ".json"), "w") as out:
-        out.write(json.dumps(table, separators=(",", ":")))
-
-
-def write_png(path, size, alpha, pixel):
-    channels = 4 if alpha else 3
-    rows = bytearray()
-    for y in range(size):
-        rows.append(0)
-        for x in range(size):
-            rows.extend(pixel(x, y)[:channels])
-    chunk = lambda kind, data: (struct.pack(">I", len(data)) + kind + data +
-                                struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
-    header = struct.pack(">IIBBBBB", size, size, 8, 6 if alpha else 2, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(rows), 9)) +
-                  chunk(b"IEND", b""))
-
-
-def thumbnail(table):
-    """pixel(x, y, size): the track seen from above, row 0 at the bottom of the picture."""
+def thumbnail(table, size, alpha):
+    """A PNG of the track seen from above, `size` pixels square, row 0 at the bottom of the picture."""
     colours = {}
     for record in table["Tiles"].values():
         colours[record["TileIndex"]] = TERRAIN_COLOURS.get(record["TileTerrain"], (96, 96, 104))
@@ -100,23 +76,38 @@ def thumbnail(table):
         index = tile_index(int(x // TILE), int(z // TILE))
         colours[index] = START_COLOUR if record["GridObjectID"] == "RaceStartX1_5" else PIECE_COLOUR
 
-    def pixel(x, y, size):
-        scale = size / WIDTH
-        c = int(x / scale)
-        r = int((size - 1 - y) / scale) - (WIDTH - DEPTH) // 2
+    scale = size / WIDTH
+    channels = 4 if alpha else 3
+
+    def pixel(x, r):
         if r < 0 or r >= DEPTH:
             return (110, 190, 240, 255)
-        return colours.get(tile_index(c, r), (96, 96, 104)) + (255,)
-    return pixel
+        return colours.get(tile_index(int(x / scale), r), (96, 96, 104)) + (255,)
+
+    def grid_row(y):
+        return int((size - 1 - y) / scale) - (WIDTH - DEPTH) // 2
+
+    rows = {}  # a picture row depends only on the grid row it shows
+    for y in range(size):
+        r = grid_row(y)
+        if r not in rows:
+            rows[r] = b"".join(bytes(pixel(x, r)[:channels]) for x in range(size))
+    return png_from_rows(size, size, (rows[grid_row(y)] for y in range(size)), alpha)
 
 
-def main():
+def compact(table):
+    """A track file as the game writes it."""
+    return json.dumps(table, separators=(",", ":"))
+
+
+def write(root=RESOURCES):
+    out = Output(root)
     grass = {tile_index(c, r): "GRASS" for c in range(WIDTH) for r in range(DEPTH) if (c + r) % 7 == 0}
     race = track(RACE_CHALLENGE_ID, loop(2, 2, 14, 10), grass,
                  decorations=[("TreeDecoration", 82.5, 62.5), ("TreeDecoration", 101.25, 77.5)],
                  extra={"RaceChallengeData": json.dumps({"LapsCount": 3, "InitialBestTime": 42.5},
                                                          separators=(",", ":"))})
-    write_json(os.path.join(RES, "ChallengeMode", "Jsons", "RaceChallenges"), RACE_CHALLENGE_ID, race)
+    out.text("ChallengeMode/Jsons/RaceChallenges/" + RACE_CHALLENGE_ID + ".json", compact(race))
 
     puzzle_pieces = [("RaceStartX1_5", 6, 2, 0), ("1x1_Straight", 6, 3, 0), ("1x1_Straight", 6, 4, 0)]
     puzzle = track(PUZZLE_ID, puzzle_pieces, {tile_index(c, r): "SAND" for c in range(5, 12) for r in range(DEPTH)},
@@ -138,17 +129,12 @@ def main():
                                                               "m_TutorialOutroVO": "PUZZLE_TUTORIAL_OUTRO"},
                                                              separators=(",", ":"))}}},
                    extra={"SOLVED_PUZZLE": json.dumps({"Solutions": [["1x1_Straight", 67]]}, separators=(",", ":"))})
-    write_json(os.path.join(RES, "ChallengeMode", "Jsons", "Puzzles"), PUZZLE_ID, puzzle)
+    out.text("ChallengeMode/Jsons/Puzzles/" + PUZZLE_ID + ".json", compact(puzzle))
 
     lava = {tile_index(c, 7): "LAVA" for c in range(5, 12)}
     roster = track(ROSTER_ID, loop(1, 1, 18, 13) + loop(5, 4, 12, 9)[1:], lava)
-    write_json(os.path.join(RES, "Stadium", "WorldwideMaps", "Jsons"), ROSTER_NAME, roster)
-    shots = os.path.join(RES, "Stadium", "WorldwideMaps", "GridScreenshots")
-    os.makedirs(shots, exist_ok=True)
-    pixel = thumbnail(roster)
-    write_png(os.path.join(shots, ROSTER_NAME + "_HIGH.png"), 1024, False, lambda x, y: pixel(x, y, 1024))
-    write_png(os.path.join(shots, ROSTER_NAME + ".png"), 512, True, lambda x, y: pixel(x, y, 512))
-
-
-if __name__ == "__main__":
-    main()
+    out.text("Stadium/WorldwideMaps/Jsons/" + ROSTER_NAME + ".json", compact(roster))
+    shots = "Stadium/WorldwideMaps/GridScreenshots/"
+    out.bytes(shots + ROSTER_NAME + "_HIGH.png", thumbnail(roster, 1024, False))
+    out.bytes(shots + ROSTER_NAME + ".png", thumbnail(roster, 512, True))
+    return out.written

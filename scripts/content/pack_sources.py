@@ -1,49 +1,34 @@
-#!/usr/bin/env python3
 """Writes the binary sources of the shipped asset packs under resources/Packs/:
 the voice-over clips (short tones, a pitch per locale, as stand-ins for the
 recorded lines) and the textures of the sprite-material and test packs. The
 JSON sources are written by hand. Running it again rewrites the same bytes."""
+import io
 import math
-import os
 import struct
-import sys
 import wave
-import zlib
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources", "Packs")
+from .helpers import RESOURCES, Output, png
 
 # Locale -> base pitch of its clips (Hz).
 VOICEOVER_LOCALES = {"en": 440.0, "fr": 523.25, "de": 587.33}
 VOICEOVER_LINES = {"CHALLENGE_ACCEPTED": 1.0, "WELCOME_BACK": 1.5}
 
 
-def write_tone(path, frequency, seconds=0.2, rate=8000):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
+def tone(frequency, seconds=0.2, rate=8000):
+    """A mono 16-bit WAV of a sine at `frequency`."""
     frames = bytearray()
     count = int(rate * seconds)
     for i in range(count):
         fade = min(1.0, i / 80.0, (count - i) / 80.0)  # no clicks at either end
         value = int(12000 * fade * math.sin(2.0 * math.pi * frequency * i / rate))
         frames += struct.pack("<h", value)
-    with wave.open(path, "wb") as out:
+    data = io.BytesIO()
+    with wave.open(data, "wb") as out:
         out.setnchannels(1)
         out.setsampwidth(2)
         out.setframerate(rate)
         out.writeframes(bytes(frames))
-
-
-def write_png(path, width, height, pixel):
-    """An 8-bit RGBA PNG; pixel(x, y) gives (r, g, b, a), y = 0 the top row."""
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(width)) for y in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 9)) +
-                  chunk(b"IEND", b""))
+    return data.getvalue()
 
 
 def icons(scale):
@@ -57,16 +42,12 @@ def checker(x, y):
     return (240, 240, 240, 255) if (x // 2 + y // 2) % 2 == 0 else (40, 40, 40, 255)
 
 
-def main():
+def write(root=RESOURCES):
+    out = Output(root)
     for locale, pitch in VOICEOVER_LOCALES.items():
         for line, factor in VOICEOVER_LINES.items():
-            write_tone(os.path.join(ROOT, "Voiceovers", locale, line + ".wav"), pitch * factor)
+            out.bytes("Packs/Voiceovers/" + locale + "/" + line + ".wav", tone(pitch * factor))
     for scale in (1, 2):
-        write_png(os.path.join(ROOT, "SpriteMaterials", "Textures", "PackIcons_%dx.png" % scale), 16 * scale,
-                  8 * scale, icons(scale))
-    write_png(os.path.join(ROOT, "Test", "Checker.png"), 8, 8, checker)
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())
+        out.bytes("Packs/SpriteMaterials/Textures/PackIcons_%dx.png" % scale, png(16 * scale, 8 * scale, icons(scale)))
+    out.bytes("Packs/Test/Checker.png", png(8, 8, checker))
+    return out.written

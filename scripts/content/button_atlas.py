@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the button, widget and cast-character atlases under resources/UI/Atlases/:
 
 - Buttons.json, the atlas data of the standard button: three faces (up,
@@ -15,17 +14,14 @@
   darker rim, drawn here pixel by pixel.
 
 Each image is a rectangle of the 1x texture given below (x, y from the top,
-width, height); the texture of scale s is s times larger. Run it from
-anywhere; it rewrites the files.
+width, height); the texture of scale s is s times larger.
 """
 import json
-import pathlib
 import re
-import struct
-import zlib
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent / "resources" / "UI" / "Atlases"
+from .helpers import RESOURCES, Output, png_from_rows
 
+FOLDER = "UI/Atlases"
 # atlas: (1x texture width, height in pixels, images); an image is
 # name: (x, y from the top, width, height in 1x pixels, fill RGBA, rim RGBA).
 ATLASES = {
@@ -62,18 +58,6 @@ ATLASES = {
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last
 
 
-def png(width, height, pixels):
-    """A PNG of RGBA rows (top first)."""
-    raw = b"".join(b"\x00" + bytes(row) for row in pixels)
-
-    def chunk(kind, data):
-        body = kind + data
-        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
-
-    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
-    return b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
-
-
 def texture(width, height, images, scale):
     w, h = width * scale, height * scale
     rows = [[0] * (4 * w) for _ in range(h)]
@@ -83,7 +67,7 @@ def texture(width, height, images, scale):
             for x in range(x0 * scale, (x0 + iw) * scale):
                 inner = (x0 * scale + rim <= x < (x0 + iw) * scale - rim) and (y0 * scale + rim <= y < (y0 + ih) * scale - rim)
                 rows[y][4 * x:4 * x + 4] = fill if inner else edge
-    return png(w, h, rows)
+    return png_from_rows(w, h, rows)
 
 
 def sprite_data(atlas, width, height, images, name, scale):
@@ -96,21 +80,21 @@ def sprite_data(atlas, width, height, images, name, scale):
         "Name": name,
         "Vertices": [[-hw, hh, 0], [hw, hh, 0], [-hw, -hh, 0], [hw, -hh, 0]],
         "Uvs": [[u0, v1], [u1, v1], [u0, v0], [u1, v0]],
-        "Material": f"UI/Atlases/Materials/{atlas}_{scale}x",
+        "Material": f"{FOLDER}/Materials/{atlas}_{scale}x",
         "Anchor": "MiddleCenter",
     }
 
 
-def write_atlas(atlas, width, height, images):
+def write_atlas(out, atlas, width, height, images):
     resolutions = []
     for scale in RESOLUTIONS:
-        (ROOT / "Textures" / f"{atlas}_{scale}x.png").write_bytes(texture(width, height, images, scale))
+        out.bytes(f"{FOLDER}/Textures/{atlas}_{scale}x.png", texture(width, height, images, scale))
         material = {
             "shader": "Sprites/Default",
             "renderQueue": 3000,
-            "textures": {"_MainTex": {"resource": f"UI/Atlases/Textures/{atlas}_{scale}x"}},
+            "textures": {"_MainTex": {"resource": f"{FOLDER}/Textures/{atlas}_{scale}x"}},
         }
-        (ROOT / "Materials" / f"{atlas}_{scale}x.json").write_text(json.dumps(material, indent=2) + "\n")
+        out.json(f"{FOLDER}/Materials/{atlas}_{scale}x.json", material)
         names = list(images)
         resolutions.append({
             "_scale": scale,
@@ -133,15 +117,11 @@ def write_atlas(atlas, width, height, images):
     # Points on one line each: [x, y, z] rather than a number a line.
     text = re.sub(r"\[\s+(-?[\d.]+),\s+(-?[\d.]+)(?:,\s+(-?[\d.]+))?\s+\]",
                   lambda m: "[" + ", ".join(g for g in m.groups() if g is not None) + "]", text)
-    (ROOT / f"{atlas}.json").write_text(text + "\n")
+    out.text(f"{FOLDER}/{atlas}.json", text + "\n")
 
 
-def main():
-    (ROOT / "Textures").mkdir(parents=True, exist_ok=True)
-    (ROOT / "Materials").mkdir(parents=True, exist_ok=True)
+def write(root=RESOURCES):
+    out = Output(root)
     for atlas, (width, height, images) in ATLASES.items():
-        write_atlas(atlas, width, height, images)
-
-
-if __name__ == "__main__":
-    main()
+        write_atlas(out, atlas, width, height, images)
+    return out.written

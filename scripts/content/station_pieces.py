@@ -1,28 +1,19 @@
-#!/usr/bin/env python3
 """Writes the drive-through and machine pieces of road.
 
 Each is the one-tile straight (resources/Templates/TrackPieces/1x1_Straight)
 whose piece component is the machine's own, with the machine's parts as
 children: the bank vault, the police station and its endless-runner form,
 the water jets, the fire station, the fuel stop, the volcano, the wheel
-booster and the aquarium (the loop-sound piece). It catalogues them in
-resources/Catalog/TrackPieces.json under "track-pieces" and writes what they
-use: the sequences (resources/Sequences/TrackPieces/), the jets' animator
-controller and clips (resources/Animation/), the arrows' material and
-texture, and the jail door's and the jets' stat modifiers.
-Run from the tree's root; safe to run again.
+booster and the aquarium (the loop-sound piece). The track piece catalog
+(content.track_piece_catalog) lists them under "track-pieces". Also writes
+what they use: the sequences (resources/Sequences/TrackPieces/), the jets'
+animator controller and clips (resources/Animation/), the arrows' material
+and texture (the special pieces' zipper and turnkicker use them too), and
+the jail door's and the jets' stat modifiers.
 """
-import copy
-import os
+from .helpers import (RECEIVERS_TYPE, RESOURCES, SEQUENCES, Output, director, grid_object, particles, piece, png,
+                      ref, retyped, rotation_sequence, stats_modifier, visual, write_pieces)
 
-from piece_scripts import load_piece_script, load_track_event_pieces
-
-tep = load_track_event_pieces()
-textures = load_piece_script("make-effect-textures")
-
-RES = tep.RES
-ref, particles, visual, write, director = tep.ref, tep.particles, tep.visual, tep.write, tep.director
-PIECE_TYPE = "Tamsel.Racing.TrackPieceComponent"
 ARROWS_MATERIAL = "Materials/TrackPieces/BoostArrows"
 ARROWS_TEXTURE = "Textures/TrackPieces/BoostArrows"
 JET_CONTROLLER = "Animation/TrackPieces/WaterJet"
@@ -30,40 +21,14 @@ JET_CONTROLLER = "Animation/TrackPieces/WaterJet"
 
 def machine_piece(item, piece_type, fields, children, piece_events=()):
     """The straight with its piece component replaced by the machine's."""
-    return retyped(tep.piece(item, [], piece_events=piece_events, extra_children=children), piece_type, fields)
+    return retyped(piece(item, [], piece_events=piece_events, extra_children=children), piece_type, fields)
 
 
 def with_receivers(doc, receivers):
     """Lists the receivers on the piece's receivers component, which initialises them with the grid
     object (each registers with the race's collision manager) and hands them the stage's time."""
-    kind = "Tamsel.Racing.CollisionReceiversComponent"
-    doc["components"].append({"type": kind, "fields": {"m_CollisionReceivers": list(receivers)}})
-    grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-    grid_object["fields"]["m_GridObjectComponents"].append({"ref": "", "component": kind})
-    return doc
-
-
-def retype(node, piece_type):
-    """Points every link to the piece component at the machine's type."""
-    if isinstance(node, dict):
-        if node.get("component") == PIECE_TYPE:
-            node["component"] = piece_type
-        for value in node.values():
-            retype(value, piece_type)
-    elif isinstance(node, list):
-        for value in node:
-            retype(value, piece_type)
-
-
-def retyped(doc, piece_type, fields=None):
-    """The piece component replaced by `piece_type`, every link to it following (on a copy: the
-    template shares its links with the helpers' constants)."""
-    doc = copy.deepcopy(doc)
-    for component in doc["components"]:
-        if component["type"] == PIECE_TYPE:
-            component["type"] = piece_type
-            component["fields"].update(fields or {})
-    retype(doc, piece_type)
+    doc["components"].append({"type": RECEIVERS_TYPE, "fields": {"m_CollisionReceivers": list(receivers)}})
+    grid_object(doc)["fields"]["m_GridObjectComponents"].append({"ref": "", "component": RECEIVERS_TYPE})
     return doc
 
 
@@ -78,22 +43,6 @@ def manual_director(asset, bindings=()):
 
 def timed_director(asset, bindings=(), wrap_mode="None"):
     return director(asset, list(bindings), wrap_mode=wrap_mode, play_on_awake=False)
-
-
-def rotation_sequence(name, duration, keys, signals=()):
-    """A sequence turning its bound object about y through (time, degrees) keys."""
-    tracks = [{
-        "kind": "AnimationTrack",
-        "name": "Target",
-        "clips": [{"start": 0, "duration": duration, "clip": {
-            "name": name, "length": duration,
-            "curves": [{"path": "", "type": "Transform", "property": "localEulerAngles.y",
-                        "keys": [[t, v, 0, 0] for t, v in keys]}]}}],
-    }]
-    if signals:
-        tracks.append({"kind": "SignalTrack", "name": "Signals",
-                       "markers": [{"time": t, "name": s} for t, s in signals]})
-    return {"name": name, "duration": duration, "tracks": tracks}
 
 
 def activation_sequence(name, duration, on_from, on_to):
@@ -341,6 +290,8 @@ def aquarium():
 
 # ---------------------------------------------------------------- shared content
 
+# ---------------------------------------------------------------- shared content
+
 def jet_controller():
     """Two sweeps, each a state the triggers switch to from anywhere."""
     states, any_state = [], []
@@ -361,16 +312,16 @@ def jet_clip(name, sign):
                         "keys": [[0, -30 * sign, 0, 0], [3, 30 * sign, 0, 0]]}]}
 
 
-def arrows_texture(path):
+def arrows_texture():
     """A 16 x 16 arrow pointing along +v, white on clear."""
     def pixel(x, y):
         head = y >= 8 and abs(x - 7.5) <= (15 - y)
         shaft = y < 8 and 5 <= x <= 10
         return (255, 255, 255, 255) if head or shaft else (0, 0, 0, 0)
-    textures.write_png(path, 16, 16, pixel)
+    return png(16, 16, pixel)
 
 
-def build():
+def pieces_and_sequences():
     pieces, sequences = {}, {}
     for make in (bank_vault, police_station, police_station_endless):
         doc, seqs = make()
@@ -381,23 +332,25 @@ def build():
     sequences.update(seqs)
     for doc in (volcano(), wheel_booster(), aquarium()):
         pieces[doc["name"]] = doc
+    return pieces, sequences
 
+
+def pieces():
+    return pieces_and_sequences()[0]
+
+
+def write(root=RESOURCES):
+    out = Output(root)
+    pieces, sequences = pieces_and_sequences()
     for name, doc in sequences.items():
-        write(os.path.join(RES, "Sequences", "TrackPieces", name + ".json"), doc)
-    write(os.path.join(RES, JET_CONTROLLER + ".json"), jet_controller())
+        out.json(SEQUENCES + name + ".json", doc)
+    out.json(JET_CONTROLLER + ".json", jet_controller())
     for name, sign in (("SweepLeft", -1), ("SweepRight", 1)):
-        os.makedirs(os.path.join(RES, "Animation", "Clips", "WaterJet"), exist_ok=True)
-        write(os.path.join(RES, "Animation", "Clips", "WaterJet", name + ".json"), jet_clip(name, sign))
-    os.makedirs(os.path.join(RES, "Materials", "TrackPieces"), exist_ok=True)
-    write(os.path.join(RES, ARROWS_MATERIAL + ".json"),
-          {"shader": "Unlit/Transparent", "textures": {"_MainTex": {"resource": ARROWS_TEXTURE, "scale": [1, 1]}}})
-    arrows_texture(os.path.join(RES, ARROWS_TEXTURE + ".png"))
-    write(os.path.join(RES, "DataAssets", "StatsModifiers", "JailDoor.json"), tep.stats_modifier("JailDoor", 6.0, True))
-    write(os.path.join(RES, "DataAssets", "StatsModifiers", "WaterJet.json"), tep.stats_modifier("WaterJet", 4.0, True))
-    for item, doc in pieces.items():
-        write(os.path.join(tep.PIECES, item + ".json"), doc)
-    tep.catalogue(list(pieces))
-
-
-if __name__ == "__main__":
-    build()
+        out.json("Animation/Clips/WaterJet/" + name + ".json", jet_clip(name, sign))
+    out.json(ARROWS_MATERIAL + ".json",
+             {"shader": "Unlit/Transparent", "textures": {"_MainTex": {"resource": ARROWS_TEXTURE, "scale": [1, 1]}}})
+    out.bytes(ARROWS_TEXTURE + ".png", arrows_texture())
+    out.json("DataAssets/StatsModifiers/JailDoor.json", stats_modifier(6.0, True))
+    out.json("DataAssets/StatsModifiers/WaterJet.json", stats_modifier(4.0, True))
+    write_pieces(out, pieces)
+    return out.written

@@ -1,24 +1,16 @@
-#!/usr/bin/env python3
-# Writes the tray sample scene (resources/Scenes/TraySample.json) and the two
-# dropped-item templates it loads by key (resources/Templates/UI/Tray/Drops):
-# a draggable vertical piece tray with its container manager and asset
-# manager, a momentum list, a one-slide pager, a scrollable view, a group of
-# three toggles and an internet toggle.
-import json
-import pathlib
+"""Writes the tray sample scene (resources/Scenes/TraySample.json) and the two
+dropped-item templates it loads by key (resources/Templates/UI/Tray/Drops):
+a draggable vertical piece tray with its container manager and asset
+manager, a momentum list, a one-slide pager, a scrollable view, a group of
+three toggles and an internet toggle.
+"""
+from .helpers import RESOURCES, Output, ref
 
-ROOT = pathlib.Path(__file__).resolve().parent.parent
-SCENE = ROOT / "resources/Scenes/TraySample.json"
-DROPS = ROOT / "resources/Templates/UI/Tray/Drops"
 LIST_ENTRY = "Templates/UI/ScrollLists/ListEntry"
-# The silent touch clips of the entries (scripts/make-audio-content writes them).
+# The silent touch clips of the entries (content.audio_content writes them).
 TOUCH_SOUNDS = {"SfxTouchBegin": {"resource": "Audio/SFX/RXNA_UI_TouchBegin"},
                 "SfxTouchEnded": {"resource": "Audio/SFX/RXNA_UI_TouchEnd"},
                 "SfxTap": {"resource": "Audio/SFX/RXNA_UI_Tap"}}
-
-
-def ref(path, component):
-    return {"ref": path, "component": component}
 
 
 def at(x, y, z=0):
@@ -133,11 +125,9 @@ def drops():
     return {"Ramp": ramp, "Block": block}
 
 
-def write(path, document):
-    path.parent.mkdir(parents=True, exist_ok=True)
-    path.write_text(json.dumps(document, indent=2) + "\n")
-
-
-write(SCENE, scene())
-for key, document in drops().items():
-    write(DROPS / (key + ".json"), document)
+def write(root=RESOURCES):
+    out = Output(root)
+    out.json("Scenes/TraySample.json", scene())
+    for key, document in drops().items():
+        out.json("Templates/UI/Tray/Drops/" + key + ".json", document)
+    return out.written

@@ -1,19 +1,14 @@
-#!/usr/bin/env python3
 """Writes the track tools sample: the road silhouette (a cross-section mesh
 with kerbs, 3 units wide, in the plane z = 0) and the scene
 resources/Scenes/TrackToolsSample.json: a small track of road pieces that
 carry swept meshes of that silhouette (a fork whose two branches meet
 again), a car on it, a 3D camera rig with boundaries, points of interest,
 a navigation manager and an autopilot zone with its gates on the way home.
-
-Run from anywhere: scripts/make-track-tools-sample
 """
-import json
 import math
-import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-RES = os.path.join(ROOT, "resources")
+from . import helpers
+from .helpers import RESOURCES, Output
 
 PATH_TYPE = "Tamsel.Gameplay.Tracks.TrackRendering.DynamicMeshTrackPath"
 ANCHOR = "Tamsel.Gameplay.Tracks.Track.TrackAnchor"
@@ -21,7 +16,7 @@ ANCHOR = "Tamsel.Gameplay.Tracks.Track.TrackAnchor"
 
 def ref(path, component=None):
     """A reference to an object of the document, or to one of its components."""
-    return {"ref": path} if component is None else {"ref": path, "component": component}
+    return {"ref": path} if component is None else helpers.ref(path, component)
 
 
 def yaw(degrees):
@@ -178,14 +173,8 @@ def scene():
     return {"roots": [track, car, players, garage, points, navigation, rig]}
 
 
-def write(relative, document):
-    path = os.path.join(RES, relative)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path + ".tmp", "w") as f:
-        json.dump(document, f, indent=2)
-        f.write("\n")
-    os.replace(path + ".tmp", path)
-
-
-write("Meshes/Tracks/RoadSilhouette.json", silhouette())
-write("Scenes/TrackToolsSample.json", scene())
+def write(root=RESOURCES):
+    out = Output(root)
+    out.json("Meshes/Tracks/RoadSilhouette.json", silhouette())
+    out.json("Scenes/TrackToolsSample.json", scene())
+    return out.written

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the special pieces whose machines throw, crush or animate.
 
 Each is a straight road piece (resources/Templates/TrackPieces/1x1_Straight,
@@ -9,104 +8,28 @@ lair. Also writes the animator controllers and clips the machines play
 (resources/Animation/TrackPieces/SpecialPieces/ and
 resources/Animation/Clips/SpecialPieces/: trigger and state names as the
 machines expect them, clip-event times chosen here) and the alligators'
-sequences (resources/Sequences/TrackPieces/). The pieces are catalogued in
-resources/Catalog/TrackPieces.json under "track-pieces".
-Run from the tree's root; safe to run again.
+sequences (resources/Sequences/TrackPieces/). The track piece catalog
+(content.track_piece_catalog) lists the pieces under "track-pieces".
 """
-import hashlib
-import json
-import os
+from . import helpers
+from .helpers import (COLLISION_LAYER, EVENT_TYPE, PIECE, RESOURCES, SEQUENCES, WHOLE_PIECE, Output, add, box, clip,
+                      event, marker, particles, ref, road, visual, write_pieces)
 
-from piece_scripts import load_track_event_pieces
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
-RES = os.path.join(ROOT, "resources")
-PIECES = os.path.join(RES, "Templates", "TrackPieces")
-CATALOG = os.path.join(RES, "Catalog", "TrackPieces.json")
 CONTROLLERS = "Animation/TrackPieces/SpecialPieces/"
 CLIPS = "Animation/Clips/SpecialPieces/"
-
-
-E = load_track_event_pieces()
-ref, event, visual, particles, marker, write = E.ref, E.event, E.visual, E.particles, E.marker, E.write
-PIECE = E.PIECE
 SPECIAL = "Tamsel.Racing.Grids.SpecialPieces."
 GORILLA = SPECIAL + "GorillaCatapult."
 ALLIGATOR = SPECIAL + "AlligatorTripleLoop."
-COLLISION_LAYER = 9  # "CollisionDetection" of the layer table
-# The trigger window of a receiver that every car on its piece reaches.
-WHOLE_PIECE = {"m_TriggerRangeMin": 0, "m_TriggerRangeMax": 1}
 
 
-def road(item, size_x=1, size_z=1, path_x=0.0):
-    """The straight's template stretched to size_x by size_z tiles, its road along z at path_x."""
-    doc = E.straight_road()
-    doc["name"] = item
-    for component in doc["components"]:
-        fields = component.get("fields", {})
-        if component["type"] == "Tamsel.Racing.GridObject":
-            fields["m_ItemID"] = item
-        elif component["type"] == "Tamsel.Racing.TrackGrid":
-            fields["m_GridSizeX"], fields["m_GridSizeZ"] = size_x, size_z
-            fields["m_TilePlacementFlags"] = ["NONE"] * (size_x * size_z)
-        elif component["type"] == "BoxCollider":
-            fields["size"] = [10 * size_x, fields["size"][1], 10 * size_z]
-    for child in doc["children"]:
-        if child["name"] == "BasePath":
-            path = child["components"][0]["fields"]
-            path["Points"] = [[path_x, 0, p[2] * size_z] for p in path["Points"]]
-            for anchor in child["children"]:
-                position = anchor["transform"]["localPosition"]
-                anchor["transform"]["localPosition"] = [path_x, position[1], position[2] * size_z]
-        elif child["name"] == "Visual":
-            scale = child["transform"]["localScale"]
-            child["transform"]["localScale"] = [scale[0] * size_x, scale[1], scale[2] * size_z]
-    return doc
+def animator(controller):
+    """An animator playing the machine controller of that name."""
+    return helpers.animator(controller, CONTROLLERS)
 
 
-PLAIN_COLLIDERS = {"BoxCollider", "SphereCollider", "CapsuleCollider", "MeshCollider"}
-
-
-def receivers_in(children, prefix=""):
-    """(path, type) of every collision receiver under the children, in document order."""
-    found = []
-    for child in children:
-        path = prefix + child["name"]
-        for component in child.get("components", []):
-            kind = component["type"]
-            if kind.endswith("Collider") and kind not in PLAIN_COLLIDERS:
-                found.append((path, kind))
-        found.extend(receivers_in(child.get("children", []), path + "/"))
-    return found
-
-
-def add(doc, children, components=(), machines=()):
-    """Adds objects and components; `machines` are the paths of the machines the piece's ContextComponent runs.
-    The piece's receivers are listed on its receivers component, which initialises them with the grid object
-    (each registers with the race's collision manager) and hands them the stage's time."""
-    doc["children"].extend(children)
-    doc["components"].extend(components)
-    receivers = receivers_in(children)
-    if receivers:
-        doc["components"].append({"type": "Tamsel.Racing.CollisionReceiversComponent", "fields": {
-            "m_CollisionReceivers": [ref(path, kind) for path, kind in receivers]}})
-        grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-        grid_object["fields"]["m_GridObjectComponents"].append(ref("", "Tamsel.Racing.CollisionReceiversComponent"))
-    if machines:
-        doc["components"].append({"type": "Tamsel.Racing.ContextComponent", "fields": {
-            "m_Contexts": [ref(path, kind) for path, kind in machines]}})
-        grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-        grid_object["fields"]["m_GridObjectComponents"].append(ref("", "Tamsel.Racing.ContextComponent"))
-    return doc
-
-
-def box(size, center=(0, 0.5, 0)):
-    return {"type": "BoxCollider", "fields": {"size": list(size), "center": list(center)}}
-
-
-def animator(controller, folder=CONTROLLERS):
-    """An animator playing the controller of that name in `folder`."""
-    return {"type": "Animator", "fields": {"m_Controller": folder + controller}}
+def controller(name, default, states_, triggers, exits=()):
+    """A machine controller whose states play the clips of CLIPS/<name>/."""
+    return helpers.controller(name, default, states_, triggers, exits, CLIPS + name + "/")
 
 
 def states(machine, state_rows):
@@ -219,7 +142,7 @@ def gorilla():
 def alligator(name, is_start, z):
     state = lambda kind: ALLIGATOR + "AlligatorTripleLoop" + kind + "State"
     sequence = lambda asset: {"m_SequenceDirector": ref(name, "Director"),
-                              "m_TimelineAsset": {"resource": E.SEQUENCES + asset}}
+                              "m_TimelineAsset": {"resource": SEQUENCES + asset}}
     state_rows = [
         ("Idle", state("Idle"), 3.0, "Anticipation", {"m_AlligatorTripleLoopStateID": "IDLE"}),
         ("Anticipation", state("Anticipation"), 0.6, "Chomp",
@@ -230,7 +153,7 @@ def alligator(name, is_start, z):
          {"m_AlligatorTripleLoopStateID": "RETURN_TO_IDLE", **sequence("AlligatorReturnToIdle")}),
     ]
     jaw = visual("Jaw", position=(0, 1, 0))
-    player = E.director("AlligatorAnticipation", [("Jaw", ref(name + "/Jaw", "Transform"))],
+    player = helpers.director("AlligatorAnticipation", [("Jaw", ref(name + "/Jaw", "Transform"))],
                         play_on_awake=False)
     context = machine(name, ALLIGATOR + "AlligatorTripleLoopContext", {
         "m_StarBlinkFX": ref(name + "/StarBlink", "ParticleSystem"),
@@ -257,7 +180,7 @@ def turbine():
     blades = visual("Turbine", position=(0, 3, 0))
     blades["components"] += [animator("TrackTurbine"), {
         "type": SPECIAL + "TrackTurbines.TrackTurbineEvents",
-        "fields": {"_trackAttachedEvents": [ref("Events/TurbineBoost", E.EVENT_TYPE)]}}]
+        "fields": {"_trackAttachedEvents": [ref("Events/TurbineBoost", EVENT_TYPE)]}}]
     return add(doc, [blades])
 
 
@@ -283,47 +206,7 @@ def spider_lair():
 # ---- animator controllers, clips and sequences --------------------------------------------------
 
 
-def ensure_dirs(path):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    return path
-
-
-def clip(name, length, looping, events=()):
-    """events: (time, function) or (time, function, int parameter)."""
-    out = []
-    for e in events:
-        entry = {"time": e[0], "functionName": e[1]}
-        if len(e) > 2:
-            entry["intParameter"] = e[2]
-        out.append(entry)
-    return {"name": name, "length": length, "isLooping": looping, "events": out}
-
-
-def controller(name, default, states_, triggers, exits=(), clips_folder=None):
-    """Trigger names enter the state of the same name from any state; (state, next) pairs leave at the clip's end.
-    Each state plays the clip of its name from `clips_folder` (by default CLIPS/<name>/)."""
-    clips_folder = clips_folder or CLIPS + name + "/"
-    state_list = []
-    for state in states_:
-        entry = {"name": state, "motion": clips_folder + state}
-        follow = [n for s, n in exits if s == state]
-        if follow:
-            entry["transitions"] = [{"destinationState": follow[0], "hasExitTime": True, "exitTime": 1,
-                                     "duration": 0}]
-        state_list.append(entry)
-    return {
-        "name": name,
-        "parameters": [{"name": t, "type": "Trigger"} for t in triggers],
-        "layers": [{"name": "Base Layer", "stateMachine": {
-            "defaultState": default,
-            "states": state_list,
-            "anyStateTransitions": [{"destinationState": t, "duration": 0, "canTransitionToSelf": False,
-                                     "conditions": [{"mode": "If", "parameter": t}]} for t in triggers],
-        }}],
-    }
-
-
-def animation_content():
+def animation_content(out):
     clips = {
         "Catapult": [clip("Idle", 1, True), clip("Load", 1.5, False), clip("Armed", 1, True),
                      clip("Fire", 0.5, False)],
@@ -350,9 +233,9 @@ def animation_content():
     }
     for name, items in clips.items():
         for c in items:
-            write(ensure_dirs(os.path.join(RES, CLIPS, name, c["name"] + ".json")), c)
+            out.json(CLIPS + name + "/" + c["name"] + ".json", c)
     for name, doc in controllers.items():
-        write(ensure_dirs(os.path.join(RES, CONTROLLERS, name + ".json")), doc)
+        out.json(CONTROLLERS + name + ".json", doc)
 
 
 def jaw_sequence(name, duration, keys):
@@ -369,29 +252,14 @@ def sequences():
     }
 
 
-def build():
-    animation_content()
+def pieces():
+    return {doc["name"]: doc for doc in (trampoline(), catapult(), gorilla(), triple_loop(), turbine(), spider_lair())}
+
+
+def write(root=RESOURCES):
+    out = Output(root)
+    animation_content(out)
     for name, doc in sequences().items():
-        write(os.path.join(RES, E.SEQUENCES, name + ".json"), doc)
-    pieces = {doc["name"]: doc for doc in (trampoline(), catapult(), gorilla(), triple_loop(), turbine(),
-                                          spider_lair())}
-    for item, doc in pieces.items():
-        write(os.path.join(PIECES, item + ".json"), doc)
-    with open(CATALOG) as f:
-        catalog = json.load(f)
-    known = {e["key"] for e in catalog["entries"]}
-    for item in pieces:
-        if item in known:
-            continue
-        catalog["entries"].append({
-            "key": item,
-            "guid": hashlib.md5(("track-pieces/" + item).encode()).hexdigest(),
-            "path": "Templates/TrackPieces/" + item,
-            "type": "GameObject",
-            "labels": ["track-pieces"],
-        })
-    write(CATALOG, catalog)
-
-
-if __name__ == "__main__":
-    build()
+        out.json(SEQUENCES + name + ".json", doc)
+    write_pieces(out, pieces())
+    return out.written

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the race path tests' tracks, resources/Maps/RaceValidation/*.json:
 small grids, each a track file as the game reads it (positions relative to
 the grid's first tile, rotations as Euler degrees, every tile grass).
@@ -18,9 +17,9 @@ Each layout lists (item id, x, z, yaw): x and z are the object's position in
 world units (a tile is 10 wide; a footprint of several tiles stands at its
 centre). The tests give each track a grid of the size listed here.
 """
-
 import json
-import pathlib
+
+from .helpers import RESOURCES, Output
 
 TILE = 10.0
 
@@ -93,17 +92,9 @@ def track(name, width, depth, snapping, freeform):
     }
 
 
-def main():
-    folder = pathlib.Path(__file__).resolve().parent.parent / "resources" / "Maps" / "RaceValidation"
-    folder.mkdir(parents=True, exist_ok=True)
+def write(root=RESOURCES):
+    out = Output(root)
     for name, (width, depth, snapping, freeform) in TRACKS.items():
         text = json.dumps(track(name, width, depth, snapping, freeform), indent=1) + "\n"
-        target = folder / f"{name}.json"
-        temporary = target.with_suffix(".json.tmp")
-        temporary.write_text(text)
-        temporary.replace(target)
-        print(target.relative_to(folder.parent.parent.parent))
-
-
-if __name__ == "__main__":
-    main()
+        out.text(f"Maps/RaceValidation/{name}.json", text)
+    return out.written

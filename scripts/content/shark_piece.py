@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the shark U-turn, "3x3_SharkUturn_RM".
 
 The piece is the one-tile straight (resources/Templates/TrackPieces/1x1_Straight)
@@ -14,21 +13,15 @@ shark's idle animation feeds.
 Also writes the sharks' animator controller and clips
 (resources/Animation/TrackPieces/SharkUTurn*: the triggers "Warning", "Chomp"
 and "OpenMouth"; the reopening state carries the state behaviour whose exit
-ends the machine's reopen state), the road and water materials
-(resources/Materials/TrackPieces/Shark*) and the piece's catalog entry in
-resources/Catalog/TrackPieces.json under "track-pieces".
-Run from the tree's root; safe to run again.
+ends the machine's reopen state) and the road and water materials
+(resources/Materials/TrackPieces/Shark*); the track piece catalog
+(content.track_piece_catalog) lists the piece under "track-pieces".
 """
 import math
-import os
 
-from piece_scripts import load_piece_script, load_track_event_pieces
+from .helpers import (COLLISION_LAYER, PIECE, RESOURCES, Output, grid_object, particles, ref, road, visual,
+                      write_pieces)
 
-tep = load_track_event_pieces()
-M = load_piece_script("make-machine-pieces")
-
-RES = tep.RES
-ref, particles, write = tep.ref, tep.particles, tep.write
 ITEM = "3x3_SharkUturn_RM"
 SHARK = "Tamsel.Racing.Grids.SpecialPieces.SharkUTurn."
 CONTEXT = SHARK + "SharkUTurnContext"
@@ -38,7 +31,6 @@ CONTROLLER = "Animation/TrackPieces/SharkUTurn"
 CLIPS = "Animation/TrackPieces/SharkUTurnClips/"
 ROAD_MATERIAL = "Materials/TrackPieces/SharkRoad"
 WATER_MATERIAL = "Materials/TrackPieces/SharkWater"
-COLLISION_LAYER = 9  # "CollisionDetection" of the layer table
 TILES = 3
 HALF = 5.0 * TILES  # the footprint runs from -HALF to HALF on x and z
 BEND_RADIUS = 10.0  # the road's centre line round the top, about the piece's centre
@@ -63,7 +55,7 @@ def u_turn_points():
 def u_turn_road():
     """The straight grown to the footprint, with the U-shaped base path and both anchors facing out at the
     bottom edge."""
-    doc = M.road(ITEM, TILES, TILES)
+    doc = road(ITEM, TILES, TILES)
     base_path = next(child for child in doc["children"] if child["name"] == "BasePath")
     base_path["components"][0]["fields"]["Points"] = u_turn_points()
     for anchor in base_path["children"]:
@@ -74,7 +66,7 @@ def u_turn_road():
 
 def block(name, position, scale, material):
     """A piece block of the given size, drawn with the material."""
-    doc = tep.visual(name, position=position)
+    doc = visual(name, position=position)
     doc["transform"]["localScale"] = list(scale)
     renderer = next(c for c in doc["components"] if c["type"] == "MeshRenderer")
     renderer["fields"]["sharedMaterials"] = [{"resource": material}]
@@ -89,7 +81,7 @@ def shark(name, place, degrees):
     at = lambda path: name + "/" + path
     rows = [  # (object, type, id, next, fields)
         ("Initialization", state("Initialization"), "INITIALIZATION", "Idle",
-         {"m_TrackPieceComponent": tep.PIECE, "m_SharkPosition": place,
+         {"m_TrackPieceComponent": PIECE, "m_SharkPosition": place,
           "m_WaterTrackMaterial": {"resource": WATER_MATERIAL}}),
         ("Idle", state("Idle"), "IDLE", "Warning", {"m_IdleDuration": 1.0}),
         ("Warning", state("Warning"), "WARNING", "Chomp", {"m_WarningDuration": 0.3}),
@@ -137,8 +129,7 @@ def shark(name, place, degrees):
 def shark_u_turn():
     doc = u_turn_road()
     doc["children"].extend(shark(*row) for row in SHARKS)
-    grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-    components = grid_object["fields"]["m_GridObjectComponents"]
+    components = grid_object(doc)["fields"]["m_GridObjectComponents"]
     # The receivers component initialises the mouths with the grid object (each registers with the race's
     # collision manager); the context component runs the machines after the piece has raised its direction.
     doc["components"].append({"type": "Tamsel.Racing.CollisionReceiversComponent", "fields": {
@@ -186,23 +177,21 @@ def controller():
     }
 
 
-def build():
-    os.makedirs(os.path.join(RES, CLIPS), exist_ok=True)
+def pieces():
+    return {ITEM: shark_u_turn()}
+
+
+def write(root=RESOURCES):
+    out = Output(root)
     for name, length, looping, _ in SHARK_STATES:
-        write(os.path.join(RES, CLIPS, name + ".json"),
-              {"name": name, "length": length, "isLooping": looping, "events": []})
-    write(os.path.join(RES, CONTROLLER + ".json"), controller())
-    os.makedirs(os.path.join(RES, "Materials", "TrackPieces"), exist_ok=True)
-    write(os.path.join(RES, ROAD_MATERIAL + ".json"), {
+        out.json(CLIPS + name + ".json", {"name": name, "length": length, "isLooping": looping, "events": []})
+    out.json(CONTROLLER + ".json", controller())
+    out.json(ROAD_MATERIAL + ".json", {
         "shader": "Standard", "colors": {"_Color": [0.85, 0.2, 0.15, 1], "_WarningColor": [1, 0.1, 0.05, 1]},
         "floats": {"_WarningRatio": 0, "_IsBuilderMode": 0}})
-    write(os.path.join(RES, WATER_MATERIAL + ".json"), {
+    out.json(WATER_MATERIAL + ".json", {
         "shader": "Standard", "colors": {"_Color": [0.1, 0.45, 0.8, 0.9]},
         "floats": {"_Amplitude": 0.25, "_IsBuilderMode": 0},
         "vectors": {"_RightDir": [1, 0, 0, 0], "_LeftDir": [-1, 0, 0, 0]}})
-    write(os.path.join(tep.PIECES, ITEM + ".json"), shark_u_turn())
-    tep.catalogue([ITEM])
-
-
-if __name__ == "__main__":
-    build()
+    write_pieces(out, pieces())
+    return out.written

@@ -1,4 +1,3 @@
-#!/usr/bin/env python3
 """Writes the road pieces whose obstacles react to the cars that hit them.
 
 Each is the one-tile straight (resources/Templates/TrackPieces/1x1_Straight)
@@ -8,30 +7,18 @@ piece's grid object (so each registers itself with the race's
 CollisionManager) and drives them on the stage's time: a bounce pad, a
 crusher, a stop barrier, a ricochet wall, a vignette wall, a sound wall, a
 voice-over wall, a breakable wall, a spin-out surface, an avalanche stretch
-with its ball and hold-back stretch, and a row of stalactites. Catalogued in
-resources/Catalog/TrackPieces.json under "track-pieces", beside the pieces of
-scripts/make-track-event-pieces, whose helpers this script uses. Also writes
-the stat modifier of the spin-outs (resources/DataAssets/StatsModifiers/) and
-the breakable wall's tuning (resources/DataAssets/Breakables/). The animator
+with its ball and hold-back stretch, and a row of stalactites; the track
+piece catalog (content.track_piece_catalog) lists them under "track-pieces".
+Also writes the stat modifier of the spin-outs (resources/DataAssets/StatsModifiers/)
+and the breakable wall's tuning (resources/DataAssets/Breakables/). The animator
 controllers the pieces play are resources of their own under
 resources/Animation/TrackPieces/ (HazardGate, Stalactite; the screens' controllers keep Animation/Controllers/).
-Run from the tree's root; safe to run again.
 """
-import os
+from .helpers import (COLLISION_LAYER, GRID_OBJECT_TYPE, PIECE, RECEIVERS_TYPE, RESOURCES, Output,
+                      breakable_pieces_data, event, grid_object, particles, piece, ref, stats_modifier, visual,
+                      write_pieces)
 
-from piece_scripts import load_track_event_pieces
-
-pieces_lib = load_track_event_pieces()
-
-RES = pieces_lib.RES
-ref, event, piece, visual, particles = (pieces_lib.ref, pieces_lib.event, pieces_lib.piece, pieces_lib.visual,
-                                        pieces_lib.particles)
-write = pieces_lib.write
-
-RECEIVERS = "Tamsel.Racing.CollisionReceiversComponent"
-GRID_OBJECT = {"ref": "", "component": "Tamsel.Racing.GridObject"}
-PIECE = pieces_lib.PIECE
-LAYER = 9  # "CollisionDetection" of resources/Physics/PhysicsSettings.json, by number as the wall piece has it
+GRID_OBJECT = {"ref": "", "component": GRID_OBJECT_TYPE}
 
 
 def block(name, position, scale, active=True):
@@ -46,7 +33,7 @@ def receiver(name, receiver_type, fields, position=(0, 1, 0), size=(8, 2, 1), ch
     fields["m_Collider"] = ref(name, "BoxCollider")
     return {
         "name": name,
-        "layer": LAYER,
+        "layer": COLLISION_LAYER,
         "transform": {"localPosition": list(position)},
         "components": [{"type": "BoxCollider", "fields": {"size": list(size)}},
                        {"type": receiver_type, "fields": fields}],
@@ -65,12 +52,11 @@ def shared_event(name, ratio, effects, end=None):
 
 def with_receivers(doc, receivers=(), avalanches=()):
     """The piece's receivers component, listed among the grid object's components."""
-    doc["components"].append({"type": RECEIVERS, "fields": {
+    doc["components"].append({"type": RECEIVERS_TYPE, "fields": {
         "m_CollisionReceivers": [ref(path, kind) for path, kind in receivers],
         "m_AvalancheSpawns": [ref(path, kind) for path, kind in avalanches],
     }})
-    grid_object = next(c for c in doc["components"] if c["type"] == "Tamsel.Racing.GridObject")
-    grid_object["fields"]["m_GridObjectComponents"].append({"ref": "", "component": RECEIVERS})
+    grid_object(doc)["fields"]["m_GridObjectComponents"].append({"ref": "", "component": RECEIVERS_TYPE})
     return doc
 
 
@@ -124,7 +110,7 @@ def avalanche_stretch():
     ball = {
         "name": "AvalancheBall",
         "active": False,
-        "layer": LAYER,
+        "layer": COLLISION_LAYER,
         "transform": {"localPosition": [0, 1, 0]},
         "components": [
             {"type": "BoxCollider", "fields": {"size": [2, 2, 2]}},
@@ -198,8 +184,8 @@ def stalactite_row():
     return with_receivers(doc)
 
 
-def build():
-    pieces = {
+def pieces():
+    return {
         "1x1_Bounce": plain_piece("1x1_Bounce", "Trampoline", "Tamsel.Racing.BounceCastReceiver", {
             "m_TrackPieceComponents": [PIECE], "m_TrajectoryAngle": 45, "m_BounceOffDistanceTileLength": 2,
             "m_IsPhysicsObstacle": True}, position=(0, 0.25, 0), size=(8, 0.5, 8)),
@@ -221,16 +207,11 @@ def build():
         "1x1_Avalanche": avalanche_stretch(),
         "1x1_StalactiteRow": stalactite_row(),
     }
-    write(os.path.join(RES, "DataAssets", "StatsModifiers", "Spinout.json"),
-          pieces_lib.stats_modifier("Spinout", 0.0, True))
-    write(os.path.join(RES, "DataAssets", "Breakables", "BreakableWall.json"), {
-        "type": "Tamsel.Racing.BreakablePiecesData", "fields": {
-            "m_Gravity": -9.8, "m_MaxImpactForceMagnitude": 30, "m_ImpactForceSourceForwardAdjustmentRatio": 0.6,
-            "m_AccelerationDuration": 0.15, "m_RotationAccelerationMultiplier": 20,
-            "m_RotationAccelerationDuration": 0.3, "m_WillScaleDown": True, "m_ScalingDuration": 0.6}})
-    pieces_lib.write_pieces(pieces)
 
 
-if __name__ == "__main__":
-    os.makedirs(os.path.join(RES, "DataAssets", "Breakables"), exist_ok=True)
-    build()
+def write(root=RESOURCES):
+    out = Output(root)
+    out.json("DataAssets/StatsModifiers/Spinout.json", stats_modifier(0.0, True))
+    out.json("DataAssets/Breakables/BreakableWall.json", breakable_pieces_data(30, 0.6, 20, 0.3, 0.6))
+    write_pieces(out, pieces())
+    return out.written
