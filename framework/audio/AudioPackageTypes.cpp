@@ -18,10 +18,12 @@
 #include "framework/audio/voiceovers/assets/VoiceoverSequence.h"
 #include "framework/audio/voiceovers/behaviours/VoiceoverBehaviour.h"
 #include "framework/audio/voiceovers/initialization/VoiceoversInitializer.h"
+#include "framework/content/ContentTypes.h"
 
 namespace Tamsel::Audio {
 
 void RegisterAudioTypes() {
+    Tamsel::RegisterContentTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<AudioManager, Engine::Behaviour>("Tamsel.Audio.AudioManager");
     TypeRegistry::Register<AudioManagerPauseHandler, Engine::Behaviour>("Tamsel.Audio.AudioManagerPauseHandler");

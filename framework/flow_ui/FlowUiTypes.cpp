@@ -1,3 +1,4 @@
+#include "framework/content/ContentTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 
 #include "engine/Behaviour.h"
@@ -39,7 +40,7 @@
 namespace Tamsel::Flow {
 
 void RegisterFlowUiTypes() {
-    Tamsel::RegisterCoreTypes();
+    Tamsel::RegisterContentTypes();
     using Engine::TypeRegistry;
 
     // Views.

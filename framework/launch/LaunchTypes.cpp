@@ -2,8 +2,6 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/content/cloud/CloudInitializer.h"
-#include "framework/content/configurations/ConfigurationsTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
@@ -11,11 +9,9 @@
 namespace Tamsel::Initialization::Launch {
 
 void RegisterLaunchTypes() {
+    // The flow package brings the content package's types (the remote
+    // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
-    // The remote configurations start right after the saving module.
-    Configurations::RegisterConfigurationsTypes();
-    // Cloud saving starts after the configurations, before localization.
-    Saving::Cloud::RegisterCloudTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

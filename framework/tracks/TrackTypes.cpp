@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/tracks/camera3d/Camera3DManager.h"
 #include "framework/tracks/camera3d/CameraStates.h"
 #include "framework/tracks/curves/BezierPath.h"
@@ -27,6 +28,7 @@
 namespace Tamsel::Gameplay::Tracks {
 
 void RegisterTrackTypes() {
+    Tamsel::Flow::RegisterFlowUiTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Curves::BezierPath, Engine::Behaviour>("Tamsel.Curves.BezierPath");
     TypeRegistry::Register<Track::TrackPath, Curves::BezierPath>("Tamsel.Gameplay.Tracks.Track.TrackPath");

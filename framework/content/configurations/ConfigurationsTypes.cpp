@@ -4,10 +4,12 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/configurations/initialization/ConfigurationsInitializer.h"
 #include "framework/content/configurations/initialization/ConfigurationsSettings.h"
+#include "framework/core/CoreTypes.h"
 
 namespace Tamsel::Configurations {
 
 void RegisterConfigurationsTypes() {
+    Tamsel::RegisterCoreTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Initialization::ConfigurationsSettings, Tamsel::Initialization::ModuleSettings>(
         "Tamsel.Configurations.Initialization.ConfigurationsSettings");
