@@ -22,7 +22,8 @@ public:
     GameEnums::eChallengeType ChallengeType() const { return m_ChallengeType; }
 
     /// The type's map catalog and progression data, set before the service
-    /// initialises (their own types come with the challenges).
+    /// initialises.
+    // Seam: the catalog's and the progression data's own types; challenges and progression (subsystem 12).
     std::shared_ptr<Engine::DataAsset> ChallengeCollectionData;
     std::shared_ptr<Engine::DataAsset> ChallengeProgressionData;
 

@@ -1,7 +1,7 @@
 // A stage's template level-of-detail group (a data asset): whether levels
 // cross-fade, the screen-height fraction at which each level ends and the
-// visual tier each level shows. The tier mapping that fills it comes with
-// rendering.
+// visual tier each level shows.
+// Seam: the tier mapping that fills it; cameras, rendering and visual tiers (subsystem 10).
 #pragma once
 
 #include <vector>

@@ -27,9 +27,9 @@ public:
     virtual std::optional<std::string> FormatCurrency(const std::optional<Locale>& locale, double amount) const = 0;
 };
 
-/// The two static methods of the Android-side class. The platform bridge
-/// installs them; until then (and on other platforms) they are empty and
-/// the Android interop answers none.
+/// The two static methods of the Android-side class. While they are empty
+/// (on other platforms) the Android interop answers none.
+// Seam: the platform bridge that installs them; device and platform services (subsystem 18).
 struct AndroidLocalizationBridge {
     std::function<std::optional<std::string>()> GetLocaleID;                             // "getLocaleID"
     std::function<std::optional<std::string>(std::string_view, double)> FormatCurrency;  // "formatCurrency"

@@ -1,7 +1,8 @@
 // The Android side that user data reports to: the platform backup service
-// and the telemetry shared preferences of earlier versions. The device
-// package installs its bridge at start-up; until then (and on every other
-// platform) nothing is reported and no shared preference exists.
+// and the telemetry shared preferences of earlier versions. Without a bridge
+// (on every platform but Android) nothing is reported and no shared
+// preference exists.
+// Seam: the bridge the device package installs at start-up; device and platform services (subsystem 18).
 #pragma once
 
 #include <memory>

@@ -1,6 +1,6 @@
 // The player's sound preferences as the rest of the app reads them: music,
-// sound effects and voice-overs, each on by default. The settings screen
-// that changes them comes with the settings package.
+// sound effects and voice-overs, each on by default.
+// Seam: the settings screen that changes them; parental gates, legal, ratings and settings (subsystem 19).
 #pragma once
 
 namespace Tamsel::Settings {

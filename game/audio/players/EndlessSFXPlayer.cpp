@@ -20,7 +20,7 @@ void EndlessSFXPlayer::Initialize() {
         parameters.emplace(std::string(CarSFXPlayer::InitializationParameters::NUM_PLAYERS), 1);
         m_Player->Initialize(parameters);
     }
-    // The endless runner's camera comes with the endless mode; until then the list is empty.
+    // Seam: the endless runner's camera, whose listener the shared sounds follow; endless runner (subsystem 15).
     InitializeShared({});
 }
 

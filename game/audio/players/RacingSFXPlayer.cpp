@@ -46,7 +46,7 @@ void RacingSFXPlayer::Initialize() {
         m_LeftPlayer->Initialize(RacingVoiceParameters(vehicles->GetPlayerVehicle(0), humans));
     if (humans > 1 && m_RightPlayer.get() != nullptr)
         m_RightPlayer->Initialize(RacingVoiceParameters(vehicles->GetPlayerVehicle(1), humans));
-    // The racing cameras come with the race's camera controllers; until then the list is empty.
+    // Seam: the racing cameras, whose listeners the shared sounds follow; racing mode (subsystem 11).
     InitializeShared({});
 }
 
