@@ -14,7 +14,7 @@
 #include "framework/content/assets/catalog/CatalogResources.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/utilities/DelayCall.h"
-#include "game/builder/NewGridSetupDataAsset.h"
+#include "game/framework/definitions/NewGridSetupDataAsset.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
@@ -28,7 +28,6 @@
 #include "game/grid/files/GridObjectSaveLoadHandler.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/IGridStage.h"
-#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing::Grids {
 
@@ -94,8 +93,8 @@ void GridLoader::Initialize() {
     if (m_Settings && m_Settings->m_MaxTrackFileBytes > 0)
         GridSaveLoadHandler::SetMaxTrackFileBytes(static_cast<std::size_t>(m_Settings->m_MaxTrackFileBytes));
     if (!m_Resources) m_Resources = std::make_shared<Assets::Catalog::CatalogResources>();
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    m_IsRacingMode = wrapper != nullptr && wrapper->GetGameSceneContext<RacingModeContext>() != nullptr;
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    m_IsRacingMode = scene != nullptr && scene->IsRacingMode();
     GridHandler* handler = RacingServices::Get<GridHandler>();
     Grid* grid = RacingServices::Get<Grid>();
     if (const IGridStage* stage = RacingServices::Get<IGridStage>(); stage != nullptr && grid != nullptr)

@@ -9,13 +9,12 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/tracks/TrackTypes.h"
-#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/rendering/StageLight.h"
+#include "game/stage/GameStageTypes.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
-#include "game/stage/status/StatusTypes.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/StartPieceLookHandlers.h"
@@ -59,8 +58,7 @@ protected:
 };
 
 TEST_F(StartPieceStageTest, ARaceOfTwoPeopleStartsOnTheTwoLaneLayout) {
-    RegisterGameFrameworkTypes();
-    RegisterStatusTypes();
+    RegisterGameStageTypes();
     GameStatus* status = GameStatus::Instance();
     for (GameEnums::ePlayerID seat : {GameEnums::ePlayerID::PLAYER_ONE, GameEnums::ePlayerID::PLAYER_TWO}) {
         auto car = Engine::DataAsset::CreateInstance<VehicleDefinition>();
