@@ -94,7 +94,9 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
 
     m_GridMechanicsLoaded = false;
     m_GridMechanicsInitialized = false;
-    if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->OnGridReady().Add({this, &Stage::OnGridReady});
+    // Without the track loader the game never starts: the services handler always sets one up.
+    if (GridLoader* loader = RacingServices::Require<GridLoader>())
+        loader->OnGridReady().Add({this, &Stage::OnGridReady});
     if (handler != nullptr) handler->InitializeServices();
 
     m_HasInitialized = true;
