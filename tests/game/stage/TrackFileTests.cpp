@@ -19,11 +19,8 @@
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
-#include "framework/content/assets/AssetTypes.h"
-#include "framework/core/CoreTypes.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/security/SecureRandom.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
@@ -79,12 +76,7 @@ protected:
         MakeScene();
     }
 
-    static void RegisterTypes() {
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Flow::RegisterFlowUiTypes();
-        RegisterGameStageTypes();
-        Tamsel::Assets::RegisterAssetTypes();
-    }
+    static void RegisterTypes() { RegisterGameStageTypes(); }
 
     /// A 20 x 15 grid of 10-unit tiles with its object manager, data manager and loader.
     void MakeScene() {
