@@ -8,7 +8,6 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/extensions/IListExtensions.h"
 #include "game/audio/RXAudioManager.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/rendering/VFXHandler.h"
@@ -24,9 +23,9 @@ void ParticleProviderTriggerAnimationEvent::OnDestroy() { Engine::MessageTable::
 void ParticleProviderTriggerAnimationEvent::TriggerParticleSystem() {
     using Racing::RacingServices;
     if (_playOnlyInRace) {
-        // Puzzle contexts derive from the builder's, so they count too.
-        auto* wrapper = RacingServices::Get<Racing::GameSceneContextWrapperService>();
-        if (wrapper != nullptr && wrapper->GetGameSceneContext<Racing::BuilderModeContext>() != nullptr) return;
+        // Puzzle builders count as builders too.
+        const Racing::GameSceneContext* scene = Racing::GameSceneContextWrapperService::SceneContext();
+        if (scene != nullptr && scene->IsBuilderMode()) return;
     }
     auto* effects = RacingServices::Get<Racing::VFXHandler>();
     Racing::ParticleProvider* provider = effects != nullptr ? effects->GetParticleProvider() : nullptr;

@@ -5,10 +5,18 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/StadiumAnimationBehaviours.h"
+#include "game/audio/GameAudioTypes.h"
+#include "game/grid/GridTypes.h"
+#include "game/rendering/RenderingTypes.h"
+#include "game/tracks/TrackPieceTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterGameAnimationTypes() {
+    RegisterGameAudioTypes();
+    RegisterRenderingTypes();
+    RegisterGridTypes();
+    RegisterTrackPieceTypes();
     using Engine::TypeRegistry;
     using KOVA::Animation::LoopableStateBehaviour;
     TypeRegistry::Register<KOVA::Animation::TriggerAnimationAfterCondition, LoopableStateBehaviour>(

@@ -8,10 +8,12 @@
 #include "game/audio/LoopingSFX3DHandler.h"
 #include "game/audio/RXAudioListener.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/framework/GameFrameworkTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterGameAudioTypes() {
+    RegisterGameFrameworkTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXAudioManager, Engine::Behaviour>("Tamsel.Racing.RXAudioManager");
     TypeRegistry::Register<AudioSourceHandler, Engine::Behaviour>("Tamsel.Racing.AudioSourceHandler");

@@ -1,6 +1,6 @@
 // The game audio's registration with the engine's type registry: the game
 // audio manager, its two 3D sound handlers, the listener priority and the
-// listener marker. Calling it again is harmless.
+// listener marker, after the game framework's. Calling it again is harmless.
 #pragma once
 
 namespace Tamsel::Racing {

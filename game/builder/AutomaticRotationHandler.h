@@ -3,30 +3,33 @@
 // It holds what the selection state machine calls: the piece's rotation at
 // selection, one request per drag step (refused for a piece rotated by hand;
 // otherwise counted, with the piece, and nothing is turned) and the clean-up.
+// The builder's type registration sets the maker the grid makes it with.
 #pragma once
 
 #include "engine/math/Vector3.h"
+#include "game/grid/IAutomaticRotationHandler.h"
 
 namespace Tamsel::Racing {
 
 class GridObject;
 
-class AutomaticRotationHandler {
+class AutomaticRotationHandler : public IAutomaticRotationHandler {
 public:
-    virtual ~AutomaticRotationHandler() = default;
-
     /// The piece's local Euler angles when it was selected.
     Engine::Vector3 CurrentGridObjectInitialRotation;
 
+    void SetCurrentGridObjectInitialRotation(const Engine::Vector3& rotation) override {
+        CurrentGridObjectInitialRotation = rotation;
+    }
     /// Turns the piece to fit the track around it; true when the search ran.
     /// A piece the player rotated by hand is left alone.
-    virtual bool HandleValidPathBehaviour(GridObject* gridObject, bool wasGridObjectManuallyRotated) {
+    bool HandleValidPathBehaviour(GridObject* gridObject, bool wasGridObjectManuallyRotated) override {
         if (gridObject == nullptr || wasGridObjectManuallyRotated) return false;
         ++m_Requests;
         m_LastGridObject = gridObject;
         return false;
     }
-    virtual void CleanUp() { m_LastGridObject = nullptr; }
+    void CleanUp() override { m_LastGridObject = nullptr; }
 
     int Requests() const { return m_Requests; }
     const GridObject* LastGridObject() const { return m_LastGridObject; }

@@ -3,7 +3,9 @@
 // It holds what the grid and the back button ask so far: whether the
 // builder is in its painting state (the id of its current state), its
 // interface manager and its overlap camera, which it initializes and cleans
-// up with itself. The puzzle's context is a builder context too.
+// up with itself. The puzzle's context is a builder context too. The code
+// below the builder asks it through IBuilderModeQueries and, for the overlap
+// camera, BuilderMode::IOverlapCameraHolder.
 #pragma once
 
 #include <string_view>
@@ -12,12 +14,15 @@
 #include "engine/content/FieldTable.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
-#include "game/builder/OverlapCamera.h"
 #include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/IBuilderModeQueries.h"
+#include "game/grid/OverlapCamera.h"
 
 namespace Tamsel::Racing {
 
-class BuilderModeContext : public GameSceneContext {
+class BuilderModeContext : public GameSceneContext,
+                           public IBuilderModeQueries,
+                           public BuilderMode::IOverlapCameraHolder {
 public:
     static constexpr std::string_view PAINTING_STATE_ID = "PAINTING";
 
@@ -32,7 +37,13 @@ public:
     void Cleanup() override;
 
     /// True while the current state is the painting state.
-    bool IsPainting() const;
+    bool IsPainting() const override;
+    bool IsFreePlayBuilder() const override { return false; }
+    bool IsPuzzle() const override { return false; }
+    /// Nothing: only the free-play builder greys out disconnected pieces.
+    void AddRendererToDisconnectedTrackEffectIgnore(Engine::Renderer* /*renderer*/) override {}
+    void RemoveRendererFromDisconnectedTrackEffectIgnore(const Engine::Renderer* /*renderer*/) override {}
+    BuilderMode::OverlapCamera* GetOverlapCamera() const override { return m_OverlapCamera.get(); }
 
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;   // the decorations' overlap test
@@ -44,6 +55,14 @@ public:
 /// start-finish path.
 class FreePlayBuilderModeContext : public BuilderModeContext {
 public:
+    bool IsFreePlayBuilder() const override { return true; }
+    void AddRendererToDisconnectedTrackEffectIgnore(Engine::Renderer* renderer) override {
+        m_DisconnectedTrackEffect.AddRendererToIgnore(renderer);
+    }
+    void RemoveRendererFromDisconnectedTrackEffectIgnore(const Engine::Renderer* renderer) override {
+        m_DisconnectedTrackEffect.RemoveRendererToIgnore(renderer);
+    }
+
     DisconnectedTrackEffect m_DisconnectedTrackEffect;
 };
 
@@ -53,6 +72,7 @@ public:
         return eServiceInitializationPriority::PuzzleModeContext;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::PuzzleModeContext; }
+    bool IsPuzzle() const override { return true; }
 };
 
 }  // namespace Tamsel::Racing

@@ -6,12 +6,13 @@
 #pragma once
 
 #include "game/framework/states/MachineState.h"
+#include "game/grid/IPaintingCameraStatus.h"
 
 namespace Tamsel::Racing {
 
-class BuilderModePaintingState : public MachineState {
+class BuilderModePaintingState : public MachineState, public IPaintingCameraStatus {
 public:
-    bool IsCameraMoving() const { return m_isCameraMoving; }
+    bool IsCameraMoving() const override { return m_isCameraMoving; }
     void SetIsCameraMoving(bool moving) { m_isCameraMoving = moving; }
 
 private:

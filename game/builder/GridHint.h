@@ -2,29 +2,34 @@
 // Stand-in: the hint tiles and highlights themselves.
 // It holds what the grid calls: a request to refresh the hints of one grid
 // object (counted, with the last object asked for) and the request to stop.
+// The grid reaches it as its IGridHint, under which it is registered too.
 #pragma once
+
+#include <vector>
 
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/grid/IGridHint.h"
 
 namespace Tamsel::Racing {
 
-class GridObject;
-
-class GridHint : public SerializedRacingService {
+class GridHint : public SerializedRacingService, public IGridHint {
 public:
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::GridHint;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::GridHint; }
+    std::vector<RacingServiceInterface> ServiceInterfaces() override {
+        return {RacingServiceInterface::Of<IGridHint>(this)};
+    }
 
     /// Refreshes the hints for the object; nothing for none.
-    void HandleHint(GridObject* gridObject) {
+    void HandleHint(GridObject* gridObject) override {
         if (gridObject == nullptr) return;
         ++m_HintRequests;
         m_LastHintedObject = gridObject;
     }
-    void StopHint() { m_LastHintedObject = nullptr; }
+    void StopHint() override { m_LastHintedObject = nullptr; }
 
     int HintRequests() const { return m_HintRequests; }
     const GridObject* LastHintedObject() const { return m_LastHintedObject; }

@@ -5,33 +5,20 @@
 // object, whose moves and end go to the grid-object manager (which selects,
 // moves and drops it); a touch on the empty grid drops the selected object
 // where it is. After the machine has seen a touch, it raises its own
-// stage-touch event with the object.
+// stage-touch event with the object. The grid reaches it as its
+// IStageTouchRouter, under which it is registered too.
 #pragma once
 
 #include <string_view>
+#include <vector>
 
-#include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/grid/IStageTouchRouter.h"
 
 namespace Tamsel::Racing {
-
-class GridObject;
-
-/// What the router hands the touches on objects to: the grid-object manager.
-class IStageTouchGridObjectReceiver {
-public:
-    virtual void OnGridObjectTouchBegan(GridObject* gridObject) = 0;
-    virtual void OnGridObjectTouchMoved(GridObject* gridObject) = 0;
-    virtual void OnGridObjectTouchEnded(GridObject* gridObject) = 0;
-    /// Drops the selected object where it is (placed by the placement rules).
-    virtual void ForceDeselectGridObject() = 0;
-
-protected:
-    ~IStageTouchGridObjectReceiver() = default;
-};
 
 /// The states of the touch machine, by their ids.
 struct eStageTouchManagerStateID {
@@ -43,30 +30,31 @@ struct eStageTouchManagerStateID {
     static constexpr std::string_view SWIPE = "SWIPE";
 };
 
-class StageTouchManager : public SerializedRacingService {
+class StageTouchManager : public SerializedRacingService, public IStageTouchRouter {
 public:
-    using GridObjectTouchEvent = Tamsel::Event<GridObject*, const Input::TouchEvent&>;
-
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::StageTouchManager;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::StageTouchManager; }
     void CleanUp() override;
+    std::vector<RacingServiceInterface> ServiceInterfaces() override {
+        return {RacingServiceInterface::Of<IStageTouchRouter>(this)};
+    }
 
-    bool IsEnabled() const { return m_IsEnabled; }
+    bool IsEnabled() const override { return m_IsEnabled; }
     void SetIsEnabled(bool value) { m_IsEnabled = value; }
 
     /// The manager the object touches go to: a component that is an
     /// IStageTouchGridObjectReceiver (anything else is refused with a logged
     /// error). The grid-object manager hands itself over when it initialises.
-    void SetGridObjectManager(Engine::Behaviour* gridObjectManager);
+    void SetGridObjectManager(Engine::Behaviour* gridObjectManager) override;
     IStageTouchGridObjectReceiver* GridObjectManager() const;
 
     /// A touch on a grid object (null: the empty grid), from its touch handler;
     /// ignored while the router is disabled.
-    void OnGridObjectTouchBegan(GridObject* gridObject, const Input::TouchEvent& touchEvent);
-    void OnGridObjectTouchMoved(GridObject* gridObject, const Input::TouchEvent& touchEvent);
-    void OnGridObjectTouchEnded(GridObject* gridObject, const Input::TouchEvent& touchEvent);
+    void OnGridObjectTouchBegan(GridObject* gridObject, const Input::TouchEvent& touchEvent) override;
+    void OnGridObjectTouchMoved(GridObject* gridObject, const Input::TouchEvent& touchEvent) override;
+    void OnGridObjectTouchEnded(GridObject* gridObject, const Input::TouchEvent& touchEvent) override;
     /// Back to INACTIVE, forgetting the drag (a tray container was touched).
     void ForceInactiveState();
 
@@ -74,7 +62,7 @@ public:
     const Input::TouchEvent& MostRecentTouchEvent() const { return m_MostRecentTouchEvent; }
 
     GridObjectTouchEvent& OnStageTouchBegan() { return m_OnStageTouchBegan; }
-    GridObjectTouchEvent& OnStageTouchMoved() { return m_OnStageTouchMoved; }
+    GridObjectTouchEvent& OnStageTouchMoved() override { return m_OnStageTouchMoved; }
     GridObjectTouchEvent& OnStageTouchEnded() { return m_OnStageTouchEnded; }
 
     static void DescribeFields(Engine::FieldTable<StageTouchManager>& fields);

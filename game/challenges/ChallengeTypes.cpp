@@ -1,15 +1,23 @@
 #include "game/challenges/ChallengeTypes.h"
 
+#include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/challenges/ChallengeClearedPayoffView.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
+#include "game/framework/GameFrameworkTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterChallengeTypes() {
-    Engine::TypeRegistry::Register<VehicleProgressionManagerData, Engine::DataAsset>(
+    RegisterGameFrameworkTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<VehicleProgressionManagerData, Engine::DataAsset>(
         "Tamsel.Racing.VehicleProgressionManagerData");
+    TypeRegistry::Register<ChallengeClearedPayoff, Engine::Behaviour>("Tamsel.Racing.ChallengeClearedPayoff");
+    TypeRegistry::Register<ChallengeClearedPayoffView, Flow::View>("Tamsel.Racing.ChallengeClearedPayoffView");
 }
 
 }  // namespace Tamsel::Racing

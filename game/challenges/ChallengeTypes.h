@@ -1,6 +1,6 @@
-// Registers the challenges' data-asset types (the car and skin lists of the
-// vehicle progression) so that content documents can name them. Calling it
-// again is harmless.
+// Registers the challenges' types (the car and skin lists of the vehicle
+// progression, the cleared payoff and its view) so that content documents
+// can name them, after the game framework's. Calling it again is harmless.
 #pragma once
 
 namespace Tamsel::Racing {

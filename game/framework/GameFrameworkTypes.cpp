@@ -3,6 +3,12 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/content/assets/AssetTypes.h"
+#include "framework/content/cloud/CloudInitializer.h"
+#include "framework/content/configurations/ConfigurationsTypes.h"
+#include "framework/content/localization/LocalizationTypes.h"
+#include "framework/flow_ui/FlowUiTypes.h"
+#include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/definitions/DefinitionTypes.h"
@@ -11,7 +17,9 @@
 #include "game/framework/math/StackableHelper.h"
 #include "game/framework/rendering/ColourRampingUtilities.h"
 #include "game/framework/rendering/MaterialSwapHandler.h"
+#include "game/framework/screenfit/ScreenFitTypes.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameScene.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/GameSceneTransition.h"
@@ -19,7 +27,6 @@
 #include "game/framework/states/FlowMachineContextViewComponent.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/MachineContext.h"
-#include "game/framework/screenfit/ScreenFitTypes.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/TimedMachineState.h"
 #include "game/framework/text/GameTextTypes.h"
@@ -29,6 +36,15 @@
 namespace Tamsel::Racing {
 
 void RegisterGameFrameworkTypes() {
+    // The packages below: the screen flow (over the core framework and the
+    // engine) with its animation layers, and the content services.
+    Tamsel::Flow::RegisterFlowUiTypes();
+    Tamsel::Animations::RegisterAnimationLayerTypes();
+    Tamsel::Assets::RegisterAssetTypes();
+    Tamsel::Configurations::RegisterConfigurationsTypes();
+    Tamsel::Localization::RegisterLocalizationTypes();
+    Tamsel::Saving::Cloud::RegisterCloudTypes();
+
     using Engine::TypeRegistry;
     TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");
     TypeRegistry::Register<MachineState, Engine::Behaviour>("Tamsel.Racing.MachineState");
@@ -43,6 +59,8 @@ void RegisterGameFrameworkTypes() {
     TypeRegistry::Register<GameSceneContext, MachineContext>("Tamsel.Racing.GameSceneContext");
     TypeRegistry::Register<GameSceneContextWrapperService, SerializedRacingService>(
         "Tamsel.Racing.GameSceneContextWrapperService");
+
+    TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
 
     // The playable-scene marker and the base of the scene transitions.
     TypeRegistry::Register<GameScene, Engine::Behaviour>("Tamsel.Racing.GameScene");

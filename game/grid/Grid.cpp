@@ -14,7 +14,6 @@
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/rendering/TierManager.h"
 
 namespace Tamsel::Racing {
@@ -27,8 +26,8 @@ void LogMissingReferenceTile() {
 
 /// Water meshes stay on everywhere but in a race, where the device tier decides.
 bool GridEnablesWaterMeshes() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    const bool racing = wrapper != nullptr && wrapper->GetGameSceneContext<RacingModeContext>() != nullptr;
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    const bool racing = scene != nullptr && scene->IsRacingMode();
     return !racing || TierManager::GetEnableHighEndTransparentRenderers();
 }
 

@@ -12,8 +12,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "framework/audio/AudioManager.h"
-#include "game/builder/GridHint.h"
-#include "game/builder/StageTouchManager.h"
 #include "game/framework/math/Vector3Extensions.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameContextProperties.h"
@@ -23,6 +21,8 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/IGridHint.h"
+#include "game/grid/IStageTouchRouter.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
 
@@ -95,7 +95,7 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
     }
     m_HasInitialized = true;
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
-        handler->Initialize(this, RacingServices::Get<StageTouchManager>());
+        handler->Initialize(this, RacingServices::Get<IStageTouchRouter>());
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });
@@ -367,7 +367,7 @@ void GridObject::Rotate(float degrees, bool triggerEffects) {
     Rotate(GetCenterPosition(), degrees, triggerEffects);
     SetLockTouches(wasLocked);
     if (triggerEffects)
-        if (GridHint* hint = RacingServices::Get<GridHint>()) hint->HandleHint(this);
+        if (IGridHint* hint = RacingServices::Get<IGridHint>()) hint->HandleHint(this);
     m_OnGridObjectRotated.Invoke(this);
 }
 

@@ -80,7 +80,7 @@ void GridObjectManager::Initialize() {
                            Action([this](GridObject* o) { FireOnGridObjectRotatedCallback(o); }));
         context->Initialize(parameters);
     }
-    if (StageTouchManager* router = RacingServices::Get<StageTouchManager>()) router->SetGridObjectManager(this);
+    if (IStageTouchRouter* router = RacingServices::Get<IStageTouchRouter>()) router->SetGridObjectManager(this);
     if (m_EnableDeletedCache) {
         m_GridObjectsInDeleteCache.clear();
         if (m_DeletedCacheGridObjectContainer.get() == nullptr) {
@@ -296,7 +296,7 @@ void GridObjectManager::ProcessGridObjectDestruction(GridObject* gridObject) {
     }
     if (IsBeingDestroyed(gridObject)) return;
     if (GridObjectManagerContext* context = m_Context.get()) {
-        GridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
+        IGridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
         if (hints != nullptr && hints->IsGridObjectShakeDeletionHintActive(gridObject)) hints->StopShakeTween();
     }
     const Engine::Ref<GridObject> target(gridObject);

@@ -19,10 +19,10 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Tween.h"
-#include "game/builder/StageTouchManager.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManagerContext.h"
+#include "game/grid/IStageTouchRouter.h"
 
 namespace Engine {
 class Transform;

@@ -10,7 +10,6 @@
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/builder/GridHint.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridHandler.h"
@@ -18,6 +17,7 @@
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/IGridHint.h"
 
 namespace Tamsel::Racing {
 
@@ -89,13 +89,14 @@ void GridObjectManagerSelectedState::StartState() {
     MachineState::StartState();
     m_WasSelectedGridObjectManuallyRotated = false;
     if (!m_AutomaticRotationHandler) {
-        m_AutomaticRotationHandler = m_UsePuzzleAutomaticRotation ? std::make_unique<PuzzleAutomaticRotationHandler>()
-                                                                  : std::make_unique<AutomaticRotationHandler>();
+        if (const IAutomaticRotationHandler::Maker& make = IAutomaticRotationHandler::HandlerMaker())
+            m_AutomaticRotationHandler = make(m_UsePuzzleAutomaticRotation);
     }
     const GridObjectManagerContext* context = ManagerContext();
     if (GridObject* selected = context != nullptr ? context->SelectedGridObject() : nullptr) {
         Subscribe(selected);
-        m_AutomaticRotationHandler->CurrentGridObjectInitialRotation = selected->transform()->localEulerAngles();
+        if (m_AutomaticRotationHandler)
+            m_AutomaticRotationHandler->SetCurrentGridObjectInitialRotation(selected->transform()->localEulerAngles());
     }
 }
 
@@ -123,13 +124,13 @@ void GridObjectManagerSelectedState::OnGridObjectTouchMoved(GridObject* gridObje
     Unsubscribe(gridObject);
     const Engine::Vector3 before = gridObject->transform()->position();
     gridObject->OnTouchDrag();
-    const GridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
+    const IGridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
     const bool shaking = hints != nullptr && hints->IsGridObjectShakeDeletionHintActive(gridObject);
     if (!shaking && m_AutomaticRotationHandler)
         m_AutomaticRotationHandler->HandleValidPathBehaviour(gridObject, m_WasSelectedGridObjectManuallyRotated);
     const Engine::Vector3 after = gridObject->transform()->position();
     if (std::fabs(after.x - before.x) > 0.001f || std::fabs(after.z - before.z) > 0.001f) {
-        if (GridHint* hint = RacingServices::Get<GridHint>()) hint->HandleHint(gridObject);
+        if (IGridHint* hint = RacingServices::Get<IGridHint>()) hint->HandleHint(gridObject);
     }
 }
 
@@ -172,7 +173,8 @@ void GridObjectManagerContext::Initialize(const ParameterDictionary& parameters)
     take(TOUCH_ENDED_ACTION_KEY, m_OnGridObjectTouchEndedCallback);
     take(SELECTED_ACTION_KEY, m_OnGridObjectSelectedCallback);
     take(ROTATED_ACTION_KEY, m_OnGridObjectRotatedCallback);
-    m_GridObjectDeletionHintHandler = std::make_unique<GridObjectDeletionHintHandler>();
+    if (const IGridObjectDeletionHintHandler::Maker& make = IGridObjectDeletionHintHandler::HandlerMaker())
+        m_GridObjectDeletionHintHandler = make();
 }
 
 void GridObjectManagerContext::UpdateContext(float /*deltaTime*/) {
@@ -274,7 +276,7 @@ void GridObjectManagerContext::SetGridObjectSelected(GridObject* gridObject) {
     if (GridObject* previous = m_SelectedGridObject.get()) SetGridObjectDeselected(previous, true, true, true);
     m_SelectedGridObject = gridObject;
     gridObject->OnSelected();
-    if (GridHint* hint = RacingServices::Get<GridHint>()) hint->HandleHint(gridObject);
+    if (IGridHint* hint = RacingServices::Get<IGridHint>()) hint->HandleHint(gridObject);
     DropFinishedSelectionTweens(m_SelectedTweeners);
     m_SelectedTweeners.push_back(TweenGridObjectHeight(gridObject, DRAG_HEIGHT));
     if (m_OnGridObjectSelectedCallback) m_OnGridObjectSelectedCallback(gridObject);
@@ -294,7 +296,7 @@ void GridObjectManagerContext::SetGridObjectDeselected(GridObject* gridObject, b
     if (tryPlaceObject) {
         SetGridObjectHeight(gridObject, DEFAULT_HEIGHT);
         gridObject->OnDeselected();
-        if (GridHint* hint = RacingServices::Get<GridHint>()) hint->StopHint();
+        if (IGridHint* hint = RacingServices::Get<IGridHint>()) hint->StopHint();
         const bool taken = ProcessDeselectedTouchBehaviour(gridObject);
         GridObjectReplacementHandler* replacements = RacingServices::Get<GridObjectReplacementHandler>();
         if (replacements != nullptr) replacements->TryCleanUpGridObjectReplacementDatas();

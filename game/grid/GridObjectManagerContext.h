@@ -16,10 +16,10 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Tween.h"
-#include "game/builder/AutomaticRotationHandler.h"
-#include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
+#include "game/grid/IAutomaticRotationHandler.h"
+#include "game/grid/IGridObjectDeletionHintHandler.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
 
 namespace Tamsel::Racing {
@@ -71,8 +71,9 @@ public:
 
     bool WasSelectedOnTouchBegan() const { return m_WasSelectedOnTouchBegan; }
     bool WasSelectedGridObjectManuallyRotated() const { return m_WasSelectedGridObjectManuallyRotated; }
-    /// Made on the state's first start (the puzzle variant when the scene asks).
-    AutomaticRotationHandler* GetAutomaticRotationHandler() const { return m_AutomaticRotationHandler.get(); }
+    /// The builder's, made on the state's first start (with the puzzle's rules
+    /// when the scene asks); none without the builder's maker.
+    IAutomaticRotationHandler* GetAutomaticRotationHandler() const { return m_AutomaticRotationHandler.get(); }
 
     static void DescribeFields(Engine::FieldTable<GridObjectManagerSelectedState>& fields);
 
@@ -84,7 +85,7 @@ private:
     bool m_UsePuzzleAutomaticRotation = false;
     bool m_WasSelectedOnTouchBegan = false;
     bool m_WasSelectedGridObjectManuallyRotated = false;
-    std::unique_ptr<AutomaticRotationHandler> m_AutomaticRotationHandler;
+    std::unique_ptr<IAutomaticRotationHandler> m_AutomaticRotationHandler;
 };
 
 class GridObjectManagerContext : public MachineContext {
@@ -131,8 +132,9 @@ public:
     GridObject* SelectedGridObject() const { return m_SelectedGridObject.get(); }
     /// Stops the lifts where they are and completes the drops at once.
     void SnapDeselectingObjects();
-    /// The builder's deletion hints for the held object; made at initialization.
-    GridObjectDeletionHintHandler* GetGridObjectDeletionHintHandler() const {
+    /// The builder's deletion hints for the held object, made at initialization;
+    /// none without the builder's maker.
+    IGridObjectDeletionHintHandler* GetGridObjectDeletionHintHandler() const {
         return m_GridObjectDeletionHintHandler.get();
     }
 
@@ -167,7 +169,7 @@ private:
     GridObjectAction m_OnGridObjectSelectedCallback;
     GridObjectAction m_OnGridObjectRotatedCallback;
     Engine::Ref<GridObject> m_SelectedGridObject;
-    std::unique_ptr<GridObjectDeletionHintHandler> m_GridObjectDeletionHintHandler;
+    std::unique_ptr<IGridObjectDeletionHintHandler> m_GridObjectDeletionHintHandler;
     bool m_IsContextCleanedUp = false;
 };
 

@@ -9,10 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
-#include "game/builder/BuilderModeContext.h"
-#include "game/builder/StageTouchManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/grid/AuxiliaryTouchable.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -23,7 +22,7 @@ namespace Tamsel::Racing::Grids {
 GridObjectTouchHandler::GridObjectTouchHandler() = default;
 GridObjectTouchHandler::~GridObjectTouchHandler() = default;
 
-void GridObjectTouchHandler::Initialize(GridObject* gridObject, StageTouchManager* stageTouchManager) {
+void GridObjectTouchHandler::Initialize(GridObject* gridObject, IStageTouchRouter* stageTouchManager) {
     m_GridObject = gridObject;
     m_StageTouchManager = stageTouchManager;
     m_GridHandler = RacingServices::Get<GridHandler>();
@@ -137,8 +136,7 @@ void GridObjectTouchHandler::ProcessRaceValidationUpdated() {
 // --- Touches
 
 bool GridObjectTouchHandler::BuilderAllowsTouches() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    const auto* builder = wrapper != nullptr ? wrapper->GetGameSceneContext<BuilderModeContext>() : nullptr;
+    const auto* builder = GameSceneContextWrapperService::SceneContextAs<IBuilderModeQueries>();
     return builder != nullptr && !builder->IsPainting();
 }
 
@@ -150,7 +148,7 @@ bool GridObjectTouchHandler::OnTouchBegan(const Input::TouchEvent& touchEvent) {
     m_IsTouched = false;
     m_DidMoveAwayFromInitialPosition = false;
     GridObject* gridObject = m_GridObject.get();
-    StageTouchManager* router = m_StageTouchManager.get();
+    IStageTouchRouter* router = m_StageTouchManager.get();
     if (router == nullptr || gridObject == nullptr || m_IsLocked) return false;
     const bool fromTray = gridObject->DragStyle() == GridObject::eDragStyle::FROM_TRAY;
     if (fromTray && m_WasTouchEndProcessed) return false;  // the tray's drag already ended
@@ -165,7 +163,7 @@ void GridObjectTouchHandler::OnTouchMoved(const Input::TouchEvent& touchEvent) {
     m_CurrentTouchEvent = touchEvent;
     CheckMovementFromInitialPosition(MAX_DELTA_TAP_ANDROID);
     GridObject* gridObject = m_GridObject.get();
-    if (StageTouchManager* router = m_StageTouchManager.get(); router != nullptr && gridObject != nullptr)
+    if (IStageTouchRouter* router = m_StageTouchManager.get(); router != nullptr && gridObject != nullptr)
         router->OnGridObjectTouchMoved(gridObject, touchEvent);
 }
 
@@ -175,7 +173,7 @@ void GridObjectTouchHandler::OnTouchEnded(const Input::TouchEvent& touchEvent) {
     m_IsTapped = (!m_DidMoveAwayFromInitialPosition && touchEvent.Phase == Engine::TouchPhase::Ended) || m_ForceTap;
     m_IsTouched = false;
     GridObject* gridObject = m_GridObject.get();
-    if (StageTouchManager* router = m_StageTouchManager.get(); router != nullptr && gridObject != nullptr) {
+    if (IStageTouchRouter* router = m_StageTouchManager.get(); router != nullptr && gridObject != nullptr) {
         m_WasTouchEndProcessed = true;
         router->OnGridObjectTouchEnded(gridObject, touchEvent);
     }

@@ -16,6 +16,8 @@
 #include "engine/math/Vector2.h"
 #include "framework/flow_ui/input/TouchComponentInterfaces.h"
 #include "framework/flow_ui/input/TouchTypes.h"
+#include "game/framework/utilities/InterfaceRef.h"
+#include "game/grid/IStageTouchRouter.h"
 #include "game/grid/Tile.h"
 
 namespace Engine {
@@ -32,7 +34,6 @@ namespace Tamsel::Racing {
 class AuxiliaryTouchable;
 class GridHandler;
 class GridObject;
-class StageTouchManager;
 }  // namespace Tamsel::Racing
 
 namespace Tamsel::Racing::Grids {
@@ -56,7 +57,7 @@ public:
     void OnTouchEnded(const Input::TouchEvent& touchEvent) override;
     void OnTouchMoved(const Input::TouchEvent& touchEvent) override;
 
-    virtual void Initialize(GridObject* gridObject, StageTouchManager* stageTouchManager);
+    virtual void Initialize(GridObject* gridObject, IStageTouchRouter* stageTouchManager);
     virtual void CleanUp();
     /// Enables or disables the bounds collider and the additional colliders, and
     /// lets the auxiliary touch areas handle touches or not.
@@ -116,7 +117,7 @@ private:
     std::vector<Engine::Ref<AuxiliaryTouchable>> m_AuxiliaryTouchables;  // extra areas forwarding to this handler
     std::vector<Engine::Ref<Engine::Collider>> m_AdditionalColliders;
     Engine::Ref<GridObject> m_GridObject;
-    Engine::Ref<StageTouchManager> m_StageTouchManager;
+    InterfaceRef<IStageTouchRouter> m_StageTouchManager;
     std::unique_ptr<Input::TouchableComponent> m_TouchComponent;
     Engine::Ref<GridHandler> m_GridHandler;
     std::vector<Engine::Ref<Engine::BoxCollider>> m_GeneratedCollidersPerTile;  // in footprint cell order

@@ -14,7 +14,6 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/builder/BuilderModePaintingState.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
@@ -30,7 +29,7 @@ GridPainter::GridPainter() = default;
 GridPainter::~GridPainter() = default;
 
 void GridPainter::Initialize(BuilderModeCameraController* builderModeCameraController,
-                             BuilderModePaintingState* paintingState) {
+                             IPaintingCameraStatus* paintingState) {
     m_BuilderModeCameraController = builderModeCameraController;
     m_PaintingState = paintingState;
     RegisterTouchComponent();
@@ -211,7 +210,7 @@ void GridPainter::TryInterruptHint() {
 }
 
 bool GridPainter::CheckForDraw(std::optional<Engine::Vector3> hitPoint) {
-    if (const BuilderModePaintingState* state = m_PaintingState.get(); state != nullptr && state->IsCameraMoving())
+    if (const IPaintingCameraStatus* state = m_PaintingState.get(); state != nullptr && state->IsCameraMoving())
         return false;  // the stroke keeps its last point
     // A ray that hits nothing paints nothing (it is not the origin).
     if (!hitPoint || GridManager::IsInstanceNull()) return false;

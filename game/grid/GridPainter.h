@@ -22,6 +22,8 @@
 #include "framework/flow_ui/input/TouchComponentInterfaces.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/framework/enums/TerrainType.h"
+#include "game/framework/utilities/InterfaceRef.h"
+#include "game/grid/IPaintingCameraStatus.h"
 
 namespace Engine {
 class BoxCollider;
@@ -33,7 +35,6 @@ class TouchableComponent;
 
 namespace Tamsel::Racing {
 class BuilderModeCameraController;
-class BuilderModePaintingState;
 class Tile;
 class GridHandler;
 }  // namespace Tamsel::Racing
@@ -51,7 +52,7 @@ public:
     /// touch component (lowest priority) and the painter service, empties the
     /// hint record, deactivates, and lays the collider over the grid.
     virtual void Initialize(BuilderModeCameraController* builderModeCameraController,
-                            BuilderModePaintingState* paintingState);
+                            IPaintingCameraStatus* paintingState);
     /// Drops the camera controller, the touch component, the service, the
     /// stroke and the callbacks, and wipes the hint's tiles.
     void CleanUp();
@@ -128,7 +129,7 @@ private:
     Engine::Ref<Engine::BoxCollider> m_Collider;                             // over the grid, on the painter's layer
     std::unique_ptr<Input::TouchableComponent> m_TouchComponent;             // registered at the lowest priority
     Engine::Ref<BuilderModeCameraController> m_BuilderModeCameraController;  // its main camera casts the touches
-    Engine::Ref<BuilderModePaintingState> m_PaintingState;                   // says when the camera moves
+    InterfaceRef<IPaintingCameraStatus> m_PaintingState;                     // says when the camera moves
     float m_CachedScreenWidth = 0.0f;                                        // the interface camera's view width
     float m_CachedScreenHeight = 0.0f;                                       // and height, at initialization
 };

@@ -3,18 +3,25 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/builder/BuilderModePaintingState.h"
-#include "game/builder/OverlapCamera.h"
+#include "game/audio/GameAudioTypes.h"
+#include "game/framework/GameFrameworkTypes.h"
+#include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/AuxiliaryTouchable.h"
+#include "game/grid/Grid.h"
 #include "game/grid/GridCamera.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridObject.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectReplacementComponent.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/GridPainter.h"
+#include "game/grid/OverlapCamera.h"
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/PillarComponent.h"
+#include "game/grid/StageNameData.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
 #include "game/grid/TrackPropsComponent.h"
@@ -24,11 +31,20 @@
 #include "game/grid/components/ParticleSystemComponent.h"
 #include "game/grid/components/TileVisualizer.h"
 #include "game/grid/files/GridLoaderSettings.h"
+#include "game/rendering/RenderingTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterGridTypes() {
+    RegisterGameFrameworkTypes();
+    RegisterGameAudioTypes();
+    RegisterRenderingTypes();
     using Engine::TypeRegistry;
+    TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
+    TypeRegistry::Register<GridObjectManager, SerializedRacingService>("Tamsel.Racing.GridObjectManager");
+    TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
+    TypeRegistry::Register<GridHandler, SerializedRacingService>("Tamsel.Racing.GridHandler");
+    TypeRegistry::Register<StageNameData, Engine::DataAsset>("Tamsel.Racing.StageNameData");
     TypeRegistry::Register<Tile, Engine::Behaviour>("Tamsel.Racing.Tile");
     TypeRegistry::Register<TrackGrid, Engine::Behaviour>("Tamsel.Racing.TrackGrid");
     TypeRegistry::Register<GridCamera, Engine::Behaviour>("Tamsel.Racing.GridCamera");
@@ -50,7 +66,6 @@ void RegisterGridTypes() {
     TypeRegistry::Register<BuilderMode::OverlapCamera, Engine::Behaviour>("Tamsel.Racing.BuilderMode.OverlapCamera");
     BuilderMode::OverlapCamera::RegisterShaders();
     TypeRegistry::Register<Grids::GridPainter, Engine::Behaviour>("Tamsel.Racing.Grids.GridPainter");
-    TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<GridObjectReplacementHandlerSettings, Engine::DataAsset>(
         "Tamsel.Racing.GridObjectReplacementHandlerSettings");
     TypeRegistry::Register<Grids::GridLoaderSettings, Engine::DataAsset>("Tamsel.Racing.Grids.GridLoaderSettings");

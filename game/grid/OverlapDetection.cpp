@@ -12,7 +12,6 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/logging/Detamsel.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -34,10 +33,8 @@ constexpr std::string_view kOverlapRenderersLeft =
 constexpr float kOverlapFirstDecorationID = 1.0f;
 
 BuilderMode::OverlapCamera* SceneOverlapCamera() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    const BuilderModeContext* builder =
-        wrapper != nullptr ? wrapper->GetGameSceneContext<BuilderModeContext>() : nullptr;
-    return builder != nullptr ? builder->m_OverlapCamera.get() : nullptr;
+    const auto* holder = GameSceneContextWrapperService::SceneContextAs<BuilderMode::IOverlapCameraHolder>();
+    return holder != nullptr ? holder->GetOverlapCamera() : nullptr;
 }
 
 template <typename T>

@@ -15,8 +15,8 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "engine/math/Bounds.h"
-#include "game/builder/OverlapCamera.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/grid/OverlapCamera.h"
 
 namespace Engine {
 class Material;

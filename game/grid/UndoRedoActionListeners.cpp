@@ -1,8 +1,8 @@
 #include "game/grid/UndoRedoActionListeners.h"
 
 #include "engine/Transform.h"
-#include "game/builder/GridObjectGameEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/math/Vector3Extensions.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"

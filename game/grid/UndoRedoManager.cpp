@@ -1,6 +1,5 @@
 #include "game/grid/UndoRedoManager.h"
 
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -8,6 +7,16 @@
 #include "game/grid/UndoRedoActionListeners.h"
 
 namespace Tamsel::Racing::BuilderMode::UndoRedo {
+
+namespace {
+
+/// A builder revalidates the race (and places the finish line) after an undo or a redo.
+void UpdateBuilderRaceValidation() {
+    GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    if (scene != nullptr && scene->IsBuilderMode()) scene->UpdateRaceValidation(true);
+}
+
+}  // namespace
 
 // --- UndoRedoStack
 
@@ -86,9 +95,7 @@ void UndoRedoManager::Undo() {
     if (m_UndoRedoStack) m_UndoRedoStack->Undo();
     SetListenersActive(true);
     m_OnUndoRedoUpdate.Invoke();
-    if (const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>())
-        if (BuilderModeContext* builder = wrapper->GetGameSceneContext<BuilderModeContext>())
-            builder->UpdateRaceValidation(true);
+    UpdateBuilderRaceValidation();
     UndoGameEvent::Dispatch();
 }
 
@@ -98,9 +105,7 @@ void UndoRedoManager::Redo() {
     if (m_UndoRedoStack) m_UndoRedoStack->Redo();
     SetListenersActive(true);
     m_OnUndoRedoUpdate.Invoke();
-    if (const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>())
-        if (BuilderModeContext* builder = wrapper->GetGameSceneContext<BuilderModeContext>())
-            builder->UpdateRaceValidation(true);
+    UpdateBuilderRaceValidation();
 }
 
 void UndoRedoManager::OnGridObjectSelected(GridObject* /*gridObject*/) {

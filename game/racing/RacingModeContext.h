@@ -3,7 +3,8 @@
 // It holds what the rest of the game relies on so far: the racers' race
 // clocks, whether the race was started from a puzzle, the race phase the
 // finish line asks for by name, the progress bars' ratio along the race and
-// whether the marketing camera runs.
+// whether the marketing camera runs. The code below the racing mode asks it
+// through IRaceModeQueries.
 #pragma once
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/racing/RaceStatsHandler.h"
 
 namespace Tamsel::Racing {
@@ -27,22 +29,21 @@ public:
     float m_TotalRaceDistance = 0.0f;
 };
 
-class RacingModeContext : public GameSceneContext {
+class RacingModeContext : public GameSceneContext, public IRaceModeQueries {
 public:
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::RacingModeContext;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
-    bool IsRacingMode() const override { return true; }
 
-    bool IsFromPuzzleMode() const { return m_IsFromPuzzleMode; }
+    bool IsFromPuzzleMode() const override { return m_IsFromPuzzleMode; }
     void SetIsFromPuzzleMode(bool value) { m_IsFromPuzzleMode = value; }
     /// Two people race on one device, each with a camera of their own (the game
     /// status's seats, copied when the race scene starts).
-    bool IsMultiplayer() const { return m_IsMultiplayer; }
+    bool IsMultiplayer() const override { return m_IsMultiplayer; }
     void SetIsMultiplayer(bool value) { m_IsMultiplayer = value; }
     /// A race challenge (a kind of race with a target time).
-    virtual bool IsRaceChallenge() const { return false; }
+    bool IsRaceChallenge() const override { return false; }
 
     /// One race clock per racer, in seat order.
     const std::vector<std::unique_ptr<RaceStatsHandler>>& RaceStatsHandlers() const { return m_RaceStatsHandlers; }
@@ -51,16 +52,14 @@ public:
     /// The first race clock of that player, or null.
     RaceStatsHandler* GetRaceStatsHandlerForPlayer(GameEnums::ePlayerID playerID) const;
 
-    /// The race's phases that the track asks for by name; the states' own work comes with the racing mode.
-    static constexpr std::string_view PLAY_STATE = "PLAY";
-    static constexpr std::string_view VORTEX_END_STATE = "VORTEX_END";
-    static constexpr std::string_view END_STATE = "END";
-    void SwitchRaceState(std::string_view stateId) { m_RaceStateId.assign(stateId); }
-    const std::string& RaceStateId() const { return m_RaceStateId; }
+    /// The race's phases that the track asks for by name (IRaceModeQueries::PLAY_STATE, ...).
+    void SwitchRaceState(std::string_view stateId) override { m_RaceStateId.assign(stateId); }
+    const std::string& RaceStateId() const override { return m_RaceStateId; }
 
     /// The progress bars of the play state.
     CarDistanceProgressBars* ProgressBars() { return &m_ProgressBars; }
-    bool IsMarketingCameraActive() const { return m_IsMarketingCameraActive; }
+    bool IsMarketingCameraActive() const override { return m_IsMarketingCameraActive; }
+    float GetRatioFromEnd(float distance) const override { return m_ProgressBars.GetRatioFromEnd(distance); }
     void SetIsMarketingCameraActive(bool value) { m_IsMarketingCameraActive = value; }
 
 private:

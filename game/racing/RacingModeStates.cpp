@@ -8,14 +8,6 @@
 
 namespace Tamsel::Racing {
 
-std::optional<bool> RacePausedOrPlaying(const RacingModeContext* race) {
-    const MachineState* state = race != nullptr ? race->CurrentState() : nullptr;
-    if (state == nullptr) return std::nullopt;
-    if (state->StateID() == eRacingModeStateID::PAUSE) return true;
-    if (state->StateID() == eRacingModeStateID::PLAY) return false;
-    return std::nullopt;
-}
-
 namespace {
 
 void SwitchRacingState(const MachineState& from, std::string_view id) {

@@ -5,31 +5,19 @@
 // action; the payoff state is tested by kind.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/states/MachineState.h"
 
 namespace Tamsel::Racing {
 
-/// The racing states' ids.
-struct eRacingModeStateID {
-    static constexpr std::string_view COUNTDOWN = "COUNTDOWN";
-    static constexpr std::string_view PLAY = "PLAY";
-    static constexpr std::string_view PAUSE = "PAUSE";
-    static constexpr std::string_view PAYOFF = "PAYOFF";
-    static constexpr std::string_view END = "END";
-};
-
-class RacingModeContext;
-
-/// Whether the race is in its pause state (true) or its play state (false);
-/// nothing without a race or in any other state. What freezes in the pause
-/// follows this.
-std::optional<bool> RacePausedOrPlaying(const RacingModeContext* race);
+// The states' ids (eRacingModeStateID) and RacePausedOrPlaying are the
+// framework's (IRaceModeQueries.h), since the pieces that freeze in the
+// pause read them.
 
 /// A racing state with its typed id.
 class RacingModeState : public MachineState {

@@ -13,8 +13,9 @@
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/core/platform/DateTime.h"
 #include "game/builder/GridItemLoader.h"
-#include "game/builder/NewGridSetupDataAsset.h"
+#include "game/framework/definitions/NewGridSetupDataAsset.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridObject.h"
@@ -28,7 +29,6 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/RaceConfigurationManager.h"
-#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 
@@ -94,7 +94,9 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
 
     m_GridMechanicsLoaded = false;
     m_GridMechanicsInitialized = false;
-    if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->OnGridReady().Add({this, &Stage::OnGridReady});
+    // Without the track loader the game never starts: the services handler always sets one up.
+    if (GridLoader* loader = RacingServices::Require<GridLoader>())
+        loader->OnGridReady().Add({this, &Stage::OnGridReady});
     if (handler != nullptr) handler->InitializeServices();
 
     m_HasInitialized = true;

@@ -65,6 +65,10 @@ void StageServicesHandler::SetupService(SerializedRacingService* service) {
     if (service == nullptr) return;
     const std::type_index key = RacingServices::SetUnderOwnType(service);
     m_Services.emplace_back(service, key, RacingServices::Registered(key));
+    for (const RacingServiceInterface& as : service->ServiceInterfaces()) {
+        RacingServices::SetUnderInterface(service, as);
+        m_InterfaceRegistrations.push_back(as);
+    }
 }
 
 void StageServicesHandler::SetupServices() {
@@ -165,6 +169,9 @@ void StageServicesHandler::RemoveServices() {
     // Each registration goes under the key it was made with, and only while
     // that entry still holds this service (a later stage's stays).
     for (const ServiceEntry& entry : m_Services) RacingServices::RemoveIfHolds(entry.Key(), entry.Registered());
+    for (const RacingServiceInterface& as : m_InterfaceRegistrations)
+        RacingServices::RemoveIfHolds(as.Type, as.Service);
+    m_InterfaceRegistrations.clear();
     RacingServices::RemoveIfHolds(typeid(IRaceValidator), static_cast<const IRaceValidator*>(this));
 }
 

@@ -94,7 +94,8 @@ protected:
     virtual void SetupVehicleManager();
     void SetupTrackPropsManager();
 
-    /// Registers a component service under its own concrete type.
+    /// Registers a component service under its own concrete type and the
+    /// interfaces it names.
     void SetupService(SerializedRacingService* service);
     /// Registers a plain service under T and keeps it.
     template <typename T, typename S>
@@ -116,6 +117,7 @@ protected:
 private:
     Engine::Ref<SerializedRacingServiceList> m_SerializedServiceList;
     std::vector<ServiceEntry> m_Services;
+    std::vector<RacingServiceInterface> m_InterfaceRegistrations;  // the component services' further keys
 };
 
 /// The base of the two builder handlers; its set is the base set.

@@ -1,5 +1,5 @@
-// Registers the stage, its services handlers and the scene services and
-// data assets a stage scene carries, so scene documents can name them.
+// Registers the stage and its services handlers, so scene documents can
+// name them (part of RegisterGameStageTypes).
 #pragma once
 
 namespace Tamsel::Racing {

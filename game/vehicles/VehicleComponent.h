@@ -2,9 +2,11 @@
 // Stand-in: the car's simulation, its states, stats, animations, particles and camera vignettes.
 // It holds what the track effects call so far, each part recording what it
 // was asked (states asked for, modifiers held, boosts, sirens, speed-bump
-// rotation, particles, vignettes and launches), so that tests can read it,
-// and the links of its collision set-up (game/vehicles/car/VehicleCollision.h
-// sets them up and sweeps the caster over each step).
+// rotation, particles, vignettes and launches), and the links of its
+// collision set-up (game/vehicles/car/VehicleCollision.h sets them up and
+// sweeps the caster over each step). Each class keeps the accessors of those
+// records in one block marked "What tests read": the contract the tests hold
+// the real car to, beside the calls the track makes.
 #pragma once
 
 #include <limits>
@@ -21,8 +23,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/GridObjectComponent.h"
-#include "game/racing/RaceProgress.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleSimulationController.h"
@@ -41,15 +43,16 @@ class TRVehicleBase;
 class VehicleComponent;
 
 /// The car's state ids, in their declaration order; a state switch names one by its text.
-#define RACING_VEHICLE_STATE_ID(X) \
-    X(AUTOPILOT, 0) X(TRACK_SPECIFIC_AUTOPILOT, 1) X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) \
-    X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) X(TRICK_BOOST, 9) \
-    X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
-    X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) \
-    X(COUNTDOWN, 20) X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) \
-    X(MT_CRUSHED_COLLISION, 24) X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) \
-    X(QUAKE_COLLISION, 28) X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) \
-    X(COLLISION_WOBBLE, 32) X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
+#define RACING_VEHICLE_STATE_ID(X)                                                                                    \
+    X(AUTOPILOT, 0)                                                                                                   \
+    X(TRACK_SPECIFIC_AUTOPILOT, 1)                                                                                    \
+    X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) \
+        X(TRICK_BOOST, 9) X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
+            X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) X(COUNTDOWN, 20)  \
+                X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) X(MT_CRUSHED_COLLISION, 24)               \
+                    X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) X(QUAKE_COLLISION, 28)         \
+                        X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) X(COLLISION_WOBBLE, 32) \
+                            X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// True for the states in which the car flies off the track under physics.
@@ -63,11 +66,13 @@ public:
         m_RequestedStates.push_back(state);
         m_CurrentState = state;
     }
-    const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
     /// The state the car is in; none before the first switch.
     std::optional<eVehicleStateID> CurrentState() const { return m_CurrentState; }
     /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
     void ExtendState() { ++m_StateExtensions; }
+
+    // --- What tests read: the states asked for, in order, and the extensions.
+    const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
     int StateExtensions() const { return m_StateExtensions; }
 
 private:
@@ -94,6 +99,8 @@ public:
     void SetModifiersLocked(bool value) { m_ModifiersLocked = value; }
     bool AreModifiersLocked() const { return m_ModifiersLocked; }
     const std::vector<ModifierPtr>& Modifiers() const { return m_Modifiers; }
+
+    // --- What tests read: the invulnerabilities used up.
     int InvulnerabilitiesUsed() const { return m_InvulnerabilitiesUsed; }
 
 private:
@@ -119,7 +126,6 @@ public:
     void StartPoliceLightSequence() { ++m_PoliceLightSequences; }
     /// The car warps into the race-end vortex.
     void StartWarpToVortexAnimation() { ++m_WarpToVortexAnimations; }
-    int WarpToVortexAnimations() const { return m_WarpToVortexAnimations; }
     /// The money effects of the rear wheels (copies owned by the car once attached).
     bool IsWheelCashVFXAttached() const {
         return m_LeftWheelCash.get() != nullptr || m_RightWheelCash.get() != nullptr;
@@ -130,13 +136,16 @@ public:
     /// Turns the loops off and deactivates both wheel effects.
     void StopCashVFX();
     bool IsCashVFXPlaying() const { return m_CashVFXPlaying; }
-    Engine::ParticleSystem* LeftWheelCash() const { return m_LeftWheelCash.get(); }
-    Engine::ParticleSystem* RightWheelCash() const { return m_RightWheelCash.get(); }
 
+    // --- What tests read: the track boosts (their durations), the siren bar
+    // and its length, the light sequences, the warps and the wheel effects.
     const std::vector<float>& TrackBoosts() const { return m_TrackBoosts; }
     PoliceSirensAnimation* AttachedSirens() const { return m_AttachedSirens.get(); }
     float SirensLength() const { return m_SirensLength; }
     int PoliceLightSequences() const { return m_PoliceLightSequences; }
+    int WarpToVortexAnimations() const { return m_WarpToVortexAnimations; }
+    Engine::ParticleSystem* LeftWheelCash() const { return m_LeftWheelCash.get(); }
+    Engine::ParticleSystem* RightWheelCash() const { return m_RightWheelCash.get(); }
 
 private:
     VehicleContext& m_Context;
@@ -156,6 +165,8 @@ public:
     void StartSpeedBumpSequence() { m_SpeedBumpSequencePlaying = true; }
     /// Stops the rotation; the body turns back in 0.1 s.
     void StopSpeedBumpSequence() { m_SpeedBumpSequencePlaying = false; }
+
+    // --- What tests read: whether the speed-bump rotation runs.
     bool IsSpeedBumpSequencePlaying() const { return m_SpeedBumpSequencePlaying; }
 
 private:
@@ -170,6 +181,8 @@ public:
     void StopParticles(eVFXType type, bool clearEmittedParticles);
     void ToggleParticles(eVFXType type);
     bool IsPlaying(eVFXType type) const;
+
+    // --- What tests read: how many times an effect was asked to play.
     int PlayCount() const { return m_PlayCount; }
 
 private:
@@ -198,6 +211,8 @@ struct VehicleLaunchRequest {
 struct VehicleSimulationData {
     Engine::Ref<Engine::Component> m_LastAttachedTrackPieceComponent;
     Engine::Ref<Engine::Component> m_LastAttachedValidTrackPieceComponent;
+
+    // --- What tests read: the launches asked of the off-ground simulation.
     std::vector<VehicleLaunchRequest> m_Launches;
 };
 
@@ -239,7 +254,6 @@ public:
     /// Shows or hides a track-effect vignette on the race camera that follows the car.
     void ShowCameraVignette(eTrackEffectVignette vignette);
     void HideCameraVignette(eTrackEffectVignette vignette);
-    bool IsCameraVignetteShown(eTrackEffectVignette vignette) const;
 
     /// The object whose first capsule caster the car sweeps with (its loaded visual).
     void SetVisual(Engine::GameObject* visual) { m_Visual = visual; }
@@ -257,10 +271,13 @@ public:
     /// Attaches the car to a piece of road at a position; the stand-in records the request and
     /// answers whether there was a piece.
     bool AttachToTrackPiece(Engine::Component* trackPiece, Engine::Vector3 position, bool snapToTrackPath);
-    const std::vector<VehicleAttachRequest>& AttachRequests() const { return m_AttachRequests; }
 
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
+
+    // --- What tests read: the vignettes shown now and the attach requests, in order.
+    bool IsCameraVignetteShown(eTrackEffectVignette vignette) const;
+    const std::vector<VehicleAttachRequest>& AttachRequests() const { return m_AttachRequests; }
 
     // The motion values are set by whoever drives the car (the tests, for now).
     std::shared_ptr<VehicleDefinition> m_VehicleDefinition;  // the car

@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/definitions/CustomStageLightScriptable.h"
 #include "game/framework/definitions/GarageLowEndEdit.h"
+#include "game/framework/definitions/NewGridSetupDataAsset.h"
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/framework/definitions/TrackDefinition.h"
@@ -24,6 +25,7 @@ void RegisterDefinitionTypes() {
     TypeRegistry::Register<RewardProgressionData, Engine::DataAsset>("Tamsel.Racing.RewardProgressionData");
     TypeRegistry::Register<CustomStageLightScriptable, Engine::DataAsset>("Tamsel.Racing.CustomStageLightScriptable");
     TypeRegistry::Register<GarageLowEndEdit, Engine::Behaviour>("Tamsel.Racing.GarageLowEndEdit");
+    TypeRegistry::Register<NewGridSetupDataAsset, Engine::DataAsset>("Tamsel.Racing.NewGridSetupDataAsset");
     TypeRegistry::Register<Vehicles::VehicleShaderAnimator, Engine::Behaviour>(
         "Tamsel.Racing.Vehicles.VehicleShaderAnimator");
     TypeRegistry::Register<Vehicles::CarSetupUtility, Engine::Behaviour>("Tamsel.Racing.Vehicles.CarSetupUtility");

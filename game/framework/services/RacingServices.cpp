@@ -19,6 +19,13 @@ void RacingServices::ReportNotOfType(const std::type_info& service, const std::t
                                         FullTypeName(service), FullTypeName(key));
 }
 
+void RacingServices::ReportMissing(const std::type_info& key, const std::source_location& caller) {
+    std::string_view file = caller.file_name();
+    if (const auto slash = file.find_last_of('/'); slash != std::string_view::npos) file.remove_prefix(slash + 1);
+    Debugging::Detamsel::LogErrorFormat("RacingServices", "No {0} is registered, but {1} requires one ({2}:{3}).",
+                                        FullTypeName(key), caller.function_name(), file, caller.line());
+}
+
 void RacingServices::Store(std::type_index type, RacingServiceRef ref, void* typed) {
     Entries()[type] = Entry{std::move(ref), typed};
 }
@@ -37,6 +44,11 @@ std::type_index RacingServices::SetUnderOwnType(Engine::Object* object) {
     const std::type_index type = typeid(*object);
     Store(type, RacingServiceRef::Weak(object), dynamic_cast<void*>(object));
     return type;
+}
+
+void RacingServices::SetUnderInterface(Engine::Object* object, const RacingServiceInterface& as) {
+    if (object == nullptr || as.Service == nullptr) return;
+    Store(as.Type, RacingServiceRef::Weak(object), as.Service);
 }
 
 bool RacingServices::RemoveIfHolds(std::type_index type, const void* service) {

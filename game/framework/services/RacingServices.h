@@ -5,10 +5,14 @@
 // is one (the type itself, a base class or an interface it implements);
 // anything else is logged as an error and not stored. Registering none removes the
 // type's entry; a later registration under a type replaces the earlier one.
+// Get answers null for a service that is absent; Require does too, but
+// logs the absence, naming the service and its caller, for the callers to
+// whom a missing service is a fault in the scene's wiring.
 #pragma once
 
 #include <map>
 #include <memory>
+#include <source_location>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
@@ -46,6 +50,19 @@ private:
     std::shared_ptr<void> m_Owner;
     Engine::Ref<Engine::Object> m_Object;
     bool m_IsObject = false;
+};
+
+/// A further type a scene component service is found under: an interface
+/// it implements for the layers below its own, with the service as seen
+/// through that interface.
+struct RacingServiceInterface {
+    std::type_index Type;
+    void* Service = nullptr;
+
+    template <typename I, typename S>
+    static RacingServiceInterface Of(S* service) {
+        return {typeid(I), static_cast<I*>(service)};
+    }
 };
 
 class RacingServices {
@@ -98,6 +115,15 @@ public:
         return static_cast<T*>(Find(typeid(T)));
     }
 
+    /// The service registered under T, as Get; when there is none, logs an
+    /// error naming T and the caller (the calling function by default).
+    template <typename T>
+    static T* Require(std::source_location caller = std::source_location::current()) {
+        T* service = Get<T>();
+        if (service == nullptr) ReportMissing(typeid(T), caller);
+        return service;
+    }
+
     template <typename T>
     static void Remove() {
         Remove(typeid(T));
@@ -107,6 +133,9 @@ public:
     /// Registers an engine object under its own (most derived) type and
     /// returns that type; none registers nothing.
     static std::type_index SetUnderOwnType(Engine::Object* object);
+    /// Registers an engine object under one of the interfaces it implements,
+    /// held weakly; none registers nothing.
+    static void SetUnderInterface(Engine::Object* object, const RacingServiceInterface& as);
     /// Removes the entry of that type only while it holds `service` (the
     /// service as seen through that type, as registered); true when removed.
     static bool RemoveIfHolds(std::type_index type, const void* service);
@@ -141,6 +170,8 @@ private:
 
     /// Logs that a service of type `service` was offered under `key`, which it is not.
     static void ReportNotOfType(const std::type_info& service, const std::type_info& key);
+    /// Logs that no service is registered under `key` although `caller` requires one.
+    static void ReportMissing(const std::type_info& key, const std::source_location& caller);
     static void Store(std::type_index type, RacingServiceRef ref, void* typed);
     static void* Find(std::type_index type);
 

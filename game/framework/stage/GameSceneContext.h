@@ -3,12 +3,19 @@
 // and torn down by its scene's stage through GameSceneContextWrapperService,
 // never by its own destruction. It reports the priorities its wrapper uses
 // and hears when the game starts.
+//
+// The code below the modes asks which mode the scene runs here: a builder's
+// context answers IBuilderModeQueries, a race's IRaceModeQueries, and the
+// endless runner says so itself.
 #pragma once
 
 #include "game/framework/services/ServicePriorities.h"
 #include "game/framework/states/MachineContext.h"
 
 namespace Tamsel::Racing {
+
+class IBuilderModeQueries;
+class IRaceModeQueries;
 
 class GameSceneContext : public MachineContext {
 public:
@@ -20,10 +27,23 @@ public:
     virtual void OnGameStart() {}
     /// Whether a changed track updates the track props.
     virtual bool EnableTrackProps() { return true; }
-    /// Whether the scene is a race (the one-shot sounds and voice-overs of the road play only there).
-    virtual bool IsRacingMode() const { return false; }
+
+    // --- The scene's mode
+    /// Any builder: free play, the puzzle's or the plain one.
+    bool IsBuilderMode() const { return BuilderModeQueries() != nullptr; }
+    bool IsFreePlayBuilderMode() const;
+    bool IsPuzzleMode() const;
+    /// A race of any kind (the one-shot sounds and voice-overs of the road play
+    /// only there): by default, a context that answers IRaceModeQueries.
+    virtual bool IsRacingMode() const { return RaceModeQueries() != nullptr; }
     /// Whether the scene is the endless runner.
     virtual bool IsEndlessRunnerMode() const { return false; }
+    /// What the builder answers, or null when the scene runs no builder.
+    IBuilderModeQueries* BuilderModeQueries();
+    const IBuilderModeQueries* BuilderModeQueries() const;
+    /// What the race answers, or null when the scene runs no race.
+    IRaceModeQueries* RaceModeQueries();
+    const IRaceModeQueries* RaceModeQueries() const;
 
     /// The common reaction to a changed track: validates the race, places the
     /// finish line when asked and allowed, and tells the effects, the grid

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"
+#include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing {
 
@@ -25,6 +26,11 @@ void GameSceneContextWrapperService::Initialize() {
 
 void GameSceneContextWrapperService::CleanUp() {
     if (auto* context = m_GameSceneContext.get()) context->Cleanup();
+}
+
+GameSceneContext* GameSceneContextWrapperService::SceneContext() {
+    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
+    return wrapper != nullptr ? wrapper->GameSceneContextInstance() : nullptr;
 }
 
 void GameSceneContextWrapperService::DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields) {

@@ -1,7 +1,8 @@
 // The scene service behind which a scene's mode context sits: the stage's
 // services handler brings the context up and down through it, and the rest
-// of the game finds the current mode with
-// RacingServices::Get<GameSceneContextWrapperService>()->GetGameSceneContext<T>().
+// of the game finds the current mode with SceneContext() (or SceneContextAs<T>()
+// for a context class or a mode interface, IBuilderModeQueries or
+// IRaceModeQueries).
 #pragma once
 
 #include "engine/Object.h"
@@ -28,6 +29,14 @@ public:
     template <typename T>
     T* GetGameSceneContext() const {
         return dynamic_cast<T*>(m_GameSceneContext.get());
+    }
+
+    /// The context of the scene's registered wrapper, or null (no wrapper, or none wrapped).
+    static GameSceneContext* SceneContext();
+    /// The scene's context as a T, or null when the scene has none of that kind.
+    template <typename T>
+    static T* SceneContextAs() {
+        return dynamic_cast<T*>(SceneContext());
     }
 
     static void DescribeFields(Engine::FieldTable<GameSceneContextWrapperService>& fields);

@@ -9,13 +9,12 @@
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
-#include "game/builder/BuilderModeContext.h"
-#include "game/builder/StageTouchManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridPainterEvents.h"
+#include "game/grid/IStageTouchRouter.h"
 #include "game/rendering/BuilderModeCameraController.h"
 
 namespace Tamsel::Racing::Grids::Component {
@@ -58,15 +57,15 @@ void BillboardVisualComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
     m_ShowTimer.SetIsHandlingPauseManager(true);
     m_ShowTimer.OnDone = [this]() { ShowVisual(); };
-    auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    const bool isBuilder = wrapper != nullptr && wrapper->GetGameSceneContext<BuilderModeContext>() != nullptr;
-    const StageTouchManager* touches = RacingServices::Get<StageTouchManager>();
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    const bool isBuilder = scene != nullptr && scene->IsBuilderMode();
+    const IStageTouchRouter* touches = RacingServices::Get<IStageTouchRouter>();
     if (isBuilder && touches != nullptr && touches->IsEnabled()) StartBillboard();
 }
 
 void BillboardVisualComponent::StartBillboard() {
-    auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    m_IsBuilderMode = wrapper != nullptr && wrapper->GetGameSceneContext<BuilderModeContext>() != nullptr;
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    m_IsBuilderMode = scene != nullptr && scene->IsBuilderMode();
     m_FadeValue = 1.0f;
     if (m_BillboardWorldContainer.get() != nullptr) m_BillboardWorldContainer->gameObject()->SetActive(m_IsBuilderMode);
     if (!m_IsBuilderMode) return;
@@ -104,10 +103,10 @@ void BillboardVisualComponent::SetupVisual(Engine::GameObject* visual) {
 void BillboardVisualComponent::Listen(bool listen) {
     if (listen == m_IsListening) return;
     m_IsListening = listen;
-    StageTouchManager* touches = RacingServices::Get<StageTouchManager>();
+    IStageTouchRouter* touches = RacingServices::Get<IStageTouchRouter>();
     GridObjectManager* objects = RacingServices::Get<GridObjectManager>();
     BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>();
-    const StageTouchManager::GridObjectTouchEvent::Handler onTouch{this, &BillboardVisualComponent::OnStageTouchMoved};
+    const IStageTouchRouter::GridObjectTouchEvent::Handler onTouch{this, &BillboardVisualComponent::OnStageTouchMoved};
     const GridObjectManager::GridObjectCallback::Handler onSelected{this,
                                                                     &BillboardVisualComponent::OnGridObjectSelected};
     const Tamsel::Event<>::Handler onCamera{this, &BillboardVisualComponent::OnCameraPostUpdate};

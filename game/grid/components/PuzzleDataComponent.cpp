@@ -6,13 +6,12 @@
 
 #include "engine/GameObject.h"
 #include "engine/render/Renderer.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridObjectSaveLoadHandler.h"
-#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing::Grids::Component {
 
@@ -32,11 +31,6 @@ Engine::Vector3 PuzzleVector(const Json::JsonObject& table, std::string_view key
     const Json::JsonValue* value = table.Find(key);
     if (value == nullptr) return Engine::Vector3::zero;
     return GridObjectSaveLoadHandler::ReadVector(*value, key).value_or(Engine::Vector3::zero);
-}
-
-GameSceneContext* PuzzleSceneContext() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? wrapper->GameSceneContextInstance() : nullptr;
 }
 
 }  // namespace
@@ -98,9 +92,9 @@ void PuzzleDataComponent::OnObjectPlacedOnGrid() {
     GridObjectComponent::OnObjectPlacedOnGrid();
     GridObject* owner = m_GridObject.get();
     if (owner == nullptr) return;
-    GameSceneContext* context = PuzzleSceneContext();
-    const bool puzzleScene = dynamic_cast<PuzzleModeContext*>(context) != nullptr;
-    const auto* racing = dynamic_cast<RacingModeContext*>(context);
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
+    const bool puzzleScene = context != nullptr && context->IsPuzzleMode();
+    const IRaceModeQueries* racing = context != nullptr ? context->RaceModeQueries() : nullptr;
     const bool raceFromPuzzle = racing != nullptr && racing->IsFromPuzzleMode();
     const bool isRoad = std::any_of(owner->GridObjectComponents().begin(), owner->GridObjectComponents().end(),
                                     [](const Engine::Ref<GridObjectComponent>& component) {

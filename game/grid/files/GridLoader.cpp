@@ -14,7 +14,7 @@
 #include "framework/content/assets/catalog/CatalogResources.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/utilities/DelayCall.h"
-#include "game/builder/NewGridSetupDataAsset.h"
+#include "game/framework/definitions/NewGridSetupDataAsset.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
@@ -22,13 +22,13 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
+#include "game/grid/IVehicleStartLine.h"
 #include "game/grid/Tile.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridLoaderSettings.h"
 #include "game/grid/files/GridObjectSaveLoadHandler.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/IGridStage.h"
-#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing::Grids {
 
@@ -94,10 +94,11 @@ void GridLoader::Initialize() {
     if (m_Settings && m_Settings->m_MaxTrackFileBytes > 0)
         GridSaveLoadHandler::SetMaxTrackFileBytes(static_cast<std::size_t>(m_Settings->m_MaxTrackFileBytes));
     if (!m_Resources) m_Resources = std::make_shared<Assets::Catalog::CatalogResources>();
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    m_IsRacingMode = wrapper != nullptr && wrapper->GetGameSceneContext<RacingModeContext>() != nullptr;
-    GridHandler* handler = RacingServices::Get<GridHandler>();
-    Grid* grid = RacingServices::Get<Grid>();
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    m_IsRacingMode = scene != nullptr && scene->IsRacingMode();
+    // Every scene with a stage stands on a grid: a missing one is a fault of the scene's set-up.
+    GridHandler* handler = RacingServices::Require<GridHandler>();
+    Grid* grid = RacingServices::Require<Grid>();
     if (const IGridStage* stage = RacingServices::Get<IGridStage>(); stage != nullptr && grid != nullptr)
         grid->Attributes().SetID(stage->GridStageId());
     if (handler != nullptr && grid != nullptr) {
@@ -107,7 +108,8 @@ void GridLoader::Initialize() {
         else
             LoadDefaultGrid();
     } else {
-        // A scene without a grid has nothing to load: it is ready as soon as the stage listens.
+        // Without a grid there is nothing to load (logged above): the track is
+        // ready as soon as the stage listens, so that the scene still starts.
         m_ObjectLoadsStarted = true;
     }
     m_Initializing = false;
@@ -395,9 +397,12 @@ void GridLoader::SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle) {
     else
         car->Initialize(nullptr, true);
     car->SetLockTouches(true);
-    // The start line's own placement of the car comes with the race-start component.
+    // The car stands where the start piece stands; the piece's start line,
+    // when it has one, then puts it on its lane and launcher.
     car->transform()->setPosition(start->transform()->position());
     car->transform()->setRotation(start->transform()->rotation());
+    if (IVehicleStartLine* line = start->GetGridObjectComponent<IVehicleStartLine>())
+        line->PlaceGridObjectAtStartLine(car);
 }
 
 void GridLoader::PrepVehicleForSceneTransfer(GridObject* gridObject) {

@@ -91,7 +91,8 @@ public:
     void LoadVehicle(std::string_view id, HandleCallback onLoaded, bool useLowPoly = false);
     /// Loads a car's asset and spawns the car at the start piece when loaded.
     void LoadVehicle(std::string_view id, bool useLowPoly = false);
-    /// Spawns every loaded car at the start piece.
+    /// Spawns every loaded car where the start piece stands, then on its start
+    /// line when the piece has one (its IVehicleStartLine).
     void LoadSavedVehicleVisuals();
     /// Hands the car's asset handle to the car, so it outlives the loader.
     void PrepVehicleForSceneTransfer(GridObject* gridObject);

@@ -6,7 +6,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/debug/SimulationGUIDisplay.h"
 #include "game/framework/services/SerializedRacingService.h"
-#include "game/rendering/SceneAmbientLight.h"
 #include "game/stage/initialization/LapforgeInitializer.h"
 #include "game/telemetry/RacingTelemetryService.h"
 
@@ -16,7 +15,6 @@ void RegisterStartupTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<Initialization::LapforgeInitializer, Initialization::GameInitializer>(
         "Tamsel.Racing.LapforgeInitializer");
-    TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
     TypeRegistry::Register<SimulationGUIDisplay, Engine::Behaviour>("Tamsel.Racing.SimulationGUIDisplay");
     TypeRegistry::Register<RacingTelemetryService, SerializedRacingService>("Tamsel.Racing.RacingTelemetryService");
 }

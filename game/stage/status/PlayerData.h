@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "game/framework/enums/GameEnums.h"
-#include "game/racing/RaceProgress.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/racing/RaceResults.h"
 
 namespace Tamsel::Racing {

@@ -12,11 +12,9 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/tracks/TrackTypes.h"
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/GameAnimationTypes.h"
 #include "game/animation/StadiumAnimationBehaviours.h"
-#include "game/audio/GameAudioTypes.h"
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/framework/animation/AnimationStateBehaviour.h"
 #include "game/framework/animation/PeriodicPlayParticles.h"
@@ -30,9 +28,7 @@ class AnimationContentTest : public AnimationStateTesting::AnimationStateTest {
 protected:
     void SetUp() override {
         AnimationStateTest::SetUp();
-        Tamsel::Racing::RegisterGameAudioTypes();
         Tamsel::Racing::RegisterGameAnimationTypes();
-        Tamsel::Gameplay::Tracks::RegisterTrackTypes();
     }
 };
 

@@ -13,7 +13,6 @@
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/GameAnimationTypes.h"
 #include "game/animation/StadiumAnimationBehaviours.h"
-#include "game/audio/GameAudioTypes.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/services/RacingServices.h"
@@ -49,7 +48,6 @@ class GameAnimationTest : public AnimationStateTesting::AnimationStateTest {
 protected:
     void SetUp() override {
         AnimationStateTest::SetUp();
-        Tamsel::Racing::RegisterGameAudioTypes();
         Tamsel::Racing::RegisterGameAnimationTypes();
     }
     void TearDown() override {

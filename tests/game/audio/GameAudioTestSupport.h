@@ -9,11 +9,8 @@
 
 #include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/audio/AudioPackageTypes.h"
 #include "framework/content/localization/TableLocalizationService.h"
-#include "framework/core/CoreTypes.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "tests/support/EngineTestFixture.h"
@@ -26,9 +23,6 @@ class GameAudioTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Audio::RegisterAudioTypes();
-        Tamsel::Racing::RegisterGameAudioTypes();
         Tamsel::Racing::RegisterSoundPlayerTypes();
         auto service = std::make_shared<Tamsel::Localization::TableLocalizationService>();
         service->CurrentLocale = Tamsel::Localization::Locale::Parse("en");

@@ -18,7 +18,6 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
-#include "framework/flow_ui/sprites/SpriteTypes.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 #include "game/framework/GameFrameworkTypes.h"
@@ -49,7 +48,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Tamsel::Racing::RegisterGameFrameworkTypes();
-        Tamsel::Sprites::RegisterSpriteTypes();
         Engine::Screen::setDpi(132.0f);
         ramp = Engine::RenderAssets::LoadTexture("UI/Ramps/ThreeBandRamp");
         ASSERT_NE(ramp, nullptr);

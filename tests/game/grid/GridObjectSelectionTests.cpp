@@ -10,6 +10,9 @@
 
 #include "engine/Debug.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/BuilderTypes.h"
+#include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectManagerContext.h"
@@ -47,6 +50,7 @@ class GridObjectSelectionTest : public GridTest {
 protected:
     void SetUp() override {
         GridTest::SetUp();
+        RegisterBuilderTypes();  // the builder's drag helpers the selection makes
         MakeGrid(5, 5);
         manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
         RacingServices::Set(manager);
@@ -189,13 +193,13 @@ TEST_F(GridObjectSelectionTest, AHeldPieceGetsDeletionHintsAndAutomaticRotationU
     piece->Rotate(90.0f, false);  // before it is picked up
     manager->OnGridObjectTouchBegan(piece);
     Frame();
-    GridObjectDeletionHintHandler* hints = context->GetGridObjectDeletionHintHandler();
+    auto* hints = dynamic_cast<GridObjectDeletionHintHandler*>(context->GetGridObjectDeletionHintHandler());
     ASSERT_NE(hints, nullptr);
     EXPECT_EQ(hints->HintPasses(), 1) << "a pass on selection";
     EXPECT_EQ(hints->LastHintedGridObject(), piece);
     auto* selected = dynamic_cast<GridObjectManagerSelectedState*>(context->CurrentState());
     ASSERT_NE(selected, nullptr);
-    AutomaticRotationHandler* rotation = selected->GetAutomaticRotationHandler();
+    auto* rotation = dynamic_cast<AutomaticRotationHandler*>(selected->GetAutomaticRotationHandler());
     ASSERT_NE(rotation, nullptr);
     EXPECT_EQ(dynamic_cast<PuzzleAutomaticRotationHandler*>(rotation), nullptr) << "the builder's own rules";
     EXPECT_NEAR(rotation->CurrentGridObjectInitialRotation.y, 90.0f, 1e-3f);

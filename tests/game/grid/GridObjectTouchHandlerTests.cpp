@@ -34,7 +34,7 @@ protected:
         builder = services->AddComponent<BuilderModeContext>();
         auto* wrapper = services->AddComponent<GameSceneContextWrapperService>();
         wrapper->SetGameSceneContext(builder);
-        RacingServices::Set(router);
+        RacingServices::Set<IStageTouchRouter>(router);  // as the grid finds it
         RacingServices::Set(wrapper);
         const auto note = [this](const char* what) {
             return Tamsel::Delegate<void(GridObject*, const TouchEvent&)>(

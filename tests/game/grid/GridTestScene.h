@@ -86,7 +86,6 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterGridTypes();
-        Engine::TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
         Engine::LayerMask::SetLayerName(kGridLayer, std::string(GridHandler::GRID_LAYER_ID));
         Engine::LayerMask::SetLayerName(kDragPlaneLayer, std::string(GridHandler::DRAG_PLANE_LAYER_ID));
     }

@@ -302,7 +302,7 @@ protected:
         wrapper->SetGameSceneContext(context);
         RacingServices::Set(wrapper);
         touches = services->AddComponent<StageTouchManager>();
-        RacingServices::Set(touches);
+        RacingServices::Set<IStageTouchRouter>(touches);  // as the grid finds it
         objects = services->AddComponent<GridObjectManager>();
         RacingServices::Set(objects);
 

@@ -55,7 +55,7 @@ protected:
         router = services->AddComponent<StageTouchManager>();
         auto* wrapper = services->AddComponent<GameSceneContextWrapperService>();
         wrapper->SetGameSceneContext(services->AddComponent<BuilderModeContext>());
-        RacingServices::Set(router);
+        RacingServices::Set<IStageTouchRouter>(router);  // as the grid finds it
         RacingServices::Set(wrapper);
         manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
         RacingServices::Set(manager);

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/builder/GridObjectGameEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/GridObjectGameEvents.h"
 #include "game/grid/FixedSizedStack.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectManagerContext.h"

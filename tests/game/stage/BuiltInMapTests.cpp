@@ -10,8 +10,6 @@
 #include "engine/Debug.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
@@ -33,8 +31,6 @@ class BuiltInMapTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Flow::RegisterFlowUiTypes();
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
         Engine::Screen::SetResolution(1024, 768);

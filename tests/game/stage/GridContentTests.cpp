@@ -14,8 +14,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
@@ -41,8 +39,6 @@ class GridContentTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Flow::RegisterFlowUiTypes();
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
         Engine::Screen::SetResolution(1024, 768);

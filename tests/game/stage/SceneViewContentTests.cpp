@@ -8,8 +8,6 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
-#include "framework/core/CoreTypes.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/saving/NativeMemoryWarning.h"
 #include "game/framework/services/RacingServices.h"
@@ -32,8 +30,6 @@ class SceneViewContentTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Flow::RegisterFlowUiTypes();
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // the layer names, as the app loads them
     }

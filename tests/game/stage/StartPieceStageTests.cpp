@@ -8,19 +8,16 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/tracks/TrackTypes.h"
-#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/rendering/StageLight.h"
+#include "game/stage/GameStageTypes.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
-#include "game/stage/status/StatusTypes.h"
 #include "game/tracks/RaceStartTrackPieceComponent.h"
 #include "game/tracks/RaceStartVisualsHandler.h"
 #include "game/tracks/StartPieceLookHandlers.h"
 #include "game/tracks/TrackPieceTemplates.h"
-#include "game/tracks/TrackPieceTypes.h"
 #include "tests/game/stage/StageTestScene.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -32,9 +29,7 @@ class StartPieceStageTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::Gameplay::Tracks::RegisterTrackTypes();
-        RegisterTrackPieceTypes();
-        Engine::TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
+        RegisterGameStageTypes();
         scene = std::make_unique<StageTesting::Scene<RaceServicesHandler>>();
     }
     void TearDown() override {
@@ -59,8 +54,6 @@ protected:
 };
 
 TEST_F(StartPieceStageTest, ARaceOfTwoPeopleStartsOnTheTwoLaneLayout) {
-    RegisterGameFrameworkTypes();
-    RegisterStatusTypes();
     GameStatus* status = GameStatus::Instance();
     for (GameEnums::ePlayerID seat : {GameEnums::ePlayerID::PLAYER_ONE, GameEnums::ePlayerID::PLAYER_TWO}) {
         auto car = Engine::DataAsset::CreateInstance<VehicleDefinition>();

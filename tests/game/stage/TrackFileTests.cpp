@@ -19,14 +19,12 @@
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PngCodec.h"
-#include "framework/content/assets/AssetTypes.h"
-#include "framework/core/CoreTypes.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/security/SecureRandom.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
+#include "game/grid/IVehicleStartLine.h"
 #include "game/grid/ProxyGridObject.h"
 #include "game/grid/components/PickupComponent.h"
 #include "game/grid/components/PuzzleDataComponent.h"
@@ -56,6 +54,18 @@ public:
     bool IsVehicleComponent() const override { return true; }
 };
 
+/// A start line that takes every car it is given to one point.
+class TrackFileTestStartLine : public GridObjectComponent, public IVehicleStartLine {
+public:
+    static constexpr Engine::Vector3 kLine{7.0f, 0.0f, 9.0f};
+    bool PlaceGridObjectAtStartLine(GridObject* car) override {
+        placed.push_back(car);
+        car->transform()->setPosition(kLine);
+        return true;
+    }
+    std::vector<GridObject*> placed;
+};
+
 constexpr const char* kTrackStageId = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 class TrackFileTest : public GridTest {
@@ -66,12 +76,7 @@ protected:
         MakeScene();
     }
 
-    static void RegisterTypes() {
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Flow::RegisterFlowUiTypes();
-        RegisterGameStageTypes();
-        Tamsel::Assets::RegisterAssetTypes();
-    }
+    static void RegisterTypes() { RegisterGameStageTypes(); }
 
     /// A 20 x 15 grid of 10-unit tiles with its object manager, data manager and loader.
     void MakeScene() {
@@ -336,7 +341,7 @@ TEST_F(TrackFileTest, AMissingTrackGetsTheStartPieceAndRacingScenesUseTheRacingV
     EXPECT_EQ(GridLoader::TryGetGridObjectRacingModeID("1x1_Curve"), "1x1_Curve");
 }
 
-TEST_F(TrackFileTest, CarsLoadOnceSpawnAtTheStartPieceAndKeepTheirAssetWhenTransferred) {
+TEST_F(TrackFileTest, CarsLoadOnceSpawnOnTheStartPiecesLineAndKeepTheirAssetWhenTransferred) {
     ASSERT_TRUE(LoadTrack(nullptr));
     GridObject* start = manager->GetStartPiece();
     ASSERT_NE(start, nullptr);
@@ -356,6 +361,20 @@ TEST_F(TrackFileTest, CarsLoadOnceSpawnAtTheStartPieceAndKeepTheirAssetWhenTrans
     GridObject* car = manager->FreeformGridObjects().back().get();
     EXPECT_EQ(car->transform()->position(), start->transform()->position());
     EXPECT_TRUE(car->LockTouches());
+    // A start piece with a start line puts the car on it.
+    GridObject* lined = MakePiece(std::string(GridLoader::RACE_START_ITEM_ID), 1, 1);
+    lined->Attributes().m_IsUnique = true;
+    auto* line = lined->gameObject()->AddComponent<TrackFileTestStartLine>();
+    lined->AddGridObjectComponent(line, false, false);
+    lined->Initialize(nullptr, true);  // the scene's start piece from now on
+    ASSERT_EQ(manager->GetStartPiece(), lined);
+    loader->LoadSavedVehicleVisuals();
+    GridObject* second = manager->FreeformGridObjects().back().get();
+    ASSERT_NE(second, car);
+    EXPECT_EQ(line->placed, (std::vector<GridObject*>{second}));
+    EXPECT_EQ(second->transform()->position(), TrackFileTestStartLine::kLine);
+    EXPECT_TRUE(second->LockTouches());
+
     loader->PrepVehicleForSceneTransfer(car);
     loader->CleanUp();
     EXPECT_FALSE(handle->IsDisposed()) << "the car keeps its asset past the loader";

@@ -14,7 +14,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/StateMachineBehaviour.h"
-#include "game/framework/animation/AnimationStateTypes.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace AnimationStateTesting {
@@ -37,7 +37,7 @@ class AnimationStateTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        KOVA::Animation::RegisterAnimationStateTypes();
+        Tamsel::Racing::RegisterGameFrameworkTypes();
     }
 
     /// An active animator playing a controller of two layers: "Base Layer"

@@ -8,7 +8,6 @@
 #include "engine/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/Screen.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
@@ -25,7 +24,6 @@ class EffectsSampleSceneTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::Flow::RegisterFlowUiTypes();
         Tamsel::Racing::RegisterGameFrameworkTypes();
         Engine::Screen::SetResolution(1024, 768);
         Engine::SceneManager::LoadScene("EffectsSample");

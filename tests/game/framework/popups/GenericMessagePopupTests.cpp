@@ -160,7 +160,6 @@ namespace {
 class ShippedPopupSceneTest : public EngineTesting::EngineTest {};
 
 TEST_F(ShippedPopupSceneTest, TheShippedSceneWiresMessageButtonsAndPanel) {
-    Tamsel::Flow::RegisterFlowUiTypes();
     Tamsel::Racing::RegisterGameFrameworkTypes();
     Engine::SceneManager::LoadScene("GenericMessagePopup");
     Frame();

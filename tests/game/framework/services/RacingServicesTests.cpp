@@ -86,6 +86,25 @@ TEST_F(RacingServicesTest, ComponentServiceReadsAbsentOnceDestroyed) {
     EXPECT_EQ(RacingServices::Get<IRacingService>(), nullptr);
 }
 
+/// Asks for a plain service the way a service that cannot work without it does.
+PlainService* RequirePlainService() { return RacingServices::Require<PlainService>(); }
+
+TEST_F(RacingServicesTest, RequireAnswersAsGetAndLogsAMissingServiceWithItsCaller) {
+    Engine::ScopedLogCapture capture;
+    EXPECT_EQ(RequirePlainService(), nullptr);
+    ASSERT_EQ(capture->Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(capture->Contains(Engine::LogType::Error,
+                                  "No Tamsel::Racing::(anonymous namespace)::PlainService is registered, but "))
+        << "the message names the service";
+    EXPECT_TRUE(capture->Contains(Engine::LogType::Error, "RequirePlainService()")) << "and its caller";
+    EXPECT_TRUE(capture->Contains(Engine::LogType::Error, "(RacingServicesTests.cpp:"));
+
+    auto plain = std::make_shared<PlainService>();
+    RacingServices::Set(plain);
+    EXPECT_EQ(RequirePlainService(), plain.get());
+    EXPECT_EQ(capture->Count(Engine::LogType::Error), 1u) << "a registered service is no error";
+}
+
 TEST_F(RacingServicesTest, EngineResetForgetsEveryEntry) {
     auto plain = std::make_shared<PlainService>();
     RacingServices::Set(plain);

@@ -13,8 +13,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/text/MeshText.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/enums/GameEnums.h"
-#include "game/framework/text/GameTextTypes.h"
 #include "game/framework/text/LocalizationUtility.h"
 #include "game/framework/text/LocalizedTextAllCaps.h"
 #include "game/framework/text/LocalizedTextShadows.h"
@@ -255,7 +255,7 @@ TEST_F(GameTextTest, TheTimelineDrivesTheFirstTextThatIsSet) {
 }
 
 TEST_F(GameTextTest, AnUnderlineRunsUnderTheTextAndFollowsItOnTheNextFrame) {
-    Tamsel::Racing::RegisterGameTextTypes();
+    Tamsel::Racing::RegisterGameFrameworkTypes();
     GameObject* object = MakeTextObject("Link", "Terms");
     object->AddComponent<Engine::LineRenderer>();
     auto* underline = object->AddComponent<Tamsel::Racing::UnderlineText>();

@@ -14,7 +14,6 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Screen.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/widgets/UIDirectionalButton.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "framework/flow_ui/widgets/UISlider.h"
@@ -36,7 +35,6 @@ class WidgetSampleSceneTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::Flow::RegisterFlowUiTypes();
         Tamsel::Racing::RegisterGameFrameworkTypes();
         Engine::Screen::SetResolution(1024, 768);
         Engine::Input::setDesktopOverride(false);

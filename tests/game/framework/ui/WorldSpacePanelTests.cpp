@@ -9,7 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/math/Vector3.h"
-#include "game/framework/animation/TransformAnimatorTypes.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/ui/WorldSpacePanel.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -207,7 +207,7 @@ TEST_F(WorldSpacePanelTest, ShowDuringAHideKillsTheHideAndEachListReportsOnce) {
 }
 
 TEST_F(WorldSpacePanelTest, PosesAreReadFromATemplateDocument) {
-    Tamsel::Racing::RegisterTransformAnimatorTypes();
+    Tamsel::Racing::RegisterGameFrameworkTypes();
     const auto document = nlohmann::json::parse(R"({
         "name": "Warning",
         "components": [{"type": "WorldSpacePanel", "fields": {

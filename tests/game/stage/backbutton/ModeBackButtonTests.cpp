@@ -19,16 +19,15 @@
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
 #include "game/endless/EndlessRunnerContext.h"
-#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/backbutton/SceneBackButtonViewComponent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
+#include "game/stage/GameStageTypes.h"
 #include "game/stage/PuzzleRaceSceneView.h"
 #include "game/stage/Stage.h"
-#include "game/stage/backbutton/BackButtonTypes.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
 namespace {
@@ -76,8 +75,7 @@ class ModeBackButtonTest : public FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        RegisterGameFrameworkTypes();
-        RegisterBackButtonTypes();
+        RegisterGameStageTypes();
         WriteFlow(kModeBackButtonGraph);
         for (const char* name : {"Menu", "Shop", "Endless", "EndlessPause"}) AddViewScene(name);
         AddTypedViewScene<Tamsel::Flow::DialogView>("DialogPrompt");

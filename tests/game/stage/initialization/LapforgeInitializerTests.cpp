@@ -13,7 +13,6 @@
 #include "engine/render/RenderSettings.h"
 #include "framework/content/localization/LegacyLocaleUtility.h"
 #include "framework/content/localization/TableLocalizationService.h"
-#include "framework/core/CoreTypes.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/builder/FTUXController.h"
@@ -51,10 +50,7 @@ protected:
         EngineTest::TearDown();
     }
 
-    static void RegisterTypes() {
-        Tamsel::RegisterCoreTypes();
-        Tamsel::Racing::RegisterGameStageTypes();
-    }
+    static void RegisterTypes() { Tamsel::Racing::RegisterGameStageTypes(); }
 
     static Tamsel::Saving::SaveManager& Saves() { return *Tamsel::Saving::SaveManager::Instance(); }
 

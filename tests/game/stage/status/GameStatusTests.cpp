@@ -18,8 +18,8 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/stadium/KOVAHardwareManager.h"
+#include "game/stage/GameStageTypes.h"
 #include "game/stage/status/PlayerData.h"
-#include "game/stage/status/StatusTypes.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -33,7 +33,7 @@ class GameStatusTest : public StatusTesting::StatusTest {
 protected:
     void SetUp() override {
         StatusTest::SetUp();
-        RegisterStatusTypes();
+        RegisterGameStageTypes();
         status = GameStatus::Instance();
         ASSERT_NE(status, nullptr);
     }

@@ -1,4 +1,4 @@
-#include "game/builder/NewGridSetupDataAsset.h"
+#include "game/framework/definitions/NewGridSetupDataAsset.h"
 
 #include "engine/content/FieldCodecs.h"
 

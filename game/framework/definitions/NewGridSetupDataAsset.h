@@ -1,7 +1,6 @@
 // The setups of a new track per device type (a data asset): where the start
-// piece goes on an empty grid. One setup of the device's entry is chosen at
-// random when a new track is laid out; the choice comes with the track
-// builder.
+// piece goes on an empty grid. The stage holds it; the grid loader chooses
+// one setup of the device's entry at random when it lays out a new track.
 #pragma once
 
 #include <string>

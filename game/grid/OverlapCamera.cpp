@@ -1,4 +1,4 @@
-#include "game/builder/OverlapCamera.h"
+#include "game/grid/OverlapCamera.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-// The builder's game events about grid objects leaving the grid.
+// The game events about grid objects leaving the grid, which the grid raises.
 // Stand-in: the builder's listeners of these events (hints, undo, tray counts).
 // A piece replaced by a newly placed one, a piece deleted by hand or by a
 // failed drop, and the notice sent just before a piece is destroyed or

@@ -1,0 +1,60 @@
+#include "game/builder/BuilderTypes.h"
+
+#include <memory>
+
+#include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModePaintingState.h"
+#include "game/builder/BuilderModeStates.h"
+#include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/BuilderPopupViews.h"
+#include "game/builder/GridHint.h"
+#include "game/builder/GridObjectDeletionHintHandler.h"
+#include "game/builder/GridTrayMappingDataAsset.h"
+#include "game/builder/StageTouchManager.h"
+#include "game/challenges/ChallengeTypes.h"
+#include "game/framework/services/SerializedRacingService.h"
+#include "game/grid/GridTypes.h"
+
+namespace Tamsel::Racing {
+
+void RegisterBuilderTypes() {
+    RegisterChallengeTypes();
+    RegisterGridTypes();
+    using Engine::TypeRegistry;
+    // The mode contexts and states.
+    TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
+    TypeRegistry::Register<FreePlayBuilderModeContext, BuilderModeContext>("Tamsel.Racing.FreePlayBuilderModeContext");
+    TypeRegistry::Register<PuzzleModeContext, BuilderModeContext>("Tamsel.Racing.PuzzleModeContext");
+    TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
+    TypeRegistry::Register<BuilderModeSaveMapState, MachineState>("Tamsel.Racing.BuilderModeSaveMapState");
+    TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
+    TypeRegistry::Register<PuzzleModeIntroState, MachineState>("Tamsel.Racing.PuzzleModeIntroState");
+    // The interface manager and the popups.
+    TypeRegistry::Register<BuilderModeUIManager, Engine::Behaviour>("Tamsel.Racing.BuilderModeUIManager");
+    TypeRegistry::Register<FreePlayBuilderModeUIManager, BuilderModeUIManager>(
+        "Tamsel.Racing.FreePlayBuilderModeUIManager");
+    TypeRegistry::Register<DisconnectedTrackPopupView, Flow::View>("Tamsel.Racing.DisconnectedTrackPopupView");
+    TypeRegistry::Register<BuilderModeMapNamePopupView, Flow::View>("Tamsel.Racing.BuilderModeMapNamePopupView");
+    TypeRegistry::Register<RaceModeSelectionUIHandler, Engine::Behaviour>("Tamsel.Racing.RaceModeSelectionUIHandler");
+    TypeRegistry::Register<BuilderModeRacingSelectionPopupView, Flow::View>(
+        "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
+    // The touch router, the placement hints and the tray's mapping.
+    TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
+    TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
+
+    // What the grid's selection state machine makes of the builder's.
+    IAutomaticRotationHandler::HandlerMaker() = [](bool usePuzzleRules) -> std::unique_ptr<IAutomaticRotationHandler> {
+        if (usePuzzleRules) return std::make_unique<PuzzleAutomaticRotationHandler>();
+        return std::make_unique<AutomaticRotationHandler>();
+    };
+    IGridObjectDeletionHintHandler::HandlerMaker() = [] { return std::make_unique<GridObjectDeletionHintHandler>(); };
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,23 @@
+#include "game/racing/RacingTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/framework/GameFrameworkTypes.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/racing/RacingModeStates.h"
+
+namespace Tamsel::Racing {
+
+void RegisterRacingTypes() {
+    RegisterGameFrameworkTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
+    TypeRegistry::Register<RacingModeCountdownState, MachineState>("Tamsel.Racing.RacingModeCountdownState");
+    TypeRegistry::Register<RacingModePlayState, MachineState>("Tamsel.Racing.RacingModePlayState");
+    TypeRegistry::Register<RacingModePauseState, MachineState>("Tamsel.Racing.RacingModePauseState");
+    TypeRegistry::Register<RacingModePayoffState, MachineState>("Tamsel.Racing.RacingModePayoffState");
+    TypeRegistry::Register<PausePopupView, Flow::View>("Tamsel.Racing.PausePopupView");
+}
+
+}  // namespace Tamsel::Racing

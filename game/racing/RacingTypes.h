@@ -1,0 +1,10 @@
+// Registers the racing mode's types (its context, its states and the pause
+// menu) so scene documents can name them, after the game framework's.
+// Calling it again is harmless.
+#pragma once
+
+namespace Tamsel::Racing {
+
+void RegisterRacingTypes();
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,39 @@
+#include "game/rendering/RenderingTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/tracks/TrackTypes.h"
+#include "game/framework/GameFrameworkTypes.h"
+#include "game/framework/services/SerializedRacingService.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/LODSetting.h"
+#include "game/rendering/SceneAmbientLight.h"
+#include "game/rendering/StageGridSizeDataAsset.h"
+#include "game/rendering/StageLight.h"
+#include "game/rendering/TerrainVisual.h"
+#include "game/rendering/TierSettingsDataAsset.h"
+#include "game/rendering/VFXHandler.h"
+#include "game/rendering/VisualOptimizer.h"
+
+namespace Tamsel::Racing {
+
+void RegisterRenderingTypes() {
+    RegisterGameFrameworkTypes();
+    Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
+    TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
+    TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
+    TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
+    TypeRegistry::Register<TierSettingsDataAsset, Engine::DataAsset>("Tamsel.Racing.TierSettingsDataAsset");
+    TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
+    TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
+    TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
+    TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
+    TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
+}
+
+}  // namespace Tamsel::Racing
