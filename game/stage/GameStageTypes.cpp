@@ -15,7 +15,7 @@
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
 #include "game/stage/status/StatusTypes.h"
-#include "game/tracks/TrackConfigValues.h"
+#include "game/tracks/road/TrackConfigValues.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {

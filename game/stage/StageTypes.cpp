@@ -25,7 +25,7 @@
 #include "game/rendering/VisualOptimizer.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
-#include "game/tracks/TrackPieceTypes.h"
+#include "game/tracks/road/TrackPieceTypes.h"
 #include "game/vehicles/SimulationProperties.h"
 
 namespace Tamsel::Racing {

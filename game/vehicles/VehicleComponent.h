@@ -3,7 +3,7 @@
 // It holds what the track effects call so far, each part recording what it
 // was asked (states asked for, modifiers held, boosts, sirens, speed-bump
 // rotation, particles, vignettes and launches), so that tests can read it,
-// and the links of its collision set-up (game/vehicles/car/VehicleCollision.h
+// and the links of its collision set-up (game/tracks/collision/VehicleCollision.h
 // sets them up and sweeps the caster over each step).
 #pragma once
 

@@ -25,7 +25,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/racing/RacingModeContext.h"
-#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/events/CarTrackEventComponents.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"

@@ -20,10 +20,10 @@
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/TrackPieceTemplates.h"
-#include "game/tracks/TrackPieceTypes.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceTemplates.h"
+#include "game/tracks/road/TrackPieceTypes.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace RoadTesting {

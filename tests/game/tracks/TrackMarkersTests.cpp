@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Content.h"
-#include "game/tracks/TrackMarkers.h"
-#include "game/tracks/TrackMarkersData.h"
-#include "game/tracks/TrackPropsTypes.h"
+#include "game/tracks/markers/TrackMarkers.h"
+#include "game/tracks/markers/TrackMarkersData.h"
+#include "game/tracks/props/TrackPropsTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

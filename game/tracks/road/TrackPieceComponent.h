@@ -1,0 +1,314 @@
+// The grid-object component that makes a grid object a piece of road. The
+// piece owns three lanes generated from its authored base path (its
+// DoublePathGenerator) and a connecting anchor beyond each lane end; placed
+// on the grid it stitches its lanes to the lanes of the pieces its
+// connecting anchors reach, removed it unstitches them on both sides. On
+// top of the path links it keeps the neighbouring pieces at its start and
+// its end, which the race validation walks, and it answers what the game
+// asks of a piece: the lane of a car lane in the race direction, the next
+// piece, the road's half width and points on the road surface.
+#pragma once
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/Behaviour.h"
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/content/EnumNames.h"
+#include "engine/content/FieldTable.h"
+#include "engine/math/Vector3.h"
+#include "framework/tracks/track/TrackPiece.h"
+#include "game/grid/GridObjectComponent.h"
+#include "game/tracks/road/DoublePathGenerator.h"
+#include "game/tracks/road/TrackAnchor.h"
+
+namespace Tamsel::Gameplay::Tracks::Vehicle {
+class VehicleBase;
+}
+
+namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
+class TrackAttachedEvent;
+}
+
+namespace Tamsel::Racing {
+
+class VehicleComponent;
+
+/// A car lane as the vehicles name it.
+#define RALLUX_LANE_TYPE(X) X(NONE, 0) X(LEFT, 1) X(RIGHT, 2) X(CENTER, 3)
+ENGINE_ENUM(eLaneType, int, RALLUX_LANE_TYPE)
+
+/// Which anchors the builder's automatic rotation may align.
+#define RALLUX_AUTOMATIC_ROTATION_ALIGNMENT(X) X(NONE, 0) X(START, 1) X(END, 2)
+ENGINE_ENUM(eAutomaticRotationAlignment, int, RALLUX_AUTOMATIC_ROTATION_ALIGNMENT)
+
+/// A lane end's point on the neighbouring tile: its own transform stands
+/// half a unit beyond the lane anchor it stands for.
+class ConnectingAnchor : public Engine::Behaviour {
+public:
+    Engine::Transform* GridConnector() const { return m_GridConnector ? m_GridConnector.get() : transform(); }
+    Gameplay::Tracks::Track::TrackAnchor* GetTrackAnchor() const { return m_TrackAnchor.get(); }
+    void Set(Engine::Transform* gridConnector, Gameplay::Tracks::Track::TrackAnchor* trackAnchor) {
+        m_GridConnector = gridConnector;
+        m_TrackAnchor = trackAnchor;
+    }
+
+    static void DescribeFields(Engine::FieldTable<ConnectingAnchor>& f);
+
+private:
+    Engine::Ref<Engine::Transform> m_GridConnector;
+    Engine::Ref<Gameplay::Tracks::Track::TrackAnchor> m_TrackAnchor;
+};
+
+/// A piece's jump settings, in tiles.
+class TrackJumpData {
+public:
+    static constexpr int JUMP_EXTENSION_VALUE = 2;
+
+    TrackJumpData() = default;
+    TrackJumpData(int minJump, int maxJump, int maxJumpWithExtension)
+        : m_MinJump(minJump), m_MaxJump(maxJump), m_MaxJumpWithExtension(maxJumpWithExtension) {}
+
+    int MinJump() const { return m_MinJump; }
+    int MaxJump() const { return m_MaxJump; }
+    int MaxJumpWithExtension() const { return m_MaxJumpWithExtension; }
+    bool StartIsJumpAnchor() const { return m_StartIsJumpAnchor; }
+    bool EndIsJumpAnchor() const { return m_EndIsJumpAnchor; }
+    bool ForceFlipOnJump() const { return m_ForceFlipOnJump; }
+    bool HasCustomStuntInput() const { return m_CustomStuntInput; }
+    bool ClampEndOfPath() const { return m_ClampEndOfPath; }
+    bool IsConstantJump() const { return m_MinJump != 0 && m_MinJump == m_MaxJump; }
+    bool IsJump() const { return m_MinJump >= 1 || m_MaxJump > 0; }
+    /// The extra loops when the stunt input is custom, else three NaNs.
+    Engine::Vector3 ForceFlipExtraLoops() const;
+    /// Overwrites the range (catapults at run time); the extension is kept.
+    void SetJumpDistances(int minJump, int maxJump) {
+        m_MinJump = minJump;
+        m_MaxJump = maxJump;
+    }
+    void SetJumpAnchorSides(bool startIsJumpAnchor, bool endIsJumpAnchor) {
+        m_StartIsJumpAnchor = startIsJumpAnchor;
+        m_EndIsJumpAnchor = endIsJumpAnchor;
+    }
+    /// Applies the scene's constant-jump and jump-extension settings.
+    void Initialize(bool forceConstantJump, bool toggleJumpExtension);
+
+    static void DescribeFields(Engine::FieldTable<TrackJumpData>& f);
+
+private:
+    int m_MinJump = 0;
+    int m_MaxJump = 0;
+    bool m_ForceFlipOnJump = false;
+    bool m_CustomStuntInput = false;
+    Engine::Vector3 m_ForceFlipExtraLoops;
+    bool m_ClampEndOfPath = false;
+    bool m_StartIsJumpAnchor = false;
+    bool m_EndIsJumpAnchor = true;
+    int m_MaxJumpWithExtension = 0;
+};
+
+/// The path ratios on which a finish line may stand.
+struct TrackFinishLinePlacementData {
+    float m_MinRatio = 0.0f;
+    float m_MaxRatio = 1.0f;
+    float MinRatio() const { return m_MinRatio; }
+    float MaxRatio() const { return m_MaxRatio; }
+    static void DescribeFields(Engine::FieldTable<TrackFinishLinePlacementData>& f);
+};
+
+class TrackPieceComponent : public GridObjectComponent {
+public:
+    using TrackPath = Gameplay::Tracks::Track::TrackPath;
+    using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
+    using TrackPiece = Gameplay::Tracks::Track::TrackPiece;
+
+    static constexpr float BUILDER_TRACK_WIDTH_OFFSET = -1.0f;
+    static constexpr float ANCHOR_SNAP_DISTANCE = 0.1f;
+    static constexpr std::string_view CONNECTING_ANCHORS_CONTAINER_NAME = "ConnectingAnchors";
+    static constexpr float MAX_TRACK_WIDTH = 6.3f;
+
+    /// Raised after any piece is placed on or removed from the grid.
+    static Tamsel::Event<TrackPieceComponent*>& OnTrackPiecePlaced();
+    static Tamsel::Event<TrackPieceComponent*>& OnTrackPieceRemoved();
+    Tamsel::Event<VehicleComponent*>& OnVehicleTrackAttached() { return m_OnVehicleTrackAttached; }
+    Tamsel::Event<VehicleComponent*>& OnVehicleTrackDetached() { return m_OnVehicleTrackDetached; }
+    Tamsel::Event<>& OnDirectionSet() { return m_OnDirectionSet; }
+
+    // --- Grid hooks.
+    void Initialize(GridObject* gridObject) override;
+    void CleanUp() override;
+    void OnObjectPlacedOnGrid() override;
+    void OnObjectRemovedFromGrid() override;
+    void OnRaceValidated() override;
+    bool IsTrackPieceComponent() const override { return true; }
+    /// The start and end anchors of lane A (or of the left lane set by hand).
+    void AppendLeftLaneAnchors(std::vector<TrackAnchorLink>& anchors) const override;
+    /// The left lane's anchors of a piece whose lanes are not generated.
+    void SetLeftLaneAnchors(TrackAnchor* start, TrackAnchor* end) {
+        m_LeftLaneStartAnchor = start;
+        m_LeftLaneEndAnchor = end;
+    }
+
+    // --- Track-attached events.
+    using TrackAttachedEvent = Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEvent;
+    /// The events on the piece's paths, initialised with the piece.
+    std::vector<Engine::Ref<TrackAttachedEvent>>& TrackAttachedEvents() { return m_TrackAttachedEvents; }
+    /// Init on every event of the list, in order.
+    void InitializeTrackAttachedEvents();
+
+    // --- Car notifications.
+    virtual void TriggerVehicleAttachedEvents(VehicleComponent* vehicle) { m_OnVehicleTrackAttached.Invoke(vehicle); }
+    virtual void TriggerVehicleDetachedEvents(VehicleComponent* vehicle) { m_OnVehicleTrackDetached.Invoke(vehicle); }
+
+    // --- Paths and lanes.
+    /// Runs once on a template after its lanes are generated: for the parts a
+    /// piece hangs on its generated lanes (alternative routes, anchor sets).
+    virtual void OnLanesGenerated() {}
+    virtual std::vector<std::string> GetAllPathIDs();
+    virtual void GetAllPathIDs(std::vector<std::string>& results, bool clearBeforeAdding);
+    static std::vector<std::string> GetAllPathIDs(const std::vector<TrackPieceComponent*>& pieces);
+    static void GetAllPathIDs(const std::vector<TrackPieceComponent*>& pieces, std::vector<std::string>& results);
+    /// The lane path serving a car lane in the race direction (null for NONE).
+    TrackPath* GetTrackPathByLaneType(eLaneType laneType) const;
+    /// Whether the follower's current path ends at one of the piece's anchors.
+    bool IsVehicleOnTracks(const Gameplay::Tracks::Vehicle::VehicleBase* follower) const;
+
+    // --- Neighbours.
+    TrackPieceComponent* GetTrackPieceConnection(bool isStartAnchor) const {
+        return isStartAnchor ? m_StartAnchorConnection.get() : m_EndAnchorConnection.get();
+    }
+    void AssignTrackPieceConnection(TrackPieceComponent* connection, const TrackAnchor* anchor);
+    /// Clears every connection that points at the piece.
+    void ClearTrackPieceConnection(const TrackPieceComponent* connection);
+    TrackPieceComponent* GetNextConnection() const {
+        return m_IsConnectedBackwards ? m_StartAnchorConnection.get() : m_EndAnchorConnection.get();
+    }
+    TrackPieceComponent* GetPreviousConnection() const {
+        return m_IsConnectedBackwards ? m_EndAnchorConnection.get() : m_StartAnchorConnection.get();
+    }
+
+    // --- Stitching.
+    void TryStitchAnchors();
+    void TryTrackStitching(ConnectingAnchor* anchor, bool assignThis, bool assignOther);
+    void StitchTrackPieces(ConnectingAnchor* anchor, TrackPieceComponent* other, bool assignThis, bool assignOther);
+    static void StitchTrackPaths(const TrackAnchor* anchor, const TrackAnchor* otherAnchor);
+    /// Stitches this piece's start anchors afresh, assigning only this piece's
+    /// connections (a finish line standing on the piece). Cutting the race
+    /// path's trimmed pieces off comes with the race validation.
+    void StitchStartAnchors();
+    void StitchToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
+    void StitchStartAnchorToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
+    /// Whether another piece may stitch to one of this piece's anchors.
+    bool CanStitch(const TrackAnchor* anchor) const;
+    virtual void DetachTrackPiece();
+    virtual void RemoveAllTrackPathsFromTrackPiece();
+    void RemoveTrackPathFromConnectedPaths(const std::string& pathID);
+    /// No paths, or the start anchor of its first path.
+    static bool IsStartAnchor(const TrackAnchor* anchor);
+    /// The lane piece of an anchor's first path, when that path is a lane.
+    static TrackPieceComponent* LanePieceOf(const TrackAnchor* anchor);
+
+    // --- Jumps.
+    bool IsJumpAnchor(const TrackAnchor* anchor) const;
+    virtual const std::vector<Engine::Transform*>& GetJumpAnchors();
+    const std::vector<TrackAnchor*>& GetJumpTrackAnchors();
+    /// Changes the jump range and forgets the cached jump anchors.
+    void SetJumpDistances(int minJump, int maxJump);
+
+    // --- Road geometry.
+    float GetTrackHalfWidth(float ratio, bool isRightSideOfPath, const TrackPath* currentPath) const;
+    void GetTrackPlacement(float trackRatio, float widthRatio, Engine::Vector3& position, Engine::Vector3& worldUp,
+                           Engine::Vector3& worldForward, bool inValidPathDirection) const;
+    Engine::Transform* ConnectingAnchorsContainer();
+
+    // --- Properties.
+    TrackPiece* GetTrackPiece() const { return m_TrackPiece.get(); }
+    void SetTrackPiece(TrackPiece* piece) { m_TrackPiece = piece; }
+    TrackPath* OriginalTrackPath() const { return m_OriginalTrackPath.get(); }
+    void SetOriginalTrackPath(TrackPath* path) { m_OriginalTrackPath = path; }
+    DoublePathGenerator* PathGenerator() const { return m_DoublePathGenerator.get(); }
+    void SetPathGenerator(DoublePathGenerator* generator) { m_DoublePathGenerator = generator; }
+    const std::vector<Engine::Ref<ConnectingAnchor>>& ConnectingAnchorList() const { return m_Anchors; }
+    std::vector<Engine::Ref<ConnectingAnchor>>& ConnectingAnchorList() { return m_Anchors; }
+    TrackJumpData& GetTrackJumpData() { return m_TrackJumpData; }
+    const TrackFinishLinePlacementData& GetTrackFinishLinePlacementData() const {
+        return m_TrackFinishLinePlacementData;
+    }
+    void SetTrackFinishLinePlacementData(TrackFinishLinePlacementData data) { m_TrackFinishLinePlacementData = data; }
+    eAutomaticRotationAlignment AutomaticRotationAlignment() const { return m_AutomaticRotationAlignment; }
+    void SetAutomaticRotationAlignment(eAutomaticRotationAlignment value) { m_AutomaticRotationAlignment = value; }
+    bool DoNotAttachVehicle() const { return m_DoNotAttachVehicle; }
+    bool DoNotLand() const { return m_DoNotLand; }
+    bool DoNotRespawn() const { return m_DoNotRespawn; }
+    bool ShowDisconnectedVisual() const { return m_ShowDisconnectedVisual; }
+    float FinishLineHeightThresholdOverride() const { return m_FinishLineHeightThresholdOverride; }
+    bool ShowFinishLineBanner() const { return m_ShowFinishLineBanner; }
+    float IntersectionLineHalfLengthMultiplier() const { return m_IntersectionLineHalfLengthMultiplier; }
+    int ValidPathPriority() const { return m_ValidPathPriority; }
+    bool IgnorePathPriorityAsLastPiece() const { return m_IgnorePathPriorityAsLastPiece; }
+    bool DoNotStitchStartAnchor() const { return m_DoNotStitchStartAnchor; }
+    bool DoNotStitchEndAnchor() const { return m_DoNotStitchEndAnchor; }
+    void SetDoNotStitch(bool startAnchor, bool endAnchor) {
+        m_DoNotStitchStartAnchor = startAnchor;
+        m_DoNotStitchEndAnchor = endAnchor;
+    }
+    bool CanSpawnPickups() const { return m_CanSpawnPickups; }
+    bool CanSpawnBreakables() const { return m_CanSpawnBreakables; }
+    bool IsCurved() const { return m_IsCurved; }
+    bool CanDrift() const { return m_OverrideCanDrift ? m_CanDriftOverrideValue : m_IsCurved; }
+    bool IsConnectedBackwards() const { return m_IsConnectedBackwards; }
+    void SetIsConnectedBackwards(bool value) { m_IsConnectedBackwards = value; }
+    bool IsLastTrackInPath() const { return m_IsLastTrackInPath; }
+    void SetIsLastTrackInPath(bool value) { m_IsLastTrackInPath = value; }
+
+    static void DescribeFields(Engine::FieldTable<TrackPieceComponent>& fields);
+
+    /// Whether the scene runs the builder (half widths are 1 narrower there).
+    static bool IsBuilderScene();
+
+private:
+    Engine::Ref<TrackPiece> m_TrackPiece;
+    std::vector<Engine::Ref<TrackAttachedEvent>> m_TrackAttachedEvents;
+    TrackJumpData m_TrackJumpData;
+    TrackFinishLinePlacementData m_TrackFinishLinePlacementData;
+    eAutomaticRotationAlignment m_AutomaticRotationAlignment = eAutomaticRotationAlignment::NONE;
+    bool m_DoNotAttachVehicle = false;
+    bool m_DoNotLand = false;
+    bool m_DoNotRespawn = false;
+    bool m_ShowDisconnectedVisual = true;
+    float m_FinishLineHeightThresholdOverride = -1.0f;
+    bool m_ShowFinishLineBanner = true;
+    float m_IntersectionLineHalfLengthMultiplier = 1.0f;
+    int m_ValidPathPriority = 0;
+    bool m_IgnorePathPriorityAsLastPiece = false;
+    bool m_DoNotStitchStartAnchor = false;
+    bool m_DoNotStitchEndAnchor = false;
+    Engine::Ref<Engine::Transform> m_ConnectingAnchorsContainer;
+    std::vector<Engine::Ref<ConnectingAnchor>> m_Anchors;
+    Engine::Ref<TrackPath> m_OriginalTrackPath;
+    Engine::Ref<DoublePathGenerator> m_DoublePathGenerator;
+    bool m_CanSpawnPickups = false;
+    bool m_CanSpawnBreakables = false;
+    bool m_IsCurved = false;
+    bool m_OverrideCanDrift = false;
+    bool m_CanDriftOverrideValue = false;
+
+    std::vector<Engine::Transform*> m_TempJumpAnchors;
+    std::vector<TrackAnchor*> m_TempJumpTrackAnchors;
+    bool m_JumpTrackAnchorsCached = false;
+    Tamsel::Event<VehicleComponent*> m_OnVehicleTrackAttached;
+    Tamsel::Event<VehicleComponent*> m_OnVehicleTrackDetached;
+    Tamsel::Event<> m_OnDirectionSet;
+    Engine::Ref<TrackPieceComponent> m_StartAnchorConnection;
+    Engine::Ref<TrackPieceComponent> m_EndAnchorConnection;
+    bool m_IsConnectedBackwards = false;
+    bool m_IsLastTrackInPath = false;
+    Engine::Ref<TrackAnchor> m_LeftLaneStartAnchor, m_LeftLaneEndAnchor;
+};
+
+/// The game's pieces that add behaviour derive from this one.
+class TRTrackPieceComponent : public TrackPieceComponent {};
+
+}  // namespace Tamsel::Racing
