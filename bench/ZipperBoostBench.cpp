@@ -19,7 +19,7 @@
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/GameStageTypes.h"
-#include "game/tracks/machines/SpecialPieceGridComponents.h"
+#include "game/tracks/machines/ZipperBoostComponent.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/road/TrackPieceTemplates.h"
 #include "game/vehicles/TRVehicleBase.h"

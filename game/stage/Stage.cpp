@@ -15,6 +15,7 @@
 #include "game/builder/GridItemLoader.h"
 #include "game/builder/NewGridSetupDataAsset.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridObject.h"
@@ -28,7 +29,6 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

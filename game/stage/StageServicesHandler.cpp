@@ -25,8 +25,8 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/tracks/finish/FinishLineManager.h"
-#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/tracks/props/TrackPropsManager.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {

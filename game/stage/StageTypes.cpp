@@ -25,7 +25,7 @@
 #include "game/rendering/VisualOptimizer.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
-#include "game/tracks/road/TrackPieceTypes.h"
+#include "game/tracks/GameTrackTypes.h"
 #include "game/vehicles/SimulationProperties.h"
 
 namespace Tamsel::Racing {
@@ -52,7 +52,7 @@ void RegisterStageTypes() {
     TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
     TypeRegistry::Register<FreePlayBuilderModeContext, BuilderModeContext>("Tamsel.Racing.FreePlayBuilderModeContext");
     TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
-    RegisterTrackPieceTypes();
+    RegisterGameTrackTypes();
 
     TypeRegistry::Register<GameContextProperties, Engine::DataAsset>("Tamsel.Racing.GameContextProperties");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");

@@ -4,7 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/tracks/collision/CollisionReceivers.h"
+#include "game/tracks/collision/CollisionReceiversSupport.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {

@@ -21,6 +21,7 @@ class CollisionCasterData;
 class CollisionPhysicsMaterial;
 class GridObject;
 class TrackPieceComponent;
+class VehicleComponent;
 
 class CollisionCastReceiver : public Engine::Behaviour {
 public:
@@ -72,5 +73,8 @@ protected:
     bool m_HasCleanedUp = false;
     bool m_IsRegistered = false;
 };
+
+/// The car behind a cast: the vehicle component of the caster's grid object, or none.
+VehicleComponent* GetCastVehicleComponent(const CollisionCasterData* casterData);
 
 }  // namespace Tamsel::Racing

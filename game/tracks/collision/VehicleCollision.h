@@ -17,6 +17,7 @@
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/collision/CollisionCaster.h"
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/tracks/collision/CollisionManager.h"
@@ -60,8 +61,7 @@ struct VehicleCollision {
 
 /// The car behind a cast: the VehicleComponent of the caster's grid object, looked up on each read.
 inline VehicleComponent* GetVehicleComponent(const CollisionCasterData& casterData) {
-    GridObject* owner = casterData.AssociatedGridObject();
-    return owner != nullptr ? owner->GetGridObjectComponent<VehicleComponent>() : nullptr;
+    return GetCastVehicleComponent(&casterData);
 }
 
 }  // namespace Tamsel::Racing

@@ -16,10 +16,10 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/files/IGridStage.h"
-#include "game/tracks/finish/FinishLineVariants.h"
-#include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/tracks/finish/RaceFinishLineComponent.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/road/TrackPieceTemplates.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 

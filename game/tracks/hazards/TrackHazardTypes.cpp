@@ -1,39 +1,21 @@
+#include "game/tracks/hazards/TrackHazardTypes.h"
+
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/animation/AnimationStateTypes.h"
-#include "game/tracks/hazards/BreakablePieces.h"
-#include "game/tracks/collision/CollisionReceiversComponent.h"
-#include "game/tracks/hazards/TrackHazards.h"
-#include "game/tracks/road/TrackPieceComponent.h"
-
-namespace Tamsel::Racing {
-
-void CollisionReceiversComponent::Initialize(GridObject* gridObject) {
-    GridObjectComponent::Initialize(gridObject);
-    for (const auto& receiver : m_CollisionReceivers)
-        if (receiver) receiver->Initialize(gridObject);
-}
-
-void CollisionReceiversComponent::CleanUp() {
-    for (const auto& receiver : m_CollisionReceivers)
-        if (receiver) receiver->CleanUp();
-    GridObjectComponent::CleanUp();
-}
-
-void CollisionReceiversComponent::UpdateComponent(float deltaTime) {
-    GridObjectComponent::UpdateComponent(deltaTime);
-    for (const auto& receiver : m_CollisionReceivers)
-        if (receiver) receiver->UpdateCollisionCastReceiver(deltaTime);
-    for (const auto& spawn : m_AvalancheSpawns)
-        if (spawn) spawn->ManualUpdate(deltaTime);
-}
-
-void CollisionReceiversComponent::DescribeFields(Engine::FieldTable<CollisionReceiversComponent>& f) {
-    f.Field("m_CollisionReceivers", &CollisionReceiversComponent::m_CollisionReceivers);
-    f.Field("m_AvalancheSpawns", &CollisionReceiversComponent::m_AvalancheSpawns);
-}
-
-}  // namespace Tamsel::Racing
+#include "game/tracks/hazards/AnimatorTriggerEventComponent.h"
+#include "game/tracks/hazards/AvalancheBall.h"
+#include "game/tracks/hazards/AvalancheSpawnObjectTrackAttachedComponent.h"
+#include "game/tracks/hazards/BaseSpawnObjectTrackAttachedComponent.h"
+#include "game/tracks/hazards/BreakableCollider.h"
+#include "game/tracks/hazards/BreakablePiece.h"
+#include "game/tracks/hazards/BreakablePiecesController.h"
+#include "game/tracks/hazards/BreakablePiecesData.h"
+#include "game/tracks/hazards/HazardSupport.h"
+#include "game/tracks/hazards/NoSpawnObjectTrackAttachedComponent.h"
+#include "game/tracks/hazards/SpinoutCollider.h"
+#include "game/tracks/hazards/Stalactite.h"
+#include "game/tracks/hazards/StalactiteRowEventComponent.h"
 
 namespace Tamsel::Rallux {
 
@@ -47,8 +29,6 @@ void RegisterTrackHazardTypes() {
     TypeRegistry::Register<Racing::BreakablePiecesController, Engine::Behaviour>(
         "Tamsel.Racing.BreakablePiecesController");
     TypeRegistry::Register<Racing::BreakableCollider, CollisionCastReceiver>("Tamsel.Racing.BreakableCollider");
-    TypeRegistry::Register<Racing::CollisionReceiversComponent, Racing::GridObjectComponent>(
-        "Tamsel.Racing.CollisionReceiversComponent");
     TypeRegistry::Register<SpinoutCollider, CollisionCastReceiver>("Tamsel.Rallux.SpinoutCollider");
     TypeRegistry::Register<AnimatorTriggerEventComponent, HazardEventComponent>(
         "Tamsel.Rallux.AnimatorTriggerEventComponent");

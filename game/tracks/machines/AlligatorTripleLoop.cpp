@@ -9,8 +9,8 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces::AlligatorTripleLoop {
 

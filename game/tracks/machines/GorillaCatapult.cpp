@@ -15,8 +15,8 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/Tile.h"
-#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/machines/SpecialPieceHelpers.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

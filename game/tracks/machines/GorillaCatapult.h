@@ -17,9 +17,9 @@
 #include "game/framework/enums/TerrainType.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/ManualUpdateTimer.h"
-#include "game/tracks/collision/CollisionReceivers.h"
-#include "game/tracks/utility/PieceUtilityComponents.h"
+#include "game/tracks/collision/CrushingCollider.h"
 #include "game/tracks/machines/TimedStateOf.h"
+#include "game/tracks/utility/ContextComponent.h"
 
 namespace Engine {
 class Animator;

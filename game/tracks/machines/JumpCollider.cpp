@@ -3,10 +3,10 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/physics/Collider.h"
-#include "game/tracks/collision/CollisionReceivers.h"
+#include "game/tracks/collision/CollisionReceiversSupport.h"
+#include "game/tracks/machines/SpecialPieceHelpers.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
-#include "game/tracks/machines/SpecialPieceHelpers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

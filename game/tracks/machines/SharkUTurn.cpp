@@ -23,8 +23,8 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
-#include "game/tracks/stations/StationPieceSupport.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/stations/StationPieceSupport.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces::SharkUTurn {
 

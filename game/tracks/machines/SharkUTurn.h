@@ -27,7 +27,7 @@
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/ManualUpdateTimer.h"
-#include "game/tracks/utility/PieceUtilityComponents.h"
+#include "game/tracks/utility/ContextComponent.h"
 
 namespace Engine {
 class Animator;
@@ -42,10 +42,6 @@ class AnimatorStateMachineBehavior;
 class CollisionCastReceiver;
 class RacingModeContext;
 class TrackPieceComponent;
-
-/// Registers the shark U-turn's machine, states and wave animation (and the animator state behaviour its
-/// controller carries) with the type registry.
-void RegisterSharkUTurnTypes();
 }  // namespace Tamsel::Racing
 
 namespace Tamsel::Racing::Grids::SpecialPieces::SharkUTurn {

@@ -9,6 +9,7 @@
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/machines/SharkUTurn.h"
+#include "game/tracks/machines/SharkUTurnTypes.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces::SharkUTurn {

@@ -4,13 +4,20 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/rig/ImpulseSource.h"
-#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/machines/AlligatorTripleLoop.h"
-#include "game/tracks/machines/CatapultMachines.h"
-#include "game/tracks/utility/PieceUtilityComponents.h"
+#include "game/tracks/machines/AnimationTriggerMachineState.h"
+#include "game/tracks/machines/CatapultCollider.h"
+#include "game/tracks/machines/CatapultMachineContext.h"
+#include "game/tracks/machines/CatapultMachineState.h"
+#include "game/tracks/machines/CrossroadWallComponent.h"
 #include "game/tracks/machines/GorillaCatapult.h"
 #include "game/tracks/machines/JumpCollider.h"
+#include "game/tracks/machines/RotateObjectGridObjectComponent.h"
 #include "game/tracks/machines/SpecialPieceAnimationEvents.h"
+#include "game/tracks/machines/TurnkickerBoostComponent.h"
+#include "game/tracks/machines/YetiJumpGridObjectComponent.h"
+#include "game/tracks/machines/ZipperBoostComponent.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces {
 
@@ -46,7 +53,6 @@ void RegisterSpecialPieceTypes() {
 
     TypeRegistry::Register<Engine::Rig::ImpulseSource, Engine::Behaviour>("ImpulseSource",
                                                                           &DescribeSpecialPieceImpulseSource);
-
 
     TypeRegistry::Register<Special::JumpCollider, CollisionCastReceiver>(std::string(kSpecial) + "JumpCollider");
     TypeRegistry::Register<Special::CatapultCollider, CollisionCastReceiver>(std::string(kSpecial) +
@@ -99,6 +105,14 @@ void RegisterSpecialPieceTypes() {
     TypeRegistry::Register<Alligator::AlligatorTripleLoopReturnToIdleState,
                            Alligator::AlligatorTripleLoopTimelineState>(alligator +
                                                                         "AlligatorTripleLoopReturnToIdleState");
+
+    TypeRegistry::Register<RotateObjectGridObjectComponent, GridObjectComponent>(
+        "Tamsel.Racing.RotateObjectGridObjectComponent");
+    TypeRegistry::Register<YetiJumpGridObjectComponent, RotateObjectGridObjectComponent>(
+        "Tamsel.Racing.YetiJumpGridObjectComponent");
+    TypeRegistry::Register<CrossroadWallComponent, GridObjectComponent>("Tamsel.Racing.CrossroadWallComponent");
+    TypeRegistry::Register<TurnkickerBoostComponent, GridObjectComponent>("Tamsel.Racing.TurnkickerBoostComponent");
+    TypeRegistry::Register<ZipperBoostComponent, GridObjectComponent>("Tamsel.Racing.ZipperBoostComponent");
 
     TypeRegistry::Register<Special::TrackTurbines::TrackTurbineEvents, Engine::Behaviour>(
         std::string(kSpecial) + "TrackTurbines.TrackTurbineEvents");

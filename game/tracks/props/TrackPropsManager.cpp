@@ -11,9 +11,10 @@
 #include "game/grid/TrackPropsComponent.h"
 #include "game/rendering/TierManager.h"
 #include "game/tracks/props/PropsAnimation.h"
-#include "game/tracks/validation/RaceConfigurationManager.h"
-#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/props/SponsorBannersAnimation.h"
 #include "game/tracks/props/TrackPropsAssetLoader.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 

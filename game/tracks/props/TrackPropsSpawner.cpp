@@ -11,9 +11,9 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/props/PropsAnimation.h"
-#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/props/TrackPropsAssetLoader.h"
 #include "game/tracks/props/TrackPropsManager.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {
 

@@ -1,10 +1,13 @@
-#include "game/tracks/props/TrackPropsTypes.h"
 #include "game/tracks/props/DynamicNemesisBanner.h"
+#include "game/tracks/props/TrackPropsTypes.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/tracks/props/PropsAnimation.h"
 #include "game/tracks/markers/TrackMarkersData.h"
+#include "game/tracks/props/FireworkAnimation.h"
+#include "game/tracks/props/PropsAnimation.h"
+#include "game/tracks/props/SponsorBannersAnimation.h"
+#include "game/tracks/props/SpotlightAnimation.h"
 #include "game/tracks/props/TrackPropsSpawner.h"
 
 namespace Tamsel::Racing {

@@ -15,9 +15,9 @@
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
 #include "game/tracks/road/DoublePathGenerator.h"
-#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 

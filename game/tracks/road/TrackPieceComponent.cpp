@@ -14,13 +14,13 @@
 #include "framework/tracks/vehicle/VehicleBase.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
-#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 
@@ -48,43 +48,8 @@ TrackPath* SelectedPathAt(const TrackAnchor* anchor) {
 
 }  // namespace
 
-// --- Records
-
-Vector3 TrackJumpData::ForceFlipExtraLoops() const {
-    if (m_CustomStuntInput) return m_ForceFlipExtraLoops;
-    const float nan = std::numeric_limits<float>::quiet_NaN();
-    return {nan, nan, nan};
-}
-
-void TrackJumpData::Initialize(bool forceConstantJump, bool toggleJumpExtension) {
-    if (forceConstantJump) m_MinJump = m_MaxJump;
-    if (m_MinJump > 0 || m_MaxJump >= 1)
-        m_MaxJumpWithExtension =
-            toggleJumpExtension && !IsConstantJump() ? m_MaxJump + JUMP_EXTENSION_VALUE : m_MaxJump;
-    else
-        m_MaxJumpWithExtension = m_MaxJump;
-}
-
-void TrackJumpData::DescribeFields(Engine::FieldTable<TrackJumpData>& f) {
-    f.Field("m_MinJump", &TrackJumpData::m_MinJump);
-    f.Field("m_MaxJump", &TrackJumpData::m_MaxJump);
-    f.Field("m_ForceFlipOnJump", &TrackJumpData::m_ForceFlipOnJump);
-    f.Field("m_CustomStuntInput", &TrackJumpData::m_CustomStuntInput);
-    f.Field("m_ForceFlipExtraLoops", &TrackJumpData::m_ForceFlipExtraLoops);
-    f.Field("m_ClampEndOfPath", &TrackJumpData::m_ClampEndOfPath);
-    f.Field("m_StartIsJumpAnchor", &TrackJumpData::m_StartIsJumpAnchor);
-    f.Field("m_EndIsJumpAnchor", &TrackJumpData::m_EndIsJumpAnchor);
-    f.Field("m_MaxJumpWithExtension", &TrackJumpData::m_MaxJumpWithExtension);
-}
-
-void TrackFinishLinePlacementData::DescribeFields(Engine::FieldTable<TrackFinishLinePlacementData>& f) {
-    f.Field("m_MinRatio", &TrackFinishLinePlacementData::m_MinRatio);
-    f.Field("m_MaxRatio", &TrackFinishLinePlacementData::m_MaxRatio);
-}
-
-void ConnectingAnchor::DescribeFields(Engine::FieldTable<ConnectingAnchor>& f) {
-    f.Field("m_GridConnector", &ConnectingAnchor::m_GridConnector);
-    f.Field("m_TrackAnchor", &ConnectingAnchor::m_TrackAnchor);
+bool IsPieceConnectedBackwards(const TrackPieceComponent* piece) {
+    return piece != nullptr && piece->IsConnectedBackwards();
 }
 
 // --- Events

@@ -21,8 +21,11 @@
 #include "engine/math/Vector3.h"
 #include "framework/tracks/track/TrackPiece.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/tracks/road/ConnectingAnchor.h"
 #include "game/tracks/road/DoublePathGenerator.h"
 #include "game/tracks/road/TrackAnchor.h"
+#include "game/tracks/road/TrackFinishLinePlacementData.h"
+#include "game/tracks/road/TrackJumpData.h"
 
 namespace Tamsel::Gameplay::Tracks::Vehicle {
 class VehicleBase;
@@ -43,80 +46,6 @@ ENGINE_ENUM(eLaneType, int, RALLUX_LANE_TYPE)
 /// Which anchors the builder's automatic rotation may align.
 #define RALLUX_AUTOMATIC_ROTATION_ALIGNMENT(X) X(NONE, 0) X(START, 1) X(END, 2)
 ENGINE_ENUM(eAutomaticRotationAlignment, int, RALLUX_AUTOMATIC_ROTATION_ALIGNMENT)
-
-/// A lane end's point on the neighbouring tile: its own transform stands
-/// half a unit beyond the lane anchor it stands for.
-class ConnectingAnchor : public Engine::Behaviour {
-public:
-    Engine::Transform* GridConnector() const { return m_GridConnector ? m_GridConnector.get() : transform(); }
-    Gameplay::Tracks::Track::TrackAnchor* GetTrackAnchor() const { return m_TrackAnchor.get(); }
-    void Set(Engine::Transform* gridConnector, Gameplay::Tracks::Track::TrackAnchor* trackAnchor) {
-        m_GridConnector = gridConnector;
-        m_TrackAnchor = trackAnchor;
-    }
-
-    static void DescribeFields(Engine::FieldTable<ConnectingAnchor>& f);
-
-private:
-    Engine::Ref<Engine::Transform> m_GridConnector;
-    Engine::Ref<Gameplay::Tracks::Track::TrackAnchor> m_TrackAnchor;
-};
-
-/// A piece's jump settings, in tiles.
-class TrackJumpData {
-public:
-    static constexpr int JUMP_EXTENSION_VALUE = 2;
-
-    TrackJumpData() = default;
-    TrackJumpData(int minJump, int maxJump, int maxJumpWithExtension)
-        : m_MinJump(minJump), m_MaxJump(maxJump), m_MaxJumpWithExtension(maxJumpWithExtension) {}
-
-    int MinJump() const { return m_MinJump; }
-    int MaxJump() const { return m_MaxJump; }
-    int MaxJumpWithExtension() const { return m_MaxJumpWithExtension; }
-    bool StartIsJumpAnchor() const { return m_StartIsJumpAnchor; }
-    bool EndIsJumpAnchor() const { return m_EndIsJumpAnchor; }
-    bool ForceFlipOnJump() const { return m_ForceFlipOnJump; }
-    bool HasCustomStuntInput() const { return m_CustomStuntInput; }
-    bool ClampEndOfPath() const { return m_ClampEndOfPath; }
-    bool IsConstantJump() const { return m_MinJump != 0 && m_MinJump == m_MaxJump; }
-    bool IsJump() const { return m_MinJump >= 1 || m_MaxJump > 0; }
-    /// The extra loops when the stunt input is custom, else three NaNs.
-    Engine::Vector3 ForceFlipExtraLoops() const;
-    /// Overwrites the range (catapults at run time); the extension is kept.
-    void SetJumpDistances(int minJump, int maxJump) {
-        m_MinJump = minJump;
-        m_MaxJump = maxJump;
-    }
-    void SetJumpAnchorSides(bool startIsJumpAnchor, bool endIsJumpAnchor) {
-        m_StartIsJumpAnchor = startIsJumpAnchor;
-        m_EndIsJumpAnchor = endIsJumpAnchor;
-    }
-    /// Applies the scene's constant-jump and jump-extension settings.
-    void Initialize(bool forceConstantJump, bool toggleJumpExtension);
-
-    static void DescribeFields(Engine::FieldTable<TrackJumpData>& f);
-
-private:
-    int m_MinJump = 0;
-    int m_MaxJump = 0;
-    bool m_ForceFlipOnJump = false;
-    bool m_CustomStuntInput = false;
-    Engine::Vector3 m_ForceFlipExtraLoops;
-    bool m_ClampEndOfPath = false;
-    bool m_StartIsJumpAnchor = false;
-    bool m_EndIsJumpAnchor = true;
-    int m_MaxJumpWithExtension = 0;
-};
-
-/// The path ratios on which a finish line may stand.
-struct TrackFinishLinePlacementData {
-    float m_MinRatio = 0.0f;
-    float m_MaxRatio = 1.0f;
-    float MinRatio() const { return m_MinRatio; }
-    float MaxRatio() const { return m_MaxRatio; }
-    static void DescribeFields(Engine::FieldTable<TrackFinishLinePlacementData>& f);
-};
 
 class TrackPieceComponent : public GridObjectComponent {
 public:
@@ -310,5 +239,8 @@ private:
 
 /// The game's pieces that add behaviour derive from this one.
 class TRTrackPieceComponent : public TrackPieceComponent {};
+
+/// True when the piece is driven from its end to its start (none: forwards).
+bool IsPieceConnectedBackwards(const TrackPieceComponent* piece);
 
 }  // namespace Tamsel::Racing

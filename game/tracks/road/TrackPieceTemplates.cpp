@@ -6,9 +6,9 @@
 #include "engine/assets/Catalogs.h"
 #include "engine/assets/ResourceLocator.h"
 #include "engine/content/Content.h"
+#include "game/tracks/events/TrackEventLaneBinding.h"
 #include "game/tracks/road/DoublePathGenerator.h"
 #include "game/tracks/road/TrackPieceComponent.h"
-#include "game/tracks/events/TrackEventLaneBinding.h"
 
 namespace Tamsel::Racing::TrackPieceTemplates {
 

@@ -2,8 +2,15 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/tracks/slammers/SlammerPieces.h"
-#include "game/tracks/slammers/TurboTunnelPieces.h"
+#include "game/tracks/slammers/AbominableSnowmanAnimationListener.h"
+#include "game/tracks/slammers/OctopusGridObjectComponent.h"
+#include "game/tracks/slammers/OctopusSlammerAnimationListener.h"
+#include "game/tracks/slammers/OctopusSlammerAnimationListenerBuilderMode.h"
+#include "game/tracks/slammers/ScorpionSpinAnimationListener.h"
+#include "game/tracks/slammers/TriceratopsAnimationListener.h"
+#include "game/tracks/slammers/TriceratopsTrackPiece.h"
+#include "game/tracks/slammers/TurboTunnelBreakableCollisionCollider.h"
+#include "game/tracks/slammers/TurboTunnelGridObjectComponent.h"
 
 namespace Tamsel::Racing {
 

@@ -9,7 +9,7 @@
 #include "engine/motion/Director.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/tracks/utility/PieceUtilityComponents.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"

@@ -7,6 +7,7 @@
 #include "game/tracks/stations/BankVaultTrackPiece.h"
 #include "game/tracks/stations/PoliceStationTrackPiece.h"
 #include "game/tracks/stations/VolcanoTrackPiece.h"
+#include "game/tracks/stations/WheelBoosterTrackPiece.h"
 #include "game/tracks/stations/WaterJetTrackPiece.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
 

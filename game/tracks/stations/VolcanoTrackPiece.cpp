@@ -1,23 +1,15 @@
 #include "game/tracks/stations/VolcanoTrackPiece.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
-#include "game/tracks/utility/PieceUtilityComponents.h"
 #include "game/tracks/stations/StationPieceSupport.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
-
-// ---------------------------------------------------------------- volcano
 
 void VolcanoTrackPiece::Initialize(GridObject* gridObject) {
     TrackPieceComponent::Initialize(gridObject);
@@ -110,30 +102,6 @@ void VolcanoTrackPiece::DescribeFields(Engine::FieldTable<VolcanoTrackPiece>& fi
     fields.Field("m_CameraShakeStrength", &VolcanoTrackPiece::m_CameraShakeStrength);
     fields.Field("m_MinimumDistance", &VolcanoTrackPiece::m_MinimumDistance);
     fields.Field("m_MaximumDistance", &VolcanoTrackPiece::m_MaximumDistance);
-}
-
-// ---------------------------------------------------------------- wheel booster
-
-void WheelBoosterTrackPiece::Initialize(GridObject* gridObject) {
-    TrackPieceComponent::Initialize(gridObject);
-    m_ArrowsMeshRenderer = nullptr;
-    for (Engine::MeshRenderer* renderer : gameObject()->GetComponentsInChildren<Engine::MeshRenderer>(true))
-        if (renderer != nullptr && renderer->gameObject()->name() == WHEEL_BOOSTER_ARROWS) {
-            m_ArrowsMeshRenderer = renderer;
-            break;
-        }
-    m_GroupID = StationPieces::DuplicateRendererMaterial(m_ArrowsMeshRenderer.get(), *this);
-}
-
-void WheelBoosterTrackPiece::OnRaceValidated() {
-    TrackPieceComponent::OnRaceValidated();
-    StationPieces::SetArrowTiling(m_ArrowsMeshRenderer.get(), IsPieceConnectedBackwards(this),
-                                  CONNECTED_FOWARD_ARROW_TILING, CONNECTED_BACKWARD_ARROW_TILING);
-}
-
-void WheelBoosterTrackPiece::CleanUp() {
-    TrackPieceComponent::CleanUp();
-    StationPieces::DeleteMaterialGroup(m_GroupID);
 }
 
 }  // namespace Tamsel::Racing

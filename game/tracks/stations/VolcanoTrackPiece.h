@@ -1,11 +1,3 @@
-// The volcano and the wheel booster. The volcano runs a fixed 10-second
-// cycle from initialisation, in the builder and in a race alike: a lava
-// ripple at +5 s, a camera shake of the human players' race cameras (full
-// up to m_MinimumDistance, weaker with distance, none from
-// m_MaximumDistance) with the stadium's eruption sound at +7 s, and the
-// eruption itself at +10 s, when the three timers start over. Both pieces
-// turn their arrow texture to the piece's driving direction on a material
-// of their own.
 #pragma once
 
 #include <string>
@@ -16,6 +8,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
@@ -81,28 +74,6 @@ private:
     ManualUpdateTimer m_CameraShakeCooldownTimer{CAMERA_SHAKE_COOLDOWN};
     std::vector<Engine::Ref<RacingModeCameraController>> m_PlayerCameras;
     std::string m_DuplicateMatGroupId;
-};
-
-/// The wheel booster: only its arrows, turned to the driving direction.
-class WheelBoosterTrackPiece : public TrackPieceComponent {
-public:
-    static constexpr std::string_view WHEEL_BOOSTER_ARROWS = "PR_WheelsBoost_Arrows";
-    static constexpr std::string_view MAIN_TEX = "_MainTex";
-    static constexpr Engine::Vector2 CONNECTED_FOWARD_ARROW_TILING{1.0f, 1.0f};
-    static constexpr Engine::Vector2 CONNECTED_BACKWARD_ARROW_TILING{-1.0f, 1.0f};
-
-    void Initialize(GridObject* gridObject) override;
-    void CleanUp() override;
-    void OnRaceValidated() override;
-
-    Engine::MeshRenderer* ArrowsRenderer() const { return m_ArrowsMeshRenderer.get(); }
-    const std::string& GroupID() const { return m_GroupID; }
-
-    static void DescribeFields(Engine::FieldTable<WheelBoosterTrackPiece>&) {}
-
-private:
-    Engine::Ref<Engine::MeshRenderer> m_ArrowsMeshRenderer;
-    std::string m_GroupID;
 };
 
 }  // namespace Tamsel::Racing

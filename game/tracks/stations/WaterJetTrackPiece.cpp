@@ -9,7 +9,7 @@
 #include "engine/motion/Director.h"
 #include "engine/physics/Physics.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/tracks/collision/CollisionReceivers.h"
+#include "game/tracks/collision/CollisionReceiversSupport.h"
 #include "game/tracks/stations/StationPieceSupport.h"
 #include "game/vehicles/VehicleGameEvents.h"
 #include "game/vehicles/VehicleUnregisteredGameEvent.h"

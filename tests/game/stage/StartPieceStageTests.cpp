@@ -8,7 +8,6 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/tracks/TrackTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -16,11 +15,11 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
 #include "game/stage/status/StatusTypes.h"
+#include "game/tracks/GameTrackTypes.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/tracks/racestart/RaceStartVisualsHandler.h"
-#include "game/tracks/racestart/StartPieceLookHandlers.h"
+#include "game/tracks/racestart/StartPieceSpotLightsHandler.h"
 #include "game/tracks/road/TrackPieceTemplates.h"
-#include "game/tracks/road/TrackPieceTypes.h"
 #include "tests/game/stage/StageTestScene.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -32,8 +31,7 @@ class StartPieceStageTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Tamsel::Gameplay::Tracks::RegisterTrackTypes();
-        RegisterTrackPieceTypes();
+        RegisterGameTrackTypes();
         Engine::TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
         scene = std::make_unique<StageTesting::Scene<RaceServicesHandler>>();
     }

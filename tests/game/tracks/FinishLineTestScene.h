@@ -17,7 +17,7 @@
 #include "game/racing/RaceProgress.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/tracks/finish/FinishLineManager.h"
-#include "game/tracks/finish/FinishLineVariants.h"
+#include "game/tracks/finish/RaceFinishLineComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"

@@ -14,16 +14,16 @@
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RaceLapCompleteEvent.h"
 #include "game/rendering/HologramVisualHandler.h"
+#include "game/tracks/collision/VehicleCollision.h"
 #include "game/tracks/finish/FinishLineIntersection.h"
 #include "game/tracks/finish/HologramLapCountComponent.h"
 #include "game/tracks/finish/IVortexTriggerLine.h"
-#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/tracks/collision/VehicleCollision.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

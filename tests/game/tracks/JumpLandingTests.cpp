@@ -12,10 +12,10 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "game/tracks/collision/BounceCastReceiver.h"
 #include "game/tracks/collision/CollisionManager.h"
-#include "game/tracks/switching/GrindingTrackPieceComponent.h"
 #include "game/tracks/events/LauncherEventComponent.h"
 #include "game/tracks/road/TrackConnectionHelper.h"
 #include "game/tracks/road/TrackPieceHelper.h"
+#include "game/tracks/switching/GrindingTrackPieceComponent.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

@@ -24,8 +24,8 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
-#include "game/tracks/utility/PieceUtilityComponents.h"
 #include "game/tracks/machines/SharkUTurn.h"
+#include "game/tracks/utility/ContextComponent.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
