@@ -33,9 +33,9 @@ public:
     struct sJumpLanding {
         sJumpLanding(Racing::TrackPieceComponent* trackPieceComponent, TrackAnchor* landingAnchor, int tileDistance)
             : TrackPieceComponent(trackPieceComponent), LandingAnchor(landingAnchor), TileDistance(tileDistance) {}
-        Racing::TrackPieceComponent* TrackPieceComponent;
-        TrackAnchor* LandingAnchor;
-        int TileDistance;
+        Racing::TrackPieceComponent* TrackPieceComponent;  // the piece landed on
+        TrackAnchor* LandingAnchor;                        // its anchor facing the jump, the car lands by
+        int TileDistance;                                  // tiles from the jump anchor to the landing anchor
     };
 
     // --- Connections ---------------------------------------------------------

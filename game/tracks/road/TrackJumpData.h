@@ -8,6 +8,7 @@ namespace Tamsel::Racing {
 /// A piece's jump settings, in tiles.
 class TrackJumpData {
 public:
+    /// Tiles added to the longest jump when the scene's jump extension is on.
     static constexpr int JUMP_EXTENSION_VALUE = 2;
 
     TrackJumpData() = default;
@@ -41,14 +42,16 @@ public:
     static void DescribeFields(Engine::FieldTable<TrackJumpData>& f);
 
 private:
-    int m_MinJump = 0;
-    int m_MaxJump = 0;
-    bool m_ForceFlipOnJump = false;
-    bool m_CustomStuntInput = false;
-    Engine::Vector3 m_ForceFlipExtraLoops;
-    bool m_ClampEndOfPath = false;
-    bool m_StartIsJumpAnchor = false;
-    bool m_EndIsJumpAnchor = true;
+    int m_MinJump = 0;                // tiles: the shortest jump; 0 with m_MaxJump 0: the piece is no jump
+    int m_MaxJump = 0;                // tiles: the longest jump; equal to m_MinJump (not 0): a jump of constant length
+    bool m_ForceFlipOnJump = false;   // the car flips on this jump
+    bool m_CustomStuntInput = false;  // the stunt uses m_ForceFlipExtraLoops
+    Engine::Vector3 m_ForceFlipExtraLoops;  // extra loops (whole turns) about x, y and z for the stunt
+    bool m_ClampEndOfPath = false;          // read by the car's move along the piece's path
+    bool m_StartIsJumpAnchor = false;       // the start anchors are jump anchors
+    bool m_EndIsJumpAnchor = true;          // the end anchors are jump anchors
+    /// Tiles: the longest jump once the scene's jump extension is applied (Initialize); the range
+    /// set at run time (SetJumpDistances) leaves it as it was.
     int m_MaxJumpWithExtension = 0;
 };
 

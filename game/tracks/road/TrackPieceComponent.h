@@ -53,9 +53,12 @@ public:
     using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
     using TrackPiece = Gameplay::Tracks::Track::TrackPiece;
 
+    /// Units added to each half width in the builder (its road is narrower by 1 on each side).
     static constexpr float BUILDER_TRACK_WIDTH_OFFSET = -1.0f;
+    /// Units: two lane anchors at most this far apart horizontally stitch (heights are not compared).
     static constexpr float ANCHOR_SNAP_DISTANCE = 0.1f;
     static constexpr std::string_view CONNECTING_ANCHORS_CONTAINER_NAME = "ConnectingAnchors";
+    /// Units: the widest road a piece has (kept for the mesh tools; nothing reads it at run time).
     static constexpr float MAX_TRACK_WIDTH = 6.3f;
 
     /// Raised after any piece is placed on or removed from the grid.
@@ -124,8 +127,9 @@ public:
     void StitchTrackPieces(ConnectingAnchor* anchor, TrackPieceComponent* other, bool assignThis, bool assignOther);
     static void StitchTrackPaths(const TrackAnchor* anchor, const TrackAnchor* otherAnchor);
     /// Stitches this piece's start anchors afresh, assigning only this piece's
-    /// connections (a finish line standing on the piece). Cutting the race
-    /// path's trimmed pieces off comes with the race validation.
+    /// connections (a finish line standing on the piece). The pieces the race
+    /// validation trimmed off the end of an open race path (RacePath::TrimmedPieces)
+    /// stay linked to its last piece.
     void StitchStartAnchors();
     void StitchToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
     void StitchStartAnchorToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
@@ -198,42 +202,56 @@ public:
     static bool IsBuilderScene();
 
 private:
+    // --- Authored on the piece's template.
+    /// The authored piece; its anchor points hold the six lane anchors once the lanes are linked.
     Engine::Ref<TrackPiece> m_TrackPiece;
+    /// The events on the piece's paths, initialised with the piece.
     std::vector<Engine::Ref<TrackAttachedEvent>> m_TrackAttachedEvents;
+    /// Jump lengths (tiles) and the jump's anchors and stunt.
     TrackJumpData m_TrackJumpData;
+    /// The path ratios (0..1) on which a finish line may stand.
     TrackFinishLinePlacementData m_TrackFinishLinePlacementData;
+    /// Which anchors the builder's automatic rotation may align; NONE: none.
     eAutomaticRotationAlignment m_AutomaticRotationAlignment = eAutomaticRotationAlignment::NONE;
-    bool m_DoNotAttachVehicle = false;
-    bool m_DoNotLand = false;
-    bool m_DoNotRespawn = false;
-    bool m_ShowDisconnectedVisual = true;
+    bool m_DoNotAttachVehicle = false;     // cars may not attach to the piece's paths
+    bool m_DoNotLand = false;              // jumps may not land on the piece
+    bool m_DoNotRespawn = false;           // cars are not respawned on the piece
+    bool m_ShowDisconnectedVisual = true;  // the builder may grey the piece out when it is off the race path
+    /// Units: the largest height difference a car may have from a finish line on this piece; negative (-1):
+    /// the line tests no height.
     float m_FinishLineHeightThresholdOverride = -1.0f;
-    bool m_ShowFinishLineBanner = true;
+    bool m_ShowFinishLineBanner = true;  // a finish line placed on the piece shows its banner
+    /// Ratio scaling the half length (half a tile) of the finish line's intersection line; 1: as long as the tile.
     float m_IntersectionLineHalfLengthMultiplier = 1.0f;
+    /// Added to the priority of a race path that holds the piece (the start piece's does not count); 0: none.
     int m_ValidPathPriority = 0;
-    bool m_IgnorePathPriorityAsLastPiece = false;
-    bool m_DoNotStitchStartAnchor = false;
-    bool m_DoNotStitchEndAnchor = false;
+    bool m_IgnorePathPriorityAsLastPiece = false;  // the priority does not count when the piece ends the path
+    bool m_DoNotStitchStartAnchor = false;         // other pieces may not stitch to the start anchors (see CanStitch)
+    bool m_DoNotStitchEndAnchor = false;           // nor to the end anchors
+    /// The parent of the connecting anchors; none until first asked for (ConnectingAnchorsContainer).
     Engine::Ref<Engine::Transform> m_ConnectingAnchorsContainer;
+    /// One connecting anchor per lane end (six), made by the lane generator.
     std::vector<Engine::Ref<ConnectingAnchor>> m_Anchors;
-    Engine::Ref<TrackPath> m_OriginalTrackPath;
-    Engine::Ref<DoublePathGenerator> m_DoublePathGenerator;
-    bool m_CanSpawnPickups = false;
-    bool m_CanSpawnBreakables = false;
-    bool m_IsCurved = false;
-    bool m_OverrideCanDrift = false;
-    bool m_CanDriftOverrideValue = false;
+    Engine::Ref<TrackPath> m_OriginalTrackPath;              // the authored base path the lanes are made from
+    Engine::Ref<DoublePathGenerator> m_DoublePathGenerator;  // lanes A (left), B (right) and C (centre)
+    bool m_CanSpawnPickups = false;                          // pickups may be placed on the piece
+    bool m_CanSpawnBreakables = false;                       // breakables may be placed on the piece
+    bool m_IsCurved = false;                                 // the piece is a curve (cars may drift on it)
+    bool m_OverrideCanDrift = false;       // CanDrift answers m_CanDriftOverrideValue instead of m_IsCurved
+    bool m_CanDriftOverrideValue = false;  // CanDrift's answer when overridden
 
-    std::vector<Engine::Transform*> m_TempJumpAnchors;
-    std::vector<TrackAnchor*> m_TempJumpTrackAnchors;
-    bool m_JumpTrackAnchorsCached = false;
-    Tamsel::Event<VehicleComponent*> m_OnVehicleTrackAttached;
-    Tamsel::Event<VehicleComponent*> m_OnVehicleTrackDetached;
-    Tamsel::Event<> m_OnDirectionSet;
-    Engine::Ref<TrackPieceComponent> m_StartAnchorConnection;
-    Engine::Ref<TrackPieceComponent> m_EndAnchorConnection;
-    bool m_IsConnectedBackwards = false;
-    bool m_IsLastTrackInPath = false;
+    // --- Kept at run time.
+    std::vector<Engine::Transform*> m_TempJumpAnchors;  // GetJumpAnchors' list, refilled on each call
+    std::vector<TrackAnchor*> m_TempJumpTrackAnchors;   // GetJumpTrackAnchors' list, kept until the range changes
+    bool m_JumpTrackAnchorsCached = false;              // false: the list above is computed on the next call
+    Tamsel::Event<VehicleComponent*> m_OnVehicleTrackAttached;  // a car entered the piece's paths
+    Tamsel::Event<VehicleComponent*> m_OnVehicleTrackDetached;  // a car left them
+    Tamsel::Event<> m_OnDirectionSet;                           // the race was validated: the flags below are final
+    Engine::Ref<TrackPieceComponent> m_StartAnchorConnection;   // the piece stitched at the start anchors; none
+    Engine::Ref<TrackPieceComponent> m_EndAnchorConnection;     // the piece stitched at the end anchors; none
+    bool m_IsConnectedBackwards = false;  // the race runs from the end anchors to the start ones (validation)
+    bool m_IsLastTrackInPath = false;     // the piece ends the valid race path (validation)
+    /// The left lane's anchors of a piece whose lanes are not generated; none: lane A's.
     Engine::Ref<TrackAnchor> m_LeftLaneStartAnchor, m_LeftLaneEndAnchor;
 };
 

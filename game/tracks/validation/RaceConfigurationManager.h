@@ -81,11 +81,15 @@ public:
     PieceList& TrimmedPieces() { return m_TrimmedPieces; }
 
 private:
-    PieceList m_Path;
-    float m_PathLength = 0.0f;
-    int m_PathPriority = 0;
+    PieceList m_Path;           // the pieces in race order, the start piece first
+    float m_PathLength = 0.0f;  // units: set by CalculatePathLength; 0 until then
+    int m_PathPriority = 0;     // set by CalculatePathPriority; 0 until then
+    /// The jump links the path takes, in order.
     std::vector<std::shared_ptr<BranchConnection>> m_CachedConnections;
+    /// Per position of m_Path: the race runs through that piece from its end anchors to its start anchors.
     std::vector<bool> m_IsConnectedBackwards;
+    /// The pieces cut off the end of an open path because no finish line fits past them, in race order
+    /// (the first follows the path's last piece); empty on a loop.
     PieceList m_TrimmedPieces;
 };
 
@@ -116,11 +120,12 @@ public:
     std::size_t GetHashCode() const;
 
 private:
-    Engine::Ref<TrackPieceComponent> m_BeginTrack;
-    Engine::Ref<TrackPieceComponent> m_EndTrack;
-    Engine::Ref<TrackAnchor> m_EndTrackAnchor;
-    int m_TileDistance = 0;
-    bool m_LoopsToRaceStart = false;
+    Engine::Ref<TrackPieceComponent> m_BeginTrack;  // the jump piece
+    Engine::Ref<TrackPieceComponent> m_EndTrack;    // the piece it lands on
+    Engine::Ref<TrackAnchor> m_EndTrackAnchor;      // the landing piece's anchor the car lands by
+    int m_TileDistance = 0;                         // tiles from the jump anchor to the landing
+    bool m_LoopsToRaceStart = false;                // the road after the landing closes the lap
+    /// The road explored from the landing; none until the exploration reaches it.
     std::shared_ptr<RacePath> m_ConnectionEndRacePath;
 };
 
@@ -138,10 +143,10 @@ public:
     std::vector<std::shared_ptr<RacePath>>& CachedPaths() { return m_CachedPaths; }
 
 private:
-    std::vector<std::shared_ptr<BranchConnection>> m_BranchConnections;
-    std::vector<TrackPieceComponent*> m_TrackPieceComponents;
-    std::vector<TrackPieceComponent*> m_DeadEnds;
-    std::vector<std::shared_ptr<RacePath>> m_CachedPaths;
+    std::vector<std::shared_ptr<BranchConnection>> m_BranchConnections;  // the jump links leaving the set
+    std::vector<TrackPieceComponent*> m_TrackPieceComponents;            // the stitched pieces
+    std::vector<TrackPieceComponent*> m_DeadEnds;  // jump pieces landing on the start piece without closing a lap
+    std::vector<std::shared_ptr<RacePath>> m_CachedPaths;  // the road explored through the set
 };
 
 /// A jump met during exploration: its landings and the speed class the
@@ -190,13 +195,14 @@ public:
 private:
     float LandingDistanceSquared(TrackPieceComponent* landing) const;
 
-    Engine::Ref<TrackPieceComponent> m_TrackPieceComponent;
-    std::vector<TrackPieceComponent*> m_LandingPieces;
-    Engine::Ref<Tile> m_JumpAnchorTile;
-    eRequiredSpeed m_RequiredSpeed = eRequiredSpeed::NONE;
+    Engine::Ref<TrackPieceComponent> m_TrackPieceComponent;  // the jump piece
+    std::vector<TrackPieceComponent*> m_LandingPieces;       // every piece the jump can land on
+    Engine::Ref<Tile> m_JumpAnchorTile;                      // the tile the jump leaves from; distances start there
+    eRequiredSpeed m_RequiredSpeed = eRequiredSpeed::NONE;   // NONE: no landing on the valid race path
+    /// The landings on the valid race path within 1..12 tiles; the middle one sets the speed class.
     std::vector<TrackPieceComponent*> m_PossibleLandingPieces;
-    RaceConfigurationManager* m_RaceConfigurationManager = nullptr;
-    float m_TileSize = 0.0f;
+    RaceConfigurationManager* m_RaceConfigurationManager = nullptr;  // the service that made it, for its valid path
+    float m_TileSize = 0.0f;  // units: the width of the jump anchor's tile; 0 (no tile): no speed class
 };
 
 class RaceConfigurationManager : public IRacingService {
