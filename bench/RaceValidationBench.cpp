@@ -22,9 +22,9 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/stage/GameStageTypes.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/TrackPieceTemplates.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceTemplates.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace {
 

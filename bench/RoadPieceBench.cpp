@@ -20,7 +20,7 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
 #include "game/stage/GameStageTypes.h"
-#include "game/tracks/TrackPieceTemplates.h"
+#include "game/tracks/road/TrackPieceTemplates.h"
 
 namespace {
 

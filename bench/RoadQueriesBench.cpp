@@ -25,14 +25,14 @@
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/GameStageTypes.h"
-#include "game/tracks/CollisionCastReceiver.h"
-#include "game/tracks/CollisionCaster.h"
-#include "game/tracks/CollisionCasterData.h"
-#include "game/tracks/CollisionManager.h"
-#include "game/tracks/TrackConnectionHelper.h"
-#include "game/tracks/TrackPathHelper.h"
-#include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/TrackPieceTemplates.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
+#include "game/tracks/collision/CollisionCaster.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionManager.h"
+#include "game/tracks/road/TrackConnectionHelper.h"
+#include "game/tracks/road/TrackPathHelper.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceTemplates.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "game/tracks/TrackPropsPlanning.h"
+#include "game/tracks/props/TrackPropsPlanning.h"
 
 namespace {
 

@@ -19,9 +19,9 @@
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/GameStageTypes.h"
-#include "game/tracks/SpecialPieceGridComponents.h"
-#include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/TrackPieceTemplates.h"
+#include "game/tracks/machines/ZipperBoostComponent.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceTemplates.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTable.h"
 #include "game/audio/AudioSourceData.h"
-#include "game/tracks/BezierPathObject.h"
+#include "game/tracks/road/BezierPathObject.h"
 
 namespace Tamsel {
 

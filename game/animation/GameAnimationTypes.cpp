@@ -8,7 +8,7 @@
 #include "game/audio/GameAudioTypes.h"
 #include "game/grid/GridTypes.h"
 #include "game/rendering/RenderingTypes.h"
-#include "game/tracks/TrackPieceTypes.h"
+#include "game/tracks/GameTrackTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -16,7 +16,7 @@ void RegisterGameAnimationTypes() {
     RegisterGameAudioTypes();
     RegisterRenderingTypes();
     RegisterGridTypes();
-    RegisterTrackPieceTypes();
+    RegisterGameTrackTypes();
     using Engine::TypeRegistry;
     using KOVA::Animation::LoopableStateBehaviour;
     TypeRegistry::Register<KOVA::Animation::TriggerAnimationAfterCondition, LoopableStateBehaviour>(

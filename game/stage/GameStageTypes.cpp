@@ -9,8 +9,8 @@
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
-#include "game/tracks/TrackConfigValues.h"
-#include "game/tracks/TrackPieceTypes.h"
+#include "game/tracks/GameTrackTypes.h"
+#include "game/tracks/road/TrackConfigValues.h"
 
 namespace Tamsel::Racing {
 
@@ -20,7 +20,7 @@ void RegisterGameStageTypes() {
     // builder, the challenges and the grid; the track pieces; the animation
     // behaviours over sounds, stadium characters and track paths.
     RegisterSoundPlayerTypes();
-    RegisterTrackPieceTypes();
+    RegisterGameTrackTypes();
     TrackConfigValues::RegisterType();
     RegisterGameAnimationTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.

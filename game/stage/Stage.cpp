@@ -28,7 +28,7 @@
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
-#include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 

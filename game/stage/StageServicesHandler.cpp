@@ -23,10 +23,10 @@
 #include "game/stage/Stage.h"
 #include "game/stage/initialization/LapforgeInitializer.h"
 #include "game/stage/status/GameStatus.h"
-#include "game/tracks/CollisionManager.h"
-#include "game/tracks/FinishLineManager.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPropsManager.h"
+#include "game/tracks/collision/CollisionManager.h"
+#include "game/tracks/finish/FinishLineManager.h"
+#include "game/tracks/props/TrackPropsManager.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {

@@ -3,7 +3,7 @@
 // It holds what the track effects call so far, each part recording what it
 // was asked (states asked for, modifiers held, boosts, sirens, speed-bump
 // rotation, particles, vignettes and launches), and the links of its
-// collision set-up (game/vehicles/car/VehicleCollision.h sets them up and
+// collision set-up (game/tracks/collision/VehicleCollision.h sets them up and
 // sweeps the caster over each step). Each class keeps the accessors of those
 // records in one block marked "What tests read": the contract the tests hold
 // the real car to, beside the calls the track makes.

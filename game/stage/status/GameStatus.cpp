@@ -20,7 +20,7 @@
 #include "game/grid/StageNameData.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/stadium/KOVAHardwareManager.h"
-#include "game/tracks/RXTrackConfig.h"
+#include "game/tracks/road/RXTrackConfig.h"
 
 namespace Tamsel::Racing {
 

@@ -5,7 +5,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/physics/Collider.h"
 #include "framework/audio/AudioManager.h"
-#include "game/tracks/events/VisualTrackEventComponents.h"
+#include "game/tracks/events/LowPassFilterRatioEvent.h"
+#include "game/tracks/events/TrackEventSupport.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -8,9 +8,8 @@
 #include "engine/motion/SequenceAsset.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/events/CarTrackEventComponents.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

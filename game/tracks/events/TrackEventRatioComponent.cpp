@@ -5,8 +5,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -8,8 +8,8 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
-#include "game/tracks/TrackAnchor.h"
-#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/road/TrackAnchor.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace {

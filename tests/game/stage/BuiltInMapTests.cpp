@@ -20,7 +20,7 @@
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
-#include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

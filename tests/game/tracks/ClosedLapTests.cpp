@@ -7,7 +7,7 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/vehicle/Player.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
-#include "game/tracks/TrackConnectionHelper.h"
+#include "game/tracks/road/TrackConnectionHelper.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

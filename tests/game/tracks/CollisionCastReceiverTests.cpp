@@ -6,9 +6,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/tracks/CollisionCastReceiver.h"
-#include "game/tracks/CollisionCasterData.h"
-#include "game/tracks/CollisionManager.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionManager.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

@@ -10,12 +10,12 @@
 #include "engine/physics/Physics.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/grid/GridObject.h"
-#include "game/tracks/BounceCastReceiver.h"
-#include "game/tracks/CollisionCastReceiver.h"
-#include "game/tracks/CollisionCaster.h"
-#include "game/tracks/CollisionCasterData.h"
-#include "game/tracks/CollisionManager.h"
-#include "game/tracks/TrackConnectionHelper.h"
+#include "game/tracks/collision/BounceCastReceiver.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
+#include "game/tracks/collision/CollisionCaster.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionManager.h"
+#include "game/tracks/road/TrackConnectionHelper.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

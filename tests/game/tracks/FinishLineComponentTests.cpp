@@ -10,6 +10,8 @@
 #include "game/framework/constants/GameConstants.h"
 #include "game/racing/VehicleRacingEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
+#include "game/tracks/finish/PuzzleFinishLineComponent.h"
+#include "game/tracks/finish/StartPieceFinishLineComponent.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "tests/game/tracks/FinishLineTestScene.h"

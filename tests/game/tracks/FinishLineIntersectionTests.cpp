@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/tracks/FinishLineIntersection.h"
+#include "game/tracks/finish/FinishLineIntersection.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/tracks/FinishLineLapTracker.h"
+#include "game/tracks/finish/FinishLineLapTracker.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/grid/GridObject.h"
-#include "game/tracks/CollisionCastReceiver.h"
-#include "game/tracks/CollisionCaster.h"
-#include "game/tracks/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
+#include "game/tracks/collision/CollisionCaster.h"
+#include "game/tracks/collision/CollisionCasterData.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 

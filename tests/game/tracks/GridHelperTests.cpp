@@ -10,8 +10,8 @@
 #include "engine/physics/Physics.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/tracks/GridHelper.h"
-#include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/road/GridHelper.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 

@@ -10,12 +10,12 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/track/TrackAnchor.h"
-#include "game/tracks/BounceCastReceiver.h"
-#include "game/tracks/CollisionManager.h"
-#include "game/tracks/GrindingTrackPieceComponent.h"
+#include "game/tracks/collision/BounceCastReceiver.h"
+#include "game/tracks/collision/CollisionManager.h"
 #include "game/tracks/events/LauncherEventComponent.h"
-#include "game/tracks/TrackConnectionHelper.h"
-#include "game/tracks/TrackPieceHelper.h"
+#include "game/tracks/road/TrackConnectionHelper.h"
+#include "game/tracks/road/TrackPieceHelper.h"
+#include "game/tracks/switching/GrindingTrackPieceComponent.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

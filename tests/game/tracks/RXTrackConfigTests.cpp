@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/tracks/config/TrackConfig.h"
-#include "game/tracks/RXTrackConfig.h"
-#include "game/tracks/TrackConfigValues.h"
+#include "game/tracks/road/RXTrackConfig.h"
+#include "game/tracks/road/TrackConfigValues.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

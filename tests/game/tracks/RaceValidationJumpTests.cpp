@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "game/tracks/events/CarTrackEventComponents.h"
+#include "game/tracks/events/StatModifierTrackAttachedEventComponent.h"
 #include "game/tracks/events/TrackEventRatioComponent.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "tests/game/tracks/RaceValidationTestScene.h"

@@ -21,7 +21,7 @@
 #include "game/grid/files/GridObjectSaveLoadHandler.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageData.h"
-#include "game/tracks/RaceConfigurationManager.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 

@@ -13,17 +13,16 @@
 #include "engine/GameObject.h"
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/track/TrackController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPieceComponent.h"
-#include "game/tracks/TrackPieceTemplates.h"
-#include "game/tracks/TrackPieceTypes.h"
+#include "game/tracks/GameTrackTypes.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/road/TrackPieceTemplates.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace RoadTesting {
@@ -77,8 +76,7 @@ class RoadPieceTest : public GridTesting::GridTest {
 protected:
     void SetUp() override {
         GridTest::SetUp();
-        Tamsel::Gameplay::Tracks::RegisterTrackTypes();
-        RegisterTrackPieceTypes();
+        RegisterGameTrackTypes();
         Engine::TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
     }
 

@@ -23,9 +23,9 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
-#include "game/tracks/CollisionCastReceiver.h"
-#include "game/tracks/PieceUtilityComponents.h"
-#include "game/tracks/SharkUTurn.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
+#include "game/tracks/machines/SharkUTurn.h"
+#include "game/tracks/utility/ContextComponent.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/physics/Physics.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/tracks/CollisionManager.h"
+#include "game/tracks/collision/CollisionManager.h"
 #include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/tracks/TrackConnectionHelper.h"
+#include "game/tracks/road/TrackConnectionHelper.h"
 
 namespace {
 

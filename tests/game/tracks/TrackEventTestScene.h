@@ -16,10 +16,10 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPieceComponent.h"
+#include "game/tracks/GameTrackTypes.h"
 #include "game/tracks/events/TRTrackAttachedEvent.h"
-#include "game/tracks/events/TrackEventTypes.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleForceLateralVelocity.h"
@@ -46,7 +46,7 @@ class TrackEventTest : public TrackTesting::TrackTest {
 protected:
     void SetUp() override {
         TrackTest::SetUp();
-        RegisterTrackEventTypes();
+        RegisterGameTrackTypes();
         Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>(
             {this, [this](Audio::RacingAudioEvents& e) { raceSounds.push_back(e.EventType()); }});
         Utilities::GameEventDispatcher::AddEventHandler<Audio::StadiumAudioEvents>(

@@ -13,9 +13,14 @@
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/VFXHandler.h"
-#include "game/tracks/CollisionCasterData.h"
-#include "game/tracks/TrackHazards.h"
-#include "game/tracks/TrackPieceTypes.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/hazards/AnimatorTriggerEventComponent.h"
+#include "game/tracks/hazards/AvalancheBall.h"
+#include "game/tracks/hazards/AvalancheSpawnObjectTrackAttachedComponent.h"
+#include "game/tracks/hazards/NoSpawnObjectTrackAttachedComponent.h"
+#include "game/tracks/hazards/SpinoutCollider.h"
+#include "game/tracks/hazards/Stalactite.h"
+#include "game/tracks/hazards/StalactiteRowEventComponent.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/tracks/GridCar.h"
@@ -39,10 +44,6 @@ using HazardTestCar = RoadTesting::GridCar;
 
 class TrackHazardTest : public TrackEventTest {
 protected:
-    void SetUp() override {
-        TrackEventTest::SetUp();
-        RegisterTrackPieceTypes();
-    }
     void TearDown() override {
         for (HazardTestCar& c : cars) c.gridObject->CleanUp();
         TrackEventTest::TearDown();

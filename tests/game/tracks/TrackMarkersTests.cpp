@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/Content.h"
-#include "game/tracks/TrackMarkers.h"
-#include "game/tracks/TrackMarkersData.h"
-#include "game/tracks/TrackPropsTypes.h"
+#include "game/tracks/GameTrackTypes.h"
+#include "game/tracks/markers/TrackMarkers.h"
+#include "game/tracks/markers/TrackMarkersData.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -143,7 +143,7 @@ TEST(TrackMarkersTest, BusyCarsRetryAndClearedCarsAreRearmed) {
 class TrackMarkersDataTest : public EngineTesting::EngineTest {};
 
 TEST_F(TrackMarkersDataTest, TheShowcaseCarsMarkersReadFromTheirAsset) {
-    Tamsel::Racing::RegisterTrackPropsTypes();
+    Tamsel::Racing::RegisterGameTrackTypes();
     auto data = Engine::Content::LoadAsset<TrackMarkersData>("DataAssets/Vehicles/ShowcaseTrackMarkers");
     ASSERT_NE(data, nullptr);
     TrackMarkers& markers = data->m_TrackMarkers;

@@ -9,7 +9,7 @@
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/pathsegments/PathSegment.h"
 #include "game/grid/GridManager.h"
-#include "game/tracks/TrackPathHelper.h"
+#include "game/tracks/road/TrackPathHelper.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

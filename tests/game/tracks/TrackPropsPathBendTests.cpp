@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include "game/framework/services/RacingServices.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPropsPathBend.h"
+#include "game/tracks/props/TrackPropsPathBend.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "game/tracks/TrackPropsPlanning.h"
+#include "game/tracks/props/TrackPropsPlanning.h"
 
 namespace {
 

@@ -18,13 +18,14 @@
 #include "game/grid/TrackPropsComponent.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
-#include "game/tracks/DynamicNemesisBanner.h"
-#include "game/tracks/PropsAnimation.h"
-#include "game/tracks/RaceConfigurationManager.h"
-#include "game/tracks/TrackPropsAssetLoader.h"
-#include "game/tracks/TrackPropsManager.h"
-#include "game/tracks/TrackPropsSpawner.h"
-#include "game/tracks/TrackPropsTypes.h"
+#include "game/tracks/props/DynamicNemesisBanner.h"
+#include "game/tracks/props/FireworkAnimation.h"
+#include "game/tracks/props/SponsorBannersAnimation.h"
+#include "game/tracks/props/SpotlightAnimation.h"
+#include "game/tracks/props/TrackPropsAssetLoader.h"
+#include "game/tracks/props/TrackPropsManager.h"
+#include "game/tracks/props/TrackPropsSpawner.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -86,7 +87,6 @@ class TrackPropsTest : public RoadPieceTest {
 protected:
     void SetUp() override {
         RoadPieceTest::SetUp();
-        RegisterTrackPropsTypes();
         manager = std::make_shared<TrackPropsManager>();
         loader = std::make_shared<ScriptedPropsLoader>();
         manager->SetAssetLoader(loader);

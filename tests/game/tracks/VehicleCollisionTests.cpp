@@ -11,8 +11,8 @@
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
-#include "game/tracks/CollisionCastReceiver.h"
-#include "game/vehicles/car/VehicleCollision.h"
+#include "game/tracks/collision/CollisionCastReceiver.h"
+#include "game/tracks/collision/VehicleCollision.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

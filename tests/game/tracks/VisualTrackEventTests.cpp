@@ -11,8 +11,17 @@
 #include "framework/audio/AudioManager.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/tracks/events/AudioLoopTrackEventComponent.h"
+#include "game/tracks/events/CameraAdjustmentTrackEvent.h"
+#include "game/tracks/events/CameraTrackEventComponent.h"
+#include "game/tracks/events/CarImpactParticleAttachedEventComponent.h"
 #include "game/tracks/events/ColliderTriggerEvent.h"
-#include "game/tracks/events/VisualTrackEventComponents.h"
+#include "game/tracks/events/DeathDomeWallTrackEventComponent.h"
+#include "game/tracks/events/DoorImpactTrackEventComponent.h"
+#include "game/tracks/events/FadeMaterialTrackAttachedComponent.h"
+#include "game/tracks/events/LowPassFilterRatioEvent.h"
+#include "game/tracks/events/ScreenEffectEventComponent.h"
+#include "game/tracks/events/TimelineTrackEventComponent.h"
 #include "tests/game/tracks/TrackEventTestScene.h"
 
 namespace {

@@ -1,0 +1,26 @@
+#include "game/tracks/collision/RicochetCollider.h"
+
+#include <algorithm>
+
+#include "engine/content/FieldCodecs.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionReceiversSupport.h"
+#include "game/vehicles/VehicleComponent.h"
+
+namespace Tamsel::Racing {
+
+void RicochetCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
+    CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
+    VehicleComponent* car = GetCastVehicleComponent(casterData);
+    if (car == nullptr || !CanTrigger(CollisionReceiversFollowerOf(car))) return;
+    // A standing or reversing car is left alone.
+    if (car->m_CurrentVelocity > 0.0f)
+        car->m_CurrentVelocity = std::min(car->m_CurrentVelocity * m_VelocityMultiplier, m_MinVelocity);
+}
+
+void RicochetCollider::DescribeFields(Engine::FieldTable<RicochetCollider>& f) {
+    f.Field("m_VelocityMultiplier", &RicochetCollider::m_VelocityMultiplier);
+    f.Field("m_MinVelocity", &RicochetCollider::m_MinVelocity);
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/content/FieldTable.h"
+#include "framework/tracks/events/TrackAttachedEventComponent.h"
+
+namespace RXN {
+
+/// Pushes a car sideways on a lane (not while it is invulnerable); the push
+/// points to the right of the race direction when told so.
+class ForceLateralMovementEventComponent
+    : public Tamsel::Gameplay::Tracks::Track::AttachedEvents::TrackAttachedEventComponent {
+public:
+    void Trigger(VehicleBase* vehicleBase) override;
+    void SetLateralStrength(float value) { _lateralStrength = value; }
+    void SetTowardsRight(bool value) { _towardsRight = value; }
+
+    static void DescribeFields(Engine::FieldTable<ForceLateralMovementEventComponent>& f);
+
+private:
+    float _lateralStrength = 0.5f;
+    bool _towardsRight = true;
+};
+
+}  // namespace RXN

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+#include "game/tracks/events/TrackEventSupport.h"
+
+namespace Engine {
+class ParticleSystem;
+}  // namespace Engine
+
+namespace Tamsel::Racing {
+
+/// Plays the piece's particle effect.
+class ParticleAttachedEventComponent : public TrackEffectComponent {
+public:
+    void Trigger(VehicleBase* vehicleBase) override;
+    void SetParticleSystem(Engine::ParticleSystem* system);
+
+    static void DescribeFields(Engine::FieldTable<ParticleAttachedEventComponent>& f);
+
+private:
+    Engine::Ref<Engine::ParticleSystem> m_ParticleSystemComponent;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Behaviour.h"
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+
+namespace Tamsel::Racing {
+
+class GridObject;
+class VehicleComponent;
+
+class PropsAnimation : public Engine::Behaviour {
+public:
+    static void DescribeFields(Engine::FieldTable<PropsAnimation>& fields);
+
+    /// Binds the piece and plays when the animation plays on spawn.
+    virtual void Initialize(GridObject* gridObject);
+    virtual void CleanUp() {}
+    virtual void AttachCallbacks() {}
+    virtual void DetachCallbacks() {}
+    virtual void PlayAnimation() {}
+    virtual void OnPropsTrackAttachedEventTriggered(VehicleComponent* /*vehicleComponent*/) {}
+
+    bool PlayAnimOnSpawn() const { return m_PlayAnimOnSpawn; }
+    void SetPlayAnimOnSpawn(bool value) { m_PlayAnimOnSpawn = value; }
+
+protected:
+    bool m_PlayAnimOnSpawn = true;
+    Engine::Ref<GridObject> m_GridObject;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+#include "game/grid/GridObjectComponent.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+
+namespace Tamsel::Racing {
+class TrackPieceComponent;
+}  // namespace Tamsel::Racing
+
+namespace RXN {
+
+/// Turns its piece around after a validation so that it faces the race
+/// direction (against it when inverted).
+class ForceDirectionRotateComponent : public Tamsel::Racing::GridObjectComponent {
+public:
+    void OnRaceValidated() override;
+
+    void SetTrackPieceComponent(Tamsel::Racing::TrackPieceComponent* piece) { _trackPieceComponent = piece; }
+    void SetForceInverse(bool value) { _forceInverse = value; }
+
+    static void DescribeFields(Engine::FieldTable<ForceDirectionRotateComponent>& fields);
+
+private:
+    bool _forceInverse = false;
+    Engine::Ref<Tamsel::Racing::TrackPieceComponent> _trackPieceComponent;
+};
+
+}  // namespace RXN

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/content/FieldTable.h"
+#include "game/grid/GridObjectComponent.h"
+#include "game/grid/Tile.h"
+
+namespace Tamsel::Racing {
+
+/// A grid object that paints terrain while it is dragged in the builder: its
+/// selection, moves and deselection reach the builder's terrain painter as
+/// the object's current touch beginning, moving and ending. The terrain is
+/// the painter's own choice; the authored one is kept as data.
+class GridPainterComponent : public GridObjectComponent {
+public:
+    void OnObjectSelected() override;
+    void OnObjectMoved() override;
+    void OnObjectDeselected() override;
+
+    Tile::eTerrainType m_TerrainType{};
+
+    static void DescribeFields(Engine::FieldTable<GridPainterComponent>& fields);
+};
+
+}  // namespace Tamsel::Racing

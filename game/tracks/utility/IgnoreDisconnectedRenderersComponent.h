@@ -1,0 +1,29 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+#include "game/grid/GridObjectComponent.h"
+
+namespace Engine {
+class MeshRenderer;
+}  // namespace Engine
+
+namespace RXN {
+
+/// Keeps renderers of a piece out of the free-play builder's greyed-out look
+/// of pieces off the start-finish path.
+class IgnoreDisconnectedRenderersComponent : public Tamsel::Racing::GridObjectComponent {
+public:
+    void Initialize(Tamsel::Racing::GridObject* gridObject) override;
+
+    std::vector<Engine::Ref<Engine::MeshRenderer>>& RenderersToIgnore() { return _renderersToIgnore; }
+
+    static void DescribeFields(Engine::FieldTable<IgnoreDisconnectedRenderersComponent>& fields);
+
+private:
+    std::vector<Engine::Ref<Engine::MeshRenderer>> _renderersToIgnore;
+};
+
+}  // namespace RXN

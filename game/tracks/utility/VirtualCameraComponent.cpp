@@ -1,0 +1,12 @@
+#include "game/tracks/utility/VirtualCameraComponent.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/rig/ClearShotChildCamera.h"
+
+namespace Tamsel::Racing {
+
+void VirtualCameraComponent::DescribeFields(Engine::FieldTable<VirtualCameraComponent>& fields) {
+    fields.Field("m_Cameras", &VirtualCameraComponent::m_Cameras);
+}
+
+}  // namespace Tamsel::Racing

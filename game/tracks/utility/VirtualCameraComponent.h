@@ -1,0 +1,26 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Object.h"
+#include "engine/content/FieldTable.h"
+#include "game/grid/GridObjectComponent.h"
+
+namespace Engine::Rig {
+class ClearShotChildCamera;
+}  // namespace Engine::Rig
+
+namespace Tamsel::Racing {
+
+/// Extra cameras of a piece, gathered by the race's cinematic camera.
+class VirtualCameraComponent : public GridObjectComponent {
+public:
+    const std::vector<Engine::Ref<Engine::Rig::ClearShotChildCamera>>& Cameras() const { return m_Cameras; }
+
+    static void DescribeFields(Engine::FieldTable<VirtualCameraComponent>& fields);
+
+private:
+    std::vector<Engine::Ref<Engine::Rig::ClearShotChildCamera>> m_Cameras;
+};
+
+}  // namespace Tamsel::Racing
