@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/Debug.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFieldCodec.h"
 #include "engine/text/MeshText.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIValueChecks.h"
 #include "engine/ui/VertexHelper.h"
