@@ -10,7 +10,6 @@
 #include "bench/AllocationCounter.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Screen.h"
@@ -20,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 

@@ -16,7 +16,6 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
-#include "engine/content/Content.h"
 
 namespace Engine {
 
@@ -86,14 +85,15 @@ std::string NewDeviceId() {
 
 }  // namespace
 
-void Application::Initialize(const Options& options) {
+namespace Internal {
+void ApplyApplicationOptions(const Application::Options& options) {
     if (options.dataDir) ApplicationStatics().dataPath = *options.dataDir;
     if (options.resourcesDir) Resources::SetRoot(*options.resourcesDir);
     if (options.seed) Random::InitState(*options.seed);
-    // Registered types, and scenes built from their documents.
-    Content::Initialize();
-    ApplicationStatics().playing = true;
 }
+
+void SetApplicationPlaying() { ApplicationStatics().playing = true; }
+}  // namespace Internal
 
 void Application::Tick(float frameSeconds, std::optional<float> realSeconds) {
     ApplicationStatics().playing = true;

@@ -30,7 +30,10 @@ public:
         std::optional<std::uint32_t> seed;
     };
 
-    /// Prepares a run: folders, the random seed, the playing flag.
+    /// Prepares a run: folders, the random seed, every engine library's
+    /// registered types and the scenes built from their documents, the
+    /// playing flag. Defined by the engine's runtime (engine/runtime/), the
+    /// library over every other engine library.
     static void Initialize(const Options& options);
 
     /// Advances one frame: the clock by `frameSeconds` (real time by

@@ -1,5 +1,7 @@
 #include "engine/Object.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -11,13 +13,13 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "engine/content/TypeRegistry.h"
 
 namespace Engine {
 
 namespace {
 int s_NextInstanceId = 0;
-}
+std::string (*s_TypeNamer)(std::type_index) = nullptr;
+}  // namespace
 
 /// Objects waiting to be destroyed at the end of a frame.
 class ObjectDestroyQueue {
@@ -100,11 +102,22 @@ void Object::DontDestroyOnLoad(Object* object) {
 }
 
 namespace Internal {
+std::string DemangledTypeName(std::type_index type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+}
+
+std::string TypeDisplayName(std::type_index type) { return s_TypeNamer ? s_TypeNamer(type) : DemangledTypeName(type); }
+
+void SetTypeNamer(std::string (*namer)(std::type_index)) { s_TypeNamer = namer; }
+
 #ifndef NDEBUG
 void AbortOnDestroyedObject(const ObjectAnchor& anchor, const std::type_info& handleType) {
     const std::string message = Tamsel::Format(
         "A handle to the destroyed {0} \"{1}\" was used.",
-        TypeRegistry::DisplayName(anchor.destroyedType ? *anchor.destroyedType : handleType), anchor.destroyedName);
+        TypeDisplayName(anchor.destroyedType ? *anchor.destroyedType : handleType), anchor.destroyedName);
     Debug::LogAssertion(message);
     // The handler may keep messages to itself (a capture in a test): say it where it is seen too.
     if (!std::dynamic_pointer_cast<StderrLogHandler>(Debug::logger().logHandler()))

@@ -53,6 +53,9 @@ public:
 
     /// True once the object has been destroyed (its handles read null).
     bool IsDestroyed() const { return m_Anchor->object == nullptr; }
+    /// True for an object that holds other assets and unloads with them (an
+    /// asset pack): Resources::UnloadAsset refuses it.
+    virtual bool HoldsAssets() const { return false; }
     const std::shared_ptr<ObjectAnchor>& Anchor() const { return m_Anchor; }
 
     /// Destroys the object at the end of the frame (after `delaySeconds` of

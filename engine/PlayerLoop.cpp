@@ -6,8 +6,6 @@
 
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
-#include "engine/gui/GUISystem.h"
-#include "engine/profiling/ProfilerCounters.h"
 
 namespace Engine {
 
@@ -35,6 +33,22 @@ LoopStore MakeStore(std::vector<PlayerLoopSystem> loop) {
     return store;
 }
 
+// The steps the engine's libraries added to its own, in the order added.
+struct DefaultStep {
+    PlayerLoopPhase phase;
+    PlayerLoop::Place place;
+    PlayerLoopStep step;
+};
+
+std::vector<DefaultStep>& DefaultSteps() {
+    static std::vector<DefaultStep> s_Steps;
+    return s_Steps;
+}
+
+void InsertAt(std::vector<PlayerLoopStep>& steps, PlayerLoop::Place place, const PlayerLoopStep& step) {
+    steps.insert(place == PlayerLoop::Place::First ? steps.begin() : steps.end(), step);
+}
+
 LoopStore& LoopPhases() {
     static LoopStore s_Store = MakeStore(PlayerLoop::GetDefaultPlayerLoop());
     return s_Store;
@@ -58,11 +72,18 @@ std::vector<PlayerLoopSystem> PlayerLoop::GetDefaultPlayerLoop() {
         {std::string(PlayerLoopTags::ScriptRunDelayedDynamicFrameRate), [] { Internal::RunRoutines(); }});
     loop[2].steps.push_back(
         {std::string(PlayerLoopTags::ScriptRunBehaviourLateUpdate), [] { Internal::RunLateUpdates(); }});
-    loop[3].steps.push_back({std::string(GUISystem::kGUIStepTag), [] { GUISystem::RunFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::EndOfFrame), [] { Internal::RunEndOfFrame(); }});
     loop[3].steps.push_back({std::string(PlayerLoopTags::DestroyPending), [] { Internal::RunPendingDestroys(); }});
-    loop[3].steps.push_back({std::string(ProfilerCounters::kSampleStepTag), [] { ProfilerCounters::SampleFrame(); }});
+    for (const DefaultStep& added : DefaultSteps())
+        InsertAt(loop[static_cast<std::size_t>(added.phase)].steps, added.place, added.step);
     return loop;
+}
+
+void PlayerLoop::AddDefaultStep(PlayerLoopPhase phase, Place place, PlayerLoopStep step) {
+    auto& added = DefaultSteps();
+    if (std::any_of(added.begin(), added.end(), [&](const DefaultStep& d) { return d.step.tag == step.tag; })) return;
+    added.push_back({phase, place, step});
+    if (!HasStep(phase, step.tag)) Modify(phase, [&](StepList& steps) { InsertAt(steps, place, step); });
 }
 
 std::vector<PlayerLoopSystem> PlayerLoop::GetCurrentPlayerLoop() {

@@ -1,5 +1,7 @@
 // The frame, as a list of phases each with ordered steps. The engine fills it
-// with its own steps (component updates, routines, deferred destroys); code
+// with its own steps (component updates, routines, deferred destroys, and
+// the steps its libraries add with their types: the immediate-mode GUI's
+// frame, the profiler's sample); code
 // above the engine reads it, inserts steps at an index (index 0 of the update
 // phase runs before any component update), appends steps and removes them by
 // tag. One tick of the application runs every phase in order.
@@ -50,6 +52,12 @@ public:
     static void SetPlayerLoop(std::vector<PlayerLoopSystem> loop);
     /// The loop with the engine's own steps only.
     static std::vector<PlayerLoopSystem> GetDefaultPlayerLoop();
+    /// Makes a step one of the engine's own: the default loop has it at the
+    /// start or the end of its phase. The first time, the current loop gets
+    /// it there too; adding a tag again changes nothing. The engine's
+    /// libraries add theirs with their types.
+    enum class Place { First, Last };
+    static void AddDefaultStep(PlayerLoopPhase phase, Place place, PlayerLoopStep step);
 
     /// Inserts a step at an index of a phase (clamped to the phase's size).
     static void InsertStep(PlayerLoopPhase phase, std::size_t index, PlayerLoopStep step);

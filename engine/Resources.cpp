@@ -8,10 +8,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/AssetRequestQueue.h"
+#include "engine/Component.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
-#include "engine/assets/AssetPack.h"
-#include "engine/assets/AssetRequestQueue.h"
+#include "engine/GameObject.h"
 
 namespace Engine {
 
@@ -192,7 +193,7 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(std::string_view path, std
 
 bool Resources::UnloadAsset(Object* asset) {
     if (!IsAlive(asset)) return false;
-    if (dynamic_cast<GameObject*>(asset) || dynamic_cast<Component*>(asset) || dynamic_cast<AssetPack*>(asset)) {
+    if (dynamic_cast<GameObject*>(asset) || dynamic_cast<Component*>(asset) || asset->HoldsAssets()) {
         Debug::LogError(Tamsel::Format(
             "Resources: UnloadAsset unloads single assets; '{0}' is a scene object, a component or an asset pack.",
             asset->name()));

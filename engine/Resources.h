@@ -23,8 +23,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/AssetLoaders.h"
 #include "engine/AsyncOperation.h"
-#include "engine/assets/AssetLoaders.h"
 
 namespace Engine {
 

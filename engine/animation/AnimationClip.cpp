@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/AnimationJson.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 
 namespace Engine {
 
@@ -181,27 +182,22 @@ std::shared_ptr<AnimationClip> AnimationClip::LoadAsset(std::string_view resourc
     return clip;
 }
 
-bool FieldCodec<std::shared_ptr<AnimationClip>>::Read(const nlohmann::json& json, std::shared_ptr<AnimationClip>& out,
-                                                      ReadContext& context) {
-    if (json.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (json.is_object() && !json.contains("resource")) {
+namespace {
+const ResourceReferenceKind<AnimationClip> kClipReference{
+    .expected = "a clip resource path, an inline clip or null",
+    .missing = "no clip at ",
+    .load = &AnimationClip::LoadAsset,
+    .forms = {.inlineDocument = true},
+    .readInline = [](const nlohmann::json& document, ReadContext& context) {
         std::string where = context.document();
         if (!context.place().empty()) where += ": " + context.place();
-        out = AnimationClip::FromJson(json, where);
-        return out != nullptr;
-    }
-    const nlohmann::json& path = json.is_object() ? json["resource"] : json;
-    if (!path.is_string()) {
-        FieldCodecs::ReportWrongType(context, "a clip resource path, an inline clip or null", json);
-        return false;
-    }
-    const auto& resourcePath = path.get_ref<const std::string&>();
-    out = AnimationClip::LoadAsset(resourcePath);
-    if (!out) context.Report(eContentIssue::DanglingReference, "no clip at " + Quote(resourcePath));
-    return out != nullptr;
+        return AnimationClip::FromJson(document, where);
+    }};
+}  // namespace
+
+bool FieldCodec<std::shared_ptr<AnimationClip>>::Read(const nlohmann::json& json, std::shared_ptr<AnimationClip>& out,
+                                                      ReadContext& context) {
+    return ResourceReferenceCodec<AnimationClip>::Read(json, out, context, kClipReference);
 }
 
 nlohmann::json FieldCodec<std::shared_ptr<AnimationClip>>::Write(const std::shared_ptr<AnimationClip>& value,

@@ -13,38 +13,25 @@
 #include "engine/animation/AnimationTypes.h"
 #include "engine/animation/RuntimeAnimatorController.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 
 namespace Engine {
 
 template <typename T>
     requires std::is_base_of_v<RuntimeAnimatorController, T>
-struct FieldCodec<std::shared_ptr<T>> {
-    static constexpr bool kPlain = true;
+struct FieldCodec<std::shared_ptr<T>> : ResourceReferenceCodec<T> {
     static bool Read(const nlohmann::json& json, std::shared_ptr<T>& out, ReadContext& context) {
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        const nlohmann::json* path = &json;
-        if (json.is_object() && json.contains("resource")) path = &json["resource"];
-        if (!path->is_string()) {
-            FieldCodecs::ReportWrongType(context, "a controller resource path", json);
-            return false;
-        }
-        const std::string where = path->get<std::string>();
-        auto loaded = LoadRuntimeAnimatorController(where);
-        out = std::dynamic_pointer_cast<T>(loaded);
-        if (!loaded)
-            context.Report(eContentIssue::DanglingReference, "no controller at " + Quote(where));
-        else if (!out)
-            context.Report(eContentIssue::WrongValue, "the controller at " + Quote(where) + " is of another kind");
-        return out != nullptr;
+        static constexpr ResourceReferenceKind<RuntimeAnimatorController> kControllerReference{
+            .expected = "a controller resource path",
+            .missing = "no controller at ",
+            .load = &LoadRuntimeAnimatorController,
+            .ofAnotherKind = "the controller at "};
+        return ResourceReferenceCodec<T>::Read(json, out, context, kControllerReference);
     }
     static nlohmann::json Write(const std::shared_ptr<T>& value, WriteContext&) {
         if (!value || value->resourcePath().empty()) return nullptr;
         return value->resourcePath();
     }
-    static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, CopyContext&) { to = from; }
 };
 
 }  // namespace Engine

@@ -11,6 +11,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/animation/AnimatorOverrideController.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -90,12 +91,13 @@ std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::LoadAsse
 }
 
 void RegisterAnimationTypes() {
-    // Registered already (the engine's types include these, and the bases below
-    // come back here). Asked of the registry, so a restored registry gets them again.
+    // Registered already, with the bases before them (a state behaviour's
+    // loading comes back here). Asked of the registry, so a restored registry
+    // gets them again.
     if (TypeRegistry::Find<Animator>() != nullptr) return;
+    RegisterAssetTypes();  // the bases
     TypeRegistry::Register<StateMachineBehaviour, Object>("StateMachineBehaviour", eTypeFlags::NoFactory);
     TypeRegistry::Register<Animator, Behaviour>("Animator", &DescribeAnimator);
-    RegisterEngineTypes();  // the bases
 
     using AssetCatalog::Catalogs;
     Catalogs::RegisterAssetType("AnimatorOverrideController", ControllerLoader<AnimatorOverrideController>(),

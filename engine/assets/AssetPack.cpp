@@ -4,10 +4,10 @@
 #include <set>
 
 #include "engine/Application.h"
+#include "engine/AssetRequestQueue.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/assets/AssetPackFormat.h"
-#include "engine/assets/AssetRequestQueue.h"
 
 namespace Engine {
 

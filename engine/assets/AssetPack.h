@@ -28,9 +28,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/AssetLoaders.h"
 #include "engine/AsyncOperation.h"
 #include "engine/Object.h"
-#include "engine/assets/AssetLoaders.h"
 
 namespace Engine {
 
@@ -136,6 +136,8 @@ public:
     /// from it is destroyed (handles to them read null); without, they stay
     /// as they are. The pack itself is destroyed either way.
     void Unload(bool unloadAllLoadedObjects);
+    /// Closed with Unload: Resources::UnloadAsset refuses a pack.
+    bool HoldsAssets() const override { return true; }
 
     /// One entry of the index.
     struct Entry {

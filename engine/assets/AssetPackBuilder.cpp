@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/AssetLoaders.h"
 #include "engine/FileUtil.h"
 #include "engine/Format.h"
-#include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetPackFormat.h"
 
 namespace Engine {

@@ -10,11 +10,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Application.h"
+#include "engine/AssetLoaders.h"
 #include "engine/Debug.h"
 #include "engine/PlayerLoop.h"
 #include "engine/Resources.h"
 #include "engine/Time.h"
-#include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"

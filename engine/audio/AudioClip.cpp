@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioDecoder.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 
 namespace Engine {
 
@@ -377,26 +378,20 @@ const float* AudioClip::Reader::Frames(std::int64_t frame, std::int64_t& availab
 
 // ---- as a field --------------------------------------------------------------------
 
+namespace {
+const ResourceReferenceKind<AudioClip> kClipReference{.expected = "a clip resource path ({\"resource\": path}) or null",
+                                                      .missing = "no clip at ",
+                                                      .load = &AudioClip::LoadAsset};
+}  // namespace
+
 bool FieldCodec<std::shared_ptr<AudioClip>>::Read(const nlohmann::json& json, std::shared_ptr<AudioClip>& out,
                                                   ReadContext& context) {
-    if (json.is_null()) {
-        out.reset();
-        return true;
-    }
-    const nlohmann::json& path = json.is_object() && json.contains("resource") ? json["resource"] : json;
-    if (!path.is_string()) {
-        FieldCodecs::ReportWrongType(context, "a clip resource path ({\"resource\": path}) or null", json);
-        return false;
-    }
-    const auto& resourcePath = path.get_ref<const std::string&>();
-    out = AudioClip::LoadAsset(resourcePath);
-    if (!out) context.Report(eContentIssue::DanglingReference, "no clip at " + Quote(resourcePath));
-    return out != nullptr;
+    return ResourceReferenceCodec<AudioClip>::Read(json, out, context, kClipReference);
 }
 
 nlohmann::json FieldCodec<std::shared_ptr<AudioClip>>::Write(const std::shared_ptr<AudioClip>& value, WriteContext&) {
     if (!value || value->resourcePath().empty()) return nullptr;
-    return nlohmann::json{{"resource", value->resourcePath()}};
+    return ResourceReference::Write(value->resourcePath());
 }
 
 }  // namespace Engine

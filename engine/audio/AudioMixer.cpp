@@ -11,6 +11,7 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 
 namespace Engine {
 
@@ -242,25 +243,21 @@ void AudioMixer::UpdateGains() {
 
 // ---- as a field ------------------------------------------------------------------
 
+namespace {
+const ResourceReferenceKind<AudioMixer> kMixerReference{
+    .expected = "a mixer resource path ({\"resource\": path}) or null",
+    .missing = "no mixer at ",
+    .load = &AudioMixer::LoadAsset};
+}  // namespace
+
 bool FieldCodec<std::shared_ptr<AudioMixer>>::Read(const nlohmann::json& json, std::shared_ptr<AudioMixer>& out,
                                                    ReadContext& context) {
-    if (json.is_null()) {
-        out.reset();
-        return true;
-    }
-    const nlohmann::json& path = json.is_object() && json.contains("resource") ? json["resource"] : json;
-    if (!path.is_string()) {
-        FieldCodecs::ReportWrongType(context, "a mixer resource path ({\"resource\": path}) or null", json);
-        return false;
-    }
-    out = AudioMixer::LoadAsset(path.get_ref<const std::string&>());
-    if (!out) context.Report(eContentIssue::DanglingReference, "no mixer at " + Quote(path.get<std::string>()));
-    return out != nullptr;
+    return ResourceReferenceCodec<AudioMixer>::Read(json, out, context, kMixerReference);
 }
 
 nlohmann::json FieldCodec<std::shared_ptr<AudioMixer>>::Write(const std::shared_ptr<AudioMixer>& value, WriteContext&) {
     if (!value || value->resourcePath().empty()) return nullptr;
-    return nlohmann::json{{"resource", value->resourcePath()}};
+    return ResourceReference::Write(value->resourcePath());
 }
 
 }  // namespace Engine

@@ -4,7 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/AssetLoaders.h"
+#include "engine/AssetLoaders.h"
+#include "engine/assets/AssetTypes.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -62,6 +63,7 @@ AssetLoadResult LoadAudioClipAsset(const AssetData& data) {
 }  // namespace
 
 void RegisterAudioTypes() {
+    RegisterAssetTypes();
     TypeRegistry::Register<AudioSource, Behaviour>("AudioSource", &DescribeAudioSource);
     TypeRegistry::Register<AudioListener, Behaviour>("AudioListener");
     TypeRegistry::Register<AudioLowPassFilter, Behaviour>("AudioLowPassFilter", &DescribeAudioLowPassFilter);

@@ -25,7 +25,7 @@ ENGINE_ENUM(AudioClipLoadType, int, ENGINE_AUDIO_CLIP_LOAD_TYPE)
 #define ENGINE_AUDIO_MIXER_UPDATE_MODE(X) X(Normal, 0) X(UnscaledTime, 1)
 ENGINE_ENUM(AudioMixerUpdateMode, int, ENGINE_AUDIO_MIXER_UPDATE_MODE)
 
-/// Registers the audio components and asset types (called by RegisterEngineTypes).
+/// Registers the audio components and asset types. Safe to call more than once.
 void RegisterAudioTypes();
 
 }  // namespace Engine

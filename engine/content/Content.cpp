@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
 #include "engine/content/ContentBuild.h"
+#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldCodecs.h"
 
 namespace Engine {
@@ -199,7 +200,7 @@ bool SceneSource(std::string_view name, Scene scene) {
 }  // namespace
 
 void Content::Initialize() {
-    RegisterEngineTypes();
+    RegisterContentTypes();
     SceneManager::SetSceneSource(&SceneSource);
     Application::AddResetHook("Engine.Content", [] { Content::UnloadAll(); });
 }

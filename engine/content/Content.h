@@ -51,7 +51,7 @@ public:
     static constexpr std::string_view kScenesFolder = "Scenes";
     static constexpr std::string_view kTemplatesFolder = "Templates";
 
-    /// Registers the engine's types and makes the scene manager build a
+    /// Registers the content model's types and makes the scene manager build a
     /// scene named "X" from the document "Scenes/X" when no builder is
     /// registered for it. Called by Application::Initialize; safe to repeat.
     static void Initialize();

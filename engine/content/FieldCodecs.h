@@ -489,6 +489,25 @@ FieldTable<T>
 }
 
 template <typename T>
+template <typename R, typename C>
+    requires(std::is_base_of_v<C, T>&& HasDescribeFields<R>)
+FieldTable<T>
+&FieldTable<T>::Embed(R C::*member) {
+    for (const auto& field : FieldTable<R>::Get().entries()) {
+        const auto* entry = &field;  // tables live for the whole run
+        Add({entry->name,
+             [entry, member](T& object, const nlohmann::json& json, ReadContext& context) {
+                 return entry->read(object.*member, json, context);
+             },
+             [entry, member](const T& object, WriteContext& context) { return entry->write(object.*member, context); },
+             [entry, member](const T& from, T& to, CopyContext& context) {
+                 entry->copy(from.*member, to.*member, context);
+             }});
+    }
+    return *this;
+}
+
+template <typename T>
 void FieldTable<T>::Read(T& object, const nlohmann::json& fields, ReadContext& context) const {
     for (const auto& entry : m_Entries) {
         auto it = fields.find(entry.name);

@@ -51,6 +51,8 @@
 //                                           functions (fromText throws on a bad text)
 //   f.Inherit<Base>()                       a record's base record's fields (components
 //                                           and data assets inherit through registration)
+//   f.Embed(&T::member)                     a record member's fields, beside the type's
+//                                           own (not nested in an object of their own)
 // The field's type picks its codec (FieldCodecs.h lists them). A name is
 // unique within the type and its bases. A field's default is its member
 // initializer: the table reads it from a freshly made object (so getters
@@ -104,6 +106,12 @@ public:
     template <typename B>
         requires(std::is_base_of_v<B, T> && !std::is_same_v<B, T>)
     FieldTable& Inherit();
+
+    /// Takes in the fields of a record member as fields of this type, under
+    /// their own names: a record that several types keep whole.
+    template <typename R, typename C>
+        requires(std::is_base_of_v<C, T>&& HasDescribeFields<R>)
+    FieldTable& Embed(R C::*member);
 
     const std::vector<Entry>& entries() const { return m_Entries; }
 

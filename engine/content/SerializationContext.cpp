@@ -7,6 +7,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/ObjectPaths.h"
+#include "engine/content/ResourceReferenceCodec.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
@@ -168,13 +169,10 @@ Object* ReadContext::ResolveReference(const nlohmann::json& value, const Referen
 }
 
 std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value, const ReferenceTarget& target) {
-    if (value.is_null()) return nullptr;
-    auto it = value.is_object() ? value.find("resource") : value.end();
-    if (!value.is_object() || it == value.end() || !it->is_string() || value.size() != 1) {
-        FieldCodecs::ReportWrongType(*this, "a data asset reference ({\"resource\": path}) or null", value);
-        return nullptr;
-    }
-    const std::string path = it->get<std::string>();
+    const ResourceReference reference = ResourceReference::Read(
+        value, {.path = false, .otherKeys = false}, "a data asset reference ({\"resource\": path}) or null", *this);
+    if (reference.kind != ResourceReference::eKind::Path) return nullptr;
+    const std::string& path = reference.path;
     auto asset = Content::LoadAsset(path, TypeRegistry::Find(target.type));
     if (asset == nullptr) {
         // An asset whose document names a type nobody registered is an unknown type, not a missing asset.
@@ -216,7 +214,7 @@ nlohmann::json WriteContext::WriteReference(const Object* object) {
     };
     if (const auto* asset = dynamic_cast<const DataAsset*>(object)) {
         if (asset->resourcePath().empty()) return unnamed("the data asset was not loaded from a resource");
-        return nlohmann::json{{"resource", asset->resourcePath()}};
+        return ResourceReference::Write(asset->resourcePath());
     }
     const auto* component = dynamic_cast<const Component*>(object);
     const GameObject* go = component ? component->gameObject() : dynamic_cast<const GameObject*>(object);

@@ -1,7 +1,5 @@
 #include "engine/content/TypeRegistry.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <map>
@@ -9,6 +7,7 @@
 #include <unordered_map>
 
 #include "engine/Debug.h"
+#include "engine/EngineInternals.h"
 #include "engine/content/FieldCodecs.h"
 
 namespace Engine {
@@ -187,6 +186,8 @@ void TypeInfo::Invalidate() const {
 }
 
 const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
+    // The core's messages name types as documents do.
+    Internal::SetTypeNamer(&TypeRegistry::DisplayName);
     auto& r = TypeRegistryStatics();
     if (auto it = r.byType.find(definition.type); it != r.byType.end()) {
         AddName(*it->second, definition.name);
@@ -257,10 +258,7 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 
 std::string TypeRegistry::DisplayName(std::type_index type) {
     if (const TypeInfo* info = Find(type)) return info->name();
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+    return Internal::DemangledTypeName(type);
 }
 
 TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() {

@@ -6,10 +6,11 @@
 // "PickupComponent" are the same type when no other type ends that way).
 //
 // Registration is explicit: each library has one function that registers
-// all of its types (the engine's is Engine::RegisterEngineTypes in
-// engine/content/EngineTypes.cpp, called by Content::Initialize; engine
-// types add their line there), and the app calls these functions at
-// start-up, before any document is read.
+// all of its types, after calling those of the libraries it stands on (the
+// content model's bases are Engine::RegisterContentTypes in ContentTypes.h;
+// every engine library's together are Engine::RegisterEngineTypes in
+// engine/runtime/EngineTypes.h, called by Application::Initialize), and the
+// app calls these functions at start-up, before any document is read.
 // Registering from static initialisers is avoided on purpose: the linker
 // leaves out an object file of a static library that nothing references, and
 // a component that only content documents name would silently be unknown.
@@ -231,9 +232,5 @@ private:
 
     static const TypeInfo& Add(TypeInfo::Definition definition);
 };
-
-/// Registers the engine's own types (objects, transforms, behaviours, data
-/// assets). Safe to call more than once.
-void RegisterEngineTypes();
 
 }  // namespace Engine

@@ -3,7 +3,6 @@
 #include "engine/Application.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
-#include "engine/content/TypeRegistry.h"
 #include "engine/render/Texture2D.h"
 
 namespace Engine {
@@ -152,7 +151,5 @@ const std::shared_ptr<GUISkin>& GUISkin::Default() {
     }
     return cache.defaultSkin;
 }
-
-void RegisterGUITypes() { TypeRegistry::Register<GUISkin, DataAsset>("GUISkin"); }
 
 }  // namespace Engine

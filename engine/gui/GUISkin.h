@@ -55,7 +55,4 @@ private:
     std::vector<std::shared_ptr<Texture2D>> m_Backgrounds;  // the images the styles share, one per colour pair
 };
 
-/// Registers the skin's document type.
-void RegisterGUITypes();
-
 }  // namespace Engine

@@ -1,13 +1,11 @@
+// A float function of time given by keyframes, with a cubic
+// Hermite segment between each pair of keys (the out tangent of the first
+// and the in tangent of the second). An infinite tangent on either side of
+// a segment holds the first key's value until the next key (a step). Before
+// the first key and after the last, the wrap modes either hold the end
+// value (Once, Clamp, ClampForever, Default) or repeat the key range (Loop,
+// PingPong). An empty curve is 0 everywhere.
 #pragma once
-/*
- * AnimationCurve: a float function of time given by keyframes, with a cubic
- * Hermite segment between each pair of keys (the out tangent of the first
- * and the in tangent of the second). An infinite tangent on either side of
- * a segment holds the first key's value until the next key (a step). Before
- * the first key and after the last, the wrap modes either hold the end
- * value (Once, Clamp, ClampForever, Default) or repeat the key range (Loop,
- * PingPong). An empty curve is 0 everywhere.
- */
 
 #include <cstddef>
 #include <initializer_list>

@@ -1,8 +1,6 @@
+// An axis-aligned box given by its center and extents (half its
+// size). Used for culling, picking and overlap tests.
 #pragma once
-/*
- * Bounds: an axis-aligned box given by its center and extents (half its
- * size). Used for culling, picking and overlap tests.
- */
 
 #include "engine/math/Ray.h"
 #include "engine/math/Vector3.h"

@@ -1,9 +1,7 @@
+// An axis-aligned box of integer grid cells, given by its
+// position (minimum corner) and size. A cell p is inside when
+// min <= p < max on every axis.
 #pragma once
-/*
- * BoundsInt: an axis-aligned box of integer grid cells, given by its
- * position (minimum corner) and size. A cell p is inside when
- * min <= p < max on every axis.
- */
 
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector3Int.h"

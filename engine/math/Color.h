@@ -1,9 +1,7 @@
+// An RGBA colour in floats, normally 0..1 per channel (values above
+// 1 are allowed for HDR). Equality is approximate, as for Vector4. The
+// gamma()/linear() conversions use the sRGB curves.
 #pragma once
-/*
- * Color: an RGBA colour in floats, normally 0..1 per channel (values above
- * 1 are allowed for HDR). Equality is approximate, as for Vector4. The
- * gamma()/linear() conversions use the sRGB curves.
- */
 
 #include <stdexcept>
 

@@ -1,9 +1,7 @@
+// An RGBA colour in bytes, as stored in pixel buffers. Converting
+// from Color clamps each channel to [0, 1] and rounds channel * 255 to the
+// nearest byte; converting back divides by 255.
 #pragma once
-/*
- * Color32: an RGBA colour in bytes, as stored in pixel buffers. Converting
- * from Color clamps each channel to [0, 1] and rounds channel * 255 to the
- * nearest byte; converting back divides by 255.
- */
 
 #include <cstdint>
 #include <stdexcept>

@@ -1,10 +1,8 @@
+// A colour over normalised time [0, 1], from up to eight colour
+// keys and eight alpha keys. Blend mode interpolates between neighbouring
+// keys; Fixed mode takes the first key at or after the time. A new gradient
+// is opaque white.
 #pragma once
-/*
- * Gradient: a colour over normalised time [0, 1], from up to eight colour
- * keys and eight alpha keys. Blend mode interpolates between neighbouring
- * keys; Fixed mode takes the first key at or after the time. A new gradient
- * is opaque white.
- */
 
 #include <vector>
 

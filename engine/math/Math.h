@@ -1,7 +1,5 @@
+// Every type of the engine's maths library in one include.
 #pragma once
-/*
- * Math: every type of the engine's maths library in one include.
- */
 
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Bounds.h"

@@ -1,11 +1,9 @@
+// The float helpers that gameplay code reaches for every frame
+// (clamping, interpolation, angle wrapping, damping, rounding, noise).
+// All maths is in 32-bit floats; angles are in degrees unless a name says
+// otherwise. The rules for approximate equality, wrapping and damping live
+// here and nowhere else.
 #pragma once
-/*
- * Mathf: the float helpers that gameplay code reaches for every frame
- * (clamping, interpolation, angle wrapping, damping, rounding, noise).
- * All maths is in 32-bit floats; angles are in degrees unless a name says
- * otherwise. The rules for approximate equality, wrapping and damping live
- * here and nowhere else.
- */
 
 #include <cfloat>
 #include <cmath>

@@ -1,11 +1,9 @@
+// A 4x4 float matrix for transforms and projections. Fields are
+// named m<row><col> and stored column by column; points are column vectors
+// (M * v), so TRS(t, r, s) scales, then rotates, then translates.
+// Projection matrices follow the OpenGL clip convention: the camera looks
+// down -Z in view space and depth maps to [-1, 1].
 #pragma once
-/*
- * Matrix4x4: a 4x4 float matrix for transforms and projections. Fields are
- * named m<row><col> and stored column by column; points are column vectors
- * (M * v), so TRS(t, r, s) scales, then rotates, then translates.
- * Projection matrices follow the OpenGL clip convention: the camera looks
- * down -Z in view space and depth maps to [-1, 1].
- */
 
 #include <stdexcept>
 

@@ -1,8 +1,6 @@
+// The set of points p with Dot(normal, p) + distance == 0. The normal
+// is unit length; the positive side is the one the normal points to.
 #pragma once
-/*
- * Plane: the set of points p with Dot(normal, p) + distance == 0. The normal
- * is unit length; the positive side is the one the normal points to.
- */
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Ray.h"

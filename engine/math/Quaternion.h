@@ -1,11 +1,9 @@
+// A rotation. Euler angles are in degrees and are applied about
+// Z, then X, then Y (rotation = Ry * Rx * Rz); eulerAngles() reads them
+// back in [0, 360). `a * b` rotates by b first, then by a; `q * v` rotates
+// the point v. Two quaternions are equal when their dot product exceeds
+// 1 - 1e-6.
 #pragma once
-/*
- * Quaternion: a rotation. Euler angles are in degrees and are applied about
- * Z, then X, then Y (rotation = Ry * Rx * Rz); eulerAngles() reads them
- * back in [0, 360). `a * b` rotates by b first, then by a; `q * v` rotates
- * the point v. Two quaternions are equal when their dot product exceeds
- * 1 - 1e-6.
- */
 
 #include <stdexcept>
 

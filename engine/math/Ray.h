@@ -1,9 +1,7 @@
+// A half line from an origin along a direction. The direction is made
+// unit length when the ray is built; assigning the field directly keeps what
+// is assigned.
 #pragma once
-/*
- * Ray: a half line from an origin along a direction. The direction is made
- * unit length when the ray is built; assigning the field directly keeps what
- * is assigned.
- */
 
 #include "engine/math/Vector3.h"
 

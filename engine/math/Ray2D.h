@@ -1,8 +1,6 @@
+// A half line in the plane. The direction is made unit length when
+// the ray is built; assigning the field directly keeps what is assigned.
 #pragma once
-/*
- * Ray2D: a half line in the plane. The direction is made unit length when
- * the ray is built; assigning the field directly keeps what is assigned.
- */
 
 #include "engine/math/Vector2.h"
 

@@ -1,9 +1,7 @@
+// A 2D rectangle by position (x, y = its minimum corner) and size.
+// Used for screen and canvas layout. Width and height may be negative; the
+// xMin/xMax setters keep the opposite edge where it is.
 #pragma once
-/*
- * Rect: a 2D rectangle by position (x, y = its minimum corner) and size.
- * Used for screen and canvas layout. Width and height may be negative; the
- * xMin/xMax setters keep the opposite edge where it is.
- */
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2.h"

@@ -1,8 +1,6 @@
+// A rectangle of integer cells by position (minimum corner) and
+// size. A cell p is inside when min <= p < max on both axes.
 #pragma once
-/*
- * RectInt: a rectangle of integer cells by position (minimum corner) and
- * size. A cell p is inside when min <= p < max on both axes.
- */
 
 #include "engine/math/Mathf.h"
 #include "engine/math/Vector2Int.h"

@@ -1,7 +1,5 @@
 #include "engine/math/RectOffset.h"
 
-#include "engine/content/FieldCodecs.h"
-
 namespace Engine {
 
 Rect RectOffset::Add(const Rect& rect) const {
@@ -12,13 +10,6 @@ Rect RectOffset::Add(const Rect& rect) const {
 Rect RectOffset::Remove(const Rect& rect) const {
     return Rect(rect.x + static_cast<float>(left), rect.y + static_cast<float>(top),
                 rect.width - static_cast<float>(horizontal()), rect.height - static_cast<float>(vertical()));
-}
-
-void RectOffset::DescribeFields(FieldTable<RectOffset>& f) {
-    f.Field("left", &RectOffset::left);
-    f.Field("right", &RectOffset::right);
-    f.Field("top", &RectOffset::top);
-    f.Field("bottom", &RectOffset::bottom);
 }
 
 }  // namespace Engine

@@ -23,6 +23,7 @@ struct RectOffset {
     Rect Remove(const Rect& rect) const;
     bool operator==(const RectOffset&) const = default;
 
+    /// Described with the content model (engine/content/MathRecords.cpp).
     static void DescribeFields(FieldTable<RectOffset>& f);
 };
 

@@ -1,10 +1,8 @@
+// A 2D float vector for screen positions, UV coordinates, grid
+// positions on the ground plane and similar. Equality is approximate (the
+// squared length of the difference below 1e-10), and normalising a vector
+// shorter than 1e-5 gives zero.
 #pragma once
-/*
- * Vector2: a 2D float vector for screen positions, UV coordinates, grid
- * positions on the ground plane and similar. Equality is approximate (the
- * squared length of the difference below 1e-10), and normalising a vector
- * shorter than 1e-5 gives zero.
- */
 
 #include <cmath>
 #include <stdexcept>

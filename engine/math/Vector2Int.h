@@ -1,10 +1,8 @@
+// A 2D integer vector, mostly grid coordinates. Equality is
+// exact, and std::hash is specialised so it can key a map. Scaling by a
+// float is deliberately not offered (it would silently truncate); convert
+// with ToVector2() first.
 #pragma once
-/*
- * Vector2Int: a 2D integer vector, mostly grid coordinates. Equality is
- * exact, and std::hash is specialised so it can key a map. Scaling by a
- * float is deliberately not offered (it would silently truncate); convert
- * with ToVector2() first.
- */
 
 #include <cmath>
 #include <cstddef>

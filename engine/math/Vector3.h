@@ -1,10 +1,8 @@
+// The 3D float vector of world space (left-handed, Y up, Z forward).
+// Positions, directions, velocities and scales all use it. Equality is
+// approximate (the squared length of the difference below 1e-10), and
+// normalising a vector shorter than 1e-5 gives zero.
 #pragma once
-/*
- * Vector3: the 3D float vector of world space (left-handed, Y up, Z forward).
- * Positions, directions, velocities and scales all use it. Equality is
- * approximate (the squared length of the difference below 1e-10), and
- * normalising a vector shorter than 1e-5 gives zero.
- */
 
 #include <cmath>
 #include <stdexcept>

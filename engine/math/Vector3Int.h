@@ -1,10 +1,8 @@
+// A 3D integer vector, for grid cells in space. Equality is
+// exact, and std::hash is specialised so it can key a map. Scaling by a
+// float is deliberately not offered (it would silently truncate); convert
+// with ToVector3() first.
 #pragma once
-/*
- * Vector3Int: a 3D integer vector, for grid cells in space. Equality is
- * exact, and std::hash is specialised so it can key a map. Scaling by a
- * float is deliberately not offered (it would silently truncate); convert
- * with ToVector3() first.
- */
 
 #include <cmath>
 #include <cstddef>

@@ -1,9 +1,7 @@
+// A 4D float vector, used for homogeneous coordinates, matrix rows
+// and columns and packed shader-style parameters. Equality is approximate,
+// as for the other vectors.
 #pragma once
-/*
- * Vector4: a 4D float vector, used for homogeneous coordinates, matrix rows
- * and columns and packed shader-style parameters. Equality is approximate,
- * as for the other vectors.
- */
 
 #include <cmath>
 #include <stdexcept>

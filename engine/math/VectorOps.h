@@ -1,10 +1,8 @@
+// The operations Vector2 and Vector3 share, written once over the
+// vector type (its sqrMagnitude, Dot, arithmetic and zero), so both give the
+// same results step for step. Used by the vector types' own source files;
+// callers go through Vector2:: and Vector3::.
 #pragma once
-/*
- * VectorOps: the operations Vector2 and Vector3 share, written once over the
- * vector type (its sqrMagnitude, Dot, arithmetic and zero), so both give the
- * same results step for step. Used by the vector types' own source files;
- * callers go through Vector2:: and Vector3::.
- */
 
 #include <cmath>
 

@@ -5,10 +5,12 @@
 #include <vector>
 
 #include "engine/animation/AnimationClip.h"
+#include "engine/animation/AnimationTypes.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/Director.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
@@ -33,6 +35,8 @@ void DescribeAnimation(FieldTable<Animation>& f) {
 }  // namespace
 
 void RegisterMotionTypes() {
+    RegisterAnimationTypes();
+    RegisterRenderTypes();
     TypeRegistry::Register<Animation, Behaviour>("Animation", &DescribeAnimation);
     TypeRegistry::Register<Director, Behaviour>("Director", &DescribeDirectorFields);
 }

@@ -15,6 +15,7 @@
 #include "engine/Resources.h"
 #include "engine/animation/AnimationClip.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 #include "engine/motion/SequenceAsset.h"
 
 namespace Engine {
@@ -305,31 +306,26 @@ std::shared_ptr<SequenceAsset> SequenceAsset::LoadAsset(std::string_view resourc
     return asset;
 }
 
+namespace {
+const ResourceReferenceKind<SequenceAsset> kSequenceReference{
+    .expected = "a sequence resource path, an inline sequence or null",
+    .missing = "no sequence at ",
+    .load = &SequenceAsset::LoadAsset,
+    .forms = {.inlineDocument = true},
+    .readInline = [](const nlohmann::json& document, ReadContext& context) {
+        return SequenceAsset::FromJson(document, context);
+    }};
+}  // namespace
+
 bool FieldCodec<std::shared_ptr<SequenceAsset>>::Read(const nlohmann::json& json, std::shared_ptr<SequenceAsset>& out,
                                                       ReadContext& context) {
-    if (json.is_null()) {
-        out.reset();
-        return true;
-    }
-    if (json.is_object() && !json.contains("resource")) {
-        out = SequenceAsset::FromJson(json, context);
-        return out != nullptr;
-    }
-    const nlohmann::json& path = json.is_object() ? json["resource"] : json;
-    if (!path.is_string()) {
-        FieldCodecs::ReportWrongType(context, "a sequence resource path, an inline sequence or null", json);
-        return false;
-    }
-    const auto& resourcePath = path.get_ref<const std::string&>();
-    out = SequenceAsset::LoadAsset(resourcePath);
-    if (!out) context.Report(eContentIssue::DanglingReference, "no sequence at " + Quote(resourcePath));
-    return out != nullptr;
+    return ResourceReferenceCodec<SequenceAsset>::Read(json, out, context, kSequenceReference);
 }
 
 nlohmann::json FieldCodec<std::shared_ptr<SequenceAsset>>::Write(const std::shared_ptr<SequenceAsset>& value,
                                                                  WriteContext& context) {
     if (!value) return nullptr;
-    if (!value->resourcePath().empty()) return {{"resource", value->resourcePath()}};
+    if (!value->resourcePath().empty()) return ResourceReference::Write(value->resourcePath());
     return value->ToJson(context);
 }
 

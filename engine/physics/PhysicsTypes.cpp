@@ -11,6 +11,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/RenderTypes.h"
 
 namespace Engine {
 
@@ -61,6 +62,7 @@ void DescribePolygon2D(FieldTable<PolygonCollider2D>& f) {
 }  // namespace
 
 void RegisterPhysicsTypes() {
+    RegisterRenderTypes();
     TypeRegistry::Register<Collider, Component>("Collider", &DescribeCollider, eTypeFlags::NoFactory);
     TypeRegistry::Register<BoxCollider, Collider>("BoxCollider", &DescribeBox);
     TypeRegistry::Register<SphereCollider, Collider>("SphereCollider", &DescribeSphere);

@@ -51,25 +51,6 @@ int ClipAgainst(const ClipVertex* in, int count, ClipVertex* out, Dist dist) {
     return n;
 }
 
-int WrapIndex(int i, int size, TextureWrapMode mode) {
-    switch (mode) {
-        case TextureWrapMode::Clamp:
-            return std::clamp(i, 0, size - 1);
-        case TextureWrapMode::Mirror: {
-            const int period = size * 2;
-            int m = i % period;
-            if (m < 0) m += period;
-            return m < size ? m : period - 1 - m;
-        }
-        case TextureWrapMode::MirrorOnce:
-            return std::clamp(i < 0 ? -i - 1 : i, 0, size - 1);
-        default: {
-            const int m = i % size;
-            return m < 0 ? m + size : m;
-        }
-    }
-}
-
 /// Reads a texture's level 0 with its filter and wrap modes.
 struct Sampler {
     const Color32* pixels = nullptr;
@@ -82,8 +63,8 @@ struct Sampler {
     explicit operator bool() const { return pixels != nullptr; }
 
     Color At(int x, int y) const {
-        const Color32 c =
-            pixels[static_cast<std::size_t>(WrapIndex(y, height, wrapV)) * width + WrapIndex(x, width, wrapU)];
+        const Color32 c = pixels[static_cast<std::size_t>(Texture::WrapIndex(y, height, wrapV)) * width +
+                                 Texture::WrapIndex(x, width, wrapU)];
         constexpr float k = 1.0f / 255.0f;
         return {c.r * k, c.g * k, c.b * k, c.a * k};
     }

@@ -26,6 +26,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
@@ -78,30 +79,22 @@ public:
 /// Rendering assets in field tables: null or {"resource": path}.
 template <typename T>
     requires(std::is_base_of_v<Material, T> || std::is_base_of_v<Mesh, T> || std::is_base_of_v<Texture, T>)
-struct FieldCodec<std::shared_ptr<T>> {
-    static constexpr bool kPlain = true;
+struct FieldCodec<std::shared_ptr<T>> : ResourceReferenceCodec<T> {
     static bool Read(const nlohmann::json& json, std::shared_ptr<T>& out, ReadContext& context) {
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        auto it = json.is_object() ? json.find("resource") : json.end();
-        if (!json.is_object() || it == json.end() || !it->is_string()) {
-            FieldCodecs::ReportWrongType(context, "an asset reference ({\"resource\": path}) or null", json);
-            return false;
-        }
-        out = RenderAssets::Load<T>(it->template get<std::string>());
-        if (!out)
-            context.Report(eContentIssue::DanglingReference, "no asset " + Quote(it->template get<std::string>()));
-        return true;
+        static constexpr ResourceReferenceKind<T> kAssetReference{
+            .expected = "an asset reference ({\"resource\": path}) or null",
+            .missing = "no asset ",
+            .load = &RenderAssets::Load<T>,
+            .forms = {.path = false},
+            .readsWhenMissing = true};
+        return ResourceReferenceCodec<T>::Read(json, out, context, kAssetReference);
     }
     static nlohmann::json Write(const std::shared_ptr<T>& value, WriteContext&) {
         if (!value) return nullptr;
         auto path = RenderAssets::PathOf(value.get());
         if (!path) return nullptr;
-        return nlohmann::json{{"resource", *path}};
+        return ResourceReference::Write(*path);
     }
-    static void Copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, CopyContext&) { to = from; }
 };
 
 }  // namespace Engine

@@ -14,7 +14,6 @@
 #include "engine/PlayerLoop.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
-#include "engine/gui/GUISystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderHook.h"
 #include "engine/render/GeometryUtility.h"
@@ -30,7 +29,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/CanvasDrawing.h"
 
 namespace Engine {
 
@@ -55,6 +53,18 @@ PipelineState& RenderPipelineStatics() {
     }();
     (void)s_Hooked;
     return s_State;
+}
+
+struct ScreenOverlay {
+    std::string tag;
+    int order = 0;
+    std::function<void(RenderPipeline::Stats&)> draw;
+};
+
+// Code, not state: not part of the pipeline state that a reset clears.
+std::vector<ScreenOverlay>& ScreenOverlays() {
+    static std::vector<ScreenOverlay> s_Overlays;
+    return s_Overlays;
 }
 
 Color SkyboxColor(const Camera& camera) {
@@ -365,6 +375,14 @@ void RenderPipeline::setRenderEveryFrame(bool enabled) {
 const RenderPipeline::Stats& RenderPipeline::stats() { return RenderPipelineStatics().stats; }
 void RenderPipeline::ResetStats() { RenderPipelineStatics().stats = Stats{}; }
 
+void RenderPipeline::AddScreenOverlay(std::string tag, int order, std::function<void(Stats&)> draw) {
+    auto& overlays = ScreenOverlays();
+    if (std::any_of(overlays.begin(), overlays.end(), [&](const ScreenOverlay& o) { return o.tag == tag; })) return;
+    auto at = std::upper_bound(overlays.begin(), overlays.end(), order,
+                               [](int wanted, const ScreenOverlay& o) { return wanted < o.order; });
+    overlays.insert(at, ScreenOverlay{std::move(tag), order, std::move(draw)});
+}
+
 void RenderPipeline::RunFrameStep() {
     auto& s = RenderPipelineStatics();
     if (RenderTexture::TemporaryCount() > 0) RenderTexture::ReleaseUnusedTemporaries(kTemporaryIdleFrames);
@@ -379,9 +397,7 @@ void RenderPipeline::RunFrameStep() {
             if (!camera->targetTexture) ordered.emplace_back(camera);
         for (const auto& camera : ordered)
             if (camera) RenderCamera(*camera);
-        CanvasDrawing::DrawCanvases();
-        // The immediate-mode GUI over everything else.
-        GUISystem::DrawInto(ScreenBuffer(), s.stats);
+        for (const ScreenOverlay& overlay : ScreenOverlays()) overlay.draw(s.stats);
     }
     ScreenCapture::WritePending();
 }

@@ -12,9 +12,15 @@
 // renderer on a layer of its culling mask whose bounds meet its view (and
 // whose level of detail is shown) drawn by queue (opaque near to far,
 // transparent far to near), then the image hooks, then the post-render events.
+//
+// Over the cameras' pictures the step draws the screen overlays that the
+// libraries above the renderer add with their types: the canvases, then the
+// immediate-mode GUI.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace Engine {
@@ -59,6 +65,13 @@ public:
     };
     static const Stats& stats();
     static void ResetStats();
+
+    /// Adds what the frame step draws over the cameras' pictures when it
+    /// renders, in the order of `order` (equal orders: the first added first).
+    /// Adding a tag again changes nothing; overlays are kept across resets.
+    static void AddScreenOverlay(std::string tag, int order, std::function<void(Stats& stats)> draw);
+    static constexpr int kCanvasOverlayOrder = 0;
+    static constexpr int kGUIOverlayOrder = 1;
 
     /// The frame step itself.
     static void RunFrameStep();

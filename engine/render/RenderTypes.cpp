@@ -1,6 +1,14 @@
 #include "engine/render/RenderTypes.h"
 
+#include <memory>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AssetLoaders.h"
 #include "engine/Behaviour.h"
+#include "engine/Debug.h"
+#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
@@ -10,6 +18,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture2D.h"
 
 namespace Engine {
 
@@ -67,9 +77,77 @@ void DescribeLight(FieldTable<Light>& f) {
     f.Field("cullingMask", &Light::cullingMask);
 }
 
+// ---- typed loads: materials, textures and their sprites ------------------------
+
+AssetLoadResult LoadMaterialAsset(const AssetData& data) {
+    if (!data.resourcePath.empty()) return AssetLoadResult{RenderAssets::LoadMaterial(data.resourcePath), {}};
+    const nlohmann::json* json = data.Json();
+    if (json == nullptr) return {};
+    auto resolve = [&data](std::string_view path) -> std::shared_ptr<Texture> {
+        return data.reference ? std::dynamic_pointer_cast<Texture>(data.reference(path, "Texture2D")) : nullptr;
+    };
+    auto material = RenderAssets::BuildMaterial(*json, data.name, resolve);
+    if (material && !json->contains("name")) material->setName(AssetLoaders::NameFromPath(data.name));
+    return AssetLoadResult{material, {}};
+}
+
+std::shared_ptr<Sprite> MakeSprite(const std::shared_ptr<Texture2D>& texture, const SubAssetInfo& info,
+                                   std::string_view owner) {
+    nlohmann::json json = nlohmann::json::parse(info.data, nullptr, false);
+    auto number = [](const nlohmann::json& list, std::size_t i, float fallback) {
+        return list.is_array() && i < list.size() && list[i].is_number() ? list[i].get<float>() : fallback;
+    };
+    const nlohmann::json rect = json.is_object() ? json.value("rect", nlohmann::json()) : nlohmann::json();
+    const nlohmann::json pivot = json.is_object() ? json.value("pivot", nlohmann::json()) : nlohmann::json();
+    const float ppu = json.is_object() && json.contains("pixelsPerUnit") && json["pixelsPerUnit"].is_number()
+                          ? json["pixelsPerUnit"].get<float>()
+                          : 100.0f;
+    if (!rect.is_array() || rect.size() != 4) {
+        Debug::LogErrorFormat("{0}: the sprite '{1}' has no rect of 4 numbers; it is left out.", owner, info.name);
+        return nullptr;
+    }
+    auto sprite =
+        Sprite::Create(texture, Rect(number(rect, 0, 0), number(rect, 1, 0), number(rect, 2, 0), number(rect, 3, 0)),
+                       Vector2(number(pivot, 0, 0.5f), number(pivot, 1, 0.5f)), ppu);
+    if (sprite) sprite->setName(info.name);
+    return sprite;
+}
+
+// A texture with the sprites described for it; without any, one sprite over
+// the whole texture, named after it.
+AssetLoadResult LoadTextureAsset(const AssetData& data) {
+    std::shared_ptr<Texture2D> texture;
+    if (!data.resourcePath.empty()) {
+        texture = RenderAssets::LoadTexture(data.resourcePath);
+    } else {
+        texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true);
+        if (!texture->LoadImage(data.bytes)) {
+            Debug::LogErrorFormat("{0}: the texture is not a readable PNG.", data.name);
+            return {};
+        }
+        texture->setName(AssetLoaders::NameFromPath(data.name));
+    }
+    if (!texture) return {};
+    AssetLoadResult result{texture, {}};
+    for (const SubAssetInfo& info : data.subAssets)
+        if (info.typeName == "Sprite")
+            if (auto sprite = MakeSprite(texture, info, data.name)) result.subAssets.push_back(sprite);
+    if (data.subAssets.empty()) {
+        auto whole = Sprite::Create(
+            texture, Rect(0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())),
+            Vector2(0.5f, 0.5f));
+        if (whole) {
+            whole->setName(texture->name());
+            result.subAssets.push_back(whole);
+        }
+    }
+    return result;
+}
+
 }  // namespace
 
 void RegisterRenderTypes() {
+    RegisterContentTypes();
     TypeRegistry::Register<Renderer, Component>("Renderer", &DescribeRenderer, eTypeFlags::NoFactory);
     TypeRegistry::Register<MeshRenderer, Renderer>("MeshRenderer");
     TypeRegistry::Register<MeshFilter, Component>("MeshFilter", &DescribeMeshFilter);
@@ -77,6 +155,10 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);
     TypeRegistry::Register<ParticleSystem, Component>("ParticleSystem", &DescribeParticleSystemFields);
     TypeRegistry::Register<LODGroup, Component>("LODGroup", &DescribeLODGroup);
+
+    AssetLoaders::Register<Material>("Material", &LoadMaterialAsset);
+    AssetLoaders::Register<Texture2D>("Texture2D", &LoadTextureAsset);
+    AssetLoaders::Register<Sprite>("Sprite", &LoadTextureAsset);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 // Registers the rendering components with the content type registry, with
 // their serialized fields (named as the engine's properties): Renderer,
-// MeshRenderer, MeshFilter, Camera and Light.
+// MeshRenderer, MeshFilter, Camera, Light, ParticleSystem and LODGroup; and
+// the typed loads of materials, textures and sprites.
 #pragma once
 
 namespace Engine {

@@ -11,6 +11,26 @@ std::vector<Texture*>& Live() {
 }
 }  // namespace
 
+int Texture::WrapIndex(int i, int size, TextureWrapMode mode) {
+    switch (mode) {
+        case TextureWrapMode::Clamp:
+            return std::clamp(i, 0, size - 1);
+        case TextureWrapMode::Mirror: {
+            const int period = size * 2;
+            int m = i % period;
+            if (m < 0) m += period;
+            return m < size ? m : period - 1 - m;
+        }
+        case TextureWrapMode::MirrorOnce:
+            return std::clamp(i < 0 ? -i - 1 : i, 0, size - 1);
+        case TextureWrapMode::Repeat:
+        default: {
+            const int m = i % size;
+            return m < 0 ? m + size : m;
+        }
+    }
+}
+
 Texture::Texture() { Live().push_back(this); }
 Texture::Texture(std::string name) : Object(std::move(name)) { Live().push_back(this); }
 

@@ -34,6 +34,11 @@ public:
     void setWrapModeV(TextureWrapMode mode) { m_WrapModeV = mode; }
     TextureWrapMode wrapModeW() const { return m_WrapModeW; }
     void setWrapModeW(TextureWrapMode mode) { m_WrapModeW = mode; }
+    /// The texel a coordinate `i` reads along an axis of `size` texels under a
+    /// wrap mode: Repeat tiles, Clamp holds the edge, Mirror tiles flipping
+    /// every other copy, MirrorOnce flips once about 0 and then holds the edge.
+    /// Pixel reads and the rasteriser's sampling both address texels so.
+    static int WrapIndex(int i, int size, TextureWrapMode mode);
     int anisoLevel() const { return m_AnisoLevel; }
     void setAnisoLevel(int level) { m_AnisoLevel = level; }
     float mipMapBias() const { return m_MipMapBias; }

@@ -155,28 +155,6 @@ bool Texture2D::ValidLevel(int mipLevel) const {
     return false;
 }
 
-int Texture2D::WrapIndex(int i, int size, TextureWrapMode mode) const {
-    switch (mode) {
-        case TextureWrapMode::Clamp:
-            return std::clamp(i, 0, size - 1);
-        case TextureWrapMode::Mirror: {
-            const int period = size * 2;
-            int m = i % period;
-            if (m < 0) m += period;
-            return m < size ? m : period - 1 - m;
-        }
-        case TextureWrapMode::MirrorOnce: {
-            const int m = i < 0 ? -i - 1 : i;
-            return std::clamp(m, 0, size - 1);
-        }
-        case TextureWrapMode::Repeat:
-        default: {
-            int m = i % size;
-            return m < 0 ? m + size : m;
-        }
-    }
-}
-
 Color Texture2D::GetPixel(int x, int y, int mipLevel) const {
     if (!CheckReadable() || !ValidLevel(mipLevel)) return {};
     const int w = LevelWidth(mipLevel);

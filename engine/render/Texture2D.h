@@ -112,7 +112,6 @@ private:
     void Allocate(bool mipChain);
     int LevelWidth(int level) const;
     int LevelHeight(int level) const;
-    int WrapIndex(int i, int size, TextureWrapMode mode) const;
     void GenerateMips();
 
     int m_Width;

@@ -8,35 +8,28 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 #include "engine/text/Font.h"
 
 namespace Engine {
 
 template <>
-struct FieldCodec<std::shared_ptr<Font>> {
-    static constexpr bool kPlain = true;
+struct FieldCodec<std::shared_ptr<Font>> : ResourceReferenceCodec<Font> {
     static bool Read(const nlohmann::json& json, std::shared_ptr<Font>& out, ReadContext& context) {
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        auto it = json.is_object() ? json.find("resource") : json.end();
-        if (!json.is_object() || it == json.end() || !it->is_string()) {
-            FieldCodecs::ReportWrongType(context, "a font reference ({\"resource\": path}) or null", json);
-            return false;
-        }
-        const std::string path = it->get<std::string>();
-        out = Font::Load(path);
-        if (!out) context.Report(eContentIssue::DanglingReference, "no font " + Quote(path));
-        return true;
+        static constexpr ResourceReferenceKind<Font> kFontReference{
+            .expected = "a font reference ({\"resource\": path}) or null",
+            .missing = "no font ",
+            .load = &Font::Load,
+            .forms = {.path = false},
+            .readsWhenMissing = true};
+        return ResourceReferenceCodec<Font>::Read(json, out, context, kFontReference);
     }
     static nlohmann::json Write(const std::shared_ptr<Font>& value, WriteContext&) {
         if (!value) return nullptr;
         auto path = Font::PathOf(value.get());
         if (!path) return nullptr;
-        return nlohmann::json{{"resource", *path}};
+        return ResourceReference::Write(*path);
     }
-    static void Copy(const std::shared_ptr<Font>& from, std::shared_ptr<Font>& to, CopyContext&) { to = from; }
 };
 
 }  // namespace Engine

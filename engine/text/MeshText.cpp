@@ -21,20 +21,19 @@ MeshText::~MeshText() = default;
 
 void MeshText::DescribeFields(FieldTable<MeshText>& f) {
     f.Property("m_Text", &MeshText::text, &MeshText::setText);
-    f.Property(
-        "m_Font", [](const MeshText& t) { return t.m_Font; },
-        [](MeshText& t, std::shared_ptr<Font> font) { t.setFont(std::move(font)); });
-    f.Property("m_FontSize", &MeshText::fontSize, &MeshText::setFontSize);
-    f.Property("m_AutoSize", &MeshText::enableAutoSizing, &MeshText::setEnableAutoSizing);
-    f.Property("m_FontSizeMin", &MeshText::fontSizeMin, &MeshText::setFontSizeMin);
-    f.Property("m_FontSizeMax", &MeshText::fontSizeMax, &MeshText::setFontSizeMax);
+    f.Embed(&MeshText::m_Style);
     f.Property("m_Color", &MeshText::color, &MeshText::setColor);
-    f.Property("m_OutlineColor", &MeshText::outlineColor, &MeshText::setOutlineColor);
-    f.Property("m_OutlineWidth", &MeshText::outlineWidth, &MeshText::setOutlineWidth);
-    f.Property("m_RichText", &MeshText::richText, &MeshText::setRichText);
-    f.Property("m_Alignment", &MeshText::alignment, &MeshText::setAlignment);
-    f.Property("m_WordWrapping", &MeshText::enableWordWrapping, &MeshText::setEnableWordWrapping);
     f.Property("m_RectSize", &MeshText::rectSize, &MeshText::setRectSize);
+}
+
+// The style is read and copied whole: the renderer takes a new font's
+// material, and the text is laid out again, as the setters do.
+void MeshText::OnAfterDeserialize() {
+    if (m_Style.font != m_MaterialFont) {
+        m_MaterialFont = m_Style.font;
+        UseFontMaterial(*this, *font());
+    }
+    Rebuild();
 }
 
 // Every setter changes one value and lays the text out again at once.
@@ -44,14 +43,14 @@ void MeshText::DescribeFields(FieldTable<MeshText>& f) {
         Member = std::move(value);                    \
         Rebuild();                                    \
     }
-ENGINE_MESH_TEXT_SETTER(setFontSize, float, m_FontSize)
-ENGINE_MESH_TEXT_SETTER(setEnableAutoSizing, bool, m_AutoSize)
-ENGINE_MESH_TEXT_SETTER(setFontSizeMin, float, m_FontSizeMin)
-ENGINE_MESH_TEXT_SETTER(setFontSizeMax, float, m_FontSizeMax)
+ENGINE_MESH_TEXT_SETTER(setFontSize, float, m_Style.fontSize)
+ENGINE_MESH_TEXT_SETTER(setEnableAutoSizing, bool, m_Style.autoSize)
+ENGINE_MESH_TEXT_SETTER(setFontSizeMin, float, m_Style.fontSizeMin)
+ENGINE_MESH_TEXT_SETTER(setFontSizeMax, float, m_Style.fontSizeMax)
 ENGINE_MESH_TEXT_SETTER(setColor, Color, m_Color)
-ENGINE_MESH_TEXT_SETTER(setRichText, bool, m_RichText)
-ENGINE_MESH_TEXT_SETTER(setAlignment, TextAnchor, m_Alignment)
-ENGINE_MESH_TEXT_SETTER(setEnableWordWrapping, bool, m_WordWrapping)
+ENGINE_MESH_TEXT_SETTER(setRichText, bool, m_Style.richText)
+ENGINE_MESH_TEXT_SETTER(setAlignment, TextAnchor, m_Style.alignment)
+ENGINE_MESH_TEXT_SETTER(setEnableWordWrapping, bool, m_Style.wordWrapping)
 ENGINE_MESH_TEXT_SETTER(setRectSize, Vector2, m_RectSize)
 #undef ENGINE_MESH_TEXT_SETTER
 
@@ -70,18 +69,19 @@ void MeshText::setAlpha(float alpha) {
 }
 
 // The outline is kept for the callers; it does not change the glyph quads.
-void MeshText::setOutlineColor(Color32 color) { m_OutlineColor = color; }
-void MeshText::setOutlineWidth(float width) { m_OutlineWidth = width; }
+void MeshText::setOutlineColor(Color32 color) { m_Style.outlineColor = color; }
+void MeshText::setOutlineWidth(float width) { m_Style.outlineWidth = width; }
 
 std::shared_ptr<Font> MeshText::font() const {
-    if (m_Font) return m_Font;
+    if (m_Style.font) return m_Style.font;
     if (auto own = Font::Load(DEFAULT_FONT)) return own;
     return Font::GetDefault();
 }
 
 void MeshText::setFont(std::shared_ptr<Font> font) {
-    if (font == m_Font) return;
-    m_Font = std::move(font);
+    if (font == m_Style.font) return;
+    m_Style.font = std::move(font);
+    m_MaterialFont = m_Style.font;
     UseFontMaterial(*this, *this->font());
     Rebuild();
 }
@@ -99,13 +99,7 @@ void MeshText::Rebuild() const {
     const auto shownFont = font();
     MeshTextLayoutSettings settings;
     settings.font = shownFont.get();
-    settings.fontSize = m_FontSize;
-    settings.autoSize = m_AutoSize;
-    settings.fontSizeMin = m_FontSizeMin;
-    settings.fontSizeMax = m_FontSizeMax;
-    settings.richText = m_RichText;
-    settings.wordWrapping = m_WordWrapping;
-    settings.alignment = m_Alignment;
+    m_Style.ApplyTo(settings);
     settings.extents = {std::max(0.0f, m_RectSize.x) / kUnitsPerPixel, std::max(0.0f, m_RectSize.y) / kUnitsPerPixel};
     settings.color = m_Color;
     settings.unitsPerPixel = kUnitsPerPixel;

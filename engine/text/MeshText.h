@@ -26,6 +26,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/render/IMeshSource.h"
 #include "engine/text/MeshTextLayout.h"
+#include "engine/text/MeshTextStyle.h"
 #include "engine/text/TextEnums.h"
 
 namespace Engine {
@@ -49,14 +50,14 @@ public:
     /// The font (DEFAULT_FONT, else the engine's default, when none was set).
     std::shared_ptr<Font> font() const;
     void setFont(std::shared_ptr<Font> font);
-    float fontSize() const { return m_FontSize; }
+    float fontSize() const { return m_Style.fontSize; }
     void setFontSize(float size);
     /// With auto sizing, the size is the largest from min to max that fits the rectangle.
-    bool enableAutoSizing() const { return m_AutoSize; }
+    bool enableAutoSizing() const { return m_Style.autoSize; }
     void setEnableAutoSizing(bool enabled);
-    float fontSizeMin() const { return m_FontSizeMin; }
+    float fontSizeMin() const { return m_Style.fontSizeMin; }
     void setFontSizeMin(float size);
-    float fontSizeMax() const { return m_FontSizeMax; }
+    float fontSizeMax() const { return m_Style.fontSizeMax; }
     void setFontSizeMax(float size);
     /// The size the last layout used.
     float fontSizeUsed() const { return m_FontSizeUsed; }
@@ -64,15 +65,15 @@ public:
     void setColor(Color color);
     float alpha() const { return m_Color.a; }
     void setAlpha(float alpha);
-    Color32 outlineColor() const { return m_OutlineColor; }
+    Color32 outlineColor() const { return m_Style.outlineColor; }
     void setOutlineColor(Color32 color);
-    float outlineWidth() const { return m_OutlineWidth; }
+    float outlineWidth() const { return m_Style.outlineWidth; }
     void setOutlineWidth(float width);
-    bool richText() const { return m_RichText; }
+    bool richText() const { return m_Style.richText; }
     void setRichText(bool richText);
-    TextAnchor alignment() const { return m_Alignment; }
+    TextAnchor alignment() const { return m_Style.alignment; }
     void setAlignment(TextAnchor alignment);
-    bool enableWordWrapping() const { return m_WordWrapping; }
+    bool enableWordWrapping() const { return m_Style.wordWrapping; }
     void setEnableWordWrapping(bool enabled);
     /// The rectangle's size in local units, centred on the object.
     Vector2 rectSize() const { return m_RectSize; }
@@ -94,6 +95,7 @@ public:
     std::shared_ptr<Mesh> SourceMesh() const override;
 
     static void DescribeFields(FieldTable<MeshText>& f);
+    void OnAfterDeserialize();
 
 protected:
     // Both make sure the object has a renderer (added when the text is added
@@ -105,18 +107,10 @@ private:
     void Rebuild() const;
 
     std::string m_Text;
-    std::shared_ptr<Font> m_Font;  // null: DEFAULT_FONT
-    float m_FontSize = 36.0f;
-    bool m_AutoSize = false;
-    float m_FontSizeMin = 18.0f;
-    float m_FontSizeMax = 72.0f;
+    MeshTextStyle m_Style;  // a null font: DEFAULT_FONT
     Color m_Color{1.0f, 1.0f, 1.0f, 1.0f};
-    Color32 m_OutlineColor{0, 0, 0, 255};
-    float m_OutlineWidth = 0.0f;
-    bool m_RichText = true;
-    TextAnchor m_Alignment = TextAnchor::UpperLeft;
-    bool m_WordWrapping = true;
     Vector2 m_RectSize{20.0f, 5.0f};
+    std::shared_ptr<Font> m_MaterialFont;  // the font whose material the renderer was given last
 
     std::shared_ptr<Mesh> m_Mesh;
     mutable MeshTextInfo m_Info;

@@ -2,12 +2,14 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/text/MeshText.h"
 #include "engine/text/TextMesh.h"
 
 namespace Engine {
 
 void RegisterTextTypes() {
+    RegisterRenderTypes();
     TypeRegistry::Register<TextMesh, Component>("TextMesh");
     TypeRegistry::Register<MeshText, Component>("MeshText");
 }

@@ -63,6 +63,10 @@ std::vector<CodePoint> Decode(std::string_view text) {
 
 void AppendTo(std::string& out, char32_t code) {
     if ((code >= 0xD800 && code <= 0xDFFF) || code > 0x10FFFF) code = kReplacementCharacter;
+    AppendUnchecked(out, code);
+}
+
+void AppendUnchecked(std::string& out, char32_t code) {
     if (code < 0x80) {
         out += static_cast<char>(code);
     } else if (code < 0x800) {

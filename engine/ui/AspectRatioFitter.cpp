@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIValueChecks.h"
 
 namespace Engine {

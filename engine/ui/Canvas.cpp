@@ -7,7 +7,6 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/PlayerLoop.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"
@@ -16,6 +15,7 @@
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

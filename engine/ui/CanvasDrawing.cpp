@@ -9,7 +9,6 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
-#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/math/Matrix4x4.h"
@@ -28,6 +27,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 
 #include "engine/Debug.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFieldCodec.h"
 #include "engine/text/MeshText.h"
 #include "engine/text/Utf8.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIValueChecks.h"
 #include "engine/ui/VertexHelper.h"
@@ -28,14 +28,14 @@ void CanvasMeshText::setText(std::string text) {
 }
 
 void CanvasMeshText::setFont(std::shared_ptr<Font> font) {
-    if (font == m_Font) return;
-    m_Font = std::move(font);
+    if (font == m_Style.font) return;
+    m_Style.font = std::move(font);
     m_LayoutDirty = true;
     SetAllDirty();
 }
 
 std::shared_ptr<Font> CanvasMeshText::shownFont() const {
-    if (m_Font) return m_Font;
+    if (m_Style.font) return m_Style.font;
     if (auto own = Font::Load(MeshText::DEFAULT_FONT)) return own;
     return Font::GetDefault();
 }
@@ -48,15 +48,15 @@ std::shared_ptr<Font> CanvasMeshText::shownFont() const {
         }                                                          \
         SetTextProperty(Member, size);                             \
     }
-ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER(setFontSize, m_FontSize, "fontSize")
-ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER(setFontSizeMin, m_FontSizeMin, "fontSizeMin")
-ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER(setFontSizeMax, m_FontSizeMax, "fontSizeMax")
+ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER(setFontSize, m_Style.fontSize, "fontSize")
+ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER(setFontSizeMin, m_Style.fontSizeMin, "fontSizeMin")
+ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER(setFontSizeMax, m_Style.fontSizeMax, "fontSizeMax")
 #undef ENGINE_CANVAS_MESH_TEXT_SIZE_SETTER
 
-void CanvasMeshText::setEnableAutoSizing(bool enabled) { SetTextProperty(m_AutoSize, enabled); }
-void CanvasMeshText::setRichText(bool richText) { SetTextProperty(m_RichText, richText); }
-void CanvasMeshText::setAlignment(TextAnchor alignment) { SetTextProperty(m_Alignment, alignment); }
-void CanvasMeshText::setEnableWordWrapping(bool enabled) { SetTextProperty(m_WordWrapping, enabled); }
+void CanvasMeshText::setEnableAutoSizing(bool enabled) { SetTextProperty(m_Style.autoSize, enabled); }
+void CanvasMeshText::setRichText(bool richText) { SetTextProperty(m_Style.richText, richText); }
+void CanvasMeshText::setAlignment(TextAnchor alignment) { SetTextProperty(m_Style.alignment, alignment); }
+void CanvasMeshText::setEnableWordWrapping(bool enabled) { SetTextProperty(m_Style.wordWrapping, enabled); }
 
 void CanvasMeshText::setAlpha(float alpha) {
     Color color = m_Color;
@@ -69,13 +69,7 @@ void CanvasMeshText::LayOut() const {
     const RectTransform* rect = rectTransform();
     MeshTextLayoutSettings settings;
     settings.font = font.get();
-    settings.fontSize = m_FontSize;
-    settings.autoSize = m_AutoSize;
-    settings.fontSizeMin = m_FontSizeMin;
-    settings.fontSizeMax = m_FontSizeMax;
-    settings.richText = m_RichText;
-    settings.wordWrapping = m_WordWrapping;
-    settings.alignment = m_Alignment;
+    m_Style.ApplyTo(settings);
     settings.extents = rect ? rect->rect().size() : Vector2{};
     settings.pivot = rect ? rect->pivot : Vector2{0.5f, 0.5f};
     settings.rasterScale = pixelsPerUnit();
@@ -153,10 +147,10 @@ void CanvasMeshText::OnPopulateMesh(VertexHelper& vh) {
 
 void CanvasMeshText::OnAfterDeserialize() {
     GlyphGraphic::OnAfterDeserialize();
-    UIValueChecks::Finite(m_FontSize, 36.0f, *this, "m_FontSize");
-    UIValueChecks::Finite(m_FontSizeMin, 18.0f, *this, "m_FontSizeMin");
-    UIValueChecks::Finite(m_FontSizeMax, 72.0f, *this, "m_FontSizeMax");
-    UIValueChecks::Finite(m_OutlineWidth, 0.0f, *this, "m_OutlineWidth");
+    UIValueChecks::Finite(m_Style.fontSize, 36.0f, *this, "m_FontSize");
+    UIValueChecks::Finite(m_Style.fontSizeMin, 18.0f, *this, "m_FontSizeMin");
+    UIValueChecks::Finite(m_Style.fontSizeMax, 72.0f, *this, "m_FontSizeMax");
+    UIValueChecks::Finite(m_Style.outlineWidth, 0.0f, *this, "m_OutlineWidth");
     if (!Utf8::IsValid(m_Text))
         Debug::LogWarningFormat("CanvasMeshText '{0}': the text is not valid UTF-8; its bad bytes show as U+FFFD.",
                                 name());
@@ -165,16 +159,7 @@ void CanvasMeshText::OnAfterDeserialize() {
 
 void CanvasMeshText::DescribeFields(FieldTable<CanvasMeshText>& f) {
     f.Field("m_Text", &CanvasMeshText::m_Text);
-    f.Field("m_Font", &CanvasMeshText::m_Font);
-    f.Field("m_FontSize", &CanvasMeshText::m_FontSize);
-    f.Field("m_AutoSize", &CanvasMeshText::m_AutoSize);
-    f.Field("m_FontSizeMin", &CanvasMeshText::m_FontSizeMin);
-    f.Field("m_FontSizeMax", &CanvasMeshText::m_FontSizeMax);
-    f.Field("m_OutlineColor", &CanvasMeshText::m_OutlineColor);
-    f.Field("m_OutlineWidth", &CanvasMeshText::m_OutlineWidth);
-    f.Field("m_RichText", &CanvasMeshText::m_RichText);
-    f.Field("m_Alignment", &CanvasMeshText::m_Alignment);
-    f.Field("m_WordWrapping", &CanvasMeshText::m_WordWrapping);
+    f.Embed(&CanvasMeshText::m_Style);
 }
 
 }  // namespace Engine

@@ -21,6 +21,7 @@
 #include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"
 #include "engine/text/MeshTextLayout.h"
+#include "engine/text/MeshTextStyle.h"
 #include "engine/text/TextEnums.h"
 #include "engine/ui/GlyphGraphic.h"
 #include "engine/ui/LayoutInterfaces.h"
@@ -42,28 +43,28 @@ public:
     void setFont(std::shared_ptr<Font> font);
     std::shared_ptr<Font> shownFont() const override;
     /// In canvas units; a size that is not a finite number is refused (logged).
-    float fontSize() const { return m_FontSize; }
+    float fontSize() const { return m_Style.fontSize; }
     void setFontSize(float size);
     /// With auto sizing, the size is the largest from min to max that fits the rectangle.
-    bool enableAutoSizing() const { return m_AutoSize; }
+    bool enableAutoSizing() const { return m_Style.autoSize; }
     void setEnableAutoSizing(bool enabled);
-    float fontSizeMin() const { return m_FontSizeMin; }
+    float fontSizeMin() const { return m_Style.fontSizeMin; }
     void setFontSizeMin(float size);
-    float fontSizeMax() const { return m_FontSizeMax; }
+    float fontSizeMax() const { return m_Style.fontSizeMax; }
     void setFontSizeMax(float size);
     /// The size the layout used.
     float fontSizeUsed() const;
     float alpha() const { return m_Color.a; }
     void setAlpha(float alpha);
-    Color32 outlineColor() const { return m_OutlineColor; }
-    void setOutlineColor(Color32 color) { m_OutlineColor = color; }
-    float outlineWidth() const { return m_OutlineWidth; }
-    void setOutlineWidth(float width) { m_OutlineWidth = width; }
-    bool richText() const { return m_RichText; }
+    Color32 outlineColor() const { return m_Style.outlineColor; }
+    void setOutlineColor(Color32 color) { m_Style.outlineColor = color; }
+    float outlineWidth() const { return m_Style.outlineWidth; }
+    void setOutlineWidth(float width) { m_Style.outlineWidth = width; }
+    bool richText() const { return m_Style.richText; }
     void setRichText(bool richText);
-    TextAnchor alignment() const { return m_Alignment; }
+    TextAnchor alignment() const { return m_Style.alignment; }
     void setAlignment(TextAnchor alignment);
-    bool enableWordWrapping() const { return m_WordWrapping; }
+    bool enableWordWrapping() const { return m_Style.wordWrapping; }
     void setEnableWordWrapping(bool enabled);
 
     /// The layout for the rectangle as it stands.
@@ -112,16 +113,7 @@ private:
     void LayOut() const;
 
     std::string m_Text;
-    std::shared_ptr<Font> m_Font;  // null: the mesh text's default font
-    float m_FontSize = 36.0f;
-    bool m_AutoSize = false;
-    float m_FontSizeMin = 18.0f;
-    float m_FontSizeMax = 72.0f;
-    Color32 m_OutlineColor{0, 0, 0, 255};
-    float m_OutlineWidth = 0.0f;
-    bool m_RichText = true;
-    TextAnchor m_Alignment = TextAnchor::UpperLeft;
-    bool m_WordWrapping = true;
+    MeshTextStyle m_Style;  // a null font: the mesh text's default font
 
     mutable MeshTextLayoutResult m_Layout;
     mutable bool m_LayoutDirty = true;

@@ -1,9 +1,9 @@
 #include "engine/ui/ContentSizeFitter.h"
 
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

@@ -5,7 +5,6 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -19,6 +18,7 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIValueChecks.h"
 #include "engine/ui/VertexHelper.h"

@@ -4,8 +4,8 @@
 #include <climits>
 #include <cmath>
 
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIValueChecks.h"
 
 namespace Engine {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIValueChecks.h"
 
 namespace Engine {

@@ -4,12 +4,12 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/UIValueChecks.h"
 #include "engine/ui/VertexHelper.h"

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

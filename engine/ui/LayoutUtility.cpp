@@ -5,8 +5,8 @@
 
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

@@ -1,9 +1,9 @@
 #include "engine/ui/Mask.h"
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace Engine {

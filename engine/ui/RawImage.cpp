@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIValueChecks.h"
 #include "engine/ui/VertexHelper.h"
 

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/math/Plane.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/ResourceReferenceCodec.h"
 #include "engine/render/Sprite.h"
 
 namespace Engine {
@@ -30,17 +31,13 @@ public:
 };
 
 template <>
-struct FieldCodec<std::shared_ptr<Sprite>> {
-    static constexpr bool kPlain = true;
+struct FieldCodec<std::shared_ptr<Sprite>> : ResourceReferenceCodec<Sprite> {
     static bool Read(const nlohmann::json& json, std::shared_ptr<Sprite>& out, ReadContext& context) {
-        if (json.is_null()) {
-            out.reset();
-            return true;
-        }
-        if (!json.is_object() || !json.contains("resource") || !json["resource"].is_string()) {
-            FieldCodecs::ReportWrongType(context, "a sprite ({\"resource\": texture path, ...}) or null", json);
-            return false;
-        }
+        // The description is the reference with the sprite's keys beside the texture's path.
+        const ResourceReference reference = ResourceReference::Read(
+            json, {.path = false}, "a sprite ({\"resource\": texture path, ...}) or null", context);
+        if (reference.kind == ResourceReference::eKind::Null) out.reset();
+        if (reference.kind != ResourceReference::eKind::Path) return reference.kind == ResourceReference::eKind::Null;
         std::string problem;
         out = SpriteAssets::Load(json, problem);
         if (!out) context.Report(eContentIssue::DanglingReference, problem);
@@ -51,7 +48,6 @@ struct FieldCodec<std::shared_ptr<Sprite>> {
         auto description = SpriteAssets::DescriptionOf(value.get());
         return description ? *description : nlohmann::json();
     }
-    static void Copy(const std::shared_ptr<Sprite>& from, std::shared_ptr<Sprite>& to, CopyContext&) { to = from; }
 };
 
 }  // namespace Engine

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/Debug.h"
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontFieldCodec.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIValueChecks.h"
 #include "engine/ui/VertexHelper.h"
 

@@ -1,7 +1,7 @@
 #include "engine/ui/UIBehaviour.h"
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Engine {
 

@@ -1,10 +1,15 @@
 #include "engine/ui/UITypes.h"
 
+#include <string>
+
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/RenderPipeline.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasDrawing.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasMeshText.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -18,6 +23,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAssets.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
@@ -25,6 +31,8 @@
 namespace Engine {
 
 void RegisterUITypes() {
+    RegisterTextTypes();
+    TypeRegistry::Register<RectTransform, Component>("RectTransform");
     TypeRegistry::Register<Canvas, Behaviour>("Canvas");
     TypeRegistry::Register<EventSystem, Behaviour>("EventSystem");
     TypeRegistry::Register<UIBehaviour, Behaviour>("UIBehaviour", eTypeFlags::NoFactory);
@@ -47,6 +55,8 @@ void RegisterUITypes() {
     TypeRegistry::Register<GridLayoutGroup, LayoutGroup>("GridLayoutGroup");
     TypeRegistry::Register<ContentSizeFitter, UIBehaviour>("ContentSizeFitter");
     TypeRegistry::Register<AspectRatioFitter, UIBehaviour>("AspectRatioFitter");
+    RenderPipeline::AddScreenOverlay("Engine.Canvases", RenderPipeline::kCanvasOverlayOrder,
+                                     [](RenderPipeline::Stats&) { CanvasDrawing::DrawCanvases(); });
 }
 
 }  // namespace Engine

@@ -4,6 +4,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 #include "framework/core/colors/ColorTypes.h"
 #include "framework/core/geometry/MathematicsTypes.h"
 #include "framework/core/initialization/AppInitializer.h"

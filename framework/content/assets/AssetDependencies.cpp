@@ -3,9 +3,9 @@
 #include <unordered_map>
 
 #include "engine/Application.h"
+#include "engine/AssetLoaders.h"
 #include "engine/Debug.h"
 #include "engine/Format.h"
-#include "engine/assets/AssetLoaders.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/assets/AssetExceptions.h"

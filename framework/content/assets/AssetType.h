@@ -12,10 +12,10 @@
 #include <type_traits>
 #include <typeindex>
 
+#include "engine/AssetLoaders.h"
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/assets/AssetLoaders.h"
 
 namespace Engine {
 class TypeInfo;

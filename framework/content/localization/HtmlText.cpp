@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
+#include "framework/core/extensions/Utf8.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Localization {
@@ -30,24 +31,6 @@ const std::map<std::string, std::string, std::less<>>& HtmlTextEntities() {
     for (const auto& [name, value] : document.items())
         if (value.is_string()) table.emplace(name, value.get<std::string>());
     return table;
-}
-
-void HtmlTextAppendUtf8(std::string& out, std::uint32_t code) {
-    if (code < 0x80) {
-        out.push_back(static_cast<char>(code));
-    } else if (code < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else if (code < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (code >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (code >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
 }
 
 /// The character of a numeric reference body ("233", "x00E9"); none when it is no character.
@@ -86,7 +69,7 @@ std::string HtmlText::Decode(std::string_view text) {
             const std::string_view body = text.substr(i + 1, semicolon - i - 1);
             std::uint32_t code = 0;
             if (body[0] == '#' && HtmlTextNumber(body.substr(1), code)) {
-                HtmlTextAppendUtf8(out, code);
+                Extensions::Utf8::Append(out, code, Extensions::Utf8::eInvalid::ReplaceSequence);
                 i = semicolon + 1;
                 continue;
             }

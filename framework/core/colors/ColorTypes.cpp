@@ -4,6 +4,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 #include "framework/core/colors/ColorRampResource.h"
 #include "framework/core/colors/DynamicColorRamp.h"
 

@@ -3,8 +3,8 @@
 // rectangle throws ArgumentNullException("self").
 #pragma once
 
-#include "engine/RectTransform.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tamsel::Extensions {
 

@@ -1,5 +1,7 @@
 #include "framework/core/extensions/Utf8.h"
 
+#include "engine/text/Utf8.h"
+
 namespace Tamsel::Extensions {
 
 Utf8::Rune Utf8::DecodeMultiByte(std::string_view text, std::size_t offset, eInvalid policy) noexcept {
@@ -54,26 +56,12 @@ Utf8::Rune Utf8::DecodeMultiByte(std::string_view text, std::size_t offset, eInv
 }
 
 void Utf8::AppendMultiByte(std::string& out, char32_t value, eInvalid policy) {
-    if (policy == eInvalid::KeepByte) {
-        if (value >= INVALID_BYTE) {
-            out.push_back(static_cast<char>(value - INVALID_BYTE));
-            return;
-        }
-    } else if (value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) {
-        value = REPLACEMENT_CHARACTER;
-    }
-    if (value < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (value >> 6)));
-        out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
-    } else if (value < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (value >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+    if (policy != eInvalid::KeepByte) {
+        Engine::Utf8::AppendTo(out, value);  // U+FFFD for a surrogate or a value past U+10FFFF
+    } else if (value >= INVALID_BYTE) {
+        out.push_back(static_cast<char>(value - INVALID_BYTE));
     } else {
-        out.push_back(static_cast<char>(0xF0 | (value >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((value >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((value >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (value & 0x3F)));
+        Engine::Utf8::AppendUnchecked(out, value);  // a surrogate stays as it is
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 #include "framework/core/geometry/Polygon.h"
 
 namespace Tamsel::Mathematics {

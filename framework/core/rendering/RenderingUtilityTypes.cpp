@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/runtime/EngineTypes.h"
 #include "framework/core/rendering/EditorOnly.h"
 #include "framework/core/rendering/RendererRatioToUV.h"
 #include "framework/core/rendering/ShaderSwitcher.h"

@@ -5,11 +5,11 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/collections/CollectionPool.h"

@@ -1,8 +1,8 @@
 #include "framework/flow_ui/widgets/UIPanel.h"
 
-#include "engine/RectTransform.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/interpolation/InterpolationAnimation.h"

@@ -8,13 +8,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/AssetLoaders.h"
+#include "engine/AssetRequestQueue.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
-#include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetPack.h"
 #include "engine/assets/AssetPackBuilder.h"
-#include "engine/assets/AssetRequestQueue.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/content/DataAsset.h"

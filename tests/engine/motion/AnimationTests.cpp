@@ -17,6 +17,7 @@
 #include "engine/math/Color.h"
 #include "engine/motion/AnimatedProperties.h"
 #include "engine/motion/Animation.h"
+#include "engine/runtime/EngineTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 using namespace Engine;

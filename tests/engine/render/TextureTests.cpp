@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -227,4 +228,46 @@ TEST_F(TextureTest, RenderTextureDescriptionIsFixedOnceCreated) {
     EXPECT_FALSE(texture.IsCreated());
     RenderTexture invalid(0, 8, 0);
     EXPECT_FALSE(invalid.Create());
+}
+
+// Pixel reads and the rasteriser's sampling address texels through the same
+// wrap: a quad whose u runs over three widths of a 4 x 1 texture shows, at
+// each pixel, the texel GetPixel reads there.
+TEST_F(TextureTest, WrapModesAddressTheSameTexelsForPixelReadsAndTheRasteriser) {
+    const Color32 texels[] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 255, 255}};
+    auto texture = std::make_shared<Texture2D>(4, 1, TextureFormat::RGBA32, false);
+    texture->SetPixels32({texels[0], texels[1], texels[2], texels[3]});
+    texture->Apply();
+    texture->setFilterMode(FilterMode::Point);
+    const int xs[] = {-5, -4, -1, 0, 3, 4, 5, 8};
+    struct Row {
+        TextureWrapMode mode;
+        int texel[8];  // for each of xs
+    };
+    const Row rows[] = {
+        {TextureWrapMode::Repeat, {3, 0, 3, 0, 3, 0, 1, 0}},
+        {TextureWrapMode::Clamp, {0, 0, 0, 0, 3, 3, 3, 3}},
+        {TextureWrapMode::Mirror, {3, 3, 0, 0, 3, 3, 2, 0}},
+        {TextureWrapMode::MirrorOnce, {3, 3, 0, 0, 3, 3, 3, 3}},
+    };
+    auto mesh = MakeQuad(-1, -1, 1, 1);  // the camera's whole view
+    mesh->setUv({{-1, 0.5f}, {-1, 0.5f}, {2, 0.5f}, {2, 0.5f}});
+    auto material = MakeMaterial(Color::white, "Unlit/Texture");
+    material->setMainTexture(texture);
+    auto target = std::make_shared<RenderTexture>(64, 64, 24);
+    Camera* camera = MakeCamera(true, target);
+    AddDrawable("Quad", mesh, material);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(EnumToString(row.mode));
+        texture->setWrapMode(row.mode);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(Texture::WrapIndex(xs[i], 4, row.mode), row.texel[i]) << "x " << xs[i];
+            EXPECT_TRUE(SameColor(Color32(texture->GetPixel(xs[i], 0)), texels[row.texel[i]])) << "x " << xs[i];
+        }
+        camera->Render();
+        for (int px = 0; px < 64; ++px) {
+            const int x = static_cast<int>(std::floor((-1.0f + 3.0f * (px + 0.5f) / 64.0f) * 4.0f));
+            EXPECT_TRUE(SameColor(PixelAt(*target, px, 32), Color32(texture->GetPixel(x, 0)))) << "pixel " << px;
+        }
+    }
 }

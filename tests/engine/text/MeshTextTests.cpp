@@ -1,11 +1,18 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
-#include "engine/render/Mesh.h"
 #include "engine/text/MeshText.h"
 #include "tests/engine/text/TextTestUtil.h"
 
@@ -104,4 +111,26 @@ TEST_F(MeshTextTest, ColourAlphaAndOutlineAreKeptAndTheRendererDrawsTheGlyphs) {
     EXPECT_EQ(text->outlineWidth(), 0.2f);
     EXPECT_EQ(text->font()->name(), "DejaVuSans");
     EXPECT_FALSE(text->font()->HasCharacter(U'日'));
+}
+
+TEST_F(MeshTextTest, TheStyleOfADocumentLaysTheTextOutAndGoesWithCopiesAndWrites) {
+    const auto document = nlohmann::json::parse(R"({"name": "Sign", "components": [{"type": "MeshText", "fields": {
+        "m_Text": "Finish line", "m_FontSize": 20, "m_OutlineWidth": 0.25, "m_Alignment": "MiddleCenter"}}]})");
+    std::vector<ContentIssue> issues;
+    std::unique_ptr<GameObject> root = Content::BuildTemplate(document, "Tests/Sign", &issues);
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(issues.empty());
+    const auto* read = root->GetComponent<MeshText>();
+    EXPECT_FLOAT_EQ(read->fontSizeUsed(), 20.0f) << "laid out with the size it read";
+    EXPECT_EQ(read->alignment(), TextAnchor::MiddleCenter);
+
+    const auto* copy = Instantiate(read);
+    EXPECT_FLOAT_EQ(copy->fontSizeUsed(), 20.0f);
+    EXPECT_FLOAT_EQ(copy->outlineWidth(), 0.25f);
+    EXPECT_EQ(copy->textBounds().size(), read->textBounds().size());
+
+    const nlohmann::json fields = Content::WriteTemplate(*copy->gameObject())["components"][0]["fields"];
+    EXPECT_EQ(fields.value("m_FontSize", 0.0f), 20.0f);
+    EXPECT_EQ(fields.value("m_Alignment", std::string()), "MiddleCenter");
+    EXPECT_FALSE(fields.contains("m_AutoSize")) << "defaults are left out";
 }

@@ -9,7 +9,6 @@
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
@@ -21,6 +20,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/render/RenderTestUtil.h"
 #include "tests/engine/ui/UITestUtil.h"
 

@@ -4,12 +4,12 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "tests/engine/ui/UITestUtil.h"
 

@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/ui/CanvasUpdateRegistry.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIBehaviour.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UITestUtil.h"

@@ -5,7 +5,6 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Time.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
@@ -17,6 +16,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/engine/ui/UITestUtil.h"
 
 namespace {

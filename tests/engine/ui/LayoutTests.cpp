@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
@@ -14,6 +13,7 @@
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "tests/engine/ui/UITestUtil.h"
 

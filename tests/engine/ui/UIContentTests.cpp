@@ -8,7 +8,6 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
@@ -22,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestUtil.h"
 

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Tamsel::Animations::Interpolation {
 

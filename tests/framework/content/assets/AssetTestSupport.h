@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/AssetRequestQueue.h"
 #include "engine/Debug.h"
 #include "engine/assets/AssetPack.h"
-#include "engine/assets/AssetRequestQueue.h"
 #include "engine/assets/Catalogs.h"
 #include "framework/content/assets/AssetExceptions.h"
 #include "framework/content/assets/AssetHandles.h"

@@ -2,10 +2,10 @@
 
 #include "engine/GameObject.h"
 #include "engine/HideFlags.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/extensions/RectTransformExtensions.h"
 #include "framework/core/extensions/SceneNodeExtensions.h"

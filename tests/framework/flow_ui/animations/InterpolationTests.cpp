@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/flow_ui/animations/interpolation/InterpolationAnimation.h"
 #include "framework/flow_ui/animations/interpolation/InterpolationAnimationPauseHandler.h"

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/buttons/CanvasTouchBlocker.h"
 #include "framework/flow_ui/input/TouchManager.h"

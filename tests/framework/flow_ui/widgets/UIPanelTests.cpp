@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
-#include "engine/RectTransform.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/interpolation/InterpolationAnimation.h"

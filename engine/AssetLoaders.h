@@ -7,10 +7,12 @@
 //       return AssetLoadResult{DecodeClip(data.name, data.bytes)};
 //   });
 //
-// The engine registers "GameObject" (templates), "DataAsset" (and every
-// registered data-asset type by its own name), "Material", "Texture2D",
-// "Sprite" (the sprites of a texture) and "TextAsset". Registered loaders are
-// code, not state: an engine reset keeps them.
+// Each engine library registers its own with its types: the content model
+// "GameObject" (templates) and "DataAsset" (and every registered data-asset
+// type by its own name, through the type family below), the renderer
+// "Material", "Texture2D" and "Sprite" (the sprites of a texture), the assets
+// "TextAsset", the audio "AudioClip". Registered loaders are code, not state:
+// an engine reset keeps them.
 #pragma once
 
 #include <functional>
@@ -95,10 +97,26 @@ public:
     /// Forgets a registration (tests that registered a type of their own).
     static void Unregister(std::string_view typeName);
 
-    /// Whether a type name can be loaded (registered, or a data-asset type).
+    /// Type names that a registry above this one keeps (the content model's
+    /// data-asset types): a name of the family that no loader has loads with
+    /// the loader registered as `loaderTypeName`.
+    struct TypeFamily {
+        std::string loaderTypeName;
+        std::function<bool(std::string_view typeName)> has;
+        /// The family's name of a C++ type; empty when it has none.
+        std::function<std::string(std::type_index type)> nameOf;
+        /// Whether the object is of the named type of the family or one derived from it.
+        std::function<bool(const Object& object, std::string_view typeName)> isA;
+    };
+    static void SetTypeFamily(TypeFamily family);
+
+    /// The name an asset read from a path gets: the path's last part.
+    static std::string NameFromPath(std::string_view path);
+
+    /// Whether a type name can be loaded (registered, or of the type family).
     static bool CanLoad(std::string_view typeName);
-    /// The type name registered for a C++ type, or for the data-asset type
-    /// T; empty when none.
+    /// The type name registered for a C++ type, or its name in the type
+    /// family; empty when none.
     static std::string NameOf(std::type_index type);
     template <typename T>
     static std::string NameOf() {

@@ -1,4 +1,4 @@
-#include "engine/assets/AssetRequestQueue.h"
+#include "engine/AssetRequestQueue.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,0 +1,21 @@
+#include "engine/runtime/EngineTypes.h"
+
+#include "engine/audio/AudioTypes.h"
+#include "engine/gui/GUITypes.h"
+#include "engine/motion/MotionTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/profiling/ProfilingTypes.h"
+#include "engine/ui/UITypes.h"
+
+namespace Engine {
+
+void RegisterEngineTypes() {
+    RegisterUITypes();
+    RegisterMotionTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
+    RegisterGUITypes();
+    RegisterProfilingTypes();
+}
+
+}  // namespace Engine
