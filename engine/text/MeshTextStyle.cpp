@@ -1,6 +1,7 @@
 #include "engine/text/MeshTextStyle.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/text/FontFieldCodec.h"
 #include "engine/text/MeshTextLayout.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <vector>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/content/FieldCodecs.h"

@@ -21,7 +21,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/render/IMeshSource.h"
 #include "engine/text/TextEnums.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/AspectRatioFitter.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

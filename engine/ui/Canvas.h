@@ -25,7 +25,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 

@@ -6,7 +6,7 @@
 // every such group is. Disabled groups count for nothing.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/ui/UIBehaviour.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasMeshText.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/Transform.h"

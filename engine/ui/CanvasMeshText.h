@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Vector2.h"

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/ui/UIBehaviour.h"
 

@@ -7,7 +7,7 @@
 // measures children with their scale.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/ui/LayoutGroup.h"
 
 namespace Engine {

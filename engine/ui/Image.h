@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/Graphic.h"

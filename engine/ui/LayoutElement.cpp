@@ -1,6 +1,7 @@
 #include "engine/ui/LayoutElement.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"

@@ -9,7 +9,7 @@
 
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/RectOffset.h"
 #include "engine/math/Vector2.h"
 #include "engine/text/TextEnums.h"

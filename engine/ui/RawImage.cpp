@@ -1,6 +1,7 @@
 #include "engine/ui/RawImage.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/RenderAssets.h"

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,6 +1,7 @@
 #include "engine/ui/RectMask2D.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UIValueChecks.h"

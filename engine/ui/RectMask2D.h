@@ -3,7 +3,7 @@
 // Nested masks clip to the overlap of their rectangles.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector4.h"
 #include "engine/ui/ICanvasRaycastFilter.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include <vector>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

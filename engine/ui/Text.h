@@ -25,7 +25,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/text/TextEnums.h"
 #include "engine/text/TextGenerationSettings.h"
 #include "engine/text/TextGenerator.h"

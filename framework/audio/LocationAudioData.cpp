@@ -1,6 +1,7 @@
 #include "framework/audio/LocationAudioData.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Audio {
 

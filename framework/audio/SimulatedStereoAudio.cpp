@@ -1,6 +1,7 @@
 #include "framework/audio/SimulatedStereoAudio.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

@@ -11,7 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/audio/IAudioFilter.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Audio {
 

@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/core/extensions/IListExtensions.h"
 #include "game/audio/RXAudioManager.h"

@@ -9,7 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/AudioSourceData.h"
 #include "game/tracks/road/BezierPathObject.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/framework/animation/LoopableStateBehaviour.h"
 #include "game/stadium/StadiumCharacters.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/audio/AudioHandlerPlacement.h"
 
 namespace Tamsel::Racing {

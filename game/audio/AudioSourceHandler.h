@@ -9,7 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/AudioSourceData.h"
 
 namespace Engine {

@@ -13,7 +13,7 @@
 #include "engine/Object.h"
 #include "engine/audio/AudioLowPassFilter.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/AudioSourceData.h"
 
 namespace Engine {

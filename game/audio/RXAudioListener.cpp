@@ -1,6 +1,7 @@
 #include "game/audio/RXAudioListener.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/audio/RXAudioListenerManager.h"
 
 namespace Tamsel::Racing::Audio {

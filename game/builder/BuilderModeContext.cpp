@@ -1,6 +1,7 @@
 #include "game/builder/BuilderModeContext.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/states/MachineState.h"
 
 namespace Tamsel::Racing {

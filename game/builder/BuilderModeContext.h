@@ -11,7 +11,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
 #include "game/framework/stage/GameSceneContext.h"

@@ -7,7 +7,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/framework/ui/EliteUIPanel.h"
 

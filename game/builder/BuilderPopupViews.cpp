@@ -1,6 +1,7 @@
 #include "game/builder/BuilderPopupViews.h"
 
 #include <any>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/flow/FlowManager.h"

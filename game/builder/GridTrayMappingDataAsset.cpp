@@ -1,6 +1,7 @@
 #include "game/builder/GridTrayMappingDataAsset.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Racing {
 

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/IStageTouchRouter.h"

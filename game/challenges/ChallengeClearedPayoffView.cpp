@@ -1,6 +1,7 @@
 #include "game/challenges/ChallengeClearedPayoffView.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing {
 

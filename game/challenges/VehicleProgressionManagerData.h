@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 
 namespace Tamsel::Racing {

@@ -1,6 +1,7 @@
 #include "game/grid/AuxiliaryTouchable.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 
 namespace Tamsel::Racing {

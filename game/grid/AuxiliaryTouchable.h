@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/input/TouchComponentInterfaces.h"
 
 namespace Tamsel::Input {

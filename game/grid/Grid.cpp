@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

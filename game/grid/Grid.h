@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/Tile.h"

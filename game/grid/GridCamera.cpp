@@ -1,6 +1,7 @@
 #include "game/grid/GridCamera.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "game/grid/GridManager.h"
 

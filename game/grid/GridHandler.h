@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/input/TouchComponentInterfaces.h"

@@ -20,7 +20,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/grid/GridObjectComponent.h"

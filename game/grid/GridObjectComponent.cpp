@@ -1,6 +1,7 @@
 #include "game/grid/GridObjectComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/grid/GridObject.h"
 

@@ -1,6 +1,7 @@
 #include "game/grid/GridObjectManager.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"

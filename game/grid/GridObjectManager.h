@@ -17,7 +17,7 @@
 
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridObject.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"

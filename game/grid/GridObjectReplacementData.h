@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "game/grid/GridObjectReplacementHandler.h"
 
 #include <fmt/format.h>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -12,7 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/services/IRacingService.h"
 #include "game/grid/GridObjectReplacementData.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Bounds.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/OverlapCamera.h"

@@ -1,6 +1,7 @@
 #include "game/grid/PillarComponent.h"
 
 #include <limits>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

@@ -1,6 +1,7 @@
 #include "game/grid/StageNameData.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/content/localization/ILocalizationService.h"

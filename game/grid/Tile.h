@@ -16,7 +16,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/TerrainType.h"
 #include "game/grid/TrackAnchorLink.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Random.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/ITrackPropsSpawner.h"
 

@@ -1,6 +1,7 @@
 #include "game/racing/RacingModeStates.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/states/MachineContext.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/states/MachineState.h"

@@ -1,6 +1,7 @@
 #include "game/rendering/BuilderModeCameraController.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "game/framework/services/RacingServices.h"
 

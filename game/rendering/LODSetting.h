@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/rendering/DynamicTrackMesh.h"
 
 namespace Tamsel::Racing {

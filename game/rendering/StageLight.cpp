@@ -1,6 +1,7 @@
 #include "game/rendering/StageLight.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Light.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <vector>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"

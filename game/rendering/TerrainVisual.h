@@ -11,7 +11,7 @@
 #include <span>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "game/framework/enums/TerrainType.h"
 

@@ -13,7 +13,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/ParticleProvider.h"
 #include "game/rendering/StageLight.h"

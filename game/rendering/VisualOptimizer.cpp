@@ -1,6 +1,7 @@
 #include "game/rendering/VisualOptimizer.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/MeshRenderer.h"

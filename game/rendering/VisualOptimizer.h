@@ -14,7 +14,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/rendering/DynamicTrackMesh.h"
 
 namespace Engine {

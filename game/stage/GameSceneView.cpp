@@ -1,6 +1,7 @@
 #include "game/stage/GameSceneView.h"
 
 #include <optional>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

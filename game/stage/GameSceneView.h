@@ -19,7 +19,7 @@
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/states/ParameterDictionary.h"
 

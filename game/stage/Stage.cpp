@@ -1,6 +1,7 @@
 #include "game/stage/Stage.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/Format.h"

@@ -21,7 +21,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/json/JsonValue.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/states/ParameterDictionary.h"

@@ -1,6 +1,7 @@
 #include "game/stage/StageServicesHandler.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/types/TypeName.h"

@@ -16,7 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/services/IRacingService.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/SerializedRacingService.h"

@@ -1,6 +1,7 @@
 #include "game/vehicles/SimulationProperties.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing {
 

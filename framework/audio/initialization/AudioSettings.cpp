@@ -1,6 +1,7 @@
 #include "framework/audio/initialization/AudioSettings.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Audio::Initialization {
 

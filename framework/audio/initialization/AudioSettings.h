@@ -2,7 +2,7 @@
 // where voice-over clips come from. The start-up reads the last two.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/initialization/ModuleSettings.h"
 
 namespace Tamsel::Audio::Initialization {

@@ -1,6 +1,7 @@
 #include "framework/content/assets/AssetDependencies.h"
 
 #include <unordered_map>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Application.h"
 #include "engine/AssetLoaders.h"

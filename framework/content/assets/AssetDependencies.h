@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/content/assets/AssetType.h"
 #include "framework/content/assets/IAssetHandle.h"
 

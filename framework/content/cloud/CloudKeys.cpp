@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Tamsel::Saving::Cloud {

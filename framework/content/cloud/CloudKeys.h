@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/content/cloud/KeyValue.h"
 
 namespace Tamsel::Saving::Cloud {

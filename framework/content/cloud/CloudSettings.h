@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/initialization/ModuleSettings.h"
 
 namespace Tamsel::Saving::Cloud {

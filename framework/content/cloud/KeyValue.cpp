@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <system_error>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

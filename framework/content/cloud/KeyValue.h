@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Saving::Cloud {
 

@@ -1,6 +1,7 @@
 #include "framework/content/localization/LocalizationSettings.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Localization {
 

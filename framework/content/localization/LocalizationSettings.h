@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/content/localization/Locale.h"
 #include "framework/content/localization/LocalizedFont.h"
 #include "framework/core/initialization/ModuleSettings.h"

@@ -1,6 +1,7 @@
 #include "framework/content/localization/LocalizedFont.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/text/Font.h"

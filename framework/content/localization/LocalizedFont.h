@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/content/localization/Locale.h"
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <vector>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/content/FieldCodecs.h"

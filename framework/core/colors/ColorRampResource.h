@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Gradient.h"
 
 namespace Engine {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

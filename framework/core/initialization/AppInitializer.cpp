@@ -6,6 +6,7 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationScreen.h"

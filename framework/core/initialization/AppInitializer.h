@@ -16,7 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ScriptableAction.h"

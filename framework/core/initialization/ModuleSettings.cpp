@@ -1,6 +1,7 @@
 #include "framework/core/initialization/ModuleSettings.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Initialization {
 

@@ -1,6 +1,7 @@
 #include "framework/core/initialization/ScriptableInitializer.h"
 
 #include <typeinfo>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/types/TypeName.h"

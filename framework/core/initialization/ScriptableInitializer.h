@@ -9,7 +9,7 @@
 
 #include "engine/Event.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Initialization {
 

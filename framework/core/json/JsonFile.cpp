@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <regex>
+#include "engine/content/FieldTable.h"
 
 #include "engine/FileUtil.h"
 #include "engine/Resources.h"

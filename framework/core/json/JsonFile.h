@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/json/JsonValue.h"
 
 namespace Tamsel::Json {

@@ -3,6 +3,7 @@
 #include "engine/Format.h"
 #include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUILayout.h"
 #include "engine/gui/GUISkin.h"

@@ -1,6 +1,7 @@
 #include "framework/core/pooling/SceneNodePool.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Time.h"
 #include "engine/Transform.h"

@@ -17,7 +17,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/pooling/Pool.h"
 
 namespace Tamsel::Patterns::Pooling {

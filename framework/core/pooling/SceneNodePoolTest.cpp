@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/pooling/SceneNodePool.h"

@@ -1,6 +1,7 @@
 #include "framework/core/projects/ProjectMetadata.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/Exceptions.h"

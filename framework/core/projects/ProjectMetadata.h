@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/patterns/singleton/ScriptableSingleton.h"
 #include "framework/core/projects/SerializableVersion.h"
 

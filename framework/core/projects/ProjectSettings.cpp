@@ -1,6 +1,7 @@
 #include "framework/core/projects/ProjectSettings.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/initialization/FrameworkSettings.h"
 
 namespace Tamsel::Projects {

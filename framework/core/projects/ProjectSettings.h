@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/initialization/ModuleSettings.h"
 
 namespace Tamsel::Projects {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <vector>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Format.h"
 #include "engine/content/FieldCodecs.h"

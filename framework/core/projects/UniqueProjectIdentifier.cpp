@@ -4,6 +4,7 @@
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Projects {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 
 namespace Tamsel::Utilities {

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "framework/core/Exceptions.h"

@@ -12,7 +12,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/IAnimatorBehaviour.h"
 #include "framework/flow_ui/animations/events/AnimatorStateEventArgs.h"

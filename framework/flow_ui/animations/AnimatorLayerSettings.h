@@ -1,7 +1,7 @@
 // The weight of one animator layer, set on an animator when applied.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/animations/IAnimatorLayerSettings.h"
 
 namespace Tamsel::Animations {

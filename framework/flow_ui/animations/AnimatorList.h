@@ -10,7 +10,7 @@
 
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/animations/IAnimatorCollection.h"
 
 namespace Tamsel::Animations {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <any>
 #include <set>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

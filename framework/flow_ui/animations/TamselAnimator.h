@@ -29,7 +29,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "framework/core/patterns/observer/Subject.h"
 #include "framework/flow_ui/animations/AnimationParameters.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/SceneManager.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 
 namespace Tamsel::UI {

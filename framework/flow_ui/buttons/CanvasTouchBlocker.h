@@ -17,7 +17,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Rect.h"
 #include "framework/flow_ui/input/BlockingComponent.h"
 #include "framework/flow_ui/input/TouchTypes.h"

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 
 #include <string>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"

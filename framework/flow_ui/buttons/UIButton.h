@@ -21,7 +21,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/input/BaseTouchable.h"
 #include "framework/flow_ui/input/ButtonComponent.h"

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/buttons/UIButtonEffect.h"
 
 #include <cstdint>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/flow_ui/buttons/UIButton.h"

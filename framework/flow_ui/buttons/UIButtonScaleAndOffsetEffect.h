@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/buttons/UIButtonScaleEffect.h"
 

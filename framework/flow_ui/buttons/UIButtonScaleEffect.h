@@ -5,7 +5,7 @@
 // every move off it, and ends up released on fire or cancel.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/buttons/UIButtonEffect.h"
 

@@ -8,7 +8,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 
 namespace Tamsel::Cameras {

@@ -12,7 +12,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraRenderHook.h"
 #include "engine/render/RenderTexture.h"

@@ -6,7 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/initialization/ModuleSettings.h"
 
 namespace Tamsel::Cameras {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Resources.h"
 #include "engine/content/Content.h"

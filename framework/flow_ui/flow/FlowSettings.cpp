@@ -1,6 +1,7 @@
 #include "framework/flow_ui/flow/FlowSettings.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Flow {
 

@@ -9,7 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/PlatformSpecific.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"

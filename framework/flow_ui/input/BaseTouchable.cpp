@@ -1,6 +1,7 @@
 #include "framework/flow_ui/input/BaseTouchable.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Input {
 

@@ -5,7 +5,7 @@
 // toggle buttons set while pressed.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/patterns/observer/Subject.h"
 #include "framework/flow_ui/input/TouchComponentEnums.h"
 

@@ -9,7 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/input/ITouchHandler.h"
 #include "framework/flow_ui/input/TouchHandler.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
 
 namespace Tamsel::Flow::LoadingScreens {

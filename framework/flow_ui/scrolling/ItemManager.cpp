@@ -1,6 +1,7 @@
 #include "framework/flow_ui/scrolling/ItemManager.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/scrolling/BaseItemController.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"

@@ -10,7 +10,7 @@
 #include <any>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/patterns/observer/SubjectObserver.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
 

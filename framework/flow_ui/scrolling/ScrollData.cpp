@@ -1,6 +1,7 @@
 #include "framework/flow_ui/scrolling/ScrollData.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"

@@ -13,7 +13,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 
 namespace Tamsel::UI::Scrollers {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/extensions/TextComparison.h"
 
 namespace Tamsel::UI::Scrollers {

@@ -4,6 +4,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 
 namespace Tamsel::UI::Scrollers {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/patterns/singleton/SingletonComponent.h"
 
 namespace Engine {

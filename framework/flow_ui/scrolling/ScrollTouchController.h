@@ -10,7 +10,7 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "framework/flow_ui/input/BaseTouchable.h"

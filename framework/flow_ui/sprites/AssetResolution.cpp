@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/AssetResolution.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/flow_ui/sprites/AtlasDataResolution.h"
 
 namespace Tamsel::Sprites {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <set>
+#include "engine/content/FieldTable.h"
 
 #include "engine/assets/AssetReferenceFieldCodec.h"
 #include "engine/content/FieldCodecs.h"

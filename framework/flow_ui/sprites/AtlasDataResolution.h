@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/assets/AssetReference.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/TamselSpriteDictionary.h"
 
 namespace Tamsel::Sprites {

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/SpriteData.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Sprites {
 

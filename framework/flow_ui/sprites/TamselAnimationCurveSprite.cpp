@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/TamselAnimationCurveSprite.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/motion/AnimatedProperties.h"

@@ -10,7 +10,7 @@
 
 #include <limits>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 
 namespace Engine {

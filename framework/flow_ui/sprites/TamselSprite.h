@@ -31,7 +31,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Delegate.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Application.h"
 #include "engine/assets/AssetPack.h"

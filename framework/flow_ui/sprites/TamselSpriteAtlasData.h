@@ -19,7 +19,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/AtlasDataResolution.h"
 #include "framework/flow_ui/sprites/SpriteData.h"
 

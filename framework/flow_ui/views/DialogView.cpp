@@ -1,6 +1,7 @@
 #include "framework/flow_ui/views/DialogView.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
 

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/text/TextMesh.h"
 #include "framework/flow_ui/views/View.h"
 

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/views/PermissionsGuide.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"

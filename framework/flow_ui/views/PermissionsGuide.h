@@ -9,7 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/flow_ui/views/View.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/core/patterns/states/Context.h"
 #include "framework/core/patterns/states/State.h"

@@ -1,6 +1,7 @@
 #include "framework/tracks/curves/BezierPath.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Mathf.h"

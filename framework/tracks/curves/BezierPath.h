@@ -12,7 +12,7 @@
 #include "engine/Event.h"
 #include "engine/Transform.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace Tamsel::Curves {

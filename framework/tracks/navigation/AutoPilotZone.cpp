@@ -1,6 +1,7 @@
 #include "framework/tracks/navigation/AutoPilotZone.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/FixedUpdate.h"
 #include "engine/GameObject.h"

@@ -4,6 +4,7 @@
 #include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/tracks/navigation/AutoPilotZone.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/physics/Collider.h"
 #include "framework/tracks/vehicle/PlayerManager.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/types/TypeSafeEnum.h"
 #include "framework/tracks/camera3d/Camera3DManager.h"
 #include "framework/tracks/track/TrackPath.h"

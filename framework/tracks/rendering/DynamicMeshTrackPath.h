@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/rendering/BasePathRenderer.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"

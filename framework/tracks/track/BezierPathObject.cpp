@@ -3,6 +3,7 @@
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Mathf.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {

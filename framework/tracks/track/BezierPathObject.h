@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/track/TrackPath.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {

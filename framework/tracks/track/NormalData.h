@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {

@@ -8,7 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {

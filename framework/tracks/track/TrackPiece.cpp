@@ -1,6 +1,7 @@
 #include "framework/tracks/track/TrackPiece.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/config/TrackConfig.h"

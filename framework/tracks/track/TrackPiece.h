@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {

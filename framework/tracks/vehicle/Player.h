@@ -9,7 +9,7 @@
 #include <limits>
 
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "framework/core/patterns/observer/SubjectObserver.h"
 #include "framework/core/timing/BaseTimer.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Gameplay::Tracks::Vehicle {
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"

@@ -1,6 +1,7 @@
 #include "game/audio/players/CarSFXPlayer.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioLowPassFilter.h"

@@ -16,7 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/players/EngineSFXSettings.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/framework/states/ParameterDictionary.h"

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/audio/RXAudioManager.h"
 

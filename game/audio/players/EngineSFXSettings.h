@@ -11,7 +11,7 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/enums/GameEnums.h"
 
 namespace Engine {

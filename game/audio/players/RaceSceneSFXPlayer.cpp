@@ -1,6 +1,7 @@
 #include "game/audio/players/RaceSceneSFXPlayer.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"

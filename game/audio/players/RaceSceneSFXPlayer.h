@@ -19,7 +19,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "game/audio/players/CarSFXPlayer.h"
 #include "game/audio/GameAudioEvents.h"

@@ -1,6 +1,7 @@
 #include "game/framework/animation/AnimationEventData.h"
 
 #include <utility>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/Time.h"

@@ -14,7 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/animation/AnimationStateBehaviour.h"
 
 namespace KOVA::Animation {

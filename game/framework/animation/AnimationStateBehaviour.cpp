@@ -1,6 +1,7 @@
 #include "game/framework/animation/AnimationStateBehaviour.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace KOVA::Animation {
 

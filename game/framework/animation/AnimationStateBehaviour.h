@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/animation/LoopableStateBehaviour.h"
 
 namespace KOVA::Animation {

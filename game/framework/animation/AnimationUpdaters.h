@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 

@@ -1,6 +1,7 @@
 #include "game/framework/animation/BaggedCharacter.h"
 
 #include <memory>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/collections/ShuffleBag.h"

@@ -3,6 +3,7 @@
 #include "engine/Random.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/extensions/IListExtensions.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2Int.h"
 #include "game/framework/animation/LoopableStateBehaviour.h"
 

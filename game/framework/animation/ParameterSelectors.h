@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/animation/StateMachineBehaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/types/MinMax.h"
 
 namespace KOVA::Animation {

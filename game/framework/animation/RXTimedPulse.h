@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
 #include "framework/core/utilities/Timer.h"

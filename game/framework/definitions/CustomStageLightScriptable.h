@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 
 namespace Engine {

@@ -1,6 +1,7 @@
 #include "game/framework/definitions/NewGridSetupDataAsset.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing {
 

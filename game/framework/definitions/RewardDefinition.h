@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/platform/DateTime.h"
 
 namespace Tamsel::Racing {

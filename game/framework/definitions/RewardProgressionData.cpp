@@ -1,6 +1,7 @@
 #include "game/framework/definitions/RewardProgressionData.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/core/logging/Detamsel.h"

@@ -1,6 +1,7 @@
 #include "game/framework/definitions/TrackDefinition.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/definitions/TrackStatus.h"
 
 namespace Tamsel::Racing {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/definitions/RewardDefinition.h"
 
 namespace Tamsel::Racing {

@@ -2,6 +2,7 @@
 
 #include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Racing {

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/definitions/RewardDefinition.h"
 #include "game/framework/definitions/VehicleStatus.h"
 #include "game/framework/enums/GameEnums.h"

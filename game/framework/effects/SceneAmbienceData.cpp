@@ -1,6 +1,7 @@
 #include "game/framework/effects/SceneAmbienceData.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderAssets.h"
 

@@ -11,7 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Routine.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "framework/core/collections/FixedSizedQueue.h"
 #include "framework/flow_ui/input/ITouchHandler.h"

@@ -1,6 +1,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/framework/services/RacingServices.h"
 

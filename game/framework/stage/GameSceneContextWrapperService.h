@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/framework/stage/GameSceneContext.h"
 

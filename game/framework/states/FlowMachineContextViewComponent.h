@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/flow_ui/views/ViewComponent.h"
 #include "game/framework/states/FlowMachineContext.h"

@@ -1,6 +1,7 @@
 #include "game/framework/states/MachineContext.h"
 
 #include <exception>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/Format.h"

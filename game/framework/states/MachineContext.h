@@ -20,7 +20,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/types/TypeSafeEnum.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/ParameterDictionary.h"

@@ -4,6 +4,7 @@
 #include "engine/Format.h"
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/states/MachineContext.h"
 
 namespace Tamsel::Racing {

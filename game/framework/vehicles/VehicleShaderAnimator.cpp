@@ -1,6 +1,7 @@
 #include "game/framework/vehicles/VehicleShaderAnimator.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/Mesh.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Racing {
 

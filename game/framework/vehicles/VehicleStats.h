@@ -12,7 +12,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/vehicles/VehicleEdgeType.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 

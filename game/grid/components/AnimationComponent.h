@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/grid/GridObjectComponent.h"
 
 namespace Engine {

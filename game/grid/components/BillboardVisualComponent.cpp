@@ -5,6 +5,7 @@
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Camera.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 #include "framework/flow_ui/input/TouchTypes.h"

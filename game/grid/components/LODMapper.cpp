@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/utilities/DelayCall.h"

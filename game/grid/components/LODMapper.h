@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/render/LODGroup.h"
 #include "framework/tracks/rendering/DynamicTrackMesh.h"
 #include "game/grid/GridObjectComponent.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Racing::Grids {
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <typeinfo>
+#include "engine/content/FieldTable.h"
 
 #include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodecs.h"

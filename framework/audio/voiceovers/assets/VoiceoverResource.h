@@ -18,7 +18,7 @@
 #include <string>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/audio/voiceovers/VoiceoverInterruptPriority.h"
 
 namespace Engine {

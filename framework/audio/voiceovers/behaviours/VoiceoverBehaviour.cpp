@@ -1,6 +1,7 @@
 #include "framework/audio/voiceovers/behaviours/VoiceoverBehaviour.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
 #include "framework/audio/voiceovers/assets/VoiceoverResource.h"
 

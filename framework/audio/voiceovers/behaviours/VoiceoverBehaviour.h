@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Audio::Voiceovers::Assets {
 class VoiceoverResource;

@@ -1,6 +1,7 @@
 #include "framework/content/assets/builtin/BuiltinResourcesAsset.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/content/assets/builtin/BuiltinResources.h"
 
 namespace Tamsel::Assets::Builtin {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/content/assets/AssetResourcesAsset.h"
 
 namespace Tamsel::Assets::Builtin {

@@ -4,6 +4,7 @@
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/content/assets/bundles/BundleResources.h"
 
 namespace Tamsel::Assets::Bundles {

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/content/assets/AssetResourcesAsset.h"
 
 namespace Tamsel::Assets::Bundles {

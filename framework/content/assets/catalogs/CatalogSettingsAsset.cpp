@@ -1,6 +1,7 @@
 #include "framework/content/assets/catalogs/CatalogSettingsAsset.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Catalogs {
 

@@ -1,6 +1,7 @@
 #include "framework/content/configurations/initialization/ConfigurationsSettings.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Configurations::Initialization {
 

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/assets/AnimationClipReferenceKeyValuePair.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/animation/AnimationFieldCodecs.h"
 #include "engine/assets/AssetReferenceFieldCodec.h"

@@ -8,7 +8,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/assets/AssetReference.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Animations::Assets {
 

@@ -4,7 +4,7 @@
 // nothing here.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/animations/AnimatorBehaviour.h"
 #include "framework/flow_ui/animations/StateBehaviourFlags.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventInvoker.h"
 
 namespace Tamsel::Animations::Behaviours {

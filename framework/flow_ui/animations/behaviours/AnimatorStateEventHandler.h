@@ -11,7 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/AnimatorBehaviour.h"
 #include "framework/flow_ui/animations/StateBehaviourFlags.h"

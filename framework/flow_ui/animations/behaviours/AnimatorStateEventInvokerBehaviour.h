@@ -8,7 +8,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/animations/events/ScriptableStringAnimatorEventPairings.h"
 
 namespace Tamsel::Animations::Behaviours {

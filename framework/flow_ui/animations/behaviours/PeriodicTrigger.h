@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/animations/AnimatorList.h"
 #include "framework/flow_ui/animations/AnimatorParameter.h"
 

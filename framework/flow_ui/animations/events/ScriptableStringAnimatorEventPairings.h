@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/animations/events/ScriptableAnimatorEvents.h"
 
 namespace Tamsel::Animations::Events {

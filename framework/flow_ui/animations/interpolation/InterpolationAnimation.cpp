@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Time.h"
 #include "engine/Transform.h"

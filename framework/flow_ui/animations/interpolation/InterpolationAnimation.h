@@ -13,7 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Camera.h"
 #include "framework/flow_ui/animations/interpolation/InterpolationEaseInOutType.h"

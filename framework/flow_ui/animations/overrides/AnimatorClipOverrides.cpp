@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/overrides/AnimatorClipOverrides.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/commands/LoadAssetReferenceCommand.h"
 #include "framework/flow_ui/animations/commands/SetAnimationClipBindingsCommand.h"

@@ -13,7 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorOverrideController.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/commands/CommandInvoker.h"
 #include "framework/core/commands/IAsyncCommand.h"
 #include "framework/flow_ui/animations/overrides/AnimationClipBindingList.h"

@@ -8,7 +8,7 @@
 #include "engine/animation/AnimatorOverrideController.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Animations::Overrides {
 

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/animations/overrides/AnimatorControllerOverrides.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/core/Exceptions.h"
 #include "framework/flow_ui/animations/commands/LoadAssetReferenceCommand.h"
 #include "framework/flow_ui/animations/commands/SetRuntimeAnimatorControllerCommand.h"

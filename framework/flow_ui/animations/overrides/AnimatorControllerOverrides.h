@@ -9,7 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/animation/Animator.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/commands/CommandInvoker.h"
 #include "framework/core/commands/IAsyncCommand.h"
 #include "framework/flow_ui/animations/overrides/AnimatorClipOverridesAsset.h"

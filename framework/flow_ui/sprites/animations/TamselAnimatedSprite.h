@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/animations/TamselSpriteAnimationData.h"
 #include "framework/flow_ui/sprites/animations/behaviours/TamselSpriteAnimationBehaviour.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/animations/TamselSpriteAnimationFrame.h"
 #include "framework/flow_ui/sprites/animations/TamselSpriteAnimationWrapMode.h"
 

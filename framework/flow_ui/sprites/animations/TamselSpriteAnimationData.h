@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/animations/TamselSpriteAnimationClip.h"
 
 namespace Tamsel::Sprites::Animations {

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/animations/TamselSpriteAnimationFrame.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
 
 namespace Tamsel::Sprites::Animations {

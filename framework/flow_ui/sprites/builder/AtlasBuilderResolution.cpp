@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/builder/AtlasBuilderResolution.h"
 
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/AssetResolution.h"
 #include "framework/flow_ui/sprites/builder/AtlasBuilderResolutionAtlas.h"
 

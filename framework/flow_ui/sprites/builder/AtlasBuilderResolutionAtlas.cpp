@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <locale>
 #include <sstream>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/builder/TamselSpriteAtlasBuildSettings.h"
 
 #include <string>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/SerializationContext.h"

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color32.h"
 #include "engine/render/RenderEnums.h"
 #include "engine/render/Shader.h"

@@ -1,6 +1,7 @@
 #include "framework/flow_ui/sprites/builder/TamselSpriteAtlasBuilder.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/RenderAssets.h"
 
 namespace Tamsel::Sprites::AtlasBuilder {

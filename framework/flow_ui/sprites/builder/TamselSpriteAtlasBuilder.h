@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture2D.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

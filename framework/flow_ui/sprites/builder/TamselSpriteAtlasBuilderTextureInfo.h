@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/TamselSpriteAnchor.h"
 
 namespace Tamsel::Sprites::AtlasBuilder {

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/sprites/builder/TamselSpriteAtlasBuilderTextureInfo.h"
 
 namespace Tamsel::Sprites::AtlasBuilder {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/gui/GUI.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"

@@ -9,7 +9,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/input/TouchComponentInterfaces.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "framework/tracks/track/TrackPath.h"
