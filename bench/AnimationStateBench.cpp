@@ -15,8 +15,8 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/animation/AnimationStateBehaviour.h"
-#include "game/framework/animation/AnimationStateTypes.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ struct AnimationStateBenchListener {
 
 void BM_AnimationStateBehaviourFrame(benchmark::State& state) {
     Engine::Application::Reset();
-    KOVA::Animation::RegisterAnimationStateTypes();
+    Tamsel::Racing::RegisterGameFrameworkTypes();
     AnimationStateBenchListener listener;
     auto controller = Engine::AnimatorController::FromJson(AnimationStateBenchController(), "bench");
     const int count = static_cast<int>(state.range(0));

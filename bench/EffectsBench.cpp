@@ -18,7 +18,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
-#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
@@ -41,7 +40,6 @@ void StartEffectsBench() {
     options.resourcesDir = EffectsBenchResources();
     options.dataDir = std::filesystem::temp_directory_path() / "rallux-effects-bench";
     Engine::Application::Initialize(options);
-    Tamsel::Flow::RegisterFlowUiTypes();
     Tamsel::Racing::RegisterGameFrameworkTypes();
     Engine::Screen::setDpi(132.0f);
 }

@@ -17,15 +17,13 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/Instantiate.h"
 #include "framework/audio/AudioManager.h"
-#include "framework/audio/AudioPackageTypes.h"
 #include "framework/audio/voiceovers/VoiceoverManager.h"
 #include "framework/audio/voiceovers/assets/Voiceover.h"
-#include "framework/core/CoreTypes.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/GameAudioTypes.h"
+#include "game/audio/RXAudioManager.h"
 #include "game/audio/players/MenuSFXPlayers.h"
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
-#include "game/audio/RXAudioManager.h"
 #include "game/audio/players/RacingSFXPlayer.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
@@ -44,8 +42,6 @@ void SetUpVoiceoverBench() {
     options.resourcesDir = EngineTesting::ResourcesDir();
     Engine::Application::Initialize(options);
     Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
-    Tamsel::RegisterCoreTypes();
-    Tamsel::Audio::RegisterAudioTypes();
     Tamsel::Racing::RegisterGameAudioTypes();
     Tamsel::Audio::AudioManager::Instance();
     Tamsel::Racing::RXAudioManager::Instance();

@@ -6,7 +6,6 @@
 #include "game/animation/AnimationEventTriggers.h"
 #include "game/animation/StadiumAnimationBehaviours.h"
 #include "game/audio/GameAudioTypes.h"
-#include "game/grid/GridTypes.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
 
@@ -15,7 +14,6 @@ namespace Tamsel::Racing {
 void RegisterGameAnimationTypes() {
     RegisterGameAudioTypes();
     RegisterRenderingTypes();
-    RegisterGridTypes();
     RegisterGameTrackTypes();
     using Engine::TypeRegistry;
     using KOVA::Animation::LoopableStateBehaviour;

@@ -75,7 +75,7 @@ private:
     Engine::Ref<Engine::Behaviour> m_GridObjectManager;
     Input::TouchEvent m_MostRecentTouchEvent;
     // The dragged object, compared with the objects that report touches and
-    // never dereferenced (this layer does not know grid objects).
+    // never dereferenced.
     const GridObject* m_DraggedGridObject = nullptr;
     int m_DragFingerId = 0;
     GridObjectTouchEvent m_OnStageTouchBegan;

@@ -3,10 +3,6 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/content/assets/AssetTypes.h"
-#include "framework/content/cloud/CloudInitializer.h"
-#include "framework/content/configurations/ConfigurationsTypes.h"
-#include "framework/content/localization/LocalizationTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "game/framework/animation/AnimationStateTypes.h"
@@ -36,14 +32,10 @@
 namespace Tamsel::Racing {
 
 void RegisterGameFrameworkTypes() {
-    // The packages below: the screen flow (over the core framework and the
-    // engine) with its animation layers, and the content services.
+    // The packages below: the screen flow (over the content services, the
+    // core framework and the engine) with its animation layers.
     Tamsel::Flow::RegisterFlowUiTypes();
     Tamsel::Animations::RegisterAnimationLayerTypes();
-    Tamsel::Assets::RegisterAssetTypes();
-    Tamsel::Configurations::RegisterConfigurationsTypes();
-    Tamsel::Localization::RegisterLocalizationTypes();
-    Tamsel::Saving::Cloud::RegisterCloudTypes();
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");

@@ -10,7 +10,6 @@
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
 #include "game/tracks/GameTrackTypes.h"
-#include "game/tracks/road/TrackConfigValues.h"
 
 namespace Tamsel::Racing {
 
@@ -21,7 +20,6 @@ void RegisterGameStageTypes() {
     // behaviours over sounds, stadium characters and track paths.
     RegisterSoundPlayerTypes();
     RegisterGameTrackTypes();
-    TrackConfigValues::RegisterType();
     RegisterGameAnimationTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {

@@ -2,9 +2,10 @@
 // registry under the names documents use: the pieces of road and their lanes,
 // collisions, finish lines, the start piece, events, hazards, machines,
 // slammers, stations, switching pieces, props, markers, meshes and the small
-// utility components. It first registers what the road stands on: the game
-// framework's types, the grid's and the track package's. Calling it again is
-// harmless.
+// utility components, and the track settings asset. It first registers what
+// the road stands on: the cars' types (and under them the grid's, the
+// rendering's, the game audio's and the game framework's) and the track
+// package's. Calling it again is harmless.
 #pragma once
 
 namespace Tamsel::Racing {

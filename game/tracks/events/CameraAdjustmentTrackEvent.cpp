@@ -1,7 +1,7 @@
 #include "game/tracks/events/CameraAdjustmentTrackEvent.h"
 
 #include "engine/content/FieldCodecs.h"
-#include "game/racing/VehicleRacingEvents.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/vehicles/TRVehicleBase.h"
 
 namespace Tamsel::Racing {

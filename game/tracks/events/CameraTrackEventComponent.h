@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldTable.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/racing/VehicleRacingEvents.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/tracks/events/TrackEventSupport.h"
 
 namespace Tamsel::Racing {

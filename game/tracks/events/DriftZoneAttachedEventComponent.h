@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldTable.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
-#include "game/racing/VehicleRacingEvents.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 
 namespace Tamsel::Racing {
 

@@ -2,7 +2,7 @@
 
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/racing/RacingModeContext.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 
@@ -13,10 +13,7 @@ VehicleComponent* TrackEventCarOf(Gameplay::Tracks::Vehicle::VehicleBase* vehicl
     return follower != nullptr ? follower->GetVehicleComponent() : nullptr;
 }
 
-bool TrackEffectInRaceScene() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr && wrapper->GetGameSceneContext<RacingModeContext>() != nullptr;
-}
+bool TrackEffectInRaceScene() { return GameSceneContextWrapperService::SceneContextAs<IRaceModeQueries>() != nullptr; }
 
 RacingModeCameraController* TrackEventRaceCameraOf(const VehicleComponent* car) {
     if (car == nullptr || !TrackEffectInRaceScene()) return nullptr;

@@ -9,18 +9,17 @@
 #include "engine/motion/Director.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/tracks/track/TrackPath.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/racing/VehicleRacingEvents.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/tracks/road/TrackPathHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
@@ -44,11 +43,6 @@ Engine::Transform* FinishLineCarAnchor(const VehicleComponent* vehicle) {
 bool FinishLineCarInFreeSimulation(const VehicleComponent* vehicle) {
     const std::optional<eVehicleStateID> state = vehicle->m_VehicleContext.CurrentState();
     return state.has_value() && IsPhysicsSimulation(Engine::EnumName(*state));
-}
-
-GameSceneContext* FinishLineSceneContext() {
-    const GameSceneContextWrapperService* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? wrapper->GameSceneContextInstance() : nullptr;
 }
 
 /// The player a director of the idle sequences belongs to, by its layer; NONE for any other.
@@ -77,6 +71,11 @@ void FinishLineComponent::DescribeFields(Engine::FieldTable<FinishLineComponent>
 }
 
 // --- Services
+
+IRaceModeQueries* FinishLineComponent::RacingContext() const {
+    GameSceneContext* race = m_RacingModeContext.get();
+    return race != nullptr ? race->RaceModeQueries() : nullptr;
+}
 
 RaceConfigurationManager* FinishLineComponent::RaceConfiguration() const {
     return m_Initialized ? RacingServices::Get<RaceConfigurationManager>() : nullptr;
@@ -129,7 +128,7 @@ void FinishLineComponent::CleanUp() {
     StopIdleAnimations();
     m_RacingModeContext = nullptr;
     m_Grid = nullptr;
-    m_CarProgress = nullptr;
+    m_HasCarProgress = false;
     m_RaceEndSequenceTriggerProgressRatio = -1.0f;
     m_LapTracker.Clear();
     ReleasePendingLandingVehicles();
@@ -152,11 +151,13 @@ void FinishLineComponent::OnObjectRemovedFromGrid() {
 
 void FinishLineComponent::OnRaceModeInitialized() {
     GridObjectComponent::OnRaceModeInitialized();
-    m_RacingModeContext = dynamic_cast<RacingModeContext*>(FinishLineSceneContext());
-    m_CarProgress = m_RacingModeContext ? m_RacingModeContext->ProgressBars() : nullptr;
+    GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    const IRaceModeQueries* race = scene != nullptr ? scene->RaceModeQueries() : nullptr;
+    m_RacingModeContext = race != nullptr ? scene : nullptr;
+    m_HasCarProgress = race != nullptr;
     m_LapTracker.Clear();
-    if (m_CarProgress != nullptr) {
-        m_RaceEndSequenceTriggerProgressRatio = m_CarProgress->GetRatioFromEnd(m_RaceEndSequenceTriggerDistance);
+    if (race != nullptr) {
+        m_RaceEndSequenceTriggerProgressRatio = race->GetRatioFromEnd(m_RaceEndSequenceTriggerDistance);
         std::vector<int> ids;
         for (const VehicleComponent* car : AllVehicles()) ids.push_back(car->GetInstanceID());
         m_LapTracker.StartRace(ids);
@@ -292,7 +293,7 @@ void FinishLineComponent::UpdateComponent(float deltaTime) {
         if (Engine::Director* director = idle.get())
             Utilities::TRUtilities::AdvanceTimeline(director, deltaTime, true, false);
     if (m_IsFinishLineActive) EvaluateVehicles();
-    if (m_CarProgress != nullptr && m_LapTracker.HasWatchedVehicles() && m_RaceEndSequenceTriggerProgressRatio >= 0.0f)
+    if (m_HasCarProgress && m_LapTracker.HasWatchedVehicles() && m_RaceEndSequenceTriggerProgressRatio >= 0.0f)
         UpdateCarProgress();
     UpdateIdleAnimationStatus();
 }
@@ -390,17 +391,17 @@ void FinishLineComponent::ProcessVehicleReachedFinishLine(VehicleComponent* vehi
         m_VehicleCrossingFinishLineGameEvent->CrossingState = eCrossingState::BEFORE_CROSSING;
         Utilities::GameEventDispatcher::DispatchEvent(*m_VehicleCrossingFinishLineGameEvent);
     }
-    GameSceneContext* context = FinishLineSceneContext();
-    if (dynamic_cast<RacingModeContext*>(context) != nullptr)
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
+    const IRaceModeQueries* racing = context != nullptr ? context->RaceModeQueries() : nullptr;
+    if (racing != nullptr)
         ProcessRacingModeReachFinishLine(vehicle);
-    else if (dynamic_cast<BuilderModeContext*>(context) != nullptr)
+    else if (context != nullptr && context->IsBuilderMode())
         ProcessBuilderModeReachFinishLine(vehicle);
     if (m_VehicleCrossingFinishLineGameEvent) {
         m_VehicleCrossingFinishLineGameEvent->Vehicle = vehicle;
         m_VehicleCrossingFinishLineGameEvent->CrossingState = eCrossingState::AFTER_CROSSING;
         Utilities::GameEventDispatcher::DispatchEvent(*m_VehicleCrossingFinishLineGameEvent);
     }
-    const auto* racing = dynamic_cast<RacingModeContext*>(context);
     if (racing != nullptr && racing->IsMarketingCameraActive()) {
         // The car keeps racing for the camera: it is watched again a second later.
         Engine::Ref<FinishLineComponent> self(this);
@@ -467,8 +468,7 @@ void FinishLineComponent::ReleasePendingLandingVehicles() {
 }
 
 void FinishLineComponent::TriggerRaceEndSequence() {
-    if (RacingModeContext* racing = m_RacingModeContext.get())
-        racing->SwitchRaceState(RacingModeContext::VORTEX_END_STATE);
+    if (IRaceModeQueries* racing = RacingContext()) racing->SwitchRaceState(IRaceModeQueries::VORTEX_END_STATE);
 }
 
 }  // namespace Tamsel::Racing

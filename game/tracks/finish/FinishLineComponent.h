@@ -31,12 +31,11 @@ class Transform;
 
 namespace Tamsel::Racing {
 
-class CarDistanceProgressBars;
 class GameSceneContext;
 class Grid;
 class GridObjectManager;
 class RaceConfigurationManager;
-class RacingModeContext;
+class IRaceModeQueries;
 class StatsModifiers;
 class TrackPieceComponent;
 class VehicleComponent;
@@ -160,8 +159,8 @@ public:
 
 protected:
     void SetIsFinishLineActive(bool value) { m_IsFinishLineActive = value; }
-    /// The scene's racing context, none outside a race (taken when the race starts).
-    RacingModeContext* RacingContext() const { return m_RacingModeContext.get(); }
+    /// What the scene's race answers, none outside a race (taken when the race starts).
+    IRaceModeQueries* RacingContext() const;
     RaceConfigurationManager* RaceConfiguration() const;
     VehicleManager* Vehicles() const;
     /// The scene's grid-object manager.
@@ -197,9 +196,9 @@ private:
     void OnRaceEndSequenceTriggered() override;
     void OnReachedFinishLine(int vehicleId) override;
 
-    Engine::Ref<RacingModeContext> m_RacingModeContext;
+    Engine::Ref<GameSceneContext> m_RacingModeContext;  // the race's context; none outside a race
     Engine::Ref<Grid> m_Grid;
-    CarDistanceProgressBars* m_CarProgress = nullptr;
+    bool m_HasCarProgress = false;  // the race's progress bars measure the race-end trigger
     float m_RaceEndSequenceTriggerProgressRatio = -1.0f;
     FinishLineLapTracker m_LapTracker;
     std::vector<Engine::Ref<VehicleComponent>> m_PendingLandingVehicles;

@@ -4,14 +4,14 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/racing/RaceLapCompleteEvent.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/rendering/HologramVisualHandler.h"
 #include "game/tracks/finish/IVortexTriggerLine.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
@@ -45,8 +45,7 @@ void HologramLapCountComponent::Initialize(GridObject* gridObject) {
     m_VehicleManager = RacingServices::Get<VehicleManager>();
     m_RaceConfigurationManager = RacingServices::Get<RaceConfigurationManager>();
     m_GridObjectManager = RacingServices::Get<GridObjectManager>();
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    m_RacingModeContext = wrapper != nullptr ? wrapper->GetGameSceneContext<RacingModeContext>() : nullptr;
+    m_RacingModeContext = GameSceneContextWrapperService::SceneContextAs<IRaceModeQueries>();
     for (const Engine::Ref<HologramVisualHandler>& handler : m_HologramVisualHandlers) {
         if (handler.get() == nullptr) continue;
         handler->Initialize();

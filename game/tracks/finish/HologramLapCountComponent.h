@@ -24,7 +24,7 @@ class GridObjectManager;
 class HologramVisualHandler;
 class RaceConfigurationManager;
 class RaceLapCompleteEvent;
-class RacingModeContext;
+class IRaceModeQueries;
 class VehicleComponent;
 class VehicleManager;
 }  // namespace Tamsel::Racing
@@ -77,7 +77,7 @@ private:
     VehicleManager* m_VehicleManager = nullptr;
     RaceConfigurationManager* m_RaceConfigurationManager = nullptr;
     GridObjectManager* m_GridObjectManager = nullptr;
-    RacingModeContext* m_RacingModeContext = nullptr;
+    IRaceModeQueries* m_RacingModeContext = nullptr;
 };
 
 }  // namespace Tamsel::Racing::Grids

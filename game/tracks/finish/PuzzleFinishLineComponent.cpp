@@ -5,13 +5,12 @@
 #include "engine/motion/Director.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
-#include "game/builder/BuilderModeContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/GridObject.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/tracks/events/TrackEventSupport.h"
-#include "game/tracks/finish/FinishLineVariantsSupport.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -33,7 +32,8 @@ void PuzzleFinishLineComponent::Initialize(GridObject* gridObject) {
     FinishLineComponent::Initialize(gridObject);
     StopListening();
     m_WaitingForWheelHit = false;
-    if (dynamic_cast<BuilderModeContext*>(FinishLineVariantSceneContext()) != nullptr) {
+    if (const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+        scene != nullptr && scene->IsBuilderMode()) {
         if (m_WheelParent && m_WheelBuilderModeAnchor) m_WheelParent->setPosition(m_WheelBuilderModeAnchor->position());
         return;
     }
@@ -84,8 +84,8 @@ float PuzzleFinishLineComponent::GetOwnTrackPathDistanceBeforeFinishLine() const
 }
 
 void PuzzleFinishLineComponent::TriggerRaceEndSequence() {
-    const RacingModeContext* racing = RacingContext();
-    if (racing != nullptr && racing->RaceStateId() == RacingModeContext::END_STATE) return;
+    const IRaceModeQueries* racing = RacingContext();
+    if (racing != nullptr && racing->RaceStateId() == IRaceModeQueries::END_STATE) return;
     FinishLineComponent::TriggerRaceEndSequence();
     m_WaitingForWheelHit = true;
     WheelTrigger* trigger = m_WheelHitTrackTrigger.get();

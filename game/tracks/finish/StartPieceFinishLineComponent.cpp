@@ -6,11 +6,10 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/motion/Director.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/constants/GameConstants.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/grid/GridObject.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/tracks/finish/FinishLineVariantsSupport.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -29,7 +28,8 @@ void StartPieceFinishLineComponent::DescribeFields(Engine::FieldTable<StartPiece
 void StartPieceFinishLineComponent::Initialize(GridObject* gridObject) {
     RaceFinishLineComponent::Initialize(gridObject);
     SetFinishLineActivatedStatus(false, false, GameEnums::ePlayerID::NONE);
-    m_BuilderModeContext = dynamic_cast<BuilderModeContext*>(FinishLineVariantSceneContext());
+    GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    m_BuilderModeContext = scene != nullptr && scene->IsBuilderMode() ? scene : nullptr;
 }
 
 void StartPieceFinishLineComponent::CleanUp() {
@@ -92,7 +92,7 @@ bool StartPieceFinishLineComponent::CanEvaluateVehicle(const VehicleComponent* v
 }
 
 void StartPieceFinishLineComponent::UpdateComponent(float deltaTime) {
-    const RacingModeContext* racing = RacingContext();
+    const IRaceModeQueries* racing = RacingContext();
     if (racing == nullptr || racing->IsMarketingCameraActive() || !IsTrackLooping()) return;
     TryActivateFinishLine();
     RaceFinishLineComponent::UpdateComponent(deltaTime);

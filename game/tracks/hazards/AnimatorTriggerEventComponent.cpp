@@ -3,7 +3,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -30,7 +29,7 @@ bool AnimatorTriggerEventComponent::CanTriggerAnimation(const VehicleBase* vehic
     const Racing::GameSceneContextWrapperService* wrapper = TrackHazardsSceneContext();
     const Racing::GameSceneContext* context = wrapper != nullptr ? wrapper->GameSceneContextInstance() : nullptr;
     const bool racing = context != nullptr && context->IsRacingMode();
-    const bool building = wrapper != nullptr && wrapper->GetGameSceneContext<Racing::BuilderModeContext>() != nullptr;
+    const bool building = context != nullptr && context->IsBuilderMode();
     if (building && _animateInBuilderMode) return true;
     if (!racing || !_animateInRacingMode) return false;
     if (!triggerForRacingPlayerOnly) return true;

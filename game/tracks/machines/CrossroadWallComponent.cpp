@@ -9,6 +9,8 @@
 #include "engine/render/MeshFilter.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
@@ -41,7 +43,7 @@ void CrossroadWallComponent::SetArrows(TrackPieceComponent* piece, Engine::Trans
 
 void CrossroadWallComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
-    const GameSceneContext* context = StationPieces::SceneContextAs<GameSceneContext>();
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
     m_WallsActive = context != nullptr && context->IsRacingMode();
     if (Engine::Transform* parent = m_ArrowsParent.get()) {
         parent->setLocalPosition(HIDDEN_POSITION);
@@ -97,7 +99,7 @@ void CrossroadWallComponent::OnVehicleAttached(VehicleComponent* car) {
     if (listed) return;
     m_AttachedVehicles.emplace_back(car);
     int layer = GameConstants::LayerInfo::Layers::DEFAULT_LAYER();
-    const auto* race = StationPieces::RacingContext();
+    const auto* race = GameSceneContextWrapperService::SceneContextAs<IRaceModeQueries>();
     if (race != nullptr && race->IsMultiplayer() && m_AttachedVehicles.size() == 1)
         layer = car->PlayerID() == GameEnums::ePlayerID::PLAYER_ONE
                     ? GameConstants::LayerInfo::Layers::RACE_CAM_LAYER()

@@ -3,9 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/grid/GridObject.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/racing/RacingModeStates.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
 
@@ -29,13 +28,13 @@ void RotateObjectGridObjectComponent::SetPlacements(Engine::Vector3 forwardAngle
 void RotateObjectGridObjectComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
     _racingModeContext = StationPieces::RacingContext();
-    if (RacingModeContext* race = _racingModeContext.get())
+    if (GameSceneContext* race = _racingModeContext.get())
         race->OnContextStatusUpdated().Add({this, &RotateObjectGridObjectComponent::OnRacingContextStatusUpdate});
 }
 
 void RotateObjectGridObjectComponent::CleanUp() {
     GridObjectComponent::CleanUp();
-    if (RacingModeContext* race = _racingModeContext.get())
+    if (GameSceneContext* race = _racingModeContext.get())
         race->OnContextStatusUpdated().Remove({this, &RotateObjectGridObjectComponent::OnRacingContextStatusUpdate});
     _racingModeContext = nullptr;
 }

@@ -12,7 +12,7 @@ class GameObject;
 
 namespace Tamsel::Racing {
 
-class RacingModeContext;
+class GameSceneContext;
 class TrackPieceComponent;
 
 class RotateObjectGridObjectComponent : public GridObjectComponent {
@@ -40,7 +40,7 @@ private:
     Engine::Vector3 _forwardLocalPosition{};
     Engine::Vector3 _reverseLocalAngle{};
     Engine::Vector3 _reverseLocalPositon{};
-    Engine::Ref<RacingModeContext> _racingModeContext;  // none outside a race
+    Engine::Ref<GameSceneContext> _racingModeContext;  // none outside a race
 };
 
 }  // namespace Tamsel::Racing

@@ -20,8 +20,7 @@
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/racing/RacingModeStates.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
@@ -100,7 +99,7 @@ void SharkUTurnContext::Initialize(const ParameterDictionary& parameters) {
     SetCollisionReceiversEnabled(false);
 
     m_RacingModeContext = StationPieces::RacingContext();
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Add({this, &SharkUTurnContext::OnRacingContextStatusUpdate});
 
     MachineContext::Initialize(parameters);
@@ -128,7 +127,7 @@ void SharkUTurnContext::Cleanup() {
 }
 
 void SharkUTurnContext::CleanUpOwnParts() {
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Remove({this, &SharkUTurnContext::OnRacingContextStatusUpdate});
     m_RacingModeContext = nullptr;
     if (m_TrackMaterial) Engine::Tweening::DOKill(m_TrackMaterial.get());

@@ -40,7 +40,7 @@ class Transform;
 namespace Tamsel::Racing {
 class AnimatorStateMachineBehavior;
 class CollisionCastReceiver;
-class RacingModeContext;
+class GameSceneContext;
 class TrackPieceComponent;
 }  // namespace Tamsel::Racing
 
@@ -147,7 +147,7 @@ private:
     Engine::Ref<SharkUTurnIdleAnimation> m_IdleAnimation;
     Engine::Ref<AnimatorStateMachineBehavior> m_ReopenMouthAnimState;
     bool m_IsInTray = false;
-    Engine::Ref<RacingModeContext> m_RacingModeContext;  // followed for its pause; none outside a race
+    Engine::Ref<GameSceneContext> m_RacingModeContext;  // followed for its pause; none outside a race
 };
 
 /// A state of a shark's machine; its id is one of eSharkUTurnID.

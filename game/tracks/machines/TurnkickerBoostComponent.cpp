@@ -2,8 +2,9 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
@@ -22,8 +23,8 @@ void TurnkickerBoostComponent::Initialize(GridObject* gridObject) {
     Engine::MeshRenderer* arrow = m_ArrowRenderer.get();
     if (arrow == nullptr) return;
     arrow->setEnabled(false);
-    if (auto* builder = StationPieces::SceneContextAs<FreePlayBuilderModeContext>())
-        builder->m_DisconnectedTrackEffect.AddRendererToIgnore(arrow);
+    if (auto* builder = GameSceneContextWrapperService::SceneContextAs<IBuilderModeQueries>())
+        builder->AddRendererToDisconnectedTrackEffectIgnore(arrow);
 }
 
 void TurnkickerBoostComponent::InitializeMaterial() {
@@ -56,8 +57,8 @@ void TurnkickerBoostComponent::CleanUpMaterial() { StationPieces::DeleteMaterial
 void TurnkickerBoostComponent::CleanUp() {
     GridObjectComponent::CleanUp();
     CleanUpMaterial();
-    if (auto* builder = StationPieces::SceneContextAs<FreePlayBuilderModeContext>())
-        builder->m_DisconnectedTrackEffect.RemoveRendererToIgnore(m_ArrowRenderer.get());
+    if (auto* builder = GameSceneContextWrapperService::SceneContextAs<IBuilderModeQueries>())
+        builder->RemoveRendererFromDisconnectedTrackEffectIgnore(m_ArrowRenderer.get());
 }
 
 void TurnkickerBoostComponent::DescribeFields(Engine::FieldTable<TurnkickerBoostComponent>& fields) {

@@ -10,7 +10,6 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/tracks/track/TrackPath.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
@@ -81,8 +80,8 @@ void RaceStartTrackPieceComponent::DescribeFields(Engine::FieldTable<RaceStartTr
 void RaceStartTrackPieceComponent::Initialize(GridObject* gridObject) {
     TRTrackPieceComponent::Initialize(gridObject);
     if (Engine::GameObject* nonLoopable = m_NonLoopableVisual.get()) {
-        const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-        nonLoopable->SetActive(wrapper != nullptr && wrapper->GetGameSceneContext<PuzzleModeContext>() != nullptr);
+        const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+        nonLoopable->SetActive(scene != nullptr && scene->IsPuzzleMode());
     }
     for (GameEnums::ePlayerID player : {GameEnums::ePlayerID::PLAYER_ONE, GameEnums::ePlayerID::PLAYER_TWO}) {
         const NewLapSequenceData* entry = GetNewLapSequenceData(player);
@@ -188,7 +187,8 @@ bool RaceStartTrackPieceComponent::PlaceVehicleAtStartLine(VehicleComponent* veh
     if (vehicles == nullptr) vehicles = RacingServices::Get<VehicleManager>();
     if (vehicle->m_LastUpdatedLaneType == static_cast<int>(eLaneType::NONE))
         vehicle->m_LastUpdatedLaneType = static_cast<int>(GetAvailableLane(vehicles));
-    if (vehicle->m_VehicleLapDetector.m_RaceProgress) vehicle->m_VehicleLapDetector.m_RaceProgress->StartLane = vehicle->m_LastUpdatedLaneType;
+    if (vehicle->m_VehicleLapDetector.m_RaceProgress)
+        vehicle->m_VehicleLapDetector.m_RaceProgress->StartLane = vehicle->m_LastUpdatedLaneType;
     if (!m_VisualsHandler) return false;
     Engine::Transform* anchor = GetVehicleStartAnchor(vehicle->PlayerID());
     if (anchor == nullptr) {
@@ -203,6 +203,11 @@ bool RaceStartTrackPieceComponent::PlaceVehicleAtStartLine(VehicleComponent* veh
             gridAnchor->setForward(anchor->forward());
         }
     return m_VisualsHandler->PlaceVehicleAtStartLine(vehicle, autoLaunch, nullptr);
+}
+
+bool RaceStartTrackPieceComponent::PlaceGridObjectAtStartLine(GridObject* car) {
+    VehicleComponent* vehicle = car != nullptr ? car->GetGridObjectComponent<VehicleComponent>() : nullptr;
+    return vehicle != nullptr && PlaceVehicleAtStartLine(vehicle, true);
 }
 
 // --- Lighting intro ------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "engine/motion/Tween.h"
 #include "engine/physics/Collider.h"  // the road's receivers hold colliders
 #include "game/framework/enums/GameEnums.h"
+#include "game/grid/IVehicleStartLine.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Engine {
@@ -32,7 +33,7 @@ class StartPieceSpotLightsHandler;
 class VehicleComponent;
 class VehicleManager;
 
-class RaceStartTrackPieceComponent : public TRTrackPieceComponent {
+class RaceStartTrackPieceComponent : public TRTrackPieceComponent, public IVehicleStartLine {
 public:
     /// A player's new-lap portal: the camera that renders it and the anchor
     /// that stands for the car at the start.
@@ -74,6 +75,9 @@ public:
     /// queued, has no launcher, or the piece has no launch visuals. Without
     /// `vehicles` the scene's car manager counts the lanes.
     bool PlaceVehicleAtStartLine(VehicleComponent* vehicle, bool autoLaunch, const VehicleManager* vehicles = nullptr);
+    /// The grid loader's spawned car: its hub goes on the start line as above,
+    /// launching by itself; false for a grid object that holds no car.
+    bool PlaceGridObjectAtStartLine(GridObject* car) override;
 
     RaceStartVisualsHandler* VisualsHandler() const;
     void SetVisualsHandler(RaceStartVisualsHandler* handler);

@@ -14,14 +14,14 @@
 #include "engine/render/RenderAssets.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
+#include "game/framework/events/CountdownCountEvent.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectPlacement.h"
-#include "game/racing/CountdownCountEvent.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleUnregisteredGameEvent.h"
@@ -182,8 +182,7 @@ void RaceStartVisualsHandler::OnRaceModeInitialized() {
 // --- Layout --------------------------------------------------------------------------
 
 bool RaceStartVisualsHandler::UsesSixLaneLayout() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    const auto* racing = wrapper != nullptr ? wrapper->GetGameSceneContext<RacingModeContext>() : nullptr;
+    const auto* racing = GameSceneContextWrapperService::SceneContextAs<IRaceModeQueries>();
     if (racing == nullptr) return false;
     return (racing->IsRaceChallenge() || !racing->IsFromPuzzleMode()) && !racing->IsMultiplayer();
 }

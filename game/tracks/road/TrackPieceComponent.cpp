@@ -12,7 +12,6 @@
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -367,8 +366,8 @@ void TrackPieceComponent::SetJumpDistances(int minJump, int maxJump) {
 // --- Road geometry
 
 bool TrackPieceComponent::IsBuilderScene() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr && wrapper->GetGameSceneContext<BuilderModeContext>() != nullptr;
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    return scene != nullptr && scene->IsBuilderMode();
 }
 
 float TrackPieceComponent::GetTrackHalfWidth(float ratio, bool isRightSideOfPath, const TrackPath* currentPath) const {

@@ -4,8 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/math/Vector3.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/racing/RacingModeStates.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/tracks/collision/VignettesCollider.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
@@ -37,7 +36,7 @@ void OctopusGridObjectComponent::Initialize(GridObject* gridObject) {
         m_ListenedPiece = piece;
     }
     m_RacingModeContext = StationPieces::RacingContext();
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Add({this, &OctopusGridObjectComponent::OnRacingContextStatusUpdate});
 }
 
@@ -62,7 +61,7 @@ void OctopusGridObjectComponent::StopListening() {
     if (TrackPieceComponent* piece = m_ListenedPiece.get())
         piece->OnVehicleTrackDetached().Remove({this, &OctopusGridObjectComponent::OnVehicleDetached});
     m_ListenedPiece = nullptr;
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Remove({this, &OctopusGridObjectComponent::OnRacingContextStatusUpdate});
     m_RacingModeContext = nullptr;
 }

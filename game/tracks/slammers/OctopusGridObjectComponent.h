@@ -11,7 +11,7 @@ class Transform;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
-class RacingModeContext;
+class GameSceneContext;
 class VehicleComponent;
 class VignettesCollider;
 }  // namespace Tamsel::Racing
@@ -47,8 +47,8 @@ private:
     Engine::Ref<TrackPieceComponent> m_TrackPiece;
     Engine::Ref<VignettesCollider> m_SplashVignette;
     Engine::Ref<Engine::Animator> m_OctopusAnimator;
-    Engine::Ref<RacingModeContext> m_RacingModeContext;  // none outside a race
-    Engine::Ref<TrackPieceComponent> m_ListenedPiece;    // the piece whose detach event is followed
+    Engine::Ref<GameSceneContext> m_RacingModeContext;  // none outside a race
+    Engine::Ref<TrackPieceComponent> m_ListenedPiece;   // the piece whose detach event is followed
 };
 
 }  // namespace Tamsel::Racing::Grids::SpecialPieces

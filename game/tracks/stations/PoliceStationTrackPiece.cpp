@@ -14,9 +14,9 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/logging/TRDetamsel.h"
+#include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/framework/vehicles/VehicleEdgeType.h"
-#include "game/racing/RacingModeStates.h"
 #include "game/tracks/collision/CollisionReceiversSupport.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/stations/StationPieceSupport.h"
@@ -158,10 +158,10 @@ void PoliceStationJailDoorCollider::Initialize(GridObject* gridObject) {
     m_RespawnTimer.SetStartTime(RESPAWN_TIME);
     m_RespawnTimer.OnDone = [this] { OnRespawn(); };
     OnRespawn();
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Remove({this, &PoliceStationJailDoorCollider::OnRacingContextStatusUpdate});
     m_RacingModeContext = StationPieces::RacingContext();
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Add({this, &PoliceStationJailDoorCollider::OnRacingContextStatusUpdate});
 }
 
@@ -242,7 +242,7 @@ void PoliceStationJailDoorCollider::CleanUp() {
     CollisionCastReceiver::CleanUp();
     m_RespawnTimer.Stop();
     m_RespawnTimer.OnDone = nullptr;
-    if (RacingModeContext* race = m_RacingModeContext.get())
+    if (GameSceneContext* race = m_RacingModeContext.get())
         race->OnContextStatusUpdated().Remove({this, &PoliceStationJailDoorCollider::OnRacingContextStatusUpdate});
     m_RacingModeContext = nullptr;
 }

@@ -33,7 +33,7 @@ class Transform;
 namespace Tamsel::Racing {
 
 class BaseObstacleTrigger;
-class RacingModeContext;
+class GameSceneContext;
 
 class PoliceStationTrackPiece : public TrackPieceComponent {
 public:
@@ -151,7 +151,7 @@ private:
     Engine::Ref<Engine::Transform> m_JailDoor;
     ManualUpdateTimer m_RespawnTimer{RESPAWN_TIME};
     Engine::Ref<Engine::Director> m_BreakDirector;
-    Engine::Ref<RacingModeContext> m_RacingModeContext;  // none outside a race
+    Engine::Ref<GameSceneContext> m_RacingModeContext;  // none outside a race
 };
 
 /// A door of the endless runner's station: its obstacle and its swinging colliders.

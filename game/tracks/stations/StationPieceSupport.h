@@ -18,19 +18,15 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing::StationPieces {
 
-/// The scene's context as a T, or none when the scene has no context of that kind.
-template <typename T>
-T* SceneContextAs() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr ? wrapper->GetGameSceneContext<T>() : nullptr;
+/// The race's context (its state machine, which the pieces that freeze in
+/// the pause follow), or none outside a race.
+inline GameSceneContext* RacingContext() {
+    GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    return scene != nullptr && scene->RaceModeQueries() != nullptr ? scene : nullptr;
 }
-
-/// The race's context, or none outside a race.
-inline RacingModeContext* RacingContext() { return SceneContextAs<RacingModeContext>(); }
 
 /// A duplicated material's group: the material's name followed by the owner's instance id.
 inline std::string MaterialGroupID(const Engine::Material& material, const Engine::Object& owner) {

@@ -32,7 +32,7 @@ class Director;
 
 namespace Tamsel::Racing {
 
-class RacingModeContext;
+class GameSceneContext;
 
 class FireStationWaterJetCollider : public CollisionCastReceiver {
 public:
@@ -79,7 +79,7 @@ private:
     eVehicleStateID _vehicleStateOnCollision = eVehicleStateID::SPIN_OUT;
     eRacingAudioEvent _onCollisionAudioEvent = eRacingAudioEvent::FIRE_HOSE_HIT;
     bool _stopParticleOnStateEnd = false;
-    Engine::Ref<RacingModeContext> m_RacingModeContext;  // none outside a race
+    Engine::Ref<GameSceneContext> m_RacingModeContext;  // none outside a race
     // The remembered hits (a car once per hit), held weakly.
     std::vector<Engine::Ref<VehicleComponent>> _vehicleComponents;
     std::vector<Engine::Ref<VehicleComponent>> m_LeftHitState;  // scratch of the frame check

@@ -2,21 +2,20 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/builder/BuilderModeContext.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/grid/GridObject.h"
 
 namespace RXN {
 
 void IgnoreDisconnectedRenderersComponent::Initialize(Tamsel::Racing::GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
-    const auto* wrapper = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::GameSceneContextWrapperService>();
-    auto* builder =
-        wrapper != nullptr ? wrapper->GetGameSceneContext<Tamsel::Racing::FreePlayBuilderModeContext>() : nullptr;
+    using Tamsel::Racing::GameSceneContextWrapperService;
+    auto* builder = GameSceneContextWrapperService::SceneContextAs<Tamsel::Racing::IBuilderModeQueries>();
     if (builder == nullptr) return;
     for (const auto& renderer : _renderersToIgnore)
-        if (renderer) builder->m_DisconnectedTrackEffect.AddRendererToIgnore(renderer.get());
+        if (renderer) builder->AddRendererToDisconnectedTrackEffectIgnore(renderer.get());
 }
 
 void IgnoreDisconnectedRenderersComponent::DescribeFields(

@@ -12,14 +12,14 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceModeQueries.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/Tile.h"
 #include "game/grid/files/StageData.h"
-#include "game/racing/RaceProgress.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/tracks/events/StatModifierTrackAttachedEventComponent.h"
 #include "game/tracks/events/TrackEventRatioComponent.h"
@@ -850,9 +850,8 @@ void RaceConfigurationManager::SetNumLaps() {
     int laps = LapsForRoadLength(roadLength);
     if (const std::optional<int> saved = SavedLapCount()) laps = *saved;
     if (m_LapCountSources.MarketingCamera && m_LapCountSources.MarketingCamera()) laps = 1;
-    if (const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>())
-        if (const auto* racing = dynamic_cast<const RacingModeContext*>(wrapper->GameSceneContextInstance()))
-            if (racing->IsFromPuzzleMode()) laps = 1;
+    if (const auto* racing = GameSceneContextWrapperService::SceneContextAs<const IRaceModeQueries>())
+        if (racing->IsFromPuzzleMode()) laps = 1;
     if (m_RaceMaxLapsOverride >= MIN_LAPS) laps = std::min(m_RaceMaxLapsOverride, MAX_LAPS);
     m_RaceMaxLaps = laps;
 }

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/content/DataAsset.h"
-#include "game/racing/VehicleRacingEvents.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/tracks/events/AutopilotEventComponent.h"
 #include "game/tracks/events/BoostTrackEventComponent.h"
 #include "game/tracks/events/DriftZoneAttachedEventComponent.h"

@@ -8,7 +8,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 #include "game/framework/constants/GameConstants.h"
-#include "game/racing/VehicleRacingEvents.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/tracks/finish/PuzzleFinishLineComponent.h"
 #include "game/tracks/finish/StartPieceFinishLineComponent.h"

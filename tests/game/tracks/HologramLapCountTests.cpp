@@ -10,9 +10,9 @@
 
 #include "engine/physics/Physics.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/racing/RaceLapCompleteEvent.h"
 #include "game/rendering/HologramVisualHandler.h"
 #include "game/tracks/collision/VehicleCollision.h"
 #include "game/tracks/finish/FinishLineIntersection.h"

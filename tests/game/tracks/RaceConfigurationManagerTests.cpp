@@ -6,7 +6,7 @@
 
 #include "engine/Debug.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/racing/RaceProgress.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/racing/RacingModeContext.h"
 #include "tests/game/tracks/RaceValidationTestScene.h"
 

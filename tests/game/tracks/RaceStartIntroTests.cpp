@@ -21,7 +21,7 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/racing/RaceProgress.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/VFXHandler.h"
@@ -150,7 +150,8 @@ TEST_F(StartPieceTest, ACarOnTheTemplatesLauncherIsLaunchedByItsLeverSequences) 
     car->GridObjectComponent::Initialize(go->AddComponent<GridObject>());
     car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
     ASSERT_TRUE(piece->PlaceVehicleAtStartLine(car, true));
-    EXPECT_EQ(car->m_VehicleLapDetector.m_RaceProgress->StartLane, static_cast<int>(eLaneType::LEFT)) << "the race progress's lane too";
+    EXPECT_EQ(car->m_VehicleLapDetector.m_RaceProgress->StartLane, static_cast<int>(eLaneType::LEFT))
+        << "the race progress's lane too";
     RaceStartVisualsHandler::LaunchData* launcher = piece->VisualsHandler()->GetLaunchData(ePlayerID::PLAYER_TWO);
     const float restZ = launcher->Block->localPosition().z;
     piece->VisualsHandler()->StartVehicleStartlineSequence(car, nullptr);

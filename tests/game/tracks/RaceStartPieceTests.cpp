@@ -103,6 +103,21 @@ TEST_F(RaceStartPieceTest, ACarThatHasALaneKeepsItAndStandsOnItsPlayersAnchor) {
     EXPECT_NEAR(visuals->GetLaunchData(ePlayerID::PLAYER_TWO)->InitialDelta.z, -1.0f, 1e-4f);
 }
 
+TEST_F(RaceStartPieceTest, ASpawnedCarGoesOnItsPlayersLauncherAndAnObjectWithoutACarIsRefused) {
+    TwoLaunchers();
+    VehicleComponent* car = Car("Car", ePlayerID::PLAYER_TWO);
+    GridObject* carObject = car->OwnerGridObject();
+    carObject->AddGridObjectComponent(car, false, false);  // listed, as a car's template lists its hub
+    IVehicleStartLine* line = piece;                       // as the track loader finds it on the start piece
+    EXPECT_TRUE(line->PlaceGridObjectAtStartLine(carObject));
+    EXPECT_NEAR(carObject->GridAnchor()->position().x, 2.0f, 1e-4f);
+    EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_TWO)->Vehicle.get(), car);
+
+    GridObject* tree = Engine::GameObject::Create("Tree")->AddComponent<GridObject>();
+    EXPECT_FALSE(line->PlaceGridObjectAtStartLine(tree));
+    EXPECT_FALSE(line->PlaceGridObjectAtStartLine(nullptr));
+}
+
 TEST_F(RaceStartPieceTest, ASecondCarOfATakenLauncherWaitsHiddenAndIsQueuedOnce) {
     TwoLaunchers();
     VehicleComponent* first = Car("First", ePlayerID::PLAYER_ONE);

@@ -21,8 +21,6 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
-#include "framework/audio/AudioPackageTypes.h"
-#include "framework/core/CoreTypes.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
@@ -323,8 +321,6 @@ TEST_F(SlammerPieceTest, TheTriceratopsRocksTakeTheColourOfTheTerrainUnderItUnle
 // ---- scorpion and snowman --------------------------------------------------------------------
 
 TEST_F(SlammerPieceTest, TheScorpionShakesTheCameraAndSoundsAClawTwiceATurn) {
-    Tamsel::RegisterCoreTypes();
-    Tamsel::Audio::RegisterAudioTypes();
     RegisterGameAudioTypes();
     RXAudioManager* audio = RXAudioManager::Instance();
     Frame();  // the audio managers start

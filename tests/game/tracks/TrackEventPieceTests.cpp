@@ -5,7 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
 #include "framework/tracks/events/TrackAttachedEventController.h"
-#include "game/racing/VehicleRacingEvents.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/tracks/events/LauncherEventComponent.h"
 #include "game/tracks/events/TRTrackAttachedEvent.h"
 #include "game/tracks/events/TimelineTrackEventComponent.h"
