@@ -25,6 +25,7 @@
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
 
@@ -96,6 +97,8 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
     m_HasInitialized = true;
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
         handler->Initialize(this, RacingServices::Get<StageTouchManager>());
+    // Seam: loading the object's visual and initialising it (tiers, optimizers, its components, each component's
+    // OnGridObjectVisualInitialized); the asset loader and the visual optimizer (game/rendering) bring it.
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });
@@ -485,6 +488,8 @@ const std::vector<TrackAnchorLink>& GridObject::GetAllLeftTrackAnchors() {
 }
 
 // --- Misc
+
+void GridObject::SetVisual(AssetVisual* visual) { m_Visual = visual; }
 
 void GridObject::SetItemID(bool /*renameVisualObject*/) { m_ItemID = gameObject()->name(); }
 
