@@ -97,8 +97,7 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
     m_HasInitialized = true;
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
         handler->Initialize(this, RacingServices::Get<StageTouchManager>());
-    // Seam: loading the object's visual and initialising it (tiers, optimizers, its components, each component's
-    // OnGridObjectVisualInitialized); the asset loader and the visual optimizer (game/rendering) bring it.
+    // Seam: loading and initialising the object's visual (m_Visual); the asset loader and visual optimizer bring it.
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"

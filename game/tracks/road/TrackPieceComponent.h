@@ -9,7 +9,6 @@
 // piece, the road's half width and points on the road surface.
 #pragma once
 
-#include <limits>
 #include <string>
 #include <vector>
 
