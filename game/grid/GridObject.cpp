@@ -26,6 +26,7 @@
 #include "game/grid/IStageTouchRouter.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
 
@@ -97,6 +98,7 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
     m_HasInitialized = true;
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
         handler->Initialize(this, RacingServices::Get<IStageTouchRouter>());
+    // Seam: loading and initialising the object's visual (m_Visual) through the asset loader; cameras, rendering and visual tiers (subsystem 10).
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });
@@ -486,6 +488,8 @@ const std::vector<TrackAnchorLink>& GridObject::GetAllLeftTrackAnchors() {
 }
 
 // --- Misc
+
+void GridObject::SetVisual(AssetVisual* visual) { m_Visual = visual; }
 
 void GridObject::SetItemID(bool /*renameVisualObject*/) { m_ItemID = gameObject()->name(); }
 

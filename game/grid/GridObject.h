@@ -36,6 +36,7 @@ class GridObjectTouchHandler;
 
 namespace Tamsel::Racing {
 
+class AssetVisual;
 class GameContextProperties;
 class GridHandler;
 class Tile;
@@ -255,6 +256,9 @@ public:
         m_CheckTerrainHeight = checkHeight;
     }
     GridObjectEvent& OnGridObjectRotated() { return m_OnGridObjectRotated; }
+    /// The object's loaded visual, or null (none loaded).
+    AssetVisual* Visual() const { return m_Visual.get(); }
+    void SetVisual(AssetVisual* visual);
 
     static void DescribeFields(Engine::FieldTable<GridObject>& fields);
 
@@ -282,6 +286,7 @@ private:
     Engine::Ref<Grids::GridObjectTouchHandler> m_TouchHandler;
     GridObjectAttributes m_GridObjectAttributes;
     std::vector<Engine::Ref<GridObjectComponent>> m_GridObjectComponents;
+    Engine::Ref<AssetVisual> m_Visual;  // the loaded visual; may be absent
     bool m_HasCleanedUp = false;
     bool m_HasInitialized = false;
     bool m_IsSelected = false;

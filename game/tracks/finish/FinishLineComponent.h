@@ -8,7 +8,8 @@
 // end of the lap or race); in the builder the vortex-trigger line puts the
 // car back on the start line. Both crossings are announced on the game
 // event bus. The finish-line object, the start piece of a looping track and
-// the puzzle finish piece carry subclasses (FinishLineVariants.h).
+// the puzzle finish piece carry subclasses (RaceFinishLineComponent.h,
+// StartPieceFinishLineComponent.h, PuzzleFinishLineComponent.h).
 #pragma once
 
 #include <memory>

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
@@ -20,6 +19,9 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 
@@ -36,6 +38,18 @@ void AppendPathIdOnce(std::vector<std::string>& ids, const std::string& id) {
 
 void RemovePathId(std::vector<std::string>& ids, const std::string& id) {
     ids.erase(std::remove(ids.begin(), ids.end(), id), ids.end());
+}
+
+/// The valid race path of the scene's race service, or none.
+const RacePath* TrackPieceValidRacePath() {
+    const auto* configuration = RacingServices::Get<RaceConfigurationManager>();
+    return configuration != nullptr ? configuration->ValidRacePath() : nullptr;
+}
+
+/// Whether the scene's context is a race.
+bool TrackPieceIsRacingScene() {
+    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
+    return wrapper != nullptr && wrapper->GetGameSceneContext<RacingModeContext>() != nullptr;
 }
 
 /// The path selected at an anchor, or none.
@@ -173,6 +187,15 @@ TrackPath* TrackPieceComponent::GetTrackPathByLaneType(eLaneType laneType) const
     return selected != nullptr ? selected : lane;
 }
 
+bool TrackPieceComponent::IsVehicleInValidPath() const {
+    const RacePath* valid = TrackPieceValidRacePath();
+    return valid != nullptr && valid->Contains(this);
+}
+
+bool TrackPieceComponent::IsVehicleInValidPathAndDirection(bool goingTowardsEnd) const {
+    return IsVehicleInValidPath() && goingTowardsEnd != m_IsConnectedBackwards;
+}
+
 bool TrackPieceComponent::IsVehicleOnTracks(const Gameplay::Tracks::Vehicle::VehicleBase* follower) const {
     if (follower == nullptr || follower->CurrentTrackPath() == nullptr || !m_TrackPiece) return false;
     const TrackPath* current = follower->CurrentTrackPath();
@@ -267,6 +290,17 @@ void TrackPieceComponent::StitchStartAnchors() {
     const std::vector<Engine::Ref<ConnectingAnchor>> anchors = m_Anchors;
     for (const auto& anchor : anchors)
         if (anchor && IsStartAnchor(anchor->GetTrackAnchor())) TryTrackStitching(anchor.get(), true, false);
+
+    const RacePath* valid = TrackPieceValidRacePath();
+    if (valid == nullptr || valid->TrimmedPieces().empty()) return;
+    const TrackPieceComponent* trimmed = valid->TrimmedPieces().front().get();
+    if (trimmed == nullptr) return;
+    // In a race the finish line's own straight stands over it; the builder shows the road as built.
+    if (const GridObject* owner = trimmed->OwnerGridObject())
+        if (AssetVisual* visual = owner->Visual()) visual->gameObject()->SetActive(!TrackPieceIsRacingScene());
+    TrackPieceComponent* last = valid->TracksInPath().empty() ? nullptr : valid->TracksInPath().back().get();
+    if (last == nullptr || trimmed->GetTrackPiece() == nullptr) return;
+    for (const std::string& id : trimmed->GetTrackPiece()->PathIDs()) last->RemoveTrackPathFromConnectedPaths(id);
 }
 
 void TrackPieceComponent::StitchToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType) {

@@ -9,7 +9,6 @@
 // piece, the road's half width and points on the road surface.
 #pragma once
 
-#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +105,11 @@ public:
     TrackPath* GetTrackPathByLaneType(eLaneType laneType) const;
     /// Whether the follower's current path ends at one of the piece's anchors.
     bool IsVehicleOnTracks(const Gameplay::Tracks::Vehicle::VehicleBase* follower) const;
+    /// Whether the scene's race service has a valid race path that holds the piece.
+    bool IsVehicleInValidPath() const;
+    /// On the valid race path, and a car going that way (towards the path's end anchor or not) runs the
+    /// way the race does.
+    bool IsVehicleInValidPathAndDirection(bool goingTowardsEnd) const;
 
     // --- Neighbours.
     TrackPieceComponent* GetTrackPieceConnection(bool isStartAnchor) const {
@@ -127,9 +131,12 @@ public:
     void StitchTrackPieces(ConnectingAnchor* anchor, TrackPieceComponent* other, bool assignThis, bool assignOther);
     static void StitchTrackPaths(const TrackAnchor* anchor, const TrackAnchor* otherAnchor);
     /// Stitches this piece's start anchors afresh, assigning only this piece's
-    /// connections (a finish line standing on the piece). The pieces the race
-    /// validation trimmed off the end of an open race path (RacePath::TrimmedPieces)
-    /// stay linked to its last piece.
+    /// connections (a finish line standing on the piece). When the race
+    /// validation trimmed pieces off the end of an open race path
+    /// (RacePath::TrimmedPieces), the first of them shows its visual outside a
+    /// race and hides it in one, and the path's last piece no longer leads into
+    /// it: its paths drop the first trimmed piece's path ids, so that cars
+    /// reaching the end of the race path stay off the trimmed road.
     void StitchStartAnchors();
     void StitchToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
     void StitchStartAnchorToTrackPieceComponent(TrackPieceComponent* target, eLaneType laneType);
