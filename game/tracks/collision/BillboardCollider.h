@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/collision/CollisionCastReceiver.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/physics/Collider.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/vehicle/VehicleBase.h"

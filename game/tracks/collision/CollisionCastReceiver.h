@@ -6,7 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/physics/Collider.h"
 #include "framework/core/types/MinMax.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

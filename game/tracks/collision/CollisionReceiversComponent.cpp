@@ -1,6 +1,7 @@
 #include "game/tracks/collision/CollisionReceiversComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/hazards/AvalancheSpawnObjectTrackAttachedComponent.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/events/AudioSFXTrackEventComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace RXN {
 

@@ -1,6 +1,7 @@
 #include "game/tracks/events/CameraAdjustmentTrackEvent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/vehicles/TRVehicleBase.h"
 

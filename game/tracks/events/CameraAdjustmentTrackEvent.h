@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/tracks/events/TrackEventSupport.h"
 

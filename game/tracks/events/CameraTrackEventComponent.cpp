@@ -1,6 +1,7 @@
 #include "game/tracks/events/CameraTrackEventComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/ParticleSystem.h"
 #include "framework/tracks/vehicle/VehicleBase.h"

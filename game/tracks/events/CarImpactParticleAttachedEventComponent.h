@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/tracks/events/TrackEventSupport.h"
 

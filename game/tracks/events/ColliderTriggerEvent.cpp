@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/physics/Collider.h"
 #include "framework/audio/AudioManager.h"
 #include "game/tracks/events/LowPassFilterRatioEvent.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "engine/Behaviour.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/rendering/RacingModeCameraController.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/events/DriftZoneAttachedEventComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/tracks/events/TrackEventSupport.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/events/FadeMaterialTrackAttachedComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/MaterialTweens.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/Material.h"

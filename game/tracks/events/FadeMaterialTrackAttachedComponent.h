@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/tracks/events/TrackEventSupport.h"

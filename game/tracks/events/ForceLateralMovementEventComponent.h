@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 
 namespace RXN {

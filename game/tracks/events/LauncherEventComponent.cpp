@@ -1,6 +1,7 @@
 #include "game/tracks/events/LauncherEventComponent.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"

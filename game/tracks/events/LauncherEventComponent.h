@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 
 namespace Engine {

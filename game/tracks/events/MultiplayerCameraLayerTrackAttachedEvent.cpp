@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/vehicles/VehicleComponent.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/events/ParticleAttachedEventComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace Tamsel::Racing {

@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/events/ScreenEffectEventComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {

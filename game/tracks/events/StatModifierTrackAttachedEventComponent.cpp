@@ -1,6 +1,7 @@
 #include "game/tracks/events/StatModifierTrackAttachedEventComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/tracks/events/TrackEventSupport.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleComponent.h"

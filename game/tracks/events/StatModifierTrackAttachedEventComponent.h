@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 #include "game/audio/GameAudioEvents.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/events/TrackEventRatioComponent.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"

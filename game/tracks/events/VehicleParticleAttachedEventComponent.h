@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/tracks/events/TrackEventSupport.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"

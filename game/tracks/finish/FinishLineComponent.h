@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/events/GameEvent.h"
 #include "game/grid/GridObjectComponent.h"

@@ -15,7 +15,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/services/IRacingService.h"
 

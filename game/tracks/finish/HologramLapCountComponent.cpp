@@ -1,6 +1,7 @@
 #include "game/tracks/finish/HologramLapCountComponent.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "game/framework/events/GameEventDispatcher.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 #include "framework/tracks/vehicle/VehicleBase.h"

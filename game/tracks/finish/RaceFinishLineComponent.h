@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/tracks/finish/FinishLineComponent.h"
 #include "game/tracks/road/TrackPieceComponent.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/tracks/finish/RaceFinishLineComponent.h"
 #include "game/tracks/road/TrackPieceComponent.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/hazards/BreakablePiecesController.h"
 

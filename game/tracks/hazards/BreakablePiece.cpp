@@ -1,6 +1,7 @@
 #include "game/tracks/hazards/BreakablePiece.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Random.h"
 #include "engine/Transform.h"

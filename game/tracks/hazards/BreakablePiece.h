@@ -5,7 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/tracks/hazards/BreakablePiecesData.h"
 

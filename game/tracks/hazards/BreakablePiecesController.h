@@ -6,7 +6,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/tracks/hazards/BreakablePiece.h"
 #include "game/tracks/hazards/BreakablePiecesData.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/hazards/BreakablePiecesData.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Tamsel::Racing {
 

@@ -1,6 +1,7 @@
 #include "game/tracks/hazards/NoSpawnObjectTrackAttachedComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
 
 namespace Tamsel::Rallux {

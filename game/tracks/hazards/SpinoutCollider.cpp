@@ -1,6 +1,7 @@
 #include "game/tracks/hazards/SpinoutCollider.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/rendering/VFXHandler.h"

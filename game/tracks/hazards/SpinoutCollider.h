@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/vehicles/VehicleComponent.h"

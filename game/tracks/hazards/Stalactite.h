@@ -5,7 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 
 namespace Engine {

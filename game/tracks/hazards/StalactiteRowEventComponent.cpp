@@ -1,6 +1,7 @@
 #include "game/tracks/hazards/StalactiteRowEventComponent.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Random.h"
 #include "engine/Time.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
 #include "game/grid/GridObjectComponent.h"

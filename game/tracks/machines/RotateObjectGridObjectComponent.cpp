@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/stage/IRaceModeQueries.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/road/TrackPieceComponent.h"

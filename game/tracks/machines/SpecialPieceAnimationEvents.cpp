@@ -6,6 +6,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"

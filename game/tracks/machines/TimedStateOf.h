@@ -3,7 +3,7 @@
 // the frame times of its context's updates.
 #pragma once
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/grid/GridObjectComponent.h"
 
 namespace Engine {

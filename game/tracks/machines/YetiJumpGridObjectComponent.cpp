@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/grid/GridObject.h"
 
 namespace Tamsel::Racing {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/machines/RotateObjectGridObjectComponent.h"
 
 namespace Tamsel::Racing {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/grid/GridObjectComponent.h"
 

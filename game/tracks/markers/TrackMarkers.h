@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Ease.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/markers/TrackMarkersData.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing::Vehicles::Track {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/markers/TrackMarkers.h"
 
 namespace Tamsel::Racing::Vehicles::Track {

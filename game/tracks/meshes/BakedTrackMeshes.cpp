@@ -1,6 +1,7 @@
 #include "game/tracks/meshes/BakedTrackMeshes.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/Transform.h"

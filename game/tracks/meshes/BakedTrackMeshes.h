@@ -14,7 +14,7 @@
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "framework/tracks/rendering/DynamicTrackMesh.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/meshes/TRMeshExtrusionRenderer.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"

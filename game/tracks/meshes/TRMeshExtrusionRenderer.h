@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "framework/tracks/rendering/MeshExtrusionRenderer.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/props/DynamicNemesisBanner.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 

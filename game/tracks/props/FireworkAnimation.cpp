@@ -1,6 +1,7 @@
 #include "game/tracks/props/FireworkAnimation.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"

@@ -4,7 +4,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/props/PropsAnimation.h"
 
 namespace Engine {

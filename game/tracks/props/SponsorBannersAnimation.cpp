@@ -1,6 +1,7 @@
 #include "game/tracks/props/SponsorBannersAnimation.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/motion/MaterialTweens.h"

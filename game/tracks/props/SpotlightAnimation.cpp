@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 

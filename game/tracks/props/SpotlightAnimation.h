@@ -2,7 +2,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
 #include "game/tracks/props/PropsAnimation.h"

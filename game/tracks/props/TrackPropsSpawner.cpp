@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -17,7 +17,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/content/assets/IAssetHandle.h"
 #include "game/grid/ITrackPropsSpawner.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"

@@ -14,7 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/racestart/StartPieceArchLightsHandler.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/Tweens.h"
 #include "game/tracks/racestart/StartPieceLookHandlersSupport.h"
 

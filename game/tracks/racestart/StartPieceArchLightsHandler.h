@@ -2,7 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
 #include "game/tracks/racestart/StartPieceLookHandler.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/racestart/StartPieceOptionalMeshHandler.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/tracks/racestart/StartPieceLookHandlersSupport.h"
 
 namespace Tamsel::Racing {

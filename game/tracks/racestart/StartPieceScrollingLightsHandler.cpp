@@ -1,6 +1,7 @@
 #include "game/tracks/racestart/StartPieceScrollingLightsHandler.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector2.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Material.h"

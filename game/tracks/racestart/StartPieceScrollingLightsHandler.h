@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
 #include "game/tracks/racestart/StartPieceLookHandler.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/racestart/StartPieceSpotLightsHandler.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/Renderer.h"
 #include "game/tracks/racestart/StartPieceLookHandlersSupport.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/racestart/StartPieceVehicleElevator.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"

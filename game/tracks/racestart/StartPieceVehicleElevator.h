@@ -10,7 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/motion/Tween.h"
 

@@ -12,7 +12,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "framework/core/types/MinMax.h"
 #include "framework/tracks/track/TrackPath.h"

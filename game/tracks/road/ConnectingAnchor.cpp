@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "framework/tracks/track/TrackAnchor.h"
 
 namespace Tamsel::Racing {

@@ -2,7 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/road/TrackAnchor.h"
 
 namespace Tamsel::Racing {

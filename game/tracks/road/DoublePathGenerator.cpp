@@ -1,6 +1,7 @@
 #include "game/tracks/road/DoublePathGenerator.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"

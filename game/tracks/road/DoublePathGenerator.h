@@ -11,7 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector2.h"
 #include "framework/core/types/MinMax.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Application.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Tamsel::Racing {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "engine/content/DataAsset.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/road/TrackFinishLinePlacementData.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing {
 

@@ -1,6 +1,7 @@
 #include "game/tracks/road/TrackJumpData.h"
 
 #include <limits>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
@@ -19,7 +20,6 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
-#include "game/racing/RacingModeContext.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
@@ -48,8 +48,8 @@ const RacePath* TrackPieceValidRacePath() {
 
 /// Whether the scene's context is a race.
 bool TrackPieceIsRacingScene() {
-    const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
-    return wrapper != nullptr && wrapper->GetGameSceneContext<RacingModeContext>() != nullptr;
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    return scene != nullptr && scene->IsRacingMode();
 }
 
 /// The path selected at an anchor, or none.

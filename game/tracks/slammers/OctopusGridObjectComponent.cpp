@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/stage/IRaceModeQueries.h"
 #include "game/tracks/collision/VignettesCollider.h"

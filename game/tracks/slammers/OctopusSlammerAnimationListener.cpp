@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include "engine/content/FieldTable.h"
 
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"

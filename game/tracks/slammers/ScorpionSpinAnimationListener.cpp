@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/rig/ImpulseSource.h"
 #include "game/tracks/machines/SpecialPieceHelpers.h"
 #include "game/tracks/slammers/SlammerSupport.h"

@@ -3,6 +3,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
 #include "game/audio/GameAudioEvents.h"

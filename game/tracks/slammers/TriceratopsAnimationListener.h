@@ -4,7 +4,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/road/DoublePathGenerator.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 

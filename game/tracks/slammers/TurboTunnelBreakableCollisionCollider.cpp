@@ -2,6 +2,7 @@
 
 #include "engine/animation/MessageTable.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"

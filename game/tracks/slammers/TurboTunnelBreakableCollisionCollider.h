@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/Transform.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/hazards/BreakableCollider.h"
 
 namespace Tamsel::Racing {

@@ -1,6 +1,7 @@
 #include "game/tracks/slammers/TurboTunnelGridObjectComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Director.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/states/ManualUpdateTimer.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/stations/PoliceStationTrackPiece.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
 #include "engine/Random.h"

@@ -14,7 +14,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/SequenceAsset.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/stations/VolcanoTrackPiece.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "game/audio/GameAudioEvents.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"

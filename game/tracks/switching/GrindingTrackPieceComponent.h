@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing {

@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/tracks/road/TrackPieceComponent.h"

@@ -1,6 +1,7 @@
 #include "game/tracks/utility/AccessibilityComponent.h"
 
 #include <algorithm>
+#include "engine/content/FieldTable.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"

@@ -8,7 +8,7 @@
 
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/utilities/DeviceInfo.h"
 #include "game/grid/GridObjectComponent.h"

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Director.h"
 #include "game/framework/services/RacingServices.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/content/FieldTable.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 

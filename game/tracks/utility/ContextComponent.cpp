@@ -1,6 +1,7 @@
 #include "game/tracks/utility/ContextComponent.h"
 
 #include <string>
+#include "engine/content/FieldTable.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "game/framework/states/MachineContext.h"

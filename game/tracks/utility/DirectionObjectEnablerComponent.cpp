@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/utility/PieceUtilitySupport.h"
 

@@ -1,6 +1,7 @@
 #include "game/tracks/utility/ForceDirectionRotateComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"

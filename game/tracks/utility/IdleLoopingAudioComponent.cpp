@@ -1,6 +1,7 @@
 #include "game/tracks/utility/IdleLoopingAudioComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/grid/GridObject.h"
 
 namespace Tamsel::Racing {

@@ -1,6 +1,7 @@
 #include "game/tracks/utility/IgnoreDisconnectedRenderersComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"

@@ -2,6 +2,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/math/Quaternion.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"

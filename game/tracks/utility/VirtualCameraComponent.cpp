@@ -1,6 +1,7 @@
 #include "game/tracks/utility/VirtualCameraComponent.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/rig/ClearShotChildCamera.h"
 
 namespace Tamsel::Racing {
