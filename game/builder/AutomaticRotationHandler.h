@@ -39,7 +39,8 @@ private:
     const GridObject* m_LastGridObject = nullptr;  // compared, never dereferenced
 };
 
-/// The puzzle mode's automatic rotation (its rules come with the puzzle mode).
+/// The puzzle mode's automatic rotation.
+// Seam: the puzzle mode's own rotation rules; challenges and progression (subsystem 12).
 class PuzzleAutomaticRotationHandler : public AutomaticRotationHandler {};
 
 }  // namespace Tamsel::Racing

@@ -55,7 +55,7 @@ void StageTouchManager::OnGridObjectTouchBegan(GridObject* gridObject, const Inp
             if (manager != nullptr) manager->ForceDeselectGridObject();
         }
     }
-    // A second finger would start a pinch, which comes with the camera gestures.
+    // Seam: a second finger starting a pinch; track builder (subsystem 8).
     m_OnStageTouchBegan.Invoke(gridObject, touchEvent);
 }
 

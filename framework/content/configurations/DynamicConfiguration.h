@@ -77,7 +77,7 @@ public:
     void InvokeUpdatedEvent(DynamicConfiguration* configuration) { Updated.Invoke(configuration); }
     const Configurations::Metadata& Metadata() const { return m_Metadata; }
 
-    /// The user-property sink (set once by the analytics package; none until then).
+    /// The user-property sink (set once by the analytics package; none before).
     static Analytics::IUserProperties* UserProperties();
     static void SetUserProperties(std::shared_ptr<Analytics::IUserProperties> properties);
     /// Sets "CONFIG_" + the key in upper case to the location name; a null

@@ -28,7 +28,7 @@ public:
     Engine::Color _lightColor{0.9921569f, 0.9411765f, 0.8196079f, 1.0f};
     float _buildeModeIntensity = 1.1f;
     Engine::Color _buildModeLightColor{0.9921569f, 0.9411765f, 0.8196079f, 1.0f};
-    std::shared_ptr<Engine::Material> _skyBoxMaterial;  // set at run time; materials come with the catalog
+    std::shared_ptr<Engine::Material> _skyBoxMaterial;  // set at run time; materials are loaded from the catalog
 
     int Priority() const { return _priority; }
     float Intensity() const { return _intensity; }

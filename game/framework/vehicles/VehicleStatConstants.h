@@ -37,8 +37,8 @@ public:
     float m_DriftTimeBeforeBoostAvailble = 1.0f;
     float m_TractionCornerSlowDownDecreaseMultiplier = 0.33f;
     float m_AIMinimumSpeed = 5.0f;
-    /// The race input and race parameter assets (their types come with the
-    /// vehicle simulation); none by default.
+    /// The race input and race parameter assets; none by default.
+    // Seam: the race input's and race parameters' own asset types; vehicles (subsystem 9).
     std::shared_ptr<Engine::DataAsset> m_VehicleRaceInputData;
     std::shared_ptr<Engine::DataAsset> m_VehicleRaceParameters;
 

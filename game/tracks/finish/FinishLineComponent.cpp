@@ -246,8 +246,8 @@ bool FinishLineComponent::IsVehicleCrossingVertexTrigger(const VehicleComponent*
     const bool crossing =
         IsVehicleCrossingIntersectionLine(vehicle, m_VortexTriggerIntersectionData, startPosition, endPosition);
     if (!crossing || !FinishLineCarInFreeSimulation(vehicle)) return crossing;
-    // An airborne car counts only when it heads for the finish line (its planned landing
-    // comes with the off-ground simulation).
+    // An airborne car counts only when it heads for the finish line.
+    // Seam: the planned landing of an airborne car; vehicles (subsystem 9).
     return IsVehicleTowardsIntersectionLine(vehicle, m_FinishLineIntersectionData);
 }
 

@@ -149,8 +149,7 @@ void HologramLapCountComponent::UpdateComponent(float deltaTime) {
 }
 
 void HologramLapCountComponent::OnHologramHandlerUIShowAnimDone(HologramVisualHandler* handler) {
-    // The race interface's lap counter is not built yet: its new-lap
-    // animation completes at once.
+    // Seam: the race interface's lap counter and its new-lap animation (which completes at once here); racing mode (subsystem 11).
     if (handler != nullptr) handler->ProcessNewLapUIAnimationCompleted();
 }
 

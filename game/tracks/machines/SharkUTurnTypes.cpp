@@ -61,7 +61,7 @@ void RegisterSharkUTurnTypes() {
 
     // The state behaviour the sharks' animator controller carries, so that the controller reads wherever the
     // road's types are registered (the game framework registers it under the same name; a second
-    // registration only confirms the name). The machine bases come with the special pieces' types.
+    // registration only confirms the name). The special pieces' types register the machine bases.
     TypeRegistry::Register<AnimatorStateMachineBehavior, Engine::StateMachineBehaviour>(
         "Tamsel.Racing.AnimatorStateMachineBehavior");
 

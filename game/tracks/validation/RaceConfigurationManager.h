@@ -82,8 +82,8 @@ public:
 
 private:
     PieceList m_Path;           // the pieces in race order, the start piece first
-    float m_PathLength = 0.0f;  // units: set by CalculatePathLength; 0 until then
-    int m_PathPriority = 0;     // set by CalculatePathPriority; 0 until then
+    float m_PathLength = 0.0f;  // units: set by CalculatePathLength; 0 before
+    int m_PathPriority = 0;     // set by CalculatePathPriority; 0 before
     /// The jump links the path takes, in order.
     std::vector<std::shared_ptr<BranchConnection>> m_CachedConnections;
     /// Per position of m_Path: the race runs through that piece from its end anchors to its start anchors.
@@ -348,8 +348,8 @@ private:
     bool m_HitCap = false;
 };
 
-/// The puzzle scene's race configuration: the puzzle's own validity rule
-/// comes with the challenges; it answers under RaceConfigurationManager.
+/// The puzzle scene's race configuration; it answers under RaceConfigurationManager.
+// Seam: the puzzle's own validity rule; challenges and progression (subsystem 12).
 class PuzzleRaceConfigurationManager : public RaceConfigurationManager {
 public:
     PuzzleRaceConfigurationManager() = default;
