@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+// clang-format off
 #define ENGINE_KEY_CODES(ENTRY)                                                                                        \
     ENTRY(None, 0)                                                                                                     \
     ENTRY(Backspace, 8) ENTRY(Tab, 9) ENTRY(Return, 13) ENTRY(Pause, 19) ENTRY(Escape, 27) ENTRY(Space, 32) ENTRY(     \
@@ -26,6 +27,7 @@ namespace Engine {
                                                     ENTRY(Menu, 319) ENTRY(Mouse0, 323) ENTRY(Mouse1, 324)             \
                                                         ENTRY(Mouse2, 325) ENTRY(Mouse3, 326) ENTRY(Mouse4, 327)       \
                                                             ENTRY(Mouse5, 328) ENTRY(Mouse6, 329)
+// clang-format on
 
 enum class KeyCode : int {
 #define ENGINE_KEY_ENUM(name, value) name = value,

@@ -1,5 +1,5 @@
-#include "framework/content/ContentTypes.h"
 #include "framework/flow_ui/FlowUiTypes.h"
+#include "framework/content/ContentTypes.h"
 
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"

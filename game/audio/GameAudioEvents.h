@@ -79,6 +79,7 @@ private:
 
 // ---------------------------------------------------------------------------
 
+// clang-format off
 #define RACING_BUILDER_MODE_AUDIO_EVENTS(X)                                                                           \
     X(PIECE_GRAB)                                                                                                     \
     X(PIECE_IN_PLACE)                                                                                                 \
@@ -88,6 +89,7 @@ private:
                 X(JETS_FLY_BY) X(ONE_PLAYER_VS_TWO_PLAYER_BUTTON_SMASH) X(TRACK_COMPLETED)                            \
                     X(START_LOOP_TERRAIN_SPROUT) X(STOP_LOOP_TERRAIN_SPROUT) X(CAR_ON) X(RED_WHEEL_INTRO)             \
                         X(CAR_EXPLOSION) X(NEW_TAB) X(SELECT_1PVS2P) X(VOLCANO_ERUPT)
+// clang-format on
 
 struct BuilderModeAudioPayload {
     int m_EventType = 0;
@@ -148,12 +150,14 @@ public:
     using eEventType = CarShowroomAudio::eEventType;
 };
 
+// clang-format off
 #define RACING_CHALLENGE_SELECTION_AUDIO_EVENTS(X)                                                               \
     X(CHALLENGE_BUTTON_TAP)                                                                                      \
     X(CHALLENGE_COMPLETED_ON_CARD)                                                                               \
     X(CHALLENGE_DAILY_CARD_MOVE_DOWN) X(CHALLENGE_APPEARING) X(CHALLENGE_SLAM_ON_CARD) X(BANNERS_DROP_DOWN)      \
         X(LOGO_FLY_BY) X(TOYBOX_DROP_DOWN) X(TOYBOX_OPEN) X(TOYBOX_BOX_OUT) X(TOYBOX_BOX_IDLE) X(TOYBOX_TABS_IN) \
             X(TOYBOX_TABS_OUT)
+// clang-format on
 namespace ChallengeSelectionAudio {
 ENGINE_ENUM(eEventType, int, RACING_CHALLENGE_SELECTION_AUDIO_EVENTS)
 }
@@ -174,11 +178,13 @@ public:
     using eEventType = RacePayoffAudio::eEventType;
 };
 
+// clang-format off
 #define RACING_TRACK_SELECTION_AUDIO_EVENTS(X)                                                        \
     X(TRACK_INFO_PANEL)                                                                               \
     X(SELECT_1PVS2P)                                                                                  \
     X(DELETE_BOMB_HOLD) X(STOP_DELETE_BOMB_HOLD) X(DELETE_BOMB_EXPLOSION) X(CARD_TRANSITION_SELECTED) \
         X(CARD_TRANSITION_BURN) X(CARD_TRANSITION_IN_PLACE)
+// clang-format on
 namespace TrackSelectionAudio {
 ENGINE_ENUM(eEventType, int, RACING_TRACK_SELECTION_AUDIO_EVENTS)
 }
@@ -191,11 +197,13 @@ public:
 
 // ---------------------------------------------------------------------------
 
+// clang-format off
 #define RACING_MAIN_MENU_AUDIO_EVENTS(X)                                                                            \
     X(BANNER_IN)                                                                                                    \
     X(BANNER_OUT)                                                                                                   \
     X(FIREWORKS) X(CAR_DRIVES_OFF) X(LENS_FLARE) X(PLATFORM_LIFT_DOWN) X(PLATFORM_LIFT_UP) X(FLARES) X(METER_RESET) \
         X(NEW_WHEELS)
+// clang-format on
 
 struct MainMenuAudioPayload {
     int m_EventType = 0;
@@ -221,6 +229,7 @@ struct sAudioAssetLink {
     std::string m_AssetName;
 };
 
+// clang-format off
 #define RACING_RACING_AUDIO_EVENTS(X)                                                                                  \
     X(LAUNCH_PULL)                                                                                                     \
     X(LAUNCH_TAP)                                                                                                      \
@@ -237,6 +246,7 @@ struct sAudioAssetLink {
                                             X(SKID_360) X(MAGNET_ON) X(MAGNET_OFF) X(COLLECT_COIN) X(SWITCH_LANES)     \
                                                 X(SHOW_HIGH_SCORE) X(ENTER_WATER) X(EXIT_WATER) X(LASER_HIT)           \
                                                     X(CROCO_WATER) X(NONE)
+// clang-format on
 
 /// The sounds an event names by asset link: a one-shot, or a loop with its
 /// start and end.
@@ -297,6 +307,7 @@ public:
 
 // ---------------------------------------------------------------------------
 
+// clang-format off
 #define RACING_STADIUM_AUDIO_EVENTS(X)                                                                                 \
     X(NONE)                                                                                                            \
     X(BANK_DOOR_OPEN)                                                                                                  \
@@ -322,6 +333,7 @@ public:
                                                                     X(TTT_WINDOWBREAK) X(TTT_DOORBREAK) X(TTT_ALARM)   \
                                                                         X(START_TTT_FIRE_LOOP) X(STOP_TTT_FIRE_LOOP)   \
                                                                             X(WHEEL_OF_HAZARD_TIRE_HIT)
+// clang-format on
 
 struct StadiumAudioPayload {
     int m_EventType = 0;

@@ -12,13 +12,13 @@
 #include "engine/math/Quaternion.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectHelper.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/Tile.h"
-#include "game/framework/stage/GameContextProperties.h"
 
 namespace Tamsel::Racing {
 

@@ -17,11 +17,13 @@ namespace Tamsel::Racing {
 
 class RacingModeCameraController : public Engine::Behaviour {
 public:
+// clang-format off
 #define RACING_TRACK_EFFECT_VIGNETTE(X)                                                                               \
     X(WATER, 0)                                                                                                       \
     X(LAVA, 1)                                                                                                        \
     X(LIGHTNING, 2) X(MUDDY_WATER, 3) X(DIRTY_WATER, 4) X(PICKUP_EXPLOSION, 5) X(PICKUP_IMPLOSION, 6) X(GAS_WATER, 7) \
         X(UNDER_WATER, 8) X(ENTER_WATER, 9) X(CHEESE, 10) X(NONE, 11)
+    // clang-format on
     ENGINE_NESTED_ENUM(eTrackEffectVignette, int, RACING_TRACK_EFFECT_VIGNETTE)
 
     /// The car the camera follows (its car component).

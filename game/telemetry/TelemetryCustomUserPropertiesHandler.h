@@ -12,6 +12,7 @@
 
 #include "engine/content/EnumNames.h"
 
+// clang-format off
 #define RACING_ECUSTOMUSERPROPERTIES_LIST(X)                                                                           \
     X(NONE, 0)                                                                                                         \
     X(TOTAL_NB_RACE_COMPLETED, 1) X(TOTAL_NB_ENDLESS_RUNNER_COMPLETED, 2) X(TOTAL_NB_TRACK_BUILT, 3)                   \
@@ -24,6 +25,7 @@
                                 X(TOTAL_NB_WW_RACE_COMPLETED, 21) X(TOTAL_NB_WW_RACE_SEASONAL, 22)                     \
                                     X(USER_STATUS_2021_3, 23) X(TOTAL_NB_CHALLENGE_STARTED, 24)                        \
                                         X(TIER_PERFORMANCE, 25)
+// clang-format on
 
 class TelemetryCustomUserPropertiesHandler {
 public:

@@ -43,6 +43,7 @@ class TRVehicleBase;
 class VehicleComponent;
 
 /// The car's state ids, in their declaration order; a state switch names one by its text.
+// clang-format off
 #define RACING_VEHICLE_STATE_ID(X)                                                                                    \
     X(AUTOPILOT, 0)                                                                                                   \
     X(TRACK_SPECIFIC_AUTOPILOT, 1)                                                                                    \
@@ -53,6 +54,7 @@ class VehicleComponent;
                     X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) X(QUAKE_COLLISION, 28)         \
                         X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) X(COLLISION_WOBBLE, 32) \
                             X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
+// clang-format on
 ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
 
 /// True for the states in which the car flies off the track under physics.

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/content/FieldTableFwd.h"
 #include "engine/content/FieldCodec.h"
+#include "engine/content/FieldTableFwd.h"
 #include "framework/core/platform/Version.h"
 
 namespace Tamsel::Projects {

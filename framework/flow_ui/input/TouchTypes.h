@@ -14,10 +14,12 @@
 
 namespace Tamsel::Input {
 
+// clang-format off
 #define TAMSEL_TOUCH_PRIORITIES(X)                                                                                   \
     X(Critical, 0)                                                                                                   \
     X(Interface1, 1) X(Interface2, 2) X(Interface3, 3) X(Interface4, 4) X(Interface5, 5) X(Interface6, 6) X(High, 7) \
         X(High2, 8) X(Medium, 9) X(Low, 10) X(Low2, 11) X(Lowest, 12)
+// clang-format on
 /// The order in which touch handlers hear of a new touch: a lower value first.
 ENGINE_ENUM(TouchPriority, int, TAMSEL_TOUCH_PRIORITIES)
 

@@ -11,8 +11,8 @@
 #include <string_view>
 
 #include "engine/Object.h"
-#include "game/audio/players/EventSFXPlayer.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/players/EventSFXPlayer.h"
 
 namespace Tamsel::Racing {
 class BuilderModeContext;

@@ -1,7 +1,7 @@
 #include "game/audio/players/MenuSFXPlayers.h"
 
-#include "game/audio/players/GameSFX.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/audio/players/GameSFX.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"

@@ -8,8 +8,8 @@
 #include <array>
 #include <string_view>
 
-#include "game/audio/players/EventSFXPlayer.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/players/EventSFXPlayer.h"
 
 namespace Tamsel::Racing::Audio {
 

@@ -10,8 +10,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/audio/AudioManager.h"
-#include "game/audio/players/GameSFX.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/audio/players/GameSFX.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/vehicles/VehicleComponent.h"
 

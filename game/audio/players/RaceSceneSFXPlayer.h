@@ -21,8 +21,8 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
-#include "game/audio/players/CarSFXPlayer.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/players/CarSFXPlayer.h"
 #include "game/audio/players/StadiumSFXPlayer.h"
 
 namespace Engine {

@@ -10,8 +10,8 @@
 #include "engine/render/Camera.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "game/audio/players/GameSFX.h"
 #include "game/audio/RXAudioManager.h"
+#include "game/audio/players/GameSFX.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/vehicles/VehicleComponent.h"
 

@@ -22,8 +22,8 @@
 #include "engine/math/AnimationCurve.h"
 #include "engine/math/Vector3.h"
 #include "game/audio/AudioSourceData.h"
-#include "game/audio/players/EventSFXPlayer.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/players/EventSFXPlayer.h"
 #include "game/framework/states/ParameterDictionary.h"
 
 namespace Engine {

@@ -34,7 +34,8 @@ public:
     bool m_HasLowPoly = false;
     bool _isNewVehicle = false;
     int m_RacingUIColorRampIndex = 0;
-    std::shared_ptr<Engine::Texture2D> m_RacingUIColorRampTexture;  // set at run time; textures are loaded from the catalog
+    std::shared_ptr<Engine::Texture2D>
+        m_RacingUIColorRampTexture;  // set at run time; textures are loaded from the catalog
     std::string m_CarSelectionCarSpriteName;
     std::string m_RacingUIIconSpriteName;
     std::string m_TrayIconSpriteName;

@@ -67,8 +67,8 @@ protected:
     Input::TouchHandler* AllowableTouchHandler() const;
 
     Tamsel::Utilities::Timer m_IdleHintTimer{0.0f, false};  // the interval, in scaled time
-    Engine::Ref<UI::UIButton> m_UIButton;           // the button on the node
-    Engine::Tweening::Sequence m_IdleHintSequence;  // the hint playing (or held)
+    Engine::Ref<UI::UIButton> m_UIButton;                   // the button on the node
+    Engine::Tweening::Sequence m_IdleHintSequence;          // the hint playing (or held)
 };
 
 }  // namespace Tamsel::Racing

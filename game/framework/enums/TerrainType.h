@@ -8,10 +8,12 @@
 
 namespace Tamsel::Racing {
 
+// clang-format off
 #define RACING_TILE_TERRAIN_TYPES(X)                                                                              \
     X(SWAMP, 0)                                                                                                   \
     X(MUD, 1) X(ACID, 2) X(LAVA, 3) X(ICE, 4) X(ASPHALT, 20) X(GRASS, 21) X(SAND, 22) X(SNOW, 23) X(PAVEMENT, 24) \
         X(ROCKY, 25) X(DIRT, 26) X(WHITE_ROCK, 27)
+// clang-format on
 ENGINE_ENUM(eTerrainType, int, RACING_TILE_TERRAIN_TYPES)
 
 /// Terrain values per height level.

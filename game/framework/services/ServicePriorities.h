@@ -10,6 +10,7 @@
 
 namespace Tamsel::Racing {
 
+// clang-format off
 #define RACING_SERVICE_INITIALIZATION_PRIORITY_LIST(X)                                                                \
     X(MaterialDuplicator, 0)                                                                                          \
     X(GridObjectManager, 1) X(GridSizeDataManager, 2) X(VehicleManager, 3) X(CollisionManager, 4)                     \
@@ -24,7 +25,9 @@ namespace Tamsel::Racing {
                                         X(FtuxController, 31) X(VehicleStatsTracker, 32) X(PuzzleSolutionManager, 33) \
                                             X(UndoRedoManager, 34) X(Telemetry, 35) X(ToyboxManager, 36)              \
                                                 X(TrackSharingManager, 37) X(LikeManager, 38) X(SeasonalService, 39)
+// clang-format on
 
+// clang-format off
 #define RACING_SERVICE_CLEAN_UP_PRIORITY_LIST(X)                                                                   \
     X(VFXHandler, 0)                                                                                               \
     X(BuilderModeContext, 1) X(EndlessRunnerModeContext, 2) X(MonsterTruckStadiumModeContext, 3)                   \
@@ -39,6 +42,7 @@ namespace Tamsel::Racing {
                                         X(MaterialDuplicator, 31) X(FtuxController, 32) X(VehicleStatsTracker, 33) \
                                             X(Telemetry, 34) X(ToyboxManager, 35) X(TrackSharingManager, 36)       \
                                                 X(LikeManager, 37) X(SeasonalService, 38)
+// clang-format on
 
 ENGINE_ENUM(eServiceInitializationPriority, int, RACING_SERVICE_INITIALIZATION_PRIORITY_LIST)
 ENGINE_ENUM(eServiceCleanUpPriority, int, RACING_SERVICE_CLEAN_UP_PRIORITY_LIST)

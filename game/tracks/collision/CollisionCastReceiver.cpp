@@ -73,10 +73,14 @@ void CollisionCastReceiver::DescribeFields(Engine::FieldTable<CollisionCastRecei
     using R = CollisionCastReceiver;
     f.Property(
         "m_TriggerRangeMin", [](const R& r) { return r.TriggerRange().Min; },
-        [](R& r, float value) { r.SetTriggerRange({value, r.TriggerRange().Max}); });
+        [](R& r, float value) {
+            r.SetTriggerRange({value, r.TriggerRange().Max});
+        });
     f.Property(
         "m_TriggerRangeMax", [](const R& r) { return r.TriggerRange().Max; },
-        [](R& r, float value) { r.SetTriggerRange({r.TriggerRange().Min, value}); });
+        [](R& r, float value) {
+            r.SetTriggerRange({r.TriggerRange().Min, value});
+        });
 }
 
 }  // namespace Tamsel::Racing

@@ -1,4 +1,5 @@
 // The shark U-turn's field tables and type names.
+#include "game/tracks/machines/SharkUTurnTypes.h"
 #include "engine/animation/Animator.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -9,7 +10,6 @@
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/machines/SharkUTurn.h"
-#include "game/tracks/machines/SharkUTurnTypes.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 
 namespace Tamsel::Racing::Grids::SpecialPieces::SharkUTurn {

@@ -1,5 +1,5 @@
-#include "game/tracks/props/DynamicNemesisBanner.h"
 #include "game/tracks/props/TrackPropsTypes.h"
+#include "game/tracks/props/DynamicNemesisBanner.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"

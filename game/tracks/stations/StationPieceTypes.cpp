@@ -7,8 +7,8 @@
 #include "game/tracks/stations/BankVaultTrackPiece.h"
 #include "game/tracks/stations/PoliceStationTrackPiece.h"
 #include "game/tracks/stations/VolcanoTrackPiece.h"
-#include "game/tracks/stations/WheelBoosterTrackPiece.h"
 #include "game/tracks/stations/WaterJetTrackPiece.h"
+#include "game/tracks/stations/WheelBoosterTrackPiece.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
 
 namespace Tamsel::Racing {

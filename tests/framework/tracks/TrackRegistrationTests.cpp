@@ -13,12 +13,12 @@ class TrackRegistrationTest : public EngineTesting::EngineTest {};
 TEST_F(TrackRegistrationTest, OneCallRegistersTheTrackPackageAndWhatItStandsOn) {
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
     for (const char* name : {
-             "Tamsel.Gameplay.Tracks.Track.TrackPath",                        // the track package
-             "Tamsel.Flow.View",                                              // the flow package
-             "Tamsel.Audio.AudioManager",                                     // the audio package
-             "Tamsel.Assets.AssetDependencies",                               // the content package
+             "Tamsel.Gameplay.Tracks.Track.TrackPath",                       // the track package
+             "Tamsel.Flow.View",                                             // the flow package
+             "Tamsel.Audio.AudioManager",                                    // the audio package
+             "Tamsel.Assets.AssetDependencies",                              // the content package
              "Tamsel.Configurations.Initialization.ConfigurationsSettings",  // its configurations
-             "Tamsel.Initialization.ScriptableInitializer",                   // the core package
+             "Tamsel.Initialization.ScriptableInitializer",                  // the core package
          }) {
         EXPECT_NE(Engine::TypeRegistry::Find(name), nullptr) << name;
     }

@@ -54,9 +54,9 @@ protected:
 
     struct PathLayout {
         PathLayout(std::string id_, std::vector<Vector3> points_ = {}, TrackAnchor* start_ = nullptr,
-                 TrackAnchor* end_ = nullptr, std::vector<std::string> connecting_ = {},
-                 CurveDefinition definition_ = CurveDefinition::Legacy, float pointDistance_ = 1.0f,
-                 std::vector<TrackPath*> excluding_ = {})
+                   TrackAnchor* end_ = nullptr, std::vector<std::string> connecting_ = {},
+                   CurveDefinition definition_ = CurveDefinition::Legacy, float pointDistance_ = 1.0f,
+                   std::vector<TrackPath*> excluding_ = {})
             : id(std::move(id_)),
               points(std::move(points_)),
               start(start_),
@@ -101,7 +101,8 @@ protected:
         const Vector3 dir = (b - a).normalized();
         TrackAnchor* start = MakeAnchor(id + "_Start", a, -dir);
         TrackAnchor* end = MakeAnchor(id + "_End", b, dir);
-        PathLayout layout{id, {a, a + (b - a) / 3.0f, a + (b - a) * (2.0f / 3.0f), b}, start, end, std::move(connecting)};
+        PathLayout layout{
+            id, {a, a + (b - a) / 3.0f, a + (b - a) * (2.0f / 3.0f), b}, start, end, std::move(connecting)};
         ProbeTrackPath* path = MakePath(layout);
         path->SetLength(length);
         if (startOut) *startOut = start;

@@ -24,7 +24,6 @@
 namespace {
 
 using Engine::Vector3;
-using TrackTesting::TrackController;
 using Tamsel::Gameplay::Tracks::Camera3D::Camera3DManager;
 using Tamsel::Gameplay::Tracks::Navigation::NavigationManager;
 using Tamsel::Gameplay::Tracks::Navigation::AutoPilot::AutoPilotZone;
@@ -32,6 +31,7 @@ using Tamsel::Gameplay::Tracks::TrackRendering::DynamicMeshTrackPath;
 using Tamsel::Gameplay::Tracks::TrackRendering::DynamicTrackMesh;
 using Tamsel::Gameplay::Tracks::Vehicle::Player;
 using Tamsel::Gameplay::Tracks::Vehicle::VehicleBase;
+using TrackTesting::TrackController;
 
 class TrackToolsSceneTest : public TrackTesting::TrackTest {
 protected:

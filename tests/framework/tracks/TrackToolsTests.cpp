@@ -17,7 +17,6 @@
 namespace {
 
 using Engine::Vector3;
-using TrackTesting::TrackController;
 using Tamsel::Gameplay::Tracks::Track::BezierPathObject;
 using Tamsel::Gameplay::Tracks::Track::TrackPathEditorProperties;
 using Tamsel::Gameplay::Tracks::Utilities::Tools::TestControls;
@@ -26,6 +25,7 @@ using Tamsel::Gameplay::Tracks::Utilities::Tools::TrackHandlerLinker;
 using Tamsel::Gameplay::Tracks::Utilities::Tools::TrackPieceConfigurationHandler;
 using Tamsel::Gameplay::Tracks::Vehicle::Player;
 using Tamsel::Gameplay::Tracks::Vehicle::VehicleBase;
+using TrackTesting::TrackController;
 
 class TrackToolsTest : public TrackTesting::TrackTest {};
 
