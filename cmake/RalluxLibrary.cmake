@@ -1,7 +1,8 @@
 # Helpers that keep every library and test executable built the same way.
 # Sources are gathered from the folder, so adding a file needs no edit here.
 
-# rallux_library(NAME DIR [DEPS ...]): a static library from every .cpp under DIR,
+# rallux_library(NAME DIR [DEPS ...]): a library from every .cpp under DIR (static,
+# or shared with RALLUX_SHARED_LIBS),
 # except those under a folder of DIR that is a library of its own (declared
 # before DIR's).
 function(rallux_library name dir)
@@ -20,7 +21,7 @@ function(rallux_library name dir)
     target_link_libraries(${name} INTERFACE ${ARGN})
     return()
   endif()
-  add_library(${name} STATIC ${sources})
+  add_library(${name} ${RALLUX_LIBRARY_KIND} ${sources})
   target_include_directories(${name} PUBLIC "${CMAKE_SOURCE_DIR}")
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
