@@ -403,6 +403,7 @@ void GridLoader::SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle) {
     car->transform()->setRotation(start->transform()->rotation());
     if (IVehicleStartLine* line = start->GetGridObjectComponent<IVehicleStartLine>())
         line->PlaceGridObjectAtStartLine(car);
+    // Seam: starting the start piece's start-line sequence for the car once the start line reports ready; track pieces and paths (subsystem 7).
 }
 
 void GridLoader::PrepVehicleForSceneTransfer(GridObject* gridObject) {
