@@ -101,7 +101,11 @@ protected:
 
     /// A copy of a road piece's template, initialised, not on the grid.
     TrackPieceComponent* MakeRoadPiece(const std::string& item, float yaw = 0.0f) {
-        Engine::GameObject* road = TrackPieceTemplates::LoadItem(item);
+        return MakeRoadPiece(TrackPieceTemplates::LoadItem(item), yaw);
+    }
+
+    /// A copy of a road piece's template loaded beforehand, initialised, not on the grid.
+    TrackPieceComponent* MakeRoadPiece(Engine::GameObject* road, float yaw = 0.0f) {
         if (road == nullptr) return nullptr;
         Engine::GameObject* copy = Engine::Instantiate(road);
         copy->transform()->setEulerAngles({0.0f, yaw, 0.0f});

@@ -270,12 +270,18 @@ TEST_F(TrackPieceComponentTest, CarsOnTheLanesAndListenersThatGoAtCleanUp) {
 TEST_F(TrackPieceComponentTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
     // Each piece's exit meets each other piece's entry, run either way.
     const std::vector<std::string> items = TrackPieceTemplates::CataloguedItems();
-    for (const std::string& a : items) {
+    // Each template is looked up once; every pair meets fresh copies of them.
+    std::vector<Engine::GameObject*> templates;
+    for (const std::string& item : items) {
+        templates.push_back(TrackPieceTemplates::LoadItem(item));
+        ASSERT_NE(templates.back(), nullptr) << item;
+    }
+    for (size_t i = 0; i < items.size(); ++i) {
         // One copy of the first piece meets every other piece in turn: detaching it leaves it as new.
-        TrackPieceComponent* first = MakeRoadPiece(a);
-        for (const std::string& b : items) {
-            SCOPED_TRACE(a + " then " + b);
-            TrackPieceComponent* second = MakeRoadPiece(b);
+        TrackPieceComponent* first = MakeRoadPiece(templates[i]);
+        for (size_t j = 0; j < items.size(); ++j) {
+            SCOPED_TRACE(items[i] + " then " + items[j]);
+            TrackPieceComponent* second = MakeRoadPiece(templates[j]);
             // The second piece's lane-A start on the first piece's lane-A end, facing it.
             const Engine::Transform* exit = LaneA(first)->EndAnchor->transform();
             const Engine::Transform* entry = LaneA(second)->StartAnchor->transform();
