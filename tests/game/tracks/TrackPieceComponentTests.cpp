@@ -267,16 +267,25 @@ TEST_F(TrackPieceComponentTest, CarsOnTheLanesAndListenersThatGoAtCleanUp) {
     EXPECT_EQ(directions, 1);
 }
 
-TEST_F(TrackPieceComponentTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
+// Every pair of catalogued pieces, split by first piece into groups that run
+// as tests of their own (and so in parallel, one group to each of this
+// program's CTest shards): group g takes every kPairGroups-th first piece from
+// the g-th, each with every piece as the second.
+constexpr int kPairGroups = 3;
+
+class TrackPiecePairTest : public TrackPieceComponentTest, public testing::WithParamInterface<int> {};
+
+TEST_P(TrackPiecePairTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
     // Each piece's exit meets each other piece's entry, run either way.
     const std::vector<std::string> items = TrackPieceTemplates::CataloguedItems();
+    ASSERT_GE(items.size(), size_t(kPairGroups));
     // Each template is looked up once; every pair meets fresh copies of them.
     std::vector<Engine::GameObject*> templates;
     for (const std::string& item : items) {
         templates.push_back(TrackPieceTemplates::LoadItem(item));
         ASSERT_NE(templates.back(), nullptr) << item;
     }
-    for (size_t i = 0; i < items.size(); ++i) {
+    for (size_t i = size_t(GetParam()); i < items.size(); i += kPairGroups) {
         // One copy of the first piece meets every other piece in turn: detaching it leaves it as new.
         TrackPieceComponent* first = MakeRoadPiece(templates[i]);
         for (size_t j = 0; j < items.size(); ++j) {
@@ -310,6 +319,9 @@ TEST_F(TrackPieceComponentTest, EveryPieceStitchesWithEveryPieceItCanMeet) {
         DestroyRoadPiece(first);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(FirstPieces, TrackPiecePairTest, testing::Range(0, kPairGroups),
+                         [](const testing::TestParamInfo<int>& info) { return "Group" + std::to_string(info.param); });
 
 }  // namespace
 
