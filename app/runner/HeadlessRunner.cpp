@@ -34,10 +34,12 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/content/assets/catalogs/SyncCatalogs.h"
+#include "framework/content/localization/ILocalizationService.h"
 #include "framework/core/initialization/AppInitializer.h"
 #include "framework/core/initialization/CoreLoadHooks.h"
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
+#include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 
@@ -256,6 +258,34 @@ RunnerStep AudioCaptureStep(const std::string& file) {
     return step;
 }
 
+// Loads `scene` beside the initialization scene, and makes it the active one
+// on arrival, from the first frame on which the language is loaded (or
+// start-up has ended without it).
+RunnerStep SceneOnceTheLanguageIsLoadedStep(std::string scene, const long* startUpFrame) {
+    struct State {
+        bool queued = false;
+    };
+    auto state = std::make_shared<State>();
+    using LoadedHandler = Tamsel::Delegate<void(Engine::Scene, Engine::LoadSceneMode)>;
+    RunnerStep step;
+    step.beforeFrame = [=](long) {
+        if (state->queued) return;
+        const bool languageLoaded =
+            Tamsel::Core::CoreServices::Get<Tamsel::Localization::ILocalizationService>() != nullptr;
+        if (!languageLoaded && *startUpFrame == 0) return;
+        state->queued = true;
+        Engine::SceneManager::sceneLoaded.Add(
+            LoadedHandler(state.get(), [=](Engine::Scene loaded, Engine::LoadSceneMode) {
+                if (loaded.name() != scene) return;
+                Engine::SceneManager::SetActiveScene(loaded);
+                Engine::SceneManager::sceneLoaded.Remove(
+                    LoadedHandler(state.get(), [](Engine::Scene, Engine::LoadSceneMode) {}));
+            }));
+        Engine::SceneManager::LoadScene(scene, Engine::LoadSceneMode::Additive);
+    };
+    return step;
+}
+
 }  // namespace
 
 // --- The runner ------------------------------------------------------------------------
@@ -394,7 +424,17 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
         PrintStartUp();
     });
     AppInitializer::Initialized().Add(onStarted);
-    Engine::RuntimeInitialize::Boot(m_Scene);
+    if (m_Scene == initialization) {
+        Engine::RuntimeInitialize::Boot(m_Scene);
+    } else {
+        // A run in another scene boots in the initialization scene and loads
+        // the asked one once the language is loaded, so every text that scene
+        // builds on waking is in the player's language. Start-up goes on
+        // meanwhile, and its flow launch finds the asked scene active, as when
+        // the app is started in that scene.
+        AddStep(SceneOnceTheLanguageIsLoadedStep(m_Scene, &m_StartUpFrame));
+        Engine::RuntimeInitialize::Boot(initialization);
+    }
 
     RunExitCode result = RunFrames();
     if (!Engine::Application::quitRequested()) Engine::Application::Quit();

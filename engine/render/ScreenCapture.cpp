@@ -52,7 +52,11 @@ std::shared_ptr<Texture2D> ScreenCapture::CaptureScreenshotAsTexture(int superSi
     const int h = screen.height();
     auto texture = std::make_shared<Texture2D>(w, h, TextureFormat::RGBA32, false);
     const Color32* pixels = screen.ColorBuffer();
-    texture->SetPixels32(std::vector<Color32>(pixels, pixels + static_cast<std::size_t>(w) * h));
+    std::vector<Color32> shown(pixels, pixels + static_cast<std::size_t>(w) * h);
+    // The display has no alpha: a clear colour or a blend that left the
+    // buffer transparent shows as its colour, opaque.
+    for (Color32& pixel : shown) pixel.a = 255;
+    texture->SetPixels32(std::move(shown));
     const int scale = std::clamp(superSize, 1, kMaxSuperSize);
     if (scale > 1) texture->Rescale(w * scale, h * scale, FilterMode::Bilinear);
     texture->Apply(false);

@@ -5,6 +5,8 @@
 // folder leads outside it when the file is written). The other forms read the
 // screen buffer at once, rendering it first when nothing drew it in this
 // frame; WriteScreenshot writes it at once to any path (the app's --capture).
+// A screenshot is the screen as the display shows it: opaque, whatever alpha
+// the cameras' clear colours and the blends left in the buffer.
 #pragma once
 
 #include <filesystem>
@@ -22,7 +24,7 @@ public:
     /// Queues a capture; `superSize` above 1 scales the image up that many times.
     /// False (with an error) for an unsafe name.
     static bool CaptureScreenshot(std::string_view filename, int superSize = 1);
-    /// The screen as a new RGBA32 texture.
+    /// The screen as a new RGBA32 texture, opaque.
     static std::shared_ptr<Texture2D> CaptureScreenshotAsTexture(int superSize = 1);
     static void CaptureScreenshotIntoRenderTexture(RenderTexture* destination);
     /// Writes the screen as a PNG file now, whole or not at all; false (with

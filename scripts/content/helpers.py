@@ -99,6 +99,22 @@ def ref(path, component):
     return {"ref": path, "component": component}
 
 
+def caption(text):
+    """A screen-space canvas (1024 x 768 scaled to the screen's height) with one line of text along the
+    top edge: what a sample shows when its own objects draw nothing a camera sees."""
+    label = {"name": "Label", "layer": 5, "components": [
+        {"type": "RectTransform", "fields": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                             "sizeDelta": [0, 80], "anchoredPosition": [0, -24]}},
+        {"type": "Text", "fields": {"text": text, "fontSize": 32, "alignment": "MiddleCenter",
+                                    "color": [1, 1, 1, 1], "raycastTarget": False}}]}
+    return {"name": "Caption", "layer": 5, "components": [
+        {"type": "RectTransform"},
+        {"type": "Canvas", "fields": {"renderMode": "ScreenSpaceOverlay"}},
+        {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize", "referenceResolution": [1024, 768],
+                                            "matchWidthOrHeight": 1}}],
+        "children": [label]}
+
+
 def grid_object(doc):
     """The grid object component of a piece's root."""
     return next(c for c in doc["components"] if c["type"] == GRID_OBJECT_TYPE)

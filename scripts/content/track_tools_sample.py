@@ -170,7 +170,9 @@ def scene():
                {"name": "Boundaries", "transform": {"localPosition": [0, -20, 25]},
                 "components": [{"type": "BoxCollider", "fields": {"size": [40, 20, 40], "isTrigger": True}}]},
            ]}
-    return {"roots": [track, car, players, garage, points, navigation, rig]}
+    # The swept meshes are built by the authoring tools, not while the game runs: the caption says what runs.
+    caption = helpers.caption("Track tools: a car on swept road pieces, a camera rig, routes and an autopilot zone")
+    return {"roots": [track, car, players, garage, points, navigation, rig, caption]}
 
 
 def write(root=RESOURCES):

@@ -109,9 +109,11 @@ def scene():
               "components": [{"type": "Tamsel.UI.Components.ToggleInternet"}]}
     assets = {"name": "TrayAssets", "components": [
         {"type": "Tamsel.UI.Scrollers.ScrollItemAssetManager", "fields": {"PrefabPath": "Templates/UI/Tray/Drops"}}]}
+    # The sample's tray is on the GUI layer: its camera draws after the app's GUI camera (depth 10), so the
+    # sample shows at its own scale.
     camera = {"name": "SampleCamera", "transform": at(0, 0, -100), "components": [
         {"type": "Camera", "fields": {"orthographic": True, "orthographicSize": 540, "nearClipPlane": 0.3,
-                                      "farClipPlane": 200, "depth": 10}},
+                                      "farClipPlane": 200, "depth": 20}},
         {"type": "Tamsel.Cameras.CameraSetup", "fields": {"AddToTouchManager": True}}]}
     return {"roots": [{"name": "Listener", "components": [{"type": "AudioListener"}]}, camera, assets, tray,
                       momentum, pager, view, group, online]}

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -44,10 +45,11 @@ struct RunResult {
 
 class HeadlessRunnerTest : public EngineTesting::EngineTest {
 protected:
-    /// Runs the app with the arguments, in the test's data folder and (unless
-    /// the arguments name one) the shipped resources.
+    /// Runs the app with the arguments, in the test's data folder and the
+    /// shipped resources unless the arguments name others.
     RunResult Run(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data-dir", dataDir().string()});
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end())
+            args.insert(args.begin(), {"--data-dir", dataDir().string()});
         if (std::find(args.begin(), args.end(), "--resources") == args.end())
             args.insert(args.begin(), {"--resources", EngineTesting::ResourcesDir()});
         std::ostringstream out;
@@ -153,8 +155,8 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
     resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
     const fs::path elsewhere = dataDir() / "elsewhere" / "cube.png";
     const RunResult result =
-        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "16", "--screen", "320x180",
-             "--capture", "12:Shots/cube.png", "--capture", "4:" + elsewhere.string()});
+        Run({"--resources", resources.root(), "--scene", "AppTestLitCube", "--frames", "20", "--screen", "320x180",
+             "--capture", "16:Shots/cube.png", "--capture", "12:" + elsewhere.string()});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
 
     for (const fs::path& file : {dataDir() / "Shots" / "cube.png", elsewhere}) {
@@ -171,6 +173,99 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
         EXPECT_EQ(corner.b, clear.b) << "the corner shows the camera's clear colour";
         EXPECT_FALSE(centre.r == clear.r && centre.g == clear.g && centre.b == clear.b) << "the cube is drawn";
         EXPECT_GT(centre.r, centre.b) << "in its own colour, lit";
+    }
+}
+
+// A scene with a camera of its own at the default depth, under the app's
+// persistent main and GUI cameras: its camera draws the scene at its own
+// scale over the main camera, and the GUI camera draws only what the scene
+// puts on the GUI layer, over it.
+constexpr const char* kOwnCameraScene = R"({"roots": [
+  {"name": "View", "transform": {"localPosition": [0, 0, -5]},
+   "components": [{"type": "Camera", "fields": {
+      "orthographic": true, "orthographicSize": 4, "clearFlags": "SolidColor", "backgroundColor": [0, 0.5, 0, 1]}}]},
+  {"name": "Sun", "transform": {"localRotation": [0.2588, 0, 0, 0.9659]},
+   "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 1}}]},
+  {"name": "Cube", "transform": {"localRotation": [0.1305, 0.3696, 0.0560, 0.9181]},
+   "components": [
+      {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/AppTestCube"}}},
+      {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": "Materials/AppTestCube"}]}}]},
+  {"name": "Badge", "layer": "GUI", "transform": {"localPosition": [-500, 0, 0], "localScale": [50, 50, 50]},
+   "components": [
+      {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/AppTestCube"}}},
+      {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": "Materials/AppTestBadge"}]}}]}
+]})";
+
+TEST_F(HeadlessRunnerTest, ASceneCameraDrawsItsSceneUnderThePersistentCameras) {
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    resources.Write("Scenes/AppTestOwnCamera.json", kOwnCameraScene);
+    resources.Write("Meshes/AppTestCube.json", CubeMeshDocument());
+    resources.Write("Materials/AppTestCube.json", R"({"shader": "Standard", "colors": {"_Color": [1, 0.6, 0.2, 1]}})");
+    resources.Write("Materials/AppTestBadge.json", R"({"shader": "Unlit/Color", "colors": {"_Color": [1, 0, 1, 1]}})");
+    const RunResult result = Run({"--resources", resources.root(), "--scene", "AppTestOwnCamera", "--frames", "30",
+                                  "--screen", "320x180", "--capture", "30:own-camera.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << "the persistent cameras are up";
+
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "own-camera.png");
+    ASSERT_TRUE(bytes.has_value());
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    const Engine::Color32 corner(image.GetPixel(300, 10));
+    const Engine::Color32 cube(image.GetPixel(160, 90));
+    const Engine::Color32 beside(image.GetPixel(160, 90 + 30));
+    const Engine::Color32 badge(image.GetPixel(43, 90));
+    EXPECT_EQ(corner.g, 128) << "the scene camera's clear colour, not the main camera's";
+    EXPECT_EQ(corner.r, 0);
+    EXPECT_GT(cube.r, cube.b) << "the cube at the scene camera's scale fills the middle";
+    EXPECT_GT(beside.r, beside.b) << "the cube at the scene camera's scale fills the middle";
+    EXPECT_TRUE(badge.r == 255 && badge.g == 0 && badge.b == 255) << "the GUI layer is drawn by the GUI camera, on top";
+}
+
+// The environment variables the platform reads the device's language from,
+// set for the guard's lifetime and put back afterwards.
+class DeviceLanguageGuard {
+public:
+    explicit DeviceLanguageGuard(const char* lang) {
+        for (const char* name : kNames) {
+            const char* value = std::getenv(name);
+            m_Saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(name);
+        }
+        setenv("LANG", lang, 1);
+    }
+    ~DeviceLanguageGuard() {
+        for (const auto& [name, value] : m_Saved) {
+            if (value)
+                setenv(name, value->c_str(), 1);
+            else
+                unsetenv(name);
+        }
+    }
+    DeviceLanguageGuard(const DeviceLanguageGuard&) = delete;
+    DeviceLanguageGuard& operator=(const DeviceLanguageGuard&) = delete;
+
+private:
+    static constexpr const char* kNames[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::pair<const char*, std::optional<std::string>>> m_Saved;
+};
+
+TEST_F(HeadlessRunnerTest, ASceneStartedDirectlyBuildsItsTextInTheDevicesLanguage) {
+    struct Case {
+        const char* lang;
+        const char* word;  // a word of the sample's text in that language
+    };
+    for (const Case& c : {Case{"en_US.UTF-8", "Build"}, Case{"fr_FR.UTF-8", "Construis"}}) {
+        SCOPED_TRACE(c.lang);
+        DeviceLanguageGuard language(c.lang);
+        const fs::path data = dataDir() / c.lang;
+        const RunResult result = Run({"--data-dir", data.string(), "--scene", "TextAreaSample", "--frames", "20",
+                                      "--dump-scene", "20:scenes.json"});
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        const auto dump = Engine::FileUtil::ReadAll(data / "scenes.json");
+        ASSERT_TRUE(dump.has_value());
+        EXPECT_NE(dump->find(std::string("\"m_Text\": \"") + c.word), std::string::npos) << *dump;
+        EXPECT_EQ(dump->find("\"m_Text\": \"TEXT_AREA_SAMPLE"), std::string::npos) << "the raw key is shown";
     }
 }
 

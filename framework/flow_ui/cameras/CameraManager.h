@@ -26,6 +26,9 @@ class SceneCameraSetup;
 
 class CameraManager : public Engine::Behaviour {
 public:
+    // The templates keep the two cameras under a scene's own: the main camera
+    // draws first (depth -100) and every layer but "GUI"; the GUI camera draws
+    // the "GUI" layer alone, over the cameras beneath depth 10 (clearing depth only).
     static constexpr std::string_view MainCameraTemplatePath = "Templates/Cameras/MainCamera";
     static constexpr std::string_view GUICameraTemplatePath = "Templates/Cameras/GUICamera";
     static constexpr std::string_view MainCameraName = "MainCamera";

@@ -56,6 +56,22 @@ TEST_F(ScreenCaptureTest, CaptureAsTextureRendersTheScreenWhenNothingDrewIt) {
     EXPECT_TRUE(SameColor(Color32(shot->GetPixel(3, 3)), Color32(0, 255, 0, 255)));
 }
 
+// A transparent clear colour (the default camera's), a half-transparent
+// colour drawn over it, and a strip no camera draws: the screenshot shows each
+// opaque, in the colour the buffer holds, as a display would.
+TEST_F(ScreenCaptureTest, TheScreenshotIsOpaqueWhereTheBufferIsTransparent) {
+    Screen::SetResolution(40, 20);
+    Camera* camera = MakeCamera(true, nullptr, Color(0.2f, 0.4f, 0.6f, 0.0f));
+    camera->rect = {0.0f, 0.0f, 0.75f, 1.0f};
+    AddDrawable("Left", MakeQuad(-10, -1, 0, 1), MakeMaterial(Color(1.0f, 0.0f, 0.0f, 0.5f)));
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    const Color32 cleared(shot->GetPixel(25, 10));
+    EXPECT_TRUE(SameColor(cleared, Color32(51, 102, 153, 255)))
+        << int(cleared.r) << " " << int(cleared.g) << " " << int(cleared.b) << " " << int(cleared.a);
+    EXPECT_EQ(Color32(shot->GetPixel(5, 10)).a, 255);
+    EXPECT_TRUE(SameColor(Color32(shot->GetPixel(35, 10)), Color32(0, 0, 0, 255)));
+}
+
 TEST_F(ScreenCaptureTest, WriteScreenshotWritesAnyPathAtOnceOrSaysWhyNot) {
     Screen::SetResolution(8, 4);
     MakeCamera(true, nullptr, Color::green);
