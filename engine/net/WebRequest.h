@@ -33,6 +33,7 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/content/EnumNames.h"
 #include "engine/net/WebHeaders.h"
 
 namespace Engine {
@@ -48,8 +49,13 @@ enum class WebRequestResult {
     Success = 1,
     ConnectionError = 2,      // no answer: refused, unreachable, time-out, certificate, abort
     ProtocolError = 3,        // an answer with a status of 400 or more
-    DataProcessingError = 4,  // the download handler failed
+    DataProcessingError = 4,  // the download handler failed, or the answer was too large
 };
+// clang-format off
+#define Engine_WebRequestResult_LIST(X) \
+    X(InProgress) X(Success) X(ConnectionError) X(ProtocolError) X(DataProcessingError)
+// clang-format on
+ENGINE_ENUM_NAMES(WebRequestResult, Engine_WebRequestResult_LIST)
 
 /// The operation SendWebRequest returns: routines await it; `completed` is
 /// raised on the main thread when the request ends (not after an abort).
