@@ -118,6 +118,12 @@ std::string TestHttpServer::Url(std::string_view path, std::string_view host) co
            std::string(path);
 }
 
+std::string TestHttpServer::PeerUrl(std::string_view path) {
+    AddRaw({}, {});
+    return std::string(m_Https ? "https://" : "http://") + "127.0.0.1:" + std::to_string(m_RawPeer->port()) +
+           std::string(path);
+}
+
 std::string TestHttpServer::MuteUrl(std::string_view path) {
     AddRaw({}, {});
     return std::string(m_Https ? "https://" : "http://") + "127.0.0.1:" + std::to_string(m_RawPeer->mutePort()) +
@@ -133,28 +139,16 @@ void TestHttpServer::AddRaw(std::string path, Route route) {
     if (!m_RawPeer) {
         auto lookup = [this](const TestRawPeer::Request& request) -> std::optional<TestRawPeer::Script> {
             const std::string path = request.target.substr(0, request.target.find('?'));
-            std::lock_guard lock(m_Mutex);
-            const auto found = m_Routes.find(path);
-            if (found == m_Routes.end() || found->second->kind != Route::Kind::Raw) return std::nullopt;
-            return found->second->script;
+            std::shared_ptr<Route> route;
+            {
+                std::lock_guard lock(m_Mutex);
+                const auto found = m_Routes.find(path);
+                if (found != m_Routes.end()) route = found->second;
+            }
+            return route ? ScriptOf(*route, SeenOf(request)) : std::nullopt;
         };
         auto record = [this](const TestRawPeer::Request& request) {
-            SeenRequest seen;
-            seen.method = request.method;
-            seen.target = request.target;
-            const std::size_t question = request.target.find('?');
-            seen.path = request.target.substr(0, question);
-            if (question != std::string::npos) seen.query = request.target.substr(question + 1);
-            for (std::size_t at = request.headText.find("\r\n"); at != std::string::npos;) {
-                const std::size_t end = request.headText.find("\r\n", at + 2);
-                if (end == std::string::npos) break;
-                const std::string line = request.headText.substr(at + 2, end - at - 2);
-                const std::size_t colon = line.find(':');
-                if (colon != std::string::npos)
-                    seen.headers.emplace(line.substr(0, colon), line.substr(line.find_first_not_of(' ', colon + 1)));
-                at = end;
-            }
-            seen.body = request.body;
+            SeenRequest seen = SeenOf(request);
             std::lock_guard lock(m_Mutex);
             m_Seen.push_back(std::move(seen));
         };
@@ -163,6 +157,57 @@ void TestHttpServer::AddRaw(std::string path, Route route) {
     if (path.empty()) return;
     route.kind = Route::Kind::Raw;
     Add(std::move(path), std::move(route));
+}
+
+TestHttpServer::SeenRequest TestHttpServer::SeenOf(const TestRawPeer::Request& request) {
+    SeenRequest seen;
+    seen.method = request.method;
+    seen.target = request.target;
+    const std::size_t question = request.target.find('?');
+    seen.path = request.target.substr(0, question);
+    if (question != std::string::npos) seen.query = request.target.substr(question + 1);
+    for (std::size_t at = request.headText.find("\r\n"); at != std::string::npos;) {
+        const std::size_t end = request.headText.find("\r\n", at + 2);
+        if (end == std::string::npos) break;
+        const std::string line = request.headText.substr(at + 2, end - at - 2);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            seen.headers.emplace(line.substr(0, colon), line.substr(line.find_first_not_of(' ', colon + 1)));
+        at = end;
+    }
+    seen.body = request.body;
+    return seen;
+}
+
+std::optional<TestRawPeer::Script> TestHttpServer::ScriptOf(const Route& route, const SeenRequest& request) {
+    auto answer = [](int status, const std::string& body, const std::string& contentType) {
+        TestRawPeer::Script script;
+        script.steps = {{std::chrono::milliseconds(0), "HTTP/1.1 " + std::to_string(status) +
+                                                           " Status\r\nContent-Type: " + contentType +
+                                                           "\r\nContent-Length: " + std::to_string(body.size()) +
+                                                           "\r\nConnection: close\r\n\r\n" + body}};
+        return script;
+    };
+    switch (route.kind) {
+        case Route::Kind::Raw:
+            return route.script;
+        case Route::Kind::Body:
+        case Route::Kind::IgnoringRange:
+            return answer(200, route.body, route.contentType);
+        case Route::Kind::Status:
+            return answer(route.status, route.body, route.contentType);
+        case Route::Kind::Handler: {
+            const Reply reply = route.handler(request);
+            return answer(reply.status, reply.body, reply.contentType);
+        }
+        case Route::Kind::Silence: {
+            TestRawPeer::Script script;
+            script.holdOpen = true;
+            return script;
+        }
+        default:
+            return std::nullopt;
+    }
 }
 
 void TestHttpServer::ServeCutHead(std::string path, std::size_t headBytes) {

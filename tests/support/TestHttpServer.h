@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/TestRawPeer.h"
+
 namespace httplib {
 class Server;
 struct Request;
@@ -32,7 +34,6 @@ struct Response;
 namespace EngineTesting {
 
 class TestCertificates;
-class TestRawPeer;
 
 class TestHttpServer {
 public:
@@ -103,6 +104,11 @@ public:
     void ServeOversized(std::string path, std::optional<std::uint64_t> announcedBytes, std::uint64_t streamedBytes = 0);
     /// Exactly these bytes as the whole answer, then the close.
     void ServeRawBytes(std::string path, std::string bytes);
+    /// "http(s)://127.0.0.1:PORT" + path of the raw listener, which also
+    /// answers the plain routes in its simple way (a body, a status, a
+    /// handler's reply or silence; no ranges, one request a connection), so
+    /// that a client with one fixed address meets both kinds.
+    std::string PeerUrl(std::string_view path);
     /// "http(s)://127.0.0.1:PORT" + path of a port whose connections are
     /// taken and never read: a TLS handshake never ends, a plain request is
     /// never answered.
@@ -118,6 +124,8 @@ private:
     struct Route;
     void Add(std::string path, Route route);
     void AddRaw(std::string path, Route route);
+    static SeenRequest SeenOf(const TestRawPeer::Request& request);
+    static std::optional<TestRawPeer::Script> ScriptOf(const Route& route, const SeenRequest& request);
     void Record(const httplib::Request& request);
     void Answer(const httplib::Request& request, httplib::Response& response);
 
