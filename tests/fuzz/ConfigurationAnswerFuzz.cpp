@@ -4,19 +4,14 @@
 // a JSON object; and a validly signed payload of any text, cached as a
 // launch finds it, is taken only when it holds a document: otherwise it is
 // deleted and the built-in document stands in.
-#include <openssl/bn.h>
-#include <openssl/core_names.h>
-#include <openssl/evp.h>
-#include <openssl/rsa.h>
 
 #include <string>
-#include <vector>
 
 #include "framework/content/configurations/DataServerAnswer.h"
 #include "framework/content/configurations/DataServerClient.h"
 #include "framework/content/configurations/DataServerClientCache.h"
 #include "framework/core/json/TamselJson.h"
-#include "framework/core/security/Base64.h"
+#include "tests/framework/content/configurations/ConfigurationSigningKey.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -26,39 +21,6 @@ using Tamsel::Configurations::DataServerClient;
 
 /// A key with a built-in document among the shipped resources.
 constexpr std::string_view kFuzzConfigurationKey = "CloudSaving";
-
-/// The server's side of signing: a key pair made once, installed as the client's verification key.
-class FuzzSigner {
-public:
-    FuzzSigner() : m_Key(EVP_RSA_gen(1024)) {
-        auto part = [this](const char* name) {
-            BIGNUM* number = nullptr;
-            EVP_PKEY_get_bn_param(m_Key, name, &number);
-            std::vector<unsigned char> bytes(static_cast<std::size_t>(BN_num_bytes(number)));
-            BN_bn2bin(number, bytes.data());
-            BN_free(number);
-            return Tamsel::Security::Base64::Encode(bytes.data(), bytes.size());
-        };
-        DataServerClient::SetVerificationKey("<RSAKeyValue><Modulus>" + part(OSSL_PKEY_PARAM_RSA_N) +
-                                             "</Modulus><Exponent>" + part(OSSL_PKEY_PARAM_RSA_E) +
-                                             "</Exponent></RSAKeyValue>");
-    }
-    /// "text, NUL, Base64 signature" over the text's bytes.
-    std::string Payload(std::string_view text) const {
-        EVP_MD_CTX* context = EVP_MD_CTX_new();
-        std::size_t length = 0;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-        EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, m_Key);
-        EVP_DigestSign(context, nullptr, &length, bytes, text.size());
-        std::vector<unsigned char> signature(length);
-        EVP_DigestSign(context, signature.data(), &length, bytes, text.size());
-        EVP_MD_CTX_free(context);
-        return std::string(text) + std::string(1, '\0') + Tamsel::Security::Base64::Encode(signature.data(), length);
-    }
-
-private:
-    EVP_PKEY* m_Key;
-};
 
 /// The payload's document when the payload holds one.
 void CheckPayloadDocument(std::string_view payload) {
@@ -75,7 +37,10 @@ void CheckPayloadDocument(std::string_view payload) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzTesting::Environment();
-    static const FuzzSigner s_Signer;
+    static const ConfigurationTesting::SigningKey& s_Signer = []() -> const ConfigurationTesting::SigningKey& {
+        DataServerClient::SetVerificationKey(ConfigurationTesting::SigningKey::Shared().XmlPublicKey());
+        return ConfigurationTesting::SigningKey::Shared();
+    }();
     static const auto s_BuiltIn = [] {
         auto document = DataServerClient::ReadLocalDocument(kFuzzConfigurationKey);
         FUZZ_CHECK(!document.FromCache && !document.Document->Values()->Empty());

@@ -29,21 +29,17 @@ constexpr auto kHostileTestGuard = std::chrono::seconds(3);
 
 class HostilePeerTest : public EngineTesting::NetTest, public testing::WithParamInterface<bool> {
 protected:
-    static void SetUpTestSuite() { s_Certificates = new EngineTesting::TestCertificates({"127.0.0.1"}, {}); }
-    static void TearDownTestSuite() {
-        delete s_Certificates;
-        s_Certificates = nullptr;
-    }
+    static const EngineTesting::TestCertificates& Certificates() { return EngineTesting::TestCertificates::Loopback(); }
 
     void SetUp() override {
         NetTest::SetUp();
         const bool https = GetParam();
-        server = std::make_unique<EngineTesting::TestHttpServer>(https ? s_Certificates : nullptr);
+        server = std::make_unique<EngineTesting::TestHttpServer>(https ? &Certificates() : nullptr);
         auto settings = Engine::DataAsset::CreateInstance<NetworkSettings>();
         settings->m_DefaultTimeout = 0.4f;
         settings->m_ConnectTimeout = 0.4f;
         settings->m_MaxAnswerBytes = static_cast<std::int64_t>(kHostileTestAnswerLimit);
-        if (https) settings->m_CaFile = s_Certificates->WriteAuthority(dataDir()).string();
+        if (https) settings->m_CaFile = Certificates().WriteAuthority(dataDir()).string();
         NetworkSettings::SetCurrent(settings);
     }
     void TearDown() override {
@@ -58,11 +54,8 @@ protected:
         return request->isDone();
     }
 
-    static EngineTesting::TestCertificates* s_Certificates;
     std::unique_ptr<EngineTesting::TestHttpServer> server;
 };
-
-EngineTesting::TestCertificates* HostilePeerTest::s_Certificates = nullptr;
 
 using NetworkLimitsTest = EngineTesting::NetTest;
 
