@@ -181,6 +181,8 @@ TEST_F(NetworkLimitsTest, NoLimitCanBeSwitchedOff) {
 
     NetworkSettings::SetCurrent(nullptr);
     const auto shipped = NetworkSettings::Current();
+    EXPECT_EQ(shipped->resourcePath(), NetworkSettings::ResourcePath);
+    EXPECT_FALSE(m_Log->Contains(Engine::LogType::Error, "NetworkSettings")) << "the shipped limits read as written";
     EXPECT_EQ(shipped->Timeout(), 30.0);
     EXPECT_EQ(shipped->ConnectTimeout(), 10.0);
     EXPECT_EQ(shipped->MaxAnswerBytes(), 64u * 1024 * 1024);
