@@ -24,14 +24,6 @@ bool AllDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// What a warning shows of a line from the server: its start, printable bytes only.
-std::string QuotedWebAnswerText(std::string_view text) {
-    std::string out;
-    for (char c : text.substr(0, kWebAnswerHeadQuotedLength)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
-    if (text.size() > kWebAnswerHeadQuotedLength) out += "...";
-    return out;
-}
-
 // "HTTP/1.1 200 OK", "HTTP/2 404": the three digits after the version.
 std::int64_t ReadStatusCode(std::string_view line) {
     const auto space = line.find(' ');
@@ -55,7 +47,7 @@ bool WebAnswerHead::ReadLine(std::string_view raw) {
         status = ReadStatusCode(line);
         if (status < 0)
             Debug::LogWarning(std::string(kWebAnswerHeadLogTag) + "the answer's status line '" +
-                              QuotedWebAnswerText(line) + "' has no valid status code.");
+                              QuotedAnswerText(line) + "' has no valid status code.");
         return false;
     }
     if (line.empty()) {
@@ -68,12 +60,19 @@ bool WebAnswerHead::ReadLine(std::string_view raw) {
     const std::string_view value = TrimWebAnswerText(line.substr(colon + 1));
     if (!IsValidHeaderName(name) || !IsValidHeaderValue(value)) {
         Debug::LogWarning(std::string(kWebAnswerHeadLogTag) + "left out the malformed answer header line '" +
-                          QuotedWebAnswerText(line) + "'.");
+                          QuotedAnswerText(line) + "'.");
         return false;
     }
     auto [entry, added] = headers.try_emplace(std::string(name), value);
     if (!added) entry->second += ", " + std::string(value);
     return false;
+}
+
+std::string QuotedAnswerText(std::string_view text) {
+    std::string out;
+    for (char c : text.substr(0, kWebAnswerHeadQuotedLength)) out += (c >= 0x20 && c < 0x7f) ? c : '?';
+    if (text.size() > kWebAnswerHeadQuotedLength) out += "...";
+    return out;
 }
 
 std::optional<std::uint64_t> ParseContentLength(std::string_view value) {

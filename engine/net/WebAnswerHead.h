@@ -33,6 +33,10 @@ struct WebAnswerHead {
     bool ReadLine(std::string_view line);
 };
 
+/// What a log line shows of text from a server: its first 80 bytes, each
+/// byte that is not printable ASCII as "?", and "..." when there was more.
+std::string QuotedAnswerText(std::string_view text);
+
 /// A Content-Length value as a number: decimal digits only (a list of equal
 /// values, as a field sent twice gives, counts as one); nothing otherwise.
 std::optional<std::uint64_t> ParseContentLength(std::string_view value);

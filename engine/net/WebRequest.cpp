@@ -1,5 +1,7 @@
 #include "engine/net/WebRequest.h"
 
+#include <cmath>
+
 #include "engine/Debug.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/NetworkSettings.h"
@@ -11,6 +13,14 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kWebRequestLogTag = "WebRequest: ";
+
+/// True for a limit above 0; anything else is refused with a logged error.
+bool CheckWebRequestLimit(double value, std::string_view what) {
+    if (std::isfinite(value) && value > 0.0) return true;
+    Debug::LogError(std::string(kWebRequestLogTag) + "refused " + std::string(what) +
+                    " of 0 or less: every transfer has a limit.");
+    return false;
+}
 
 }  // namespace
 
@@ -48,7 +58,10 @@ std::shared_ptr<WebRequest> WebRequest::Delete(std::string url) {
 }
 
 WebRequest::WebRequest(std::string method, std::string url) : m_Method(std::move(method)), m_Url(std::move(url)) {
-    m_Timeout = std::max(0, NetworkSettings::Current()->m_DefaultTimeout);
+    const auto settings = NetworkSettings::Current();
+    m_Timeout = settings->Timeout();
+    m_ConnectTimeout = settings->ConnectTimeout();
+    m_MaxAnswerBytes = settings->MaxAnswerBytes();
 }
 
 WebRequest::~WebRequest() = default;
@@ -103,7 +116,18 @@ std::optional<std::string> WebRequest::GetRequestHeader(std::string_view name) c
 }
 
 void WebRequest::setTimeout(double seconds) {
-    if (CheckModifiable("the time-out")) m_Timeout = seconds > 0.0 ? seconds : 0.0;
+    if (CheckModifiable("the time-out") && CheckWebRequestLimit(seconds, "a time-out")) m_Timeout = seconds;
+}
+
+void WebRequest::setConnectTimeout(double seconds) {
+    if (CheckModifiable("the connect time-out") && CheckWebRequestLimit(seconds, "a connect time-out"))
+        m_ConnectTimeout = seconds;
+}
+
+void WebRequest::setMaxAnswerBytes(std::uint64_t bytes) {
+    if (CheckModifiable("the answer size limit") &&
+        CheckWebRequestLimit(static_cast<double>(bytes), "an answer size limit"))
+        m_MaxAnswerBytes = bytes;
 }
 
 void WebRequest::setRedirectLimit(int limit) {
@@ -193,5 +217,7 @@ void WebRequest::WaitForActivity(std::chrono::milliseconds limit) {
 }
 
 void WebRequest::AbortAll() { WebTransfers::AbortAll(); }
+
+std::string WebRequest::LoggableUrl(std::string_view url) { return WebTransfers::LoggableUrl(url); }
 
 }  // namespace Engine

@@ -1,7 +1,8 @@
 // One HTTP or HTTPS request: method, URL, request headers, an optional body
 // (UploadHandler), what becomes of the answer's body (DownloadHandler), an
-// optional certificate check of its own, a time-out for the whole transfer
-// and a redirect limit. Sending hands it to the engine's transfers, which
+// optional certificate check of its own, a time-out for the connection and
+// one for the whole transfer, a limit on the answer's size and a redirect
+// limit. Sending hands it to the engine's transfers, which
 // one frame step runs (libcurl's multi interface): every handler, check and
 // completion is called on the main thread inside that step, never inside
 // SendWebRequest, even when the request fails at once.
@@ -11,7 +12,11 @@
 // of NetworkSettings); only http and https URLs are fetched, on redirects
 // too; a header whose name or value could start another header line is
 // refused; names under ".invalid" fail without a look-up; in offline mode
-// nothing leaves the machine. Header values and bodies are never logged.
+// nothing leaves the machine; every transfer ends within its time-outs
+// (there is no "no limit"); an answer whose body would pass the size limit
+// is stopped (as soon as its Content-Length says so); an answer whose head
+// did not arrive whole is a connection error. Header values and bodies are
+// never logged.
 //
 // A request may be aborted or disposed at any time, also from inside one of
 // its own callbacks; afterwards it calls nothing more: its operation is
@@ -28,6 +33,7 @@
 #include <vector>
 
 #include "engine/AsyncOperation.h"
+#include "engine/content/EnumNames.h"
 #include "engine/net/WebHeaders.h"
 
 namespace Engine {
@@ -43,8 +49,13 @@ enum class WebRequestResult {
     Success = 1,
     ConnectionError = 2,      // no answer: refused, unreachable, time-out, certificate, abort
     ProtocolError = 3,        // an answer with a status of 400 or more
-    DataProcessingError = 4,  // the download handler failed
+    DataProcessingError = 4,  // the download handler failed, or the answer was too large
 };
+// clang-format off
+#define Engine_WebRequestResult_LIST(X) \
+    X(InProgress) X(Success) X(ConnectionError) X(ProtocolError) X(DataProcessingError)
+// clang-format on
+ENGINE_ENUM_NAMES(WebRequestResult, Engine_WebRequestResult_LIST)
 
 /// The operation SendWebRequest returns: routines await it; `completed` is
 /// raised on the main thread when the request ends (not after an abort).
@@ -94,10 +105,19 @@ public:
     bool SetRequestHeader(std::string_view name, std::string_view value);
     std::optional<std::string> GetRequestHeader(std::string_view name) const;
     const WebHeaders& requestHeaders() const { return m_RequestHeaders; }
-    /// Seconds the whole transfer may take (0: no limit), on a monotonic
-    /// clock; by default the settings' m_DefaultTimeout.
+    /// Seconds the whole transfer may take, on a monotonic clock; by default
+    /// the settings' m_DefaultTimeout. A value of 0 or less is refused (logged).
     double timeout() const { return m_Timeout; }
     void setTimeout(double seconds);
+    /// Seconds the connection (with its TLS handshake) may take; by default
+    /// the settings' m_ConnectTimeout. A value of 0 or less is refused (logged).
+    double connectTimeout() const { return m_ConnectTimeout; }
+    void setConnectTimeout(double seconds);
+    /// Bytes the answer's body may hold; a longer answer ends as a
+    /// data-processing error. By default the settings' m_MaxAnswerBytes; 0
+    /// is refused (logged).
+    std::uint64_t maxAnswerBytes() const { return m_MaxAnswerBytes; }
+    void setMaxAnswerBytes(std::uint64_t bytes);
     /// Redirects followed at most (0: a redirect answer is the result).
     int redirectLimit() const { return m_RedirectLimit; }
     void setRedirectLimit(int limit);
@@ -143,6 +163,10 @@ public:
     /// Aborts every request in flight and closes the connections kept for
     /// reuse (the engine's reset does it).
     static void AbortAll();
+    /// The URL as log lines show it: scheme, host, port and path, without
+    /// the user part, the query and the fragment (which carry ids and keys);
+    /// "<malformed URL>" when it does not parse.
+    static std::string LoggableUrl(std::string_view url);
 
 private:
     friend class WebTransfers;
@@ -159,6 +183,8 @@ private:
     std::string m_Url;
     WebHeaders m_RequestHeaders;
     double m_Timeout = 0.0;
+    double m_ConnectTimeout = 0.0;
+    std::uint64_t m_MaxAnswerBytes = 0;
     int m_RedirectLimit = kDefaultRedirectLimit;
     std::shared_ptr<UploadHandler> m_Upload;
     std::shared_ptr<DownloadHandler> m_Download;

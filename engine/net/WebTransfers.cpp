@@ -4,6 +4,7 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <climits>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -55,19 +56,25 @@ bool SchemeIs(std::string_view scheme, std::string_view expected) {
     return !less(scheme, expected) && !less(expected, scheme);
 }
 
-/// The URL without its query and user part, for log lines (queries carry ids and keys).
-std::string LoggableUrl(CURLU* url) {
+/// The URL without its user part, query and fragment, for log lines (queries carry ids and keys).
+std::string LoggableCurlUrl(CURLU* url) {
     std::string text;
-    char* part = nullptr;
-    if (curl_url_get(url, CURLUPART_SCHEME, &part, 0) == CURLUE_OK) text += std::string(part) + "://";
-    curl_free(part);
-    part = nullptr;
-    if (curl_url_get(url, CURLUPART_HOST, &part, 0) == CURLUE_OK) text += part;
-    curl_free(part);
-    part = nullptr;
-    if (curl_url_get(url, CURLUPART_PATH, &part, 0) == CURLUE_OK) text += part;
-    curl_free(part);
+    auto append = [url, &text](CURLUPart which, std::string_view before, std::string_view after) {
+        char* part = nullptr;
+        if (curl_url_get(url, which, &part, 0) == CURLUE_OK && part)
+            text += std::string(before) + part + std::string(after);
+        curl_free(part);
+    };
+    append(CURLUPART_SCHEME, "", "://");
+    append(CURLUPART_HOST, "", "");
+    append(CURLUPART_PORT, ":", "");
+    append(CURLUPART_PATH, "", "");
     return text;
+}
+
+/// A limit in seconds as libcurl's milliseconds: at least 1, since 0 would mean none.
+long WebTransferMilliseconds(double seconds) {
+    return static_cast<long>(std::clamp(seconds * 1000.0 + 0.5, 1.0, static_cast<double>(LONG_MAX / 2)));
 }
 
 /// Why a URL cannot be fetched, or nothing when it can.
@@ -81,7 +88,7 @@ std::optional<std::string> CheckWebRequestUrl(const std::string& text) {
         Debug::LogError(std::string(kWebTransfersLogTag) + "refused a malformed URL.");
         problem = "Malformed URL";
     } else if (!SchemeIs(scheme, "http") && !SchemeIs(scheme, "https")) {
-        Debug::LogError(std::string(kWebTransfersLogTag) + "refused the URL " + LoggableUrl(url) +
+        Debug::LogError(std::string(kWebTransfersLogTag) + "refused the URL " + LoggableCurlUrl(url) +
                         ": only http and https are fetched.");
         problem = "Unsupported protocol";
     } else if (curl_url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK || Dns::IsUnresolvableName(host)) {
@@ -151,12 +158,30 @@ public:
         if (!request.m_Transfer || request.m_Transfer->abortRequested) return 0;
         WebRequest::Transfer& transfer = *request.m_Transfer;
         const size_t length = size * count;
+        transfer.headBytes += length;
+        if (transfer.headBytes > WebTransfers::kMaxAnswerHeadBytes) {
+            transfer.refusal = "The answer's head is larger than the limit of " +
+                               std::to_string(WebTransfers::kMaxAnswerHeadBytes) + " bytes";
+            return 0;
+        }
         WebAnswerHead& answer = transfer.answer;
         if (answer.ReadLine(std::string_view(buffer, length)) && answer.status >= 200) {
             request.m_ResponseCode = answer.status;
             request.m_ResponseHeaders = answer.headers;
+            // A body announced beyond the limit is refused before its first byte.
+            if (request.m_Method != WebRequest::kHttpVerbHEAD)
+                if (auto header = request.GetResponseHeader("Content-Length"))
+                    if (auto announced = ParseContentLength(*header);
+                        announced && *announced > request.m_MaxAnswerBytes) {
+                        transfer.refusal = TooLargeAnswer(request);
+                        return 0;
+                    }
         }
         return length;
+    }
+
+    static std::string TooLargeAnswer(const WebRequest& request) {
+        return "The answer is larger than the limit of " + std::to_string(request.m_MaxAnswerBytes) + " bytes";
     }
 
     static size_t OnBody(char* data, size_t size, size_t count, void* user) {
@@ -164,6 +189,10 @@ public:
         if (!request.m_Transfer || request.m_Transfer->abortRequested) return 0;
         WebRequest::Transfer& transfer = *request.m_Transfer;
         const size_t length = size * count;
+        if (request.m_DownloadedBytes + length > request.m_MaxAnswerBytes) {
+            transfer.refusal = TooLargeAnswer(request);
+            return 0;
+        }
         if (!DeliverResponse(request)) return 0;
         request.m_DownloadedBytes += length;
         if (auto handler = request.m_Download) {
@@ -256,7 +285,8 @@ public:
         if (checksCertificates) curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, redirectLimit > 0 ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(redirectLimit));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000.0 + 0.5));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, WebTransferMilliseconds(timeout));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, WebTransferMilliseconds(request.m_ConnectTimeout));
         curl_easy_setopt(easy, CURLOPT_USERAGENT, settings->m_UserAgent.c_str());
 
         curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransferCallbacks::OnHeader);
@@ -452,6 +482,9 @@ void WebTransfers::Step() {
         if (transfer->certificateRefused) {
             result = WebRequestResult::ConnectionError;
             error = "Unable to complete SSL connection (the certificate handler refused the server's certificate)";
+        } else if (transfer->refusal) {
+            result = WebRequestResult::DataProcessingError;
+            error = *transfer->refusal;
         } else if (transfer->handlerStopped) {
             result = WebRequestResult::DataProcessingError;
             const std::string& why = request->m_Download ? request->m_Download->error() : std::string();
@@ -462,6 +495,11 @@ void WebTransfers::Step() {
             if (code == CURLE_UNSUPPORTED_PROTOCOL)
                 Debug::LogError(std::string(kWebTransfersLogTag) +
                                 "refused to follow a redirect: only http and https are fetched.");
+        } else if (!transfer->answer.complete) {
+            // The connection closed before the blank line that ends the head:
+            // whatever arrived is no answer.
+            result = WebRequestResult::ConnectionError;
+            error = "The connection closed inside the answer's head";
         } else {
             // The whole body is here: the handler hears of it, and may still abort.
             request->m_Transfer = std::move(transfer);
@@ -496,6 +534,15 @@ void WebTransfers::Step() {
 }
 
 std::size_t WebTransfers::ActiveCount() { return WebTransfersStatics().active.size(); }
+
+std::string WebTransfers::LoggableUrl(std::string_view text) {
+    CURLU* url = curl_url();
+    std::string loggable = "<malformed URL>";
+    if (curl_url_set(url, CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK)
+        loggable = LoggableCurlUrl(url);
+    curl_url_cleanup(url);
+    return loggable;
+}
 
 bool WebTransfers::InsideTransfers() { return WebTransfersStatics().performing; }
 

@@ -30,7 +30,10 @@ struct WebRequest::Transfer {
 
     // The answer being read (the last one, after redirects).
     WebAnswerHead answer;
+    std::uint64_t headBytes = 0;  // of every head read, interim answers and redirects included
     bool responseDelivered = false;
+    /// Why the transfer refused the answer (too large); set when it stopped it.
+    std::optional<std::string> refusal;
 
     bool abortRequested = false;
     bool handlerStopped = false;
@@ -42,6 +45,8 @@ struct WebRequest::Transfer {
 class WebTransfers {
 public:
     static constexpr std::string_view kFrameStepTag = "Engine.WebRequests";
+    /// Bytes the heads of one transfer may hold (its redirects and interim answers included).
+    static constexpr std::uint64_t kMaxAnswerHeadBytes = 64 * 1024;
 
     /// Starts a request that was set up (or queues its failure for the next step).
     static void Start(const std::shared_ptr<WebRequest>& request);
@@ -55,6 +60,8 @@ public:
     static void AbortAll();
     /// True while libcurl runs (inside a request's callbacks).
     static bool InsideTransfers();
+    /// See WebRequest::LoggableUrl.
+    static std::string LoggableUrl(std::string_view url);
 };
 
 }  // namespace Engine

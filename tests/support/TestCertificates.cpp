@@ -105,4 +105,9 @@ std::filesystem::path TestCertificates::WriteAuthority(const std::filesystem::pa
     return path;
 }
 
+const TestCertificates& TestCertificates::Loopback() {
+    static const TestCertificates s_Loopback({"127.0.0.1"}, {});
+    return s_Loopback;
+}
+
 }  // namespace EngineTesting

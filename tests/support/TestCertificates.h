@@ -18,6 +18,9 @@ class TestCertificates {
 public:
     /// A new authority and a server certificate naming `ipAddresses` and `dnsNames`.
     TestCertificates(const std::vector<std::string>& ipAddresses, const std::vector<std::string>& dnsNames);
+    /// An authority and a server certificate for 127.0.0.1, made once per
+    /// test program (RSA keys take a while) and shared by its suites.
+    static const TestCertificates& Loopback();
     ~TestCertificates();
     TestCertificates(const TestCertificates&) = delete;
     TestCertificates& operator=(const TestCertificates&) = delete;

@@ -8,6 +8,7 @@
 
 #include "tests/support/TestCertificates.h"
 #include "tests/support/TestPaths.h"
+#include "tests/support/TestRawPeer.h"
 
 namespace EngineTesting {
 
@@ -27,7 +28,7 @@ constexpr int kTestServerBacklog = 256;
 }  // namespace
 
 struct TestHttpServer::Route {
-    enum class Kind { Body, IgnoringRange, Status, Redirect, Slowly, CutOff, Silence, Echo, Handler };
+    enum class Kind { Body, IgnoringRange, Status, Redirect, Slowly, CutOff, Silence, Echo, Handler, Raw };
     Kind kind = Kind::Body;
     int status = 200;
     std::string body;
@@ -38,6 +39,7 @@ struct TestHttpServer::Route {
     std::chrono::milliseconds delay{0};
     std::size_t bytesSent = 0;
     std::function<Reply(const SeenRequest&)> handler;
+    TestRawPeer::Script script;  // of a raw route
 };
 
 std::string TestHttpServer::SeenRequest::Header(std::string_view name) const {
@@ -51,7 +53,8 @@ bool TestHttpServer::SeenRequest::HasHeader(std::string_view name) const {
                        [&](const auto& entry) { return SameHeaderName(entry.first, name); });
 }
 
-TestHttpServer::TestHttpServer(const TestCertificates* certificates) : m_Https(certificates != nullptr) {
+TestHttpServer::TestHttpServer(const TestCertificates* certificates)
+    : m_Certificates(certificates), m_Https(certificates != nullptr) {
     if (certificates)
         m_Server = std::make_unique<httplib::SSLServer>(certificates->serverCertificate(), certificates->serverKey());
     else
@@ -101,16 +104,154 @@ TestHttpServer::~TestHttpServer() {
     m_Stopping.notify_all();
     m_Server->stop();
     if (m_Thread.joinable()) m_Thread.join();
+    m_RawPeer.reset();
 }
 
 std::string TestHttpServer::Url(std::string_view path, std::string_view host) const {
-    return std::string(m_Https ? "https://" : "http://") + std::string(host) + ":" + std::to_string(m_Port) +
+    int port = m_Port;
+    {
+        std::lock_guard lock(m_Mutex);
+        const auto found = m_Routes.find(std::string(path));
+        if (found != m_Routes.end() && found->second->kind == Route::Kind::Raw && m_RawPeer) port = m_RawPeer->port();
+    }
+    return std::string(m_Https ? "https://" : "http://") + std::string(host) + ":" + std::to_string(port) +
+           std::string(path);
+}
+
+std::string TestHttpServer::PeerUrl(std::string_view path) {
+    AddRaw({}, {});
+    return std::string(m_Https ? "https://" : "http://") + "127.0.0.1:" + std::to_string(m_RawPeer->port()) +
+           std::string(path);
+}
+
+std::string TestHttpServer::MuteUrl(std::string_view path) {
+    AddRaw({}, {});
+    return std::string(m_Https ? "https://" : "http://") + "127.0.0.1:" + std::to_string(m_RawPeer->mutePort()) +
            std::string(path);
 }
 
 void TestHttpServer::Add(std::string path, Route route) {
     std::lock_guard lock(m_Mutex);
     m_Routes[std::move(path)] = std::make_shared<Route>(std::move(route));
+}
+
+void TestHttpServer::AddRaw(std::string path, Route route) {
+    if (!m_RawPeer) {
+        auto lookup = [this](const TestRawPeer::Request& request) -> std::optional<TestRawPeer::Script> {
+            const std::string path = request.target.substr(0, request.target.find('?'));
+            std::shared_ptr<Route> route;
+            {
+                std::lock_guard lock(m_Mutex);
+                const auto found = m_Routes.find(path);
+                if (found != m_Routes.end()) route = found->second;
+            }
+            return route ? ScriptOf(*route, SeenOf(request)) : std::nullopt;
+        };
+        auto record = [this](const TestRawPeer::Request& request) {
+            SeenRequest seen = SeenOf(request);
+            std::lock_guard lock(m_Mutex);
+            m_Seen.push_back(std::move(seen));
+        };
+        m_RawPeer = std::make_unique<TestRawPeer>(m_Certificates, lookup, record);
+    }
+    if (path.empty()) return;
+    route.kind = Route::Kind::Raw;
+    Add(std::move(path), std::move(route));
+}
+
+TestHttpServer::SeenRequest TestHttpServer::SeenOf(const TestRawPeer::Request& request) {
+    SeenRequest seen;
+    seen.method = request.method;
+    seen.target = request.target;
+    const std::size_t question = request.target.find('?');
+    seen.path = request.target.substr(0, question);
+    if (question != std::string::npos) seen.query = request.target.substr(question + 1);
+    for (std::size_t at = request.headText.find("\r\n"); at != std::string::npos;) {
+        const std::size_t end = request.headText.find("\r\n", at + 2);
+        if (end == std::string::npos) break;
+        const std::string line = request.headText.substr(at + 2, end - at - 2);
+        const std::size_t colon = line.find(':');
+        if (colon != std::string::npos)
+            seen.headers.emplace(line.substr(0, colon), line.substr(line.find_first_not_of(' ', colon + 1)));
+        at = end;
+    }
+    seen.body = request.body;
+    return seen;
+}
+
+std::optional<TestRawPeer::Script> TestHttpServer::ScriptOf(const Route& route, const SeenRequest& request) {
+    auto answer = [](int status, const std::string& body, const std::string& contentType) {
+        TestRawPeer::Script script;
+        script.steps = {{std::chrono::milliseconds(0), "HTTP/1.1 " + std::to_string(status) +
+                                                           " Status\r\nContent-Type: " + contentType +
+                                                           "\r\nContent-Length: " + std::to_string(body.size()) +
+                                                           "\r\nConnection: close\r\n\r\n" + body}};
+        return script;
+    };
+    switch (route.kind) {
+        case Route::Kind::Raw:
+            return route.script;
+        case Route::Kind::Body:
+        case Route::Kind::IgnoringRange:
+            return answer(200, route.body, route.contentType);
+        case Route::Kind::Status:
+            return answer(route.status, route.body, route.contentType);
+        case Route::Kind::Handler: {
+            const Reply reply = route.handler(request);
+            return answer(reply.status, reply.body, reply.contentType);
+        }
+        case Route::Kind::Silence: {
+            TestRawPeer::Script script;
+            script.holdOpen = true;
+            return script;
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+void TestHttpServer::ServeCutHead(std::string path, std::size_t headBytes) {
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: 5\r\n\r\nhello";
+    Route route;
+    const std::size_t headLength = answer.find("\r\n\r\n") + 4;
+    route.script.steps = {{std::chrono::milliseconds(0), answer.substr(0, std::min(headBytes, headLength - 1))}};
+    AddRaw(std::move(path), std::move(route));
+}
+
+void TestHttpServer::ServeDrip(std::string path, std::string body, std::chrono::milliseconds interval) {
+    const std::string answer =
+        "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
+        body;
+    Route route;
+    for (char c : answer) route.script.steps.push_back({interval, std::string(1, c)});
+    AddRaw(std::move(path), std::move(route));
+}
+
+void TestHttpServer::ServeOversized(std::string path, std::optional<std::uint64_t> announcedBytes,
+                                    std::uint64_t streamedBytes) {
+    constexpr std::size_t kChunk = 65536;
+    Route route;
+    if (announcedBytes) {
+        route.script.steps = {{std::chrono::milliseconds(0),
+                               "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: " +
+                                   std::to_string(*announcedBytes) + "\r\n\r\n"}};
+        route.script.streamChunk = std::string(kChunk, 'x');
+        route.script.streamBytes = *announcedBytes;
+    } else {
+        route.script.steps = {{std::chrono::milliseconds(0),
+                               "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                               "Transfer-Encoding: chunked\r\n\r\n"}};
+        route.script.streamChunk = "10000\r\n" + std::string(kChunk, 'x') + "\r\n";
+        route.script.streamBytes = (streamedBytes + kChunk - 1) / kChunk * route.script.streamChunk.size();
+        route.script.holdOpen = true;
+    }
+    AddRaw(std::move(path), std::move(route));
+}
+
+void TestHttpServer::ServeRawBytes(std::string path, std::string bytes) {
+    Route route;
+    route.script.steps = {{std::chrono::milliseconds(0), std::move(bytes)}};
+    AddRaw(std::move(path), std::move(route));
 }
 
 void TestHttpServer::ServeBody(std::string path, std::string body, std::string contentType,
@@ -243,6 +384,9 @@ void TestHttpServer::Answer(const httplib::Request& request, httplib::Response& 
         }
         case Route::Kind::Echo:
             response.set_content(request.body, request.get_header_value("Content-Type"));
+            return;
+        case Route::Kind::Raw:
+            response.status = 404;  // a hostile peer answers on the raw listener's port only
             return;
         case Route::Kind::Silence: {
             std::unique_lock lock(m_Mutex);

@@ -2,13 +2,17 @@
 // everything that talks to servers: it serves bodies with byte ranges, error
 // statuses, redirects, a slow body, an answer cut off mid-body, a server
 // that never answers, and the fixture files under tests/support/http/ (at
-// "/fixtures/..."). With certificates it speaks HTTPS. It records every
-// request it saw. Started by the constructor, stopped by the destructor.
+// "/fixtures/..."); and hostile peers written byte for byte: an answer cut
+// inside its head, one dripped a byte at a time, one larger than it should
+// be, and a port whose connections are never read. With certificates it
+// speaks HTTPS. It records every request it saw. Started by the
+// constructor, stopped by the destructor.
 #pragma once
 
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +22,8 @@
 #include <string_view>
 #include <thread>
 #include <vector>
+
+#include "tests/support/TestRawPeer.h"
 
 namespace httplib {
 class Server;
@@ -84,6 +90,30 @@ public:
     };
     void ServeHandler(std::string path, std::function<Reply(const SeenRequest&)> handler);
 
+    // Hostile peers. These answers are written byte for byte by a raw
+    // listener of the server (a port of its own, which Url gives for their
+    // paths; HTTPS with the server's certificates), once it read the
+    // request's head and body.
+    /// Status 200 with a body, its head cut after `headBytes` bytes, then the close.
+    void ServeCutHead(std::string path, std::size_t headBytes);
+    /// The whole answer (status 200, its head and `body`), one byte every `interval`.
+    void ServeDrip(std::string path, std::string body, std::chrono::milliseconds interval);
+    /// Status 200 announcing `announcedBytes` and sending them for as long as
+    /// the client reads; without an announcement, a chunked body that sends
+    /// `streamedBytes` and never ends.
+    void ServeOversized(std::string path, std::optional<std::uint64_t> announcedBytes, std::uint64_t streamedBytes = 0);
+    /// Exactly these bytes as the whole answer, then the close.
+    void ServeRawBytes(std::string path, std::string bytes);
+    /// "http(s)://127.0.0.1:PORT" + path of the raw listener, which also
+    /// answers the plain routes in its simple way (a body, a status, a
+    /// handler's reply or silence; no ranges, one request a connection), so
+    /// that a client with one fixed address meets both kinds.
+    std::string PeerUrl(std::string_view path);
+    /// "http(s)://127.0.0.1:PORT" + path of a port whose connections are
+    /// taken and never read: a TLS handshake never ends, a plain request is
+    /// never answered.
+    std::string MuteUrl(std::string_view path);
+
     /// Every request seen so far, in order.
     std::vector<SeenRequest> Requests() const;
     /// The last request for the path, if any.
@@ -93,10 +123,15 @@ public:
 private:
     struct Route;
     void Add(std::string path, Route route);
+    void AddRaw(std::string path, Route route);
+    static SeenRequest SeenOf(const TestRawPeer::Request& request);
+    static std::optional<TestRawPeer::Script> ScriptOf(const Route& route, const SeenRequest& request);
     void Record(const httplib::Request& request);
     void Answer(const httplib::Request& request, httplib::Response& response);
 
     std::unique_ptr<httplib::Server> m_Server;
+    const TestCertificates* m_Certificates = nullptr;
+    std::unique_ptr<TestRawPeer> m_RawPeer;  // started by the first hostile peer
     bool m_Https = false;
     int m_Port = 0;
     std::thread m_Thread;

@@ -1,5 +1,7 @@
 #include "framework/content/cloud/CloudInitializer.h"
 
+#include <algorithm>
+
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/cloud/CloudKeys.h"
@@ -12,11 +14,15 @@ namespace Tamsel::Saving::Cloud {
 void CloudSettings::DescribeFields(Engine::FieldTable<CloudSettings>& f) {
     f.Field("_accountServerHost", &CloudSettings::_accountServerHost);
     f.Field("_publicKey", &CloudSettings::_publicKey);
+    f.Field("_maxAnswerBytes", &CloudSettings::_maxAnswerBytes);
 }
 
 void CloudInitializer::InitializeModule() {
     const auto& settings = Settings();
     if (settings && !settings->PublicKey().empty()) CloudRequest::SetPublicKey(settings->PublicKey());
+    if (settings)
+        CloudRequest::SetMaxAnswerBytes(
+            static_cast<std::uint64_t>(std::max<std::int64_t>(0, settings->MaxAnswerBytes())));
     auto service = std::make_shared<CloudSaving>();
     bool succeeded = false;
     service->Initialize([&succeeded] { succeeded = true; }, {},

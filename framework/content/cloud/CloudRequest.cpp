@@ -8,8 +8,10 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "engine/Application.h"
 #include "engine/Time.h"
 #include "engine/net/DownloadHandler.h"
+#include "engine/net/WebAnswerHead.h"
 #include "framework/content/configurations/RsaSignatureVerifier.h"
 #include "framework/content/configurations/UriData.h"
 #include "framework/core/logging/Detamsel.h"
@@ -28,6 +30,11 @@ using Debugging::Detamsel;
 std::shared_ptr<Configurations::RsaSignatureVerifier>& CloudRequestKey() {
     static std::shared_ptr<Configurations::RsaSignatureVerifier> key;
     return key;
+}
+
+std::uint64_t& CloudRequestMaxAnswerBytes() {
+    static std::uint64_t s_Bytes = 0;
+    return s_Bytes;
 }
 
 std::string CloudLowered(std::string_view text) {
@@ -79,8 +86,21 @@ bool CloudUrlIsSecure(std::string_view url, std::string_view operation, const Cl
     return false;
 }
 
+/// Logs a failed operation once: its kind, the answer's status and the
+/// address without its query (which carries the ids).
+void ReportCloudFailure(std::string_view operation, const std::string& url, const CloudRequestError& error) {
+    std::string kind = Engine::EnumToString(error.Result);
+    if (error.ResponseCode > 0) kind += ", HTTP " + std::to_string(error.ResponseCode);
+    Detamsel::LogError(CloudRequest::LogTag, "-CloudSaving- The operation '" + std::string(operation) + "' at " +
+                                                 Engine::WebRequest::LoggableUrl(url) + " failed (" + kind +
+                                                 "): " + error.ErrorMessage);
+}
+
+/// The request sent with the cloud's answer size limit; `done` gets it and
+/// the seconds it took.
 void CloudSend(const std::shared_ptr<Engine::WebRequest>& request,
                std::function<void(const Engine::WebRequest&, double)> done) {
+    request->setMaxAnswerBytes(CloudRequest::MaxAnswerBytes());
     const double start = Engine::Time::realtimeSinceStartupAsDouble();
     auto operation = request->SendWebRequest();
     operation->completed.Add(Tamsel::Delegate<void(Engine::AsyncOperation&)>(
@@ -93,8 +113,11 @@ std::string AnswerText(const Engine::WebRequest& request) {
     return request.downloadHandler() ? request.downloadHandler()->text() : std::string();
 }
 
+/// Why a GET's answer cannot be what the operation asked; empty when it can.
+using CloudAnswerCheck = std::function<std::string(const std::string&)>;
+
 void GetWebRequest(const std::string& url, const std::string& userId, const std::string& customParameters,
-                   std::string_view operationName, CloudRequest::TextCallback completed,
+                   std::string_view operationName, CloudAnswerCheck check, CloudRequest::TextCallback completed,
                    CloudRequest::ErrorCallback error) {
     const std::string operation = CloudLowered(operationName);
     if (!customParameters.empty() && customParameters.front() != '&') {
@@ -108,16 +131,25 @@ void GetWebRequest(const std::string& url, const std::string& userId, const std:
     if (!CloudUrlIsSecure(url, operation, error)) return;
     const std::string address =
         url + "?userId=" + CloudEscape(userId) + "&operation=" + CloudEscape(operation) + customParameters;
-    CloudSend(Engine::WebRequest::Get(address), [operation, completed = std::move(completed), error = std::move(error)](
-                                                    const Engine::WebRequest& request, double duration) {
-        const bool success = request.result() == WebRequestResult::Success;
-        SendOperationTelemetry(duration, operation, success);
-        if (success) {
-            if (completed) completed(AnswerText(request));
-        } else if (error) {
-            error(CloudRequestError(request, std::nullopt));
-        }
-    });
+    CloudSend(Engine::WebRequest::Get(address),
+              [operation, address, check = std::move(check), completed = std::move(completed),
+               error = std::move(error)](const Engine::WebRequest& request, double duration) {
+                  std::optional<CloudRequestError> failure;
+                  const std::string text = AnswerText(request);
+                  if (request.result() != WebRequestResult::Success) {
+                      failure = CloudRequestError(request, std::nullopt);
+                  } else if (std::string why = check ? check(text) : std::string(); !why.empty()) {
+                      failure = CloudRequestError(std::move(why), WebRequestResult::DataProcessingError,
+                                                  request.responseCode(), std::nullopt);
+                  }
+                  SendOperationTelemetry(duration, operation, !failure);
+                  if (failure) {
+                      ReportCloudFailure(operation, address, *failure);
+                      if (error) error(*failure);
+                  } else if (completed) {
+                      completed(text);
+                  }
+              });
 }
 
 CloudJson KeyValueJson(const KeyValue& key, std::string_view operation) {
@@ -190,32 +222,26 @@ void PutWebRequest(const std::string& url, const std::string& userId, const std:
     body["content"] = content;
     body["signature"] = Security::Base64::Encode(signature->data(), signature->size());
     auto request = Engine::WebRequest::Put(url, body.dump(), "application/json");
-    CloudSend(request, [operation, sent = tableKey, completed = std::move(completed), error = std::move(error)](
+    CloudSend(request, [operation, url, sent = tableKey, completed = std::move(completed), error = std::move(error)](
                            const Engine::WebRequest& answer, double duration) {
-        const bool success = answer.result() == WebRequestResult::Success;
-        SendOperationTelemetry(duration, operation, success);
-        if (!success) {
-            if (error) error(CloudRequestError(answer, sent));
-            return;
+        std::optional<CloudRequestError> failure;
+        std::optional<TableKey> table;
+        if (answer.result() != WebRequestResult::Success) {
+            failure = CloudRequestError(answer, sent);
+        } else {
+            std::string why;
+            table = CloudRequest::ReadTableAnswer(AnswerText(answer), operation, sent.TableName, &why);
+            if (!table)
+                failure = CloudRequestError("Server received table key data is unable to be deserialized (" + why + ")",
+                                            WebRequestResult::DataProcessingError, answer.responseCode(), sent);
         }
-        if (!completed) return;
-        const std::string text = AnswerText(answer);
-        auto table = CloudRequest::ParseTable(text);
-        if (!table) return;
-        for (auto index = table->SaveKeys.size(); index-- > 0;) {
-            KeyValue& key = table->SaveKeys[index];
-            std::optional<std::string> decoded = key.Value;
-            if (key.Value && key.Type == "STRING") decoded = CloudRequest::DeserializeByteString(*key.Value);
-            if (!decoded) {
-                Detamsel::LogWarning(CloudRequest::LogTag, "-CloudSaving- The operation '" + operation +
-                                                               "' was processed with an invalid type for key: " +
-                                                               key.KeyName + " and its type: " + key.Type);
-                table->SaveKeys.erase(table->SaveKeys.begin() + static_cast<std::ptrdiff_t>(index));
-                continue;
-            }
-            key.Value = std::move(decoded);
+        SendOperationTelemetry(duration, operation, !failure);
+        if (failure) {
+            ReportCloudFailure(operation, url, *failure);
+            if (error) error(*failure);
+        } else if (completed) {
+            completed(*table);
         }
-        completed(*table);
     });
 }
 
@@ -231,6 +257,17 @@ bool CloudRequest::SetPublicKey(std::string_view xmlKey) {
 }
 
 bool CloudRequest::HasPublicKey() { return CloudRequestKey() != nullptr; }
+
+void CloudRequest::SetMaxAnswerBytes(std::uint64_t bytes) {
+    Engine::Application::AddResetHook("Tamsel.Saving.Cloud.CloudRequest.MaxAnswerBytes",
+                                      [] { CloudRequestMaxAnswerBytes() = 0; });
+    CloudRequestMaxAnswerBytes() = bytes;
+}
+
+std::uint64_t CloudRequest::MaxAnswerBytes() {
+    const std::uint64_t bytes = CloudRequestMaxAnswerBytes();
+    return bytes > 0 ? bytes : DefaultMaxAnswerBytes;
+}
 
 std::string CloudRequest::EncryptEscapedPrivateId(std::string_view privateId) {
     const auto enciphered = CloudEncipher(privateId);
@@ -256,10 +293,17 @@ void CloudRequest::Validate(const std::string& url, const std::string& userId, c
         if (error) error(CloudRequestError("No account server key", WebRequestResult::ConnectionError, 0, {}));
         return;
     }
-    GetWebRequest(url, userId,
-                  "&privateId=" + CloudEscape(encryptedId) + "&accountTable=" + CloudEscape(accountTableName) +
-                      "&canAssignNewId=" + std::string(CloudBool(canAssignNewId)),
-                  "validate", std::move(completed), std::move(error));
+    GetWebRequest(
+        url, userId,
+        "&privateId=" + CloudEscape(encryptedId) + "&accountTable=" + CloudEscape(accountTableName) +
+            "&canAssignNewId=" + std::string(CloudBool(canAssignNewId)),
+        "validate",
+        [](const std::string& answer) {
+            return ReadAccountId(answer)
+                       ? std::string()
+                       : "The account server's answer is no account id: " + Engine::QuotedAnswerText(answer);
+        },
+        std::move(completed), std::move(error));
 }
 
 void CloudRequest::DoesIdExist(const std::string& url, const std::string& userId, const std::string& tableName,
@@ -280,20 +324,14 @@ void CloudRequest::DoesIdExist(const std::string& url, const std::string& userId
         url, userId,
         "&accountTable=" + CloudEscape(tableName) + "&consistentRead=" + std::string(CloudBool(consistentRead)),
         "doesidexist",
-        [completed, error](const std::string& answer) {
+        [](const std::string& answer) {
             const std::string lowered = CloudLowered(answer);
-            if (lowered == "true" || lowered == "false") {
-                completed(lowered == "true");
-                return;
-            }
-            const std::string message =
-                "The server is not returning a valid response when performing the CloudRequest.DoesIdExist "
-                "operation. Server sent back: " +
-                answer;
-            Detamsel::LogError(LogTag, message);
-            if (error) error(CloudRequestError(message, WebRequestResult::DataProcessingError, 0, {}));
+            if (lowered == "true" || lowered == "false") return std::string();
+            return "The server is not returning a valid response when performing the CloudRequest.DoesIdExist "
+                   "operation. Server sent back: " +
+                   Engine::QuotedAnswerText(answer);
         },
-        error);
+        [completed](const std::string& answer) { completed(CloudLowered(answer) == "true"); }, error);
 }
 
 void CloudRequest::Read(const std::string& url, const std::string& userId, const TableKey& tableKey,
@@ -317,17 +355,32 @@ std::string CloudRequest::ContentJson(const TableKey& tableKey, std::string_view
     return content.dump();
 }
 
-std::optional<TableKey> CloudRequest::ParseTable(std::string_view text) {
+std::optional<TableKey> CloudRequest::ParseTable(std::string_view text, std::string* why) {
+    const auto refuse = [why](std::string reason) -> std::optional<TableKey> {
+        if (why) *why = std::move(reason);
+        return std::nullopt;
+    };
+    CloudJson json;
     try {
-        const CloudJson json = CloudJson::parse(text);
-        if (!json.is_object()) throw std::runtime_error("not an object");
-        TableKey table;
+        // Nesting is bounded before anything deeper is built.
+        json = CloudJson::parse(text, [](int depth, CloudJson::parse_event_t, CloudJson&) {
+            if (depth > MaxAnswerDepth) throw std::length_error("nested deeper than the limit");
+            return true;
+        });
+    } catch (const std::length_error&) {
+        return refuse("nested deeper than " + std::to_string(MaxAnswerDepth));
+    } catch (const std::exception&) {
+        return refuse("not JSON");
+    }
+    if (!json.is_object()) return refuse("not an object");
+    TableKey table;
+    try {
         ReadMember(json, "TableName", table.TableName);
         const auto keys = json.find("SaveKeys");
         if (keys != json.end() && !keys->is_null()) {
-            if (!keys->is_array()) throw std::runtime_error("SaveKeys is not a list");
+            if (!keys->is_array()) return refuse("SaveKeys is not a list");
             for (const CloudJson& entry : *keys) {
-                if (!entry.is_object()) throw std::runtime_error("a key is not an object");
+                if (!entry.is_object()) return refuse("a key is not an object");
                 KeyValue key;
                 ReadMember(entry, "KeyName", key.KeyName);
                 ReadMember(entry, "Type", key.Type);
@@ -342,12 +395,46 @@ std::optional<TableKey> CloudRequest::ParseTable(std::string_view text) {
                 table.SaveKeys.push_back(std::move(key));
             }
         }
-        return table;
     } catch (const std::exception&) {
-        Detamsel::LogError(
-            LogTag, "Server received table key data is unable to be deserialized. Raw data is: " + std::string(text));
+        return refuse("a member has the wrong type");
+    }
+    return table;
+}
+
+std::optional<TableKey> CloudRequest::ReadTableAnswer(std::string_view text, std::string_view operation,
+                                                      std::string_view tableName, std::string* why) {
+    auto table = ParseTable(text, why);
+    if (!table) return std::nullopt;
+    if (table->TableName != tableName) {
+        if (why)
+            *why =
+                "the answer is the table '" + Engine::QuotedAnswerText(table->TableName) + "', not the one asked for";
         return std::nullopt;
     }
+    for (auto index = table->SaveKeys.size(); index-- > 0;) {
+        KeyValue& key = table->SaveKeys[index];
+        std::optional<std::string> decoded = key.Value;
+        if (key.Value && key.Type == "STRING") decoded = DeserializeByteString(*key.Value);
+        if (!decoded || key.KeyName.empty()) {
+            Detamsel::LogWarning(LogTag, "-CloudSaving- The operation '" + std::string(operation) +
+                                             "' was processed with an invalid type for key: " + key.KeyName +
+                                             " and its type: " + key.Type);
+            table->SaveKeys.erase(table->SaveKeys.begin() + static_cast<std::ptrdiff_t>(index));
+            continue;
+        }
+        key.Value = std::move(decoded);
+    }
+    return table;
+}
+
+std::optional<std::string> CloudRequest::ReadAccountId(std::string_view text) {
+    static constexpr std::string_view kPunctuation = "-._~!$&()*+,;=:@/";
+    if (text.size() > MaxAccountIdLength) return std::nullopt;
+    for (const char c : text) {
+        const bool alphanumeric = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        if (!alphanumeric && kPunctuation.find(c) == std::string_view::npos) return std::nullopt;
+    }
+    return std::string(text);
 }
 
 std::optional<std::string> CloudRequest::DeserializeByteString(std::string_view base64) {

@@ -7,8 +7,10 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/net/DownloadHandler.h"
+#include "engine/net/WebAnswerHead.h"
 #include "engine/net/WebRequest.h"
 #include "framework/content/configurations/BuildInfo.h"
+#include "framework/content/configurations/DataServerAnswer.h"
 #include "framework/content/configurations/DataServerClientCache.h"
 #include "framework/content/configurations/DataServerClientConfiguration.h"
 #include "framework/content/configurations/DataServerClientLocale.h"
@@ -81,10 +83,19 @@ void AppendQueryParameter(std::string& query, std::string_view separator, std::s
     query += UriData::Escape(value);
 }
 
-const std::string* DataServerMemberText(const Tamsel::Json::JsonObject* table, std::string_view key) {
-    const Tamsel::Json::JsonValue* value = table ? table->Find(key) : nullptr;
-    return value ? value->TryString() : nullptr;
+/// Logs a failure once: its message, its kind and the address it came from
+/// (text from the server is quoted in part only).
+void ReportDataServerFailure(DataServerRequestError kind, std::string_view message, std::string_view address,
+                             std::string_view when = {}) {
+    const std::string line = std::string(message) + " (" + Engine::EnumToString(kind) + "; " + std::string(address) +
+                             std::string(when) + ")";
+    if (kind == DataServerRequestError::NoInternet || !when.empty())
+        Detamsel::LogWarning(DataServerClient::LogTag, line);
+    else
+        Detamsel::LogError(DataServerClient::LogTag, line);
 }
+
+constexpr std::string_view kDataServerLate = ", after its time-out";
 
 }  // namespace
 
@@ -136,6 +147,8 @@ bool DataServerClient::VerifyData(std::string_view payload) {
 void DataServerClient::Initialize(const Initialization::ConfigurationsSettings& settings,
                                   DataServerCallbackMode callbackMode) {
     if (!settings.VerificationKey().empty()) SetVerificationKey(settings.VerificationKey());
+    m_MaxAnswerBytes =
+        settings.MaxAnswerBytes() > 0 ? static_cast<std::uint64_t>(settings.MaxAnswerBytes()) : DefaultMaxAnswerBytes;
     if (!m_Configuration) {
         m_Configuration = DynamicConfiguration::Create<DataServerClientConfiguration>();
         m_Configuration->SetDefaultUrls(settings.ProductionURL(), settings.DevelopmentURL());
@@ -207,13 +220,20 @@ DataServerClient::LocalDocument DataServerClient::ReadLocalDocument(std::string_
     const std::string cached = Cache().Read(key);
     if (!cached.empty()) {
         if (VerifyData(cached)) {
-            local.Document->FileKey = std::string(key);
-            local.Document->ParseFromString(cached);
-            local.Hash = local.Document->GetHash();
-            local.FromCache = true;
-            return local;
+            std::string why = "an object without members";
+            if (auto document = DataServerAnswer::PayloadDocument(key, cached, &why);
+                document && !document->Values()->Empty()) {
+                local.Document = std::move(document);
+                local.Hash = local.Document->GetHash();
+                local.FromCache = true;
+                return local;
+            }
+            Detamsel::LogWarningFormat(LogTag, "The cached copy of {0} holds no document ({1}); it is deleted.", key,
+                                       why);
+        } else {
+            Detamsel::LogWarningFormat(LogTag, "The cached copy of {0} failed its signature check; it is deleted.",
+                                       key);
         }
-        Detamsel::LogWarningFormat(LogTag, "The cached copy of {0} failed its signature check; it is deleted.", key);
         DeleteFromCache(key);
     }
     if (const auto path = GetResourcesFilePath(key)) local.Document->Initialize(*path);
@@ -306,7 +326,7 @@ void DataServerClient::DispatchQueuedRequests() {
     if (!m_Initialized || !ABTestingInitialized()) return;
     if (std::all_of(m_Requests.begin(), m_Requests.end(), [](const auto& r) { return r->IsSent; })) return;
     if (!m_IsInternetReachable) {
-        SendingError(DataServerRequestError::NoInternet, std::string(kDataServerNoInternet));
+        SendingError(DataServerRequestError::NoInternet, std::string(kDataServerNoInternet), ServerAddress());
         return;
     }
     std::erase_if(m_Requests, [](const auto& r) { return r->IsCanceled; });
@@ -352,15 +372,16 @@ void DataServerClient::RequestDataForKeys(const std::vector<std::string>& keys, 
     }
     Detamsel::Log(LogTag, "DataServerClient making request using url: " + url);
     if (!m_IsInternetReachable) {
-        SendingError(DataServerRequestError::NoInternet, std::string(kDataServerNoInternet));
+        SendingError(DataServerRequestError::NoInternet, std::string(kDataServerNoInternet), ServerAddress());
         return;
     }
     Query query;
     query.Id = queryId;
+    query.Address = Engine::WebRequest::LoggableUrl(url);
     query.WebRequest = Engine::WebRequest::Get(url);
-    // The client's own clock decides the time-out; the transfer's limit only
-    // keeps a hung connection from living for ever.
-    query.WebRequest->setTimeout(RequestTimeout * 3);
+    query.WebRequest->setMaxAnswerBytes(m_MaxAnswerBytes);
+    // The client's own clock decides the time-out; the transfer keeps the
+    // network settings' limits, within which a late answer is still read.
     query.Deadline = Engine::Time::realtimeSinceStartupAsDouble() + RequestTimeout;
     auto operation = query.WebRequest->SendWebRequest();
     Engine::Ref<DataServerClient> self(this);
@@ -382,7 +403,8 @@ void DataServerClient::Update() {
     const double now = Engine::Time::realtimeSinceStartupAsDouble();
     for (const Query& query : m_Queries) {
         if (query.Counted && now > query.Deadline) {
-            SendingError(DataServerRequestError::Unknown, "DataServerClient: Request timeout:" + std::string("10"));
+            SendingError(DataServerRequestError::Unknown, "DataServerClient: Request timeout:" + std::string("10"),
+                         query.Address);
             return;
         }
     }
@@ -400,103 +422,121 @@ void DataServerClient::OnQueryCompleted(std::uint64_t queryId) {
             "DataServerClient: Received error response from Data Server: " +
             (web->error().empty() ? "HTTP " + std::to_string(web->responseCode()) : web->error());
         if (query.Counted) {
-            SendingError(DataServerRequestError::ServerError, message);
+            SendingError(DataServerRequestError::ServerError, message, query.Address);
         } else {
-            Detamsel::LogWarning(LogTag, message);
+            ReportDataServerFailure(DataServerRequestError::ServerError, message, query.Address, kDataServerLate);
         }
     } else {
         try {
-            ProcessResponse(web->downloadHandler() ? web->downloadHandler()->text() : std::string(), query.Counted);
+            ProcessResponse(web->downloadHandler() ? web->downloadHandler()->text() : std::string(), query.Counted,
+                            query.Address);
         } catch (const std::exception& e) {
             Detamsel::LogErrorFormat(
                 LogTag, "Exception encountered whilst parsing DataServerClient Parsing\nException: {0}", e.what());
         }
-        CompleteUnlisted(queryId);
+        CompleteUnlisted(queryId, query.Address);
     }
     web->Dispose();
 }
 
-void DataServerClient::ProcessResponse(std::string_view body, bool counted) {
-    const Tamsel::Json::JsonValue decoded = Tamsel::Json::TamselJson::JSONDecode(body);
-    const Tamsel::Json::JsonObject* answer = decoded.TryObject();
-    if (!Tamsel::Json::TamselJson::LastDecodeSuccessful() || answer == nullptr) {
+void DataServerClient::ProcessResponse(std::string_view body, bool counted, const std::string& address) {
+    const std::optional<DataServerAnswer> answer = DataServerAnswer::Read(body);
+    if (!answer) {
         const std::string message = "DataServerClient: Invalid data received from server.";
         if (counted) {
-            SendingError(DataServerRequestError::ServerError, message);
+            SendingError(DataServerRequestError::ServerError, message, address);
         } else {
-            Detamsel::LogWarning(LogTag, message);
+            ReportDataServerFailure(DataServerRequestError::ServerError, message, address, kDataServerLate);
         }
         return;
     }
-    std::string country;
-    std::string region;
-    const Tamsel::Json::JsonValue* location = answer->Find("IPLocationInfo");
-    if (const Tamsel::Json::JsonObject* info = location ? location->TryObject() : nullptr) {
-        if (const std::string* text = DataServerMemberText(info, "country_iso_code")) country = *text;
-        if (const std::string* text = DataServerMemberText(info, "subdivision_1_name")) region = *text;
-    } else if (const std::string* text = DataServerMemberText(answer, "ClientCountryCode")) {
-        country = *text;
-    }
-    if (!country.empty()) {
-        Locale().SetCountryCode(country);
-        Locale().SetRegionCode(region);
+    if (!answer->CountryCode().empty()) {
+        Locale().SetCountryCode(answer->CountryCode());
+        Locale().SetRegionCode(answer->RegionCode());
         LocaleUpdated().Invoke(&Locale());
     }
-    const Tamsel::Json::JsonValue* query = answer->Find(QueryKey);
-    const Tamsel::Json::JsonObject* queryTable = query ? query->TryObject() : nullptr;
-    const Tamsel::Json::JsonValue* listed = queryTable ? queryTable->Find(KeysParameterKey) : nullptr;
-    const Tamsel::Json::JsonArray* keys = listed ? listed->TryArray() : nullptr;
-    if (keys == nullptr) return;
-    for (const Tamsel::Json::JsonValue& entry : *keys) {
-        const std::string* key = entry.TryString();
-        const std::shared_ptr<DataServerRequest> request = key ? Find(*key) : nullptr;
+    for (const std::string& key : answer->ListedKeys()) {
+        const std::shared_ptr<DataServerRequest> request = Find(key);
         if (!request) continue;
-        ProcessPayload(*request, answer->Find(*key));
+        ProcessPayload(*request, *answer, key, address);
         request->IsGdprComplianceRequired = IsGdprComplianceRequired(request->Key);
         Dequeue(request.get());
         request->RequestComplete();
     }
 }
 
-void DataServerClient::ProcessPayload(DataServerRequest& request, const Tamsel::Json::JsonValue* payload) {
-    if (payload == nullptr) throw std::runtime_error("The answer has no member for the key " + request.Key + ".");
-    if (const std::string* text = payload->TryString()) {
-        if (*text == HashSame) {
-            // The cached copy is checked again: it may have changed on disk since it was read.
-            const std::string cached = Cache().Read(request.Key);
-            if (!cached.empty() && !VerifyData(cached)) {
-                DeleteFromCache(request.Key);
-                request.Data.clear();
-                request.SetError(DataServerRequestError::VerificationError,
-                                 "DataServerClient: Could not verify data for Key: " + request.Key + ".");
-                return;
-            }
-            request.Data = cached;
-            request.SetError(DataServerRequestError::Ok, "");
-        } else if (VerifyData(*text)) {
-            if (request.WriteToDisk) Cache().Write(request.Key, *text);
-            if (request.RequestCallback) request.Data = *text;
-            request.SetError(DataServerRequestError::Ok, "");
-        } else {
-            request.SetError(DataServerRequestError::VerificationError,
-                             "DataServerClient: Could not verify data for Key: " + request.Key + ".");
-        }
-        return;
-    }
-    if (const Tamsel::Json::JsonObject* table = payload->TryObject()) {
-        const std::string* error = DataServerMemberText(table, "error");
+void DataServerClient::ProcessPayload(DataServerRequest& request, const DataServerAnswer& answer,
+                                      std::string_view listedKey, const std::string& address) {
+    auto fail = [&](DataServerRequestError kind, std::string message) {
         request.Data.clear();
-        if (error && !error->empty()) {
-            request.SetError(DataServerRequestError::Invalid, *error);
-        } else {
-            request.SetError(DataServerRequestError::Ok, "");
+        ReportDataServerFailure(kind, message, address);
+        request.SetError(kind, std::move(message));
+    };
+    const std::string unverified = "DataServerClient: Could not verify data for Key: " + request.Key + ".";
+    const DataServerAnswer::Payload payload = answer.PayloadFor(listedKey);
+    switch (payload.Kind) {
+        case DataServerAnswer::PayloadKind::Missing:
+            fail(DataServerRequestError::Invalid,
+                 "DataServerClient: The answer has no member for Key: " + request.Key + ".");
+            return;
+        case DataServerAnswer::PayloadKind::WrongType:
+            fail(DataServerRequestError::Invalid,
+                 "DataServerClient: The answer's member for Key: " + request.Key + " is neither a text nor an object.");
+            return;
+        case DataServerAnswer::PayloadKind::ErrorObject:
+            if (!payload.Text.empty()) {
+                // The server's own text: the log shows its start only.
+                request.Data.clear();
+                ReportDataServerFailure(DataServerRequestError::Invalid,
+                                        "DataServerClient: The server answered an error for Key: " + request.Key +
+                                            ": " + Engine::QuotedAnswerText(payload.Text),
+                                        address);
+                request.SetError(DataServerRequestError::Invalid, payload.Text);
+            } else {
+                request.Data.clear();
+                request.SetError(DataServerRequestError::Ok, "");
+            }
+            return;
+        case DataServerAnswer::PayloadKind::Text:
+            break;
+    }
+    std::string why;
+    if (payload.Text == HashSame) {
+        // The cached copy is checked again: it may have changed on disk since it was read.
+        const std::string cached = Cache().Read(request.Key);
+        if (!cached.empty() && !VerifyData(cached)) {
+            DeleteFromCache(request.Key);
+            fail(DataServerRequestError::VerificationError, unverified);
+            return;
         }
+        if (!cached.empty() && !DataServerAnswer::PayloadDocument(request.Key, cached, &why)) {
+            DeleteFromCache(request.Key);
+            fail(DataServerRequestError::Invalid,
+                 "DataServerClient: The cached copy of Key: " + request.Key + " holds no document (" + why + ").");
+            return;
+        }
+        request.Data = cached;
+        request.SetError(DataServerRequestError::Ok, "");
         return;
     }
-    throw std::runtime_error("The answer's member for the key " + request.Key + " is neither a text nor an object.");
+    if (!VerifyData(payload.Text)) {
+        fail(DataServerRequestError::VerificationError, unverified);
+        return;
+    }
+    // Only a document reaches the cache: what replaced the good copy there
+    // would be read instead of it, and of the built-in one, at every launch.
+    const auto document = DataServerAnswer::PayloadDocument(request.Key, payload.Text, &why);
+    if (!document) {
+        fail(DataServerRequestError::Invalid,
+             "DataServerClient: The payload for Key: " + request.Key + " holds no document (" + why + ").");
+        return;
+    }
+    if (request.WriteToDisk && !document->Values()->Empty()) Cache().Write(request.Key, payload.Text);
+    if (request.RequestCallback) request.Data = payload.Text;
+    request.SetError(DataServerRequestError::Ok, "");
 }
 
-void DataServerClient::CompleteUnlisted(std::uint64_t queryId) {
+void DataServerClient::CompleteUnlisted(std::uint64_t queryId, const std::string& address) {
     const auto snapshot = m_Requests;
     for (const auto& request : snapshot) {
         if (!request->IsSent || request->SentInQuery != queryId) continue;
@@ -504,11 +544,20 @@ void DataServerClient::CompleteUnlisted(std::uint64_t queryId) {
         request->Data.clear();
         request->SetError(DataServerRequestError::Invalid,
                           "DataServerClient: The answer holds nothing for Key: " + request->Key + ".");
+        ReportDataServerFailure(DataServerRequestError::Invalid, request->ErrorMessage, address);
         request->RequestComplete();
     }
 }
 
-void DataServerClient::SendingError(DataServerRequestError kind, const std::string& message) {
+std::string DataServerClient::ServerAddress() const {
+    if (!m_Configuration) return "<no server>";
+    return Engine::WebRequest::LoggableUrl(BuildInfo::IsDevelopmentBuild() ? m_Configuration->DevelopmentURL
+                                                                           : m_Configuration->ProductionURL);
+}
+
+void DataServerClient::SendingError(DataServerRequestError kind, const std::string& message,
+                                    const std::string& address) {
+    ReportDataServerFailure(kind, message, address);
     for (Query& query : m_Queries) query.Counted = false;
     const auto snapshot = m_Requests;
     for (const auto& request : snapshot) {

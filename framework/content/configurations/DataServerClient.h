@@ -7,7 +7,12 @@
 // from the answers, and hands each answer to its configuration. A request
 // that gets no answer within 10 seconds of real time (pauses and the time
 // scale do not stop the clock) fails, as do all queued with it; a late
-// answer is still read. Everything runs on the main thread.
+// answer is still read while the transfer lasts. Every query has the network
+// settings' time-outs and the settings' answer size limit. A payload is cached only
+// once it is verified and its text is a JSON object; a cached copy that is
+// not is deleted and the built-in document stands in. Every failure is
+// logged once, with its kind and the address without its query, and stays
+// queued for the next dispatch. Everything runs on the main thread.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +39,7 @@ namespace Initialization {
 class ConfigurationsSettings;
 }
 
+class DataServerAnswer;
 class DataServerClientCache;
 class DataServerClientConfiguration;
 class DataServerClientLocale;
@@ -46,6 +52,8 @@ public:
     static constexpr std::string_view QueryKey = "query";
     static constexpr double RequestTimeout = 10.0;
     static constexpr std::size_t MaxKeysPerRequest = 200;
+    /// The answer size limit unless the settings set one.
+    static constexpr std::uint64_t DefaultMaxAnswerBytes = 8 * 1024 * 1024;
     static constexpr std::string_view VersionParameterKey = "v";
     static constexpr std::string_view BrandParameterKey = "b";
     static constexpr std::string_view AppParameterKey = "a";
@@ -63,7 +71,8 @@ public:
     static constexpr std::string_view DebugFileExtension = ".debug.json";
 
     /// A configuration's local document: the verified cached copy with its
-    /// hash, else the built-in document (hash empty), else none.
+    /// hash (when its text is a JSON object with members), else the
+    /// built-in document (hash empty), else none.
     struct LocalDocument {
         std::shared_ptr<Tamsel::Json::JsonFile> Document;
         std::string Hash;
@@ -89,7 +98,7 @@ public:
     static std::shared_ptr<Tamsel::Json::JsonFile> GetJsonFileForKey(std::string_view key,
                                                                      DataServerRequest::Callback callback);
     /// The verified cached copy of the key, else its built-in document. A
-    /// cached copy that fails the check is deleted.
+    /// cached copy that fails the check, or holds no document, is deleted.
     static LocalDocument ReadLocalDocument(std::string_view key);
     /// The cached file when it exists, else the built-in document's path.
     static std::optional<std::string> GetLocalFilePath(std::string_view key);
@@ -143,6 +152,7 @@ private:
     struct Query {
         std::uint64_t Id = 0;
         std::shared_ptr<Engine::WebRequest> WebRequest;
+        std::string Address;    // as logs show it: without the query
         double Deadline = 0.0;  // real seconds since start-up
         bool Counted = true;    // false once a sending error has ended it (its answer may still come)
     };
@@ -153,10 +163,14 @@ private:
     void DispatchQueuedRequests();
     void RequestDataForKeys(const std::vector<std::string>& keys, std::uint64_t queryId);
     void OnQueryCompleted(std::uint64_t queryId);
-    void ProcessResponse(std::string_view body, bool counted);
-    void ProcessPayload(DataServerRequest& request, const Tamsel::Json::JsonValue* payload);
-    void CompleteUnlisted(std::uint64_t queryId);
-    void SendingError(DataServerRequestError kind, const std::string& message);
+    void ProcessResponse(std::string_view body, bool counted, const std::string& address);
+    void ProcessPayload(DataServerRequest& request, const DataServerAnswer& answer, std::string_view listedKey,
+                        const std::string& address);
+    void CompleteUnlisted(std::uint64_t queryId, const std::string& address);
+    /// Fails every queued request (logged once) and keeps them for the next dispatch.
+    void SendingError(DataServerRequestError kind, const std::string& message, const std::string& address);
+    /// The server's base URL as logs show it.
+    std::string ServerAddress() const;
     std::shared_ptr<DataServerRequest> Find(std::string_view key) const;
     void Dequeue(const DataServerRequest* request);
 
@@ -169,6 +183,7 @@ private:
     std::uint64_t m_NextQueryId = 1;
     std::shared_ptr<DataServerClientConfiguration> m_Configuration;  // the server's base URLs
     std::vector<std::shared_ptr<IParameterProvider>> m_Providers;    // in registration order
+    std::uint64_t m_MaxAnswerBytes = DefaultMaxAnswerBytes;          // of the settings
 };
 
 }  // namespace Tamsel::Configurations

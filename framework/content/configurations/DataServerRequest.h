@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/content/EnumNames.h"
 #include "framework/core/json/JsonFile.h"
 
 namespace Tamsel::Configurations {
@@ -20,10 +21,15 @@ enum class DataServerRequestError {
     Ok = 0,                 // no error
     NoInternet = 1,         // no internet when sending
     Duplicate = 2,          // a request for the same key is already queued
-    Invalid = 3,            // the server answered an error object, or nothing, for the key
+    Invalid = 3,            // the server answered an error object, nothing or no document for the key
     ServerError = 4,        // HTTP failure or an answer that is not JSON
     VerificationError = 5,  // the key's payload failed the signature check
 };
+// clang-format off
+#define Tamsel_DataServerRequestError_LIST(X) \
+    X(Unknown, -1) X(Ok) X(NoInternet) X(Duplicate) X(Invalid) X(ServerError) X(VerificationError)
+// clang-format on
+ENGINE_ENUM_NAMES(DataServerRequestError, Tamsel_DataServerRequestError_LIST)
 
 /// What a second request for a queued key does.
 enum class DataServerCallbackMode {

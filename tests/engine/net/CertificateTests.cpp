@@ -37,16 +37,11 @@ private:
 
 class CertificateTest : public EngineTesting::NetTest {
 protected:
-    /// One authority and server certificate for the whole suite (RSA keys take a while).
-    static void SetUpTestSuite() { s_Certificates = new EngineTesting::TestCertificates({"127.0.0.1"}, {}); }
-    static void TearDownTestSuite() {
-        delete s_Certificates;
-        s_Certificates = nullptr;
-    }
+    static const EngineTesting::TestCertificates& Certificates() { return EngineTesting::TestCertificates::Loopback(); }
 
     void SetUp() override {
         NetTest::SetUp();
-        server = std::make_unique<EngineTesting::TestHttpServer>(s_Certificates);
+        server = std::make_unique<EngineTesting::TestHttpServer>(&Certificates());
         server->ServeBody("/internaldevice.json", R"({"internal":true})", "application/json");
     }
     void TearDown() override {
@@ -57,15 +52,12 @@ protected:
     /// Trusts the test authority from now on.
     void TrustTestAuthority() {
         auto settings = Engine::DataAsset::CreateInstance<Engine::NetworkSettings>();
-        settings->m_CaFile = s_Certificates->WriteAuthority(dataDir()).string();
+        settings->m_CaFile = Certificates().WriteAuthority(dataDir()).string();
         Engine::NetworkSettings::SetCurrent(settings);
     }
 
-    static EngineTesting::TestCertificates* s_Certificates;
     std::unique_ptr<EngineTesting::TestHttpServer> server;
 };
-
-EngineTesting::TestCertificates* CertificateTest::s_Certificates = nullptr;
 
 }  // namespace
 
@@ -96,8 +88,8 @@ TEST_F(CertificateTest, ACertificateHandlerIsAskedWithTheChainAndMayRefuseBefore
         WebRequestResult result;
     };
     for (const Case& c :
-         {Case{"the server's key", s_Certificates->serverPublicKey(), WebRequestResult::Success},
-          Case{"another key", s_Certificates->authorityPublicKey(), WebRequestResult::ConnectionError}}) {
+         {Case{"the server's key", Certificates().serverPublicKey(), WebRequestResult::Success},
+          Case{"another key", Certificates().authorityPublicKey(), WebRequestResult::ConnectionError}}) {
         SCOPED_TRACE(c.name);
         const std::size_t seenBefore = server->RequestCount("/internaldevice.json");
         auto handler = std::make_shared<PinningHandler>(c.pinned);
@@ -117,7 +109,7 @@ TEST_F(CertificateTest, ACertificateHandlerIsAskedWithTheChainAndMayRefuseBefore
 TEST_F(CertificateTest, ARequestWithACertificateHandlerRefusesPlainHttp) {
     EngineTesting::TestHttpServer plain;
     plain.ServeBody("/internaldevice.json", "{}");
-    auto handler = std::make_shared<PinningHandler>(s_Certificates->serverPublicKey());
+    auto handler = std::make_shared<PinningHandler>(Certificates().serverPublicKey());
     auto request = WebRequest::Get(plain.Url("/internaldevice.json"));
     request->setCertificateHandler(handler);
     SendAndWait(request);

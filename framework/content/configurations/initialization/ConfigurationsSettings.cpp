@@ -12,6 +12,7 @@ void ConfigurationsSettings::DescribeFields(Engine::FieldTable<ConfigurationsSet
     f.Field("_productionUrl", &ConfigurationsSettings::_productionUrl);
     f.Field("_developmentUrl", &ConfigurationsSettings::_developmentUrl);
     f.Field("_verificationKey", &ConfigurationsSettings::_verificationKey);
+    f.Field("_maxAnswerBytes", &ConfigurationsSettings::_maxAnswerBytes);
 }
 
 }  // namespace Tamsel::Configurations::Initialization

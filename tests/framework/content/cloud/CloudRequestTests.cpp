@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <optional>
 
+#include "engine/Debug.h"
 #include "framework/content/cloud/CloudRequest.h"
 #include "framework/telemetry/TamselTelemetry.h"
 #include "tests/framework/content/cloud/CloudTestSupport.h"
@@ -199,18 +201,100 @@ TEST_F(CloudRequestTest, FailuresReachTheErrorCallbackOnce) {
               "Invalid userId used when performing the CloudRequest.DoesIdExist operation.");
 }
 
-TEST_F(CloudRequestTest, AnUnreadableAnswerCallsNeither) {
-    Engine::ScopedLogCapture log;
-    m_Server.Http().ServeBody("/broken", "{\"TableName\": [", "application/json");
-    bool called = false;
+TEST_F(CloudRequestTest, HostileAnswersFailValidateAndReadOnceWithinTheirLimits) {
+    UseNetworkLimits(0.4f, 0.4f);
+    CloudRequest::SetMaxAnswerBytes(64 * 1024);
+    using Engine::WebRequestResult;
+    const std::string notTable = "Server received table key data is unable to be deserialized";
+    const std::string notId = "The account server's answer is no account id";
+    struct Case {
+        const char* name;
+        std::function<void(EngineTesting::TestHttpServer&)> serve;
+        WebRequestResult result;
+        std::string readError;
+        std::string validateError;
+    };
+    const Case cases[] = {
+        {"a server that never answers", [](auto& s) { s.ServeSilence("/hostile"); }, WebRequestResult::ConnectionError,
+         "Request timeout", "Request timeout"},
+        {"an answer dripped a byte at a time",
+         [](auto& s) { s.ServeDrip("/hostile", "acct-1", std::chrono::milliseconds(50)); },
+         WebRequestResult::ConnectionError, "Request timeout", "Request timeout"},
+        {"a head cut inside a field", [](auto& s) { s.ServeCutHead("/hostile", 40); },
+         WebRequestResult::ConnectionError, "The connection closed inside the answer's head",
+         "The connection closed inside the answer's head"},
+        {"an answer of 512 MiB", [](auto& s) { s.ServeOversized("/hostile", std::uint64_t{512} << 20); },
+         WebRequestResult::DataProcessingError, "The answer is larger than the limit of 65536 bytes",
+         "The answer is larger than the limit of 65536 bytes"},
+        {"an HTML page", [](auto& s) { s.ServeStatus("/hostile", 200, "<html><body>busy</body></html>"); },
+         WebRequestResult::DataProcessingError, notTable + " (not JSON)", notId},
+        {"a JSON list", [](auto& s) { s.ServeStatus("/hostile", 200, "[1,2]"); }, WebRequestResult::DataProcessingError,
+         notTable + " (not an object)", notId},
+        {"another table", [](auto& s) { s.ServeStatus("/hostile", 200, R"({"TableName":"Other","SaveKeys":[]})"); },
+         WebRequestResult::DataProcessingError, notTable + " (the answer is the table 'Other'", notId},
+        {"keys that are no list",
+         [](auto& s) { s.ServeStatus("/hostile", 200, R"({"TableName":"Profile","SaveKeys":{"a":1}})"); },
+         WebRequestResult::DataProcessingError, notTable + " (SaveKeys is not a list)", notId},
+        {"a key name that is a number",
+         [](auto& s) { s.ServeStatus("/hostile", 200, R"({"TableName":"Profile","SaveKeys":[{"KeyName":4}]})"); },
+         WebRequestResult::DataProcessingError, notTable + " (a member has the wrong type)", notId},
+        {"a document nested 5,000 deep",
+         [](auto& s) { s.ServeStatus("/hostile", 200, std::string(5000, '[') + std::string(5000, ']')); },
+         WebRequestResult::DataProcessingError, notTable + " (nested deeper than 16)", notId},
+        {"an id of 200 characters", [](auto& s) { s.ServeStatus("/hostile", 200, std::string(200, 'a')); },
+         WebRequestResult::DataProcessingError, notTable + " (not JSON)", notId},
+    };
+    const std::string privateId = "5c7a0e8e-1d2f-4b6a-9c3e-7f1a2b3c4d5e";
     TableKey table;
     table.TableName = "Profile";
-    CloudRequest::Read(
-        "https://localhost:" + std::to_string(m_Server.Http().port()) + "/broken", "acct-1", table,
-        [&](const TableKey&) { called = true; }, [&](const CloudRequestError&) { called = true; });
-    ASSERT_TRUE(Settle());
-    EXPECT_FALSE(called);
-    EXPECT_TRUE(log->Contains("Server received table key data is unable to be deserialized"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.serve(m_Server.Http());
+        const std::string url = m_Server.Http().Url("/hostile", "localhost");
+        for (const bool validate : {true, false}) {
+            SCOPED_TRACE(validate ? "validate" : "read");
+            Engine::ScopedLogCapture log;
+            Outcome outcome;
+            if (validate)
+                CloudRequest::Validate(
+                    url, "", privateId, "AccountIDs", true,
+                    [&](const std::string& text) {
+                        outcome.text = text;
+                        outcome.done = true;
+                        ++outcome.calls;
+                    },
+                    ErrorTo(outcome));
+            else
+                CloudRequest::Read(url, "acct-1", table, TableTo(outcome), ErrorTo(outcome));
+            ASSERT_TRUE(Wait(outcome)) << "the call hung";
+            ASSERT_TRUE(Settle());
+            EXPECT_EQ(outcome.calls, 1);
+            ASSERT_TRUE(outcome.error) << (outcome.text ? "answered: " + *outcome.text : "a table came");
+            EXPECT_EQ(outcome.error->Result, c.result);
+            const std::string& expected = validate ? c.validateError : c.readError;
+            EXPECT_EQ(outcome.error->ErrorMessage.rfind(expected, 0), 0u) << outcome.error->ErrorMessage;
+            // Logged once, with the kind and the address without its query; no id.
+            const std::string line = "-CloudSaving- The operation '" + std::string(validate ? "validate" : "read") +
+                                     "' at " + url + " failed (" + std::string(Engine::EnumName(c.result));
+            int logged = 0;
+            for (const auto& entry : log->Entries()) {
+                if (entry.message.find(line) != std::string::npos) ++logged;
+                EXPECT_EQ(entry.message.find(privateId), std::string::npos) << entry.message;
+                EXPECT_EQ(entry.message.find("privateId="), std::string::npos) << entry.message;
+            }
+            EXPECT_EQ(logged, 1) << "looked for: " << line;
+        }
+    }
+}
+
+TEST(CloudAnswers, AnAccountIdIsShortAndPlain) {
+    EXPECT_EQ(CloudRequest::ReadAccountId(""), "");
+    EXPECT_EQ(CloudRequest::ReadAccountId("acct-1"), "acct-1");
+    EXPECT_EQ(CloudRequest::ReadAccountId("us-east-1:5c7a0e8e-1d2f"), "us-east-1:5c7a0e8e-1d2f");
+    EXPECT_EQ(CloudRequest::ReadAccountId(std::string(128, 'a')), std::string(128, 'a'));
+    for (const std::string& hostile : {std::string(129, 'a'), std::string("acct 1"), std::string("acct-1\n"),
+                                       std::string("<html>"), std::string("{\"id\":1}"), std::string("a\0b", 3)})
+        EXPECT_FALSE(CloudRequest::ReadAccountId(hostile)) << hostile;
 }
 
 TEST(CloudRecords, WildcardPatterns) {

@@ -298,6 +298,56 @@ TEST_F(CloudSavingTest, ValidationWaitsForTheInternetToReturn) {
     EXPECT_EQ(CloudUserData::Instance().PublicId(), "acct-1");
 }
 
+class CloudSavingHostileReadTest : public CloudSavingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(CloudSavingHostileReadTest, AHostileFirstReadIsReadAgainAndLaterChangesUpload) {
+    m_Server.AddAccount("acct-9", PrivateId());
+    m_Server.SetKey("acct-9", "Profile", {{"KeyName", "Coins"}, {"Type", "INT"}, {"Value", "40"}});
+    Tamsel::UserData::UserDataManager::SaveString(CloudUserData::PublicSaveKey, "acct-9");
+    // Both tables' first reads get an answer that is no table of theirs.
+    m_Server.AnswerNext("read", {200, GetParam(), "application/json"}, 2);
+    CloudSaving& cloud = Launch();
+    int raised = 0;
+    cloud.AddReadCompleteHandler(Tamsel::Delegate<void()>(&raised, [&] { ++raised; }));
+    Arrive();
+    ASSERT_TRUE(Until([&] { return m_Server.Bodies("read").size() >= 2 && !cloud.IsReading(); }));
+    EXPECT_FALSE(CloudSaving::IsReadComplete()) << "an unreadable answer is no read";
+    EXPECT_EQ(raised, 0);
+    // The read is tried again, merges, and a later change goes out.
+    ASSERT_TRUE(Until([&] { return raised > 0; }, 1.0f));
+    EXPECT_EQ(Saves().Load("Coins", 0), 40);
+    Saves().Save("Coins", 41);
+    cloud.SendChangedValues();
+    ASSERT_TRUE(Until([&] { return Stored("Profile", "Coins") == "41"; }, 1.0f));
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, CloudSavingHostileReadTest,
+                         testing::Values("<html><body>busy</body></html>", "[]", R"({"TableName": "Other"})"));
+
+TEST_F(CloudSavingTest, AValidationThatTimesOutOrAnswersNoIdIsTriedAgain) {
+    UseNetworkLimits(0.3f, 0.3f);
+    {
+        SCOPED_TRACE("a server that never answers");
+        EngineTesting::TestHttpServer silent(&m_Server.Certificates());
+        silent.ServeSilence(CloudTesting::AccountServer::Path);
+        CloudSaving& cloud = Launch("https://localhost:" + std::to_string(silent.port()));
+        Arrive();
+        ASSERT_TRUE(Until([&] { return silent.RequestCount(CloudTesting::AccountServer::Path) >= 2; }, 1.0f))
+            << "the first validation never ended";
+        EXPECT_FALSE(cloud.IsUserValidated());
+        EXPECT_TRUE(CloudUserData::Instance().PublicId().empty());
+    }
+    {
+        SCOPED_TRACE("an answer that is no account id");
+        m_Server.AnswerNext("validate", {200, "<html><body>busy</body></html>", "text/html"});
+        CloudSaving& cloud = Launch();
+        Arrive();
+        ASSERT_TRUE(Until([&] { return cloud.IsUserValidated(); }, 1.0f));
+        EXPECT_EQ(m_Server.Targets("validate").size(), 2u);
+        EXPECT_EQ(CloudUserData::Instance().PublicId(), "acct-1");
+    }
+}
+
 TEST_F(CloudSavingTest, AnAddressThatIsNotHttpsIsRefused) {
     Engine::ScopedLogCapture log;
     CloudSaving& cloud = Launch("http://localhost:" + std::to_string(m_Server.Http().port()));

@@ -111,8 +111,12 @@ public:
 
     /// The next `times` requests of the operation answer `status`.
     void FailNext(const std::string& operation, int status, int times = 1) {
+        AnswerNext(operation, {status, "failed"}, times);
+    }
+    /// The next `times` requests of the operation get this answer instead.
+    void AnswerNext(const std::string& operation, EngineTesting::TestHttpServer::Reply reply, int times = 1) {
         std::lock_guard lock(m_Mutex);
-        m_Failures[operation] = {status, times};
+        m_Failures[operation] = {std::move(reply), times};
     }
     /// A known account: its private id and its tables (keys as the server keeps them).
     void AddAccount(const std::string& id, const std::string& privateId) {
@@ -188,7 +192,7 @@ private:
         auto failure = m_Failures.find(operation);
         if (failure != m_Failures.end() && failure->second.second > 0) {
             --failure->second.second;
-            return {failure->second.first, "failed"};
+            return failure->second.first;
         }
         if (operation == "validate") {
             const std::string privateId = Decipher(params["privateId"]);
@@ -228,7 +232,7 @@ private:
     EngineTesting::TestHttpServer m_Http;
     EVP_PKEY* m_Key = nullptr;
     mutable std::mutex m_Mutex;
-    std::map<std::string, std::pair<int, int>> m_Failures;
+    std::map<std::string, std::pair<EngineTesting::TestHttpServer::Reply, int>> m_Failures;
     std::map<std::string, std::string> m_Ids;  // private id -> account id
     std::map<std::string, std::map<std::string, Json>> m_Tables;
     std::vector<std::string> m_PrivateIds;
@@ -241,10 +245,17 @@ class CloudTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        UseNetworkLimits(Engine::NetworkSettings::kDefaultTimeoutSeconds,
+                         Engine::NetworkSettings::kDefaultConnectTimeoutSeconds);
+        Tamsel::Saving::Cloud::CloudRequest::SetPublicKey(m_Server.XmlPublicKey());
+    }
+    /// Network settings that trust the account server, with these time-outs.
+    void UseNetworkLimits(float timeout, float connectTimeout) {
         auto settings = Engine::DataAsset::CreateInstance<Engine::NetworkSettings>();
         settings->m_CaFile = m_Server.Certificates().WriteAuthority(m_Folder.path()).string();
+        settings->m_DefaultTimeout = timeout;
+        settings->m_ConnectTimeout = connectTimeout;
         Engine::NetworkSettings::SetCurrent(settings);
-        Tamsel::Saving::Cloud::CloudRequest::SetPublicKey(m_Server.XmlPublicKey());
     }
     void TearDown() override {
         Tamsel::Saving::Cloud::CloudRequest::SetPublicKey("");

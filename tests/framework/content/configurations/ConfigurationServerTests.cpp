@@ -18,6 +18,7 @@
 #include "engine/PlayerPrefs.h"
 #include "engine/Time.h"
 #include "engine/net/InternetReachability.h"
+#include "engine/net/NetworkSettings.h"
 #include "engine/net/WebRequest.h"
 #include "framework/content/configurations/DataServerClientCache.h"
 #include "framework/content/configurations/DataServerClientLocale.h"
@@ -325,6 +326,140 @@ TEST_F(ConfigurationServerTest, ASilentServerTimesOutOnRealTimeWhileTheGameIsPau
         EXPECT_GE(frames, 10);
         EXPECT_LE(frames, 12);
         EXPECT_EQ(DataServerClient::Instance()->OutstandingWebRequests(), 0u);
+    }
+}
+
+TEST_F(ConfigurationServerTest, ASignedPayloadThatIsNoDocumentNeverReplacesTheCachedCopy) {
+    WriteResource("Configs/K.json", R"({"Name": "built-in"})");
+    StartClient(Base());
+    ASSERT_TRUE(StartUpAnswered());
+    const std::string good = SigningKey::Shared().Payload(R"({"Name": "cached", ":hash": "h1"})");
+    server.ServeBody("/query", Answer({{"K", Json::JsonValue(good)}}));
+    auto configuration = MakeConfiguration("K");
+    configuration->Count();
+    configuration->Load();
+    EXPECT_EQ(configuration->Name, "built-in");
+    ASSERT_TRUE(FramesUntil([&] { return configuration->Name == "cached"; }));
+    const auto file = *DataServerClient::Cache().GetFilePath("K");
+    ASSERT_EQ(Engine::FileUtil::ReadAll(file), good);
+
+    struct Case {
+        const char* name;
+        std::string json;
+    };
+    const Case cases[] = {
+        {"a JSON list", R"([{"Name": "list"}])"},
+        {"plain text", "Service temporarily unavailable"},
+        {"a number", "42"},
+        {"a document nested 5,000 deep", std::string(5000, '[') + std::string(5000, ']')},
+        {"an object with a member nested 5,000 deep",
+         R"({"Name": )" + std::string(5000, '[') + std::string(5000, ']') + "}"},
+        {"a cut document", R"({"Name": "cu)"},
+    };
+    const std::string logged = "(Invalid; " + server.Url("/query") + ")";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ScopedLogCapture log;
+        server.ServeBody("/query", Answer({{"K", Signed(c.json)}}));
+        const int errors = configuration->errors;
+        configuration->Load();
+        ASSERT_TRUE(FramesUntil([&] { return configuration->errors == errors + 1; }));
+        EXPECT_EQ(configuration->Name, "cached") << "the adopted document stays";
+        EXPECT_EQ(Engine::FileUtil::ReadAll(file), good) << "the cached copy stays, byte for byte";
+        int lines = 0;
+        for (const auto& entry : log->Entries())
+            if (entry.message.find("DataServerClient: The payload for Key: K holds no document") != std::string::npos &&
+                entry.message.find(logged) != std::string::npos)
+                ++lines;
+        EXPECT_EQ(lines, 1) << "logged once, with its kind and address";
+        // The next launch starts from the cached copy.
+        const auto local = DataServerClient::ReadLocalDocument("K");
+        EXPECT_TRUE(local.FromCache);
+        EXPECT_EQ(local.Document->GetStringValue("Name"), "cached");
+    }
+}
+
+TEST_F(ConfigurationServerTest, EveryFailureIsLoggedOnceWithItsKindAndTheAddressAndIsSentAgain) {
+    auto network = Engine::DataAsset::CreateInstance<Engine::NetworkSettings>();
+    network->m_DefaultTimeout = 0.5f;
+    network->m_ConnectTimeout = 0.5f;
+    Engine::NetworkSettings::SetCurrent(network);
+    // The raw peer answers every route, the hostile ones too, at one address.
+    auto settings = Settings(server.PeerUrl("/"));
+    settings->SetMaxAnswerBytes(4096);
+    DataServerClient::Instance()->Initialize(*settings, DataServerCallbackMode::Single);
+    DataServerClient::SetABTestingInitialized(true);
+    Tamsel::Initialization::AppInitializer::Initialized().Invoke();
+    ASSERT_TRUE(StartUpAnswered());
+    struct Case {
+        const char* name;
+        std::function<void(EngineTesting::TestHttpServer&)> serve;
+        DataServerRequestError kind;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"status 500", [](auto& s) { s.ServeStatus("/query", 500, "boom"); }, DataServerRequestError::ServerError,
+         "DataServerClient: Received error response from Data Server: HTTP/1.1 500"},
+        {"a head cut inside a field", [](auto& s) { s.ServeCutHead("/query", 40); },
+         DataServerRequestError::ServerError,
+         "DataServerClient: Received error response from Data Server: The connection closed inside the answer's head"},
+        {"an answer of 512 MiB", [](auto& s) { s.ServeOversized("/query", std::uint64_t{512} << 20); },
+         DataServerRequestError::ServerError,
+         "DataServerClient: Received error response from Data Server: The answer is larger than the limit of 4096"},
+        {"a long answer without a length", [](auto& s) { s.ServeOversized("/query", std::nullopt, 1 << 20); },
+         DataServerRequestError::ServerError,
+         "DataServerClient: Received error response from Data Server: The answer is larger than the limit of 4096"},
+        {"a server that never answers", [](auto& s) { s.ServeSilence("/query"); }, DataServerRequestError::Unknown,
+         "DataServerClient: Request timeout:10"},
+        {"an answer dripped a byte at a time",
+         [](auto& s) { s.ServeDrip("/query", "{}", std::chrono::milliseconds(200)); }, DataServerRequestError::Unknown,
+         "DataServerClient: Request timeout:10"},
+        {"an HTML page", [](auto& s) { s.ServeBody("/query", "<html>busy</html>", "text/html"); },
+         DataServerRequestError::ServerError, "DataServerClient: Invalid data received from server."},
+        {"a JSON list", [](auto& s) { s.ServeBody("/query", "[]", "application/json"); },
+         DataServerRequestError::ServerError, "DataServerClient: Invalid data received from server."},
+        {"a payload that fails its check",
+         [](auto& s) {
+             s.ServeBody("/query", Answer({{"K", Json::JsonValue("{}\0bad")}}));
+         },
+         DataServerRequestError::VerificationError, "DataServerClient: Could not verify data for Key: K."},
+        {"the server's error",
+         [](auto& s) {
+             s.ServeBody("/query", Answer({{"K", Json::MakeObject({{"error", "Unknown key K"}})}}));
+         },
+         DataServerRequestError::Invalid, "DataServerClient: The server answered an error for Key: K: Unknown key K"},
+        {"a member that is a number",
+         [](auto& s) {
+             s.ServeBody("/query", Answer({{"K", Json::JsonValue(7)}}));
+         },
+         DataServerRequestError::Invalid, "DataServerClient: The answer's member for Key: K is neither"},
+        {"a listed key without a member", [](auto& s) { s.ServeBody("/query", Answer({}, {"K"})); },
+         DataServerRequestError::Invalid, "DataServerClient: The answer has no member for Key: K."},
+        {"a key left out", [](auto& s) { s.ServeBody("/query", Answer({})); }, DataServerRequestError::Invalid,
+         "DataServerClient: The answer holds nothing for Key: K."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        c.serve(server);
+        const std::string address = server.PeerUrl("/query");
+        Engine::ScopedLogCapture log;
+        Ask("K");
+        ASSERT_TRUE(FramesUntil([&] { return Last("K") != nullptr; }, 1.0f)) << "the request hung";
+        EXPECT_EQ(Last("K")->error, c.kind);
+        const std::string line = " (" + Engine::EnumToString(c.kind) + "; " + address + ")";
+        int lines = 0;
+        for (const auto& entry : log->Entries())
+            if (entry.message.find(c.message) != std::string::npos && entry.message.ends_with(line)) ++lines;
+        EXPECT_EQ(lines, 1) << "looked for: " << c.message << "..." << line;
+        // Nothing stays sent for ever: the next answer reaches it.
+        ASSERT_TRUE(FramesUntil([] { return Engine::WebRequest::ActiveCount() == 0; }));
+        server.ServeBody("/query", Answer({{"K", Signed(R"({"Flag": true})")}}));
+        if (!DataServerClient::Instance()->QueuedRequests().empty()) Ask("Other");
+        if (!DataServerClient::Instance()->QueuedRequests().empty()) {
+            ASSERT_TRUE(FramesUntil([&] { return Last("K")->error == DataServerRequestError::Ok; }, 1.0f));
+        }
+        ASSERT_TRUE(FramesUntil([] { return DataServerClient::Instance()->QueuedRequests().empty(); }));
     }
 }
 

@@ -157,6 +157,11 @@ TEST_F(DynamicConfigurationTest, AConfigurationStartsFromItsVerifiedCachedCopyEl
         {"TestConfigA", signer.Payload(R"({"Name": "cached"})"), "cached", "dataServer", "CONFIG_TESTCONFIGA"},
         {"TestConfigA", tampered, "built-in", "dataServer", "CONFIG_TESTCONFIGA"},
         {"TestConfigA", "no signature at all", "built-in", "dataServer", "CONFIG_TESTCONFIGA"},
+        // Signed, but no document: the built-in one stands in, not the code's defaults.
+        {"TestConfigA", signer.Payload("[1, 2]"), "built-in", "dataServer", "CONFIG_TESTCONFIGA"},
+        {"TestConfigA", signer.Payload("{}"), "built-in", "dataServer", "CONFIG_TESTCONFIGA"},
+        {"TestConfigA", signer.Payload(std::string(5000, '[') + std::string(5000, ']')), "built-in", "dataServer",
+         "CONFIG_TESTCONFIGA"},
         {"TestConfigB", "", "store", "local", "CONFIG_TESTCONFIGB"},
     };
     for (const Case& c : cases) {
@@ -175,7 +180,7 @@ TEST_F(DynamicConfigurationTest, AConfigurationStartsFromItsVerifiedCachedCopyEl
         }
         if (std::string(c.name) == "built-in" && !c.cached.empty()) {
             EXPECT_FALSE(std::filesystem::exists(*DataServerClient::Cache().GetFilePath(c.key)))
-                << "a copy that fails its check is deleted";
+                << "a copy that fails its check, or holds no document, is deleted";
         }
         DataServerClient::DeleteFromCache(c.key);
     }
