@@ -170,7 +170,9 @@ void OverlapDetection::SetHeight(float heightOffset) {
 }
 
 void OverlapDetection::RestoreMaterials(bool destroyMaterials) {
-    for (const auto& [source, copy] : m_ReplacementMaterials) {
+    for (const auto& entry : m_ReplacementMaterials) {
+        const auto& source = entry.first;
+        const auto& copy = entry.second;
         std::erase_if(m_ReplacedRenderers, [&](const Engine::Ref<Engine::MeshRenderer>& ref) {
             Engine::MeshRenderer* renderer = ref.get();
             if (renderer == nullptr || renderer->sharedMaterial() != copy) return false;
