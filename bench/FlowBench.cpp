@@ -8,7 +8,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace {
@@ -36,6 +39,7 @@ std::string FlowDocument(int views, int globalActions) {
 class GraphFolder {
 public:
     GraphFolder() {
+        Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes);
         std::random_device device;
         m_Path = std::filesystem::temp_directory_path() / ("rallux-flow-bench-" + std::to_string(device()));
         std::filesystem::create_directories(m_Path / "XML");
@@ -47,6 +51,7 @@ public:
     }
     ~GraphFolder() {
         Engine::Resources::SetRoot(m_Previous);
+        Engine::Application::Reset();
         std::error_code ec;
         std::filesystem::remove_all(m_Path, ec);
     }

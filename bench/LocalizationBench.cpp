@@ -9,11 +9,12 @@
 #include <random>
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "framework/content/ContentTypes.h"
 #include "framework/content/localization/LocalizationService.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -24,12 +25,12 @@ class LocalizationBenchResources {
 public:
     LocalizationBenchResources()
         : m_Root(fs::temp_directory_path() / ("rallux-bench-locale-" + std::to_string(std::random_device{}()))) {
-        Engine::Application::Reset();
+        Bench::StartApplication(Tamsel::RegisterContentTypes);
         Engine::Debug::logger().setLogEnabled(false);
         for (const char* table : {"ISO-639", "ISO-3166", "ISO-15924", "UN-M49", "HtmlEntities"}) {
             const fs::path relative = fs::path("Configs/Localization") / (std::string(table) + ".json");
             fs::create_directories((m_Root / relative).parent_path());
-            fs::copy_file(fs::path(EngineTesting::ResourcesDir()) / relative, m_Root / relative);
+            fs::copy_file(Bench::ResourcesDir() / relative, m_Root / relative);
         }
         int key = 0;
         for (const char* locale : {"zh", "zh-TW", "zh-Hant", "zh-Hant-TW"}) {
@@ -43,6 +44,7 @@ public:
     ~LocalizationBenchResources() {
         Engine::Debug::logger().setLogEnabled(true);
         Engine::Application::Reset();
+        Engine::Resources::SetRoot(Bench::ResourcesDir());
         std::error_code ec;
         fs::remove_all(m_Root, ec);
     }
