@@ -4,7 +4,6 @@
 // from the per-path cache.
 #include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -23,38 +22,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder of its own under the temporary folder, removed at the end.
-class AssetPackBenchFolder {
-public:
-    AssetPackBenchFolder() {
-        std::random_device device;
-        m_Path = fs::temp_directory_path() / ("rallux-bench-" + std::to_string(device()) + std::to_string(device()));
-    }
-    ~AssetPackBenchFolder() {
-        std::error_code ec;
-        fs::remove_all(m_Path, ec);
-    }
-    const fs::path& path() const { return m_Path; }
-
-private:
-    fs::path m_Path;
-};
-
 std::string Template(int i) {
     return R"({ "name": "Prop)" + std::to_string(i) + R"(", "children": [ { "name": "Part" }, { "name": "Other" } ] })";
 }
 
 void BM_OpenPackOf1000AndLoad100(benchmark::State& state) {
     Bench::StartApplication();
-    AssetPackBenchFolder folder;
+    Bench::TempFolder folder;
     for (int i = 0; i < 1000; ++i) {
         const bool text = i % 2 == 0;
         Engine::FileUtil::WriteAllAtomic(
-            folder.path() / "Sources" / ("Entry" + std::to_string(i) + (text ? ".txt" : ".json")),
+            folder.Path() / "Sources" / ("Entry" + std::to_string(i) + (text ? ".txt" : ".json")),
             text ? "a short line of text " + std::to_string(i) : Template(i));
     }
-    const fs::path file = folder.path() / "bench.engine3d";
-    if (!Engine::AssetPackBuilder::BuildToFile(folder.path() / "Sources", file)) {
+    const fs::path file = folder.Path() / "bench.engine3d";
+    if (!Engine::AssetPackBuilder::BuildToFile(folder.Path() / "Sources", file)) {
         state.SkipWithError("the pack was not built");
         return;
     }
@@ -77,11 +59,11 @@ BENCHMARK(BM_OpenPackOf1000AndLoad100)->Unit(benchmark::kMillisecond);
 // arg 0: every iteration reads the files; arg 1: from the per-path cache.
 void BM_Load100BuiltInTemplatesByType(benchmark::State& state) {
     Bench::StartApplication();
-    AssetPackBenchFolder folder;
+    Bench::TempFolder folder;
     for (int i = 0; i < 100; ++i)
-        Engine::FileUtil::WriteAllAtomic(folder.path() / "Props" / ("Prop" + std::to_string(i) + ".json"), Template(i));
+        Engine::FileUtil::WriteAllAtomic(folder.Path() / "Props" / ("Prop" + std::to_string(i) + ".json"), Template(i));
     const fs::path previous = Engine::Resources::Root();
-    Engine::Resources::SetRoot(folder.path());
+    Engine::Resources::SetRoot(folder.Path());
     const bool cached = state.range(0) == 1;
     std::int64_t loaded = 0;
     for (auto _ : state) {

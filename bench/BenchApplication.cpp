@@ -1,14 +1,14 @@
 #include "bench/BenchApplication.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <string>
 #include <system_error>
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "engine/content/TypeRegistry.h"
 
 namespace Bench {
 
@@ -16,22 +16,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// The folder of this process's data folders, removed at exit.
-class BenchDataFolder {
-public:
-    BenchDataFolder() : m_Path(fs::temp_directory_path() / ("rallux-bench-" + std::to_string(::getpid()))) {}
-    ~BenchDataFolder() {
-        std::error_code ec;
-        fs::remove_all(m_Path, ec);
-    }
-    const fs::path& Path() const { return m_Path; }
+/// The types registered when the program started (none: nothing registers
+/// from static initialisers); each start forgets those registered since.
+const Engine::TypeRegistry::Snapshot kBenchProgramTypes = Engine::TypeRegistry::TakeSnapshot();
 
-private:
-    fs::path m_Path;
-};
-
-const BenchDataFolder& BenchData() {
-    static const BenchDataFolder s_Folder;
+const TempFolder& BenchProgramFolder() {
+    static const TempFolder s_Folder;
     return s_Folder;
 }
 
@@ -52,7 +42,19 @@ fs::path ResourcesDir() {
     return SourceDir() / "resources";
 }
 
-fs::path DataDir() { return BenchData().Path() / "data"; }
+TempFolder::TempFolder() {
+    std::random_device device;
+    m_Path = fs::temp_directory_path() / ("rallux-bench-" + std::to_string(device()) + "-" + std::to_string(device()));
+    std::error_code ec;
+    fs::create_directories(m_Path, ec);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(m_Path, ec);
+}
+
+fs::path DataDir() { return BenchProgramFolder().Path() / "data"; }
 
 void StartApplication(void (*registerTypes)(), std::uint32_t seed) {
     static bool s_Checked = false;
@@ -66,6 +68,7 @@ void StartApplication(void (*registerTypes)(), std::uint32_t seed) {
                          ResourcesDir().c_str());
     }
     Engine::Application::Reset();
+    Engine::TypeRegistry::Restore(kBenchProgramTypes);
     std::error_code ec;
     fs::remove_all(DataDir(), ec);
     fs::create_directories(DataDir(), ec);

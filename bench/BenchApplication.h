@@ -19,13 +19,28 @@ std::filesystem::path SourceDir();
 /// The built-in resources: $RALLUX_RESOURCES_DIR, else SourceDir()/resources.
 std::filesystem::path ResourcesDir();
 
-/// The data folder StartApplication empties and gives the engine: a folder
-/// of this process under the temporary folder, removed when it exits.
+/// A folder of its own under the temporary folder, made when the object is
+/// and removed with everything in it when it goes.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::filesystem::path& Path() const { return m_Path; }
+
+private:
+    std::filesystem::path m_Path;
+};
+
+/// The data folder StartApplication empties and gives the engine: in a
+/// TempFolder of the program's, removed when it exits.
 std::filesystem::path DataDir();
 
-/// Resets the engine and starts it again over ResourcesDir() and an emptied
-/// DataDir(), with the random seed `seed`; then `registerTypes` (the engine's
-/// own types are registered by the start).
+/// Resets the engine, forgets every type registered since the program
+/// started and starts the engine again over ResourcesDir() and an emptied
+/// DataDir(), with the random seed `seed`; then calls `registerTypes` (the
+/// start registers the engine's own types).
 void StartApplication(void (*registerTypes)() = nullptr, std::uint32_t seed = 0);
 
 }  // namespace Bench

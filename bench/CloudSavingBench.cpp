@@ -7,7 +7,6 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "bench/BenchApplication.h"
@@ -24,10 +23,9 @@ namespace fs = std::filesystem;
 /// The engine over a resources folder of its own that declares the keys, with its log off.
 class CloudBenchEngine {
 public:
-    CloudBenchEngine()
-        : m_Folder(fs::temp_directory_path() / ("rallux-bench-cloud-" + std::to_string(std::random_device{}()))) {
+    CloudBenchEngine() {
         Bench::StartApplication(Tamsel::RegisterContentTypes);
-        fs::create_directories(m_Folder / "CloudSaving");
+        fs::create_directories(m_Folder.Path() / "CloudSaving");
         Engine::Debug::logger().setLogEnabled(false);
         std::string tables;
         for (int t = 0; t < 5; ++t) {
@@ -41,9 +39,9 @@ public:
             tables += std::string(tables.empty() ? "" : ",") + "{\"TableName\": \"Table" + std::to_string(t) +
                       "\", \"SaveKeys\": [" + keys + "]}";
         }
-        std::ofstream(m_Folder / "CloudSaving" / "CloudSaveKeys.json")
+        std::ofstream(m_Folder.Path() / "CloudSaving" / "CloudSaveKeys.json")
             << "{\"type\": \"Tamsel.Saving.Cloud.CloudKeys\", \"fields\": {\"_tableKeys\": [" << tables << "]}}";
-        Engine::Resources::SetRoot(m_Folder);
+        Engine::Resources::SetRoot(m_Folder.Path());
         m_Cloud = std::make_shared<Tamsel::Saving::Cloud::CloudSaving>();
         m_Cloud->Initialize({}, {});
     }
@@ -52,13 +50,11 @@ public:
         Engine::Debug::logger().setLogEnabled(true);
         Engine::Application::Reset();
         Engine::Resources::SetRoot(Bench::ResourcesDir());
-        std::error_code ec;
-        fs::remove_all(m_Folder, ec);
     }
     Tamsel::Saving::Cloud::CloudSaving& cloud() { return *m_Cloud; }
 
 private:
-    fs::path m_Folder;
+    Bench::TempFolder m_Folder;
     std::shared_ptr<Tamsel::Saving::Cloud::CloudSaving> m_Cloud;
 };
 

@@ -3,7 +3,6 @@
 // XML resource, and the same merged with an overrides document.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -40,24 +39,21 @@ class GraphFolder {
 public:
     GraphFolder() {
         Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes);
-        std::random_device device;
-        m_Path = std::filesystem::temp_directory_path() / ("rallux-flow-bench-" + std::to_string(device()));
-        std::filesystem::create_directories(m_Path / "XML");
-        std::ofstream(m_Path / "XML" / "Flow.xml") << FlowDocument(50, 20);
-        std::ofstream(m_Path / "XML" / "FlowOverrides.xml")
+        const std::filesystem::path& root = m_Folder.Path();
+        std::filesystem::create_directories(root / "XML");
+        std::ofstream(root / "XML" / "Flow.xml") << FlowDocument(50, 20);
+        std::ofstream(root / "XML" / "FlowOverrides.xml")
             << "<flow><action key=\"CLOSE\"/><view key=\"VIEW_3\" name=\"Replaced\"/></flow>";
         m_Previous = Engine::Resources::Root();
-        Engine::Resources::SetRoot(m_Path);
+        Engine::Resources::SetRoot(root);
     }
     ~GraphFolder() {
         Engine::Resources::SetRoot(m_Previous);
         Engine::Application::Reset();
-        std::error_code ec;
-        std::filesystem::remove_all(m_Path, ec);
     }
 
 private:
-    std::filesystem::path m_Path;
+    Bench::TempFolder m_Folder;
     std::filesystem::path m_Previous;
 };
 

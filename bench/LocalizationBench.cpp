@@ -6,7 +6,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include "bench/BenchApplication.h"
@@ -23,8 +22,7 @@ namespace fs = std::filesystem;
 /// A resource root of its own with the reference tables and a chain of string files.
 class LocalizationBenchResources {
 public:
-    LocalizationBenchResources()
-        : m_Root(fs::temp_directory_path() / ("rallux-bench-locale-" + std::to_string(std::random_device{}()))) {
+    LocalizationBenchResources() : m_Root(m_Folder.Path()) {
         Bench::StartApplication(Tamsel::RegisterContentTypes);
         Engine::Debug::logger().setLogEnabled(false);
         for (const char* table : {"ISO-639", "ISO-3166", "ISO-15924", "UN-M49", "HtmlEntities"}) {
@@ -45,8 +43,6 @@ public:
         Engine::Debug::logger().setLogEnabled(true);
         Engine::Application::Reset();
         Engine::Resources::SetRoot(Bench::ResourcesDir());
-        std::error_code ec;
-        fs::remove_all(m_Root, ec);
     }
 
 private:
@@ -69,6 +65,7 @@ private:
         return xml + "</LocalizedStrings>";
     }
 
+    Bench::TempFolder m_Folder;
     fs::path m_Root;
 };
 
