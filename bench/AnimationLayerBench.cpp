@@ -15,10 +15,12 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventInvoker.h"
 #include "framework/flow_ui/animations/events/AnimatorStateEventArgs.h"
@@ -84,8 +86,11 @@ struct Scene {
 };
 
 std::unique_ptr<Scene> MakeScene(int count) {
-    Application::Reset();
-    RegisterAnimationLayerTypes();
+    // The screen flow's registration leaves its animation layers out (the game framework's registers them).
+    Bench::StartApplication([] {
+        Tamsel::Flow::RegisterFlowUiTypes();
+        RegisterAnimationLayerTypes();
+    });
     auto scene = std::make_unique<Scene>();
     auto controller = AnimatorController::FromJson(ControllerJson(), "bench");
     for (int i = 0; i < count; ++i) {

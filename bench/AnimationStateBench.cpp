@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animator.h"
@@ -53,8 +54,7 @@ struct AnimationStateBenchListener {
 };
 
 void BM_AnimationStateBehaviourFrame(benchmark::State& state) {
-    Engine::Application::Reset();
-    Tamsel::Racing::RegisterGameFrameworkTypes();
+    Bench::StartApplication(Tamsel::Racing::RegisterGameFrameworkTypes);
     AnimationStateBenchListener listener;
     auto controller = Engine::AnimatorController::FromJson(AnimationStateBenchController(), "bench");
     const int count = static_cast<int>(state.range(0));

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -81,7 +82,7 @@ std::shared_ptr<AnimatorController> MakeController() {
 }
 
 std::vector<Animator*> MakeAnimators(int count) {
-    Application::Reset();
+    Bench::StartApplication();
     auto controller = MakeController();
     std::vector<Animator*> animators;
     for (int i = 0; i < count; ++i) {

@@ -2,37 +2,23 @@
 // built-in handles over 100 keys (ten handles share each key's load, which
 // completes in one frame), and the AllLoaded and AllUnloaded counting of a
 // collection of 300 handles.
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "framework/content/ContentTypes.h"
 #include "framework/content/assets/AssetHandleCollection.h"
 #include "framework/content/assets/AssetHandles.h"
-#include "framework/content/assets/AssetTypes.h"
 
 namespace {
 
 using Tamsel::Assets::AssetHandlePtr;
 
-/// The built-in resources: $RALLUX_RESOURCES_DIR, else the tree this file is in.
-std::filesystem::path AssetBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
-void StartAssetBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = AssetBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-asset-bench";
-    Engine::Application::Initialize(options);
-    Tamsel::Assets::RegisterAssetTypes();
-}
+void StartAssetBench() { Bench::StartApplication(Tamsel::RegisterContentTypes); }
 
 void BM_GetLoadUnload1000HandlesOver100Keys(benchmark::State& state) {
     StartAssetBench();

@@ -2,12 +2,13 @@
 // 1,000 entries and loading 100 named assets from it (then closing it with
 // its objects), and loading 100 built-in templates by type, from files and
 // from the per-path cache.
+#include <cstdint>
 #include <filesystem>
-#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
@@ -21,44 +22,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// A folder of its own under the temporary folder, removed at the end.
-class AssetPackBenchFolder {
-public:
-    AssetPackBenchFolder() {
-        std::random_device device;
-        m_Path = fs::temp_directory_path() / ("rallux-bench-" + std::to_string(device()) + std::to_string(device()));
-    }
-    ~AssetPackBenchFolder() {
-        std::error_code ec;
-        fs::remove_all(m_Path, ec);
-    }
-    const fs::path& path() const { return m_Path; }
-
-private:
-    fs::path m_Path;
-};
-
 std::string Template(int i) {
     return R"({ "name": "Prop)" + std::to_string(i) + R"(", "children": [ { "name": "Part" }, { "name": "Other" } ] })";
 }
 
 void BM_OpenPackOf1000AndLoad100(benchmark::State& state) {
-    Engine::Application::Reset();
-    AssetPackBenchFolder folder;
+    Bench::StartApplication();
+    Bench::TempFolder folder;
     for (int i = 0; i < 1000; ++i) {
         const bool text = i % 2 == 0;
         Engine::FileUtil::WriteAllAtomic(
-            folder.path() / "Sources" / ("Entry" + std::to_string(i) + (text ? ".txt" : ".json")),
+            folder.Path() / "Sources" / ("Entry" + std::to_string(i) + (text ? ".txt" : ".json")),
             text ? "a short line of text " + std::to_string(i) : Template(i));
     }
-    const fs::path file = folder.path() / "bench.engine3d";
-    if (!Engine::AssetPackBuilder::BuildToFile(folder.path() / "Sources", file)) {
+    const fs::path file = folder.Path() / "bench.engine3d";
+    if (!Engine::AssetPackBuilder::BuildToFile(folder.Path() / "Sources", file)) {
         state.SkipWithError("the pack was not built");
         return;
     }
+    std::int64_t loaded = 0;
     for (auto _ : state) {
         Engine::AssetPack* pack = Engine::AssetPack::LoadFromFile(file);
-        int loaded = 0;
         for (int i = 0; i < 1000; i += 10) {
             const std::string name = "Entry" + std::to_string(i + (i / 10) % 2);
             loaded += pack->LoadAsset(name) != nullptr ? 1 : 0;
@@ -66,6 +50,7 @@ void BM_OpenPackOf1000AndLoad100(benchmark::State& state) {
         benchmark::DoNotOptimize(loaded);
         pack->Unload(true);
     }
+    if (loaded != state.iterations() * 100) state.SkipWithError("not every entry of the pack loaded");
     state.SetItemsProcessed(state.iterations() * 100);
     Engine::Application::Reset();
 }
@@ -73,13 +58,14 @@ BENCHMARK(BM_OpenPackOf1000AndLoad100)->Unit(benchmark::kMillisecond);
 
 // arg 0: every iteration reads the files; arg 1: from the per-path cache.
 void BM_Load100BuiltInTemplatesByType(benchmark::State& state) {
-    Engine::Application::Reset();
-    AssetPackBenchFolder folder;
+    Bench::StartApplication();
+    Bench::TempFolder folder;
     for (int i = 0; i < 100; ++i)
-        Engine::FileUtil::WriteAllAtomic(folder.path() / "Props" / ("Prop" + std::to_string(i) + ".json"), Template(i));
+        Engine::FileUtil::WriteAllAtomic(folder.Path() / "Props" / ("Prop" + std::to_string(i) + ".json"), Template(i));
     const fs::path previous = Engine::Resources::Root();
-    Engine::Resources::SetRoot(folder.path());
+    Engine::Resources::SetRoot(folder.Path());
     const bool cached = state.range(0) == 1;
+    std::int64_t loaded = 0;
     for (auto _ : state) {
         if (!cached) {
             state.PauseTiming();
@@ -87,11 +73,11 @@ void BM_Load100BuiltInTemplatesByType(benchmark::State& state) {
             Engine::Content::UnloadAll();
             state.ResumeTiming();
         }
-        int loaded = 0;
         for (int i = 0; i < 100; ++i)
             loaded += Engine::Resources::Load<Engine::GameObject>("Props/Prop" + std::to_string(i)) != nullptr ? 1 : 0;
         benchmark::DoNotOptimize(loaded);
     }
+    if (loaded != state.iterations() * 100) state.SkipWithError("not every template loaded");
     state.SetItemsProcessed(state.iterations() * 100);
     Engine::Resources::SetRoot(previous);
     Engine::Application::Reset();

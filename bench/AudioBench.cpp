@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kBenchToneRate = 44100;  // clips at another rate than the output: every voice resamples
 
 void BM_AudioMixFrame(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     Engine::GameObject::Create("Ears")->AddComponent<Engine::AudioListener>();
     auto mixer = Engine::AudioMixer::FromJson(
         nlohmann::json::parse(R"({"groups": {"name": "Master", "children": [{"name": "SFX"}]},

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -19,6 +20,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderTypes.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
@@ -70,8 +72,7 @@ OverlapDetection* BuilderBenchDecoration(GridHandler* handler, const std::string
 }
 
 void BM_OverlapTestSixAreasTenDecorations(benchmark::State& state) {
-    Engine::Application::Reset();
-    RegisterGridTypes();
+    Bench::StartApplication(RegisterBuilderTypes);
     GridHandler* handler = Bench::MakeBenchGrid(20, 15);
     auto* objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
     RacingServices::Set(objects);
@@ -102,14 +103,14 @@ void BM_OverlapTestSixAreasTenDecorations(benchmark::State& state) {
     }
     state.counters["greyed"] = static_cast<double>(dragged->OverlappedDecorations().size());
     state.counters["read_backs"] = overlapCamera->LastReadBackCount();
+    objects->DestroyAllRegisteredObjects();  // cleaned up, as the stage's end does
     context->Cleanup();
     Engine::Application::Reset();
 }
 BENCHMARK(BM_OverlapTestSixAreasTenDecorations)->Unit(benchmark::kMicrosecond);
 
 void BM_PaintStrokeAcrossTheGrid(benchmark::State& state) {
-    Engine::Application::Reset();
-    RegisterGridTypes();
+    Bench::StartApplication(RegisterGridTypes);
     GridHandler* handler = Bench::MakeBenchGrid(20, 15);
     // The painter finds the grid through the grid manager (not made on demand outside play).
     if (GridManager::IsInstanceNull()) Engine::GameObject::Create("GridManager")->AddComponent<GridManager>();

@@ -4,10 +4,8 @@
 // screen.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
@@ -33,7 +31,7 @@ Engine::RectTransform* AddBenchRect(Engine::Transform* parent, const char* name)
 }
 
 void BM_CanvasLayoutRebuildOfALongList(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     Engine::Screen::SetResolution(1024, 768);
     auto* canvasObject = Engine::GameObject::Create("Canvas");
     canvasObject->AddComponent<Engine::RectTransform>();
@@ -67,18 +65,8 @@ void BM_CanvasLayoutRebuildOfALongList(benchmark::State& state) {
 }
 BENCHMARK(BM_CanvasLayoutRebuildOfALongList)->Unit(benchmark::kMicrosecond);
 
-/// The built-in resources: $RALLUX_RESOURCES_DIR, else the tree this file is in.
-std::filesystem::path CanvasBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 void BM_CanvasDrawTheDialogAt1024x768(benchmark::State& state) {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = CanvasBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-canvas-bench";
-    Engine::Application::Initialize(options);
+    Bench::StartApplication();
     Engine::Screen::SetResolution(1024, 768);
     Engine::GameObject* dialog = Engine::Content::LoadTemplate("Templates/UI/Canvas/Dialog");
     if (dialog == nullptr) {

@@ -7,26 +7,25 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "framework/content/ContentTypes.h"
 #include "framework/content/cloud/CloudSaving.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+/// The engine over a resources folder of its own that declares the keys, with its log off.
 class CloudBenchEngine {
 public:
-    CloudBenchEngine()
-        : m_Folder(fs::temp_directory_path() / ("rallux-bench-cloud-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(m_Folder / "resources" / "CloudSaving");
-        Engine::Application::Reset();
-        Engine::Application::setPersistentDataPath(m_Folder);
-        Engine::Application::Initialize({});
+    CloudBenchEngine() {
+        Bench::StartApplication(Tamsel::RegisterContentTypes);
+        fs::create_directories(m_Folder.Path() / "CloudSaving");
         Engine::Debug::logger().setLogEnabled(false);
         std::string tables;
         for (int t = 0; t < 5; ++t) {
@@ -40,9 +39,9 @@ public:
             tables += std::string(tables.empty() ? "" : ",") + "{\"TableName\": \"Table" + std::to_string(t) +
                       "\", \"SaveKeys\": [" + keys + "]}";
         }
-        std::ofstream(m_Folder / "resources" / "CloudSaving" / "CloudSaveKeys.json")
+        std::ofstream(m_Folder.Path() / "CloudSaving" / "CloudSaveKeys.json")
             << "{\"type\": \"Tamsel.Saving.Cloud.CloudKeys\", \"fields\": {\"_tableKeys\": [" << tables << "]}}";
-        Engine::Resources::SetRoot(m_Folder / "resources");
+        Engine::Resources::SetRoot(m_Folder.Path());
         m_Cloud = std::make_shared<Tamsel::Saving::Cloud::CloudSaving>();
         m_Cloud->Initialize({}, {});
     }
@@ -50,13 +49,12 @@ public:
         m_Cloud.reset();
         Engine::Debug::logger().setLogEnabled(true);
         Engine::Application::Reset();
-        std::error_code ec;
-        fs::remove_all(m_Folder, ec);
+        Engine::Resources::SetRoot(Bench::ResourcesDir());
     }
     Tamsel::Saving::Cloud::CloudSaving& cloud() { return *m_Cloud; }
 
 private:
-    fs::path m_Folder;
+    Bench::TempFolder m_Folder;
     std::shared_ptr<Tamsel::Saving::Cloud::CloudSaving> m_Cloud;
 };
 

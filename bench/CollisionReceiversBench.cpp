@@ -10,11 +10,10 @@
 // car in the air.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -57,11 +56,6 @@ struct ReceiverBenchScene {
     std::vector<std::unique_ptr<CollisionCasterData>> casts;
 };
 
-std::filesystem::path ReceiverBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 CollisionCastReceiver* AddReceiverBenchReceiver(Engine::GameObject* go, int kind) {
     switch (kind % 6) {
         case 0:
@@ -80,12 +74,7 @@ CollisionCastReceiver* AddReceiverBenchReceiver(Engine::GameObject* go, int kind
 }
 
 ReceiverBenchScene MakeReceiverBenchScene() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = ReceiverBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-receivers-bench";
-    Engine::Application::Initialize(options);
-    RegisterGameStageTypes();
+    Bench::StartApplication(RegisterGameStageTypes);
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
 

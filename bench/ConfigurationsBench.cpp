@@ -3,21 +3,19 @@
 // read), and checking the signatures of 50 payloads as one answer brings them.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "framework/content/ContentTypes.h"
 #include "framework/content/configurations/DataServerClient.h"
 #include "framework/content/configurations/filtering/FilterableConfiguration.h"
 #include "tests/framework/content/configurations/ConfigurationSigningKey.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 /// A configuration that reads one member, as most do.
 class BenchConfiguration : public Tamsel::Configurations::Filtering::FilterableConfiguration {
@@ -29,26 +27,17 @@ public:
     }
 };
 
-/// A running engine with its data in a folder of its own and its log off.
+/// A running engine with its log off.
 class ConfigurationsBenchEngine {
 public:
-    ConfigurationsBenchEngine()
-        : m_Folder(fs::temp_directory_path() / ("rallux-bench-config-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(m_Folder);
-        Engine::Application::Reset();
-        Engine::Application::setPersistentDataPath(m_Folder);
-        Engine::Application::Initialize({});
+    ConfigurationsBenchEngine() {
+        Bench::StartApplication(Tamsel::RegisterContentTypes);
         Engine::Debug::logger().setLogEnabled(false);
     }
     ~ConfigurationsBenchEngine() {
         Engine::Debug::logger().setLogEnabled(true);
         Engine::Application::Reset();
-        std::error_code ec;
-        fs::remove_all(m_Folder, ec);
     }
-
-private:
-    fs::path m_Folder;
 };
 
 /// About 100 KB: 480 records and the filters of all five kinds, whose

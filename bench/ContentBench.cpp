@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/content/Content.h"
@@ -57,8 +58,7 @@ nlohmann::json PoolTemplate() {
 }
 
 void BM_InstantiatePoolTemplate(benchmark::State& state) {
-    Engine::Application::Reset();
-    Engine::Content::Initialize();
+    Bench::StartApplication();
     Engine::TypeRegistry::Register<PoolPart, Engine::Behaviour>("PoolPart");
     auto pooled = Engine::Content::BuildTemplate(PoolTemplate(), "Templates/Pooled");
     const int copies = static_cast<int>(state.range(0));

@@ -6,8 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Time.h"
+#include "framework/core/CoreTypes.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/core/utilities/Timer.h"
@@ -15,7 +17,7 @@
 namespace {
 
 void BM_TimerUpdate10000(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::RegisterCoreTypes);
     Engine::Application::Tick(1.0f / 60.0f);
     std::vector<Tamsel::Utilities::Timer> timers(10000, Tamsel::Utilities::Timer(1.0e9f));
     int updates = 0;
@@ -36,7 +38,7 @@ void BM_TimerUpdate10000(benchmark::State& state) {
 BENCHMARK(BM_TimerUpdate10000);
 
 void BM_DelayCallPass1000(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::RegisterCoreTypes);
     Engine::Application::Tick(1.0f / 60.0f);
     int ran = 0;
     for (int i = 0; i < 1000; ++i) Tamsel::Utilities::DelayCall::BySeconds(1.0e9f, [&ran] { ++ran; });

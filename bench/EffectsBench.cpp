@@ -5,12 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -28,19 +27,8 @@
 
 namespace {
 
-/// The built-in resources: $RALLUX_RESOURCES_DIR, else the tree this file is in.
-std::filesystem::path EffectsBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 void StartEffectsBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = EffectsBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-effects-bench";
-    Engine::Application::Initialize(options);
-    Tamsel::Racing::RegisterGameFrameworkTypes();
+    Bench::StartApplication(Tamsel::Racing::RegisterGameFrameworkTypes);
     Engine::Screen::setDpi(132.0f);
 }
 

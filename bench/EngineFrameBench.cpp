@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,7 @@ struct Ticker : Engine::Behaviour {
 };
 
 void BM_FrameWithBehaviours(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     const int count = static_cast<int>(state.range(0));
     for (int i = 0; i < count; ++i) Engine::GameObject::Create("T")->AddComponent<Ticker>();
     Engine::Application::Tick(1.0f / 60.0f);
@@ -29,7 +30,7 @@ void BM_FrameWithBehaviours(benchmark::State& state) {
 BENCHMARK(BM_FrameWithBehaviours)->Arg(10000);
 
 void BM_BareVirtualUpdates(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     const int count = static_cast<int>(state.range(0));
     std::vector<Engine::Behaviour*> behaviours;
     for (int i = 0; i < count; ++i) behaviours.push_back(Engine::GameObject::Create("T")->AddComponent<Ticker>());
@@ -43,7 +44,7 @@ void BM_BareVirtualUpdates(benchmark::State& state) {
 BENCHMARK(BM_BareVirtualUpdates)->Arg(10000);
 
 void BM_FrameWithSuspendedRoutines(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     const int count = static_cast<int>(state.range(0));
     auto* host = Engine::GameObject::Create("Host")->AddComponent<Ticker>();
     bool never = false;

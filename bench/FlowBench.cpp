@@ -3,12 +3,14 @@
 // XML resource, and the same merged with an overrides document.
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
+#include "engine/Application.h"
 #include "engine/Resources.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 
 namespace {
@@ -36,23 +38,22 @@ std::string FlowDocument(int views, int globalActions) {
 class GraphFolder {
 public:
     GraphFolder() {
-        std::random_device device;
-        m_Path = std::filesystem::temp_directory_path() / ("rallux-flow-bench-" + std::to_string(device()));
-        std::filesystem::create_directories(m_Path / "XML");
-        std::ofstream(m_Path / "XML" / "Flow.xml") << FlowDocument(50, 20);
-        std::ofstream(m_Path / "XML" / "FlowOverrides.xml")
+        Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes);
+        const std::filesystem::path& root = m_Folder.Path();
+        std::filesystem::create_directories(root / "XML");
+        std::ofstream(root / "XML" / "Flow.xml") << FlowDocument(50, 20);
+        std::ofstream(root / "XML" / "FlowOverrides.xml")
             << "<flow><action key=\"CLOSE\"/><view key=\"VIEW_3\" name=\"Replaced\"/></flow>";
         m_Previous = Engine::Resources::Root();
-        Engine::Resources::SetRoot(m_Path);
+        Engine::Resources::SetRoot(root);
     }
     ~GraphFolder() {
         Engine::Resources::SetRoot(m_Previous);
-        std::error_code ec;
-        std::filesystem::remove_all(m_Path, ec);
+        Engine::Application::Reset();
     }
 
 private:
-    std::filesystem::path m_Path;
+    Bench::TempFolder m_Folder;
     std::filesystem::path m_Previous;
 };
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Behaviour.h"
 #include "engine/GameObject.h"
@@ -62,8 +63,7 @@ private:
 // `draw`: the frame is rendered, so the GUI is rasterised too; otherwise only
 // the GUI pass runs (layout, interaction, recording and ImGui's draw lists).
 void BM_GUIFrameOf200Controls(benchmark::State& state, bool draw) {
-    Engine::Application::Reset();
-    Engine::Application::Initialize({});
+    Bench::StartApplication();
     Engine::Screen::SetResolution(1024, 768);
     Engine::GameObject::Create("Panel")->AddComponent<GUIBenchPanel>();
     // The first frames bake the font sizes the panel uses.

@@ -10,14 +10,13 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "framework/audio/AudioManager.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/audio/RXAudioManager.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -25,12 +24,7 @@ using Tamsel::Racing::eSfxType;
 using Tamsel::Racing::RXAudioManager;
 
 RXAudioManager* SetUpGameAudioBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    Engine::Application::Initialize(options);
-    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
-    Tamsel::Racing::RegisterGameAudioTypes();
+    Bench::StartApplication(Tamsel::Racing::RegisterGameAudioTypes);
     Tamsel::Audio::AudioManager::Instance();
     RXAudioManager* manager = RXAudioManager::Instance();
     Engine::Application::Tick(1.0f / 60.0f);

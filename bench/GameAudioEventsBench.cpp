@@ -3,8 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/GameAudioTypes.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ int g_AudioEventsHeard = 0;
 void HearRacingAudioEvent(RacingAudioEvents& gameEvent) { g_AudioEventsHeard += gameEvent.IntValue(); }
 
 void BM_RacingAudioEventToTenHandlers(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Racing::RegisterGameAudioTypes);
     for (int i = 0; i < 10; ++i)
         GameEventDispatcher::AddEventHandler<RacingAudioEvents>(
             {nullptr, [](RacingAudioEvents& e) { HearRacingAudioEvent(e); }, static_cast<std::uintptr_t>(i)});

@@ -9,8 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/framework/states/MachineState.h"
@@ -37,7 +39,7 @@ struct SpeedListener {
 };
 
 void BM_DispatchSharedEventTo10Handlers(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Racing::RegisterGameFrameworkTypes);
     std::vector<SpeedListener> listeners(10);
     for (auto& listener : listeners)
         GameEventDispatcher::AddEventHandler<BenchSpeedEvent>({&listener, &SpeedListener::OnSpeed});
@@ -66,7 +68,7 @@ public:
 };
 
 void BM_UpdateContextOneActiveState(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Racing::RegisterGameFrameworkTypes);
     Engine::GameObject* go = Engine::GameObject::Create("Machine");
     auto* context = go->AddComponent<MachineContext>();
     context->SetUseEngineUpdate(false);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -33,14 +34,9 @@ struct SpinningComponent : GridObjectComponent {
     void UpdateComponent(float deltaTime) override { angle += 90.0f * deltaTime; }
 };
 
-GridHandler* MakeBenchGrid(int width, int depth) {
-    RegisterGridTypes();
-    return Bench::MakeBenchGrid(width, depth);
-}
-
 void BM_GridPositionToTile(benchmark::State& state) {
-    Engine::Application::Reset();
-    const GridHandler* handler = MakeBenchGrid(20, 15);
+    Bench::StartApplication(RegisterGridTypes);
+    const GridHandler* handler = Bench::MakeBenchGrid(20, 15);
     std::vector<Engine::Vector3> points;
     for (int i = 0; i < 1024; ++i)
         points.push_back(
@@ -59,7 +55,7 @@ void BM_GridPositionToTile(benchmark::State& state) {
 BENCHMARK(BM_GridPositionToTile);
 
 void BM_GridObjectComponentFrame(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(RegisterGridTypes);
     auto* manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
     RacingServices::Set(manager);
     const int count = static_cast<int>(state.range(0));
@@ -75,12 +71,15 @@ void BM_GridObjectComponentFrame(benchmark::State& state) {
         manager->LateUpdateAllRegisteredGridObjects(1.0f / 60.0f);
     });
     state.SetItemsProcessed(state.iterations() * count * 4);
+    manager->DestroyAllRegisteredObjects();  // cleaned up, as the stage's end does
     Engine::Application::Reset();
 }
 BENCHMARK(BM_GridObjectComponentFrame)->Arg(300)->Arg(500);
 
+/// A piece named after its item id; it wakes once its id is set.
 GridObject* MakeBenchPiece(const char* name, int sizeX, int sizeZ) {
     auto* node = Engine::GameObject::Create(name);
+    node->SetActive(false);
     auto* footprint = node->AddComponent<TrackGrid>();
     footprint->SetFootprint(
         10, sizeX, sizeZ,
@@ -88,16 +87,19 @@ GridObject* MakeBenchPiece(const char* name, int sizeX, int sizeZ) {
     auto* gridObject = node->AddComponent<GridObject>();
     gridObject->SetItemIDValue(name);
     gridObject->SetTrackGrid(footprint);
+    node->SetActive(true);
     return gridObject;
 }
 
 void BM_CanSnap3x3AtCurrentPosition(benchmark::State& state) {
-    Engine::Application::Reset();
-    GridHandler* handler = MakeBenchGrid(20, 15);
+    Bench::StartApplication(RegisterGridTypes);
+    GridHandler* handler = Bench::MakeBenchGrid(20, 15);
     // Every other tile holds a replaceable 1 x 1 piece.
+    std::vector<GridObject*> occupants;
     for (int index = 1; index <= 300; index += 2) {
         GridObject* occupant = MakeBenchPiece("Occupant", 1, 1);
         occupant->AttachToTile(handler->GetGrid()->GetTileFromIndex(index), false);
+        occupants.push_back(occupant);
     }
     GridObject* dragged = MakeBenchPiece("Plaza", 3, 3);
     std::vector<Engine::Vector3> steps;
@@ -113,6 +115,8 @@ void BM_CanSnap3x3AtCurrentPosition(benchmark::State& state) {
     state.counters["allocs_per_test"] =
         static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     benchmark::DoNotOptimize(snappable);
+    for (GridObject* occupant : occupants) occupant->CleanUp();
+    dragged->CleanUp();
     Engine::Application::Reset();
 }
 BENCHMARK(BM_CanSnap3x3AtCurrentPosition);

@@ -6,14 +6,14 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "framework/content/ContentTypes.h"
 #include "framework/content/localization/LocalizationService.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -22,14 +22,13 @@ namespace fs = std::filesystem;
 /// A resource root of its own with the reference tables and a chain of string files.
 class LocalizationBenchResources {
 public:
-    LocalizationBenchResources()
-        : m_Root(fs::temp_directory_path() / ("rallux-bench-locale-" + std::to_string(std::random_device{}()))) {
-        Engine::Application::Reset();
+    LocalizationBenchResources() : m_Root(m_Folder.Path()) {
+        Bench::StartApplication(Tamsel::RegisterContentTypes);
         Engine::Debug::logger().setLogEnabled(false);
         for (const char* table : {"ISO-639", "ISO-3166", "ISO-15924", "UN-M49", "HtmlEntities"}) {
             const fs::path relative = fs::path("Configs/Localization") / (std::string(table) + ".json");
             fs::create_directories((m_Root / relative).parent_path());
-            fs::copy_file(fs::path(EngineTesting::ResourcesDir()) / relative, m_Root / relative);
+            fs::copy_file(Bench::ResourcesDir() / relative, m_Root / relative);
         }
         int key = 0;
         for (const char* locale : {"zh", "zh-TW", "zh-Hant", "zh-Hant-TW"}) {
@@ -43,8 +42,7 @@ public:
     ~LocalizationBenchResources() {
         Engine::Debug::logger().setLogEnabled(true);
         Engine::Application::Reset();
-        std::error_code ec;
-        fs::remove_all(m_Root, ec);
+        Engine::Resources::SetRoot(Bench::ResourcesDir());
     }
 
 private:
@@ -67,6 +65,7 @@ private:
         return xml + "</LocalizedStrings>";
     }
 
+    Bench::TempFolder m_Folder;
     fs::path m_Root;
 };
 

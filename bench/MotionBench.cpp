@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -20,7 +21,7 @@ using namespace Engine::Tweening;
 constexpr float kFrame = 1.0f / 60.0f;
 
 void BM_TweensAndSequencesPerFrame(benchmark::State& state) {
-    Application::Reset();
+    Bench::StartApplication();
     Tweens::SetDefaultUpdateType(UpdateType::Manual);
 
     // 500 float tweens and 500 transform tweens, all endless.

@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/content/DataAsset.h"
 #include "engine/net/NetworkSettings.h"
@@ -17,7 +18,7 @@
 namespace {
 
 void UseDefaultNetworkSettings() {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     Engine::NetworkSettings::SetCurrent(Engine::DataAsset::CreateInstance<Engine::NetworkSettings>());
 }
 

@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Random.h"
@@ -69,7 +70,7 @@ struct RaceWorld {
 };
 
 void BM_RaceFrameQueries(benchmark::State& state) {
-    Application::Reset();
+    Bench::StartApplication();
     RaceWorld world;
     std::array<RaycastHit, 50> sweepHits;
     std::array<RaycastHit, 20> rayHits;

@@ -6,11 +6,10 @@
 // the search's candidate cap, and a run of constant jumps past its depth cap.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -32,20 +31,10 @@ using namespace Tamsel::Racing;
 
 constexpr int kRaceValidationBenchSide = 20;
 
-std::filesystem::path RaceValidationBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 /// The engine, the grid, the grid-object register and a placer of road pieces by tile and heading.
 struct RaceValidationBenchScene {
     explicit RaceValidationBenchScene(int width = kRaceValidationBenchSide, int depth = kRaceValidationBenchSide) {
-        Engine::Application::Reset();
-        Engine::Application::Options options;
-        options.resourcesDir = RaceValidationBenchResources();
-        options.dataDir = std::filesystem::temp_directory_path() / "rallux-race-validation-bench";
-        Engine::Application::Initialize(options);
-        RegisterGameStageTypes();
+        Bench::StartApplication(RegisterGameStageTypes);
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
         handler = Bench::MakeBenchGrid(width, depth);
         gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -57,7 +58,7 @@ Engine::Camera* BuildScene(std::shared_ptr<Engine::RenderTexture> target) {
 }
 
 void BM_RenderThumbnail(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     auto target = std::make_shared<Engine::RenderTexture>(1024, 1024, 24);
     Engine::Camera* camera = BuildScene(target);
     for (auto _ : state) camera->Render();
@@ -67,7 +68,7 @@ void BM_RenderThumbnail(benchmark::State& state) {
 BENCHMARK(BM_RenderThumbnail)->Unit(benchmark::kMillisecond);
 
 void BM_RenderAndReadBackThumbnail(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     auto target = std::make_shared<Engine::RenderTexture>(1024, 1024, 24);
     Engine::Camera* camera = BuildScene(target);
     auto image = std::make_shared<Engine::Texture2D>(1024, 1024, Engine::TextureFormat::RGB24, false);

@@ -3,11 +3,10 @@
 // 400 straights on a 20 x 20 grid (every piece meets its neighbours).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -26,20 +25,7 @@ namespace {
 
 using namespace Tamsel::Racing;
 
-/// The built-in resources: $RALLUX_RESOURCES_DIR, else the tree this file is in.
-std::filesystem::path RoadPieceBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
-void StartRoadPieceBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = RoadPieceBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-road-piece-bench";
-    Engine::Application::Initialize(options);
-    RegisterGameStageTypes();
-}
+void StartRoadPieceBench() { Bench::StartApplication(RegisterGameStageTypes); }
 
 void BM_RoadPieceTemplatesLoadWithLanes(benchmark::State& state) {
     StartRoadPieceBench();

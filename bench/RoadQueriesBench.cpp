@@ -7,12 +7,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -40,18 +39,8 @@ using Engine::Vector3;
 using namespace Tamsel::Racing;
 using TrackPath = Tamsel::Gameplay::Tracks::Track::TrackPath;
 
-std::filesystem::path RoadQueriesBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 void StartRoadQueriesBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = RoadQueriesBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-road-queries-bench";
-    Engine::Application::Initialize(options);
-    RegisterGameStageTypes();
+    Bench::StartApplication(RegisterGameStageTypes);
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
 }
 

@@ -2,15 +2,14 @@
 // whole-file write with its flush and rename), and signing alone.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
 #include <random>
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "framework/core/saving/SignedSaveFile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using Tamsel::Saving::SigningTokens;
 using Tamsel::Saving::FileStorage::SignedSaveFile;
 
@@ -39,23 +38,8 @@ void Fill(SignedSaveFile& file) {
     }
 }
 
-class TempFolder {
-public:
-    TempFolder() : m_Path(fs::temp_directory_path() / ("rallux-bench-" + std::to_string(std::random_device{}()))) {
-        fs::create_directories(m_Path);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(m_Path, ec);
-    }
-    const fs::path& Path() const { return m_Path; }
-
-private:
-    fs::path m_Path;
-};
-
 void BM_SignedSaveFileSave(benchmark::State& state) {
-    TempFolder folder;
+    Bench::TempFolder folder;
     SignedSaveFile file(folder.Path() / "SaveManager" / "appSaveFile.ssf", {"0123456789abcdef0123456789abcdef"},
                         TOKENS);
     Fill(file);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -28,11 +29,7 @@ namespace {
 constexpr int kScreenFitBenchElements = 500;
 
 void BuildScreenFitBenchScene() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.seed = 1;
-    Engine::Application::Initialize(options);
-    Tamsel::Flow::RegisterFlowUiTypes();
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes, 1);
     Engine::Screen::SetResolution(1024, 768);
     Engine::Screen::setSafeArea({40, 0, 944, 768});
 

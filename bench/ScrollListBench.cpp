@@ -12,6 +12,7 @@
 #include <string>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -35,11 +36,7 @@ struct ScrollBenchList {
 };
 
 ScrollBenchList BuildScrollBenchList() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.seed = 1;
-    Engine::Application::Initialize(options);
-    Tamsel::Flow::RegisterFlowUiTypes();
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes, 1);
     Engine::LayerMask::SetLayerName(8, "GUI");
 
     using namespace Tamsel::UI::Scrollers;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
@@ -31,11 +32,7 @@ constexpr int kMomentumBenchEntries = 1000;
 constexpr float kNavBenchFrame = 1.0f / 60.0f;
 
 void StartNavBenchApp() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.seed = 1;
-    Engine::Application::Initialize(options);
-    Tamsel::Flow::RegisterFlowUiTypes();
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes, 1);
     Engine::LayerMask::SetLayerName(8, "GUI");
 }
 

@@ -5,18 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Screen.h"
-#include "framework/flow_ui/sprites/SpriteTypes.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/sprites/TamselAnimationCurveSprite.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/sprites/TamselSpriteAtlasData.h"
@@ -27,19 +26,8 @@ namespace {
 
 using namespace Tamsel::Sprites;
 
-/// The built-in resources: $RALLUX_RESOURCES_DIR, else the tree this file is in.
-std::filesystem::path SpriteBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 std::shared_ptr<TamselSpriteAtlasData> StartSpriteBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = SpriteBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-sprite-bench";
-    Engine::Application::Initialize(options);
-    RegisterSpriteTypes();
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes);
     Engine::Screen::setDpi(132.0f);
     return Engine::Content::LoadAsset<TamselSpriteAtlasData>("UI/Atlases/HudIcons");
 }

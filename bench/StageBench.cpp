@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
+#include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "game/framework/services/SerializedRacingServiceList.h"
@@ -12,6 +14,7 @@
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/files/GridLoader.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 
@@ -25,8 +28,12 @@ struct MovingPiece : GridObject {
     void LateUpdateGridObject(float deltaTime) override { travelled -= deltaTime * 0.5f; }
 };
 
+// A stage id of no saved track: the stage starts on an empty grid.
+constexpr const char* kStageBenchStageId = "6c84fb90-12c4-11e1-840d-7b25c5ee775a";
+
 void BM_StageFrame(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(RegisterGameStageTypes);
+    Bench::MakeBenchGrid(20, 15);  // the grid every playable scene stands on
     auto* root = Engine::GameObject::Create("Stage");
     auto* stage = root->AddComponent<Stage>();
     auto* handler = root->AddComponent<RaceServicesHandler>();
@@ -40,7 +47,7 @@ void BM_StageFrame(benchmark::State& state) {
     list->AddSerializedService(wrapper);
     handler->SetSerializedServiceList(list);
     stage->SetServicesHandler(handler);
-    stage->Initialize("Bench", {});
+    stage->Initialize(kStageBenchStageId, {});
     RacingServices::Get<GridLoader>()->ReportGridReady();
 
     const int count = static_cast<int>(state.range(0));

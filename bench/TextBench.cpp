@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -31,7 +32,7 @@ std::string TextBenchParagraph() {
 }
 
 void BM_LayOutParagraphInNarrowRectangle(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     const std::string paragraph = TextBenchParagraph();
     Engine::TextGenerationSettings settings;
     settings.font = TextBenchFont();
@@ -52,7 +53,7 @@ void BM_LayOutParagraphInNarrowRectangle(benchmark::State& state) {
 BENCHMARK(BM_LayOutParagraphInNarrowRectangle)->Unit(benchmark::kMicrosecond);
 
 void BM_TenThousandOneCharacterBoundsReads(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication();
     auto* text = Engine::GameObject::Create("Measured")->AddComponent<Engine::TextMesh>();
     text->setFont(TextBenchFont());
     const auto* renderer = text->GetComponent<Engine::MeshRenderer>();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/input/Input.h"
@@ -18,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/input/TouchHandlerBehaviour.h"
 #include "framework/flow_ui/input/TouchManager.h"
 
@@ -35,10 +37,7 @@ Engine::Vector2 TouchBenchPixel(float x, float y) { return {512.0f + x * 76.8f, 
 /// The scene: three cameras over one field of handlers, and five fingers
 /// that landed on handlers and moved once (the input keeps that frame).
 Tamsel::Input::TouchManager* BuildTouchBenchScene() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.seed = 1;
-    Engine::Application::Initialize(options);
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes, 1);
     Engine::Screen::SetResolution(1024, 768);
     Engine::Input::setDesktopOverride(false);
 

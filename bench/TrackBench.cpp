@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/track/TrackAnchor.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
@@ -57,7 +59,7 @@ T* BenchPath(const std::string& id, std::vector<Vector3> points, TrackAnchor* st
 }
 
 void BM_SegmentedNearestPointOnALanePath(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Gameplay::Tracks::RegisterTrackTypes);
     // A curved lane across one tile (about 10 units), as a piece's lane path.
     auto* lane = BenchPath<BenchLanePath>("Lane", {{0, 0, 0}, {3, 0, 0}, {7, 0, 2}, {10, 0, 6}}, nullptr, nullptr, {},
                                           CurveDefinition::Distance, 0.05f);
@@ -77,7 +79,7 @@ void BM_SegmentedNearestPointOnALanePath(benchmark::State& state) {
 BENCHMARK(BM_SegmentedNearestPointOnALanePath);
 
 void BM_MoveByStepAlongA200PathChain(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Gameplay::Tracks::RegisterTrackTypes);
     // 200 straight paths on a circle, each leading into the next.
     constexpr int kPaths = 200;
     constexpr float kRadius = 200.0f;

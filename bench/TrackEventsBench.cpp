@@ -8,9 +8,11 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "framework/tracks/TrackTypes.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
 #include "framework/tracks/events/TrackAttachedEventController.h"
 #include "framework/tracks/track/TrackAnchor.h"
@@ -71,7 +73,7 @@ TrackPath* EventBenchTrack() {
 }
 
 void BM_TrackAttachedEventQueryWith500Anchors(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Gameplay::Tracks::RegisterTrackTypes);
     TrackPath* first = EventBenchTrack();
     TrackPath* second = Engine::GameObject::Find("Chord1")->GetComponent<TrackPath>();
     auto* controller = TrackAttachedEventController::Instance();
@@ -93,7 +95,7 @@ void BM_TrackAttachedEventQueryWith500Anchors(benchmark::State& state) {
 BENCHMARK(BM_TrackAttachedEventQueryWith500Anchors);
 
 void BM_CarStepTriggeringEventsAmong500Anchors(benchmark::State& state) {
-    Engine::Application::Reset();
+    Bench::StartApplication(Tamsel::Gameplay::Tracks::RegisterTrackTypes);
     TrackPath* first = EventBenchTrack();
     Engine::GameObject* go = Engine::GameObject::Create("Car");
     go->transform()->SetPositionAndRotation(

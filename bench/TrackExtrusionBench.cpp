@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Mesh.h"
@@ -22,7 +22,6 @@
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/vehicle/VehicleBase.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -30,11 +29,7 @@ using Engine::Vector3;
 using Tamsel::Gameplay::Tracks::Track::TrackAnchor;
 using Tamsel::Gameplay::Tracks::Track::TrackPath;
 
-void StartTrackExtrusionBench() {
-    Engine::Application::Reset();
-    Engine::Application::Initialize({});
-    Tamsel::Gameplay::Tracks::RegisterTrackTypes();
-}
+void StartTrackExtrusionBench() { Bench::StartApplication(Tamsel::Gameplay::Tracks::RegisterTrackTypes); }
 
 TrackAnchor* TrackBenchAnchor(const std::string& name, Vector3 position, Vector3 forward) {
     Engine::GameObject* go = Engine::GameObject::Create(name);
@@ -126,12 +121,7 @@ BENCHMARK(BM_NavigationSearchEightForks)->Unit(benchmark::kMicrosecond);
 
 /// The track tools sample, loaded and run for a frame.
 void StartTrackToolsSampleBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    Engine::Application::Initialize(options);
-    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
-    Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    StartTrackExtrusionBench();
     Engine::SceneManager::LoadScene("TrackToolsSample");
     Engine::Application::Tick(1.0f / 60.0f);
 }

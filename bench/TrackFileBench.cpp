@@ -3,9 +3,7 @@
 // filed, its assets loaded from the catalog and every object placed).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/content/Content.h"
@@ -31,15 +29,7 @@ struct TrackFileBenchScene {
 };
 
 TrackFileBenchScene StartTrackFileBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    const char* resources = std::getenv("RALLUX_RESOURCES_DIR");
-    options.resourcesDir = resources != nullptr
-                               ? std::filesystem::path(resources)
-                               : std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-track-file-bench";
-    Engine::Application::Initialize(options);
-    RegisterGameStageTypes();
+    Bench::StartApplication(RegisterGameStageTypes);
     GridHandler* handler = Bench::MakeBenchGrid(20, 15);
     handler->GetGrid()->Attributes().SetID(kTrackFileBenchStageId);
     TrackFileBenchScene scene;

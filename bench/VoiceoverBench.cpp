@@ -9,9 +9,9 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Resources.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
@@ -25,31 +25,28 @@
 #include "game/audio/players/MenuSFXPlayers.h"
 #include "game/audio/players/MonsterTruckSFXPlayer.h"
 #include "game/audio/players/RacingSFXPlayer.h"
+#include "game/audio/players/SoundPlayerTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "tests/support/TestPaths.h"
 
 namespace {
 
 using Tamsel::Audio::Voiceovers::VoiceoverManager;
 using Tamsel::Audio::Voiceovers::Assets::Voiceover;
 
-void SetUpVoiceoverBench() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    Engine::Application::Initialize(options);
-    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
-    Tamsel::Racing::RegisterGameAudioTypes();
+/// The engine with the audio managers made; `registerTypes` registers the
+/// types of the library the benchmark measures.
+void SetUpVoiceoverBench(void (*registerTypes)()) {
+    Bench::StartApplication(registerTypes);
     Tamsel::Audio::AudioManager::Instance();
     Tamsel::Racing::RXAudioManager::Instance();
     Engine::Application::Tick(1.0f / 60.0f);
 }
 
 void BM_VoiceoverManagerUpdateWithPendingLines(benchmark::State& state) {
-    SetUpVoiceoverBench();
+    SetUpVoiceoverBench(Tamsel::Racing::RegisterGameAudioTypes);
     VoiceoverManager* manager = VoiceoverManager::Instance();
     std::vector<std::shared_ptr<Voiceover>> lines;
     for (int i = 0; i < state.range(0); ++i) {
@@ -69,7 +66,8 @@ BENCHMARK(BM_VoiceoverManagerUpdateWithPendingLines)->Arg(20)->ArgNames({"lines"
 
 void BM_VehicleUpdateThroughTheSoundPlayers(benchmark::State& state) {
     using namespace Tamsel::Racing;
-    SetUpVoiceoverBench();
+    // The race's player comes from its template, whose components are the sound players' types.
+    SetUpVoiceoverBench(RegisterSoundPlayerTypes);
     auto vehicles = std::make_shared<VehicleManager>();
     RacingServices::Set(vehicles);
     std::vector<VehicleComponent*> cars;
@@ -83,6 +81,11 @@ void BM_VehicleUpdateThroughTheSoundPlayers(benchmark::State& state) {
     }
     Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Audio/RacingSFXPlayer"));
     auto* race = copy->GetComponent<Audio::RacingSFXPlayer>();
+    if (race == nullptr) {
+        state.SkipWithError("the race's sound player template has no RacingSFXPlayer");
+        Engine::Application::Reset();
+        return;
+    }
     race->Initialize();
     auto* trucks = Engine::GameObject::Create("BenchStadium")->AddComponent<Audio::MonsterTruckSFXPlayer>();
     trucks->Initialize();

@@ -8,8 +8,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 
 namespace {
@@ -17,10 +19,7 @@ namespace {
 using Tamsel::UI::UIPanel;
 
 void BM_HundredPanelsSlideOneFrame(benchmark::State& state) {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.seed = 1;
-    Engine::Application::Initialize(options);
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes, 1);
     std::vector<UIPanel*> panels;
     for (int i = 0; i < state.range(0); ++i) {
         Engine::GameObject* go = Engine::GameObject::Create("Panel");

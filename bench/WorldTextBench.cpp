@@ -3,15 +3,15 @@
 // laying out a 500-word text area (an object with its own 3D text a word).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/BenchApplication.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/text/TextMesh.h"
+#include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "framework/flow_ui/text/TextArea.h"
 
@@ -24,17 +24,8 @@ std::string WorldTextBenchWords(std::size_t words) {
     return out;
 }
 
-/// A fresh engine over the built-in resources (their fonts): $RALLUX_RESOURCES_DIR,
-/// else the tree this file is in.
-void WorldTextBenchEngine() {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    const char* dir = std::getenv("RALLUX_RESOURCES_DIR");
-    options.resourcesDir =
-        dir ? std::filesystem::path(dir) : std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-world-text-bench";
-    Engine::Application::Initialize(options);
-}
+/// A fresh engine over the built-in resources (their fonts).
+void WorldTextBenchEngine() { Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes); }
 
 void BM_FitMultiLineCaptionOf200Characters(benchmark::State& state) {
     WorldTextBenchEngine();

@@ -3,11 +3,10 @@
 // the checkerboard of zones. It runs every frame while cars are on the piece.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <vector>
 
 #include "bench/AllocationCounter.h"
+#include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -29,18 +28,8 @@ namespace {
 
 using namespace Tamsel::Racing;
 
-std::filesystem::path ZipperBenchResources() {
-    if (const char* dir = std::getenv("RALLUX_RESOURCES_DIR")) return dir;
-    return std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
-}
-
 void BM_ZipperZoneCheckSixCars(benchmark::State& state) {
-    Engine::Application::Reset();
-    Engine::Application::Options options;
-    options.resourcesDir = ZipperBenchResources();
-    options.dataDir = std::filesystem::temp_directory_path() / "rallux-zipper-bench";
-    Engine::Application::Initialize(options);
-    RegisterGameStageTypes();
+    Bench::StartApplication(RegisterGameStageTypes);
     GridHandler* handler = Bench::MakeBenchGrid(3, 3);
     auto* gridObject = Engine::Instantiate(TrackPieceTemplates::LoadItem("1x1_Straight"))->GetComponent<GridObject>();
     gridObject->Initialize(nullptr, false);
