@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -502,6 +503,116 @@ TEST_F(StageSlotsTest, DeletingATrackRemovesItsFourFilesAndTheSlotFileReadsBack)
     EXPECT_EQ(reread.UserCreatedStageCount(), 0);
     EXPECT_EQ(reread.UserCreatedStages().size(), 20u);
     StageScreenshotHandler::DeleteScreenshot("../../etc/passwd", {});  // refused, nothing touched
+}
+
+/// The whole bytes of a file ("" when there is none).
+std::string StageSlotsFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Hostile slot files, each made from the file of three saved tracks whose
+// track files are on disk, beside a fourth track file that no record names:
+// the file is kept aside byte for byte, every track gets its slot back (by
+// its whole record where one is left), the slots are written again at once
+// and the track files are untouched.
+TEST_F(StageSlotsTest, AnUnreadableSlotFileIsKeptAsideAndEveryTrackOnDiskGetsItsSlotBack) {
+    const auto saveFiles = dataDir() / "SaveFiles";
+    const auto slotFile = saveFiles / "StageDataManagerSaveFile.json";
+    std::vector<std::string> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(Tamsel::Security::SecureRandom::NewGuid());
+    std::string valid;
+    {
+        StageDataManager stages;
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(stages.TrySaveCurrentStage(ids[i], "Track " + std::to_string(i), false, false, true, 3),
+                      eFileSaveResult::OK);
+        valid = StageSlotsFileBytes(slotFile);
+    }
+    std::vector<std::string> trackFiles;
+    for (const std::string& id : ids) {
+        ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*Tamsel::Json::MakeObject({{"GridID", id}}), {}, id),
+                  eFileSaveResult::OK);
+        trackFiles.push_back(StageSlotsFileBytes(saveFiles / (id + ".json")));
+    }
+    // A track file of another grid is no track of that slot.
+    const std::string stranger = Tamsel::Security::SecureRandom::NewGuid();
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*Tamsel::Json::MakeObject({{"GridID", ids[0]}}), {}, stranger),
+              eFileSaveResult::OK);
+
+    Tamsel::Json::JsonArray texts;
+    const JsonObjectPtr records = TamselJson::JSONDecode(valid).AsObject();
+    for (const auto& [key, value] : *records) texts.push_back(value);
+    std::mt19937 random(141);
+    std::string noise(700, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string cutAfterThirdId = valid.substr(0, valid.find(ids[2]) + 40);
+    std::string badRecord = valid;
+    badRecord.replace(badRecord.find("\"2\":") + 4, std::string::npos, "5}");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int wholeRecords;  // the first n tracks keep their names
+    };
+    const std::vector<Case> cases = {
+        {"cut by a byte", valid.substr(0, valid.size() - 1), 3},
+        {"cut after the third track's id", cutAfterThirdId, 2},
+        {"random bytes", noise, 0},
+        {"a JSON array of the records", *TamselJson::JSONEncode(std::make_shared<Tamsel::Json::JsonArray>(texts)), 3},
+        {"a JSON text", "\"slots\"", 0},
+        {"zero bytes", "", 0},
+        {"a record that is a number", badRecord, 2},
+        {"larger than the limit", valid + std::string(StageDataManager::MAX_SLOT_FILE_BYTES, ' '), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(slotFile);
+        std::ofstream(slotFile, std::ios::binary) << c.bytes;
+        Engine::ScopedLogCapture log;
+        {
+            StageDataManager stages;
+            EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is unreadable"));
+            EXPECT_EQ(StageSlotsFileBytes(saveFiles / "StageDataManagerSaveFile.json.corrupt1"), c.bytes);
+            EXPECT_EQ(stages.UserCreatedStageCount(), 4);
+            EXPECT_EQ(stages.GetDataById(stranger), nullptr);
+            for (int i = 0; i < 4; ++i) {
+                const StageData* record = stages.GetDataById(ids[i]);
+                ASSERT_NE(record, nullptr) << i;
+                EXPECT_FALSE(record->IsEmpty);
+                if (i < c.wholeRecords) {
+                    EXPECT_EQ(record->StageName, "Track_" + std::to_string(i));
+                }
+            }
+            EXPECT_LT(stages.GetDataById(ids[3])->StageCreatedDate.Ticks(), Tamsel::Platform::DateTime::MAX_TICKS)
+                << "a recovered track is dated by its file";
+            ASSERT_EQ(stages.TrySaveCurrentStage(kTrackStageId, "New", false, false, true, 3), eFileSaveResult::OK);
+        }
+        log.log().Clear();
+        StageDataManager reread;
+        EXPECT_EQ(reread.UserCreatedStageCount(), 5) << "the rebuilt slots were written";
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+        EXPECT_EQ(StageSlotsFileBytes(saveFiles / "StageDataManagerSaveFile.json.corrupt1"), c.bytes);
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(StageSlotsFileBytes(saveFiles / (ids[i] + ".json")), trackFiles[i]);
+        std::filesystem::remove(saveFiles / "StageDataManagerSaveFile.json.corrupt1");
+        EXPECT_FALSE(std::filesystem::exists(saveFiles / "StageDataManagerSaveFile.json.corrupt2"));
+    }
+}
+
+TEST_F(StageSlotsTest, EditAndLapCountsStayInRangeAtTheirLimits) {
+    StageDataManager stages;
+    ASSERT_EQ(stages.TrySaveCurrentStage(kTrackStageId, "Loop", false, false, true, 3), eFileSaveResult::OK);
+    StageData* record = stages.GetDataById(kTrackStageId);
+    for (const auto& [edited, expected] : {std::pair{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {0, 1}}) {
+        record->TimesEdited = edited;
+        stages.TrySaveCurrentStage(kTrackStageId, "Loop", false, false, true, 3);
+        EXPECT_EQ(record->TimesEdited, expected) << edited;
+    }
+    for (const auto& [laps, expected] : {std::pair{INT_MAX, 1}, {9, 1}, {8, 9}, {INT_MIN, INT_MIN + 1}}) {
+        record->LapsCount = laps;
+        stages.IncreaseLapsCount(kTrackStageId);
+        EXPECT_EQ(record->LapsCount, expected) << laps;
+    }
 }
 
 TEST_F(StageSlotsTest, RecordDatesKeepSevenFractionDigitsAndTheirOffset) {
