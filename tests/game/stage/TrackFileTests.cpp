@@ -321,6 +321,78 @@ TEST_F(TrackFileTest, DerivedHostileTrackFilesNeverCrashAndNeverGrowTheGrid) {
     }
 }
 
+TEST_F(TrackFileTest, AZeroByteTrackFileIsLoggedOpensAsANewTrackAndIsLeftAsItIs) {
+    std::filesystem::create_directories(dataDir() / "SaveFiles");
+    const auto file = dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json");
+    std::ofstream(file, std::ios::binary).flush();
+    FileSaveLoadHandler::ResetCachedPaths();
+    Engine::ScopedLogCapture log;
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::LoadGridData(kTrackStageId)));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is empty; it is not read"));
+    EXPECT_NE(manager->GetStartPiece(), nullptr) << "a new track, as for a missing file";
+    Frames(3);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 0u) << "written only when the player saves";
+}
+
+TEST_F(TrackFileTest, ObjectsOffTheGridAreRefusedOneByOneAndTheRestIsPlaced) {
+    Engine::ScopedLogCapture log;
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
+        R"({"SnappingGridObjects":{
+            "a0":{"GridObjectID":"RaceStartX1_5","GridObjectOffsetPosition":[15,0,15]},
+            "b1":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[1e6,0,1e6]},
+            "c2":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[45,0,15]},
+            "d3":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[15,0,-1e9]},
+            "e4":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[-15,0,15]}},
+           "FreeformGridObjects":{
+            "f5":{"GridObjectID":"TreeDecoration","GridObjectOffsetPosition":[-500,0,30]},
+            "g6":{"GridObjectID":"TreeDecoration","GridObjectOffsetPosition":[12.5,0,3]}}})",
+        "test")));
+    Frames(3);
+    EXPECT_EQ(manager->SnappingGridObjects().size(), 2u);
+    EXPECT_EQ(manager->FreeformGridObjects().size(), 1u);
+    std::size_t refused = 0;
+    for (const auto& entry : log.log().Entries())
+        refused += entry.type == Engine::LogType::Error &&
+                   entry.message.find("lies off the grid; it is not placed") != std::string::npos;
+    EXPECT_EQ(refused, 4u) << "one error for each object off the grid";
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "1x1_Straight at (1000000, 0, 1000000)"));
+
+    // The start piece, which a track cannot lose, is put back on the grid instead.
+    FreshScene();
+    log.log().Clear();
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
+        R"({"SnappingGridObjects":{"a0":{"GridObjectID":"RaceStartX1_5","GridObjectOffsetPosition":[900,0,15]}}})",
+        "test")));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "lies off the grid; it is put back on the grid"));
+    EXPECT_NE(manager->GetStartPiece(), nullptr);
+}
+
+TEST_F(TrackFileTest, ATrackFilePlacesNoMoreObjectsThanItsGridHoldsAndKeepsTheFirst) {
+    // 300 tiles: 600 snapping objects, 1,200 free-form ones and 300 cars at most.
+    auto member = [](const char* item, const char* rest, int count, int extra) {
+        auto records = Tamsel::Json::MakeObject();
+        for (int i = 0; i < count + extra; ++i)
+            records->Set((i < count ? item : rest) + std::to_string(i),
+                         Tamsel::Json::MakeObject(
+                             {{"GridObjectID", i < count ? item : rest}, {"VehicleItemId", i < count ? item : rest}}));
+        return records;
+    };
+    auto table = Tamsel::Json::MakeObject();
+    table->Set("SnappingGridObjects", member("1x1_Straight", "LateSnappingItem", 600, 100));
+    table->Set("FreeformGridObjects", member("TreeDecoration", "LateFreeformItem", 1200, 50));
+    table->Set("Vehicles", member("TreeDecoration", "LateCar", 300, 7));
+    Engine::ScopedLogCapture log;
+    loader->LoadSavedGrid(*table);
+    EXPECT_EQ(loader->PendingObjectRecordCount(), 1800u);
+    for (const std::string& key : loader->ObjectAssetKeys()) EXPECT_EQ(key.find("Late"), std::string::npos) << key;
+    EXPECT_FALSE(log->Contains("LateCar")) << "the cars after the first 300 are not loaded";
+    for (const char* refusal : {"SnappingGridObjects holds 100 records more than the 600 a grid of 300 tiles holds",
+                                "FreeformGridObjects holds 50 records more than the 1200 a grid of 300 tiles holds",
+                                "Vehicles holds 7 records more than the 300 a grid of 300 tiles holds"})
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error, refusal)) << refusal;
+}
+
 TEST_F(TrackFileTest, AnItemWithoutAnAssetIsSkippedAndTheRestIsPlaced) {
     Engine::ScopedLogCapture log;
     ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
