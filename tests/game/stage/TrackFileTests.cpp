@@ -35,6 +35,7 @@
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
+#include "game/menus/TrackSharingManager.h"
 #include "game/stage/GameStageTypes.h"
 #include "tests/game/grid/GridTestScene.h"
 
@@ -668,6 +669,34 @@ TEST_F(StageSlotsTest, AnUnreadableSlotFileIsKeptAsideAndEveryTrackOnDiskGetsIts
             EXPECT_EQ(StageSlotsFileBytes(saveFiles / (ids[i] + ".json")), trackFiles[i]);
         std::filesystem::remove(saveFiles / "StageDataManagerSaveFile.json.corrupt1");
         EXPECT_FALSE(std::filesystem::exists(saveFiles / "StageDataManagerSaveFile.json.corrupt2"));
+    }
+}
+
+TEST_F(StageSlotsTest, AnUnreadablePlayedTracksListIsKeptAsideBeforeItIsWrittenAgain) {
+    const auto list = dataDir() / "SaveFiles" / "PreviouslyPlayedMapsSaveFile.json";
+    std::filesystem::create_directories(list.parent_path());
+    StageData played;
+    played.StageId = "Played";
+    const std::string valid = *TamselJson::JSONEncode(Tamsel::Json::MakeObject({{"0", played.ToJson()}}));
+    const std::string withNumber = valid.substr(0, valid.size() - 1) + R"(,"1":5})";
+    for (const auto& [bytes, kept] : {std::pair{valid.substr(0, valid.size() - 1), std::size_t{0}},
+                                      {std::string("[1,2]"), std::size_t{0}},
+                                      {withNumber, std::size_t{1}}}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(list, std::ios::binary) << bytes;
+        Engine::ScopedLogCapture log;
+        Tamsel::Racing::TrackSharingManager sharing;
+        sharing.Initialize();
+        EXPECT_EQ(sharing.PreviouslyPlayedMaps().size(), kept);
+        auto next = std::make_shared<StageData>();
+        next->StageId = "Next";
+        sharing.TryAddToPreviouslyPlayedMaps(next);
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is unreadable"));
+        EXPECT_EQ(StageSlotsFileBytes(list.string() + ".corrupt1"), bytes);
+        Tamsel::Racing::TrackSharingManager reread;
+        reread.Initialize();
+        EXPECT_EQ(reread.PreviouslyPlayedMaps().size(), kept + 1);
+        std::filesystem::remove(list.string() + ".corrupt1");
     }
 }
 
