@@ -1,19 +1,27 @@
 // A full 20 x 15 track: saving it (the track table built from the scene,
 // encoded and written whole) and loading it (read, decoded, its records
-// filed, its assets loaded from the catalog and every object placed).
+// filed, its assets loaded from the catalog and every object placed). Then
+// loads by object count: a piece on every tile and decorations spread over
+// the tiles, at 1,000 objects, at the most a 20 x 15 grid holds, and a file
+// far above it (whose excess is refused unplaced).
 #include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "framework/core/json/JsonValue.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/grid/files/GridLoader.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
+#include "game/rendering/TierManager.h"
 #include "game/stage/GameStageTypes.h"
 
 namespace {
@@ -56,6 +64,14 @@ TrackFileBenchScene StartTrackFileBench() {
     return scene;
 }
 
+/// Reads the bench's track file and places it, as a scene's start does.
+void LoadTrackFileBenchTrack(TrackFileBenchScene& scene) {
+    scene.data->GridSaveData = GridSaveLoadHandler::LoadGridData(kTrackFileBenchStageId);
+    scene.loader->Initialize();
+    while (!scene.loader->IsGridReady()) Engine::Application::Tick(1.0f / 60.0f);
+    scene.loader->InitializeMechanics();
+}
+
 void BM_TrackFileSave(benchmark::State& state) {
     TrackFileBenchScene scene = StartTrackFileBench();
     for (auto _ : state) benchmark::DoNotOptimize(GridSaveLoadHandler::SaveGridData());
@@ -70,10 +86,7 @@ void BM_TrackFileLoad(benchmark::State& state) {
     GridSaveLoadHandler::SaveGridData();
     scene.manager->DestroyAllRegisteredObjects();
     for (auto _ : state) {
-        scene.data->GridSaveData = GridSaveLoadHandler::LoadGridData(kTrackFileBenchStageId);
-        scene.loader->Initialize();
-        while (!scene.loader->IsGridReady()) Engine::Application::Tick(1.0f / 60.0f);
-        scene.loader->InitializeMechanics();
+        LoadTrackFileBenchTrack(scene);
         state.PauseTiming();
         scene.manager->DestroyAllRegisteredObjects();
         scene.loader->CleanUp();
@@ -83,5 +96,68 @@ void BM_TrackFileLoad(benchmark::State& state) {
     Engine::Application::Reset();
 }
 BENCHMARK(BM_TrackFileLoad)->Unit(benchmark::kMillisecond);
+
+/// A track table of `count` objects: a straight on each tile (up to every
+/// tile), then decorations on the four quarters of each tile, round the grid.
+Tamsel::Json::JsonObjectPtr TrackFileBenchTable(const Grid* grid, int count) {
+    auto snapping = Tamsel::Json::MakeObject();
+    auto freeform = Tamsel::Json::MakeObject();
+    const auto& tiles = grid->Tiles();
+    const Engine::Vector3 origin = grid->TilePosition();
+    const int tileCount = static_cast<int>(tiles.size());
+    auto record = [&](const char* item, Engine::Vector3 position) {
+        const Engine::Vector3 offset = position - origin;
+        return Tamsel::Json::MakeObject(
+            {{"GridObjectID", item},
+             {"GridObjectOffsetPosition", Tamsel::Json::MakeArray({offset.x, offset.y, offset.z})},
+             {"GridObjectRotation", Tamsel::Json::MakeArray({0.0f, 0.0f, 0.0f})}});
+    };
+    for (int i = 0; i < count; ++i) {
+        const Tile* tile = tiles[static_cast<std::size_t>(i % tileCount)].get();
+        if (i < tileCount) {
+            snapping->Set("1x1_Straight" + std::to_string(i), record("1x1_Straight", tile->transform()->position()));
+            continue;
+        }
+        const int quarter = (i / tileCount - 1) % 4;
+        const Engine::Vector3 shift(quarter % 2 == 0 ? -2.5f : 2.5f, 0.0f, quarter < 2 ? -2.5f : 2.5f);
+        freeform->Set("TreeDecoration" + std::to_string(i),
+                      record("TreeDecoration", tile->transform()->position() + shift));
+    }
+    auto table = Tamsel::Json::MakeObject();
+    table->Set("GridID", kTrackFileBenchStageId);
+    table->Set("SnappingGridObjects", snapping);
+    table->Set("FreeformGridObjects", freeform);
+    return table;
+}
+
+// The tier's limit on decorations is lifted, so that every object placed stays.
+void BM_TrackFileLoadObjects(benchmark::State& state) {
+    TrackFileBenchScene scene = StartTrackFileBench();
+    scene.manager->DestroyAllRegisteredObjects();
+    TierManager::SetMaxDecorations(-1);
+    const Grid* grid = RacingServices::Get<Grid>();
+    GridSaveLoadHandler::SaveGridData(*TrackFileBenchTable(grid, static_cast<int>(state.range(0))));
+    for (auto _ : state) {
+        LoadTrackFileBenchTrack(scene);
+        state.PauseTiming();
+        state.counters["placed"] = static_cast<double>(scene.manager->SnappingGridObjects().size() +
+                                                       scene.manager->FreeformGridObjects().size());
+        scene.manager->DestroyAllRegisteredObjects();
+        scene.loader->CleanUp();
+        Engine::Application::Tick(1.0f / 60.0f);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    TierManager::SetMaxDecorations(std::nullopt);
+    Engine::Application::Reset();
+}
+// 1,000 objects; a full 20 x 15 grid, at the free-form cap (a piece and four
+// decorations on every tile: 1,500); and a file of 25,000 objects, whose
+// records beyond the cap are refused unplaced.
+BENCHMARK(BM_TrackFileLoadObjects)
+    ->Arg(1000)
+    ->Arg(300 * (1 + GridLoader::MAX_FREEFORM_OBJECTS_PER_TILE))
+    ->Arg(25000)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

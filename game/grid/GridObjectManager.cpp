@@ -117,6 +117,8 @@ void GridObjectManager::CleanUp() {
         context->Cleanup();
     m_SnappingGridObjects.clear();
     m_FreeformGridObjects.clear();
+    m_SnappingGridObjectIds.clear();
+    m_FreeformGridObjectIds.clear();
     m_UniqueObjectsDictionary.clear();
     m_GridObjectsToBeDestroyed.clear();
     m_GridObjectsInDeleteCache.clear();
@@ -137,10 +139,12 @@ void GridObjectManager::OnDestroy() { CleanUp(); }
 
 void GridObjectManager::RegisterGridObject(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    auto& list = gridObject->IsFreeForm() ? m_FreeformGridObjects : m_SnappingGridObjects;
+    const bool freeform = gridObject->IsFreeForm();
+    auto& list = freeform ? m_FreeformGridObjects : m_SnappingGridObjects;
     ParentGridObject(gridObject);
     // Registered already: counted and announced once only.
-    if (HoldsGridObject(list, gridObject)) return;
+    if (!(freeform ? m_FreeformGridObjectIds : m_SnappingGridObjectIds).insert(gridObject->GetInstanceID()).second)
+        return;
     list.emplace_back(gridObject);
 
     const Engine::Ref<GridObject> alive(gridObject);
@@ -161,10 +165,11 @@ void GridObjectManager::RegisterGridObject(GridObject* gridObject) {
 
 void GridObjectManager::UnregisterGridObject(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    const bool wasListed =
-        HoldsGridObject(m_SnappingGridObjects, gridObject) || HoldsGridObject(m_FreeformGridObjects, gridObject);
-    EraseGridObject(m_SnappingGridObjects, gridObject);
-    EraseGridObject(m_FreeformGridObjects, gridObject);
+    const bool wasSnapping = m_SnappingGridObjectIds.erase(gridObject->GetInstanceID()) > 0;
+    const bool wasFreeform = m_FreeformGridObjectIds.erase(gridObject->GetInstanceID()) > 0;
+    const bool wasListed = wasSnapping || wasFreeform;
+    if (wasSnapping) EraseGridObject(m_SnappingGridObjects, gridObject);
+    if (wasFreeform) EraseGridObject(m_FreeformGridObjects, gridObject);
     if (GridObjectManagerContext* context = m_Context.get()) context->ClearGridObject(gridObject);
     if (gridObject->Attributes().IsUnique()) {
         auto found = m_UniqueObjectsDictionary.find(gridObject->ItemID());
@@ -181,7 +186,9 @@ void GridObjectManager::UnregisterGridObject(GridObject* gridObject) {
 }
 
 bool GridObjectManager::IsRegistered(const GridObject* gridObject) const {
-    return HoldsGridObject(m_SnappingGridObjects, gridObject) || HoldsGridObject(m_FreeformGridObjects, gridObject);
+    if (gridObject == nullptr) return false;
+    return m_SnappingGridObjectIds.contains(gridObject->GetInstanceID()) ||
+           m_FreeformGridObjectIds.contains(gridObject->GetInstanceID());
 }
 
 void GridObjectManager::ParentGridObject(GridObject* gridObject) {
@@ -333,6 +340,8 @@ void GridObjectManager::HandleGridObjectDestruction(GridObject* gridObject) {
 void GridObjectManager::DestroyAllRegisteredObjects() {
     DestroyAllGridObjects(m_FreeformGridObjects);
     DestroyAllGridObjects(m_SnappingGridObjects);
+    m_FreeformGridObjectIds.clear();
+    m_SnappingGridObjectIds.clear();
     if (m_EnableDeletedCache) {
         std::vector<Engine::Ref<GridObject>> parked;
         parked.swap(m_GridObjectsInDeleteCache);

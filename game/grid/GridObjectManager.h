@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -191,6 +192,9 @@ private:
     std::unordered_map<std::string, Engine::Ref<GridObject>> m_UniqueObjectsDictionary;
     std::vector<Engine::Ref<GridObject>> m_FreeformGridObjects;
     std::vector<Engine::Ref<GridObject>> m_SnappingGridObjects;
+    // The instance ids of the objects each list holds, so that registering is not a walk of the list.
+    std::unordered_set<int> m_FreeformGridObjectIds;
+    std::unordered_set<int> m_SnappingGridObjectIds;
     std::vector<Engine::Ref<GridObject>> m_GridObjectsToBeDestroyed;
     std::vector<Engine::Ref<GridObject>> m_GridObjectsCurrentlyBeingDestroyed;
     std::vector<Engine::Ref<GridObject>> m_GridObjectsInDeleteCache;  // in parking order

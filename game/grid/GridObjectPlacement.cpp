@@ -38,6 +38,17 @@ std::vector<GridObject*>& PlacementDecorationScratch() {
     return s_Decorations;
 }
 
+/// The deferred trims: how many DeferredDecorationClamp live, and whether a
+/// placement asked for a trim meanwhile.
+struct PlacementDeferredClamp {
+    int depth = 0;
+    bool pending = false;
+};
+PlacementDeferredClamp& PlacementDeferredClampState() {
+    static PlacementDeferredClamp s_State;
+    return s_State;
+}
+
 }  // namespace
 
 GridHandler* GridObjectPlacement::GridHandlerAt(Engine::Vector3 position) {
@@ -60,8 +71,7 @@ bool GridObjectPlacement::HandleGridObjectPlacement(GridObject* gridObject) {
     GridHandler* handler = GridHandlerAt(PlacementAnchorPosition(gridObject));
     if (CanPlaceGridObjectAtCurrentPosition(gridObject, handler)) {
         PlaceGridObjectOnGrid(gridObject, handler);
-        if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>())
-            ClampMaxDecorations(manager->FreeformGridObjects());
+        ClampAfterPlacement();
         return true;
     }
     HandlePlacementFailure(gridObject);
@@ -225,9 +235,29 @@ bool GridObjectPlacement::IsDecorationOnGrid(GridObject* gridObject) {
            !gridObject->AssociatedTiles().empty();
 }
 
+void GridObjectPlacement::ClampAfterPlacement() {
+    PlacementDeferredClamp& deferred = PlacementDeferredClampState();
+    if (deferred.depth > 0) {
+        deferred.pending = true;
+        return;
+    }
+    if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>())
+        ClampMaxDecorations(manager->FreeformGridObjects());
+}
+
+GridObjectPlacement::DeferredDecorationClamp::DeferredDecorationClamp() { ++PlacementDeferredClampState().depth; }
+
+GridObjectPlacement::DeferredDecorationClamp::~DeferredDecorationClamp() {
+    PlacementDeferredClamp& deferred = PlacementDeferredClampState();
+    if (--deferred.depth > 0 || !deferred.pending) return;
+    deferred.pending = false;
+    ClampAfterPlacement();
+}
+
 void GridObjectPlacement::ClampMaxDecorations(const std::vector<Engine::Ref<GridObject>>& freeformGridObjects) {
     const int max = TierManager::MaxDecorations();
-    if (max < 0) return;
+    // The decorations are some of the free-form objects: no more of those, nothing to trim.
+    if (max < 0 || freeformGridObjects.size() <= static_cast<std::size_t>(max)) return;
     std::vector<GridObject*>& decorations = PlacementDecorationScratch();
     decorations.clear();
     for (const auto& ref : freeformGridObjects)
@@ -267,8 +297,7 @@ bool GridObjectPlacement::TryPlaceWithoutFailure(GridObject* gridObject) {
     GridHandler* handler = GridHandlerAt(PlacementAnchorPosition(gridObject));
     if (!CanPlaceGridObjectAtCurrentPosition(gridObject, handler)) return false;
     PlaceGridObjectOnGrid(gridObject, handler);
-    if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>())
-        ClampMaxDecorations(manager->FreeformGridObjects());
+    ClampAfterPlacement();
     return true;
 }
 

@@ -45,6 +45,16 @@ public:
     static bool AreSameTilesTaken(GridObject* first, GridObject* second, GridHandler* gridHandler);
     /// Deletes the oldest decorations beyond the tier's maximum.
     static void ClampMaxDecorations(const std::vector<Engine::Ref<GridObject>>& freeformGridObjects);
+    /// While one lives, placements leave the decoration trim to its end,
+    /// which trims once: a track's load places every object in one go, and
+    /// a trim after each placement would walk the decorations every time.
+    class DeferredDecorationClamp {
+    public:
+        DeferredDecorationClamp();
+        ~DeferredDecorationClamp();
+        DeferredDecorationClamp(const DeferredDecorationClamp&) = delete;
+        DeferredDecorationClamp& operator=(const DeferredDecorationClamp&) = delete;
+    };
     static bool IsDecorationOnGrid(GridObject* gridObject);
     static void HandlePlacementFailure(GridObject* gridObject);
     static void HandleOutOfBoundsPlacement(GridObject* gridObject);
@@ -67,6 +77,9 @@ public:
     static GridHandler* ClosestGridHandler(Engine::Vector3 position);
 
 private:
+    /// The decoration trim after a placement (deferred while a
+    /// DeferredDecorationClamp lives).
+    static void ClampAfterPlacement();
     /// Places an indestructible object put back by a deletion, without the
     /// failure handling, so that a place it cannot take does not queue it again.
     static bool TryPlaceWithoutFailure(GridObject* gridObject);

@@ -3,7 +3,9 @@
 // It holds what the rest of the game relies on so far: the shipped roster of
 // shared tracks found by stage id, and the list of shared tracks the user has
 // already played, saved as "PreviouslyPlayedMapsSaveFile" in the device save
-// folder. Both lists are read when the service initialises.
+// folder. Both lists are read when the service initialises; a list file that
+// cannot be read whole is kept aside byte for byte (logged) before the list
+// is written again.
 #pragma once
 
 #include <memory>
@@ -47,6 +49,7 @@ private:
 
     std::vector<std::shared_ptr<StageData>> m_WorldwideMapRoster;
     std::vector<std::shared_ptr<StageData>> m_PreviouslyPlayedMaps;
+    bool m_KeepPreviouslyPlayedMapsUntouched = false;
 };
 
 }  // namespace Tamsel::Racing

@@ -104,7 +104,7 @@ bool TouchManager::IsInAnyCameraPixelRect(Engine::Vector2 point) {
 // --- Handlers ---------------------------------------------------------------
 
 void TouchManager::AddTouchHandler(TouchHandler* handler) {
-    if (handler == nullptr || ContainsHandler(_touchHandlers, handler)) return;
+    if (handler == nullptr || _nodeOfTouchHandler.contains(handler)) return;
     const Engine::GameObject* owner = handler->Owner();
     if (owner == nullptr) {
         Debugging::Detamsel::LogWarning(kTouchManagerLogTag,
@@ -114,15 +114,20 @@ void TouchManager::AddTouchHandler(TouchHandler* handler) {
     if (_sceneNodeTouchHandlerMap.contains(owner)) return;
     _touchHandlers.push_back(handler);
     _sceneNodeTouchHandlerMap[owner] = handler;
+    _nodeOfTouchHandler[handler] = owner;
 }
 
 void TouchManager::RemoveTouchHandler(TouchHandler* handler) {
     if (handler == nullptr) return;
-    // By the handler, not by its owner: a handler that was turned away for a
-    // node held by another must not take that other one's entry with it.
-    std::erase_if(_sceneNodeTouchHandlerMap, [handler](const auto& entry) { return entry.second == handler; });
     EraseHandler(_activeTouchHandlers, handler);
     EraseHandler(_allowedTouchHandlers, handler);
+    // By the node it was filed under, not by its owner now: a handler that was
+    // turned away for a node held by another must not take that other one's
+    // entry with it. Only a filed handler is in the registration list.
+    const auto filed = _nodeOfTouchHandler.find(handler);
+    if (filed == _nodeOfTouchHandler.end()) return;
+    _sceneNodeTouchHandlerMap.erase(filed->second);
+    _nodeOfTouchHandler.erase(filed);
     EraseHandler(_touchHandlers, handler);
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Event.h"
@@ -133,13 +134,15 @@ private:
 
     std::vector<TouchHandler*> _touchHandlers;                                     // registration order
     std::map<const Engine::GameObject*, TouchHandler*> _sceneNodeTouchHandlerMap;  // one handler per node
-    std::vector<TouchHandler*> _activeTouchHandlers;                               // claimers, first claim first
-    std::vector<TouchHandler*> _allowedTouchHandlers;                              // when set, the only ones offered
-    std::map<int, std::vector<TouchHit>> _previousTouchHits;                       // latest hit list per finger
-    std::vector<TouchHit> _touchHits;                                              // of the latest new touch
-    int _defaultMouseID = 0;                 // the mouse button read, also the mouse's finger id
-    Engine::Vector3 _previousMousePosition;  // at the previous frame
-    float _previousTouchTimestamp = 0.0f;    // real time of the previous mouse report
+    // The node each handler of that map is filed under, so that removing one is no walk of the map.
+    std::unordered_map<const TouchHandler*, const Engine::GameObject*> _nodeOfTouchHandler;
+    std::vector<TouchHandler*> _activeTouchHandlers;          // claimers, first claim first
+    std::vector<TouchHandler*> _allowedTouchHandlers;         // when set, the only ones offered
+    std::map<int, std::vector<TouchHit>> _previousTouchHits;  // latest hit list per finger
+    std::vector<TouchHit> _touchHits;                         // of the latest new touch
+    int _defaultMouseID = 0;                                  // the mouse button read, also the mouse's finger id
+    Engine::Vector3 _previousMousePosition;                   // at the previous frame
+    float _previousTouchTimestamp = 0.0f;                     // real time of the previous mouse report
 
     // Scratch storage of one frame's work, kept so that a frame allocates
     // nothing once the lists have grown to what the scene needs.

@@ -51,6 +51,20 @@ bool IsDirectlyInside(const fs::path& file, const fs::path& folder) {
     return resolvedFile.parent_path().lexically_normal() == resolvedFolder.lexically_normal();
 }
 
+/// The object of a JSON text, or null with `unreadable` saying why.
+Json::JsonObjectPtr DecodeObjectText(std::string_view text, std::string& unreadable) {
+    const Json::JsonValue value = Json::TamselJson::JSONDecode(text);
+    if (!Json::TamselJson::LastDecodeSuccessful()) {
+        unreadable = "not readable JSON (position " + std::to_string(Json::TamselJson::GetLastErrorIndex()) + ")";
+        return nullptr;
+    }
+    if (!value.IsObject()) {
+        unreadable = "not a JSON object";
+        return nullptr;
+    }
+    return value.AsObject();
+}
+
 eFileSaveResult ClassifyWriteError(int errorNumber) {
     switch (errorNumber) {
         case ENOSPC:
@@ -209,13 +223,66 @@ Json::JsonObjectPtr FileSaveLoadHandler::LoadDataToHashtable(std::string_view fi
                                                              bool isInternalPath) {
     const std::string text = LoadDataToText(fileName, customFolder, isInternalPath);
     if (text.empty()) return nullptr;
-    const Json::JsonValue value = Json::TamselJson::JSONDecode(std::string_view(text));
-    if (!Json::TamselJson::LastDecodeSuccessful()) {
-        Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] {0} is not readable JSON (position {1})",
-                                   fileName, Json::TamselJson::GetLastErrorIndex());
-        return nullptr;
+    std::string unreadable;
+    Json::JsonObjectPtr content = DecodeObjectText(text, unreadable);
+    if (!content) Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] {0} is {1}", fileName, unreadable);
+    return content;
+}
+
+FileSaveLoadHandler::ObjectFile FileSaveLoadHandler::ReadObjectFile(std::string_view fileName, std::size_t maxBytes,
+                                                                    const fs::path& customFolder) {
+    ObjectFile file;
+    const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
+    std::error_code ec;
+    if (!path || !fs::exists(fs::symlink_status(*path, ec))) return file;
+    file.Missing = false;
+    if (!fs::is_regular_file(*path, ec)) {
+        file.Unreadable = "not a regular file";
+        return file;
     }
-    return value.IsObject() ? value.AsObject() : nullptr;
+    const std::uintmax_t size = fs::file_size(*path, ec);
+    if (ec) {
+        file.Unreadable = "not a readable file";
+        return file;
+    }
+    if (size > maxBytes) {
+        file.Unreadable = "larger than " + std::to_string(maxBytes) + " bytes";
+        return file;
+    }
+    std::optional<std::string> text = Engine::FileUtil::ReadAll(*path);
+    if (!text) {
+        file.Unreadable = "not a readable file";
+        return file;
+    }
+    file.Text = std::move(*text);
+    if (file.Text.empty()) {
+        file.Unreadable = "empty";
+        return file;
+    }
+    file.Content = DecodeObjectText(file.Text, file.Unreadable);
+    return file;
+}
+
+std::optional<fs::path> FileSaveLoadHandler::SetAsideUnreadableFile(std::string_view fileName, std::string_view reason,
+                                                                    const fs::path& customFolder) {
+    const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
+    if (!path) return std::nullopt;
+    if (IsPreSavedMapsEnabled()) {
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] {0} is unreadable ({1}); it is left as it is.",
+                                 path->string(), reason);
+        return std::nullopt;
+    }
+    std::optional<fs::path> aside = Engine::FileUtil::MoveAside(*path);
+    if (!aside) {
+        Detamsel::LogErrorFormat(LOG_TAG,
+                                 "[File Save Load Handler] {0} is unreadable ({1}) and cannot be moved aside; it is "
+                                 "left as it is and not written over.",
+                                 path->string(), reason);
+        return std::nullopt;
+    }
+    Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] {0} is unreadable ({1}); it was kept as {2}.",
+                             path->string(), reason, aside->filename().string());
+    return aside;
 }
 
 bool FileSaveLoadHandler::DeleteFile(std::string_view fileName, const fs::path& customFolder) {

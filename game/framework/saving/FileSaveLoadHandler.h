@@ -79,10 +79,36 @@ public:
     static std::string LoadDataToText(std::string_view fileName, const std::filesystem::path& customFolder = {},
                                       bool isInternalPath = false);
     /// The file's JSON object, or null (missing file, empty text, not an
-    /// object, or text the codec cannot read).
+    /// object, or text the codec cannot read; the last two are logged).
     static Json::JsonObjectPtr LoadDataToHashtable(std::string_view fileName,
                                                    const std::filesystem::path& customFolder = {},
                                                    bool isInternalPath = false);
+
+    /// What a device file that should hold one JSON object was found to be.
+    struct ObjectFile {
+        /// No file (or a refused name): nothing to read, nothing to keep.
+        bool Missing = true;
+        /// The object, when the file is one.
+        Json::JsonObjectPtr Content;
+        /// The bytes read (empty when the file was refused unread).
+        std::string Text;
+        /// Why the file cannot be used, when it is there and is no object:
+        /// empty, too large, unreadable, not JSON or not an object.
+        std::string Unreadable;
+    };
+    /// Reads a device file that should hold one JSON object, refusing it
+    /// unread above `maxBytes`. Nothing is logged: the caller decides what an
+    /// unreadable file means (see SetAsideUnreadableFile).
+    static ObjectFile ReadObjectFile(std::string_view fileName, std::size_t maxBytes,
+                                     const std::filesystem::path& customFolder = {});
+    /// Moves an unreadable device file aside, byte for byte, as
+    /// "<name>.json.corrupt<N>" (never over another file), and logs the error
+    /// with `reason`; the new path. Nothing is moved while the pre-saved maps
+    /// are on, or when the move fails: then the error says the file is left
+    /// as it is, and the caller must not write over it.
+    static std::optional<std::filesystem::path> SetAsideUnreadableFile(std::string_view fileName,
+                                                                       std::string_view reason,
+                                                                       const std::filesystem::path& customFolder = {});
 
     /// Deletes the device file when it exists; true when one was deleted.
     /// Never touches anything outside the folder; nothing while the

@@ -69,6 +69,15 @@ std::optional<int> GridLoaderWholeNumber(const Json::JsonValue& value) {
     return static_cast<int>(number);
 }
 
+/// Logs the records of a track member beyond what the grid holds.
+void GridLoaderLogRefusedRecords(std::string_view member, std::size_t refused, std::size_t cap, std::size_t tiles) {
+    if (refused == 0) return;
+    Detamsel::LogErrorFormat(GridLoader::LOG_TAG,
+                             "The track member {0} holds {1} records more than the {2} a grid of {3} tiles holds; "
+                             "they are not placed.",
+                             member, refused, cap, tiles);
+}
+
 std::string GridLoaderKeyOfPath(std::string_view key) {
     // The handle's key with any folder and extension removed.
     if (const auto slash = key.find_last_of('/'); slash != std::string_view::npos) key.remove_prefix(slash + 1);
@@ -147,18 +156,20 @@ void GridLoader::DisposeLoads(std::vector<std::unique_ptr<AssetLoad>>& loads) {
 void GridLoader::LoadSavedGrid(const Json::JsonObject& table) {
     m_PendingObjectRecords.clear();
     m_PendingTileRecords.clear();
-    FileObjectRecords(table, GridSaveLoadHandler::SNAPPING_GRID_OBJECTS_KEY);
-    FileObjectRecords(table, GridSaveLoadHandler::FREEFORM_GRID_OBJECTS_KEY);
+    const Grid* grid = RacingServices::Get<Grid>();
+    const std::size_t tiles = grid != nullptr ? grid->Tiles().size() : 0;
+    FileObjectRecords(table, GridSaveLoadHandler::SNAPPING_GRID_OBJECTS_KEY, tiles * MAX_SNAPPING_OBJECTS_PER_TILE);
+    FileObjectRecords(table, GridSaveLoadHandler::FREEFORM_GRID_OBJECTS_KEY, tiles * MAX_FREEFORM_OBJECTS_PER_TILE);
     LoadTileData(table);
     LoadTrayItemLimits(table);
     m_ObjectLoadsStarted = true;
     for (const std::string& id : m_ItemsToLoad) StartLoad(m_ObjectLoads, id);
     m_ItemsToLoad.clear();
-    LoadVehicleGridObjects(table);
+    LoadVehicleGridObjects(table, tiles * MAX_VEHICLES_PER_TILE);
     TryTriggerGridReady();
 }
 
-void GridLoader::FileObjectRecords(const Json::JsonObject& table, std::string_view member) {
+void GridLoader::FileObjectRecords(const Json::JsonObject& table, std::string_view member, std::size_t cap) {
     const Json::JsonValue* value = table.Find(member);
     if (value == nullptr || value->IsNull()) return;
     const Json::JsonObject* records = value->TryObject();
@@ -166,7 +177,14 @@ void GridLoader::FileObjectRecords(const Json::JsonObject& table, std::string_vi
         Detamsel::LogErrorFormat(LOG_TAG, "The track member {0} is not an object; it is skipped.", member);
         return;
     }
+    std::size_t filed = 0;
+    const Grid* grid = RacingServices::Get<Grid>();
     for (const auto& [key, recordValue] : *records) {
+        if (filed == cap) {
+            GridLoaderLogRefusedRecords(member, records->Count() - filed, cap,
+                                        grid != nullptr ? grid->Tiles().size() : 0);
+            break;
+        }
         const Json::JsonObjectPtr record = recordValue.IsObject() ? recordValue.AsObject() : nullptr;
         std::optional<std::string> id = GridObjectSaveLoadHandler::GetGridObjectID(record.get());
         if (!id || id->empty() || id->size() > 256) {
@@ -175,10 +193,10 @@ void GridLoader::FileObjectRecords(const Json::JsonObject& table, std::string_vi
             continue;
         }
         if (m_IsRacingMode) *id = TryGetGridObjectRacingModeID(*id);
-        auto& pending = m_PendingObjectRecords[*id];
-        if (pending.empty() && std::find(m_ItemsToLoad.begin(), m_ItemsToLoad.end(), *id) == m_ItemsToLoad.end())
-            m_ItemsToLoad.push_back(*id);
-        pending.push_back(record);
+        auto [pending, added] = m_PendingObjectRecords.try_emplace(*id);
+        if (added) m_ItemsToLoad.push_back(*id);
+        pending->second.push_back(record);
+        ++filed;
     }
 }
 
@@ -233,11 +251,17 @@ void GridLoader::LoadTrayItemLimits(const Json::JsonObject& table) {
     }
 }
 
-void GridLoader::LoadVehicleGridObjects(const Json::JsonObject& table) {
+void GridLoader::LoadVehicleGridObjects(const Json::JsonObject& table, std::size_t cap) {
     const Json::JsonValue* value = table.Find(GridSaveLoadHandler::VEHICLES_KEY);
     const Json::JsonObject* vehicles = value != nullptr ? value->TryObject() : nullptr;
     if (vehicles == nullptr) return;
+    std::size_t read = 0;
     for (const auto& [key, recordValue] : *vehicles) {
+        if (read++ == cap) {
+            GridLoaderLogRefusedRecords(GridSaveLoadHandler::VEHICLES_KEY, vehicles->Count() - cap, cap,
+                                        cap / MAX_VEHICLES_PER_TILE);
+            break;
+        }
         const Json::JsonObject* record = recordValue.TryObject();
         const Json::JsonValue* id =
             record != nullptr ? record->Find(GridSaveLoadHandler::VEHICLE_ITEM_ID_KEY) : nullptr;
@@ -431,6 +455,7 @@ void GridLoader::InitializeMechanics() {
 void GridLoader::PlaceSavedVisuals() {
     const Grid* grid = RacingServices::Get<Grid>();
     IGridStage* stage = RacingServices::Get<IGridStage>();
+    const GridObjectPlacement::DeferredDecorationClamp oneTrim;
     for (const auto& load : m_ObjectLoads) {
         if (!load->finished || load->failed) continue;
         const std::string key = GridLoaderKeyOfPath(load->key);

@@ -9,7 +9,13 @@
 // one: the start piece "RaceStartX1_5", placed by a random new-grid setup.
 //
 // An item whose asset is missing, or that loads with no records waiting,
-// is logged and skipped; the rest of the track still loads.
+// is logged and skipped; the rest of the track still loads. A track file
+// places no more objects than its grid holds: per tile, two snapping objects
+// (one on the tile and one over an overpass) and four free-form ones (the
+// smallest decoration takes a quarter of a tile), and a car per tile; the
+// records after those are refused with one logged error, so that the track
+// itself (written first) still loads. The file is not changed until the
+// player saves the track.
 #pragma once
 
 #include <functional>
@@ -50,6 +56,9 @@ public:
     static constexpr std::string_view LOG_TAG = "Grid";
     static constexpr std::string_view NO_SAVED_DATA_ERROR =
         "Grid Object '{0}' is loaded with NO saved grid data! Impossible!";
+    static constexpr int MAX_SNAPPING_OBJECTS_PER_TILE = 2;
+    static constexpr int MAX_FREEFORM_OBJECTS_PER_TILE = 4;
+    static constexpr int MAX_VEHICLES_PER_TILE = 1;
 
     using HandleCallback = std::function<void(const Assets::AssetHandlePtr& handle)>;
 
@@ -118,10 +127,10 @@ private:
         std::vector<HandleCallback> callbacks;
     };
 
-    void FileObjectRecords(const Json::JsonObject& table, std::string_view member);
+    void FileObjectRecords(const Json::JsonObject& table, std::string_view member, std::size_t cap);
     void LoadTileData(const Json::JsonObject& table);
     void LoadTrayItemLimits(const Json::JsonObject& table);
-    void LoadVehicleGridObjects(const Json::JsonObject& table);
+    void LoadVehicleGridObjects(const Json::JsonObject& table, std::size_t cap);
     AssetLoad& StartLoad(std::vector<std::unique_ptr<AssetLoad>>& loads, std::string_view key);
     void OnLoadFinished(AssetLoad& load, bool failed);
     void PlaceSavedVisuals();

@@ -194,6 +194,20 @@ GridObject* GridObjectSaveLoadHandler::CreateGridObject(const Json::JsonObject& 
         stage->InitializeStageGridObject(gridObject, true);
     else
         gridObject->Initialize(nullptr, true);
+    if (!GridObjectPlacement::IsGridObjectOnGrid(gridObject)) {
+        const Engine::Vector3 at = gridObject->transform()->position();
+        if (gridObject->Attributes().IsDestructible()) {
+            Detamsel::LogErrorFormat(LOG_TAG,
+                                     "The grid object {0} at ({1}, {2}, {3}) lies off the grid; it is not placed.",
+                                     gridObject->ItemID(), at.x, at.y, at.z);
+            GridObjectPlacement::TryDestroyGridObject(gridObject, true);
+            return nullptr;
+        }
+        // An object the track cannot lose (the start piece) is put back on the grid by the placement rules.
+        Detamsel::LogErrorFormat(
+            LOG_TAG, "The grid object {0} at ({1}, {2}, {3}) lies off the grid; it is put back on the grid.",
+            gridObject->ItemID(), at.x, at.y, at.z);
+    }
     GridObjectPlacement::HandleGridObjectPlacement(gridObject);
     return gridObject;
 }

@@ -50,7 +50,9 @@ public:
 
     /// Instantiates the template, restores it from the record, initializes it
     /// through the stage and places it by the placement rules; null when the
-    /// template makes no grid object.
+    /// template makes no grid object. An object that lies off the grid is
+    /// logged and destroyed (null), unless it is indestructible: then the
+    /// placement rules put it back on the grid.
     static GridObject* CreateGridObject(const Json::JsonObject& record, const Grid* grid,
                                         const Engine::GameObject* asset, IGridStage* stage);
     /// Restores position, rotation and component records of an existing object.

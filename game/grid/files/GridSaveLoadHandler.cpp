@@ -213,7 +213,10 @@ Json::JsonObjectPtr GridSaveLoadHandler::GenerateGridBoundsData() {
 }
 
 Json::JsonObjectPtr GridSaveLoadHandler::DecodeTrackText(std::string_view text, std::string_view source) {
-    if (text.empty()) return nullptr;
+    if (text.empty()) {
+        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} is empty; it is not read.", source);
+        return nullptr;
+    }
     if (text.size() > MaxTrackFileBytes()) {
         Detamsel::LogErrorFormat(LOG_TAG, "The track {0} is larger than {1} bytes; it is not read.", source,
                                  MaxTrackFileBytes());

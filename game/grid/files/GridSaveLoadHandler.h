@@ -83,8 +83,10 @@ public:
     /// The stage's track table, or null (missing, refused, unreadable, or
     /// not an object).
     static Json::JsonObjectPtr LoadGridData(std::string_view stageId);
-    /// Decodes a track text: null (logged) when it is above the size limit,
-    /// not JSON, or not an object. Text after the top-level object is ignored.
+    /// Decodes a track text: null (logged) when it is empty, above the size
+    /// limit, not JSON, or not an object. Text after the top-level object is
+    /// ignored. A stage whose track file is refused opens as a new track; the
+    /// file stays as it is until the player saves the track.
     static Json::JsonObjectPtr DecodeTrackText(std::string_view text, std::string_view source);
     /// Deletes the device file of the stage; true when one was deleted.
     static bool DeleteGridData(std::string_view stageId);

@@ -6,9 +6,18 @@
 // lives as long as the game; the game status holds it.
 //
 // The slot file is an object from the records' positions to each record's
-// JSON text. A record that cannot be read is logged and skipped.
+// JSON text. A slot file that cannot be read whole (cut, garbled, not an
+// object, a record that cannot be read, larger than MAX_SLOT_FILE_BYTES) is
+// never written over: it is moved aside byte for byte with a logged error,
+// and the slots are rebuilt from what is left: every record whose text is
+// still whole in it, then a record for each track it still names whose track
+// file is on disk, then one for each other track file of the save folder,
+// newest first, while user slots are free. The rebuilt slot file is written
+// at once. When the file cannot be moved aside, the slots are kept in memory
+// only and the file is left as it is.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,6 +38,9 @@ public:
     /// The telemetry user property that follows the track count.
     static constexpr std::string_view NB_TRACK_AVAILABLE = "NB_TRACK_AVAILABLE";
     static constexpr std::string_view LOG_TAG = "StageDataManager";
+    /// The largest slot file read: twenty records and the puzzle records are
+    /// a few kilobytes.
+    static constexpr std::size_t MAX_SLOT_FILE_BYTES = 1024u * 1024u;
 
     using Records = std::vector<std::shared_ptr<StageData>>;
 
@@ -62,7 +74,8 @@ public:
     /// track file and race record are deleted. Writes the slot file; the
     /// record, or null for an unknown id.
     StageData* ResetData(std::string_view stageId, bool resetStageId);
-    /// Writes the slot file.
+    /// Writes the slot file (READ_ONLY, logged, while an unreadable slot
+    /// file that could not be moved aside is kept as it is).
     Utilities::eFileSaveResult SaveDatasToFile();
     /// Orders the user list for the track collection: one empty slot first,
     /// then the tracks newest first, then the other empty slots (stable).
@@ -83,12 +96,20 @@ public:
 
 private:
     void Load();
+    /// Keeps the unreadable slot file aside and rebuilds the slots from
+    /// `text` (the file's bytes, or its unreadable records' texts) and the
+    /// track files; `wholeRecords` looks for record texts still whole in it.
+    void RecoverSlots(std::string_view reason, std::string_view text, bool wholeRecords);
+    /// Adds a slot for the track file of a GUID stage id that no record holds,
+    /// while a user slot is free; false when there is none to add.
+    bool RecoverSlotFromTrackFile(const std::string& stageId);
     void AddStageData(std::shared_ptr<StageData> record, bool replaceEmptyStage);
 
     Records m_AllStages;
     Records m_UserCreatedStages;
     Records m_SharedUserCreatedStages;
     int m_UserCreatedStageCount = 0;
+    bool m_KeepSlotFileUntouched = false;
 };
 
 }  // namespace Tamsel::Racing::Grids

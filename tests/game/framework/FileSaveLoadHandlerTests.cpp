@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <limits>
 #include <string>
@@ -111,11 +112,40 @@ TEST_F(FileSaveLoadHandlerTest, LoadsGiveNothingForMissingEmptyMalformedOrNonObj
     EXPECT_EQ(FileSaveLoadHandler::LoadDataToText("Missing"), "");
     EXPECT_EQ(FileSaveLoadHandler::LoadDataToHashtable("Missing"), nullptr);
     EXPECT_EQ(FileSaveLoadHandler::LoadDataToText("List"), "[1, 2, 3]");
-    EXPECT_EQ(FileSaveLoadHandler::LoadDataToHashtable("List"), nullptr);
     EXPECT_EQ(FileSaveLoadHandler::LoadDataToHashtable("Empty"), nullptr);
     Engine::ScopedLogCapture capture;
+    EXPECT_EQ(FileSaveLoadHandler::LoadDataToHashtable("List"), nullptr);
+    EXPECT_TRUE(capture.log().Contains(Engine::LogType::Warning, "List is not a JSON object"));
     EXPECT_EQ(FileSaveLoadHandler::LoadDataToHashtable("Broken"), nullptr);
     EXPECT_TRUE(capture.log().Contains(Engine::LogType::Warning, "is not readable JSON"));
+}
+
+// What a caller that must never write over an unreadable file is told.
+TEST_F(FileSaveLoadHandlerTest, ObjectFilesSayWhyTheyCannotBeReadAndAreSetAsideByteForByte) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* unreadable;
+    };
+    for (const Case& c :
+         {Case{"Good", R"({"a":1})", ""}, Case{"Empty", "", "empty"}, Case{"List", "[1, 2]", "not a JSON object"},
+          Case{"Cut", R"({"a":)", "not readable JSON"}, Case{"Large", std::string(65, ' '), "larger than 64 bytes"}}) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(SaveFolder() / (std::string(c.name) + ".json"), c.bytes));
+        const FileSaveLoadHandler::ObjectFile file = FileSaveLoadHandler::ReadObjectFile(c.name, 64);
+        EXPECT_FALSE(file.Missing);
+        EXPECT_EQ(file.Content != nullptr, std::string(c.unreadable).empty());
+        EXPECT_EQ(file.Unreadable.substr(0, std::strlen(c.unreadable)), c.unreadable);
+        if (file.Content) continue;
+        Engine::ScopedLogCapture capture;
+        const auto aside = FileSaveLoadHandler::SetAsideUnreadableFile(c.name, file.Unreadable);
+        ASSERT_TRUE(aside);
+        EXPECT_EQ(aside->filename().string(), std::string(c.name) + ".json.corrupt1");
+        EXPECT_EQ(Read(*aside), c.bytes);
+        EXPECT_FALSE(fs::exists(SaveFolder() / (std::string(c.name) + ".json")));
+        EXPECT_TRUE(capture.log().Contains(Engine::LogType::Error, "is unreadable (" + file.Unreadable + ")"));
+    }
+    EXPECT_TRUE(FileSaveLoadHandler::ReadObjectFile("Missing", 64).Missing);
 }
 
 TEST_F(FileSaveLoadHandlerTest, TooLittleFreeSpaceIsReportedAndTheOldFileKept) {

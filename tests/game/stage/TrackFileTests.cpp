@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <random>
@@ -34,6 +35,7 @@
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
+#include "game/menus/TrackSharingManager.h"
 #include "game/stage/GameStageTypes.h"
 #include "tests/game/grid/GridTestScene.h"
 
@@ -320,6 +322,78 @@ TEST_F(TrackFileTest, DerivedHostileTrackFilesNeverCrashAndNeverGrowTheGrid) {
     }
 }
 
+TEST_F(TrackFileTest, AZeroByteTrackFileIsLoggedOpensAsANewTrackAndIsLeftAsItIs) {
+    std::filesystem::create_directories(dataDir() / "SaveFiles");
+    const auto file = dataDir() / "SaveFiles" / (std::string(kTrackStageId) + ".json");
+    std::ofstream(file, std::ios::binary).flush();
+    FileSaveLoadHandler::ResetCachedPaths();
+    Engine::ScopedLogCapture log;
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::LoadGridData(kTrackStageId)));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is empty; it is not read"));
+    EXPECT_NE(manager->GetStartPiece(), nullptr) << "a new track, as for a missing file";
+    Frames(3);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_EQ(std::filesystem::file_size(file), 0u) << "written only when the player saves";
+}
+
+TEST_F(TrackFileTest, ObjectsOffTheGridAreRefusedOneByOneAndTheRestIsPlaced) {
+    Engine::ScopedLogCapture log;
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
+        R"({"SnappingGridObjects":{
+            "a0":{"GridObjectID":"RaceStartX1_5","GridObjectOffsetPosition":[15,0,15]},
+            "b1":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[1e6,0,1e6]},
+            "c2":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[45,0,15]},
+            "d3":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[15,0,-1e9]},
+            "e4":{"GridObjectID":"1x1_Straight","GridObjectOffsetPosition":[-15,0,15]}},
+           "FreeformGridObjects":{
+            "f5":{"GridObjectID":"TreeDecoration","GridObjectOffsetPosition":[-500,0,30]},
+            "g6":{"GridObjectID":"TreeDecoration","GridObjectOffsetPosition":[12.5,0,3]}}})",
+        "test")));
+    Frames(3);
+    EXPECT_EQ(manager->SnappingGridObjects().size(), 2u);
+    EXPECT_EQ(manager->FreeformGridObjects().size(), 1u);
+    std::size_t refused = 0;
+    for (const auto& entry : log.log().Entries())
+        refused += entry.type == Engine::LogType::Error &&
+                   entry.message.find("lies off the grid; it is not placed") != std::string::npos;
+    EXPECT_EQ(refused, 4u) << "one error for each object off the grid";
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "1x1_Straight at (1000000, 0, 1000000)"));
+
+    // The start piece, which a track cannot lose, is put back on the grid instead.
+    FreshScene();
+    log.log().Clear();
+    ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
+        R"({"SnappingGridObjects":{"a0":{"GridObjectID":"RaceStartX1_5","GridObjectOffsetPosition":[900,0,15]}}})",
+        "test")));
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "lies off the grid; it is put back on the grid"));
+    EXPECT_NE(manager->GetStartPiece(), nullptr);
+}
+
+TEST_F(TrackFileTest, ATrackFilePlacesNoMoreObjectsThanItsGridHoldsAndKeepsTheFirst) {
+    // 300 tiles: 600 snapping objects, 1,200 free-form ones and 300 cars at most.
+    auto member = [](const char* item, const char* rest, int count, int extra) {
+        auto records = Tamsel::Json::MakeObject();
+        for (int i = 0; i < count + extra; ++i)
+            records->Set((i < count ? item : rest) + std::to_string(i),
+                         Tamsel::Json::MakeObject(
+                             {{"GridObjectID", i < count ? item : rest}, {"VehicleItemId", i < count ? item : rest}}));
+        return records;
+    };
+    auto table = Tamsel::Json::MakeObject();
+    table->Set("SnappingGridObjects", member("1x1_Straight", "LateSnappingItem", 600, 100));
+    table->Set("FreeformGridObjects", member("TreeDecoration", "LateFreeformItem", 1200, 50));
+    table->Set("Vehicles", member("TreeDecoration", "LateCar", 300, 7));
+    Engine::ScopedLogCapture log;
+    loader->LoadSavedGrid(*table);
+    EXPECT_EQ(loader->PendingObjectRecordCount(), 1800u);
+    for (const std::string& key : loader->ObjectAssetKeys()) EXPECT_EQ(key.find("Late"), std::string::npos) << key;
+    EXPECT_FALSE(log->Contains("LateCar")) << "the cars after the first 300 are not loaded";
+    for (const char* refusal : {"SnappingGridObjects holds 100 records more than the 600 a grid of 300 tiles holds",
+                                "FreeformGridObjects holds 50 records more than the 1200 a grid of 300 tiles holds",
+                                "Vehicles holds 7 records more than the 300 a grid of 300 tiles holds"})
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error, refusal)) << refusal;
+}
+
 TEST_F(TrackFileTest, AnItemWithoutAnAssetIsSkippedAndTheRestIsPlaced) {
     Engine::ScopedLogCapture log;
     ASSERT_TRUE(LoadTrack(GridSaveLoadHandler::DecodeTrackText(
@@ -502,6 +576,144 @@ TEST_F(StageSlotsTest, DeletingATrackRemovesItsFourFilesAndTheSlotFileReadsBack)
     EXPECT_EQ(reread.UserCreatedStageCount(), 0);
     EXPECT_EQ(reread.UserCreatedStages().size(), 20u);
     StageScreenshotHandler::DeleteScreenshot("../../etc/passwd", {});  // refused, nothing touched
+}
+
+/// The whole bytes of a file ("" when there is none).
+std::string StageSlotsFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// Hostile slot files, each made from the file of three saved tracks whose
+// track files are on disk, beside a fourth track file that no record names:
+// the file is kept aside byte for byte, every track gets its slot back (by
+// its whole record where one is left), the slots are written again at once
+// and the track files are untouched.
+TEST_F(StageSlotsTest, AnUnreadableSlotFileIsKeptAsideAndEveryTrackOnDiskGetsItsSlotBack) {
+    const auto saveFiles = dataDir() / "SaveFiles";
+    const auto slotFile = saveFiles / "StageDataManagerSaveFile.json";
+    std::vector<std::string> ids;
+    for (int i = 0; i < 4; ++i) ids.push_back(Tamsel::Security::SecureRandom::NewGuid());
+    std::string valid;
+    {
+        StageDataManager stages;
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(stages.TrySaveCurrentStage(ids[i], "Track " + std::to_string(i), false, false, true, 3),
+                      eFileSaveResult::OK);
+        valid = StageSlotsFileBytes(slotFile);
+    }
+    std::vector<std::string> trackFiles;
+    for (const std::string& id : ids) {
+        ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*Tamsel::Json::MakeObject({{"GridID", id}}), {}, id),
+                  eFileSaveResult::OK);
+        trackFiles.push_back(StageSlotsFileBytes(saveFiles / (id + ".json")));
+    }
+    // A track file of another grid is no track of that slot.
+    const std::string stranger = Tamsel::Security::SecureRandom::NewGuid();
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(*Tamsel::Json::MakeObject({{"GridID", ids[0]}}), {}, stranger),
+              eFileSaveResult::OK);
+
+    Tamsel::Json::JsonArray texts;
+    const JsonObjectPtr records = TamselJson::JSONDecode(valid).AsObject();
+    for (const auto& [key, value] : *records) texts.push_back(value);
+    std::mt19937 random(141);
+    std::string noise(700, '\0');
+    for (char& c : noise) c = static_cast<char>(random());
+    const std::string cutAfterThirdId = valid.substr(0, valid.find(ids[2]) + 40);
+    std::string badRecord = valid;
+    badRecord.replace(badRecord.find("\"2\":") + 4, std::string::npos, "5}");
+    struct Case {
+        const char* name;
+        std::string bytes;
+        int wholeRecords;  // the first n tracks keep their names
+    };
+    const std::vector<Case> cases = {
+        {"cut by a byte", valid.substr(0, valid.size() - 1), 3},
+        {"cut after the third track's id", cutAfterThirdId, 2},
+        {"random bytes", noise, 0},
+        {"a JSON array of the records", *TamselJson::JSONEncode(std::make_shared<Tamsel::Json::JsonArray>(texts)), 3},
+        {"a JSON text", "\"slots\"", 0},
+        {"zero bytes", "", 0},
+        {"a record that is a number", badRecord, 2},
+        {"larger than the limit", valid + std::string(StageDataManager::MAX_SLOT_FILE_BYTES, ' '), 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(slotFile);
+        std::ofstream(slotFile, std::ios::binary) << c.bytes;
+        Engine::ScopedLogCapture log;
+        {
+            StageDataManager stages;
+            EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is unreadable"));
+            EXPECT_EQ(StageSlotsFileBytes(saveFiles / "StageDataManagerSaveFile.json.corrupt1"), c.bytes);
+            EXPECT_EQ(stages.UserCreatedStageCount(), 4);
+            EXPECT_EQ(stages.GetDataById(stranger), nullptr);
+            for (int i = 0; i < 4; ++i) {
+                const StageData* record = stages.GetDataById(ids[i]);
+                ASSERT_NE(record, nullptr) << i;
+                EXPECT_FALSE(record->IsEmpty);
+                if (i < c.wholeRecords) {
+                    EXPECT_EQ(record->StageName, "Track_" + std::to_string(i));
+                }
+            }
+            EXPECT_LT(stages.GetDataById(ids[3])->StageCreatedDate.Ticks(), Tamsel::Platform::DateTime::MAX_TICKS)
+                << "a recovered track is dated by its file";
+            ASSERT_EQ(stages.TrySaveCurrentStage(kTrackStageId, "New", false, false, true, 3), eFileSaveResult::OK);
+        }
+        log.log().Clear();
+        StageDataManager reread;
+        EXPECT_EQ(reread.UserCreatedStageCount(), 5) << "the rebuilt slots were written";
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+        EXPECT_EQ(StageSlotsFileBytes(saveFiles / "StageDataManagerSaveFile.json.corrupt1"), c.bytes);
+        for (std::size_t i = 0; i < ids.size(); ++i)
+            EXPECT_EQ(StageSlotsFileBytes(saveFiles / (ids[i] + ".json")), trackFiles[i]);
+        std::filesystem::remove(saveFiles / "StageDataManagerSaveFile.json.corrupt1");
+        EXPECT_FALSE(std::filesystem::exists(saveFiles / "StageDataManagerSaveFile.json.corrupt2"));
+    }
+}
+
+TEST_F(StageSlotsTest, AnUnreadablePlayedTracksListIsKeptAsideBeforeItIsWrittenAgain) {
+    const auto list = dataDir() / "SaveFiles" / "PreviouslyPlayedMapsSaveFile.json";
+    std::filesystem::create_directories(list.parent_path());
+    StageData played;
+    played.StageId = "Played";
+    const std::string valid = *TamselJson::JSONEncode(Tamsel::Json::MakeObject({{"0", played.ToJson()}}));
+    const std::string withNumber = valid.substr(0, valid.size() - 1) + R"(,"1":5})";
+    for (const auto& [bytes, kept] : {std::pair{valid.substr(0, valid.size() - 1), std::size_t{0}},
+                                      {std::string("[1,2]"), std::size_t{0}},
+                                      {withNumber, std::size_t{1}}}) {
+        SCOPED_TRACE(bytes);
+        std::ofstream(list, std::ios::binary) << bytes;
+        Engine::ScopedLogCapture log;
+        Tamsel::Racing::TrackSharingManager sharing;
+        sharing.Initialize();
+        EXPECT_EQ(sharing.PreviouslyPlayedMaps().size(), kept);
+        auto next = std::make_shared<StageData>();
+        next->StageId = "Next";
+        sharing.TryAddToPreviouslyPlayedMaps(next);
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is unreadable"));
+        EXPECT_EQ(StageSlotsFileBytes(list.string() + ".corrupt1"), bytes);
+        Tamsel::Racing::TrackSharingManager reread;
+        reread.Initialize();
+        EXPECT_EQ(reread.PreviouslyPlayedMaps().size(), kept + 1);
+        std::filesystem::remove(list.string() + ".corrupt1");
+    }
+}
+
+TEST_F(StageSlotsTest, EditAndLapCountsStayInRangeAtTheirLimits) {
+    StageDataManager stages;
+    ASSERT_EQ(stages.TrySaveCurrentStage(kTrackStageId, "Loop", false, false, true, 3), eFileSaveResult::OK);
+    StageData* record = stages.GetDataById(kTrackStageId);
+    for (const auto& [edited, expected] : {std::pair{INT_MAX, INT_MAX}, {INT_MAX - 1, INT_MAX}, {0, 1}}) {
+        record->TimesEdited = edited;
+        stages.TrySaveCurrentStage(kTrackStageId, "Loop", false, false, true, 3);
+        EXPECT_EQ(record->TimesEdited, expected) << edited;
+    }
+    for (const auto& [laps, expected] : {std::pair{INT_MAX, 1}, {9, 1}, {8, 9}, {INT_MIN, INT_MIN + 1}}) {
+        record->LapsCount = laps;
+        stages.IncreaseLapsCount(kTrackStageId);
+        EXPECT_EQ(record->LapsCount, expected) << laps;
+    }
 }
 
 TEST_F(StageSlotsTest, RecordDatesKeepSevenFractionDigitsAndTheirOffset) {
