@@ -21,7 +21,6 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "framework/flow_ui/FlowUiTypes.h"
-#include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/animations/behaviours/AnimatorStateEventInvoker.h"
 #include "framework/flow_ui/animations/events/AnimatorStateEventArgs.h"
 
@@ -86,11 +85,7 @@ struct Scene {
 };
 
 std::unique_ptr<Scene> MakeScene(int count) {
-    // The screen flow's registration leaves its animation layers out (the game framework's registers them).
-    Bench::StartApplication([] {
-        Tamsel::Flow::RegisterFlowUiTypes();
-        RegisterAnimationLayerTypes();
-    });
+    Bench::StartApplication(Tamsel::Flow::RegisterFlowUiTypes);
     auto scene = std::make_unique<Scene>();
     auto controller = AnimatorController::FromJson(ControllerJson(), "bench");
     for (int i = 0; i < count; ++i) {

@@ -10,6 +10,7 @@
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/ScriptableAction.h"
+#include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/buttons/ButtonTypes.h"
 #include "framework/flow_ui/cameras/CameraAspect.h"
 #include "framework/flow_ui/cameras/CameraComponents.h"
@@ -41,6 +42,7 @@ namespace Tamsel::Flow {
 
 void RegisterFlowUiTypes() {
     Tamsel::RegisterContentTypes();
+    Tamsel::Animations::RegisterAnimationLayerTypes();
     using Engine::TypeRegistry;
 
     // Views.

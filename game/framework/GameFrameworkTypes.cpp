@@ -4,7 +4,6 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/FlowUiTypes.h"
-#include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/animation/TransformAnimatorTypes.h"
 #include "game/framework/definitions/DefinitionTypes.h"
@@ -33,9 +32,8 @@ namespace Tamsel::Racing {
 
 void RegisterGameFrameworkTypes() {
     // The packages below: the screen flow (over the content services, the
-    // core framework and the engine) with its animation layers.
+    // core framework and the engine), its animation layers with it.
     Tamsel::Flow::RegisterFlowUiTypes();
-    Tamsel::Animations::RegisterAnimationLayerTypes();
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");
