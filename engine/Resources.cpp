@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
 
 namespace Engine {
 
@@ -113,6 +114,10 @@ std::optional<std::string> Resources::LoadBytes(std::string_view path) { return 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     auto text = LoadText(path);
     if (!text) return std::nullopt;
+    if (const auto refusal = JsonBounds{}.Check(*text)) {
+        Debug::LogError(Tamsel::Format("Resources: '{0}' is refused unread: {1}.", path, *refusal));
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {

@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -213,6 +214,10 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
     auto text = Resources::LoadText(path);
     if (!text) {
         context.Report(eContentIssue::DanglingReference, "there is no resource " + Quote(path));
+        return std::nullopt;
+    }
+    if (const auto refusal = JsonBounds{}.Check(*text)) {
+        context.Report(eContentIssue::Structure, "the document is refused unread: " + *refusal);
         return std::nullopt;
     }
     try {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
 #include "framework/content/localization/HtmlText.h"
 #include "framework/core/Exceptions.h"
@@ -30,14 +31,25 @@ std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<L
     return strings;
 }
 
+std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag) {
+    const Engine::JsonBounds bounds{.maxBytes = IContentProvider::MAX_FILE_BYTES,
+                                    .maxDepth = IContentProvider::MAX_FILE_DEPTH};
+    if (const auto refusal = bounds.Check(text)) {
+        Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", name, *refusal);
+        return std::nullopt;
+    }
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
 std::optional<StringTable> JsonContentProvider::Read(std::string_view content, std::string_view name) {
-    const auto document = nlohmann::json::parse(content, nullptr, false);
-    if (!document.is_object()) {
+    const auto document = ReadBoundedJson(content, name, "Localization");
+    if (!document) return std::nullopt;
+    if (!document->is_object()) {
         Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not a JSON object; it is skipped.", name);
         return std::nullopt;
     }
     StringTable strings;
-    for (const auto& [key, value] : document.items())
+    for (const auto& [key, value] : document->items())
         if (value.is_string()) strings[key] = HtmlText::Decode(value.get_ref<const std::string&>());
     return strings;
 }

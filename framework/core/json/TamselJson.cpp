@@ -8,6 +8,7 @@
 
 #include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/NumberText.h"
+#include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Json {
 
@@ -95,6 +96,8 @@ public:
     }
 
     bool Failed() const noexcept { return m_Failed; }
+    /// The failure was the nesting bound.
+    bool TooDeep() const noexcept { return m_TooDeep; }
     std::size_t ErrorIndex() const noexcept { return m_ErrorIndex; }
 
 private:
@@ -191,6 +194,7 @@ private:
 
     bool Enter() noexcept {
         if (++m_Depth > TamselJson::MAX_DEPTH) {
+            m_TooDeep = !m_Failed;
             Fail(m_Index);
             return false;
         }
@@ -410,6 +414,7 @@ private:
     std::size_t m_ErrorIndex = 0;
     int m_Depth = 0;
     bool m_Failed = false;
+    bool m_TooDeep = false;
 };
 
 // Writes values into one text buffer.
@@ -598,11 +603,21 @@ void AppendLineBreak(std::string& out, int level) {
 }  // namespace
 
 JsonValue TamselJson::JSONDecode(std::string_view json) {
+    if (json.size() > MAX_TEXT_BYTES) {
+        Detamsel::LogErrorFormat("TamselJson", "A JSON text of {0} bytes is refused unread: more than the {1} allowed.",
+                                 json.size(), MAX_TEXT_BYTES);
+        t_LastDecode.clear();
+        t_LastErrorIndex = 0;
+        return nullptr;
+    }
     t_LastDecode.assign(json);
     Reader reader(json);
     JsonValue value = reader.ReadValue();
     if (reader.Failed()) {
         t_LastErrorIndex = static_cast<int>(std::min<std::size_t>(reader.ErrorIndex(), INT32_MAX));
+        if (reader.TooDeep())
+            Detamsel::LogErrorFormat("TamselJson", "A JSON text nesting deeper than {0} levels is refused at byte {1}.",
+                                     MAX_DEPTH, t_LastErrorIndex);
         return nullptr;
     }
     t_LastErrorIndex = -1;
