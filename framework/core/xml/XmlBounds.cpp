@@ -7,22 +7,24 @@ namespace Tamsel::Xml {
 std::optional<std::string> XmlBounds::Load(pugi::xml_document& document, std::string_view text,
                                            unsigned int options) const {
     document.reset();
-    if (text.size() > maxBytes)
-        return "it is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) +
-               " allowed";
+    if (auto refusal = CheckSize(text)) return refusal;
     const pugi::xml_parse_result parsed =
         document.load_buffer(text.data(), text.size(), options == 0 ? pugi::parse_default : options);
-    if (!parsed) {
-        document.reset();
-        return std::string(parsed.description());
-    }
+    std::optional<std::string> refusal = parsed ? CheckDepth(document) : std::string(parsed.description());
+    if (refusal) document.reset();
+    return refusal;
+}
+
+std::optional<std::string> XmlBounds::CheckSize(std::string_view text) const {
+    if (text.size() <= maxBytes) return std::nullopt;
+    return "it is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+}
+
+std::optional<std::string> XmlBounds::CheckDepth(const pugi::xml_node& root) const {
     bool tooDeep = false;
-    ForEachElement(document, [&](const pugi::xml_node&, int depth) { return !(tooDeep = depth > maxDepth); });
-    if (tooDeep) {
-        document.reset();
-        return "it nests deeper than " + std::to_string(maxDepth) + " levels";
-    }
-    return std::nullopt;
+    ForEachElement(root, [&](const pugi::xml_node&, int depth) { return !(tooDeep = depth > maxDepth); });
+    if (!tooDeep) return std::nullopt;
+    return "it nests deeper than " + std::to_string(maxDepth) + " levels";
 }
 
 void XmlBounds::ForEachElement(const pugi::xml_node& root,

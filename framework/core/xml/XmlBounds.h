@@ -38,6 +38,10 @@ struct XmlBounds {
     /// document is left empty.
     std::optional<std::string> Load(pugi::xml_document& document, std::string_view text,
                                     unsigned int options = 0) const;
+    /// The two halves of Load, for a reader that parses by itself: why the
+    /// text is too long, and why a parsed tree nests too deep (or nothing).
+    std::optional<std::string> CheckSize(std::string_view text) const;
+    std::optional<std::string> CheckDepth(const pugi::xml_node& root) const;
 
     /// Calls `visit` for every element below `root` (not `root` itself) in
     /// document order, with its depth under `root` (1 for a child), without
