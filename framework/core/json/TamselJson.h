@@ -36,9 +36,10 @@ public:
 
     /// Initial capacity of the writer's text buffer.
     static constexpr std::size_t BuilderCapacity = 2000;
-    /// Deepest nesting of arrays and objects that is read or written: the
-    /// reader descends once per level, and so does everything that walks a
-    /// decoded value, so this bounds them all (a refusal is logged).
+    /// Deepest nesting of arrays and objects that is read or written. The
+    /// reader keeps its own stack, but the writer and whatever else walks a
+    /// decoded value descend once per level, so a deeper text is refused
+    /// (logged) before it becomes a value.
     static constexpr int MAX_DEPTH = 512;
     /// Longest text read, in bytes: far above any file or answer the
     /// framework reads (its callers hold their own, lower caps); a longer
