@@ -171,12 +171,14 @@ void OverlapDetection::SetHeight(float heightOffset) {
 
 void OverlapDetection::RestoreMaterials(bool destroyMaterials) {
     for (const auto& [source, copy] : m_ReplacementMaterials) {
-        std::erase_if(m_ReplacedRenderers, [&](const Engine::Ref<Engine::MeshRenderer>& ref) {
-            Engine::MeshRenderer* renderer = ref.get();
-            if (renderer == nullptr || renderer->sharedMaterial() != copy) return false;
-            renderer->setSharedMaterial(source);
-            return true;
-        });
+        // Named again for the lambda: clang 14, which builds the fuzz targets, captures no structured bindings.
+        std::erase_if(m_ReplacedRenderers,
+                      [&source = source, &copy = copy](const Engine::Ref<Engine::MeshRenderer>& ref) {
+                          Engine::MeshRenderer* renderer = ref.get();
+                          if (renderer == nullptr || renderer->sharedMaterial() != copy) return false;
+                          renderer->setSharedMaterial(source);
+                          return true;
+                      });
     }
     std::erase_if(m_ReplacedRenderers,
                   [](const Engine::Ref<Engine::MeshRenderer>& ref) { return ref.get() == nullptr; });
