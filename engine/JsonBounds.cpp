@@ -5,11 +5,14 @@
 namespace Engine {
 
 std::optional<std::string> JsonBounds::Check(std::string_view text) const {
-    if (text.size() > maxBytes)
-        return "it is " + std::to_string(text.size()) + " bytes, more than the " + std::to_string(maxBytes) +
-               " allowed";
+    if (auto refusal = CheckSize(text.size())) return refusal;
     if (NestingDepth(text, maxDepth) > maxDepth) return "it nests deeper than " + std::to_string(maxDepth) + " levels";
     return std::nullopt;
+}
+
+std::optional<std::string> JsonBounds::CheckSize(std::uintmax_t size) const {
+    if (size <= maxBytes) return std::nullopt;
+    return "it is " + std::to_string(size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
 }
 
 int JsonBounds::NestingDepth(std::string_view text, int stopAfter) {

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ struct JsonBounds {
     /// allowed", "it nests deeper than 512 levels"), or nothing when it is
     /// within the bounds. Linear in the text, without recursion.
     std::optional<std::string> Check(std::string_view text) const;
+    /// The size half of Check, for a file not read yet.
+    std::optional<std::string> CheckSize(std::uintmax_t size) const;
 
     /// The deepest nesting of brackets outside strings in the text, counted
     /// up to `stopAfter` + 1 (the count stops there). Brackets of a malformed

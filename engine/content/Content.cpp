@@ -211,12 +211,18 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
         context.Report(eContentIssue::Structure, Quote(path) + " is not a resource path");
         return std::nullopt;
     }
-    auto text = Resources::LoadText(path);
+    const JsonBounds bounds;
+    std::uintmax_t refusedSize = 0;
+    auto text = Resources::LoadText(path, bounds.maxBytes, refusedSize);
+    if (refusedSize > 0) {
+        context.Report(eContentIssue::Structure, "the document is refused unread: " + *bounds.CheckSize(refusedSize));
+        return std::nullopt;
+    }
     if (!text) {
         context.Report(eContentIssue::DanglingReference, "there is no resource " + Quote(path));
         return std::nullopt;
     }
-    if (const auto refusal = JsonBounds{}.Check(*text)) {
+    if (const auto refusal = bounds.Check(*text)) {
         context.Report(eContentIssue::Structure, "the document is refused unread: " + *refusal);
         return std::nullopt;
     }

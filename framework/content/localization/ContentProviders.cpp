@@ -23,7 +23,7 @@ std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<L
         paths = Engine::Resources::LoadAllPaths(folder);
     StringTable strings;
     for (const auto& path : paths) {
-        const auto text = Engine::Resources::LoadText(path);
+        const auto text = LoadBoundedText(path, "Localization");
         if (!text || text->empty()) continue;
         if (auto table = Read(*text, path))
             for (auto& [key, value] : *table) strings[key] = std::move(value);
@@ -31,10 +31,24 @@ std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<L
     return strings;
 }
 
+namespace {
+
+const Engine::JsonBounds kLocalizationFileBounds{.maxBytes = IContentProvider::MAX_FILE_BYTES,
+                                                 .maxDepth = IContentProvider::MAX_FILE_DEPTH};
+
+}  // namespace
+
+std::optional<std::string> LoadBoundedText(std::string_view path, std::string_view tag) {
+    std::uintmax_t refusedSize = 0;
+    auto text = Engine::Resources::LoadText(path, kLocalizationFileBounds.maxBytes, refusedSize);
+    if (refusedSize > 0)
+        Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", path,
+                                 *kLocalizationFileBounds.CheckSize(refusedSize));
+    return text;
+}
+
 std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag) {
-    const Engine::JsonBounds bounds{.maxBytes = IContentProvider::MAX_FILE_BYTES,
-                                    .maxDepth = IContentProvider::MAX_FILE_DEPTH};
-    if (const auto refusal = bounds.Check(text)) {
+    if (const auto refusal = kLocalizationFileBounds.Check(text)) {
         Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", name, *refusal);
         return std::nullopt;
     }

@@ -50,6 +50,11 @@ public:
     static std::optional<StringTable> Read(std::string_view content, std::string_view name = "JSON text");
 };
 
+/// The text of a localization file; nothing when it is missing, or when it
+/// is longer than IContentProvider::MAX_FILE_BYTES, which is left unread and
+/// logged here under `tag`.
+std::optional<std::string> LoadBoundedText(std::string_view path, std::string_view tag);
+
 /// The JSON document of a localization file within the bounds above (it
 /// may be a discarded value when the text is no JSON, which each reader
 /// reports in its own words); nothing when the text is out of bounds, which

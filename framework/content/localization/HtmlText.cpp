@@ -22,7 +22,7 @@ const std::map<std::string, std::string, std::less<>>& HtmlTextEntities() {
     const std::string root = Engine::Resources::Root().string();
     if (!table.empty() || triedRoot == root) return table;
     triedRoot = root;
-    const auto text = Engine::Resources::LoadText(HtmlText::EntitiesPath);
+    const auto text = IO::LoadBoundedText(HtmlText::EntitiesPath, "Localization");
     const auto document =
         text ? IO::ReadBoundedJson(*text, HtmlText::EntitiesPath, "Localization") : std::optional<nlohmann::json>();
     if (!document || !document->is_object()) {

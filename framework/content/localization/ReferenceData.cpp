@@ -50,9 +50,9 @@ std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::str
 template <typename T>
 std::vector<T> ReferenceDataTable(std::string_view path,
                                   std::optional<std::vector<T>> (*parse)(std::string_view, std::string_view)) {
-    const auto text = Engine::Resources::LoadText(path);
+    const auto text = IO::LoadBoundedText(path, kReferenceDataLogTag);
     if (!text) {
-        Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is missing.", path);
+        Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is missing or refused.", path);
         return {};
     }
     return parse(*text, path).value_or(std::vector<T>());

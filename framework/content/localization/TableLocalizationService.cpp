@@ -40,7 +40,7 @@ std::vector<Locale> TableLocalizationService::DerivedFallbacks(const Localizatio
 
 std::map<std::string, std::string, std::less<>> TableLocalizationService::ReadTable(std::string_view path) {
     std::map<std::string, std::string, std::less<>> texts;
-    const auto text = Engine::Resources::LoadText(path);
+    const auto text = IO::LoadBoundedText(path, kTableLocalizationLogTag);
     if (!text) return texts;
     const auto bounded = IO::ReadBoundedJson(*text, path, kTableLocalizationLogTag);
     if (!bounded) return texts;

@@ -86,7 +86,7 @@ std::optional<StringTable> XmlContentProvider::GetStrings(const std::optional<Lo
         paths = Engine::Resources::LoadAllPaths(folder);
     XmlStringTable merged;
     for (const auto& path : paths) {
-        const auto text = Engine::Resources::LoadText(path);
+        const auto text = LoadBoundedText(path, "Localization");
         if (!text || text->empty()) continue;
         bool ok = false;
         for (auto& [key, value] : XmlReadTable(*text, path, ok)) merged[key] = std::move(value);
