@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Format.h"
+#include "engine/JsonBounds.h"
 
 namespace Engine {
 
@@ -49,6 +50,10 @@ std::string AssetLoaders::NameFromPath(std::string_view path) {
 const nlohmann::json* AssetData::Json() const {
     if (!m_Parsed) {
         m_Parsed = true;
+        if (const auto refusal = JsonBounds{}.Check(bytes)) {
+            Debug::LogErrorFormat("{0}: the document is refused unread: {1}.", name, *refusal);
+            return nullptr;
+        }
         try {
             m_Json = std::make_shared<nlohmann::json>(nlohmann::json::parse(bytes));
         } catch (const nlohmann::json::parse_error& e) {

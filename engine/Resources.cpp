@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
 
 namespace Engine {
 
@@ -108,11 +109,35 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     return FileUtil::ReadAll(*file);
 }
 
+std::optional<std::string> Resources::LoadText(std::string_view path, std::uintmax_t maxBytes,
+                                               std::uintmax_t& refusedSize) {
+    refusedSize = 0;
+    auto file = Resolve(path);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    if (const std::uintmax_t size = fs::file_size(*file, ec); !ec && size > maxBytes) {
+        refusedSize = size;
+        return std::nullopt;
+    }
+    return FileUtil::ReadAll(*file);
+}
+
 std::optional<std::string> Resources::LoadBytes(std::string_view path) { return LoadText(path); }
 
 std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
-    auto text = LoadText(path);
+    const JsonBounds bounds;
+    std::uintmax_t refusedSize = 0;
+    auto text = LoadText(path, bounds.maxBytes, refusedSize);
+    if (refusedSize > 0) {
+        Debug::LogError(
+            Tamsel::Format("Resources: '{0}' is refused unread: {1}.", path, *bounds.CheckSize(refusedSize)));
+        return std::nullopt;
+    }
     if (!text) return std::nullopt;
+    if (const auto refusal = bounds.Check(*text)) {
+        Debug::LogError(Tamsel::Format("Resources: '{0}' is refused unread: {1}.", path, *refusal));
+        return std::nullopt;
+    }
     try {
         return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {

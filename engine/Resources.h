@@ -14,6 +14,7 @@
 //   ... in a later frame: request->isDone(), request->GetAsset<Texture2D>() ...
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -57,6 +58,10 @@ public:
     static bool Exists(std::string_view path);
 
     static std::optional<std::string> LoadText(std::string_view path);
+    /// As LoadText, but a file longer than `maxBytes` is left unread:
+    /// nothing, with its size in `refusedSize` (0 for every other outcome).
+    static std::optional<std::string> LoadText(std::string_view path, std::uintmax_t maxBytes,
+                                               std::uintmax_t& refusedSize);
     /// The same bytes as LoadText; named for binary resources.
     static std::optional<std::string> LoadBytes(std::string_view path);
     /// A JSON resource parsed; nothing (and a logged error) when it is malformed.

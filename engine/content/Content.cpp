@@ -8,6 +8,7 @@
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
@@ -210,9 +211,19 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
         context.Report(eContentIssue::Structure, Quote(path) + " is not a resource path");
         return std::nullopt;
     }
-    auto text = Resources::LoadText(path);
+    const JsonBounds bounds;
+    std::uintmax_t refusedSize = 0;
+    auto text = Resources::LoadText(path, bounds.maxBytes, refusedSize);
+    if (refusedSize > 0) {
+        context.Report(eContentIssue::Structure, "the document is refused unread: " + *bounds.CheckSize(refusedSize));
+        return std::nullopt;
+    }
     if (!text) {
         context.Report(eContentIssue::DanglingReference, "there is no resource " + Quote(path));
+        return std::nullopt;
+    }
+    if (const auto refusal = bounds.Check(*text)) {
+        context.Report(eContentIssue::Structure, "the document is refused unread: " + *refusal);
         return std::nullopt;
     }
     try {

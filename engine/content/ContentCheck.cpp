@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentBuild.h"
@@ -34,7 +35,7 @@ bool IsJsonResource(std::string_view path) {
 bool NamesDataAsset(std::string_view path) {
     auto text = Resources::LoadText(path);
     if (!text) return false;
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json document = JsonBounds{}.Parse(*text).value_or(nlohmann::json());
     if (!document.is_object()) return false;
     auto type = document.find("type");
     if (type == document.end() || !type->is_string()) return false;
@@ -47,7 +48,7 @@ bool NamesDataAsset(std::string_view path) {
 bool HasTypeKey(std::string_view path) {
     auto text = Resources::LoadText(path);
     if (!text) return false;
-    nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    nlohmann::json document = JsonBounds{}.Parse(*text).value_or(nlohmann::json());
     return document.is_object() && document.contains("type") && document["type"].is_string();
 }
 

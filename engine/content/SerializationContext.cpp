@@ -2,6 +2,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
@@ -177,7 +178,7 @@ std::shared_ptr<DataAsset> ReadContext::ResolveAsset(const nlohmann::json& value
     if (asset == nullptr) {
         // An asset whose document names a type nobody registered is an unknown type, not a missing asset.
         if (auto text = Resources::LoadText(path)) {
-            const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+            const nlohmann::json document = JsonBounds{}.Parse(*text).value_or(nlohmann::json());
             if (document.is_object() && document.contains("type") && document["type"].is_string() &&
                 TypeRegistry::Find(document["type"].get<std::string>()) == nullptr) {
                 Report(eContentIssue::UnknownType, "the data asset " + Quote(path) + " is of the unknown type " +

@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
+#include "engine/JsonBounds.h"
 #include "engine/JsonNumbers.h"
 
 namespace Engine {
@@ -285,6 +286,10 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const json& d
 }
 
 std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromText(std::string_view text) {
+    if (const auto refusal = JsonBounds{}.Check(text)) {
+        Debug::LogError("Scripted input: the text is refused unread (" + *refusal + "); no input is played.");
+        return nullptr;
+    }
     json document = json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         Debug::LogError("Scripted input: the text is not valid JSON; no input is played.");

@@ -8,6 +8,7 @@
 #include "engine/AssetLoaders.h"
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
+#include "engine/JsonBounds.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -93,7 +94,8 @@ AssetLoadResult LoadMaterialAsset(const AssetData& data) {
 
 std::shared_ptr<Sprite> MakeSprite(const std::shared_ptr<Texture2D>& texture, const SubAssetInfo& info,
                                    std::string_view owner) {
-    nlohmann::json json = nlohmann::json::parse(info.data, nullptr, false);
+    // Within the bounds of outside JSON: the look-ups below copy what they find.
+    const nlohmann::json json = JsonBounds{}.Parse(info.data).value_or(nlohmann::json());
     auto number = [](const nlohmann::json& list, std::size_t i, float fallback) {
         return list.is_array() && i < list.size() && list[i].is_number() ? list[i].get<float>() : fallback;
     };

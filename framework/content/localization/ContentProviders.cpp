@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
 #include "framework/content/localization/HtmlText.h"
 #include "framework/core/Exceptions.h"
@@ -22,7 +23,7 @@ std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<L
         paths = Engine::Resources::LoadAllPaths(folder);
     StringTable strings;
     for (const auto& path : paths) {
-        const auto text = Engine::Resources::LoadText(path);
+        const auto text = LoadBoundedText(path, "Localization");
         if (!text || text->empty()) continue;
         if (auto table = Read(*text, path))
             for (auto& [key, value] : *table) strings[key] = std::move(value);
@@ -30,14 +31,39 @@ std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<L
     return strings;
 }
 
+namespace {
+
+const Engine::JsonBounds kLocalizationFileBounds{.maxBytes = IContentProvider::MAX_FILE_BYTES,
+                                                 .maxDepth = IContentProvider::MAX_FILE_DEPTH};
+
+}  // namespace
+
+std::optional<std::string> LoadBoundedText(std::string_view path, std::string_view tag) {
+    std::uintmax_t refusedSize = 0;
+    auto text = Engine::Resources::LoadText(path, kLocalizationFileBounds.maxBytes, refusedSize);
+    if (refusedSize > 0)
+        Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", path,
+                                 *kLocalizationFileBounds.CheckSize(refusedSize));
+    return text;
+}
+
+std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag) {
+    if (const auto refusal = kLocalizationFileBounds.Check(text)) {
+        Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", name, *refusal);
+        return std::nullopt;
+    }
+    return nlohmann::json::parse(text, nullptr, false);
+}
+
 std::optional<StringTable> JsonContentProvider::Read(std::string_view content, std::string_view name) {
-    const auto document = nlohmann::json::parse(content, nullptr, false);
-    if (!document.is_object()) {
+    const auto document = ReadBoundedJson(content, name, "Localization");
+    if (!document) return std::nullopt;
+    if (!document->is_object()) {
         Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not a JSON object; it is skipped.", name);
         return std::nullopt;
     }
     StringTable strings;
-    for (const auto& [key, value] : document.items())
+    for (const auto& [key, value] : document->items())
         if (value.is_string()) strings[key] = HtmlText::Decode(value.get_ref<const std::string&>());
     return strings;
 }

@@ -4,10 +4,13 @@
 // formatting.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "framework/content/localization/Locale.h"
 
@@ -20,6 +23,14 @@ namespace IO {
 
 class IContentProvider {
 public:
+    /// The bounds of every file the localization reads (string files, text
+    /// tables, its configuration and reference tables): the largest shipped
+    /// is some 30 kilobytes and none nests more than four levels, so a file
+    /// beyond these is refused unread and logged, and its texts fall back
+    /// along the locale chain.
+    static constexpr std::size_t MAX_FILE_BYTES = std::size_t(4) << 20;
+    static constexpr int MAX_FILE_DEPTH = 16;
+
     virtual ~IContentProvider() = default;
     /// The texts of the locale: every string file of its folder (no file
     /// name) or that one file, later files replacing earlier keys. A missing
@@ -38,6 +49,17 @@ public:
     /// One file's texts; none when the text is no JSON object (logged with `name`).
     static std::optional<StringTable> Read(std::string_view content, std::string_view name = "JSON text");
 };
+
+/// The text of a localization file; nothing when it is missing, or when it
+/// is longer than IContentProvider::MAX_FILE_BYTES, which is left unread and
+/// logged here under `tag`.
+std::optional<std::string> LoadBoundedText(std::string_view path, std::string_view tag);
+
+/// The JSON document of a localization file within the bounds above (it
+/// may be a discarded value when the text is no JSON, which each reader
+/// reports in its own words); nothing when the text is out of bounds, which
+/// is logged here under `tag` with the file's `name`.
+std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag);
 
 }  // namespace IO
 

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
+#include "framework/content/localization/ContentProviders.h"
 #include "framework/core/extensions/Utf8.h"
 #include "framework/core/logging/Detamsel.h"
 
@@ -21,14 +22,15 @@ const std::map<std::string, std::string, std::less<>>& HtmlTextEntities() {
     const std::string root = Engine::Resources::Root().string();
     if (!table.empty() || triedRoot == root) return table;
     triedRoot = root;
-    const auto text = Engine::Resources::LoadText(HtmlText::EntitiesPath);
-    const auto document = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-    if (!document.is_object()) {
+    const auto text = IO::LoadBoundedText(HtmlText::EntitiesPath, "Localization");
+    const auto document =
+        text ? IO::ReadBoundedJson(*text, HtmlText::EntitiesPath, "Localization") : std::optional<nlohmann::json>();
+    if (!document || !document->is_object()) {
         Detamsel::LogErrorFormat("Localization", "The entity table \"{0}\" is missing or unreadable.",
                                  HtmlText::EntitiesPath);
         return table;
     }
-    for (const auto& [name, value] : document.items())
+    for (const auto& [name, value] : document->items())
         if (value.is_string()) table.emplace(name, value.get<std::string>());
     return table;
 }

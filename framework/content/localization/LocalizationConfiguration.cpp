@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/content/localization/ContentProviders.h"
 #include "framework/content/localization/HtmlText.h"
 #include "framework/content/localization/Localized.h"
 #include "framework/core/logging/Detamsel.h"
@@ -32,7 +33,9 @@ void OverridesConfiguration::LoadFromJsonFile(Tamsel::Json::JsonFile& jsonFile) 
 
 bool OverridesConfiguration::LoadFromText(std::string_view text) {
     if (text.empty()) return false;
-    auto document = nlohmann::json::parse(text, nullptr, false);
+    auto bounded = IO::ReadBoundedJson(text, ConfigurationKey, kLocalizationConfigurationLogTag);
+    if (!bounded) return false;
+    nlohmann::json& document = *bounded;
     if (!document.is_object()) {
         Detamsel::LogErrorFormat(kLocalizationConfigurationLogTag, "The \"{0}\" document is not a JSON object.",
                                  ConfigurationKey);
@@ -87,7 +90,9 @@ void LocalizationConfiguration::LoadFromJsonFile(Tamsel::Json::JsonFile& jsonFil
 }
 
 bool LocalizationConfiguration::LoadFromText(std::string_view text) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto bounded = IO::ReadBoundedJson(text, ConfigurationKey, kLocalizationConfigurationLogTag);
+    if (!bounded) return false;
+    const nlohmann::json& document = *bounded;
     const auto supported = document.is_object() ? document.find(Keys::SupportedLocales) : document.end();
     if (!document.is_object() || supported == document.end() || !supported->is_array()) {
         Detamsel::LogErrorFormat(kLocalizationConfigurationLogTag,

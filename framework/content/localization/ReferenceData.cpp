@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
+#include "framework/content/localization/ContentProviders.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Localization::Locales {
@@ -31,7 +32,9 @@ std::string ReferenceDataName(const nlohmann::json& entry) {
 
 template <typename T, typename Read>
 std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::string_view name, Read read) {
-    const auto document = nlohmann::json::parse(text, nullptr, false);
+    const auto bounded = IO::ReadBoundedJson(text, name, kReferenceDataLogTag);
+    if (!bounded) return std::nullopt;
+    const nlohmann::json& document = *bounded;
     const auto items = document.is_object() ? document.find("Items") : document.end();
     if (!document.is_object() || items == document.end() || !items->is_array()) {
         Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is not a list of \"Items\".", name);
@@ -47,9 +50,9 @@ std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::str
 template <typename T>
 std::vector<T> ReferenceDataTable(std::string_view path,
                                   std::optional<std::vector<T>> (*parse)(std::string_view, std::string_view)) {
-    const auto text = Engine::Resources::LoadText(path);
+    const auto text = IO::LoadBoundedText(path, kReferenceDataLogTag);
     if (!text) {
-        Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is missing.", path);
+        Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is missing or refused.", path);
         return {};
     }
     return parse(*text, path).value_or(std::vector<T>());

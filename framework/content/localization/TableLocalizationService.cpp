@@ -40,9 +40,11 @@ std::vector<Locale> TableLocalizationService::DerivedFallbacks(const Localizatio
 
 std::map<std::string, std::string, std::less<>> TableLocalizationService::ReadTable(std::string_view path) {
     std::map<std::string, std::string, std::less<>> texts;
-    const auto text = Engine::Resources::LoadText(path);
+    const auto text = IO::LoadBoundedText(path, kTableLocalizationLogTag);
     if (!text) return texts;
-    const auto document = nlohmann::json::parse(*text, nullptr, false);
+    const auto bounded = IO::ReadBoundedJson(*text, path, kTableLocalizationLogTag);
+    if (!bounded) return texts;
+    const nlohmann::json& document = *bounded;
     if (!document.is_object()) {
         Detamsel::LogErrorFormat(kTableLocalizationLogTag,
                                  "The text table \"{0}\" is not a JSON object of texts; it is skipped.", path);

@@ -8,6 +8,7 @@
 #include "framework/content/localization/Localized.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/xml/XmlBounds.h"
 
 namespace Tamsel::Localization::IO {
 
@@ -37,31 +38,27 @@ std::string XmlLineBreaks(std::string_view value) {
     return text;
 }
 
-void XmlCollectStrings(const pugi::xml_node& node, XmlStringTable& strings) {
-    for (const pugi::xml_node& child : node.children()) {
-        if (child.type() != pugi::node_element) continue;
-        if (std::string_view(child.name()) == "LocalizedString") {
-            const pugi::xml_node key = child.child("Key");
-            const pugi::xml_node value = child.child("Value");
-            if (key && value && *key.child_value() != '\0') {
-                strings[key.child_value()] = XmlLineBreaks(value.child_value());
-            }
-        }
-        XmlCollectStrings(child, strings);
-    }
-}
-
 XmlStringTable XmlReadTable(std::string_view content, std::string_view name, bool& ok) {
     XmlStringTable strings;
     pugi::xml_document document;
-    const pugi::xml_parse_result parsed = document.load_buffer(content.data(), content.size());
-    ok = static_cast<bool>(parsed);
+    const Xml::XmlBounds bounds{.maxBytes = IContentProvider::MAX_FILE_BYTES,
+                                .maxDepth = IContentProvider::MAX_FILE_DEPTH};
+    const std::optional<std::string> refusal = bounds.Load(document, content);
+    ok = !refusal;
     if (!ok) {
-        Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" is not an XML document ({1}); it is skipped.",
-                                 name, parsed.description());
+        Detamsel::LogErrorFormat("Localization", "The string file \"{0}\" cannot be read ({1}); it is skipped.", name,
+                                 *refusal);
         return strings;
     }
-    XmlCollectStrings(document, strings);
+    Xml::XmlBounds::ForEachElement(document, [&](const pugi::xml_node& element, int) {
+        if (std::string_view(element.name()) == "LocalizedString") {
+            const pugi::xml_node key = element.child("Key");
+            const pugi::xml_node value = element.child("Value");
+            if (key && value && *key.child_value() != '\0')
+                strings[key.child_value()] = XmlLineBreaks(value.child_value());
+        }
+        return true;
+    });
     return strings;
 }
 
@@ -89,7 +86,7 @@ std::optional<StringTable> XmlContentProvider::GetStrings(const std::optional<Lo
         paths = Engine::Resources::LoadAllPaths(folder);
     XmlStringTable merged;
     for (const auto& path : paths) {
-        const auto text = Engine::Resources::LoadText(path);
+        const auto text = LoadBoundedText(path, "Localization");
         if (!text || text->empty()) continue;
         bool ok = false;
         for (auto& [key, value] : XmlReadTable(*text, path, ok)) merged[key] = std::move(value);

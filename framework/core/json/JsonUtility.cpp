@@ -1,6 +1,8 @@
 #include "framework/core/json/JsonUtility.h"
 
 #include "engine/Debug.h"
+#include "engine/Format.h"
+#include "engine/JsonBounds.h"
 
 namespace Tamsel::Json {
 
@@ -37,10 +39,19 @@ void Flatten(const nlohmann::json& token, const std::string& path, std::map<std:
     }
 }
 
+/// False (with a logged error) when the text is beyond the bounds of outside
+/// JSON: writing and flattening descend once per level.
+bool WithinBounds(std::string_view text, std::string_view what) {
+    const auto refusal = Engine::JsonBounds{}.Check(text);
+    if (refusal) Engine::Debug::LogError(Tamsel::Format("JSON text cannot be {0}: {1}.", what, *refusal));
+    return !refusal;
+}
+
 }  // namespace
 
 std::optional<std::string> JsonUtility::Format(std::optional<std::string_view> json, bool prettyPrint) {
     if (!json) return std::nullopt;
+    if (!WithinBounds(*json, "formatted")) return std::nullopt;
     try {
         const nlohmann::ordered_json token = nlohmann::ordered_json::parse(*json);
         return token.dump(prettyPrint ? 4 : -1, ' ', false, nlohmann::json::error_handler_t::replace);
@@ -52,6 +63,7 @@ std::optional<std::string> JsonUtility::Format(std::optional<std::string_view> j
 
 bool JsonUtility::IsValid(std::string_view json) {
     const std::string text = SanitizeDataServerJson(json);
+    if (!WithinBounds(text, "read")) return false;
     try {
         const nlohmann::json parsed = nlohmann::json::parse(text);
         return !parsed.is_discarded();
@@ -68,6 +80,7 @@ std::string JsonUtility::SanitizeDataServerJson(std::string_view input) {
 
 std::map<std::string, nlohmann::json> JsonUtility::FlattenJson(std::string_view json) {
     std::map<std::string, nlohmann::json> out;
+    if (!WithinBounds(json, "flattened")) return out;
     try {
         const nlohmann::json parsed = nlohmann::json::parse(json);
         if (!parsed.is_object()) {

@@ -8,6 +8,7 @@
 
 #include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/NumberText.h"
+#include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Json {
 
@@ -69,32 +70,99 @@ class Reader {
 public:
     explicit Reader(std::string_view json) : m_Json(json) {}
 
+    // Reads one value. Arrays and objects are read with a stack of their
+    // own, so the nesting of the text never deepens the call stack.
     JsonValue ReadValue() {
-        switch (LookAhead()) {
-            case TamselJson::TokenString:
-                return ReadString();
-            case TamselJson::TokenNumber:
-                return ReadNumber();
-            case TamselJson::TokenCurlyOpen:
-                return ReadObject();
-            case TamselJson::TokenSquaredOpen:
-                return ReadArray();
-            case TamselJson::TokenTrue:
-                NextToken();
-                return true;
-            case TamselJson::TokenFalse:
-                NextToken();
-                return false;
-            case TamselJson::TokenNull:
-                NextToken();
+        std::vector<OpenContainer> open;
+        while (true) {
+            // A value starts here: a plain one is read whole, an array or an
+            // object is opened.
+            JsonValue value;
+            bool opened = false;
+            switch (LookAhead()) {
+                case TamselJson::TokenString:
+                    value = ReadString();
+                    break;
+                case TamselJson::TokenNumber:
+                    value = ReadNumber();
+                    break;
+                case TamselJson::TokenCurlyOpen:
+                case TamselJson::TokenSquaredOpen:
+                    if (!Open(open)) {
+                        return nullptr;
+                    }
+                    opened = true;
+                    break;
+                case TamselJson::TokenTrue:
+                    NextToken();
+                    value = true;
+                    break;
+                case TamselJson::TokenFalse:
+                    NextToken();
+                    value = false;
+                    break;
+                case TamselJson::TokenNull:
+                    NextToken();
+                    break;
+                default:
+                    Fail(m_Index);
+                    return nullptr;
+            }
+            if (m_Failed) {
                 return nullptr;
-            default:
-                Fail(m_Index);
-                return nullptr;
+            }
+            if (!opened) {
+                if (open.empty()) {
+                    return value;
+                }
+                open.back().Add(std::move(value));
+            }
+            // Then the innermost open container goes on: up to its next value
+            // (after a member's name and colon), closing itself and those it
+            // completes on the way.
+            while (true) {
+                OpenContainer& top = open.back();
+                const int token = LookAhead();
+                if (token == TamselJson::TokenNone) {
+                    Fail(m_Index);
+                    return nullptr;
+                }
+                if (token == TamselJson::TokenComma) {
+                    NextToken();
+                    continue;
+                }
+                if (token == (top.Object ? TamselJson::TokenCurlyClose : TamselJson::TokenSquaredClose)) {
+                    NextToken();
+                    --m_Depth;
+                    JsonValue done = std::move(top.Value);
+                    open.pop_back();
+                    if (open.empty()) {
+                        return done;
+                    }
+                    open.back().Add(std::move(done));
+                    continue;
+                }
+                if (top.Object) {
+                    // The member name: whatever character stands here opens it.
+                    top.Name.clear();
+                    if (!ReadStringText(top.Name)) {
+                        return nullptr;
+                    }
+                    SkipWhitespace();
+                    const std::size_t colonAt = m_Index;
+                    if (NextToken() != TamselJson::TokenColon) {
+                        Fail(colonAt);
+                        return nullptr;
+                    }
+                }
+                break;
+            }
         }
     }
 
     bool Failed() const noexcept { return m_Failed; }
+    /// The failure was the nesting bound.
+    bool TooDeep() const noexcept { return m_TooDeep; }
     std::size_t ErrorIndex() const noexcept { return m_ErrorIndex; }
 
 private:
@@ -191,79 +259,46 @@ private:
 
     bool Enter() noexcept {
         if (++m_Depth > TamselJson::MAX_DEPTH) {
+            m_TooDeep = !m_Failed;
             Fail(m_Index);
             return false;
         }
         return true;
     }
 
-    JsonValue ReadObject() {
-        if (!Enter()) {
-            return nullptr;
-        }
-        NextToken();  // {
-        JsonObjectPtr table = MakeObject();
-        while (true) {
-            const int token = LookAhead();
-            if (token == TamselJson::TokenNone) {
-                Fail(m_Index);
-                return nullptr;
-            }
-            if (token == TamselJson::TokenComma) {
-                NextToken();
-                continue;
-            }
-            if (token == TamselJson::TokenCurlyClose) {
-                NextToken();
-                --m_Depth;
-                return table;
-            }
-            // The member name: whatever character stands here opens it.
-            std::string name;
-            if (!ReadStringText(name)) {
-                return nullptr;
-            }
-            SkipWhitespace();
-            const std::size_t colonAt = m_Index;
-            if (NextToken() != TamselJson::TokenColon) {
-                Fail(colonAt);
-                return nullptr;
-            }
-            JsonValue value = ReadValue();
-            if (m_Failed) {
-                return nullptr;
-            }
-            table->Set(name, std::move(value));
-        }
-    }
+    // An array or object being read, and the name of the member whose value comes next.
+    struct OpenContainer {
+        JsonValue Value;
+        JsonObject* Object = nullptr;
+        JsonArray* Array = nullptr;
+        std::string Name;
 
-    JsonValue ReadArray() {
+        void Add(JsonValue value) {
+            if (Object != nullptr) {
+                Object->Set(Name, std::move(value));
+            } else {
+                Array->push_back(std::move(value));
+            }
+        }
+    };
+
+    // Opens the array or object whose bracket stands at the current position.
+    bool Open(std::vector<OpenContainer>& open) {
         if (!Enter()) {
-            return nullptr;
+            return false;
         }
-        NextToken();  // [
-        JsonArrayPtr list = MakeArray();
-        while (true) {
-            const int token = LookAhead();
-            if (token == TamselJson::TokenNone) {
-                Fail(m_Index);
-                return nullptr;
-            }
-            if (token == TamselJson::TokenComma) {
-                NextToken();
-                continue;
-            }
-            if (token == TamselJson::TokenSquaredClose) {
-                NextToken();
-                --m_Depth;
-                return list;
-            }
-            JsonValue value = ReadValue();
-            if (m_Failed) {
-                return nullptr;
-            }
-            list->push_back(std::move(value));
+        OpenContainer container;
+        if (NextToken() == TamselJson::TokenCurlyOpen) {
+            JsonObjectPtr table = MakeObject();
+            container.Object = table.get();
+            container.Value = JsonValue(std::move(table));
+        } else {
+            JsonArrayPtr list = MakeArray();
+            container.Array = list.get();
+            container.Value = JsonValue(std::move(list));
         }
+        open.push_back(std::move(container));
+        return true;
     }
 
     JsonValue ReadString() {
@@ -410,6 +445,7 @@ private:
     std::size_t m_ErrorIndex = 0;
     int m_Depth = 0;
     bool m_Failed = false;
+    bool m_TooDeep = false;
 };
 
 // Writes values into one text buffer.
@@ -598,11 +634,21 @@ void AppendLineBreak(std::string& out, int level) {
 }  // namespace
 
 JsonValue TamselJson::JSONDecode(std::string_view json) {
+    if (json.size() > MAX_TEXT_BYTES) {
+        Detamsel::LogErrorFormat("TamselJson", "A JSON text of {0} bytes is refused unread: more than the {1} allowed.",
+                                 json.size(), MAX_TEXT_BYTES);
+        t_LastDecode.clear();
+        t_LastErrorIndex = 0;
+        return nullptr;
+    }
     t_LastDecode.assign(json);
     Reader reader(json);
     JsonValue value = reader.ReadValue();
     if (reader.Failed()) {
         t_LastErrorIndex = static_cast<int>(std::min<std::size_t>(reader.ErrorIndex(), INT32_MAX));
+        if (reader.TooDeep())
+            Detamsel::LogErrorFormat("TamselJson", "A JSON text nesting deeper than {0} levels is refused at byte {1}.",
+                                     MAX_DEPTH, t_LastErrorIndex);
         return nullptr;
     }
     t_LastErrorIndex = -1;

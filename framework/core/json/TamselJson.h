@@ -36,13 +36,22 @@ public:
 
     /// Initial capacity of the writer's text buffer.
     static constexpr std::size_t BuilderCapacity = 2000;
-    /// Deepest nesting of arrays and objects that is read or written.
+    /// Deepest nesting of arrays and objects that is read or written. The
+    /// reader keeps its own stack, but the writer and whatever else walks a
+    /// decoded value descend once per level, so a deeper text is refused
+    /// (logged) before it becomes a value.
     static constexpr int MAX_DEPTH = 512;
+    /// Longest text read, in bytes: far above any file or answer the
+    /// framework reads (its callers hold their own, lower caps); a longer
+    /// one is refused unread (logged), as a syntax error at 0.
+    static constexpr std::size_t MAX_TEXT_BYTES = std::size_t(16) << 20;
 
     TamselJson() = delete;
 
     /// Reads the first JSON value of the text. Gives null on a syntax error
-    /// (then GetLastErrorIndex() is the byte position where reading stopped).
+    /// (then GetLastErrorIndex() is the byte position where reading stopped),
+    /// on nesting deeper than MAX_DEPTH and on a text longer than
+    /// MAX_TEXT_BYTES (then the last decode's text is kept empty).
     static JsonValue JSONDecode(std::string_view json);
     /// A null text gives null and leaves the last error position as it was.
     static JsonValue JSONDecode(const char* json);

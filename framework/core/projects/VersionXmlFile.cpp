@@ -5,6 +5,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/xml/XmlBounds.h"
 
 namespace Tamsel::Projects {
 
@@ -21,10 +22,15 @@ void VersionXmlFile::Load(const std::filesystem::path& filePath) {
     if (!std::filesystem::is_regular_file(filePath, ec))
         throw FileNotFoundException("Could not find file '" + filePath.string() + "'.");
     _document.reset();
-    const auto result = _document.load_file(filePath.c_str());
-    if (!result)
-        Engine::Debug::LogError("VersionXmlFile: '" + filePath.string() +
-                                "' is not valid XML: " + result.description());
+    const Xml::XmlBounds bounds;
+    std::optional<std::string> refusal;
+    if (std::filesystem::file_size(filePath, ec) > bounds.maxBytes && !ec)
+        refusal = "it is longer than the " + std::to_string(bounds.maxBytes) + " bytes allowed";
+    else if (const auto text = Engine::FileUtil::ReadAll(filePath))
+        refusal = bounds.Load(_document, *text);
+    else
+        refusal = "it cannot be read";
+    if (refusal) Engine::Debug::LogError("VersionXmlFile: '" + filePath.string() + "' is not valid XML: " + *refusal);
     _moduleNode = _document.child("module");
 }
 

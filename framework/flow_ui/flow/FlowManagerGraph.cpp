@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/Resources.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/core/xml/XmlBounds.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/flow/XmlAttributeCollectionExtensions.h"
 
@@ -40,10 +41,18 @@ void EnsureSettingsResetHook() {
 
 /// Parses a flow document; a document that is not well-formed raises FlowGraphException.
 void Parse(pugi::xml_document& document, const FlowDocument& source) {
+    const Xml::XmlBounds bounds;
+    if (const auto refusal = bounds.CheckSize(source.text))
+        throw FlowGraphException(
+            Tamsel::Format("The flow document '{0}' is refused unread: {1}.", source.path, *refusal));
     const pugi::xml_parse_result result = document.load_string(source.text.c_str());
     if (!result)
         throw FlowGraphException(Tamsel::Format("The flow document '{0}' is not well-formed XML: {1} (at offset {2}).",
                                                 source.path, result.description(), result.offset));
+    if (const auto refusal = bounds.CheckDepth(document)) {
+        document.reset();
+        throw FlowGraphException(Tamsel::Format("The flow document '{0}' is refused: {1}.", source.path, *refusal));
+    }
 }
 
 }  // namespace

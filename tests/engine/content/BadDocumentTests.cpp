@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/JsonBounds.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "tests/engine/content/ContentTestTypes.h"
@@ -107,8 +108,16 @@ INSTANTIATE_TEST_SUITE_P(Content, ContentBadDocumentTest, ::testing::ValuesIn(kB
 
 // Problems outside the fields: the document itself, its objects, its components.
 TEST_F(ContentTest, BrokenDocumentsAreReportedAndNeverCrash) {
+    // A chain of objects, each the only child of the one before.
+    const auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"name": "Link", "children": [)";
+        text += R"({"name": "End"})";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
     struct Case {
-        const char* text;
+        std::string text;
         const char* expected;
         bool loads;  // a template still comes out
     };
@@ -136,9 +145,14 @@ TEST_F(ContentTest, BrokenDocumentsAreReportedAndNeverCrash) {
         {R"({"name": "Car", "children": {"name": "Wheel"}})", "Templates/Bad: Car.children: expected a list", true},
         {R"({"name": "Car", "children": [{"template": "Templates/Nope"}]})",
          "Templates/Bad: Car/Nope.template: no template 'Templates/Nope'", true},
+        {nested(30000), "Templates/Bad: the document is refused unread: it nests deeper than 512 levels", false},
+        {std::string(60000, '[') + std::string(60000, ']'),
+         "Templates/Bad: the document is refused unread: it nests deeper than 512 levels", false},
+        {R"({"name": "Car"})" + std::string(Engine::JsonBounds::MAX_BYTES, ' '),
+         "Templates/Bad: the document is refused unread: it is 16777231 bytes, more than the 16777216 allowed", false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         Content::UnloadAll();
         WriteResource("Templates/Bad", c.text);
         ScopedLogCapture log;
@@ -148,4 +162,7 @@ TEST_F(ContentTest, BrokenDocumentsAreReportedAndNeverCrash) {
         if (!log->Contains(LogType::Error, c.expected))
             for (auto& e : log->Entries()) ADD_FAILURE() << "logged: " << e.message;
     }
+    Content::UnloadAll();
+    WriteResource("Templates/Bad", nested(200));
+    EXPECT_NE(Content::LoadTemplate("Templates/Bad"), nullptr) << "deep, but within the bound";
 }

@@ -250,7 +250,9 @@ TEST_F(InputTest, UnusableScriptsAreLoggedAndPartlyBadOnesStillPlay) {
     EXPECT_EQ(ScriptedInputSource::FromText("{ not json"), nullptr);
     EXPECT_EQ(ScriptedInputSource::FromText(R"({ "touches": [] })"), nullptr);
     EXPECT_EQ(ScriptedInputSource::FromFile(dataDir() / "missing.json"), nullptr);
-    EXPECT_EQ(log->Count(LogType::Error), 3u);
+    EXPECT_EQ(ScriptedInputSource::FromText("{\"frames\": " + std::string(60000, '[')), nullptr);
+    EXPECT_TRUE(log->Contains(LogType::Error, "refused unread (it nests deeper than 512 levels)"));
+    EXPECT_EQ(log->Count(LogType::Error), 4u);
 
     auto source = ScriptedInputSource::FromText(R"({ "frames": [
         { "keys": ["Space", "NoSuchKey"], "touches": [ { "x": 1 }, { "id": 2, "x": 3, "y": 4, "phase": "Sideways" } ],

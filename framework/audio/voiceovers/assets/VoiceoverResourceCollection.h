@@ -16,6 +16,13 @@ class VoiceoverResourceCollection : public VoiceoverResource {
 public:
     using ResourceList = std::vector<std::shared_ptr<VoiceoverResource>>;
 
+    /// Deepest nesting of collections read from documents: a set of lines
+    /// is 1, a set of such sets 2 (the deepest shipped). Resetting, hashing,
+    /// comparing and the clip lookup descend once per level, so a document
+    /// whose items nest deeper, or lead back to the collection itself
+    /// through others, loses its items (logged) and plays nothing.
+    static constexpr int MAX_NESTING = 8;
+
     const ResourceList& Voiceovers() const { return _voiceovers; }
     void SetVoiceovers(ResourceList voiceovers);
     /// The item in play; null when none is.
@@ -31,6 +38,12 @@ public:
 
     /// The name, no current item, and every item reset in turn.
     void Reset() override;
+    /// Drops the items when they nest beyond MAX_NESTING or form a cycle (logged).
+    void OnEnable() override;
+    /// How deep the items nest (0 for none, 1 when no item is a collection),
+    /// counted up to MAX_NESTING + 1; -1 when an item leads back to a
+    /// collection it is inside of. Without recursion.
+    int Nesting() const;
     bool IsCollection() const override { return true; }
     std::size_t HashCode() const override;
 

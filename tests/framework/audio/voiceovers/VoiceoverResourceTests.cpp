@@ -30,6 +30,7 @@
 #include "framework/core/initialization/FrameworkSettings.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "tests/framework/audio/voiceovers/VoiceoverTestSupport.h"
+#include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/SoundFiles.h"
 
 namespace {
@@ -39,6 +40,7 @@ using Tamsel::Audio::Voiceovers::Assets::AssetPackVoiceover;
 using Tamsel::Audio::Voiceovers::Assets::CatalogVoiceover;
 using Tamsel::Audio::Voiceovers::Assets::RandomVoiceover;
 using Tamsel::Audio::Voiceovers::Assets::RandomVoiceoverMode;
+using Tamsel::Audio::Voiceovers::Assets::VoiceoverResourceCollection;
 using Tamsel::Audio::Voiceovers::Assets::VoiceoverSequence;
 using Tamsel::Audio::Voiceovers::Initialization::AssetPackSettings;
 using Tamsel::Localization::Locale;
@@ -136,6 +138,63 @@ TEST_F(VoiceoverResourceTest, RandomSetsDrawByTheirMode) {
     single->SetRandomMode(RandomVoiceoverMode::Exhaustive);
     single->SetVoiceovers({x});
     for (int draw = 0; draw < 3; ++draw) EXPECT_EQ(single->GetNextVoiceover(), x) << "one item: always it";
+}
+
+TEST_F(VoiceoverResourceTest, CollectionsThatLeadBackToThemselvesOrNestTooDeepLoseTheirItems) {
+    EngineTesting::TempDir root;
+    const auto write = [&](const std::string& name, const std::string& type, const std::vector<std::string>& items) {
+        std::string list;
+        for (const auto& item : items)
+            list += std::string(list.empty() ? "" : ", ") + R"({"resource": "Voiceovers/)" + item + "\"}";
+        CoreSpineTesting::WriteResourceFile(
+            root.path(), "Voiceovers/" + name + ".json",
+            R"({"type": "Tamsel.Audio.Voiceovers.Assets.)" + type + R"(", "fields": {"_voiceovers": [)" + list + "]}}");
+    };
+    CoreSpineTesting::WriteResourceFile(root.path(), "Voiceovers/Line.json",
+                                        R"({"type": "Tamsel.Audio.Voiceovers.Assets.Voiceover"})");
+    write("LoopA", "RandomVoiceover", {"LoopB"});
+    write("LoopB", "VoiceoverSequence", {"Line", "LoopA"});
+    const int bound = VoiceoverResourceCollection::MAX_NESTING;
+    // A chain of sets, each holding the next; the last holds the line.
+    const auto chain = [&](const std::string& name, int length) {
+        for (int i = 1; i <= length; ++i)
+            write(name + std::to_string(i), "RandomVoiceover",
+                  {i == length ? std::string("Line") : name + std::to_string(i + 1)});
+    };
+    chain("Deep", bound + 2);
+    chain("Fits", bound);
+    Engine::Resources::SetRoot(root.path());
+
+    struct Case {
+        const char* name;
+        const char* refused;  // the collection named in the error, if any
+        int nesting;          // of the loaded one, after the refusal
+    } cases[] = {
+        {"LoopA", "LoopA", 0},  // LoopB, read inside it, saw it still empty
+        {"Deep1", "Deep2", 2},  // the deepest sets load first and fit; Deep2 is the one past the bound
+        {"Fits1", nullptr, bound},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Engine::ScopedLogCapture log;
+        const auto loaded =
+            Engine::Content::LoadAsset<VoiceoverResourceCollection>(std::string("Voiceovers/") + c.name);
+        ASSERT_NE(loaded, nullptr);
+        EXPECT_EQ(loaded->Nesting(), c.nesting);
+        if (c.refused)
+            EXPECT_TRUE(log->Contains(Engine::LogType::Error, std::string("collection \"") + c.refused + "\""));
+        else
+            EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+        // What descends the items ends.
+        loaded->Reset();
+        (void)loaded->HashCode();
+        EXPECT_TRUE(loaded->Equals(*Engine::Instantiate(*loaded)));
+        (void)loaded->PlaybackDuration();
+        (void)loaded->AudioClip();
+    }
+    const auto sequence = Engine::Content::LoadAsset<VoiceoverResourceCollection>("Voiceovers/LoopB");
+    EXPECT_EQ(sequence->Voiceovers().size(), 2u) << "the cycle is cut once, at the collection that closes it";
+    Engine::Resources::SetRoot(EngineTesting::ResourcesDir());
 }
 
 TEST_F(VoiceoverResourceTest, SequencesStepAndAddTheirOwnDelayToTheFirstItem) {

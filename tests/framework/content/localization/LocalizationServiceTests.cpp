@@ -264,6 +264,63 @@ TEST_F(LocalizationServiceTest, XmlAndJsonFilesReadTheirOwnWay) {
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Broken.xml"));
 }
 
+TEST_F(LocalizationServiceTest, HostileStringFilesAreRefusedAndTheOthersStillRead) {
+    // Each case is a file beside a good one in the same locale folder; the
+    // good one's text stays, the hostile one gives nothing, and a refusal
+    // names the file in an error.
+    const auto deepXml = [](int depth, std::string_view inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += "<g>";
+        text += inner;
+        for (int i = 0; i < depth; ++i) text += "</g>";
+        return text;
+    };
+    const std::string entry = "<LocalizedString><Key>H</Key><Value>hostile</Value></LocalizedString>";
+    const std::size_t oversize = IO::IContentProvider::MAX_FILE_BYTES + 1;
+    const std::string padding(oversize, ' ');
+    struct Case {
+        const char* what;
+        std::string xml, json;
+        bool refused;      // an error names the file
+        const char* text;  // what "H" reads as ("-": no text)
+    } cases[] = {
+        {"nested 60,000 deep", deepXml(60000, entry), std::string(60000, '[') + std::string(60000, ']'), true, "-"},
+        {"deeper than the bound", deepXml(IO::IContentProvider::MAX_FILE_DEPTH, entry),
+         "{\"H\": " + std::string(IO::IContentProvider::MAX_FILE_DEPTH, '[') +
+             std::string(IO::IContentProvider::MAX_FILE_DEPTH, ']') + "}",
+         true, "-"},
+        {"as deep as the bound", deepXml(IO::IContentProvider::MAX_FILE_DEPTH - 2, entry),
+         "{\"H\": \"hostile\", \"X\": " + std::string(IO::IContentProvider::MAX_FILE_DEPTH - 1, '[') +
+             std::string(IO::IContentProvider::MAX_FILE_DEPTH - 1, ']') + "}",
+         false, "hostile"},
+        {"over the size bound", "<a>" + entry + padding + "</a>", "{\"H\": \"hostile\"}" + padding, true, "-"},
+        {"cut short", ("<a>" + entry).substr(0, 30), "{\"H\": \"host", true, "-"},
+        {"of the wrong shape", "<a><LocalizedString><Key><H/></Key></LocalizedString></a>", "{\"H\": [\"hostile\"]}",
+         false, "-"},
+        {"a bracket inside a text", "<a>" + entry + "<b>[[[[</b></a>",
+         "{\"H\": \"hostile\", \"X\": \"" + std::string(100, '[') + "\"}", false, "hostile"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteResource("XML/LocalizedStrings/FR/a.xml",
+                      "<a><LocalizedString><Key>G</Key><Value>good</Value></LocalizedString></a>");
+        WriteResource("XML/LocalizedStrings/FR/b.xml", c.xml);
+        WriteResource("Configs/Localization/fr/a.json", R"({"G": "good"})");
+        WriteResource("Configs/Localization/fr/b.json", c.json);
+        Engine::ScopedLogCapture log;
+        const auto xml = XmlContentProvider().GetStrings(L("fr"), std::nullopt);
+        const auto json = IO::JsonContentProvider().GetStrings(L("fr"), std::nullopt);
+        ASSERT_TRUE(xml && json);
+        for (const StringTable* table : {&*xml, &*json}) {
+            EXPECT_EQ(table->at("G"), "good");
+            const auto found = table->find("H");
+            EXPECT_EQ(found == table->end() ? std::string("-") : found->second, c.text);
+        }
+        EXPECT_EQ(log->Contains(Engine::LogType::Error, "LocalizedStrings/FR/b"), c.refused);
+        EXPECT_EQ(log->Contains(Engine::LogType::Error, "Localization/fr/b"), c.refused);
+    }
+}
+
 TEST_F(LocalizationServiceTest, HtmlDecodingMatchesTheStandardLibraryOfPython) {
     // Expected texts from Python's html.unescape on the same inputs.
     struct Case {

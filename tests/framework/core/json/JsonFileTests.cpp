@@ -202,6 +202,13 @@ TEST(JsonUtilityTest, FormatsValidatesAndFlattens) {
         EXPECT_EQ(JsonUtility::Format("{nope", true), std::nullopt);
         EXPECT_FALSE(JsonUtility::IsValid("{\"a\": }"));
         EXPECT_EQ(log->Count(Engine::LogType::Error), 2u);
+        // Nested past the bound of outside JSON: refused before anything descends it.
+        const std::string deep = "{\"a\": " + std::string(60000, '[') + std::string(60000, ']') + "}";
+        EXPECT_EQ(JsonUtility::Format(deep, true), std::nullopt);
+        EXPECT_FALSE(JsonUtility::IsValid(deep));
+        EXPECT_TRUE(JsonUtility::FlattenJson(deep).empty());
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 5u);
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "JSON text cannot be flattened: it nests deeper than 512"));
     }
     EXPECT_TRUE(JsonUtility::IsValid(std::string_view("{\"a\": 1}\0garbage", 17)));
     EXPECT_EQ(JsonUtility::SanitizeDataServerJson(std::string_view("ab\0cd", 5)), "ab");

@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/Debug.h"
 #include "framework/core/json/NumberText.h"
 #include "framework/core/json/TamselJsonExtensions.h"
 
@@ -131,6 +132,19 @@ TEST(TamselJsonReader, NestingDeeperThanTheLimitFails) {
     const std::string tooDeep = std::string(limit + 1, '[') + std::string(limit + 1, ']');
     EXPECT_TRUE(TamselJson::JSONDecode(tooDeep).IsNull());
     EXPECT_EQ(TamselJson::GetLastErrorIndex(), limit);
+}
+
+TEST(TamselJsonReader, TextsBeyondTheBoundsAreRefusedWithAnError) {
+    Engine::ScopedLogCapture log;
+    EXPECT_TRUE(TamselJson::JSONDecode(std::string(60000, '[') + std::string(60000, ']')).IsNull());
+    EXPECT_EQ(TamselJson::GetLastErrorIndex(), TamselJson::MAX_DEPTH);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "nesting deeper than 512 levels is refused at byte 512"));
+    const std::string oversize = "[1]" + std::string(TamselJson::MAX_TEXT_BYTES, ' ');
+    EXPECT_TRUE(TamselJson::JSONDecode(oversize).IsNull());
+    EXPECT_EQ(TamselJson::GetLastErrorIndex(), 0);
+    EXPECT_TRUE(TamselJson::GetLastDecode().empty()) << "an oversize text is not copied";
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "A JSON text of 16777219 bytes is refused unread"));
+    EXPECT_TRUE(TamselJson::JSONDecode("[1, [2]]").IsArray()) << "and the next text reads as before";
 }
 
 TEST(TamselJsonReader, ErrorStateBelongsToTheCallingThread) {

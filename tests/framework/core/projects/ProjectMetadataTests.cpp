@@ -124,6 +124,17 @@ TEST_F(ProjectMetadataTest, VersionFileReadsAndEditsItsModuleElement) {
     EXPECT_EQ(reread.Version(), "2.2.0");
     EXPECT_FALSE(reread.SdkVersion().has_value());
     EXPECT_THROW(VersionXmlFile().Load(resourcesDir() / "missing.xml"), Tamsel::FileNotFoundException);
+
+    // Nested 60,000 deep: refused with an error, and no module is read.
+    std::string deep;
+    for (int i = 0; i < 60000; ++i) deep += "<module version=\"1\">";
+    for (int i = 0; i < 60000; ++i) deep += "</module>";
+    std::ofstream(file, std::ios::trunc) << deep;
+    Engine::ScopedLogCapture log;
+    VersionXmlFile hostile;
+    hostile.Load(file);
+    EXPECT_THROW(hostile.Version(), Tamsel::ArgumentNullException) << "as for any unreadable file";
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is not valid XML: it nests deeper than 256 levels"));
 }
 
 TEST_F(ProjectMetadataTest, ConditionalAttributesNeedAFieldName) {

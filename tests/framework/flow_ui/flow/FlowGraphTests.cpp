@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/xml/XmlBounds.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/flow/XmlAttributeCollectionExtensions.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
@@ -215,6 +216,28 @@ TEST_F(FlowGraphTest, AMalformedDocumentIsAnErrorNotAnEmptyGraph) {
     WriteResource("XML/FlowOverrides.xml", "<flow><action key=");
     EXPECT_THROW(Flow().Initialize("XML/Flow", "XML/FlowOverrides", "A"), FlowGraphException);
     EXPECT_TRUE(Flow().Views.ContainsKey("A")) << "the main graph was read before the overrides failed";
+
+    // Past the bounds: nested 60,000 deep, or longer than the reader takes.
+    std::string deep;
+    for (int i = 0; i < 60000; ++i) deep += "<g>";
+    for (int i = 0; i < 60000; ++i) deep += "</g>";
+    const struct Case {
+        std::string text;
+        const char* reason;
+    } cases[] = {
+        {"<flow>" + deep + "</flow>", "refused: it nests deeper than 256 levels"},
+        {"<flow>" + std::string(Tamsel::Xml::XmlBounds::MAX_BYTES, ' ') + "</flow>",
+         "refused unread: it is 16777229 bytes, more than the 16777216 allowed"},
+    };
+    for (const Case& c : cases) {
+        WriteFlow(c.text);
+        try {
+            FlowManager::Load("XML/Flow");
+            ADD_FAILURE() << "read: " << c.reason;
+        } catch (const FlowGraphException& e) {
+            EXPECT_NE(std::string(e.what()).find(c.reason), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
