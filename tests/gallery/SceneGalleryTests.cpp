@@ -2,10 +2,14 @@
 // run starts in the scene as `rallux --scene NAME` does (through start-up, at
 // the default screen) and, at a frame past start-up, the picture must be
 // opaque and show more than one colour, and where the scene holds text, the
-// text must cover a plausible area of the screen (its pixels are the ones
-// that change when the texts are hidden). A scene added under Scenes/ joins
-// the gallery by itself. With RALLUX_GALLERY_DIR set, the pictures are also
-// written there as PNG files, one a scene.
+// text must cover a plausible area of the screen and stand out from what lies
+// behind it (its pixels are the ones that change when the texts are hidden,
+// and change in brightness by at least a quarter of the way from black to
+// white: dark text on a dark panel changes pixels, but no one reads it). A
+// scene added under Scenes/ joins the gallery by itself. With
+// RALLUX_GALLERY_DIR set, the pictures are also written there as PNG files,
+// one a scene.
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -47,6 +51,11 @@ constexpr long kPictureFrame = 45;
 constexpr std::size_t kLeastDetailPixels = 300;
 /// Text pixels a scene's texts must cover at least.
 constexpr std::size_t kLeastTextPixels = 300;
+/// How far a text pixel's grey value (0 black, 1 white) must lie from the
+/// same pixel without the text. The texts of the legible scenes have
+/// thousands of pixels past 0.4; black text on a dialog's dark panel has
+/// none past 0.19.
+constexpr float kLeastTextContrast = 0.25f;
 
 struct Picture {
     int width = 0;
@@ -105,8 +114,14 @@ struct SceneLook {
     std::size_t transparentPixels = 0;
     std::size_t detailPixels = 0;  // pixels not of the commonest colour
     bool holdsText = false;
-    std::size_t textPixels = 0;
+    std::size_t changedPixels = 0;  // pixels that change when the texts are hidden
+    std::size_t textPixels = 0;     // those of them that stand out from what lies behind
 };
+
+/// How far apart two pixels are in brightness, from 0 (the same) to 1 (black and white).
+float Contrast(const Engine::Color32& a, const Engine::Color32& b) {
+    return std::abs(Engine::Color(a).grayscale() - Engine::Color(b).grayscale());
+}
 
 SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText) {
     SceneLook look;
@@ -117,7 +132,9 @@ SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText)
         const Engine::Color32& p = shown.pixels[i];
         if (p.a != 255) ++look.transparentPixels;
         ++colours[(std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b];
-        if (holdsText && !SameColour(p, withoutText.pixels[i])) ++look.textPixels;
+        if (!holdsText || SameColour(p, withoutText.pixels[i])) continue;
+        ++look.changedPixels;
+        if (Contrast(p, withoutText.pixels[i]) >= kLeastTextContrast) ++look.textPixels;
     }
     std::size_t commonest = 0;
     for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
@@ -172,11 +189,17 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         }
 
         std::cout << "[ gallery  ] " << scene << ": " << look.detailPixels << " pixels of detail, "
-                  << (look.holdsText ? std::to_string(look.textPixels) + " of text" : std::string("no text")) << "\n";
+                  << (look.holdsText ? std::to_string(look.textPixels) + " of text (" +
+                                           std::to_string(look.changedPixels) + " that the texts change)"
+                                     : std::string("no text"))
+                  << "\n";
         EXPECT_EQ(look.transparentPixels, 0u) << "the picture has transparent holes";
         EXPECT_GE(look.detailPixels, kLeastDetailPixels) << "the picture is one colour";
         if (look.holdsText) {
-            EXPECT_GE(look.textPixels, kLeastTextPixels) << "the texts are too small to read";
+            EXPECT_GE(look.textPixels, kLeastTextPixels)
+                << "the texts are too small or too faint to read: " << look.changedPixels
+                << " pixels change when they are hidden, " << look.textPixels << " of them by a contrast of at least "
+                << kLeastTextContrast;
         }
     }
     Engine::Application::setIsDevelopmentBuild(development);
