@@ -5,10 +5,11 @@
 // text must cover a plausible area of the screen and stand out from what lies
 // behind it (its pixels are the ones that change when the texts are hidden,
 // and change in brightness by at least a quarter of the way from black to
-// white: dark text on a dark panel changes pixels, but no one reads it). A
-// scene added under Scenes/ joins the gallery by itself. With
-// RALLUX_GALLERY_DIR set, the pictures are also written there as PNG files,
-// one a scene.
+// white: dark text on a dark panel changes pixels, but no one reads it), and
+// no text may show a raw localisation key. A scene added under Scenes/ joins
+// the gallery by itself. With RALLUX_GALLERY_DIR set, the pictures are also
+// written there as PNG files, one a scene.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +17,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -72,11 +74,20 @@ Picture TakePicture() {
     return {shot->width(), shot->height(), shot->GetPixels32(), shot->EncodeToPNG()};
 }
 
+/// Whether a shown text is a localisation key rather than words: capitals,
+/// digits and underscores, with an underscore ("SAVE_QUIT_POPUP").
+bool LooksLikeKey(std::string_view text) {
+    if (text.find('_') == std::string_view::npos) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 /// The texts on screen: the renderers of the 3D texts and the canvas texts
-/// that show a text.
+/// that show a text, and the shown texts that are raw keys.
 struct ShownTexts {
     std::vector<Engine::Renderer*> renderers;
     std::vector<Engine::Behaviour*> graphics;
+    std::vector<std::string> rawKeys;
 
     bool empty() const { return renderers.empty() && graphics.empty(); }
 
@@ -85,13 +96,17 @@ struct ShownTexts {
         auto addRenderer = [&](auto* text) {
             if (text->text().empty()) return;
             if (auto* renderer = text->template GetComponent<Engine::Renderer>();
-                renderer != nullptr && renderer->enabled())
+                renderer != nullptr && renderer->enabled()) {
                 texts.renderers.push_back(renderer);
+                if (LooksLikeKey(text->text())) texts.rawKeys.push_back(text->text());
+            }
         };
         for (auto* text : Engine::FindObjectsOfType<Engine::TextMesh>()) addRenderer(text);
         for (auto* text : Engine::FindObjectsOfType<Engine::MeshText>()) addRenderer(text);
         auto addGraphic = [&](auto* graphic) {
-            if (graphic->isActiveAndEnabled() && !graphic->text().empty()) texts.graphics.push_back(graphic);
+            if (!graphic->isActiveAndEnabled() || graphic->text().empty()) return;
+            texts.graphics.push_back(graphic);
+            if (LooksLikeKey(graphic->text())) texts.rawKeys.push_back(graphic->text());
         };
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) addGraphic(text);
         for (auto* text : Engine::FindObjectsOfType<Engine::CanvasMeshText>()) addGraphic(text);
@@ -164,11 +179,13 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         HeadlessRunner runner(options, {&out, &log, false});
         SceneLook look;
         Picture shown;
+        std::vector<std::string> rawKeys;
         RunnerStep step;
         step.afterFrame = [&](long frame) {
             if (frame != kPictureFrame) return RunExitCode::Ok;
             shown = TakePicture();
             const ShownTexts texts = ShownTexts::Find();
+            rawKeys = texts.rawKeys;
             Picture withoutText;
             if (!texts.empty()) {
                 texts.SetShown(false);
@@ -201,6 +218,7 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
                 << " pixels change when they are hidden, " << look.textPixels << " of them by a contrast of at least "
                 << kLeastTextContrast;
         }
+        for (const std::string& key : rawKeys) ADD_FAILURE() << "a text shows its raw key " << key;
     }
     Engine::Application::setIsDevelopmentBuild(development);
 }
