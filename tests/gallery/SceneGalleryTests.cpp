@@ -2,16 +2,22 @@
 // run starts in the scene as `rallux --scene NAME` does (through start-up, at
 // the default screen) and, at a frame past start-up, the picture must be
 // opaque and show more than one colour, and where the scene holds text, the
-// text must cover a plausible area of the screen (its pixels are the ones
-// that change when the texts are hidden). A scene added under Scenes/ joins
+// text must cover a plausible area of the screen and stand out from what lies
+// behind it (its pixels are the ones that change when the texts are hidden,
+// and change in brightness by at least a quarter of the way from black to
+// white: dark text on a dark panel changes pixels, but no one reads it), and
+// no text may show a raw localisation key. A scene added under Scenes/ joins
 // the gallery by itself. With RALLUX_GALLERY_DIR set, the pictures are also
 // written there as PNG files, one a scene.
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -47,6 +53,11 @@ constexpr long kPictureFrame = 45;
 constexpr std::size_t kLeastDetailPixels = 300;
 /// Text pixels a scene's texts must cover at least.
 constexpr std::size_t kLeastTextPixels = 300;
+/// How far a text pixel's grey value (0 black, 1 white) must lie from the
+/// same pixel without the text. The texts of the legible scenes have
+/// thousands of pixels past 0.4; black text on a dialog's dark panel has
+/// none past 0.19.
+constexpr float kLeastTextContrast = 0.25f;
 
 struct Picture {
     int width = 0;
@@ -63,11 +74,20 @@ Picture TakePicture() {
     return {shot->width(), shot->height(), shot->GetPixels32(), shot->EncodeToPNG()};
 }
 
+/// Whether a shown text is a localisation key rather than words: capitals,
+/// digits and underscores, with an underscore ("SAVE_QUIT_POPUP").
+bool LooksLikeKey(std::string_view text) {
+    if (text.find('_') == std::string_view::npos) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; });
+}
+
 /// The texts on screen: the renderers of the 3D texts and the canvas texts
-/// that show a text.
+/// that show a text, and the shown texts that are raw keys.
 struct ShownTexts {
     std::vector<Engine::Renderer*> renderers;
     std::vector<Engine::Behaviour*> graphics;
+    std::vector<std::string> rawKeys;
 
     bool empty() const { return renderers.empty() && graphics.empty(); }
 
@@ -76,13 +96,17 @@ struct ShownTexts {
         auto addRenderer = [&](auto* text) {
             if (text->text().empty()) return;
             if (auto* renderer = text->template GetComponent<Engine::Renderer>();
-                renderer != nullptr && renderer->enabled())
+                renderer != nullptr && renderer->enabled()) {
                 texts.renderers.push_back(renderer);
+                if (LooksLikeKey(text->text())) texts.rawKeys.push_back(text->text());
+            }
         };
         for (auto* text : Engine::FindObjectsOfType<Engine::TextMesh>()) addRenderer(text);
         for (auto* text : Engine::FindObjectsOfType<Engine::MeshText>()) addRenderer(text);
         auto addGraphic = [&](auto* graphic) {
-            if (graphic->isActiveAndEnabled() && !graphic->text().empty()) texts.graphics.push_back(graphic);
+            if (!graphic->isActiveAndEnabled() || graphic->text().empty()) return;
+            texts.graphics.push_back(graphic);
+            if (LooksLikeKey(graphic->text())) texts.rawKeys.push_back(graphic->text());
         };
         for (auto* text : Engine::FindObjectsOfType<Engine::Text>()) addGraphic(text);
         for (auto* text : Engine::FindObjectsOfType<Engine::CanvasMeshText>()) addGraphic(text);
@@ -105,8 +129,14 @@ struct SceneLook {
     std::size_t transparentPixels = 0;
     std::size_t detailPixels = 0;  // pixels not of the commonest colour
     bool holdsText = false;
-    std::size_t textPixels = 0;
+    std::size_t changedPixels = 0;  // pixels that change when the texts are hidden
+    std::size_t textPixels = 0;     // those of them that stand out from what lies behind
 };
+
+/// How far apart two pixels are in brightness, from 0 (the same) to 1 (black and white).
+float Contrast(const Engine::Color32& a, const Engine::Color32& b) {
+    return std::abs(Engine::Color(a).grayscale() - Engine::Color(b).grayscale());
+}
 
 SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText) {
     SceneLook look;
@@ -117,7 +147,9 @@ SceneLook Look(const Picture& shown, const Picture& withoutText, bool holdsText)
         const Engine::Color32& p = shown.pixels[i];
         if (p.a != 255) ++look.transparentPixels;
         ++colours[(std::uint32_t(p.r) << 16) | (std::uint32_t(p.g) << 8) | p.b];
-        if (holdsText && !SameColour(p, withoutText.pixels[i])) ++look.textPixels;
+        if (!holdsText || SameColour(p, withoutText.pixels[i])) continue;
+        ++look.changedPixels;
+        if (Contrast(p, withoutText.pixels[i]) >= kLeastTextContrast) ++look.textPixels;
     }
     std::size_t commonest = 0;
     for (const auto& [colour, count] : colours) commonest = std::max(commonest, count);
@@ -147,11 +179,13 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         HeadlessRunner runner(options, {&out, &log, false});
         SceneLook look;
         Picture shown;
+        std::vector<std::string> rawKeys;
         RunnerStep step;
         step.afterFrame = [&](long frame) {
             if (frame != kPictureFrame) return RunExitCode::Ok;
             shown = TakePicture();
             const ShownTexts texts = ShownTexts::Find();
+            rawKeys = texts.rawKeys;
             Picture withoutText;
             if (!texts.empty()) {
                 texts.SetShown(false);
@@ -172,12 +206,19 @@ TEST_F(SceneGallery, EverySceneShowsAnOpaquePictureWithItsTextReadable) {
         }
 
         std::cout << "[ gallery  ] " << scene << ": " << look.detailPixels << " pixels of detail, "
-                  << (look.holdsText ? std::to_string(look.textPixels) + " of text" : std::string("no text")) << "\n";
+                  << (look.holdsText ? std::to_string(look.textPixels) + " of text (" +
+                                           std::to_string(look.changedPixels) + " that the texts change)"
+                                     : std::string("no text"))
+                  << "\n";
         EXPECT_EQ(look.transparentPixels, 0u) << "the picture has transparent holes";
         EXPECT_GE(look.detailPixels, kLeastDetailPixels) << "the picture is one colour";
         if (look.holdsText) {
-            EXPECT_GE(look.textPixels, kLeastTextPixels) << "the texts are too small to read";
+            EXPECT_GE(look.textPixels, kLeastTextPixels)
+                << "the texts are too small or too faint to read: " << look.changedPixels
+                << " pixels change when they are hidden, " << look.textPixels << " of them by a contrast of at least "
+                << kLeastTextContrast;
         }
+        for (const std::string& key : rawKeys) ADD_FAILURE() << "a text shows its raw key " << key;
     }
     Engine::Application::setIsDevelopmentBuild(development);
 }
