@@ -469,17 +469,22 @@ void HeadlessRunner::PrintSummary() const {
     std::ostream& out = *m_Streams.out;
     if (m_StopSignal != 0) out << "rallux: stopped by " << RunnerSignalName(m_StopSignal) << "; the quit hooks ran\n";
     if (m_StartUpFrame == 0) out << "rallux: start-up did not complete\n";
+    // The scene shown is the open view's (views load beside the start-up
+    // scene), else the active one.
+    std::string shownScene = Engine::SceneManager::GetActiveScene().name();
     using Tamsel::Flow::FlowManager;
     if (!FlowManager::IsInstanceNull()) {
         const FlowManager& flow = *FlowManager::Instance();
-        if (const Tamsel::Flow::View* view = flow.CurrentView())
+        if (const Tamsel::Flow::View* view = flow.CurrentView()) {
             out << "rallux: view '" << view->Key() << "' is open (" << flow.Stack().Count() << " on the stack)\n";
-        else
+            shownScene = view->gameObject()->scene().name();
+        } else {
             out << "rallux: no view is open\n";
+        }
     }
     out << "rallux: ran " << m_FramesRun << " frames (" << std::fixed << std::setprecision(2)
         << Engine::Time::timeAsDouble() << " s of game time, " << m_WallSeconds << " s of wall time) in scene '"
-        << Engine::SceneManager::GetActiveScene().name() << "'\n";
+        << shownScene << "'\n";
     out.unsetf(std::ios::floatfield);
     out << "rallux: data folder " << Engine::Application::persistentDataPath().string() << "\n";
     out.flush();

@@ -109,6 +109,14 @@ TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
     EXPECT_NE(result.out.find("data folder " + dataDir().string()), std::string::npos) << result.out;
 }
 
+TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashToTheMainMenu) {
+    const RunResult result = Run({"--frames", "300", "--log-level", "log", "--dev"});
+    EXPECT_EQ(result.code, 0) << result.out << result.log;
+    EXPECT_NE(result.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in scene 'RXMainMenu'"), std::string::npos) << result.out;
+    EXPECT_NE(result.log.find("The splash SPLASH moves on to the view RX_MAIN_MENU"), std::string::npos) << result.log;
+}
+
 // A scene of the test's own beside the shipped content: a camera that draws
 // last, a directional light and a cube of the lit shader in front of it.
 constexpr const char* kLitCubeScene = R"({"roots": [
