@@ -108,27 +108,53 @@ private:
     Engine::LogType m_PreviousFilter;
 };
 
+// --- Output files ----------------------------------------------------------------------
+
+constexpr std::string_view kNotInsideDataFolder =
+    "not a file name inside the data folder (use an absolute path for a file elsewhere).";
+
+// Where an output file goes: a relative name inside the data folder, an
+// absolute one where it says.
+std::optional<fs::path> RunnerOutputPath(const std::string& file) {
+    const fs::path path(file);
+    if (path.is_absolute()) return path;
+    return Engine::FileUtil::JoinInside(Engine::Application::persistentDataPath(), file);
+}
+
+// Whether an output may be written at `path`: nothing there yet or a
+// regular file. Else the reason, for the run's error.
+std::optional<std::string> RunnerOutputRefusal(const std::string& option, const fs::path& path) {
+    std::string why;
+    if (Engine::FileUtil::IsReplaceableTarget(path, &why)) return std::nullopt;
+    return "rallux: " + option + ": " + why + "; an output only ever replaces a regular file.";
+}
+
 // --- One-shot commands -----------------------------------------------------------------
 
-RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out) {
+RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
     const Engine::ContentReport report = Engine::ContentCheck::Run();
     out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
         << report.ToString();
     return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
 }
 
-RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out) {
+RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
     out << SceneCatalog::Read().Describe();
     return RunExitCode::Ok;
 }
 
-RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out) {
+RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
+    const auto path = RunnerOutputPath(options.packOut);
+    if (!path) {
+        errors.WriteMessage("rallux: --out " + options.packOut + ": " + std::string(kNotInsideDataFolder) + "\n");
+        return RunExitCode::BadCommandLine;
+    }
     std::string error;
-    if (!Engine::AssetPackBuilder::BuildToFile(options.buildPack, options.packOut, &error)) {
-        out << "rallux: could not build the pack " << options.packOut << ": " << error << "\n";
+    if (!Engine::AssetPackBuilder::BuildToFile(options.buildPack, *path, &error)) {
+        errors.WriteMessage("rallux: could not build the pack " + path->string() + ": " + error + "\n");
         return RunExitCode::BadInput;
     }
-    out << "rallux: built the pack " << options.packOut << " from " << options.buildPack << "\n";
+    out << "rallux: built the pack " << path->string() << " from " << options.buildPack << "\n";
     return RunExitCode::Ok;
 }
 
@@ -137,7 +163,7 @@ RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out) {
 // adds its line here.
 struct RunnerCommand {
     bool (*wanted)(const RunnerOptions&);
-    RunExitCode (*run)(const RunnerOptions&, std::ostream&);
+    RunExitCode (*run)(const RunnerOptions&, std::ostream& out, RunnerLogHandler& errors);
 };
 
 constexpr RunnerCommand kRunnerCommands[] = {
@@ -147,14 +173,6 @@ constexpr RunnerCommand kRunnerCommands[] = {
 };
 
 // --- Files written at a frame ----------------------------------------------------------
-
-// Where an output file goes: a relative name inside the data folder, an
-// absolute one where it says.
-std::optional<fs::path> RunnerOutputPath(const std::string& file) {
-    const fs::path path(file);
-    if (path.is_absolute()) return path;
-    return Engine::FileUtil::JoinInside(Engine::Application::persistentDataPath(), file);
-}
 
 // Every loaded scene as the content model writes it, in load order, the
 // scene of objects kept across loads last (when it holds any).
@@ -185,10 +203,13 @@ RunnerStep FrameOutputStep(std::string option, std::vector<FrameFile> outputs, l
         for (const FrameFile& output : outputs) {
             const auto path = RunnerOutputPath(output.file);
             if (!path) {
-                Engine::Debug::LogError("rallux: " + option + " " + output.file +
-                                        ": not a file name inside the data folder (use an absolute path for "
-                                        "a file elsewhere).");
+                Engine::Debug::LogError("rallux: " + option + " " + output.file + ": " +
+                                        std::string(kNotInsideDataFolder));
                 return RunExitCode::BadCommandLine;
+            }
+            if (const auto refusal = RunnerOutputRefusal(option, *path)) {
+                Engine::Debug::LogError(*refusal);
+                return RunExitCode::BadInput;
             }
             if (frames != 0 && output.frame > frames) {
                 Engine::Debug::LogError("rallux: " + option + " " + std::to_string(output.frame) + ":" + output.file +
@@ -244,10 +265,12 @@ RunnerStep AudioCaptureStep(const std::string& file) {
     step.beforeFrames = [file] {
         const auto path = RunnerOutputPath(file);
         if (!path) {
-            Engine::Debug::LogError("rallux: --audio-capture " + file +
-                                    ": not a file name inside the data folder (use an absolute path for a file "
-                                    "elsewhere).");
+            Engine::Debug::LogError("rallux: --audio-capture " + file + ": " + std::string(kNotInsideDataFolder));
             return RunExitCode::BadCommandLine;
+        }
+        if (const auto refusal = RunnerOutputRefusal("--audio-capture", *path)) {
+            Engine::Debug::LogError(*refusal);
+            return RunExitCode::BadInput;
         }
         Engine::AudioCapture::Start(*path);
         return RunExitCode::Ok;
@@ -271,7 +294,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args, const RunnerStrea
         *streams.out << cli.help();
         return static_cast<int>(RunExitCode::Ok);
     } catch (const CLI::ParseError& e) {
-        *streams.out << "rallux: " << e.what() << "\nRun with --help for the options.\n";
+        *streams.log << "rallux: " << e.what() << "\nRun with --help for the options.\n";
         return static_cast<int>(RunExitCode::BadCommandLine);
     }
     HeadlessRunner runner(std::move(options), streams);
@@ -292,14 +315,14 @@ RunExitCode HeadlessRunner::Run() {
     Prepare();
     RunExitCode result = RunExitCode::Ok;
     if (!fs::is_directory(Engine::Resources::Root())) {
-        *m_Streams.out << "rallux: there is no resources folder at " << Engine::Resources::Root().string()
-                       << " (--resources names it)\n";
+        m_Log->WriteMessage("rallux: there is no resources folder at " + Engine::Resources::Root().string() +
+                            " (--resources names it)\n");
         result = RunExitCode::StartUpFailed;
     } else {
         bool commandRan = false;
         for (const RunnerCommand& command : kRunnerCommands)
             if (!commandRan && command.wanted(m_Options)) {
-                result = command.run(m_Options, *m_Streams.out);
+                result = command.run(m_Options, *m_Streams.out, *m_Log);
                 commandRan = true;
             }
         if (!commandRan) result = BootAndRunFrames();
@@ -350,8 +373,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     const SceneCatalog catalog = SceneCatalog::Read();
     const auto scene = catalog.Resolve(m_Options.scene);
     if (!scene) {
-        *m_Streams.out << "rallux: '" << m_Options.scene << "' is neither a scene nor a flow view. Known "
-                       << catalog.Describe();
+        m_Log->WriteMessage("rallux: '" + m_Options.scene + "' is neither a scene nor a flow view. Known " +
+                            catalog.Describe());
         return RunExitCode::UnknownScene;
     }
     m_Scene = *scene;
@@ -363,8 +386,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
         if (!Engine::Resources::Exists(path)) continue;
         const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
         if (!report.ok()) {
-            *m_Streams.out << "rallux: the scene " << name << " has " << report.issues.size() << " problems\n"
-                           << report.ToString();
+            m_Log->WriteMessage("rallux: the scene " + name + " has " + std::to_string(report.issues.size()) +
+                                " problems\n" + report.ToString());
             return RunExitCode::BadInput;
         }
     }
@@ -372,12 +395,13 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     if (!m_Options.inputFile.empty()) {
         auto input = Engine::ScriptedInputSource::FromFile(m_Options.inputFile);
         if (!input) {
-            *m_Streams.out << "rallux: the input file " << m_Options.inputFile << " is unusable (see the log)\n";
+            m_Log->WriteMessage("rallux: the input file " + m_Options.inputFile + " is unusable (see the log)\n");
             return RunExitCode::BadInput;
         }
         Engine::Input::SetSource(std::move(input));
     }
 
+    if (const RunExitCode code = CheckDataFolder(); code != RunExitCode::Ok) return code;
     AddOptionSteps();
     for (const RunnerStep& step : m_Steps)
         if (step.beforeFrames)
@@ -406,6 +430,22 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     if (m_StopSignal != 0) return RunExitCode::Interrupted;
     if (m_StartUpFrame == 0) return RunExitCode::StartUpFailed;
     return result;
+}
+
+// A run saves into the data folder from its first frames on: one that cannot
+// be written ends the run before it starts, with one message.
+RunExitCode HeadlessRunner::CheckDataFolder() const {
+    const fs::path folder = Engine::Application::persistentDataPath();
+    const fs::path probe = folder / ".rallux-write-check";
+    std::string error;
+    if (Engine::FileUtil::WriteAllAtomic(probe, "", &error)) {
+        std::error_code ignored;
+        fs::remove(probe, ignored);
+        return RunExitCode::Ok;
+    }
+    m_Log->WriteMessage("rallux: the data folder " + folder.string() + " cannot be written (" + error +
+                        "); --data-dir or RALLUX_DATA_DIR names another\n");
+    return RunExitCode::BadInput;
 }
 
 RunExitCode HeadlessRunner::RunFrames() {
@@ -468,7 +508,11 @@ void HeadlessRunner::PrintStartUp() const {
 void HeadlessRunner::PrintSummary() const {
     std::ostream& out = *m_Streams.out;
     if (m_StopSignal != 0) out << "rallux: stopped by " << RunnerSignalName(m_StopSignal) << "; the quit hooks ran\n";
-    if (m_StartUpFrame == 0) out << "rallux: start-up did not complete\n";
+    if (m_StartUpFrame == 0 && m_StopSignal == 0)
+        m_Log->WriteMessage("rallux: start-up did not complete in the " + std::to_string(m_FramesRun) +
+                            " frames run; with the shipped resources it completes in frame " +
+                            std::to_string(START_UP_FRAMES) + " (run " + std::to_string(START_UP_FRAMES) +
+                            " frames or more)\n");
     // The scene shown is the open view's (views load beside the start-up
     // scene), else the active one.
     std::string shownScene = Engine::SceneManager::GetActiveScene().name();

@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +29,7 @@
 #include "engine/render/Texture2D.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/FileSystemTestSupport.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -47,7 +49,8 @@ protected:
     /// Runs the app with the arguments, in the test's data folder and (unless
     /// the arguments name one) the shipped resources.
     RunResult Run(std::vector<std::string> args) const {
-        args.insert(args.begin(), {"--data-dir", dataDir().string()});
+        if (std::find(args.begin(), args.end(), "--data-dir") == args.end())
+            args.insert(args.begin(), {"--data-dir", dataDir().string()});
         if (std::find(args.begin(), args.end(), "--resources") == args.end())
             args.insert(args.begin(), {"--resources", EngineTesting::ResourcesDir()});
         std::ostringstream out;
@@ -66,39 +69,102 @@ protected:
 
 TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
     WriteFile(dataDir() / "broken-input.json", "{\"frames\": [ not json");
+    WriteFile(dataDir() / "a-file", "not a folder");
+    const fs::path pipe = dataDir() / "a-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directories(dataDir() / "a-folder");
+    const std::string startUp = std::to_string(HeadlessRunner::START_UP_FRAMES);
+    enum Stream { Out, Err };
     struct Case {
         const char* what;
         std::vector<std::string> args;
         RunExitCode code;
-        const char* said;  // in the summary or the messages
+        std::string said;  // in the summary (Out) or in the errors and the log (Err)
+        Stream where;
     };
     const std::vector<Case> cases = {
-        {"a good run", {"--frames", "14"}, RunExitCode::Ok, "start-up complete in frame"},
+        {"a good run", {"--frames", "14"}, RunExitCode::Ok, "start-up complete in frame " + startUp + "\n", Out},
         {"a bad input file",
          {"--frames", "14", "--input", (dataDir() / "broken-input.json").string()},
          RunExitCode::BadInput,
-         "broken-input.json is unusable"},
+         "broken-input.json is unusable",
+         Err},
         {"no resources folder",
          {"--resources", (dataDir() / "missing").string()},
          RunExitCode::StartUpFailed,
-         "there is no resources folder"},
-        {"too few frames for start-up", {"--frames", "3"}, RunExitCode::StartUpFailed, "start-up did not complete"},
-        {"an unknown scene", {"--scene", "NoSuchScene"}, RunExitCode::UnknownScene, "GAME_SCENE (RXRaceScene)"},
-        {"a value out of range", {"--frames", "-1"}, RunExitCode::BadCommandLine, "a whole number of 0 or more"},
-        {"a frame before the first", {"--capture", "0:shot.png"}, RunExitCode::BadCommandLine, "frame of 1 or more"},
+         "there is no resources folder",
+         Err},
+        {"too few frames for start-up",
+         {"--frames", "3"},
+         RunExitCode::StartUpFailed,
+         "start-up did not complete in the 3 frames run; with the shipped resources it completes in frame " + startUp,
+         Err},
+        {"an unknown scene", {"--scene", "NoSuchScene"}, RunExitCode::UnknownScene, "GAME_SCENE (RXRaceScene)", Err},
+        {"a value out of range", {"--frames", "-1"}, RunExitCode::BadCommandLine, "a whole number of 0 or more", Err},
+        {"a frame before the first",
+         {"--capture", "0:shot.png"},
+         RunExitCode::BadCommandLine,
+         "frame of 1 or more",
+         Err},
         {"a file outside the data folder",
          {"--capture", "1:../shot.png"},
          RunExitCode::BadCommandLine,
-         "not a file name inside the data folder"},
-        {"help", {"--help"}, RunExitCode::Ok, "--screen TEXT=1920x1080"},
+         "not a file name inside the data folder",
+         Err},
+        {"a capture onto a special file",
+         {"--frames", "14", "--capture", "12:" + pipe.string()},
+         RunExitCode::BadInput,
+         "a-pipe is a pipe, not a regular file",
+         Err},
+        {"a scene dump onto a folder",
+         {"--frames", "14", "--dump-scene", "12:a-folder"},
+         RunExitCode::BadInput,
+         "a-folder is a folder, not a regular file",
+         Err},
+        {"an audio capture onto a special file",
+         {"--frames", "14", "--audio-capture", pipe.string()},
+         RunExitCode::BadInput,
+         "a-pipe is a pipe, not a regular file",
+         Err},
+        {"a pack onto a folder",
+         {"--build-pack", EngineTesting::ResourcesDir() + "/Packs/Test", "--out", "a-folder"},
+         RunExitCode::BadInput,
+         "a-folder is a folder, not a regular file",
+         Err},
+        {"a data folder that cannot be written",
+         {"--frames", "14", "--data-dir", (dataDir() / "a-file" / "data").string()},
+         RunExitCode::BadInput,
+         "a-file/data cannot be written",
+         Err},
+        {"help", {"--help"}, RunExitCode::Ok, "--screen TEXT=1920x1080", Out},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RunResult result = Run(c.args);
         EXPECT_EQ(result.code, static_cast<int>(c.code)) << result.out << result.log;
-        EXPECT_NE((result.out + result.log).find(c.said), std::string::npos) << result.out << result.log;
+        EXPECT_NE((c.where == Out ? result.out : result.log).find(c.said), std::string::npos)
+            << result.out << result.log;
+        if (c.where == Err) {
+            EXPECT_EQ(result.out.find(c.said), std::string::npos) << "errors go to standard error";
+        }
         EXPECT_EQ(result.out.find("1.79769e+308"), std::string::npos) << result.out;
     }
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo) << "the special file is left as it was";
+    EXPECT_TRUE(fs::is_directory(dataDir() / "a-folder"));
+}
+
+TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
+    const fs::path folder = dataDir() / "read-only";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EngineTesting::ScopedPermissionChecks asAUser;
+    const RunResult result = Run({"--frames", "14", "--data-dir", folder.string()});
+    EXPECT_EQ(result.code, static_cast<int>(RunExitCode::BadInput)) << result.out << result.log;
+    EXPECT_EQ(result.log.rfind("rallux: the data folder " + folder.string() + " cannot be written (", 0), 0u)
+        << result.log;
+    EXPECT_EQ(std::count(result.log.begin(), result.log.end(), '\n'), 1) << "one message and nothing else";
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
