@@ -14,6 +14,7 @@
 #include "app/runner/AppTypes.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
+#include "app/runner/TrackCatalog.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
@@ -40,6 +41,8 @@
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/stage/GameSceneView.h"
 
 namespace Tamsel::Racing {
 
@@ -143,6 +146,11 @@ RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out, RunnerLog
     return RunExitCode::Ok;
 }
 
+RunExitCode ListTracksCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
+    out << TrackCatalog::Read().Describe();
+    return RunExitCode::Ok;
+}
+
 RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
     const auto path = RunnerOutputPath(options.packOut);
     if (!path) {
@@ -169,6 +177,7 @@ struct RunnerCommand {
 constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
     {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
+    {[](const RunnerOptions& o) { return o.listTracks; }, &ListTracksCommand},
     {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
 };
 
@@ -279,6 +288,47 @@ RunnerStep AudioCaptureStep(const std::string& file) {
     return step;
 }
 
+// Races a track: before the frames the track is read (a file, or a built-in
+// track by name); once start-up has opened its first view and the flow is
+// idle, the race opens on it ("GO_TO_RACE_SCENE" with the track as its
+// custom map), from whatever view is open.
+RunnerStep RaceTrackStep(const std::string& value, std::shared_ptr<RunnerLogHandler> log) {
+    struct State {
+        std::string track;
+        bool triggered = false;
+    };
+    auto state = std::make_shared<State>();
+    RunnerStep step;
+    step.beforeFrames = [=] {
+        const TrackCatalog catalog = TrackCatalog::Read();
+        std::string why;
+        bool unknown = false;
+        std::optional<std::string> track = catalog.LoadTrack(value, why, unknown);
+        if (!track) {
+            log->WriteMessage("rallux: --stage: " + why + (unknown ? ". Known " + catalog.Describe() : "\n"));
+            return unknown ? RunExitCode::UnknownScene : RunExitCode::BadInput;
+        }
+        state->track = std::move(*track);
+        return RunExitCode::Ok;
+    };
+    step.afterFrame = [=](long) {
+        using Tamsel::Flow::FlowManager;
+        if (state->triggered || FlowManager::IsInstanceNull()) return RunExitCode::Ok;
+        FlowManager& flow = *FlowManager::Instance();
+        if (flow.CurrentView() == nullptr || flow.IsBusy()) return RunExitCode::Ok;
+        state->triggered = true;
+        Tamsel::Flow::ParameterDictionary parameters;
+        parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
+        Engine::Debug::Log("rallux: --stage: opening the race on " + value);
+        if (flow.TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters))
+            return RunExitCode::Ok;
+        log->WriteMessage("rallux: --stage: the flow refused to open the race from the view " +
+                          flow.CurrentView()->Key() + "\n");
+        return RunExitCode::BadInput;
+    };
+    return step;
+}
+
 }  // namespace
 
 // --- The runner ------------------------------------------------------------------------
@@ -328,7 +378,11 @@ RunExitCode HeadlessRunner::Run() {
         if (!commandRan) result = BootAndRunFrames();
     }
     m_Streams.out->flush();
-    // Tear the scenes down while the engine's registries still exist.
+    // Tear the scenes down while the engine's registries still exist, and
+    // before those registries are reset: what an object marks as it goes
+    // (the audio manager's "destroyed, make no new one") is then cleared
+    // with them, so the next run in this process starts as the first did.
+    Engine::SceneManager::Reset();
     Engine::Application::Reset();
     return result;
 }
@@ -367,6 +421,7 @@ void HeadlessRunner::AddOptionSteps() {
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
                                 }));
     if (!m_Options.audioCapture.empty()) AddStep(AudioCaptureStep(m_Options.audioCapture));
+    if (!m_Options.stage.empty()) AddStep(RaceTrackStep(m_Options.stage, m_Log));
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {

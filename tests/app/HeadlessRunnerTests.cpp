@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -136,6 +137,26 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          RunExitCode::BadInput,
          "a-file/data cannot be written",
          Err},
+        {"an unknown track",
+         {"--stage", "NoSuchTrack"},
+         RunExitCode::UnknownScene,
+         "'NoSuchTrack' is neither a track file nor a built-in track. Known built-in tracks",
+         Err},
+        {"a track file that is a folder",
+         {"--stage", (dataDir() / "a-folder").string()},
+         RunExitCode::BadInput,
+         "a-folder is not a track file",
+         Err},
+        {"a track file that is no track",
+         {"--stage", pipe.string()},
+         RunExitCode::BadInput,
+         "a-pipe is not a track file",
+         Err},
+        {"a track and a scene",
+         {"--stage", "ClosedCircuit", "--scene", "SPLASH"},
+         RunExitCode::BadCommandLine,
+         "excludes",
+         Err},
         {"help", {"--help"}, RunExitCode::Ok, "--screen TEXT=1920x1080", Out},
     };
     for (const Case& c : cases) {
@@ -181,6 +202,47 @@ TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashToTheMainMenu) {
     EXPECT_NE(result.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXMainMenu'"), std::string::npos) << result.out;
     EXPECT_NE(result.log.find("The splash SPLASH moves on to the view RX_MAIN_MENU"), std::string::npos) << result.log;
+}
+
+// The pieces of road in the race scene of a dump, by their names.
+std::vector<std::string> RacePiecesOfDump(const fs::path& file) {
+    std::vector<std::string> pieces;
+    const auto text = Engine::FileUtil::ReadAll(file);
+    if (!text) return pieces;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object) {
+        const std::string name = object.value("name", "");
+        if (name.find("Straight") != std::string::npos || name.find("Curve") != std::string::npos)
+            pieces.push_back(name);
+        for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) walk(child);
+    };
+    const nlohmann::json dump = nlohmann::json::parse(*text);
+    for (const nlohmann::json& scene : dump.at("scenes"))
+        if (scene.at("name") == "RXRaceScene")
+            for (const nlohmann::json& root : scene.at("document").at("roots")) walk(root);
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {
+    const fs::path copy = dataDir() / "tracks" / "circuit.json";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(fs::path(EngineTesting::ResourcesDir()) / "Maps/RaceValidation/ClosedCircuit.json", copy);
+    std::vector<std::string> raced;
+    for (const std::string& stage : {std::string("ClosedCircuit"), copy.string()}) {
+        SCOPED_TRACE(stage);
+        const RunResult result = Run({"--stage", stage, "--frames", "90", "--dump-scene", "90:race.json"});
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
+        const std::vector<std::string> pieces = RacePiecesOfDump(dataDir() / "race.json");
+        EXPECT_FALSE(pieces.empty()) << "the circuit's road is placed";
+        if (!raced.empty()) {
+            EXPECT_EQ(pieces, raced) << "the file and the built-in track are the same circuit";
+        }
+        raced = pieces;
+    }
+    const RunResult empty = Run({"--scene", "GAME_SCENE", "--frames", "90", "--dump-scene", "90:race.json"});
+    ASSERT_EQ(empty.code, 0) << empty.out << empty.log;
+    EXPECT_NE(RacePiecesOfDump(dataDir() / "race.json"), raced) << "without a track the race is empty";
 }
 
 // A scene of the test's own beside the shipped content: a camera that draws
