@@ -107,17 +107,24 @@ bool IsReplaceableTarget(const fs::path& path, std::string* why) {
     return false;
 }
 
+namespace {
+// IsReplaceableTarget as WriteAllAtomic reports it.
+bool IsWritableTarget(const fs::path& path, std::string* error, int* errorNumber) {
+    std::string why;
+    if (IsReplaceableTarget(path, &why)) return true;
+    SetFileError(error, why + "; only a regular file is replaced");
+    SetErrorNumber(errorNumber, EEXIST);
+    return false;
+}
+}  // namespace
+
 bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
     return WriteAllAtomic(path, bytes, error, nullptr);
 }
 
 bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error, int* errorNumber) {
     SetErrorNumber(errorNumber, 0);
-    if (std::string why; !IsReplaceableTarget(path, &why)) {
-        SetFileError(error, why + "; only a regular file is replaced");
-        SetErrorNumber(errorNumber, EEXIST);
-        return false;
-    }
+    if (!IsWritableTarget(path, error, errorNumber)) return false;
     std::error_code ec;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
@@ -165,9 +172,7 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
         return false;
     }
     // Looked at again just before the rename: something may have been put there meanwhile.
-    if (std::string why; !IsReplaceableTarget(path, &why)) {
-        SetFileError(error, why + "; only a regular file is replaced");
-        SetErrorNumber(errorNumber, EEXIST);
+    if (!IsWritableTarget(path, error, errorNumber)) {
         ::unlink(temp.c_str());
         return false;
     }
