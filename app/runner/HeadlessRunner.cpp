@@ -132,6 +132,17 @@ std::optional<std::string> RunnerOutputRefusal(const std::string& option, const 
     return "rallux: " + option + ": " + why + "; an output only ever replaces a regular file.";
 }
 
+// The streaming-assets folder of an installed layout
+// (PREFIX/share/rallux/StreamingAssets beside PREFIX/bin/rallux); empty when
+// there is none.
+fs::path InstalledStreamingAssets() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path folder = exe.parent_path().parent_path() / "share" / "rallux" / "StreamingAssets";
+    return fs::is_directory(folder, ec) ? folder : fs::path();
+}
+
 // --- One-shot commands -----------------------------------------------------------------
 
 RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
@@ -366,7 +377,9 @@ RunExitCode HeadlessRunner::Run() {
     RunExitCode result = RunExitCode::Ok;
     if (!fs::is_directory(Engine::Resources::Root())) {
         m_Log->WriteMessage("rallux: there is no resources folder at " + Engine::Resources::Root().string() +
-                            " (--resources names it)\n");
+                            ". --resources DIR or RALLUX_RESOURCES_DIR names it; without them rallux looks in "
+                            "PREFIX/share/rallux/resources beside PREFIX/bin/rallux (an installed rallux), then for "
+                            "a resources folder beside or above the program (a build inside the source tree)\n");
         result = RunExitCode::StartUpFailed;
     } else {
         bool commandRan = false;
@@ -398,6 +411,8 @@ void HeadlessRunner::Prepare() {
         Engine::Application::setStreamingAssetsPath(m_Options.streamingAssets);
     else if (fs::is_directory(RALLUX_STREAMING_ASSETS_DIR))
         Engine::Application::setStreamingAssetsPath(RALLUX_STREAMING_ASSETS_DIR);  // the packs the build made
+    else if (const fs::path installed = InstalledStreamingAssets(); !installed.empty())
+        Engine::Application::setStreamingAssetsPath(installed);  // the packs an installed rallux ships
     Engine::InternetReachability::SetOffline(m_Options.offline);
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
     Engine::Screen::setDpi(m_Options.dpi);
