@@ -2,6 +2,8 @@
 # by the app's pack builder (rallux --build-pack) into the build tree's
 # streaming-assets folder, which the app and the tests point the engine's
 # streaming-assets path at. The packs are build products, never committed.
+# The builder is given the tree's resources, so a build folder anywhere
+# (inside the source tree or not) makes them.
 set(RALLUX_STREAMING_ASSETS_DIR "${CMAKE_BINARY_DIR}/StreamingAssets")
 # The platform folder of the packs: the folder name of the platform the app runs as.
 set(RALLUX_PACK_PLATFORM "LinuxPlayer")
@@ -12,7 +14,7 @@ function(rallux_pack source out)
   set(file "${RALLUX_STREAMING_ASSETS_DIR}/${out}")
   file(GLOB_RECURSE inputs CONFIGURE_DEPENDS "${folder}/*")
   add_custom_command(OUTPUT "${file}"
-    COMMAND rallux --build-pack "${folder}" --out "${file}"
+    COMMAND rallux --build-pack "${folder}" --out "${file}" --resources "${CMAKE_SOURCE_DIR}/resources"
     DEPENDS rallux ${inputs}
     COMMENT "Building the asset pack ${out}"
     VERBATIM)

@@ -72,12 +72,59 @@ std::optional<fs::path> ResolvedForInsideCheck(const fs::path& path) {
 }
 }  // namespace
 
+bool IsReplaceableTarget(const fs::path& path, std::string* why) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(path, ec);
+    const char* kind = nullptr;
+    switch (status.type()) {
+        case fs::file_type::not_found:
+        case fs::file_type::regular:
+        case fs::file_type::symlink:
+            return true;
+        case fs::file_type::directory:
+            kind = "a folder";
+            break;
+        case fs::file_type::character:
+            kind = "a character device";
+            break;
+        case fs::file_type::block:
+            kind = "a block device";
+            break;
+        case fs::file_type::fifo:
+            kind = "a pipe";
+            break;
+        case fs::file_type::socket:
+            kind = "a socket";
+            break;
+        default:
+            // A path that cannot be looked at (a part of it not a folder, no
+            // permission) fails where the write meets it.
+            if (ec) return true;
+            kind = "not a regular file";
+            break;
+    }
+    if (why != nullptr) *why = path.string() + " is " + kind + ", not a regular file";
+    return false;
+}
+
+namespace {
+// IsReplaceableTarget as WriteAllAtomic reports it.
+bool IsWritableTarget(const fs::path& path, std::string* error, int* errorNumber) {
+    std::string why;
+    if (IsReplaceableTarget(path, &why)) return true;
+    SetFileError(error, why + "; only a regular file is replaced");
+    SetErrorNumber(errorNumber, EEXIST);
+    return false;
+}
+}  // namespace
+
 bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error) {
     return WriteAllAtomic(path, bytes, error, nullptr);
 }
 
 bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* error, int* errorNumber) {
     SetErrorNumber(errorNumber, 0);
+    if (!IsWritableTarget(path, error, errorNumber)) return false;
     std::error_code ec;
     if (path.has_parent_path()) {
         fs::create_directories(path.parent_path(), ec);
@@ -121,6 +168,11 @@ bool WriteAllAtomic(const fs::path& path, std::string_view bytes, std::string* e
     if (::close(fd) != 0) {
         SetErrorNumber(errorNumber, errno);
         SetFileError(error, "cannot close " + temp.string() + ": " + std::strerror(errno));
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // Looked at again just before the rename: something may have been put there meanwhile.
+    if (!IsWritableTarget(path, error, errorNumber)) {
         ::unlink(temp.c_str());
         return false;
     }

@@ -15,8 +15,16 @@
 
 namespace Engine::FileUtil {
 
+/// Whether a write may put a file at `path`: nothing is there yet, or a
+/// regular file, or a link (which a write replaces, never writing through
+/// it). A folder or a special file (a device, a pipe, a socket) is never
+/// replaced: false, with `why` filled when given ("/dev/full is a character
+/// device, not a regular file").
+bool IsReplaceableTarget(const std::filesystem::path& path, std::string* why = nullptr);
+
 /// Writes the bytes to `path` atomically: either the whole new content is
 /// there afterwards or the old file is untouched. Creates missing folders.
+/// Only a target that IsReplaceableTarget accepts is written.
 /// The temporary file is "<name>.tmp-<pid>-<16 hex digits>" beside the
 /// target (see TemporaryTargetName). Returns false (with `error` filled when
 /// given) on any failure.

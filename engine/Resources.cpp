@@ -20,14 +20,17 @@ namespace Engine {
 namespace fs = std::filesystem;
 
 namespace {
-// The environment's folder, else the first "resources" folder beside the
-// executable or above it (a build tree sits inside the source tree), else
-// "resources" in the working folder.
+// The environment's folder; else an installed layout's folder
+// (<prefix>/bin/rallux reads <prefix>/share/rallux/resources); else the
+// first "resources" folder beside the executable or above it (a build tree
+// inside the source tree); else "resources" in the working folder.
 fs::path DefaultRoot() {
     if (const char* env = std::getenv("RALLUX_RESOURCES_DIR"); env && *env) return fs::path(env);
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
+        const fs::path installed = exe.parent_path().parent_path() / "share" / "rallux" / "resources";
+        if (fs::is_directory(installed, ec)) return installed;
         for (fs::path dir = exe.parent_path(); !dir.empty(); dir = dir.parent_path()) {
             if (fs::is_directory(dir / "resources", ec)) return dir / "resources";
             if (dir == dir.root_path()) break;

@@ -14,6 +14,7 @@
 #include "app/runner/AppTypes.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
+#include "app/runner/TrackCatalog.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
@@ -42,6 +43,8 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/stage/GameSceneView.h"
 
 namespace Tamsel::Racing {
 
@@ -110,45 +113,10 @@ private:
     Engine::LogType m_PreviousFilter;
 };
 
-// --- One-shot commands -----------------------------------------------------------------
+// --- Output files ----------------------------------------------------------------------
 
-RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out) {
-    const Engine::ContentReport report = Engine::ContentCheck::Run();
-    out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
-        << report.ToString();
-    return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
-}
-
-RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out) {
-    out << SceneCatalog::Read().Describe();
-    return RunExitCode::Ok;
-}
-
-RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out) {
-    std::string error;
-    if (!Engine::AssetPackBuilder::BuildToFile(options.buildPack, options.packOut, &error)) {
-        out << "rallux: could not build the pack " << options.packOut << ": " << error << "\n";
-        return RunExitCode::BadInput;
-    }
-    out << "rallux: built the pack " << options.packOut << " from " << options.buildPack << "\n";
-    return RunExitCode::Ok;
-}
-
-// A command runs, once the engine is up and the types are registered,
-// instead of the frames; its result is the exit code. A new one-shot tool
-// adds its line here.
-struct RunnerCommand {
-    bool (*wanted)(const RunnerOptions&);
-    RunExitCode (*run)(const RunnerOptions&, std::ostream&);
-};
-
-constexpr RunnerCommand kRunnerCommands[] = {
-    {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
-    {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
-    {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
-};
-
-// --- Files written at a frame ----------------------------------------------------------
+constexpr std::string_view kNotInsideDataFolder =
+    "not a file name inside the data folder (use an absolute path for a file elsewhere).";
 
 // Where an output file goes: a relative name inside the data folder, an
 // absolute one where it says.
@@ -157,6 +125,76 @@ std::optional<fs::path> RunnerOutputPath(const std::string& file) {
     if (path.is_absolute()) return path;
     return Engine::FileUtil::JoinInside(Engine::Application::persistentDataPath(), file);
 }
+
+// Whether an output may be written at `path`: nothing there yet or a
+// regular file. Else the reason, for the run's error.
+std::optional<std::string> RunnerOutputRefusal(const std::string& option, const fs::path& path) {
+    std::string why;
+    if (Engine::FileUtil::IsReplaceableTarget(path, &why)) return std::nullopt;
+    return "rallux: " + option + ": " + why + "; an output only ever replaces a regular file.";
+}
+
+// The streaming-assets folder of an installed layout
+// (PREFIX/share/rallux/StreamingAssets beside PREFIX/bin/rallux); empty when
+// there is none.
+fs::path InstalledStreamingAssets() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const fs::path folder = exe.parent_path().parent_path() / "share" / "rallux" / "StreamingAssets";
+    return fs::is_directory(folder, ec) ? folder : fs::path();
+}
+
+// --- One-shot commands -----------------------------------------------------------------
+
+RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
+    const Engine::ContentReport report = Engine::ContentCheck::Run();
+    out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
+        << report.ToString();
+    return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
+}
+
+RunExitCode ListScenesCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
+    out << SceneCatalog::Read().Describe();
+    return RunExitCode::Ok;
+}
+
+RunExitCode ListTracksCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
+    out << TrackCatalog::Read().Describe();
+    return RunExitCode::Ok;
+}
+
+RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
+    const auto path = RunnerOutputPath(options.packOut);
+    if (!path) {
+        errors.WriteMessage("rallux: --out " + options.packOut + ": " + std::string(kNotInsideDataFolder) + "\n");
+        return RunExitCode::BadCommandLine;
+    }
+    std::string error;
+    if (!Engine::AssetPackBuilder::BuildToFile(options.buildPack, *path, &error)) {
+        errors.WriteMessage("rallux: could not build the pack " + path->string() + ": " + error + "\n");
+        return RunExitCode::BadInput;
+    }
+    out << "rallux: built the pack " << path->string() << " from " << options.buildPack << "\n";
+    return RunExitCode::Ok;
+}
+
+// A command runs, once the engine is up and the types are registered,
+// instead of the frames; its result is the exit code. A new one-shot tool
+// adds its line here.
+struct RunnerCommand {
+    bool (*wanted)(const RunnerOptions&);
+    RunExitCode (*run)(const RunnerOptions&, std::ostream& out, RunnerLogHandler& errors);
+};
+
+constexpr RunnerCommand kRunnerCommands[] = {
+    {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
+    {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
+    {[](const RunnerOptions& o) { return o.listTracks; }, &ListTracksCommand},
+    {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
+};
+
+// --- Files written at a frame ----------------------------------------------------------
 
 // Every loaded scene as the content model writes it, in load order, the
 // scene of objects kept across loads last (when it holds any).
@@ -187,10 +225,13 @@ RunnerStep FrameOutputStep(std::string option, std::vector<FrameFile> outputs, l
         for (const FrameFile& output : outputs) {
             const auto path = RunnerOutputPath(output.file);
             if (!path) {
-                Engine::Debug::LogError("rallux: " + option + " " + output.file +
-                                        ": not a file name inside the data folder (use an absolute path for "
-                                        "a file elsewhere).");
+                Engine::Debug::LogError("rallux: " + option + " " + output.file + ": " +
+                                        std::string(kNotInsideDataFolder));
                 return RunExitCode::BadCommandLine;
+            }
+            if (const auto refusal = RunnerOutputRefusal(option, *path)) {
+                Engine::Debug::LogError(*refusal);
+                return RunExitCode::BadInput;
             }
             if (frames != 0 && output.frame > frames) {
                 Engine::Debug::LogError("rallux: " + option + " " + std::to_string(output.frame) + ":" + output.file +
@@ -246,10 +287,12 @@ RunnerStep AudioCaptureStep(const std::string& file) {
     step.beforeFrames = [file] {
         const auto path = RunnerOutputPath(file);
         if (!path) {
-            Engine::Debug::LogError("rallux: --audio-capture " + file +
-                                    ": not a file name inside the data folder (use an absolute path for a file "
-                                    "elsewhere).");
+            Engine::Debug::LogError("rallux: --audio-capture " + file + ": " + std::string(kNotInsideDataFolder));
             return RunExitCode::BadCommandLine;
+        }
+        if (const auto refusal = RunnerOutputRefusal("--audio-capture", *path)) {
+            Engine::Debug::LogError(*refusal);
+            return RunExitCode::BadInput;
         }
         Engine::AudioCapture::Start(*path);
         return RunExitCode::Ok;
@@ -286,6 +329,47 @@ RunnerStep SceneOnceTheLanguageIsLoadedStep(std::string scene, const long* start
     return step;
 }
 
+// Races a track: before the frames the track is read (a file, or a built-in
+// track by name); once start-up has opened its first view and the flow is
+// idle, the race opens on it ("GO_TO_RACE_SCENE" with the track as its
+// custom map), from whatever view is open.
+RunnerStep RaceTrackStep(const std::string& value, std::shared_ptr<RunnerLogHandler> log) {
+    struct State {
+        std::string track;
+        bool triggered = false;
+    };
+    auto state = std::make_shared<State>();
+    RunnerStep step;
+    step.beforeFrames = [=] {
+        const TrackCatalog catalog = TrackCatalog::Read();
+        std::string why;
+        bool unknown = false;
+        std::optional<std::string> track = catalog.LoadTrack(value, why, unknown);
+        if (!track) {
+            log->WriteMessage("rallux: --stage: " + why + (unknown ? ". Known " + catalog.Describe() : "\n"));
+            return unknown ? RunExitCode::UnknownScene : RunExitCode::BadInput;
+        }
+        state->track = std::move(*track);
+        return RunExitCode::Ok;
+    };
+    step.afterFrame = [=](long) {
+        using Tamsel::Flow::FlowManager;
+        if (state->triggered || FlowManager::IsInstanceNull()) return RunExitCode::Ok;
+        FlowManager& flow = *FlowManager::Instance();
+        if (flow.CurrentView() == nullptr || flow.IsBusy()) return RunExitCode::Ok;
+        state->triggered = true;
+        Tamsel::Flow::ParameterDictionary parameters;
+        parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
+        Engine::Debug::Log("rallux: --stage: opening the race on " + value);
+        if (flow.TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters))
+            return RunExitCode::Ok;
+        log->WriteMessage("rallux: --stage: the flow refused to open the race from the view " +
+                          flow.CurrentView()->Key() + "\n");
+        return RunExitCode::BadInput;
+    };
+    return step;
+}
+
 }  // namespace
 
 // --- The runner ------------------------------------------------------------------------
@@ -301,7 +385,7 @@ int HeadlessRunner::Main(const std::vector<std::string>& args, const RunnerStrea
         *streams.out << cli.help();
         return static_cast<int>(RunExitCode::Ok);
     } catch (const CLI::ParseError& e) {
-        *streams.out << "rallux: " << e.what() << "\nRun with --help for the options.\n";
+        *streams.log << "rallux: " << e.what() << "\nRun with --help for the options.\n";
         return static_cast<int>(RunExitCode::BadCommandLine);
     }
     HeadlessRunner runner(std::move(options), streams);
@@ -322,20 +406,26 @@ RunExitCode HeadlessRunner::Run() {
     Prepare();
     RunExitCode result = RunExitCode::Ok;
     if (!fs::is_directory(Engine::Resources::Root())) {
-        *m_Streams.out << "rallux: there is no resources folder at " << Engine::Resources::Root().string()
-                       << " (--resources names it)\n";
+        m_Log->WriteMessage("rallux: there is no resources folder at " + Engine::Resources::Root().string() +
+                            ". --resources DIR or RALLUX_RESOURCES_DIR names it; without them rallux looks in "
+                            "PREFIX/share/rallux/resources beside PREFIX/bin/rallux (an installed rallux), then for "
+                            "a resources folder beside or above the program (a build inside the source tree)\n");
         result = RunExitCode::StartUpFailed;
     } else {
         bool commandRan = false;
         for (const RunnerCommand& command : kRunnerCommands)
             if (!commandRan && command.wanted(m_Options)) {
-                result = command.run(m_Options, *m_Streams.out);
+                result = command.run(m_Options, *m_Streams.out, *m_Log);
                 commandRan = true;
             }
         if (!commandRan) result = BootAndRunFrames();
     }
     m_Streams.out->flush();
-    // Tear the scenes down while the engine's registries still exist.
+    // Tear the scenes down while the engine's registries still exist, and
+    // before those registries are reset: what an object marks as it goes
+    // (the audio manager's "destroyed, make no new one") is then cleared
+    // with them, so the next run in this process starts as the first did.
+    Engine::SceneManager::Reset();
     Engine::Application::Reset();
     return result;
 }
@@ -351,6 +441,8 @@ void HeadlessRunner::Prepare() {
         Engine::Application::setStreamingAssetsPath(m_Options.streamingAssets);
     else if (fs::is_directory(RALLUX_STREAMING_ASSETS_DIR))
         Engine::Application::setStreamingAssetsPath(RALLUX_STREAMING_ASSETS_DIR);  // the packs the build made
+    else if (const fs::path installed = InstalledStreamingAssets(); !installed.empty())
+        Engine::Application::setStreamingAssetsPath(installed);  // the packs an installed rallux ships
     Engine::InternetReachability::SetOffline(m_Options.offline);
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
     Engine::Screen::setDpi(m_Options.dpi);
@@ -374,14 +466,15 @@ void HeadlessRunner::AddOptionSteps() {
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
                                 }));
     if (!m_Options.audioCapture.empty()) AddStep(AudioCaptureStep(m_Options.audioCapture));
+    if (!m_Options.stage.empty()) AddStep(RaceTrackStep(m_Options.stage, m_Log));
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {
     const SceneCatalog catalog = SceneCatalog::Read();
     const auto scene = catalog.Resolve(m_Options.scene);
     if (!scene) {
-        *m_Streams.out << "rallux: '" << m_Options.scene << "' is neither a scene nor a flow view. Known "
-                       << catalog.Describe();
+        m_Log->WriteMessage("rallux: '" + m_Options.scene + "' is neither a scene nor a flow view. Known " +
+                            catalog.Describe());
         return RunExitCode::UnknownScene;
     }
     m_Scene = *scene;
@@ -393,8 +486,8 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
         if (!Engine::Resources::Exists(path)) continue;
         const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
         if (!report.ok()) {
-            *m_Streams.out << "rallux: the scene " << name << " has " << report.issues.size() << " problems\n"
-                           << report.ToString();
+            m_Log->WriteMessage("rallux: the scene " + name + " has " + std::to_string(report.issues.size()) +
+                                " problems\n" + report.ToString());
             return RunExitCode::BadInput;
         }
     }
@@ -402,12 +495,13 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     if (!m_Options.inputFile.empty()) {
         auto input = Engine::ScriptedInputSource::FromFile(m_Options.inputFile);
         if (!input) {
-            *m_Streams.out << "rallux: the input file " << m_Options.inputFile << " is unusable (see the log)\n";
+            m_Log->WriteMessage("rallux: the input file " + m_Options.inputFile + " is unusable (see the log)\n");
             return RunExitCode::BadInput;
         }
         Engine::Input::SetSource(std::move(input));
     }
 
+    if (const RunExitCode code = CheckDataFolder(); code != RunExitCode::Ok) return code;
     AddOptionSteps();
     for (const RunnerStep& step : m_Steps)
         if (step.beforeFrames)
@@ -446,6 +540,22 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     if (m_StopSignal != 0) return RunExitCode::Interrupted;
     if (m_StartUpFrame == 0) return RunExitCode::StartUpFailed;
     return result;
+}
+
+// A run saves into the data folder from its first frames on: one that cannot
+// be written ends the run before it starts, with one message.
+RunExitCode HeadlessRunner::CheckDataFolder() const {
+    const fs::path folder = Engine::Application::persistentDataPath();
+    const fs::path probe = folder / ".rallux-write-check";
+    std::string error;
+    if (Engine::FileUtil::WriteAllAtomic(probe, "", &error)) {
+        std::error_code ignored;
+        fs::remove(probe, ignored);
+        return RunExitCode::Ok;
+    }
+    m_Log->WriteMessage("rallux: the data folder " + folder.string() + " cannot be written (" + error +
+                        "); --data-dir or RALLUX_DATA_DIR names another\n");
+    return RunExitCode::BadInput;
 }
 
 RunExitCode HeadlessRunner::RunFrames() {
@@ -508,18 +618,27 @@ void HeadlessRunner::PrintStartUp() const {
 void HeadlessRunner::PrintSummary() const {
     std::ostream& out = *m_Streams.out;
     if (m_StopSignal != 0) out << "rallux: stopped by " << RunnerSignalName(m_StopSignal) << "; the quit hooks ran\n";
-    if (m_StartUpFrame == 0) out << "rallux: start-up did not complete\n";
+    if (m_StartUpFrame == 0 && m_StopSignal == 0)
+        m_Log->WriteMessage("rallux: start-up did not complete in the " + std::to_string(m_FramesRun) +
+                            " frames run; with the shipped resources it completes in frame " +
+                            std::to_string(START_UP_FRAMES) + " (run " + std::to_string(START_UP_FRAMES) +
+                            " frames or more)\n");
+    // The scene shown is the open view's (views load beside the start-up
+    // scene), else the active one.
+    std::string shownScene = Engine::SceneManager::GetActiveScene().name();
     using Tamsel::Flow::FlowManager;
     if (!FlowManager::IsInstanceNull()) {
         const FlowManager& flow = *FlowManager::Instance();
-        if (const Tamsel::Flow::View* view = flow.CurrentView())
+        if (const Tamsel::Flow::View* view = flow.CurrentView()) {
             out << "rallux: view '" << view->Key() << "' is open (" << flow.Stack().Count() << " on the stack)\n";
-        else
+            shownScene = view->gameObject()->scene().name();
+        } else {
             out << "rallux: no view is open\n";
+        }
     }
     out << "rallux: ran " << m_FramesRun << " frames (" << std::fixed << std::setprecision(2)
         << Engine::Time::timeAsDouble() << " s of game time, " << m_WallSeconds << " s of wall time) in scene '"
-        << Engine::SceneManager::GetActiveScene().name() << "'\n";
+        << shownScene << "'\n";
     out.unsetf(std::ios::floatfield);
     out << "rallux: data folder " << Engine::Application::persistentDataPath().string() << "\n";
     out.flush();

@@ -39,6 +39,10 @@ struct RunnerStep {
 
 class HeadlessRunner {
 public:
+    /// The frame start-up completes in with the shipped resources; a run of
+    /// fewer frames ends before it (exit code 2).
+    static constexpr long START_UP_FRAMES = 11;
+
     /// What main does: reads the command line (`args` without the program
     /// name), then runs. --help and command-line errors print and end there.
     static int Main(const std::vector<std::string>& args, const RunnerStreams& streams);
@@ -63,6 +67,7 @@ private:
     void Prepare();
     RunExitCode BootAndRunFrames();
     RunExitCode RunFrames();
+    RunExitCode CheckDataFolder() const;
     void AddOptionSteps();
     void PrintStartUp() const;
     void PrintSummary() const;

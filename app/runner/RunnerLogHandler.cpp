@@ -172,6 +172,11 @@ void RunnerLogHandler::LogFormat(Engine::LogType type, const Engine::Object* con
     m_Out << line << std::flush;
 }
 
+void RunnerLogHandler::WriteMessage(std::string_view text) {
+    std::lock_guard lock(m_Mutex);
+    m_Out << text << std::flush;
+}
+
 void RunnerLogHandler::LogException(std::string_view exception, const Engine::Object* context) {
     LogFormat(Engine::LogType::Exception, context, exception);
 }

@@ -22,6 +22,10 @@ public:
     void LogFormat(Engine::LogType type, const Engine::Object* context, std::string_view message) override;
     void LogException(std::string_view exception, const Engine::Object* context) override;
 
+    /// Writes a message of the run itself (an error it ends with), as it is,
+    /// never in the middle of another line.
+    void WriteMessage(std::string_view text);
+
     /// The frame that the lines logged from now on are marked with.
     void SetFrame(long frame) { m_Frame = frame; }
 

@@ -133,7 +133,14 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_option("--frame-time", frameTime, "Seconds of game time in one frame")
         ->check(PositiveOptionRange(kMaxFrameTime, " s"));
     cli.add_flag("--realtime", realtime, "Pace the frames to the frame time (else they run as fast as they can)");
-    cli.add_option("--scene", scene, "Scene or flow view (SPLASH, GAME_SCENE) to start in; see --list-scenes");
+    auto* sceneOption =
+        cli.add_option("--scene", scene, "Scene or flow view (SPLASH, GAME_SCENE) to start in; see --list-scenes");
+    cli.add_option("--stage", stage,
+                   "Race a track once start-up is done: a track file's path or a built-in track's name "
+                   "(see --list-tracks)")
+        ->type_name("FILE|NAME")
+        ->default_str("none")
+        ->excludes(sceneOption);
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->default_str("none");
     cli.add_option("--seed", seed, "Seed of the random source")->check(WholeNumberOptionRange(0, UINT32_MAX));
     // Where files are.
@@ -167,6 +174,7 @@ void RunnerOptions::Describe(CLI::App& cli) {
     // One-shot commands, run instead of the frames.
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_flag("--list-scenes", listScenes, "List the scenes and flow views --scene accepts and exit");
+    cli.add_flag("--list-tracks", listTracks, "List the built-in tracks --stage accepts and exit");
     auto* out = cli.add_option("--out", packOut, "The pack file --build-pack writes")->default_str("none");
     cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
         ->needs(out)

@@ -48,6 +48,7 @@ struct RunnerOptions {
     bool development = false;              // sets the development-build flag that the game's loggers read
     std::string scene = "Initialization";  // a scene, or a flow view whose scene the run starts in
     std::string inputFile;                 // scripted input (JSON), one entry a frame
+    std::string stage;                     // a track file or a built-in track's name to race once start-up is done
     ScreenSize screen;                     // the screen the cameras draw on
     float dpi = 160.0f;                    // the screen's density
     std::vector<FrameFile> captures;       // screen captures (PNG) to write
@@ -59,6 +60,7 @@ struct RunnerOptions {
     std::string packOut;                   // the pack file --build-pack writes
     bool checkContent = false;             // check every content document and stop
     bool listScenes = false;               // print the known scenes and views and stop
+    bool listTracks = false;               // print the built-in tracks and stop
 
     /// Adds every option to the command line, bound to these fields.
     void Describe(CLI::App& cli);

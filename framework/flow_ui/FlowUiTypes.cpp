@@ -34,6 +34,7 @@
 #include "framework/flow_ui/text/TextTypes.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
+#include "framework/flow_ui/views/SplashView.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/flow_ui/views/ViewComponent.h"
 #include "framework/flow_ui/widgets/WidgetTypes.h"
@@ -50,6 +51,7 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<ViewComponent, Engine::Behaviour>("Tamsel.Flow.ViewComponent");
     TypeRegistry::Register<DialogView, View>("Tamsel.Flow.DialogView");
     TypeRegistry::Register<PermissionsGuide, View>("Tamsel.Flow.PermissionsGuide");
+    TypeRegistry::Register<SplashView, View>("Tamsel.Flow.SplashView");
 
     // Loading screens.
     using namespace LoadingScreens;

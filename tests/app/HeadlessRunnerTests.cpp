@@ -6,12 +6,14 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -27,8 +29,10 @@
 #include "engine/SceneManager.h"
 #include "engine/content/Content.h"
 #include "engine/render/Texture2D.h"
+#include "tests/app/AppProcess.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/FileSystemTestSupport.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -68,39 +72,122 @@ protected:
 
 TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
     WriteFile(dataDir() / "broken-input.json", "{\"frames\": [ not json");
+    WriteFile(dataDir() / "a-file", "not a folder");
+    const fs::path pipe = dataDir() / "a-pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    fs::create_directories(dataDir() / "a-folder");
+    const std::string startUp = std::to_string(HeadlessRunner::START_UP_FRAMES);
+    enum Stream { Out, Err };
     struct Case {
         const char* what;
         std::vector<std::string> args;
         RunExitCode code;
-        const char* said;  // in the summary or the messages
+        std::string said;  // in the summary (Out) or in the errors and the log (Err)
+        Stream where;
     };
     const std::vector<Case> cases = {
-        {"a good run", {"--frames", "14"}, RunExitCode::Ok, "start-up complete in frame"},
+        {"a good run", {"--frames", "14"}, RunExitCode::Ok, "start-up complete in frame " + startUp + "\n", Out},
         {"a bad input file",
          {"--frames", "14", "--input", (dataDir() / "broken-input.json").string()},
          RunExitCode::BadInput,
-         "broken-input.json is unusable"},
+         "broken-input.json is unusable",
+         Err},
         {"no resources folder",
          {"--resources", (dataDir() / "missing").string()},
          RunExitCode::StartUpFailed,
-         "there is no resources folder"},
-        {"too few frames for start-up", {"--frames", "3"}, RunExitCode::StartUpFailed, "start-up did not complete"},
-        {"an unknown scene", {"--scene", "NoSuchScene"}, RunExitCode::UnknownScene, "GAME_SCENE (RXRaceScene)"},
-        {"a value out of range", {"--frames", "-1"}, RunExitCode::BadCommandLine, "a whole number of 0 or more"},
-        {"a frame before the first", {"--capture", "0:shot.png"}, RunExitCode::BadCommandLine, "frame of 1 or more"},
+         "there is no resources folder",
+         Err},
+        {"too few frames for start-up",
+         {"--frames", "3"},
+         RunExitCode::StartUpFailed,
+         "start-up did not complete in the 3 frames run; with the shipped resources it completes in frame " + startUp,
+         Err},
+        {"an unknown scene", {"--scene", "NoSuchScene"}, RunExitCode::UnknownScene, "GAME_SCENE (RXRaceScene)", Err},
+        {"a value out of range", {"--frames", "-1"}, RunExitCode::BadCommandLine, "a whole number of 0 or more", Err},
+        {"a frame before the first",
+         {"--capture", "0:shot.png"},
+         RunExitCode::BadCommandLine,
+         "frame of 1 or more",
+         Err},
         {"a file outside the data folder",
          {"--capture", "1:../shot.png"},
          RunExitCode::BadCommandLine,
-         "not a file name inside the data folder"},
-        {"help", {"--help"}, RunExitCode::Ok, "--screen TEXT=1920x1080"},
+         "not a file name inside the data folder",
+         Err},
+        {"a capture onto a special file",
+         {"--frames", "14", "--capture", "12:" + pipe.string()},
+         RunExitCode::BadInput,
+         "a-pipe is a pipe, not a regular file",
+         Err},
+        {"a scene dump onto a folder",
+         {"--frames", "14", "--dump-scene", "12:a-folder"},
+         RunExitCode::BadInput,
+         "a-folder is a folder, not a regular file",
+         Err},
+        {"an audio capture onto a special file",
+         {"--frames", "14", "--audio-capture", pipe.string()},
+         RunExitCode::BadInput,
+         "a-pipe is a pipe, not a regular file",
+         Err},
+        {"a pack onto a folder",
+         {"--build-pack", EngineTesting::ResourcesDir() + "/Packs/Test", "--out", "a-folder"},
+         RunExitCode::BadInput,
+         "a-folder is a folder, not a regular file",
+         Err},
+        {"a data folder that cannot be written",
+         {"--frames", "14", "--data-dir", (dataDir() / "a-file" / "data").string()},
+         RunExitCode::BadInput,
+         "a-file/data cannot be written",
+         Err},
+        {"an unknown track",
+         {"--stage", "NoSuchTrack"},
+         RunExitCode::UnknownScene,
+         "'NoSuchTrack' is neither a track file nor a built-in track. Known built-in tracks",
+         Err},
+        {"a track file that is a folder",
+         {"--stage", (dataDir() / "a-folder").string()},
+         RunExitCode::BadInput,
+         "a-folder is not a track file",
+         Err},
+        {"a track file that is no track",
+         {"--stage", pipe.string()},
+         RunExitCode::BadInput,
+         "a-pipe is not a track file",
+         Err},
+        {"a track and a scene",
+         {"--stage", "ClosedCircuit", "--scene", "SPLASH"},
+         RunExitCode::BadCommandLine,
+         "excludes",
+         Err},
+        {"help", {"--help"}, RunExitCode::Ok, "--screen TEXT=1920x1080", Out},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const RunResult result = Run(c.args);
         EXPECT_EQ(result.code, static_cast<int>(c.code)) << result.out << result.log;
-        EXPECT_NE((result.out + result.log).find(c.said), std::string::npos) << result.out << result.log;
+        EXPECT_NE((c.where == Out ? result.out : result.log).find(c.said), std::string::npos)
+            << result.out << result.log;
+        if (c.where == Err) {
+            EXPECT_EQ(result.out.find(c.said), std::string::npos) << "errors go to standard error";
+        }
         EXPECT_EQ(result.out.find("1.79769e+308"), std::string::npos) << result.out;
     }
+    EXPECT_EQ(fs::symlink_status(pipe).type(), fs::file_type::fifo) << "the special file is left as it was";
+    EXPECT_TRUE(fs::is_directory(dataDir() / "a-folder"));
+}
+
+TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
+    const fs::path folder = dataDir() / "read-only";
+    fs::create_directories(folder);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    EngineTesting::ScopedPermissionChecks asAUser;
+    const RunResult result = Run({"--frames", "14", "--data-dir", folder.string()});
+    EXPECT_EQ(result.code, static_cast<int>(RunExitCode::BadInput)) << result.out << result.log;
+    EXPECT_EQ(result.log.rfind("rallux: the data folder " + folder.string() + " cannot be written (", 0), 0u)
+        << result.log;
+    EXPECT_EQ(std::count(result.log.begin(), result.log.end(), '\n'), 1) << "one message and nothing else";
+    EXPECT_TRUE(result.out.empty()) << result.out;
+    fs::permissions(folder, fs::perms::owner_all);
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
@@ -109,6 +196,55 @@ TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("data folder " + dataDir().string()), std::string::npos) << result.out;
+}
+
+TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashToTheMainMenu) {
+    const RunResult result = Run({"--frames", "300", "--log-level", "log", "--dev"});
+    EXPECT_EQ(result.code, 0) << result.out << result.log;
+    EXPECT_NE(result.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in scene 'RXMainMenu'"), std::string::npos) << result.out;
+    EXPECT_NE(result.log.find("The splash SPLASH moves on to the view RX_MAIN_MENU"), std::string::npos) << result.log;
+}
+
+// The pieces of road in the race scene of a dump, by their names.
+std::vector<std::string> RacePiecesOfDump(const fs::path& file) {
+    std::vector<std::string> pieces;
+    const auto text = Engine::FileUtil::ReadAll(file);
+    if (!text) return pieces;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object) {
+        const std::string name = object.value("name", "");
+        if (name.find("Straight") != std::string::npos || name.find("Curve") != std::string::npos)
+            pieces.push_back(name);
+        for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) walk(child);
+    };
+    const nlohmann::json dump = nlohmann::json::parse(*text);
+    for (const nlohmann::json& scene : dump.at("scenes"))
+        if (scene.at("name") == "RXRaceScene")
+            for (const nlohmann::json& root : scene.at("document").at("roots")) walk(root);
+    std::sort(pieces.begin(), pieces.end());
+    return pieces;
+}
+
+TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {
+    const fs::path copy = dataDir() / "tracks" / "circuit.json";
+    fs::create_directories(copy.parent_path());
+    fs::copy_file(fs::path(EngineTesting::ResourcesDir()) / "Maps/RaceValidation/ClosedCircuit.json", copy);
+    std::vector<std::string> raced;
+    for (const std::string& stage : {std::string("ClosedCircuit"), copy.string()}) {
+        SCOPED_TRACE(stage);
+        const RunResult result = Run({"--stage", stage, "--frames", "90", "--dump-scene", "90:race.json"});
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
+        const std::vector<std::string> pieces = RacePiecesOfDump(dataDir() / "race.json");
+        EXPECT_FALSE(pieces.empty()) << "the circuit's road is placed";
+        if (!raced.empty()) {
+            EXPECT_EQ(pieces, raced) << "the file and the built-in track are the same circuit";
+        }
+        raced = pieces;
+    }
+    const RunResult empty = Run({"--scene", "GAME_SCENE", "--frames", "90", "--dump-scene", "90:race.json"});
+    ASSERT_EQ(empty.code, 0) << empty.out << empty.log;
+    EXPECT_NE(RacePiecesOfDump(dataDir() / "race.json"), raced) << "without a track the race is empty";
 }
 
 // A scene of the test's own beside the shipped content: a camera that draws
@@ -347,89 +483,10 @@ TEST(RunnerLogHandler, RichTextTagsAreStrippedOrBecomeTerminalColours) {
 
 // --- SIGINT, sent to a real process ---------------------------------------------------
 
-// A `rallux` process with its standard output on a pipe.
-class AppProcess {
-public:
-    explicit AppProcess(const std::vector<std::string>& args) {
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) return;
-        m_Pid = fork();
-        if (m_Pid == 0) {
-            dup2(pipeEnds[1], STDOUT_FILENO);
-            close(pipeEnds[0]);
-            close(pipeEnds[1]);
-            std::vector<char*> argv;
-            static std::string program = RALLUX_APP_BINARY;
-            argv.push_back(program.data());
-            for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        m_Out = pipeEnds[0];
-    }
-    ~AppProcess() {
-        if (m_Pid > 0 && !m_Reaped) {
-            kill(m_Pid, SIGKILL);
-            waitpid(m_Pid, nullptr, 0);
-        }
-        if (m_Out >= 0) close(m_Out);
-    }
-    AppProcess(const AppProcess&) = delete;
-    AppProcess& operator=(const AppProcess&) = delete;
-
-    bool started() const { return m_Pid > 0 && m_Out >= 0; }
-    pid_t pid() const { return m_Pid; }
-    const std::string& out() const { return m_Text; }
-
-    /// Reads the output until it holds `text` or the time is up.
-    bool WaitForOutput(std::string_view text, std::chrono::seconds limit) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (m_Text.find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > until || !ReadSome(100)) return false;
-        }
-        return true;
-    }
-
-    /// The exit status once the process has ended (nothing if it has not
-    /// ended in time), reading its output meanwhile.
-    std::optional<int> WaitForExit(std::chrono::seconds limit) {
-        const auto until = std::chrono::steady_clock::now() + limit;
-        while (std::chrono::steady_clock::now() < until) {
-            ReadSome(50);
-            int status = 0;
-            if (waitpid(m_Pid, &status, WNOHANG) == m_Pid) {
-                m_Reaped = true;
-                while (ReadSome(0)) {}
-                return status;
-            }
-        }
-        return std::nullopt;
-    }
-
-private:
-    // False at the end of the output.
-    bool ReadSome(int waitMilliseconds) {
-        pollfd ready{m_Out, POLLIN, 0};
-        if (poll(&ready, 1, waitMilliseconds) <= 0) return true;
-        char buffer[4096];
-        const ssize_t n = read(m_Out, buffer, sizeof buffer);
-        if (n <= 0) return false;
-        m_Text.append(buffer, static_cast<std::size_t>(n));
-        return true;
-    }
-
-    pid_t m_Pid = -1;
-    int m_Out = -1;
-    bool m_Reaped = false;
-    std::string m_Text;
-};
-
 TEST(HeadlessAppProcess, SigintEndsTheRunWithCode130AfterTheQuitHooks) {
     EngineTesting::TempDir data;
-    AppProcess app({"--frames", "0", "--realtime", "--resources", EngineTesting::ResourcesDir(), "--data-dir",
-                    data.path().string()});
+    AppTesting::AppProcess app({"--frames", "0", "--realtime", "--resources", EngineTesting::ResourcesDir(),
+                                "--data-dir", data.path().string()});
     ASSERT_TRUE(app.started());
     ASSERT_TRUE(app.WaitForOutput("start-up complete", std::chrono::seconds(120))) << app.out();
     const fs::path quitSave = data.path() / "SaveManager" / "appSaveFile.ssf";

@@ -1,6 +1,13 @@
 // Saved state and built-in files against a hostile disk: preference files of
-// the wrong shape, temporaries that a killed write left, and links planted in
-// the resources and data folders.
+// the wrong shape, temporaries that a killed write left, links planted in
+// the resources and data folders, and folders and special files where a
+// file is to be written.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -163,6 +170,45 @@ TEST_F(HostileFilesTest, OnlyStaleTemporariesOfTheWritersOwnFilesAreRemoved) {
     PlayerPrefs::Reset();
     EXPECT_FALSE(PlayerPrefs::HasKey("x"));
     EXPECT_FALSE(fs::exists(prefsStale));
+}
+
+TEST_F(HostileFilesTest, AWriteReplacesOnlyARegularFile) {
+    const fs::path folder = dataDir() / "targets";
+    fs::create_directories(folder / "a-folder.png");
+    ASSERT_EQ(::mkfifo((folder / "a-pipe.png").c_str(), 0644), 0);
+    const int unixSocket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(unixSocket, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = (folder / "a-socket.png").string();
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketPath.c_str(), socketPath.size() + 1);
+    ASSERT_EQ(::bind(unixSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    struct Case {
+        const char* name;
+        fs::file_type type;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a-folder.png", fs::file_type::directory, "is a folder, not a regular file"},
+        {"a-pipe.png", fs::file_type::fifo, "is a pipe, not a regular file"},
+        {"a-socket.png", fs::file_type::socket, "is a socket, not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string error;
+        EXPECT_FALSE(Engine::FileUtil::IsReplaceableTarget(folder / c.name));
+        EXPECT_FALSE(Engine::FileUtil::WriteAllAtomic(folder / c.name, "picture", &error));
+        EXPECT_NE(error.find(c.said), std::string::npos) << error;
+        EXPECT_EQ(fs::symlink_status(folder / c.name).type(), c.type) << "left as it was";
+    }
+    ::close(unixSocket);
+    EXPECT_TRUE(EngineTesting::StrayTemporaries(folder).empty());
+
+    Write(folder / "old.png", "old");
+    EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(folder / "old.png", "new"));
+    EXPECT_EQ(ReadAll(folder / "old.png"), "new");
+    EXPECT_TRUE(Engine::FileUtil::WriteAllAtomic(folder / "fresh.png", "new"));
 }
 
 TEST_F(HostileFilesTest, LinksPlantedInTheResourcesFolderAreRefused) {

@@ -10,14 +10,12 @@ namespace Tamsel::Timing {
 namespace {
 struct LoopState {
     Tamsel::Event<> updated;
-    bool installed = false;
 };
 LoopState& TimingLoopState() {
     static LoopState s_State;
     static const bool s_Hook = [] {
         Engine::Application::AddResetHook("Tamsel.TimingPlayerLoop", [] {
-            s_State.updated.Clear();
-            s_State.installed = false;  // the engine puts its default frame loop back
+            s_State.updated.Clear();  // the engine puts its default frame loop back, without the step
         });
         return true;
     }();
@@ -31,12 +29,14 @@ Tamsel::Event<>& TimingPlayerLoop::Updated() {
     return TimingLoopState().updated;
 }
 
-bool TimingPlayerLoop::IsInstalled() { return TimingLoopState().installed; }
+// Whether the step is in the frame loop is asked of the loop itself: a loop
+// put back by the engine's reset (after a timer made or disposed during the
+// reset installed the step again) has lost it, and the next timer puts it back.
+bool TimingPlayerLoop::IsInstalled() { return Engine::PlayerLoop::HasStep(Engine::PlayerLoopPhase::Update, StepTag); }
 
 void TimingPlayerLoop::Install() {
-    auto& s = TimingLoopState();
-    if (s.installed) return;
-    s.installed = true;
+    TimingLoopState();
+    if (IsInstalled()) return;
     auto loop = Engine::PlayerLoop::GetCurrentPlayerLoop();
     for (auto& system : loop) {
         if (system.phase != Engine::PlayerLoopPhase::Update) continue;

@@ -145,6 +145,9 @@ public:
         return TriggerAction(actionKey, &parameters, std::move(onViewDisplayed), loadSceneMode);
     }
 
+    /// The action a key names from a view: the view node's own action of
+    /// that key, else the global one; null when neither exists.
+    std::shared_ptr<ActionNode> FindAction(const std::shared_ptr<ViewNode>& node, std::string_view key) const;
     /// A change is being triggered, closing, loading or opening.
     bool IsBusy() const;
     View* CurrentView() const { return _viewStack.Peek(); }
@@ -236,7 +239,6 @@ private:
         bool Overlay = false;  // its overlay-stack entry
     };
 
-    std::shared_ptr<ActionNode> FindAction(const std::shared_ptr<ViewNode>& node, std::string_view key) const;
     bool IsViewWillUnload(View* view, const ActionNode& action) const;
     void StartDisplay(std::shared_ptr<ActionNode> action, ParameterDictionary parameters,
                       OnViewDisplayed onViewDisplayed, Engine::LoadSceneMode mode);

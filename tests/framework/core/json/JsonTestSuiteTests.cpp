@@ -104,7 +104,8 @@ protected:
         std::error_code ec;
         if (!fs::is_directory(SuiteFolder(), ec))
             GTEST_SKIP() << "the JSON test suite is not at " << SuiteFolder().string()
-                         << " (RALLUX_TESTDATA_DIR names the folder that holds json-test-suite/)";
+                         << ", so its tests skip (RALLUX_TESTDATA_DIR names the folder that holds "
+                            "json-test-suite/; the README says how to get it)";
     }
 };
 

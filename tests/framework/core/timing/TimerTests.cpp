@@ -240,6 +240,19 @@ TEST_F(TimingTimerTest, AutoTimersAdvanceAtTheFrontOfTheUpdatePhaseUntilDisposed
     EXPECT_TRUE(r.events.empty());
 }
 
+TEST_F(TimingTimerTest, AutoTimersAdvanceAfterTheFrameLoopWasPutBack) {
+    // What an engine reset does when a timer comes or goes during it: the
+    // step is installed, then the default frame loop comes back without it.
+    Tamsel::Timing::TimingPlayerLoop::Updated();
+    ASSERT_TRUE(Tamsel::Timing::TimingPlayerLoop::IsInstalled());
+    Engine::PlayerLoop::Reset();
+    EXPECT_FALSE(Tamsel::Timing::TimingPlayerLoop::IsInstalled());
+    Tamsel::Timing::AutoTimer timer(1.0f);
+    timer.Start();
+    Frame(0.25f);
+    EXPECT_EQ(timer.TimeRemaining(), 0.75f) << "the next timer puts the step back";
+}
+
 TEST_F(TimingTimerTest, UpdatedListHoldsACallbackOnce) {
     int calls = 0;
     Tamsel::Delegate<void()> tick(&calls, [&] { ++calls; });

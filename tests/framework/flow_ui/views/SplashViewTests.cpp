@@ -1,0 +1,79 @@
+// The splash: once open it stays for its display time, then moves the flow
+// on with its NEXT_ACTION, naming the view in the log; a popup over it holds
+// its time, and a splash without a next action stays, saying so.
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "framework/flow_ui/views/SplashView.h"
+#include "tests/framework/flow_ui/support/FlowTestSupport.h"
+
+namespace {
+
+using namespace FlowTesting;
+using Tamsel::Flow::SplashView;
+
+constexpr const char* kSplashGraph = R"(<flow>
+  <action key="GO_TO_HOME" view="HOME"/>
+  <action key="GO_TO_NOTICE" view="NOTICE" popup="true"/>
+  <action key="CLOSE"/>
+  <view key="SPLASH" name="SplashScreen"><parameter key="NEXT_ACTION">GO_TO_HOME</parameter></view>
+  <view key="MUTE_SPLASH" name="MuteSplashScreen"/>
+  <view key="HOME" name="Home"/>
+  <view key="NOTICE" name="Notice"/>
+</flow>)";
+
+class SplashViewTest : public FlowTest {
+protected:
+    void SetUp() override {
+        FlowTest::SetUp();
+        WriteFlow(kSplashGraph);
+        for (const char* name : {"SplashScreen", "MuteSplashScreen"})
+            Engine::SceneManager::RegisterSceneBuilder(name, [name](Engine::Scene scene) {
+                Engine::GameObject::Create(name, scene)->AddComponent<SplashView>()->m_DisplaySeconds = 1.0f;
+            });
+        for (const char* name : {"Home", "Notice"}) AddViewScene(name);
+    }
+
+    static std::string TopKey() { return Flow().CurrentView() ? Flow().CurrentView()->Key() : std::string(); }
+};
+
+TEST_F(SplashViewTest, TheSplashMovesOnWithItsNextActionOnceItsTimeIsUp) {
+    Engine::ScopedLogCapture log;
+    StartFlow("SPLASH");
+    ASSERT_EQ(TopKey(), "SPLASH");
+    Frames(50);
+    EXPECT_EQ(TopKey(), "SPLASH") << "still within its second";
+    Frames(12);
+    RunUntilIdle();
+    EXPECT_EQ(TopKey(), "HOME");
+    EXPECT_EQ(Flow().LastUsedActionKey(), "GO_TO_HOME");
+    EXPECT_TRUE(log->Contains("The splash SPLASH moves on to the view HOME with the action GO_TO_HOME."));
+}
+
+TEST_F(SplashViewTest, APopupOverTheSplashHoldsItsTime) {
+    StartFlow("SPLASH");
+    Frames(30);
+    ASSERT_TRUE(Flow().TriggerAction("GO_TO_NOTICE"));
+    RunUntilIdle();
+    Frames(120);
+    EXPECT_EQ(TopKey(), "NOTICE") << "the splash does not move on from under a popup";
+    ASSERT_TRUE(Flow().TriggerAction("CLOSE"));
+    RunUntilIdle();
+    ASSERT_EQ(TopKey(), "SPLASH");
+    Frames(20);
+    EXPECT_EQ(TopKey(), "SPLASH");
+    Frames(15);
+    RunUntilIdle();
+    EXPECT_EQ(TopKey(), "HOME") << "the half second shown before the popup still counts";
+}
+
+TEST_F(SplashViewTest, ASplashWithoutANextActionStaysAndSaysSo) {
+    Engine::ScopedLogCapture log;
+    StartFlow("MUTE_SPLASH");
+    Frames(120);
+    EXPECT_EQ(TopKey(), "MUTE_SPLASH");
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "has no NEXT_ACTION parameter"));
+    EXPECT_EQ(log->Count(Engine::LogType::Warning), 1u) << "said once";
+}
+
+}  // namespace
