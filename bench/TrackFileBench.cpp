@@ -6,12 +6,14 @@
 // far above it (whose excess is refused unplaced).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/json/JsonValue.h"
@@ -137,9 +139,23 @@ void BM_TrackFileLoadObjects(benchmark::State& state) {
     TierManager::SetMaxDecorations(-1);
     const Grid* grid = RacingServices::Get<Grid>();
     GridSaveLoadHandler::SaveGridData(*TrackFileBenchTable(grid, static_cast<int>(state.range(0))));
+    // A file above the cap has its excess refused with an error: that error
+    // is the expected outcome, kept out of the run's log; any other is not.
+    const bool aboveTheCap = state.range(0) > 300 * (1 + GridLoader::MAX_FREEFORM_OBJECTS_PER_TILE);
+    Engine::ScopedLogCapture capture;
     for (auto _ : state) {
         LoadTrackFileBenchTrack(scene);
         state.PauseTiming();
+        const std::size_t errors = capture->Count(Engine::LogType::Error);
+        const bool refused = capture->Contains(Engine::LogType::Error, "they are not placed");
+        if (errors != (aboveTheCap ? 1u : 0u) || refused != aboveTheCap) {
+            for (const auto& entry : capture->Entries())
+                if (entry.type == Engine::LogType::Error) std::fprintf(stderr, "%s\n", entry.message.c_str());
+            state.SkipWithError("the load logged other errors than the cap's refusal");
+            state.ResumeTiming();
+            break;
+        }
+        capture.log().Clear();
         state.counters["placed"] = static_cast<double>(scene.manager->SnappingGridObjects().size() +
                                                        scene.manager->FreeformGridObjects().size());
         scene.manager->DestroyAllRegisteredObjects();
