@@ -57,7 +57,9 @@ const std::vector<std::shared_ptr<AnimationClip>>& NoControllerClips() {
 class AnimatorRegistry {
 public:
     static std::vector<Animator*>& List() {
-        static std::vector<Animator*> s_List;
+        // Never destroyed: objects that other statics hold (caches, scenes) unregister
+        // from it as the process exits.
+        static std::vector<Animator*>& s_List = *new std::vector<Animator*>();
         static const bool s_Hooked = [] {
             Application::AddResetHook("Engine.Animator", [] { Reset(); });
             return true;

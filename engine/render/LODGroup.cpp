@@ -15,7 +15,9 @@ float LODGroup::crossFadeAnimationDuration = 0.5f;
 
 namespace {
 std::vector<LODGroup*>& ActiveLODGroups() {
-    static std::vector<LODGroup*> s_Groups;
+    // Never destroyed: objects that other statics hold (caches, scenes) unregister
+    // from it as the process exits.
+    static std::vector<LODGroup*>& s_Groups = *new std::vector<LODGroup*>();
     return s_Groups;
 }
 void Add(LODGroup* group) {

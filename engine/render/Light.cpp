@@ -9,7 +9,9 @@ namespace Engine {
 
 namespace {
 std::vector<Light*>& ActiveLightList() {
-    static std::vector<Light*> s_Lights;
+    // Never destroyed: objects that other statics hold (caches, scenes) unregister
+    // from it as the process exits.
+    static std::vector<Light*>& s_Lights = *new std::vector<Light*>();
     return s_Lights;
 }
 }  // namespace

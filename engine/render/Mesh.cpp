@@ -9,7 +9,9 @@ namespace Engine {
 
 namespace {
 std::vector<Mesh*>& LiveMeshes() {
-    static std::vector<Mesh*> s_Live;
+    // Never destroyed: objects that other statics hold (caches, scenes) unregister
+    // from it as the process exits.
+    static std::vector<Mesh*>& s_Live = *new std::vector<Mesh*>();
     return s_Live;
 }
 }  // namespace

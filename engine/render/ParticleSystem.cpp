@@ -12,7 +12,9 @@ namespace Engine {
 
 namespace {
 std::vector<ParticleSystem*>& Tracked() {
-    static std::vector<ParticleSystem*> s_Tracked;
+    // Never destroyed: objects that other statics hold (caches, scenes) unregister
+    // from it as the process exits.
+    static std::vector<ParticleSystem*>& s_Tracked = *new std::vector<ParticleSystem*>();
     return s_Tracked;
 }
 constexpr float kGravity = 9.81f;

@@ -9,7 +9,9 @@ namespace Engine {
 
 namespace {
 std::vector<Renderer*>& ActiveRendererList() {
-    static std::vector<Renderer*> s_Renderers;
+    // Never destroyed: objects that other statics hold (caches, scenes) unregister
+    // from it as the process exits.
+    static std::vector<Renderer*>& s_Renderers = *new std::vector<Renderer*>();
     return s_Renderers;
 }
 }  // namespace

@@ -6,7 +6,9 @@ namespace Engine {
 
 namespace {
 std::vector<Texture*>& Live() {
-    static std::vector<Texture*> s_Live;
+    // Never destroyed: objects that other statics hold (caches, scenes) unregister
+    // from it as the process exits.
+    static std::vector<Texture*>& s_Live = *new std::vector<Texture*>();
     return s_Live;
 }
 }  // namespace
