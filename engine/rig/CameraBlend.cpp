@@ -12,13 +12,20 @@ namespace Engine::Rig {
 float BlendDefinition::Weight(float fraction) const {
     const float t = Mathf::Clamp01(fraction);
     switch (m_Style) {
-        case eBlendStyle::Cut: return 1.0f;
-        case eBlendStyle::EaseInOut: return t * t * (3.0f - 2.0f * t);
-        case eBlendStyle::EaseIn: return t * t;
-        case eBlendStyle::EaseOut: return 1.0f - (1.0f - t) * (1.0f - t);
-        case eBlendStyle::HardIn: return t * t * t;
-        case eBlendStyle::HardOut: return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
-        case eBlendStyle::Linear: return t;
+        case eBlendStyle::Cut:
+            return 1.0f;
+        case eBlendStyle::EaseInOut:
+            return t * t * (3.0f - 2.0f * t);
+        case eBlendStyle::EaseIn:
+            return t * t;
+        case eBlendStyle::EaseOut:
+            return 1.0f - (1.0f - t) * (1.0f - t);
+        case eBlendStyle::HardIn:
+            return t * t * t;
+        case eBlendStyle::HardOut:
+            return 1.0f - (1.0f - t) * (1.0f - t) * (1.0f - t);
+        case eBlendStyle::Linear:
+            return t;
     }
     return t;
 }

@@ -220,7 +220,8 @@ void CameraBrain::UpdateBrain(float deltaTime) {
     if (best != previous) {
         if (previous != nullptr && best != nullptr) {
             const BlendDefinition blend = FindBlend(m_CustomBlends, previous->Name(), best->Name(), m_DefaultBlend);
-            m_Blend = blend.IsCut() ? nullptr : std::make_unique<CameraBlend>(previous, std::move(m_Blend), best, blend);
+            m_Blend =
+                blend.IsCut() ? nullptr : std::make_unique<CameraBlend>(previous, std::move(m_Blend), best, blend);
         } else {
             m_Blend.reset();
         }

@@ -26,8 +26,8 @@ constexpr float kClearance = 0.01f;
 bool CollisionExtension::FirstBlockingHit(Vector3 from, Vector3 direction, float length, const Transform* target,
                                           Vector3& hitPoint) const {
     if (!(length > 0.0f)) return false;
-    for (const RaycastHit& hit : Physics::RaycastAll(from, direction, length, m_CollideAgainst,
-                                                     QueryTriggerInteraction::Ignore)) {
+    for (const RaycastHit& hit :
+         Physics::RaycastAll(from, direction, length, m_CollideAgainst, QueryTriggerInteraction::Ignore)) {
         const Collider* collider = hit.collider.get();
         if (collider == nullptr) continue;
         if (!m_IgnoreTag.empty() && collider->gameObject()->CompareTag(m_IgnoreTag)) continue;
@@ -43,8 +43,7 @@ bool CollisionExtension::FindObstacle(Vector3 from, Vector3 to, const Transform*
     return FirstBlockingHit(from, line.normalized(), line.magnitude() - m_MinimumDistanceFromTarget, target, hitPoint);
 }
 
-void CollisionExtension::PostPipelineStageCallback(VirtualCameraBase& camera, eStage stage, CameraState& state,
-                                                   float) {
+void CollisionExtension::PostPipelineStageCallback(VirtualCameraBase& camera, eStage stage, CameraState& state, float) {
     if (!state.HasLookAt) {
         if (stage == eStage::Finalize) m_TargetObscured = false;
         return;

@@ -24,8 +24,8 @@ public:
     float m_LookaheadTime = 0.0f;
     float m_HorizontalDamping = 0.5f;  // seconds
     float m_VerticalDamping = 0.5f;
-    float m_ScreenX = 0.5f;  // 0 left, 1 right
-    float m_ScreenY = 0.5f;  // 0 top, 1 bottom
+    float m_ScreenX = 0.5f;        // 0 left, 1 right
+    float m_ScreenY = 0.5f;        // 0 top, 1 bottom
     float m_DeadZoneWidth = 0.0f;  // fractions of the screen
     float m_DeadZoneHeight = 0.0f;
     float m_SoftZoneWidth = 0.8f;

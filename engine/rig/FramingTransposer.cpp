@@ -44,12 +44,11 @@ void FramingTransposer::MutateCameraState(CameraState& state, float deltaTime, b
     const Vector3 error = local - wanted;
 
     const bool snap = !previousStateIsValid;
-    const Vector3 move(
-        Damper::ZoneMove(error.x, m_DeadZoneWidth * halfWidth, m_SoftZoneWidth * halfWidth, m_XDamping, deltaTime,
-                         snap),
-        Damper::ZoneMove(error.y, m_DeadZoneHeight * halfHeight, m_SoftZoneHeight * halfHeight, m_YDamping,
-                         deltaTime, snap),
-        Damper::ZoneMove(error.z, m_DeadZoneDepth * 0.5f, Mathf::Infinity, m_ZDamping, deltaTime, snap));
+    const Vector3 move(Damper::ZoneMove(error.x, m_DeadZoneWidth * halfWidth, m_SoftZoneWidth * halfWidth, m_XDamping,
+                                        deltaTime, snap),
+                       Damper::ZoneMove(error.y, m_DeadZoneHeight * halfHeight, m_SoftZoneHeight * halfHeight,
+                                        m_YDamping, deltaTime, snap),
+                       Damper::ZoneMove(error.z, m_DeadZoneDepth * 0.5f, Mathf::Infinity, m_ZDamping, deltaTime, snap));
     state.RawPosition = state.RawPosition + rotation * move;
 }
 

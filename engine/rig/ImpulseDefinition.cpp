@@ -43,9 +43,12 @@ float ImpulseDefinition::DistanceFactor(float distance) const {
     if (!(m_DissipationDistance > 0.0f)) return 0.0f;
     const float t = beyond / m_DissipationDistance;
     switch (m_DissipationMode) {
-        case eDissipationMode::LinearDecay: return Mathf::Clamp01(1.0f - t);
-        case eDissipationMode::SoftDecay: return 1.0f - Smooth(t);
-        case eDissipationMode::ExponentialDecay: return t >= 1.0f ? 0.0f : std::exp(-3.0f * t) * (1.0f - t);
+        case eDissipationMode::LinearDecay:
+            return Mathf::Clamp01(1.0f - t);
+        case eDissipationMode::SoftDecay:
+            return 1.0f - Smooth(t);
+        case eDissipationMode::ExponentialDecay:
+            return t >= 1.0f ? 0.0f : std::exp(-3.0f * t) * (1.0f - t);
     }
     return 0.0f;
 }

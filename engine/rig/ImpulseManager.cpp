@@ -78,16 +78,16 @@ bool ImpulseManager::GetImpulseAt(Vector3 position, bool distance2D, int channel
         Vector3 offset = position - e.position;
         if (distance2D) offset.y = 0.0f;
         const float age = static_cast<float>(now - e.startTime);
-        const float strength = e.definition.m_TimeEnvelope.Value(age) * e.definition.DistanceFactor(offset.magnitude()) *
-                               e.definition.m_AmplitudeGain;
+        const float strength = e.definition.m_TimeEnvelope.Value(age) *
+                               e.definition.DistanceFactor(offset.magnitude()) * e.definition.m_AmplitudeGain;
         if (strength == 0.0f) continue;
         // Along the velocity, with a little across it.
         const float size = e.velocity.magnitude();
         const Vector3 noise(Noise(e.waves[0], age, e.definition.m_FrequencyGain),
                             Noise(e.waves[1], age, e.definition.m_FrequencyGain),
                             Noise(e.waves[2], age, e.definition.m_FrequencyGain));
-        displacement = displacement + (e.velocity * noise.x + Vector3(noise.y, noise.z, noise.y) * (0.25f * size)) *
-                                          strength;
+        displacement =
+            displacement + (e.velocity * noise.x + Vector3(noise.y, noise.z, noise.y) * (0.25f * size)) * strength;
         heard = true;
     }
     return heard;

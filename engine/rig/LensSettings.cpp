@@ -9,8 +9,8 @@
 namespace Engine::Rig {
 
 bool LensSettings::IsValid() const {
-    const float numbers[] = {FieldOfView, OrthographicSize, NearClipPlane, FarClipPlane, Dutch, LensShift.x,
-                             LensShift.y};
+    const float numbers[] = {FieldOfView, OrthographicSize, NearClipPlane, FarClipPlane,
+                             Dutch,       LensShift.x,      LensShift.y};
     for (const float n : numbers)
         if (!std::isfinite(n)) return false;
     return FieldOfView > 0.0f && FieldOfView < 180.0f && OrthographicSize > 0.0f && NearClipPlane < FarClipPlane;

@@ -15,10 +15,10 @@ struct LensSettings {
     float OrthographicSize = 5.0f;  // half the view's height in world units (orthographic)
     float NearClipPlane = 0.3f;
     float FarClipPlane = 1000.0f;
-    float Dutch = 0.0f;                  // roll about the view axis, degrees
-    Vector2 LensShift = Vector2(0, 0);   // the picture's centre moves by this fraction of its size
-    float Aspect = 16.0f / 9.0f;         // the output camera's (not serialized)
-    bool Orthographic = false;           // the output camera's (not serialized)
+    float Dutch = 0.0f;                 // roll about the view axis, degrees
+    Vector2 LensShift = Vector2(0, 0);  // the picture's centre moves by this fraction of its size
+    float Aspect = 16.0f / 9.0f;        // the output camera's (not serialized)
+    bool Orthographic = false;          // the output camera's (not serialized)
 
     /// Every number finite, the field of view in (0, 180), a positive size
     /// and clip planes with near below far.

@@ -26,13 +26,14 @@ int MixingCamera::IndexOf(const VirtualCameraBase* child) const {
 float MixingCamera::GetWeight(const VirtualCameraBase* child) const {
     const int index = IndexOf(child);
     return index >= 0 && static_cast<std::size_t>(index) < m_Weights.size() ? m_Weights[static_cast<std::size_t>(index)]
-                                                                             : 0.0f;
+                                                                            : 0.0f;
 }
 
 void MixingCamera::SetWeight(const VirtualCameraBase* child, float weight) {
     const int index = IndexOf(child);
     if (index < 0 || !std::isfinite(weight)) return;
-    if (m_Weights.size() <= static_cast<std::size_t>(index)) m_Weights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
+    if (m_Weights.size() <= static_cast<std::size_t>(index))
+        m_Weights.resize(static_cast<std::size_t>(index) + 1, 0.0f);
     m_Weights[static_cast<std::size_t>(index)] = weight;
 }
 

@@ -39,17 +39,21 @@ Quaternion OrbitalTransposer::TargetFrame(const Transform& target, Vector3 targe
     const Vector3 up = state.ReferenceUp;
     m_XAxis.Update(deltaTime);
     switch (m_Heading.m_Definition) {
-        case eHeadingDefinition::TargetForward: m_BaseHeading = HeadingOf(target.forward(), up); break;
-        case eHeadingDefinition::WorldForward: m_BaseHeading = 0.0f; break;
+        case eHeadingDefinition::TargetForward:
+            m_BaseHeading = HeadingOf(target.forward(), up);
+            break;
+        case eHeadingDefinition::WorldForward:
+            m_BaseHeading = 0.0f;
+            break;
         case eHeadingDefinition::PositionDelta:
         case eHeadingDefinition::Velocity: {
             if (m_HasPrevious) {
                 const Vector3 delta = Vector3::ProjectOnPlane(targetPosition - m_PreviousTargetPosition, up);
-                const float keep = m_Heading.m_Definition == eHeadingDefinition::Velocity
-                                       ? Mathf::Clamp(static_cast<float>(m_Heading.m_VelocityFilterStrength), 0.0f,
-                                                      50.0f) /
-                                             (1.0f + static_cast<float>(m_Heading.m_VelocityFilterStrength))
-                                       : 0.0f;
+                const float keep =
+                    m_Heading.m_Definition == eHeadingDefinition::Velocity
+                        ? Mathf::Clamp(static_cast<float>(m_Heading.m_VelocityFilterStrength), 0.0f, 50.0f) /
+                              (1.0f + static_cast<float>(m_Heading.m_VelocityFilterStrength))
+                        : 0.0f;
                 m_SmoothedDelta = m_SmoothedDelta * keep + delta * (1.0f - keep);
                 // A target standing still keeps the last heading.
                 if (m_SmoothedDelta.sqrMagnitude() > 1e-8f) m_BaseHeading = HeadingOf(m_SmoothedDelta, up);

@@ -78,7 +78,9 @@ float SmoothPath::Roll(float position) const {
     return Mathf::Lerp(a, b, t);
 }
 
-Vector3 SmoothPath::EvaluatePosition(float position) const { return transform()->TransformPoint(LocalPosition(position)); }
+Vector3 SmoothPath::EvaluatePosition(float position) const {
+    return transform()->TransformPoint(LocalPosition(position));
+}
 
 Vector3 SmoothPath::EvaluateTangent(float position) const {
     return transform()->TransformDirection(LocalTangent(position));
@@ -87,8 +89,8 @@ Vector3 SmoothPath::EvaluateTangent(float position) const {
 Quaternion SmoothPath::EvaluateOrientation(float position) const {
     Vector3 forward = LocalTangent(position);
     if (forward.sqrMagnitude() < 1e-10f) forward = Vector3::forward;
-    const Quaternion local = Quaternion::LookRotation(forward, Vector3::up) *
-                             Quaternion::AngleAxis(Roll(position), Vector3::forward);
+    const Quaternion local =
+        Quaternion::LookRotation(forward, Vector3::up) * Quaternion::AngleAxis(Roll(position), Vector3::forward);
     return transform()->rotation() * local;
 }
 

@@ -79,8 +79,7 @@ void TargetGroup::DoUpdate() {
     if (m_IsEmpty) return;  // the group keeps its position
 
     m_BoundingBox = box;
-    const Vector3 position =
-        m_PositionMode == eGroupPositionMode::GroupCenter ? box.center : average / totalWeight;
+    const Vector3 position = m_PositionMode == eGroupPositionMode::GroupCenter ? box.center : average / totalWeight;
     m_SphereRadius = 0.0f;
     for (const Target& member : m_Targets) {
         const Transform* t = member.target.get();

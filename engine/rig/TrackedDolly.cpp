@@ -48,9 +48,14 @@ void TrackedDolly::MutateCameraState(CameraState& state, float deltaTime, bool p
 
     auto noRoll = [&state](Quaternion q) { return Quaternion::LookRotation(q * Vector3::forward, state.ReferenceUp); };
     switch (m_CameraUp) {
-        case eCameraUpMode::Default: break;
-        case eCameraUpMode::Path: state.RawOrientation = frame; break;
-        case eCameraUpMode::PathNoRoll: state.RawOrientation = noRoll(frame); break;
+        case eCameraUpMode::Default:
+            break;
+        case eCameraUpMode::Path:
+            state.RawOrientation = frame;
+            break;
+        case eCameraUpMode::PathNoRoll:
+            state.RawOrientation = noRoll(frame);
+            break;
         case eCameraUpMode::FollowTarget:
             if (follow) state.RawOrientation = follow->rotation();
             break;

@@ -16,8 +16,7 @@ float HeadingOf(Vector3 direction, Vector3 up) {
     return Vector3::SignedAngle(reference, flat, up);
 }
 
-Quaternion Transposer::TargetFrame(const Transform& target, Vector3 targetPosition, const CameraState& state,
-                                   float) {
+Quaternion Transposer::TargetFrame(const Transform& target, Vector3 targetPosition, const CameraState& state, float) {
     const Vector3 up = state.ReferenceUp;
     switch (m_BindingMode) {
         case eBindingMode::LockToTargetOnAssign:
@@ -31,10 +30,12 @@ Quaternion Transposer::TargetFrame(const Transform& target, Vector3 targetPositi
         case eBindingMode::LockToTargetNoRoll: {
             const Vector3 forward = target.forward();
             return Vector3::Cross(forward, up).sqrMagnitude() < 1e-8f ? target.rotation()
-                                                                       : Quaternion::LookRotation(forward, up);
+                                                                      : Quaternion::LookRotation(forward, up);
         }
-        case eBindingMode::LockToTarget: return target.rotation();
-        case eBindingMode::WorldSpace: return Quaternion::identity;
+        case eBindingMode::LockToTarget:
+            return target.rotation();
+        case eBindingMode::WorldSpace:
+            return Quaternion::identity;
         case eBindingMode::SimpleFollowWithWorldUp:
             return Quaternion::AngleAxis(HeadingOf(targetPosition - state.RawPosition, up), up);
     }

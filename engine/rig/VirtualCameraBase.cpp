@@ -90,11 +90,9 @@ void VirtualCameraBase::NoteLostTargets() {
     const bool hasFollow = static_cast<bool>(m_Follow);
     const bool hasLookAt = static_cast<bool>(m_LookAt);
     if (m_HadFollow && !hasFollow)
-        Debug::LogWarning("[Rig] The follow target of " + Name() + " was destroyed; the camera holds its pose.",
-                          this);
+        Debug::LogWarning("[Rig] The follow target of " + Name() + " was destroyed; the camera holds its pose.", this);
     if (m_HadLookAt && !hasLookAt)
-        Debug::LogWarning("[Rig] The look-at target of " + Name() + " was destroyed; the camera holds its aim.",
-                          this);
+        Debug::LogWarning("[Rig] The look-at target of " + Name() + " was destroyed; the camera holds its aim.", this);
     m_HadFollow = hasFollow;
     m_HadLookAt = hasLookAt;
 }
@@ -102,8 +100,7 @@ void VirtualCameraBase::NoteLostTargets() {
 void VirtualCameraBase::UpdateCameraState(Vector3 worldUp, float deltaTime) {
     if (m_LastUpdatePass == s_UpdatePass) return;
     if (std::isnan(deltaTime)) {
-        Debug::LogError("[Rig] " + Name() + " was given a frame time that is not a number; its state is held.",
-                        this);
+        Debug::LogError("[Rig] " + Name() + " was given a frame time that is not a number; its state is held.", this);
         return;
     }
     m_LastUpdatePass = s_UpdatePass;

@@ -66,8 +66,7 @@ public:
     /// The extensions, in the order they joined (destroyed ones left out).
     std::vector<RigExtension*> Extensions() const;
     /// Calls every enabled extension after a stage.
-    void InvokePostPipelineStageCallback(VirtualCameraBase& camera, eStage stage, CameraState& state,
-                                         float deltaTime);
+    void InvokePostPipelineStageCallback(VirtualCameraBase& camera, eStage stage, CameraState& state, float deltaTime);
 
     /// Computes the state, once per update pass. A NaN frame time is refused
     /// (logged; the state is held).
