@@ -34,7 +34,8 @@ def block(name, position, scale, material):
 def scene():
     main = {"name": "Main Camera", "tag": "MainCamera", "components": [
         {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.75, 0.95, 1],
-                                      "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200}},
+                                      "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200,
+                                      "depth": 10}},
         {"type": "CameraBrain", "fields": {"m_DefaultBlend": {"m_Style": "EaseInOut", "m_Time": 1.5}}}]}
     sun = {"name": "Sun", "transform": {"localRotation": euler(50, -30, 0)},
            "components": [{"type": "Light", "fields": {"type": "Directional", "intensity": 1}}]}
