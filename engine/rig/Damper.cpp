@@ -25,6 +25,13 @@ Vector3 Damper::Damp(Vector3 initial, Vector3 damping, float deltaTime) {
             Damp(initial.z, damping.z, deltaTime)};
 }
 
+Vector3 Damper::DampInFrame(Vector3 current, Vector3 desired, Quaternion frame, Vector3 damping, float deltaTime,
+                            bool snap) {
+    if (snap) return desired;
+    const Vector3 local = Quaternion::Inverse(frame) * (desired - current);
+    return current + frame * Damp(local, damping, deltaTime);
+}
+
 float Damper::ZoneMove(float error, float dead, float soft, float damping, float deltaTime, bool snap) {
     if (snap) return error;
     const float size = std::fabs(error);

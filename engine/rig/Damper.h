@@ -4,6 +4,7 @@
 // once, so a camera comes exactly to rest. A frame time of 0 moves nothing.
 #pragma once
 
+#include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 
 namespace Engine::Rig {
@@ -17,6 +18,11 @@ public:
     static float Damp(float initial, float damping, float deltaTime);
     /// The same per axis, with a damping time per axis.
     static Vector3 Damp(Vector3 initial, Vector3 damping, float deltaTime);
+
+    /// A position moved from `current` toward `desired`, damped per axis of
+    /// `frame`; straight to `desired` when `snap`.
+    static Vector3 DampInFrame(Vector3 current, Vector3 desired, Quaternion frame, Vector3 damping, float deltaTime,
+                               bool snap);
 
     /// How far to move against an error measured from a zone's centre: not at
     /// all inside the dead zone (half extent `dead`), damped between the dead

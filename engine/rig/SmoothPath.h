@@ -55,6 +55,9 @@ public:
     Vector3 EvaluatePositionAtUnit(float position, ePositionUnits units) const {
         return EvaluatePosition(ToNativePathUnits(position, units));
     }
+    Vector3 EvaluateTangentAtUnit(float position, ePositionUnits units) const {
+        return EvaluateTangent(ToNativePathUnits(position, units));
+    }
     Quaternion EvaluateOrientationAtUnit(float position, ePositionUnits units) const {
         return EvaluateOrientation(ToNativePathUnits(position, units));
     }

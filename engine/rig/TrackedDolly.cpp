@@ -38,13 +38,9 @@ void TrackedDolly::MutateCameraState(CameraState& state, float deltaTime, bool p
     const Quaternion frame = path->EvaluateOrientation(native);
     const Vector3 desired = path->EvaluatePosition(native) + frame * m_PathOffset;
 
-    if (previousStateIsValid) {
-        const Vector3 local = Quaternion::Inverse(frame) * (desired - state.RawPosition);
-        state.RawPosition =
-            state.RawPosition + frame * Damper::Damp(local, Vector3(m_XDamping, m_YDamping, m_ZDamping), deltaTime);
-    } else {
-        state.RawPosition = desired;
-    }
+    state.RawPosition =
+        Damper::DampInFrame(state.RawPosition, desired, frame, Vector3(m_XDamping, m_YDamping, m_ZDamping), deltaTime,
+                            !previousStateIsValid);
 
     auto noRoll = [&state](Quaternion q) { return Quaternion::LookRotation(q * Vector3::forward, state.ReferenceUp); };
     switch (m_CameraUp) {

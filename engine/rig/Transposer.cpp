@@ -44,13 +44,9 @@ Quaternion Transposer::TargetFrame(const Transform& target, Vector3 targetPositi
 
 void Transposer::MoveToward(CameraState& state, Vector3 desired, Quaternion frame, float deltaTime,
                             bool previousStateIsValid) const {
-    if (!previousStateIsValid) {
-        state.RawPosition = desired;
-        return;
-    }
-    const Vector3 local = Quaternion::Inverse(frame) * (desired - state.RawPosition);
-    const Vector3 moved = Damper::Damp(local, Vector3(m_XDamping, m_YDamping, m_ZDamping), deltaTime);
-    state.RawPosition = state.RawPosition + frame * moved;
+    state.RawPosition =
+        Damper::DampInFrame(state.RawPosition, desired, frame, Vector3(m_XDamping, m_YDamping, m_ZDamping), deltaTime,
+                            !previousStateIsValid);
 }
 
 void Transposer::MutateCameraState(CameraState& state, float deltaTime, bool previousStateIsValid) {

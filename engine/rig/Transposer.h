@@ -18,10 +18,10 @@
 
 namespace Engine::Rig {
 
-#define eBindingMode_LIST(X)                                                                   \
-    X(LockToTargetOnAssign, 0)                                                                 \
-    X(LockToTargetWithWorldUp, 1) X(LockToTargetNoRoll, 2) X(LockToTarget, 3) X(WorldSpace, 4) \
-        X(SimpleFollowWithWorldUp, 5)
+#define eBindingMode_LIST(X)      \
+    X(LockToTargetOnAssign, 0)    \
+    X(LockToTargetWithWorldUp, 1) \
+    X(LockToTargetNoRoll, 2) X(LockToTarget, 3) X(WorldSpace, 4) X(SimpleFollowWithWorldUp, 5)
 ENGINE_ENUM(eBindingMode, int, eBindingMode_LIST)
 
 class Transposer : public RigComponentBase {
