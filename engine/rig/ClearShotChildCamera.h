@@ -1,26 +1,14 @@
-// A virtual camera that a clear-shot rig chooses between.
-// Stand-in: the virtual-camera rig (shot quality, priorities, blends and the brain that drives the camera).
-// Pieces carry such cameras for the race's cinematic camera; here a camera
-// is only held and gathered: its priority is what the rig would sort by.
+// A virtual camera that a piece of track carries for the race's cinematic
+// camera: a plain virtual camera (its priority is what the clear-shot rig
+// sorts by) that becomes a child of the clear-shot rig when it is moved under
+// the rig's object. Pieces ship it switched off; the cinematic camera
+// switches on the ones it takes.
 #pragma once
 
-#include "engine/Behaviour.h"
-#include "engine/content/FieldCodecs.h"
-#include "engine/content/FieldTable.h"
+#include "engine/rig/VirtualCamera.h"
 
 namespace Engine::Rig {
 
-class ClearShotChildCamera : public Behaviour {
-public:
-    int Priority() const { return m_Priority; }
-    void SetPriority(int priority) { m_Priority = priority; }
-
-    static void DescribeFields(FieldTable<ClearShotChildCamera>& fields) {
-        fields.Field("m_Priority", &ClearShotChildCamera::m_Priority);
-    }
-
-private:
-    int m_Priority = 10;
-};
+class ClearShotChildCamera : public VirtualCamera {};
 
 }  // namespace Engine::Rig

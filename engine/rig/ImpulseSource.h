@@ -1,30 +1,55 @@
-// The source of a camera shake: an impulse that the rig's listening cameras feel.
-// Stand-in: the virtual-camera rig's impulse listeners, the signal's shape and its fall-off with distance.
-// The source keeps its force and counts the impulses it generated, each with
-// the position it came from, so that the scenes and tests can see the shakes
-// a frame asked for.
+// The source of camera shakes: an impulse definition and a default velocity.
+// Each GenerateImpulse starts an impulse with the definition as it is at that
+// moment (callers set the sustain time, say, before a shake), at the source's
+// position or a given one, with the default velocity or a given one; the
+// impulse listeners whose channel mask meets the definition's channels feel
+// it. The source remembers the latest impulses it generated (at most
+// kRecordedImpulses, oldest first) and how many in all.
 #pragma once
 
-#include <vector>
+#include <cstddef>
+#include <deque>
 
 #include "engine/Behaviour.h"
-#include "engine/GameObject.h"
-#include "engine/Transform.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
+#include "engine/rig/ImpulseDefinition.h"
 
 namespace Engine::Rig {
 
 class ImpulseSource : public Behaviour {
 public:
-    /// One shake from the source's position.
-    void GenerateImpulse() { m_Impulses.push_back(transform()->position()); }
-    /// The positions of the impulses generated so far, in order.
-    const std::vector<Vector3>& Impulses() const { return m_Impulses; }
+    static constexpr std::size_t kRecordedImpulses = 32;
 
-    float m_ImpulseForce = 1.0f;  // the strength the listeners feel at the source
+    /// One impulse the source generated.
+    struct GeneratedImpulse {
+        Vector3 position;
+        Vector3 velocity;
+    };
+
+    ImpulseDefinition m_ImpulseDefinition;
+    Vector3 m_DefaultVelocity = Vector3(0, -1, 0);
+
+    /// A shake from the source's position with the default velocity.
+    void GenerateImpulse();
+    /// A shake with a velocity (its direction and strength); a velocity that
+    /// is not finite is refused (logged).
+    void GenerateImpulse(Vector3 velocity);
+    /// A shake of the default velocity scaled by `force`.
+    void GenerateImpulseWithForce(float force);
+    /// A shake from another position.
+    void GenerateImpulseAt(Vector3 position, Vector3 velocity);
+
+    /// The latest impulses it generated, oldest first.
+    const std::deque<GeneratedImpulse>& Impulses() const { return m_Impulses; }
+    /// Every impulse it generated.
+    std::size_t ImpulseCount() const { return m_ImpulseCount; }
+
+    static void DescribeFields(FieldTable<ImpulseSource>& fields);
 
 private:
-    std::vector<Vector3> m_Impulses;
+    std::deque<GeneratedImpulse> m_Impulses;
+    std::size_t m_ImpulseCount = 0;
 };
 
 }  // namespace Engine::Rig

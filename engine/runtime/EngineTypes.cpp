@@ -5,6 +5,7 @@
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/profiling/ProfilingTypes.h"
+#include "engine/rig/RigTypes.h"
 #include "engine/ui/UITypes.h"
 
 namespace Engine {
@@ -12,6 +13,7 @@ namespace Engine {
 void RegisterEngineTypes() {
     RegisterUITypes();
     RegisterMotionTypes();
+    RegisterRigTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
     RegisterGUITypes();

@@ -107,11 +107,12 @@ def snake_ramp():
     touch = {"name": "TailTouchArea", "transform": {"localPosition": [6, 4, 0]}, "components": [
         {"type": "BoxCollider", "fields": {"size": [4, 4, 8], "center": [0, 0, 0]}},
         {"type": "Tamsel.Racing.AuxiliaryTouchable"}]}
+    # The cinematic camera switches on the piece cameras it takes under its clear-shot rig.
     cameras = {"name": "Cameras", "children": [
         {"name": "TowerTop", "transform": {"localPosition": [0, 14, -18], "localRotation": [30, 0, 0]},
-         "components": [{"type": "ClearShotChildCamera", "fields": {"m_Priority": 12}}]},
+         "components": [{"type": "ClearShotChildCamera", "fields": {"enabled": False, "m_Priority": 12}}]},
         {"name": "TailSide", "transform": {"localPosition": [16, 6, 0], "localRotation": [10, -90, 0]},
-         "components": [{"type": "ClearShotChildCamera", "fields": {"m_Priority": 10}}]}]}
+         "components": [{"type": "ClearShotChildCamera", "fields": {"enabled": False, "m_Priority": 10}}]}]}
     doc["children"] += [{"name": "Tower", "transform": {"localPosition": [2, 0, 0]},
                          "children": [visual("Column", position=(0, 3, 0)), tail, touch]}, cameras]
     # The tail's touch area forwards to the piece's own touch handler.

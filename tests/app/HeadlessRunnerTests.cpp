@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <sstream>
@@ -402,6 +403,50 @@ TEST_F(HeadlessRunnerTest, ASceneStartedDirectlyBuildsItsTextInTheDevicesLanguag
         ASSERT_TRUE(dump.has_value());
         EXPECT_NE(dump->find(std::string("\"m_Text\": \"") + c.word), std::string::npos) << *dump;
         EXPECT_EQ(dump->find("\"m_Text\": \"TEXT_AREA_SAMPLE"), std::string::npos) << "the raw key is shown";
+    }
+}
+
+// The rig's sample: the live virtual camera's framing puts the cube on the
+// screen point it names (screen x 0.5: the centre pixel; 0.25: the left half).
+TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
+    std::ifstream shipped(fs::path(EngineTesting::ResourcesDir()) / "Scenes" / "RigSample.json");
+    nlohmann::json scene = nlohmann::json::parse(shipped);
+    for (auto& root : scene["roots"])
+        if (root["name"] == "LiveCamera")
+            for (auto& component : root["components"])
+                if (component["type"] == "FramingTransposer") component["fields"]["m_ScreenX"] = 0.25;
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    resources.Write("Scenes/RigSampleLeft.json", scene.dump());
+
+    auto isCube = [](Engine::Color32 c) { return c.r > 150 && c.r > 2 * c.g && c.r > 2 * c.b; };
+    struct Case {
+        const char* scene;
+        int cubeX;  // a pixel column the cube covers at the screen's middle row
+    };
+    for (const Case c : {Case{"RigSample", 160}, Case{"RigSampleLeft", 80}}) {
+        SCOPED_TRACE(c.scene);
+        const std::string shot = std::string(c.scene) + ".png";
+        const RunResult result = Run({"--resources", resources.root(), "--scene", c.scene, "--frames", "16", "--screen",
+                                      "320x180", "--capture", "12:" + shot});
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / shot);
+        ASSERT_TRUE(bytes.has_value());
+        Engine::Texture2D image(1, 1);
+        ASSERT_TRUE(image.LoadImage(*bytes));
+        EXPECT_TRUE(isCube(Engine::Color32(image.GetPixel(c.cubeX, 90))));
+        int cubePixels = 0;
+        int leftHalf = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x)
+                if (isCube(Engine::Color32(image.GetPixel(x, y)))) {
+                    ++cubePixels;
+                    leftHalf += x < 160 ? 1 : 0;
+                }
+        EXPECT_GT(cubePixels, 100) << "the cube is drawn, not the whole picture";
+        EXPECT_LT(cubePixels, 320 * 180 / 4);
+        if (c.cubeX < 160) {
+            EXPECT_EQ(leftHalf, cubePixels) << "all of it in the left half";
+        }
     }
 }
 

@@ -3,7 +3,6 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/SequenceAsset.h"
-#include "engine/rig/ImpulseSource.h"
 #include "game/tracks/machines/AlligatorTripleLoop.h"
 #include "game/tracks/machines/AnimationTriggerMachineState.h"
 #include "game/tracks/machines/CatapultCollider.h"
@@ -30,14 +29,6 @@ void TimedStateOf<StateBase>::DescribeFields(Engine::FieldTable<TimedStateOf>& f
 
 namespace Tamsel::Racing {
 
-namespace {
-
-void DescribeSpecialPieceImpulseSource(Engine::FieldTable<Engine::Rig::ImpulseSource>& f) {
-    f.Field("m_ImpulseForce", &Engine::Rig::ImpulseSource::m_ImpulseForce);
-}
-
-}  // namespace
-
 void RegisterSpecialPieceTypes() {
     using Engine::TypeRegistry;
     namespace Special = Grids::SpecialPieces;
@@ -50,9 +41,6 @@ void RegisterSpecialPieceTypes() {
     TypeRegistry::Register<MachineContext, Engine::Behaviour>("Tamsel.Racing.MachineContext");
     TypeRegistry::Register<MachineState, Engine::Behaviour>("Tamsel.Racing.MachineState");
     TypeRegistry::Register<TimedMachineState, MachineState>("Tamsel.TimedMachineState");
-
-    TypeRegistry::Register<Engine::Rig::ImpulseSource, Engine::Behaviour>("ImpulseSource",
-                                                                          &DescribeSpecialPieceImpulseSource);
 
     TypeRegistry::Register<Special::JumpCollider, CollisionCastReceiver>(std::string(kSpecial) + "JumpCollider");
     TypeRegistry::Register<Special::CatapultCollider, CollisionCastReceiver>(std::string(kSpecial) +

@@ -2,7 +2,6 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
-#include "engine/rig/ClearShotChildCamera.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/tracks/utility/AccessibilityComponent.h"
 #include "game/tracks/utility/BoosterVisualComponent.h"
@@ -19,7 +18,6 @@ namespace Tamsel::Racing {
 
 void RegisterPieceUtilityTypes() {
     using Engine::TypeRegistry;
-    TypeRegistry::Register<Engine::Rig::ClearShotChildCamera, Engine::Behaviour>("ClearShotChildCamera");
     TypeRegistry::Register<IdleLoopingAudioComponent, GridObjectComponent>("Tamsel.Racing.IdleLoopingAudioComponent");
     TypeRegistry::Register<AccessibilityComponent, GridObjectComponent>("Tamsel.Racing.AccessibilityComponent");
     TypeRegistry::Register<BoosterVisualComponent, GridObjectComponent>("Tamsel.Racing.BoosterVisualComponent");
