@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "framework/core/extensions/Utf8.h"
@@ -11,6 +12,22 @@
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Json {
+
+// Fills a table with the members its text gave, in order: a name given again
+// keeps its first place and takes the later value, as setting it would.
+struct JsonObjectBuilder {
+    static void Fill(JsonObject& table, std::vector<JsonObject::Entry>::iterator first,
+                     std::vector<JsonObject::Entry>::iterator last) {
+        table.m_Entries.reserve(static_cast<std::size_t>(last - first));
+        for (; first != last; ++first) {
+            if (JsonValue* present = table.Find(first->first)) {
+                *present = std::move(first->second);
+            } else {
+                table.Append(std::move(first->first), std::move(first->second));
+            }
+        }
+    }
+};
 
 namespace {
 
@@ -61,6 +78,8 @@ int ReadHex4(std::string_view text, std::size_t at) noexcept {
     return value;
 }
 
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
 bool IsNumberCharacter(char c) noexcept {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
@@ -69,9 +88,21 @@ bool IsNumberCharacter(char c) noexcept {
 class Reader {
 public:
     explicit Reader(std::string_view json) : m_Json(json) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    // The pending stacks are left empty; they keep their room for the
+    // thread's next decode unless it is far above a usual document's.
+    ~Reader() {
+        m_Members.clear();
+        m_Elements.clear();
+        if (m_Members.capacity() > kKeptPendingRoom) std::vector<JsonObject::Entry>().swap(m_Members);
+        if (m_Elements.capacity() > kKeptPendingRoom) std::vector<JsonValue>().swap(m_Elements);
+    }
 
     // Reads one value. Arrays and objects are read with a stack of their
-    // own, so the nesting of the text never deepens the call stack.
+    // own, so the nesting of the text never deepens the call stack; the
+    // members and elements of the open ones wait on two pending stacks and
+    // are moved into their container at once when it closes.
     JsonValue ReadValue() {
         std::vector<OpenContainer> open;
         while (true) {
@@ -94,15 +125,15 @@ public:
                     opened = true;
                     break;
                 case TamselJson::TokenTrue:
-                    NextToken();
+                    m_Index += 4;
                     value = true;
                     break;
                 case TamselJson::TokenFalse:
-                    NextToken();
+                    m_Index += 5;
                     value = false;
                     break;
                 case TamselJson::TokenNull:
-                    NextToken();
+                    m_Index += 4;
                     break;
                 default:
                     Fail(m_Index);
@@ -115,7 +146,7 @@ public:
                 if (open.empty()) {
                     return value;
                 }
-                open.back().Add(std::move(value));
+                Add(open.back(), std::move(value));
             }
             // Then the innermost open container goes on: up to its next value
             // (after a member's name and colon), closing itself and those it
@@ -128,32 +159,33 @@ public:
                     return nullptr;
                 }
                 if (token == TamselJson::TokenComma) {
-                    NextToken();
+                    ++m_Index;
                     continue;
                 }
                 if (token == (top.Object ? TamselJson::TokenCurlyClose : TamselJson::TokenSquaredClose)) {
-                    NextToken();
+                    ++m_Index;
                     --m_Depth;
-                    JsonValue done = std::move(top.Value);
+                    JsonValue done = Close(top);
                     open.pop_back();
                     if (open.empty()) {
                         return done;
                     }
-                    open.back().Add(std::move(done));
+                    Add(open.back(), std::move(done));
                     continue;
                 }
                 if (top.Object) {
                     // The member name: whatever character stands here opens it.
-                    top.Name.clear();
-                    if (!ReadStringText(top.Name)) {
+                    std::string name;
+                    if (!ReadStringText(name)) {
                         return nullptr;
                     }
                     SkipWhitespace();
-                    const std::size_t colonAt = m_Index;
-                    if (NextToken() != TamselJson::TokenColon) {
-                        Fail(colonAt);
+                    if (m_Index >= m_Json.size() || m_Json[m_Index] != ':') {
+                        Fail(m_Index);
                         return nullptr;
                     }
+                    ++m_Index;
+                    m_Members.emplace_back(std::move(name), JsonValue());
                 }
                 break;
             }
@@ -246,17 +278,6 @@ private:
         return Classify(length);
     }
 
-    // Consumes the next token; a TokenNone is not consumed.
-    int NextToken() noexcept {
-        SkipWhitespace();
-        std::size_t length = 0;
-        const int token = Classify(length);
-        if (token != TamselJson::TokenNone) {
-            m_Index += length;
-        }
-        return token;
-    }
-
     bool Enter() noexcept {
         if (++m_Depth > TamselJson::MAX_DEPTH) {
             m_TooDeep = !m_Failed;
@@ -266,38 +287,44 @@ private:
         return true;
     }
 
-    // An array or object being read, and the name of the member whose value comes next.
+    // An array or object being read: where its members or elements begin on
+    // the pending stacks.
     struct OpenContainer {
-        JsonValue Value;
-        JsonObject* Object = nullptr;
-        JsonArray* Array = nullptr;
-        std::string Name;
-
-        void Add(JsonValue value) {
-            if (Object != nullptr) {
-                Object->Set(Name, std::move(value));
-            } else {
-                Array->push_back(std::move(value));
-            }
-        }
+        bool Object = false;
+        std::size_t First = 0;
     };
+
+    void Add(const OpenContainer& container, JsonValue value) {
+        if (container.Object) {
+            m_Members.back().second = std::move(value);  // the member whose name was read last
+        } else {
+            m_Elements.push_back(std::move(value));
+        }
+    }
+
+    // The container made of what is pending for it, taken off the stacks.
+    JsonValue Close(const OpenContainer& container) {
+        if (container.Object) {
+            JsonObjectPtr table = MakeObject();
+            JsonObjectBuilder::Fill(*table, m_Members.begin() + static_cast<std::ptrdiff_t>(container.First),
+                                    m_Members.end());
+            m_Members.resize(container.First);
+            return JsonValue(std::move(table));
+        }
+        const auto first = m_Elements.begin() + static_cast<std::ptrdiff_t>(container.First);
+        JsonArrayPtr list =
+            std::make_shared<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(m_Elements.end()));
+        m_Elements.resize(container.First);
+        return JsonValue(std::move(list));
+    }
 
     // Opens the array or object whose bracket stands at the current position.
     bool Open(std::vector<OpenContainer>& open) {
         if (!Enter()) {
             return false;
         }
-        OpenContainer container;
-        if (NextToken() == TamselJson::TokenCurlyOpen) {
-            JsonObjectPtr table = MakeObject();
-            container.Object = table.get();
-            container.Value = JsonValue(std::move(table));
-        } else {
-            JsonArrayPtr list = MakeArray();
-            container.Array = list.get();
-            container.Value = JsonValue(std::move(list));
-        }
-        open.push_back(std::move(container));
+        const bool object = m_Json[m_Index++] == '{';
+        open.push_back({object, object ? m_Members.size() : m_Elements.size()});
         return true;
     }
 
@@ -430,23 +457,40 @@ private:
         while (end < m_Json.size() && IsNumberCharacter(m_Json[end])) {
             ++end;
         }
+        const std::string_view text = m_Json.substr(start, end - start);
         double value = 0;
-        if (!NumberText::ParseDouble(m_Json.substr(start, end - start), NumberText::ANY_STYLES,
-                                     NumberCulture::Invariant(), value)) {
-            Fail(start);
-            return nullptr;
+        // The common form (an optional minus, digits, a point, an exponent)
+        // is read by the standard parser at once, as NumberText would.
+        const bool plain = IsDigit(text.front()) || (text.front() == '-' && text.size() > 1 && IsDigit(text[1]));
+        const auto [parsedEnd, error] =
+            plain ? std::from_chars(text.data(), text.data() + text.size(), value) : std::from_chars_result{};
+        if (!plain || error != std::errc() || parsedEnd != text.data() + text.size()) {
+            if (!NumberText::ParseDouble(text, NumberText::ANY_STYLES, NumberCulture::Invariant(), value)) {
+                Fail(start);
+                return nullptr;
+            }
         }
         m_Index = end;
         return value;
     }
 
     std::string_view m_Json;
+    // The pending members and elements of the open containers, one pair of
+    // stacks per thread (a decode never starts another one on its thread).
+    static constexpr std::size_t kKeptPendingRoom = std::size_t(1) << 16;
+    static thread_local std::vector<JsonObject::Entry> t_Members;
+    static thread_local std::vector<JsonValue> t_Elements;
+    std::vector<JsonObject::Entry>& m_Members = t_Members;  // pending members of the open objects
+    std::vector<JsonValue>& m_Elements = t_Elements;        // pending elements of the open arrays
     std::size_t m_Index = 0;
     std::size_t m_ErrorIndex = 0;
     int m_Depth = 0;
     bool m_Failed = false;
     bool m_TooDeep = false;
 };
+
+thread_local std::vector<JsonObject::Entry> Reader::t_Members;
+thread_local std::vector<JsonValue> Reader::t_Elements;
 
 // Writes values into one text buffer.
 class Writer {
