@@ -150,7 +150,7 @@ private:
     friend struct JsonObjectBuilder;
 
     // Tables up to this size are searched in order; larger ones keep an index.
-    static constexpr std::size_t INDEX_THRESHOLD = 8;
+    static constexpr std::size_t INDEX_THRESHOLD = 16;
 
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
     // Adds a member known to be absent at the end.

@@ -354,6 +354,49 @@ TEST(TamselJsonWriter, NestedValuesSurviveARoundTrip) {
     }
 }
 
+// Tables of every size read back in their text's order, a name given again
+// keeping its first place with its last value, and every member found by
+// name, also after members are removed and added; containers kept from a
+// document stay whole after the rest of it is gone.
+TEST(TamselJsonReader, TablesOfEverySizeKeepOrderAndFindEveryMember) {
+    for (const int count : {1, 5, 16, 17, 40, 300}) {
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) text += "\"member" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"member0\":\"again\", \"list\":[{\"x\":1}, [2]]}";
+        const JsonValue value = Decode(text);
+        ASSERT_TRUE(value.IsObject()) << count;
+        JsonObject& table = *value.TryObject();
+        ASSERT_EQ(table.Count(), static_cast<std::size_t>(count) + 1) << count;
+        EXPECT_EQ(table.Entries().front().first, "member0");
+        EXPECT_EQ(table.Entries().front().second.AsString(), "again") << count;
+        for (int i = 1; i < count; ++i) {
+            const std::string name = "member" + std::to_string(i);
+            EXPECT_EQ(table.Entries()[static_cast<std::size_t>(i)].first, name);
+            ASSERT_NE(table.Find(name), nullptr) << name;
+            EXPECT_EQ(table.Find(name)->AsNumber(), i);
+        }
+        EXPECT_EQ(table.Find("absent"), nullptr);
+        EXPECT_TRUE(table.Remove("member0"));
+        EXPECT_EQ(table.Find("member0"), nullptr);
+        table.Set("added", 7);
+        EXPECT_EQ(table.Find("added")->AsInteger(), 7);
+        if (count > 1) EXPECT_EQ(table.Find("member1")->AsNumber(), 1);
+        EXPECT_EQ(table.Count(), static_cast<std::size_t>(count) + 1);
+    }
+
+    JsonArrayPtr kept;
+    {
+        std::string text = "[";
+        for (int i = 0; i < 200; ++i)
+            text += "{\"i\":" + std::to_string(i) + ", \"list\":[" + std::to_string(i) + "]},";
+        text += "]";
+        const JsonValue document = Decode(text);
+        kept = document.AsArray()->back().AsObject()->Find("list")->AsArray();
+    }
+    kept->push_back("more");
+    EXPECT_EQ(Encode(JsonValue(kept)), "[199, \"more\"]");
+}
+
 TEST(TamselJsonExtensions, HashtableFromJsonGivesAnObjectAlways) {
     EXPECT_EQ(TamselJsonExtensions::HashtableFromJson(R"({"a":1})")->Count(), 1u);
     for (const char* text : {"[1]", "2", "nonsense", ""}) {
