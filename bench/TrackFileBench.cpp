@@ -1,6 +1,8 @@
 // A full 20 x 15 track: saving it (the track table built from the scene,
-// encoded and written whole) and loading it (read, decoded, its records
-// filed, its assets loaded from the catalog and every object placed). Then
+// encoded and written whole), loading it (read, decoded, its records filed,
+// its assets loaded from the catalog and every object placed) and the file
+// alone both ways, each beside the raw write and read of the same bytes and
+// beside the general JSON library on the same document. Then
 // loads by object count: a piece on every tile and decorations spread over
 // the tiles, at 1,000 objects, at the most a 20 x 15 grid holds, and a file
 // far above it (whose excess is refused unplaced).
@@ -133,6 +135,37 @@ void BM_TrackFileLoad(benchmark::State& state) {
     Engine::Application::Reset();
 }
 BENCHMARK(BM_TrackFileLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The track file alone, both ways: the table built from the scene, encoded
+// and written whole, then read and decoded (what a save followed by a load
+// costs before any object is placed), beside writing and reading its bytes
+// whole and beside the general JSON library doing the same with them.
+void BM_TrackFileRoundTrip(benchmark::State& state) {
+    TrackFileBenchScene scene = StartTrackFileBench();
+    const TrackFileBenchBytes bytes = SavedTrackFileBenchBytes();
+    const nlohmann::json document = nlohmann::json::parse(bytes.text);
+    bool read = true;
+    Bench::MeasureBesideAnchors(
+        state,
+        [&] {
+            GridSaveLoadHandler::SaveGridData();
+            read = GridSaveLoadHandler::LoadGridData(kTrackFileBenchStageId) != nullptr && read;
+        },
+        {{"x_raw",
+          [&] {
+              Engine::FileUtil::WriteAllAtomic(bytes.anchorPath, bytes.text);
+              benchmark::DoNotOptimize(Engine::FileUtil::ReadAll(bytes.anchorPath));
+          }},
+         {"x_nlohmann", [&] {
+              Engine::FileUtil::WriteAllAtomic(bytes.anchorPath, document.dump());
+              benchmark::DoNotOptimize(nlohmann::json::parse(Engine::FileUtil::ReadAll(bytes.anchorPath).value()));
+          }}});
+    if (!read) state.SkipWithError("the saved track did not read back");
+    state.SetItemsProcessed(state.iterations() * 300);
+    scene.manager->DestroyAllRegisteredObjects();
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_TrackFileRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A track table of `count` objects: a straight on each tile (up to every
 /// tile), then decorations on the four quarters of each tile, round the grid.
