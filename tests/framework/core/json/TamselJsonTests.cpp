@@ -380,7 +380,9 @@ TEST(TamselJsonReader, TablesOfEverySizeKeepOrderAndFindEveryMember) {
         EXPECT_EQ(table.Find("member0"), nullptr);
         table.Set("added", 7);
         EXPECT_EQ(table.Find("added")->AsInteger(), 7);
-        if (count > 1) EXPECT_EQ(table.Find("member1")->AsNumber(), 1);
+        if (count > 1) {
+            EXPECT_EQ(table.Find("member1")->AsNumber(), 1);
+        }
         EXPECT_EQ(table.Count(), static_cast<std::size_t>(count) + 1);
     }
 
