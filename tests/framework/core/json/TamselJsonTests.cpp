@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "framework/core/json/NumberText.h"
@@ -201,6 +203,48 @@ TEST(TamselJsonStrings, WriterEscapesEverythingOutsidePrintableAscii) {
         EXPECT_EQ(Decode(c.json).AsString(), c.text == "bad\xFF" ? "bad\xEF\xBF\xBD" : c.text) << c.json;
     }
     EXPECT_EQ(Encode(JsonValue('x')), "\"x\"");
+}
+
+// Number texts read as the standard parser reads them, to the bit: short
+// decimals, long ones, exponents at and past the exact powers of ten, zeros.
+TEST(TamselJsonNumbers, ReadAsTheStandardParserReadsThem) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "0.0",
+                                      "-0.0e5",
+                                      "1e22",
+                                      "1e23",
+                                      "1e-22",
+                                      "1e-23",
+                                      "0.1",
+                                      "-0.3",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "123456789012345678901234",
+                                      "2.5E+3",
+                                      "1.",
+                                      "4.35",
+                                      "0.000001",
+                                      "17.0e-1",
+                                      "-123.456e2"};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t digits = random() % (std::uint64_t(1) << (i % 60 + 1));
+        const int exponent = static_cast<int>(random() % 60) - 30;
+        std::string text = std::to_string(digits);
+        if (i % 3 == 0 && text.size() > 1) text.insert(text.size() / 2, ".");
+        if (i % 2 == 0) text += "e" + std::to_string(exponent);
+        if (i % 5 == 0) text.insert(0, "-");
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const JsonValue read = Decode(text);
+        ASSERT_TRUE(read.IsNumber()) << text;
+        EXPECT_EQ(std::signbit(read.AsNumber()), std::signbit(expected)) << text;
+        EXPECT_EQ(read.AsNumber(), expected) << text;
+    }
 }
 
 TEST(TamselJsonNumbers, WrittenAsRoundTripTexts) {
