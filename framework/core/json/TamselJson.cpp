@@ -538,7 +538,7 @@ private:
     std::size_t m_Containers = 0;        // containers made so far
     // The pending members and elements of the open containers, one pair of
     // stacks per thread (a decode never starts another one on its thread).
-    static constexpr std::size_t kKeptPendingRoom = std::size_t(1) << 16;
+    static constexpr std::size_t kKeptPendingRoom = 4096;
     static thread_local std::vector<JsonObject::Entry> t_Members;
     static thread_local std::vector<JsonValue> t_Elements;
     static thread_local std::vector<OpenContainer> t_Open;  // the open containers, innermost last
