@@ -1,12 +1,21 @@
 // Reading and writing a document of about 1 MB with the framework's JSON
-// codec, beside the general JSON library on the same text and data.
+// codec, beside the general JSON library and RapidJSON on the same text and
+// data. The codec's decode and encode run each iteration beside RapidJSON's
+// and report the ratio of their times ("x_rapidjson"); the decode also
+// reports its heap allocations per document.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
+#include <rapidjson/document.h>
+#include <rapidjson/stringbuffer.h>
+#include <rapidjson/writer.h>
 #include <nlohmann/json.hpp>
 
+#include "bench/AllocationCounter.h"
+#include "bench/AnchorRatio.h"
 #include "framework/core/json/TamselJson.h"
 
 namespace {
@@ -44,7 +53,27 @@ struct Fixture {
     JsonValue document = MakeDocument();
     std::string text = TamselJson::JSONEncode(document).value();
     nlohmann::json strictDocument = nlohmann::json::parse(text);
+    rapidjson::Document rapidDocument = ParseRapid(text);
+
+    static rapidjson::Document ParseRapid(const std::string& text) {
+        rapidjson::Document parsed;
+        parsed.Parse(text.data(), text.size());
+        return parsed;
+    }
 };
+
+void RapidDecode(const std::string& text) {
+    rapidjson::Document parsed;
+    parsed.Parse(text.data(), text.size());
+    benchmark::DoNotOptimize(parsed.HasParseError());
+}
+
+void RapidEncode(const rapidjson::Document& document) {
+    rapidjson::StringBuffer buffer;
+    rapidjson::Writer<rapidjson::StringBuffer> writer(buffer);
+    document.Accept(writer);
+    benchmark::DoNotOptimize(buffer.GetString());
+}
 
 const Fixture& Data() {
     static const Fixture s_Fixture;
@@ -53,12 +82,27 @@ const Fixture& Data() {
 
 void BM_TamselJsonDecode(benchmark::State& state) {
     const std::string& text = Data().text;
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(TamselJson::JSONDecode(text));
-    }
+    const std::uint64_t allocationsBefore = Bench::AllocationCount();
+    std::uint64_t anchorAllocations = 0;
+    Bench::MeasureBesideAnchors(state, [&] { benchmark::DoNotOptimize(TamselJson::JSONDecode(text)); },
+                                {{"x_rapidjson", [&] {
+                                      const std::uint64_t before = Bench::AllocationCount();
+                                      RapidDecode(text);
+                                      anchorAllocations += Bench::AllocationCount() - before;
+                                  }}});
+    const auto iterations = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["allocs"] =
+        static_cast<double>(Bench::AllocationCount() - allocationsBefore - anchorAllocations) / iterations;
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(BM_TamselJsonDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TamselJsonDecode)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RapidJsonDecode(benchmark::State& state) {
+    const std::string& text = Data().text;
+    for (auto _ : state) RapidDecode(text);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_RapidJsonDecode)->Unit(benchmark::kMillisecond);
 
 void BM_NlohmannDecode(benchmark::State& state) {
     const std::string& text = Data().text;
@@ -71,12 +115,18 @@ BENCHMARK(BM_NlohmannDecode)->Unit(benchmark::kMillisecond);
 
 void BM_TamselJsonEncode(benchmark::State& state) {
     const Fixture& data = Data();
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(TamselJson::JSONEncode(data.document));
-    }
+    Bench::MeasureBesideAnchors(state, [&] { benchmark::DoNotOptimize(TamselJson::JSONEncode(data.document)); },
+                                {{"x_rapidjson", [&] { RapidEncode(data.rapidDocument); }}});
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.text.size()));
 }
-BENCHMARK(BM_TamselJsonEncode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TamselJsonEncode)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_RapidJsonEncode(benchmark::State& state) {
+    const Fixture& data = Data();
+    for (auto _ : state) RapidEncode(data.rapidDocument);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * data.text.size()));
+}
+BENCHMARK(BM_RapidJsonEncode)->Unit(benchmark::kMillisecond);
 
 void BM_TamselJsonEncodeSorted(benchmark::State& state) {
     const Fixture& data = Data();

@@ -1,6 +1,8 @@
 // A full 20 x 15 track: saving it (the track table built from the scene,
-// encoded and written whole) and loading it (read, decoded, its records
-// filed, its assets loaded from the catalog and every object placed). Then
+// encoded and written whole), loading it (read, decoded, its records filed,
+// its assets loaded from the catalog and every object placed) and the file
+// alone both ways, each beside the raw write and read of the same bytes and
+// beside the general JSON library on the same document. Then
 // loads by object count: a piece on every tile and decorations spread over
 // the tiles, at 1,000 objects, at the most a 20 x 15 grid holds, and a file
 // far above it (whose excess is refused unplaced).
@@ -10,13 +12,18 @@
 #include <cstdlib>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "bench/AnchorRatio.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/FileUtil.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/json/JsonValue.h"
+#include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectPlacement.h"
@@ -74,30 +81,91 @@ void LoadTrackFileBenchTrack(TrackFileBenchScene& scene) {
     scene.loader->InitializeMechanics();
 }
 
+/// The bench's track file as saved, and a file beside it for the anchors' writes.
+struct TrackFileBenchBytes {
+    std::filesystem::path path;
+    std::filesystem::path anchorPath;
+    std::string text;
+};
+
+TrackFileBenchBytes SavedTrackFileBenchBytes() {
+    GridSaveLoadHandler::SaveGridData();
+    TrackFileBenchBytes bytes;
+    bytes.path = Utilities::FileSaveLoadHandler::GetDeviceFilePath(kTrackFileBenchStageId).value();
+    bytes.anchorPath = bytes.path.parent_path() / "TrackFileBenchAnchor.json";
+    bytes.text = Engine::FileUtil::ReadAll(bytes.path).value_or(std::string());
+    return bytes;
+}
+
+// The save beside writing its bytes whole (as every save writes: a temporary
+// file, flushed, renamed over the target) and beside the general JSON
+// library writing the same document the same way.
 void BM_TrackFileSave(benchmark::State& state) {
     TrackFileBenchScene scene = StartTrackFileBench();
-    for (auto _ : state) benchmark::DoNotOptimize(GridSaveLoadHandler::SaveGridData());
+    const TrackFileBenchBytes bytes = SavedTrackFileBenchBytes();
+    const nlohmann::json document = nlohmann::json::parse(bytes.text);
+    Bench::MeasureBesideAnchors(
+        state, [] { benchmark::DoNotOptimize(GridSaveLoadHandler::SaveGridData()); },
+        {{"x_raw_write",
+          [&] { benchmark::DoNotOptimize(Engine::FileUtil::WriteAllAtomic(bytes.anchorPath, bytes.text)); }},
+         {"x_nlohmann",
+          [&] { benchmark::DoNotOptimize(Engine::FileUtil::WriteAllAtomic(bytes.anchorPath, document.dump())); }}});
     state.SetItemsProcessed(state.iterations() * 300);
     scene.manager->DestroyAllRegisteredObjects();
     Engine::Application::Reset();
 }
-BENCHMARK(BM_TrackFileSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackFileSave)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The load (read, decoded, filed, placed) beside reading its bytes whole and
+// beside the general JSON library reading and parsing them.
 void BM_TrackFileLoad(benchmark::State& state) {
     TrackFileBenchScene scene = StartTrackFileBench();
-    GridSaveLoadHandler::SaveGridData();
+    const TrackFileBenchBytes bytes = SavedTrackFileBenchBytes();
     scene.manager->DestroyAllRegisteredObjects();
-    for (auto _ : state) {
-        LoadTrackFileBenchTrack(scene);
-        state.PauseTiming();
-        scene.manager->DestroyAllRegisteredObjects();
-        scene.loader->CleanUp();
-        state.ResumeTiming();
-    }
+    Bench::MeasureBesideAnchors(
+        state, [&] { LoadTrackFileBenchTrack(scene); },
+        {{"x_raw_read", [&] { benchmark::DoNotOptimize(Engine::FileUtil::ReadAll(bytes.path)); }},
+         {"x_nlohmann",
+          [&] { benchmark::DoNotOptimize(nlohmann::json::parse(Engine::FileUtil::ReadAll(bytes.path).value())); }}},
+        [&] {
+            scene.manager->DestroyAllRegisteredObjects();
+            scene.loader->CleanUp();
+        });
     state.SetItemsProcessed(state.iterations() * 300);
     Engine::Application::Reset();
 }
-BENCHMARK(BM_TrackFileLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrackFileLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The track file alone, both ways: the table built from the scene, encoded
+// and written whole, then read and decoded (what a save followed by a load
+// costs before any object is placed), beside writing and reading its bytes
+// whole and beside the general JSON library doing the same with them.
+void BM_TrackFileRoundTrip(benchmark::State& state) {
+    TrackFileBenchScene scene = StartTrackFileBench();
+    const TrackFileBenchBytes bytes = SavedTrackFileBenchBytes();
+    const nlohmann::json document = nlohmann::json::parse(bytes.text);
+    bool read = true;
+    Bench::MeasureBesideAnchors(
+        state,
+        [&] {
+            GridSaveLoadHandler::SaveGridData();
+            read = GridSaveLoadHandler::LoadGridData(kTrackFileBenchStageId) != nullptr && read;
+        },
+        {{"x_raw",
+          [&] {
+              Engine::FileUtil::WriteAllAtomic(bytes.anchorPath, bytes.text);
+              benchmark::DoNotOptimize(Engine::FileUtil::ReadAll(bytes.anchorPath));
+          }},
+         {"x_nlohmann", [&] {
+              Engine::FileUtil::WriteAllAtomic(bytes.anchorPath, document.dump());
+              benchmark::DoNotOptimize(nlohmann::json::parse(Engine::FileUtil::ReadAll(bytes.anchorPath).value()));
+          }}});
+    if (!read) state.SkipWithError("the saved track did not read back");
+    state.SetItemsProcessed(state.iterations() * 300);
+    scene.manager->DestroyAllRegisteredObjects();
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_TrackFileRoundTrip)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// A track table of `count` objects: a straight on each tile (up to every
 /// tile), then decorations on the four quarters of each tile, round the grid.

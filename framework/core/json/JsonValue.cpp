@@ -1,5 +1,8 @@
 #include "framework/core/json/JsonValue.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace Tamsel::Json {
 
 JsonValue::JsonValue(JsonArrayPtr value) noexcept {
@@ -36,10 +39,23 @@ JsonObject::JsonObject(std::initializer_list<Entry> entries) {
     }
 }
 
+namespace {
+
+std::size_t KeyHash(std::string_view key) noexcept { return std::hash<std::string_view>{}(key); }
+
+// The index size for `count` members: a power of two at least twice it.
+std::size_t IndexSizeFor(std::size_t count) noexcept { return std::bit_ceil(std::max<std::size_t>(count * 2, 32)); }
+
+}  // namespace
+
 std::ptrdiff_t JsonObject::IndexOf(std::string_view key) const noexcept {
     if (!m_Index.empty()) {
-        const auto found = m_Index.find(key);
-        return found == m_Index.end() ? -1 : static_cast<std::ptrdiff_t>(found->second);
+        const std::size_t mask = m_Index.size() - 1;
+        for (std::size_t slot = KeyHash(key) & mask;; slot = (slot + 1) & mask) {
+            const std::uint32_t position = m_Index[slot];
+            if (position == 0) return -1;
+            if (m_Entries[position - 1].first == key) return static_cast<std::ptrdiff_t>(position - 1);
+        }
     }
     for (std::size_t i = 0; i < m_Entries.size(); ++i) {
         if (m_Entries[i].first == key) {
@@ -59,24 +75,36 @@ JsonValue* JsonObject::Find(std::string_view key) noexcept {
     return index < 0 ? nullptr : &m_Entries[static_cast<std::size_t>(index)].second;
 }
 
+template <typename Key>
+void JsonObject::Append(Key&& key, JsonValue&& value) {
+    m_Entries.emplace_back(std::forward<Key>(key), std::move(value));
+    const std::size_t count = m_Entries.size();
+    if (count <= INDEX_THRESHOLD) return;
+    if (m_Index.empty() || count * 2 > m_Index.size()) {
+        RebuildIndex();
+        return;
+    }
+    const std::size_t mask = m_Index.size() - 1;
+    std::size_t slot = KeyHash(m_Entries.back().first) & mask;
+    while (m_Index[slot] != 0) slot = (slot + 1) & mask;
+    m_Index[slot] = static_cast<std::uint32_t>(count);
+}
+
+template void JsonObject::Append<std::string>(std::string&&, JsonValue&&);
+
 void JsonObject::Set(std::string_view key, JsonValue value) {
     if (JsonValue* present = Find(key)) {
         *present = std::move(value);
         return;
     }
-    m_Entries.emplace_back(std::string(key), std::move(value));
-    if (!m_Index.empty()) {
-        m_Index.emplace(m_Entries.back().first, m_Entries.size() - 1);
-    } else if (m_Entries.size() > INDEX_THRESHOLD) {
-        RebuildIndex();
-    }
+    Append(std::string(key), std::move(value));
 }
 
 JsonValue& JsonObject::operator[](std::string_view key) {
     if (JsonValue* present = Find(key)) {
         return *present;
     }
-    Set(key, JsonValue());
+    Append(std::string(key), JsonValue());
     return m_Entries.back().second;
 }
 
@@ -100,10 +128,12 @@ void JsonObject::Clear() noexcept {
 }
 
 void JsonObject::RebuildIndex() {
-    m_Index.clear();
-    m_Index.reserve(m_Entries.size());
+    m_Index.assign(IndexSizeFor(m_Entries.size()), 0);
+    const std::size_t mask = m_Index.size() - 1;
     for (std::size_t i = 0; i < m_Entries.size(); ++i) {
-        m_Index.emplace(m_Entries[i].first, i);
+        std::size_t slot = KeyHash(m_Entries[i].first) & mask;
+        while (m_Index[slot] != 0) slot = (slot + 1) & mask;
+        m_Index[slot] = static_cast<std::uint32_t>(i + 1);
     }
 }
 

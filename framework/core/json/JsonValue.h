@@ -24,6 +24,7 @@ namespace Tamsel::Json {
 
 class JsonValue;
 class JsonObject;
+struct JsonObjectBuilder;
 
 /// An ordered list of values: the model of a JSON array.
 using JsonArray = std::vector<JsonValue>;
@@ -141,21 +142,27 @@ public:
     const_iterator begin() const noexcept { return m_Entries.begin(); }
     const_iterator end() const noexcept { return m_Entries.end(); }
 
-private:
-    // Tables up to this size are searched in order; larger ones keep an index.
-    static constexpr std::size_t INDEX_THRESHOLD = 8;
+    /// Makes room for `count` members in all, so that setting them moves nothing.
+    void Reserve(std::size_t count) { m_Entries.reserve(count); }
 
-    struct KeyHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
-    };
+private:
+    // The codec's reader fills a table with the members it has read at once.
+    friend struct JsonObjectBuilder;
+
+    // Tables up to this size are searched in order; larger ones keep an index.
+    static constexpr std::size_t INDEX_THRESHOLD = 16;
 
     std::ptrdiff_t IndexOf(std::string_view key) const noexcept;
+    // Adds a member known to be absent at the end.
+    template <typename Key>
+    void Append(Key&& key, JsonValue&& value);
     void RebuildIndex();
 
     std::vector<Entry> m_Entries;  // members in order
-    std::unordered_map<std::string, std::size_t, KeyHash, std::equal_to<>>
-        m_Index;  // key to position, large tables only
+    // Large tables only: an open-addressing table over the members'
+    // positions (position + 1; 0 is a free slot), its size a power of two at
+    // least twice the member count. The keys stay in the members alone.
+    std::vector<std::uint32_t> m_Index;
 };
 
 // Written out rather than defaulted: GCC 12 reports a false "may be used

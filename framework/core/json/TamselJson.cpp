@@ -4,6 +4,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <memory>
 #include <vector>
 
 #include "framework/core/extensions/Utf8.h"
@@ -11,6 +14,22 @@
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Json {
+
+// Fills a table with the members its text gave, in order: a name given again
+// keeps its first place and takes the later value, as setting it would.
+struct JsonObjectBuilder {
+    static void Fill(JsonObject& table, std::vector<JsonObject::Entry>::iterator first,
+                     std::vector<JsonObject::Entry>::iterator last) {
+        table.m_Entries.reserve(static_cast<std::size_t>(last - first));
+        for (; first != last; ++first) {
+            if (JsonValue* present = table.Find(first->first)) {
+                *present = std::move(first->second);
+            } else {
+                table.Append(std::move(first->first), std::move(first->second));
+            }
+        }
+    }
+};
 
 namespace {
 
@@ -61,85 +80,119 @@ int ReadHex4(std::string_view text, std::size_t at) noexcept {
     return value;
 }
 
+bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
 bool IsNumberCharacter(char c) noexcept {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
+
+// The blocks of a decoded text's containers (each one's control block with
+// its table or list), taken in order from chunks that are given back
+// together when the last container of the text is gone; the members and
+// elements themselves live where their table or list puts them. Blocks are
+// taken only while the text is read, on the reading thread.
+class NodeArena {
+public:
+    void* Take(std::size_t bytes, std::size_t alignment) {
+        std::size_t at = (m_Used + alignment - 1) & ~(alignment - 1);
+        if (m_Chunks.empty() || at + bytes > m_ChunkSize) {
+            m_ChunkSize = std::max(bytes, std::min(m_ChunkSize * 2, kMaxChunkBytes));
+            m_Chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(m_ChunkSize));
+            at = 0;
+        }
+        m_Used = at + bytes;
+        return m_Chunks.back().get() + at;
+    }
+
+private:
+    static constexpr std::size_t kMaxChunkBytes = std::size_t(64) << 10;
+    std::vector<std::unique_ptr<std::byte[]>> m_Chunks;
+    std::size_t m_ChunkSize = 2048;  // the first chunk takes twice this
+    std::size_t m_Used = 0;
+};
+
+// Takes a container's block from its text's arena and keeps the arena while
+// the container lives; giving a block back is left to the arena.
+template <typename T>
+struct NodeAllocator {
+    using value_type = T;
+
+    explicit NodeAllocator(std::shared_ptr<NodeArena> arena) noexcept : Arena(std::move(arena)) {}
+    template <typename U>
+    NodeAllocator(const NodeAllocator<U>& other) noexcept : Arena(other.Arena) {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(Arena->Take(count * sizeof(T), alignof(T))); }
+    void deallocate(T*, std::size_t) noexcept {}
+
+    template <typename U>
+    bool operator==(const NodeAllocator<U>& other) const noexcept {
+        return Arena == other.Arena;
+    }
+
+    std::shared_ptr<NodeArena> Arena;
+};
 
 // Reads one value from a text; stops at the first error.
 class Reader {
 public:
     explicit Reader(std::string_view json) : m_Json(json) {}
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    // The pending stacks are left empty; they keep their room for the
+    // thread's next decode unless it is far above a usual document's.
+    ~Reader() {
+        t_Open.clear();
+        m_Members.clear();
+        m_Elements.clear();
+        if (m_Members.capacity() > kKeptPendingRoom) std::vector<JsonObject::Entry>().swap(m_Members);
+        if (m_Elements.capacity() > kKeptPendingRoom) std::vector<JsonValue>().swap(m_Elements);
+    }
 
     // Reads one value. Arrays and objects are read with a stack of their
-    // own, so the nesting of the text never deepens the call stack.
+    // own, so the nesting of the text never deepens the call stack; the
+    // members and elements of the open ones wait on two pending stacks and
+    // are moved into their container at once when it closes.
     JsonValue ReadValue() {
-        std::vector<OpenContainer> open;
+        std::vector<OpenContainer>& open = t_Open;
         while (true) {
-            // A value starts here: a plain one is read whole, an array or an
-            // object is opened.
-            JsonValue value;
-            bool opened = false;
-            switch (LookAhead()) {
-                case TamselJson::TokenString:
-                    value = ReadString();
-                    break;
-                case TamselJson::TokenNumber:
-                    value = ReadNumber();
-                    break;
-                case TamselJson::TokenCurlyOpen:
-                case TamselJson::TokenSquaredOpen:
-                    if (!Open(open)) {
-                        return nullptr;
-                    }
-                    opened = true;
-                    break;
-                case TamselJson::TokenTrue:
-                    NextToken();
-                    value = true;
-                    break;
-                case TamselJson::TokenFalse:
-                    NextToken();
-                    value = false;
-                    break;
-                case TamselJson::TokenNull:
-                    NextToken();
-                    break;
-                default:
-                    Fail(m_Index);
+            // A value starts here: a plain one is read whole (straight into
+            // its place), an array or an object is opened.
+            const int token = LookAhead();
+            if (token == TamselJson::TokenCurlyOpen || token == TamselJson::TokenSquaredOpen) {
+                if (!Open(open)) {
                     return nullptr;
-            }
-            if (m_Failed) {
-                return nullptr;
-            }
-            if (!opened) {
-                if (open.empty()) {
-                    return value;
                 }
-                open.back().Add(std::move(value));
+            } else if (open.empty()) {
+                return ReadPlain(token);
+            } else {
+                Add(open.back(), ReadPlain(token));
+                if (m_Failed) {
+                    return nullptr;
+                }
             }
             // Then the innermost open container goes on: up to its next value
             // (after a member's name and colon), closing itself and those it
             // completes on the way.
             while (true) {
                 OpenContainer& top = open.back();
-                const int token = LookAhead();
-                if (token == TamselJson::TokenNone) {
+                const int next = LookAhead();
+                if (next == TamselJson::TokenNone) {
                     Fail(m_Index);
                     return nullptr;
                 }
-                if (token == TamselJson::TokenComma) {
-                    NextToken();
+                if (next == TamselJson::TokenComma) {
+                    ++m_Index;
                     continue;
                 }
-                if (token == (top.Object ? TamselJson::TokenCurlyClose : TamselJson::TokenSquaredClose)) {
-                    NextToken();
+                if (next == (top.Object ? TamselJson::TokenCurlyClose : TamselJson::TokenSquaredClose)) {
+                    ++m_Index;
                     --m_Depth;
-                    JsonValue done = std::move(top.Value);
-                    open.pop_back();
-                    if (open.empty()) {
-                        return done;
+                    if (open.size() == 1) {
+                        return Close(top);
                     }
-                    open.back().Add(std::move(done));
+                    JsonValue done = Close(top);
+                    open.pop_back();
+                    Add(open.back(), std::move(done));
                     continue;
                 }
                 if (top.Object) {
@@ -149,11 +202,11 @@ public:
                         return nullptr;
                     }
                     SkipWhitespace();
-                    const std::size_t colonAt = m_Index;
-                    if (NextToken() != TamselJson::TokenColon) {
-                        Fail(colonAt);
+                    if (m_Index >= m_Json.size() || m_Json[m_Index] != ':') {
+                        Fail(m_Index);
                         return nullptr;
                     }
+                    ++m_Index;
                 }
                 break;
             }
@@ -246,17 +299,6 @@ private:
         return Classify(length);
     }
 
-    // Consumes the next token; a TokenNone is not consumed.
-    int NextToken() noexcept {
-        SkipWhitespace();
-        std::size_t length = 0;
-        const int token = Classify(length);
-        if (token != TamselJson::TokenNone) {
-            m_Index += length;
-        }
-        return token;
-    }
-
     bool Enter() noexcept {
         if (++m_Depth > TamselJson::MAX_DEPTH) {
             m_TooDeep = !m_Failed;
@@ -266,47 +308,89 @@ private:
         return true;
     }
 
-    // An array or object being read, and the name of the member whose value comes next.
+    // An array or object being read: where its members or elements begin on
+    // the pending stacks, and the name of the member whose value comes next.
     struct OpenContainer {
-        JsonValue Value;
-        JsonObject* Object = nullptr;
-        JsonArray* Array = nullptr;
+        bool Object = false;
+        std::size_t First = 0;
         std::string Name;
-
-        void Add(JsonValue value) {
-            if (Object != nullptr) {
-                Object->Set(Name, std::move(value));
-            } else {
-                Array->push_back(std::move(value));
-            }
-        }
     };
+
+    void Add(OpenContainer& container, JsonValue&& value) {
+        if (container.Object) {
+            m_Members.emplace_back(std::move(container.Name), std::move(value));
+        } else {
+            m_Elements.push_back(std::move(value));
+        }
+    }
+
+    // A value that is no array or object, whose token stands at the current
+    // position; null (and failed) when it is malformed.
+    JsonValue ReadPlain(int token) {
+        switch (token) {
+            case TamselJson::TokenString: {
+                std::string text;
+                if (!ReadStringText(text)) {
+                    return nullptr;
+                }
+                return JsonValue(std::move(text));
+            }
+            case TamselJson::TokenNumber:
+                return ReadNumber();
+            case TamselJson::TokenTrue:
+                m_Index += 4;
+                return true;
+            case TamselJson::TokenFalse:
+                m_Index += 5;
+                return false;
+            case TamselJson::TokenNull:
+                m_Index += 4;
+                return nullptr;
+            default:
+                Fail(m_Index);
+                return nullptr;
+        }
+    }
+
+    // The container made of what is pending for it, taken off the stacks.
+    JsonValue Close(const OpenContainer& container) {
+        if (container.Object) {
+            JsonObjectPtr table = NewContainer<JsonObject>();
+            JsonObjectBuilder::Fill(*table, m_Members.begin() + static_cast<std::ptrdiff_t>(container.First),
+                                    m_Members.end());
+            m_Members.resize(container.First);
+            return JsonValue(std::move(table));
+        }
+        const auto first = m_Elements.begin() + static_cast<std::ptrdiff_t>(container.First);
+        JsonArrayPtr list =
+            NewContainer<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(m_Elements.end()));
+        m_Elements.resize(container.First);
+        return JsonValue(std::move(list));
+    }
+
+    // A new container: the first few of a text (most texts have only a few)
+    // on the heap, the others from the text's arena.
+    template <typename T, typename... Args>
+    std::shared_ptr<T> NewContainer(Args&&... args) {
+        if (++m_Containers <= kHeapContainers) {
+            return std::make_shared<T>(std::forward<Args>(args)...);
+        }
+        if (!m_Arena) {
+            m_Arena = std::make_shared<NodeArena>();
+        }
+        return std::allocate_shared<T>(NodeAllocator<T>(m_Arena), std::forward<Args>(args)...);
+    }
 
     // Opens the array or object whose bracket stands at the current position.
     bool Open(std::vector<OpenContainer>& open) {
         if (!Enter()) {
             return false;
         }
-        OpenContainer container;
-        if (NextToken() == TamselJson::TokenCurlyOpen) {
-            JsonObjectPtr table = MakeObject();
-            container.Object = table.get();
-            container.Value = JsonValue(std::move(table));
-        } else {
-            JsonArrayPtr list = MakeArray();
-            container.Array = list.get();
-            container.Value = JsonValue(std::move(list));
-        }
-        open.push_back(std::move(container));
+        const bool object = m_Json[m_Index++] == '{';
+        OpenContainer& container = open.emplace_back();
+        container.Object = object;
+        container.First = object ? m_Members.size() : m_Elements.size();
         return true;
-    }
-
-    JsonValue ReadString() {
-        std::string text;
-        if (!ReadStringText(text)) {
-            return nullptr;
-        }
-        return JsonValue(std::move(text));
     }
 
     // Reads a string whose opening character stands at the current position
@@ -430,17 +514,36 @@ private:
         while (end < m_Json.size() && IsNumberCharacter(m_Json[end])) {
             ++end;
         }
+        const std::string_view text = m_Json.substr(start, end - start);
         double value = 0;
-        if (!NumberText::ParseDouble(m_Json.substr(start, end - start), NumberText::ANY_STYLES,
-                                     NumberCulture::Invariant(), value)) {
-            Fail(start);
-            return nullptr;
+        // The common form (an optional minus, digits, a point, an exponent)
+        // is read by the standard parser at once, as NumberText would.
+        const bool plain = IsDigit(text.front()) || (text.front() == '-' && text.size() > 1 && IsDigit(text[1]));
+        const auto [parsedEnd, error] =
+            plain ? std::from_chars(text.data(), text.data() + text.size(), value) : std::from_chars_result{};
+        if (!plain || error != std::errc() || parsedEnd != text.data() + text.size()) {
+            if (!NumberText::ParseDouble(text, NumberText::ANY_STYLES, NumberCulture::Invariant(), value)) {
+                Fail(start);
+                return nullptr;
+            }
         }
         m_Index = end;
         return value;
     }
 
+    static constexpr std::size_t kHeapContainers = 16;
+
     std::string_view m_Json;
+    std::shared_ptr<NodeArena> m_Arena;  // made at the first container past kHeapContainers
+    std::size_t m_Containers = 0;        // containers made so far
+    // The pending members and elements of the open containers, one pair of
+    // stacks per thread (a decode never starts another one on its thread).
+    static constexpr std::size_t kKeptPendingRoom = 4096;
+    static thread_local std::vector<JsonObject::Entry> t_Members;
+    static thread_local std::vector<JsonValue> t_Elements;
+    static thread_local std::vector<OpenContainer> t_Open;  // the open containers, innermost last
+    std::vector<JsonObject::Entry>& m_Members = t_Members;  // pending members of the open objects
+    std::vector<JsonValue>& m_Elements = t_Elements;        // pending elements of the open arrays
     std::size_t m_Index = 0;
     std::size_t m_ErrorIndex = 0;
     int m_Depth = 0;
@@ -448,30 +551,46 @@ private:
     bool m_TooDeep = false;
 };
 
-// Writes values into one text buffer.
+thread_local std::vector<JsonObject::Entry> Reader::t_Members;
+thread_local std::vector<JsonValue> Reader::t_Elements;
+thread_local std::vector<Reader::OpenContainer> Reader::t_Open;
+
+// Writes values into one text buffer. The text is written through a pointer
+// into room made ahead (the string is grown to twice its size when a piece
+// does not fit) and cut to what was written at the end.
 class Writer {
 public:
-    Writer(std::string& out, bool sort) : m_Out(out), m_Sort(sort) {}
+    Writer(std::string& out, bool sort) : m_Out(out), m_Sort(sort) {
+        m_Size = m_Out.size();
+        m_Out.resize(std::max(m_Out.capacity(), m_Size + 64));
+    }
+    Writer(const Writer&) = delete;
+    Writer& operator=(const Writer&) = delete;
+    ~Writer() { m_Out.resize(m_Size); }
 
     bool WriteValue(const JsonValue& value) {
         switch (value.Kind()) {
             case JsonValue::eKind::Null:
-                m_Out += "null";
+                Put("null");
                 return true;
             case JsonValue::eKind::Boolean:
-                m_Out += value.AsBool() ? "true" : "false";
+                if (*value.TryBool()) {
+                    Put("true");
+                } else {
+                    Put("false");
+                }
                 return true;
             case JsonValue::eKind::Number:
-                return WriteNumber(value.AsNumber());
+                return WriteNumber(*value.TryNumber());
             case JsonValue::eKind::Integer:
-                return WriteNumber(static_cast<double>(value.AsInteger()));
+                return WriteNumber(static_cast<double>(*value.TryInteger()));
             case JsonValue::eKind::String:
-                WriteString(value.AsString());
+                WriteString(*value.TryString());
                 return true;
             case JsonValue::eKind::Array:
-                return WriteArray(*value.AsArray());
+                return WriteArray(*value.TryArray());
             case JsonValue::eKind::Object:
-                return WriteObject(*value.AsObject());
+                return WriteObject(*value.TryObject());
         }
         return false;
     }
@@ -480,17 +599,7 @@ public:
         if (++m_Depth > TamselJson::MAX_DEPTH) {
             return false;
         }
-        m_Out.push_back('{');
-        bool first = true;
-        auto writeMember = [&](const JsonObject::Entry& entry) {
-            if (!first) {
-                m_Out += ", ";
-            }
-            first = false;
-            WriteString(entry.first);
-            m_Out.push_back(':');
-            return WriteValue(entry.second);
-        };
+        Put('{');
         if (m_Sort && table.Count() > 1) {
             std::vector<const JsonObject::Entry*> sorted;
             sorted.reserve(table.Count());
@@ -500,40 +609,69 @@ public:
             std::stable_sort(sorted.begin(), sorted.end(), [](const JsonObject::Entry* a, const JsonObject::Entry* b) {
                 return a->first < b->first;
             });
-            for (const JsonObject::Entry* entry : sorted) {
-                if (!writeMember(*entry)) {
+            for (std::size_t i = 0; i < sorted.size(); ++i) {
+                if (!WriteMember(*sorted[i], i == 0)) {
                     return false;
                 }
             }
         } else {
+            bool first = true;
             for (const JsonObject::Entry& entry : table) {
-                if (!writeMember(entry)) {
+                if (!WriteMember(entry, first)) {
                     return false;
                 }
+                first = false;
             }
         }
-        m_Out.push_back('}');
+        Put('}');
         --m_Depth;
         return true;
     }
 
 private:
+    // Room for `count` more characters at the end of what is written.
+    char* Room(std::size_t count) {
+        if (m_Out.size() - m_Size < count) {
+            m_Out.resize(std::max(m_Out.size() * 2, m_Size + count));
+        }
+        return m_Out.data() + m_Size;
+    }
+
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_Size;
+    }
+
+    void Put(std::string_view text) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        m_Size += text.size();
+    }
+
+    bool WriteMember(const JsonObject::Entry& entry, bool first) {
+        if (!first) {
+            Put(", ");
+        }
+        WriteString(entry.first);
+        Put(':');
+        return WriteValue(entry.second);
+    }
+
     bool WriteArray(const JsonArray& list) {
         if (++m_Depth > TamselJson::MAX_DEPTH) {
             return false;
         }
-        m_Out.push_back('[');
+        Put('[');
         bool first = true;
         for (const JsonValue& element : list) {
             if (!first) {
-                m_Out += ", ";
+                Put(", ");
             }
             first = false;
             if (!WriteValue(element)) {
                 return false;
             }
         }
-        m_Out.push_back(']');
+        Put(']');
         --m_Depth;
         return true;
     }
@@ -544,12 +682,14 @@ private:
         }
         // Whole numbers below 10^15 have the same text in every format.
         if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
-            char buffer[24];
-            const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<long long>(value));
-            m_Out.append(buffer, end);
+            char* at = Room(24);
+            const auto [end, error] = std::to_chars(at, at + 24, static_cast<long long>(value));
+            m_Size += static_cast<std::size_t>(end - at);
             return true;
         }
-        NumberText::AppendRoundTrip(m_Out, value);
+        m_Number.clear();
+        NumberText::AppendRoundTrip(m_Number, value);
+        Put(m_Number);
         return true;
     }
 
@@ -557,40 +697,40 @@ private:
         static constexpr char HEX[] = "0123456789abcdef";
         switch (unit) {
             case '\b':
-                m_Out += "\\b";
+                Put("\\b");
                 return;
             case '\t':
-                m_Out += "\\t";
+                Put("\\t");
                 return;
             case '\n':
-                m_Out += "\\n";
+                Put("\\n");
                 return;
             case '\f':
-                m_Out += "\\f";
+                Put("\\f");
                 return;
             case '\r':
-                m_Out += "\\r";
+                Put("\\r");
                 return;
             case '"':
-                m_Out += "\\\"";
+                Put("\\\"");
                 return;
             case '\\':
-                m_Out += "\\\\";
+                Put("\\\\");
                 return;
             default:
                 break;
         }
         if (unit >= 32 && unit <= 126) {
-            m_Out.push_back(static_cast<char>(unit));
+            Put(static_cast<char>(unit));
             return;
         }
         const char escape[6] = {
             '\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
-        m_Out.append(escape, sizeof escape);
+        Put(std::string_view(escape, sizeof escape));
     }
 
     void WriteString(std::string_view text) {
-        m_Out.push_back('"');
+        Put('"');
         std::size_t at = 0;
         while (at < text.size()) {
             // Copy the run of characters that need no escape at once.
@@ -602,7 +742,7 @@ private:
                 }
                 ++runEnd;
             }
-            m_Out.append(text.data() + at, runEnd - at);
+            Put(text.substr(at, runEnd - at));
             at = runEnd;
             if (at >= text.size()) {
                 break;
@@ -616,10 +756,12 @@ private:
                 WriteUnit(code);
             }
         }
-        m_Out.push_back('"');
+        Put('"');
     }
 
     std::string& m_Out;
+    std::size_t m_Size = 0;  // characters written; the rest of m_Out is room
+    std::string m_Number;    // the text of the last number written
     bool m_Sort;
     int m_Depth = 0;
 };
@@ -667,8 +809,7 @@ std::optional<std::string> TamselJson::JSONEncode(const JsonValue& value, bool h
                                                   bool sortKeysAlphabetically) {
     std::string text;
     text.reserve(BuilderCapacity);
-    Writer writer(text, sortKeysAlphabetically);
-    if (!writer.WriteValue(value)) {
+    if (!Writer(text, sortKeysAlphabetically).WriteValue(value)) {
         return std::nullopt;
     }
     return humanReadable ? JSONFormat(text) : text;
@@ -678,8 +819,7 @@ std::optional<std::string> TamselJson::JSONEncode(const JsonObject& value, bool 
                                                   bool sortKeysAlphabetically) {
     std::string text;
     text.reserve(BuilderCapacity);
-    Writer writer(text, sortKeysAlphabetically);
-    if (!writer.WriteObject(value)) {
+    if (!Writer(text, sortKeysAlphabetically).WriteObject(value)) {
         return std::nullopt;
     }
     return humanReadable ? JSONFormat(text) : text;

@@ -312,24 +312,27 @@ std::string FileSaveLoadHandler::RemoveWhitespace(std::string_view text) {
 }
 
 std::string FileSaveLoadHandler::CompactJson(std::string_view json) {
-    std::string result;
-    result.reserve(json.size());
-    bool inString = false;
-    for (std::size_t i = 0; i < json.size(); ++i) {
-        const char c = json[i];
-        if (inString) {
-            result.push_back(c);
-            if (c == '\\' && i + 1 < json.size()) {
-                result.push_back(json[++i]);
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
+    // Written through a pointer into room for the whole text, then cut: no
+    // character is checked for room on its own.
+    std::string result(json.size(), '\0');
+    char* out = result.data();
+    const std::size_t size = json.size();
+    std::size_t i = 0;
+    while (i < size) {
+        const char c = json[i++];
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r') continue;
-        if (c == '"') inString = true;
-        result.push_back(c);
+        *out++ = c;
+        if (c != '"') continue;
+        // A string is copied whole, through its closing quote; an escaped
+        // character never closes it.
+        while (i < size) {
+            const char inside = json[i++];
+            *out++ = inside;
+            if (inside == '"') break;
+            if (inside == '\\' && i < size) *out++ = json[i++];
+        }
     }
+    result.resize(static_cast<std::size_t>(out - result.data()));
     return result;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,6 +11,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "framework/core/json/NumberText.h"
@@ -203,6 +205,48 @@ TEST(TamselJsonStrings, WriterEscapesEverythingOutsidePrintableAscii) {
     EXPECT_EQ(Encode(JsonValue('x')), "\"x\"");
 }
 
+// Number texts read as the standard parser reads them, to the bit: short
+// decimals, long ones, exponents at and past the exact powers of ten, zeros.
+TEST(TamselJsonNumbers, ReadAsTheStandardParserReadsThem) {
+    std::vector<std::string> texts = {"0",
+                                      "-0",
+                                      "0.0",
+                                      "-0.0e5",
+                                      "1e22",
+                                      "1e23",
+                                      "1e-22",
+                                      "1e-23",
+                                      "0.1",
+                                      "-0.3",
+                                      "9007199254740992",
+                                      "9007199254740993",
+                                      "123456789012345678901234",
+                                      "2.5E+3",
+                                      "1.",
+                                      "4.35",
+                                      "0.000001",
+                                      "17.0e-1",
+                                      "-123.456e2"};
+    std::mt19937_64 random(11);
+    for (int i = 0; i < 2000; ++i) {
+        const std::uint64_t digits = random() % (std::uint64_t(1) << (i % 60 + 1));
+        const int exponent = static_cast<int>(random() % 60) - 30;
+        std::string text = std::to_string(digits);
+        if (i % 3 == 0 && text.size() > 1) text.insert(text.size() / 2, ".");
+        if (i % 2 == 0) text += "e" + std::to_string(exponent);
+        if (i % 5 == 0) text.insert(0, "-");
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const JsonValue read = Decode(text);
+        ASSERT_TRUE(read.IsNumber()) << text;
+        EXPECT_EQ(std::signbit(read.AsNumber()), std::signbit(expected)) << text;
+        EXPECT_EQ(read.AsNumber(), expected) << text;
+    }
+}
+
 TEST(TamselJsonNumbers, WrittenAsRoundTripTexts) {
     const struct {
         double value;
@@ -352,6 +396,51 @@ TEST(TamselJsonWriter, NestedValuesSurviveARoundTrip) {
         EXPECT_EQ(Encode(back, humanReadable, false), text);
         EXPECT_EQ(back.AsObject()->Find("name")->AsString(), "Track \"One\"\n\xE2\x9C\x93");
     }
+}
+
+// Tables of every size read back in their text's order, a name given again
+// keeping its first place with its last value, and every member found by
+// name, also after members are removed and added; containers kept from a
+// document stay whole after the rest of it is gone.
+TEST(TamselJsonReader, TablesOfEverySizeKeepOrderAndFindEveryMember) {
+    for (const int count : {1, 5, 16, 17, 40, 300}) {
+        std::string text = "{";
+        for (int i = 0; i < count; ++i) text += "\"member" + std::to_string(i) + "\":" + std::to_string(i) + ",";
+        text += "\"member0\":\"again\", \"list\":[{\"x\":1}, [2]]}";
+        const JsonValue value = Decode(text);
+        ASSERT_TRUE(value.IsObject()) << count;
+        JsonObject& table = *value.TryObject();
+        ASSERT_EQ(table.Count(), static_cast<std::size_t>(count) + 1) << count;
+        EXPECT_EQ(table.Entries().front().first, "member0");
+        EXPECT_EQ(table.Entries().front().second.AsString(), "again") << count;
+        for (int i = 1; i < count; ++i) {
+            const std::string name = "member" + std::to_string(i);
+            EXPECT_EQ(table.Entries()[static_cast<std::size_t>(i)].first, name);
+            ASSERT_NE(table.Find(name), nullptr) << name;
+            EXPECT_EQ(table.Find(name)->AsNumber(), i);
+        }
+        EXPECT_EQ(table.Find("absent"), nullptr);
+        EXPECT_TRUE(table.Remove("member0"));
+        EXPECT_EQ(table.Find("member0"), nullptr);
+        table.Set("added", 7);
+        EXPECT_EQ(table.Find("added")->AsInteger(), 7);
+        if (count > 1) {
+            EXPECT_EQ(table.Find("member1")->AsNumber(), 1);
+        }
+        EXPECT_EQ(table.Count(), static_cast<std::size_t>(count) + 1);
+    }
+
+    JsonArrayPtr kept;
+    {
+        std::string text = "[";
+        for (int i = 0; i < 200; ++i)
+            text += "{\"i\":" + std::to_string(i) + ", \"list\":[" + std::to_string(i) + "]},";
+        text += "]";
+        const JsonValue document = Decode(text);
+        kept = document.AsArray()->back().AsObject()->Find("list")->AsArray();
+    }
+    kept->push_back("more");
+    EXPECT_EQ(Encode(JsonValue(kept)), "[199, \"more\"]");
 }
 
 TEST(TamselJsonExtensions, HashtableFromJsonGivesAnObjectAlways) {
