@@ -19,6 +19,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/ResourceListing.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
@@ -403,6 +404,9 @@ HeadlessRunner::~HeadlessRunner() = default;
 RunExitCode HeadlessRunner::Run() {
     RunnerSignalGuard signals;
     RunnerLogGuard log(m_Log, m_Options.LogFilter());
+    // The built-in resources do not change during a run: each folder is
+    // listed once, however many documents are found in it.
+    const Engine::ResourceListing listing;
     Prepare();
     RunExitCode result = RunExitCode::Ok;
     if (!fs::is_directory(Engine::Resources::Root())) {
