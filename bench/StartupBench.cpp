@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -30,8 +31,12 @@ extern char** environ;
 
 namespace {
 
-// The app this tree builds, from any build folder.
-constexpr const char* kAppPath = RALLUX_BENCH_APP_PATH;
+// The app: $RALLUX_APP (another build of it, to compare), else the one this
+// tree builds, from any build folder.
+std::string AppPath() {
+    const char* app = std::getenv("RALLUX_APP");
+    return app != nullptr && *app != '\0' ? std::string(app) : std::string(RALLUX_BENCH_APP_PATH);
+}
 
 // The frames a run takes until the splash screen is the open view: the
 // initialization scene loads in frame 1, the start-up modules run and the
@@ -63,13 +68,13 @@ double RunProcess(const std::vector<std::string>& args, const std::string& outpu
 
 void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     const Bench::TempFolder data;
+    const std::string app = AppPath();
     const std::string resources = Bench::ResourcesDir().string();
     const std::vector<std::vector<std::string>> runs = {
         {"/bin/true"},  // a bare process
-        {kAppPath, "--help"},
-        {kAppPath, "--list-scenes", "--resources", resources, "--data-dir", data.Path().string()},
-        {kAppPath, "--frames", kFramesToSplash, "--offline", "--resources", resources, "--data-dir",
-         data.Path().string()},
+        {app, "--help"},
+        {app, "--list-scenes", "--resources", resources, "--data-dir", data.Path().string()},
+        {app, "--frames", kFramesToSplash, "--offline", "--resources", resources, "--data-dir", data.Path().string()},
     };
     const std::string output = (data.Path() / "stdout.txt").string();
     std::vector<double> totals(runs.size(), 0.0);
