@@ -1,5 +1,6 @@
 #include "engine/PlayerPrefs.h"
 
+#include <optional>
 #include <set>
 
 #include "engine/Application.h"
@@ -21,6 +22,9 @@ struct PrefsStore {
     /// never overwritten, and this run's preferences live in memory only.
     bool keepFileUntouched = false;
     PlayerPrefsFile::Contents contents;
+    /// The bytes the file holds, as read or last written by this store: a
+    /// save that would write them again leaves the file alone.
+    std::optional<std::string> onDisk;
     /// Unknown entries already reported by a typed read in this run.
     std::set<std::string, std::less<>> reportedKeys;
 };
@@ -72,6 +76,7 @@ PrefsStore& Loaded() {
         return s;
     }
     s.contents = std::move(*contents);
+    s.onDisk = std::move(*text);
     for (const auto& [key, value] : s.contents.values) {
         if (const auto* unknown = std::get_if<UnknownEntry>(&value))
             Debug::LogErrorFormat("PlayerPrefs: the entry '{0}' of {1} is unreadable ({2}); it is kept as it is.", key,
@@ -135,11 +140,17 @@ bool PlayerPrefs::Save() {
                               FilePath().string());
         return false;
     }
+    std::string text = PlayerPrefsFile::Write(s.contents);
+    if (s.onDisk && *s.onDisk == text) {
+        s.dirty = false;  // set again to what it held
+        return true;
+    }
     std::string error;
-    if (!FileUtil::WriteAllAtomic(FilePath(), PlayerPrefsFile::Write(s.contents), &error)) {
+    if (!FileUtil::WriteAllAtomic(FilePath(), text, &error)) {
         Debug::LogError("PlayerPrefs: save failed: " + error);
         return false;
     }
+    s.onDisk = std::move(text);
     s.dirty = false;
     return true;
 }

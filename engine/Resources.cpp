@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <map>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/JsonBounds.h"
+#include "engine/ResourceListing.h"
 
 namespace Engine {
 
@@ -79,16 +81,75 @@ bool ResourceLeadsInside(const fs::path& file, std::string_view path) {
                                    file.string()));
     return false;
 }
+// Whether `file` is a better choice than `best` for a path naming both.
+bool BetterChoice(const fs::path& file, const std::optional<fs::path>& best) {
+    return !best || ExtensionRank(file) < ExtensionRank(*best) ||
+           (ExtensionRank(file) == ExtensionRank(*best) && file.filename() < best->filename());
+}
+
+// The listings of folders kept while a ResourceListing is alive: the file
+// each name (without extension) stands for, by folder.
+struct FolderListings {
+    int scopes = 0;
+    std::unordered_map<std::string, std::unordered_map<std::string, fs::path>> folders;
+};
+
+FolderListings& Listings() {
+    static FolderListings s_Listings;
+    return s_Listings;
+}
+
+const std::unordered_map<std::string, fs::path>& ListedFolder(const fs::path& folder) {
+    auto& folders = Listings().folders;
+    if (auto it = folders.find(folder.string()); it != folders.end()) return it->second;
+    std::unordered_map<std::string, std::optional<fs::path>> best;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        // A file that is not a link lies where its folder lies; a link is followed.
+        const std::string relativeFolder = folder.lexically_relative(RootPath()).generic_string();
+        const bool folderInside = ResourceLeadsInside(folder, relativeFolder);
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            if (!folderInside || !entry.is_regular_file(ec)) continue;
+            const fs::path& file = entry.path();
+            if (file.extension().empty()) continue;
+            std::optional<fs::path>& chosen = best[file.stem().string()];
+            if (!BetterChoice(file, chosen)) continue;
+            if (entry.is_symlink(ec) &&
+                !ResourceLeadsInside(file, (fs::path(relativeFolder) / file.stem()).generic_string()))
+                continue;
+            chosen = file;
+        }
+    }
+    auto& listed = folders[folder.string()];
+    for (auto& [stem, file] : best)
+        if (file) listed.emplace(stem, std::move(*file));
+    return listed;
+}
+
 }  // namespace
 
+ResourceListing::ResourceListing() { ++Listings().scopes; }
+
+ResourceListing::~ResourceListing() {
+    if (--Listings().scopes == 0) Listings().folders.clear();
+}
+
 const fs::path& Resources::Root() { return RootPath(); }
-void Resources::SetRoot(fs::path root) { RootPath() = std::move(root); }
+void Resources::SetRoot(fs::path root) {
+    RootPath() = std::move(root);
+    Listings().folders.clear();
+}
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) {
     if (!IsSafe(path)) return std::nullopt;
     const fs::path wanted = RootPath() / fs::path(std::string(path));
     const fs::path folder = wanted.parent_path();
     const std::string stem = wanted.filename().string();
+    if (Listings().scopes > 0) {
+        const auto& listed = ListedFolder(folder);
+        if (auto it = listed.find(stem); it != listed.end()) return it->second;
+        return std::nullopt;
+    }
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return std::nullopt;
     std::optional<fs::path> best;
@@ -97,9 +158,7 @@ std::optional<fs::path> Resources::Resolve(std::string_view path) {
         const fs::path& file = entry.path();
         if (file.stem().string() != stem || file.extension().empty()) continue;
         if (!ResourceLeadsInside(file, path)) continue;
-        if (!best || ExtensionRank(file) < ExtensionRank(*best) ||
-            (ExtensionRank(file) == ExtensionRank(*best) && file.filename() < best->filename()))
-            best = file;
+        if (BetterChoice(file, best)) best = file;
     }
     return best;
 }

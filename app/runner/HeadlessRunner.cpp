@@ -1,9 +1,13 @@
 #include "app/runner/HeadlessRunner.h"
 
+#include <fcntl.h>
 #include <signal.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <iomanip>
 #include <thread>
@@ -19,6 +23,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/ResourceListing.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeInitialize.h"
 #include "engine/SceneManager.h"
@@ -403,6 +408,9 @@ HeadlessRunner::~HeadlessRunner() = default;
 RunExitCode HeadlessRunner::Run() {
     RunnerSignalGuard signals;
     RunnerLogGuard log(m_Log, m_Options.LogFilter());
+    // The built-in resources do not change during a run: each folder is
+    // listed once, however many documents are found in it.
+    const Engine::ResourceListing listing;
     Prepare();
     RunExitCode result = RunExitCode::Ok;
     if (!fs::is_directory(Engine::Resources::Root())) {
@@ -547,10 +555,19 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
 RunExitCode HeadlessRunner::CheckDataFolder() const {
     const fs::path folder = Engine::Application::persistentDataPath();
     const fs::path probe = folder / ".rallux-write-check";
+    // A file made and removed at once: nothing is kept, so nothing is
+    // flushed to the disk.
     std::string error;
-    if (Engine::FileUtil::WriteAllAtomic(probe, "", &error)) {
-        std::error_code ignored;
-        fs::remove(probe, ignored);
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) {
+        error = "cannot create folder " + folder.string() + ": " + ec.message();
+    } else if (const int fd = ::open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
+               fd < 0) {
+        error = "cannot create " + probe.string() + ": " + std::strerror(errno);
+    } else {
+        ::close(fd);
+        fs::remove(probe, ec);
         return RunExitCode::Ok;
     }
     m_Log->WriteMessage("rallux: the data folder " + folder.string() + " cannot be written (" + error +

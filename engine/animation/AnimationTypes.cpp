@@ -14,6 +14,7 @@
 #include "engine/assets/AssetTypes.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
@@ -91,6 +92,7 @@ std::shared_ptr<AnimatorOverrideController> AnimatorOverrideController::LoadAsse
 }
 
 void RegisterAnimationTypes() {
+    if (!Engine::FirstRegistration(&RegisterAnimationTypes)) return;  // reached from every library above
     // Registered already, with the bases before them (a state behaviour's
     // loading comes back here). Asked of the registry, so a restored registry
     // gets them again.

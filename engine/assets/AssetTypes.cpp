@@ -6,6 +6,7 @@
 #include "engine/AssetLoaders.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/content/ContentTypes.h"
+#include "engine/content/TypeRegistration.h"
 
 namespace Engine {
 
@@ -19,6 +20,7 @@ AssetLoadResult LoadTextAsset(const AssetData& data) {
 }  // namespace
 
 void RegisterAssetTypes() {
+    if (!Engine::FirstRegistration(&RegisterAssetTypes)) return;  // reached from every library above
     RegisterContentTypes();
     AssetLoaders::Register<TextAsset>("TextAsset", &LoadTextAsset);
 }

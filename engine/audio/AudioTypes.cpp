@@ -13,6 +13,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
@@ -63,6 +64,7 @@ AssetLoadResult LoadAudioClipAsset(const AssetData& data) {
 }  // namespace
 
 void RegisterAudioTypes() {
+    if (!Engine::FirstRegistration(&RegisterAudioTypes)) return;  // reached from every library above
     RegisterAssetTypes();
     TypeRegistry::Register<AudioSource, Behaviour>("AudioSource", &DescribeAudioSource);
     TypeRegistry::Register<AudioListener, Behaviour>("AudioListener");

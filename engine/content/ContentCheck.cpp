@@ -1,8 +1,11 @@
 #include "engine/content/ContentCheck.h"
 
+#include <iterator>
 #include <optional>
+#include <vector>
 
 #include "engine/JsonBounds.h"
+#include "engine/ResourceListing.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentBuild.h"
@@ -30,53 +33,58 @@ bool IsJsonResource(std::string_view path) {
     return file && file->extension() == ".json";
 }
 
-/// A JSON document outside the content folders is a data asset when its
-/// "type" names a registered data-asset type.
-bool NamesDataAsset(std::string_view path) {
-    auto text = Resources::LoadText(path);
-    if (!text) return false;
-    nlohmann::json document = JsonBounds{}.Parse(*text).value_or(nlohmann::json());
-    if (!document.is_object()) return false;
-    auto type = document.find("type");
-    if (type == document.end() || !type->is_string()) return false;
-    const TypeInfo* info = TypeRegistry::Find(type->get<std::string>());
-    return info != nullptr && info->IsDataAsset();
-}
-
-/// Data assets may stand beside templates (a camera layout beside its
-/// cameras): a document there with a top-level "type" is a data asset.
-bool HasTypeKey(std::string_view path) {
-    auto text = Resources::LoadText(path);
-    if (!text) return false;
-    nlohmann::json document = JsonBounds{}.Parse(*text).value_or(nlohmann::json());
+bool HasTypeKey(const nlohmann::json& document) {
     return document.is_object() && document.contains("type") && document["type"].is_string();
 }
 
-eDocumentKind KindOf(std::string_view path) {
-    eDocumentKind kind = KindByFolder(path);
-    if (kind == eDocumentKind::Template && HasTypeKey(path)) kind = eDocumentKind::Asset;
-    return kind;
+/// A document whose top-level "type" names a registered data-asset type.
+bool NamesDataAsset(const nlohmann::json& document) {
+    if (!HasTypeKey(document)) return false;
+    const TypeInfo* info = TypeRegistry::Find(document["type"].get<std::string>());
+    return info != nullptr && info->IsDataAsset();
 }
 
-void Check(std::string_view path, eDocumentKind kind, ContentReport& report) {
-    ++report.documents;
-    ReadContext context(std::string(path), &report.issues);
-    auto document = Content::ReadDocument(path, context);
-    if (!document) return;
-    const std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
-    switch (kind) {
-        case eDocumentKind::Scene:
-            ContentBuild::CheckScene(*document, context);
-            break;
-        case eDocumentKind::Template:
-            ContentBuild::CheckTemplate(*document, context, name);
-            break;
-        case eDocumentKind::Asset:
-            ContentBuild::CheckAsset(*document, context, name);
-            break;
-        case eDocumentKind::None:
-            break;
+// Each document is read and parsed once: the parsed document decides its
+// kind and is what the check reads.
+//   - In a content folder it is read as content (its problems reported); a
+//     document among the templates with a top-level "type" is a data asset
+//     (a camera layout beside its cameras).
+//   - Elsewhere it is read without a word, and is a data asset when its
+//     "type" names a registered data-asset type (else it is not content).
+//   - `fallback` is the kind of a document that is neither.
+void CheckPath(std::string_view path, eDocumentKind fallback, ContentReport& report) {
+    eDocumentKind kind = KindByFolder(path);
+    std::vector<ContentIssue> issues;
+    ReadContext context(std::string(path), &issues);
+    std::optional<nlohmann::json> document;
+    if (kind != eDocumentKind::None) {
+        document = Content::ReadDocument(path, context);
+        if (kind == eDocumentKind::Template && document && HasTypeKey(*document)) kind = eDocumentKind::Asset;
+    } else {
+        if (auto text = Resources::LoadText(path)) document = JsonBounds{}.Parse(*text);
+        kind = document && NamesDataAsset(*document) ? eDocumentKind::Asset : fallback;
+        if (kind == eDocumentKind::None) return;
+        if (!document) document = Content::ReadDocument(path, context);  // its problems, in the content's words
     }
+    ++report.documents;
+    if (document) {
+        const std::string name(path.substr(path.rfind('/') == std::string_view::npos ? 0 : path.rfind('/') + 1));
+        switch (kind) {
+            case eDocumentKind::Scene:
+                ContentBuild::CheckScene(*document, context);
+                break;
+            case eDocumentKind::Template:
+                ContentBuild::CheckTemplate(*document, context, name);
+                break;
+            case eDocumentKind::Asset:
+                ContentBuild::CheckAsset(*document, context, name);
+                break;
+            case eDocumentKind::None:
+                break;
+        }
+    }
+    report.issues.insert(report.issues.end(), std::make_move_iterator(issues.begin()),
+                         std::make_move_iterator(issues.end()));
 }
 
 }  // namespace
@@ -88,21 +96,17 @@ std::string ContentReport::ToString() const {
 }
 
 ContentReport ContentCheck::Run() {
+    const ResourceListing listing;  // each folder listed once, not once a document
     ContentReport report;
-    for (const std::string& path : Resources::LoadAllPaths("")) {
-        if (!IsJsonResource(path)) continue;
-        eDocumentKind kind = KindOf(path);
-        if (kind == eDocumentKind::None && NamesDataAsset(path)) kind = eDocumentKind::Asset;
-        if (kind != eDocumentKind::None) Check(path, kind, report);
-    }
+    for (const std::string& path : Resources::LoadAllPaths(""))
+        if (IsJsonResource(path)) CheckPath(path, eDocumentKind::None, report);
     return report;
 }
 
 ContentReport ContentCheck::CheckDocument(std::string_view path) {
+    const ResourceListing listing;
     ContentReport report;
-    eDocumentKind kind = KindOf(path);
-    if (kind == eDocumentKind::None) kind = NamesDataAsset(path) ? eDocumentKind::Asset : eDocumentKind::Template;
-    Check(path, kind, report);
+    CheckPath(path, eDocumentKind::Template, report);
     return report;
 }
 

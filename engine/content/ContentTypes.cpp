@@ -9,6 +9,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 
 namespace Engine {
@@ -53,6 +54,7 @@ const TypeInfo* DataAssetType(std::string_view typeName) {
 }  // namespace
 
 void RegisterContentTypes() {
+    if (!Engine::FirstRegistration(&RegisterContentTypes)) return;  // reached from every library above
     TypeRegistry::Register<Object, void>("Object", eTypeFlags::NoFactory);
     TypeRegistry::Register<Component, Object>("Component", eTypeFlags::NoFactory);
     TypeRegistry::Register<Behaviour, Component>("Behaviour", &DescribeBehaviour, eTypeFlags::NoFactory);

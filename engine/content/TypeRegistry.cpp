@@ -6,9 +6,11 @@
 #include <set>
 #include <unordered_map>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/EngineInternals.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 
 namespace Engine {
 
@@ -24,6 +26,8 @@ struct TypeRegistryData {
     // them (fields, the type itself) stays valid, and registering the same
     // type again under its name brings it back.
     std::vector<std::unique_ptr<TypeInfo>> retired;
+    // The registration functions that ran since the last restore or reset.
+    std::set<void (*)()> registrations;
 };
 
 TypeRegistryData& TypeRegistryStatics() {
@@ -283,6 +287,16 @@ void TypeRegistry::Restore(const Snapshot& snapshot) {
     }
     // A kept type may have found its base, and that base's fields, among those gone.
     for (const auto& t : r.types) t->Invalidate();
+    r.registrations.clear();
+}
+
+bool FirstRegistration(void (*registration)()) {
+    static const bool s_Hooked = [] {
+        Application::AddResetHook("Engine.TypeRegistrations", [] { TypeRegistryStatics().registrations.clear(); });
+        return true;
+    }();
+    (void)s_Hooked;
+    return TypeRegistryStatics().registrations.insert(registration).second;
 }
 
 }  // namespace Engine

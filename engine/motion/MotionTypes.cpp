@@ -7,6 +7,7 @@
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimationTypes.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/Animation.h"
 #include "engine/motion/Director.h"
@@ -35,6 +36,7 @@ void DescribeAnimation(FieldTable<Animation>& f) {
 }  // namespace
 
 void RegisterMotionTypes() {
+    if (!Engine::FirstRegistration(&RegisterMotionTypes)) return;  // reached from every library above
     RegisterAnimationTypes();
     RegisterRenderTypes();
     TypeRegistry::Register<Animation, Behaviour>("Animation", &DescribeAnimation);

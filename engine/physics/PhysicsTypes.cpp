@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsTypes.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -62,6 +63,7 @@ void DescribePolygon2D(FieldTable<PolygonCollider2D>& f) {
 }  // namespace
 
 void RegisterPhysicsTypes() {
+    if (!Engine::FirstRegistration(&RegisterPhysicsTypes)) return;  // reached from every library above
     RegisterRenderTypes();
     TypeRegistry::Register<Collider, Component>("Collider", &DescribeCollider, eTypeFlags::NoFactory);
     TypeRegistry::Register<BoxCollider, Collider>("BoxCollider", &DescribeBox);

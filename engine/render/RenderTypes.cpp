@@ -11,6 +11,7 @@
 #include "engine/JsonBounds.h"
 #include "engine/content/ContentTypes.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LODGroup.h"
@@ -149,6 +150,7 @@ AssetLoadResult LoadTextureAsset(const AssetData& data) {
 }  // namespace
 
 void RegisterRenderTypes() {
+    if (!Engine::FirstRegistration(&RegisterRenderTypes)) return;  // reached from every library above
     RegisterContentTypes();
     TypeRegistry::Register<Renderer, Component>("Renderer", &DescribeRenderer, eTypeFlags::NoFactory);
     TypeRegistry::Register<MeshRenderer, Renderer>("MeshRenderer");

@@ -1,6 +1,7 @@
 #include "engine/runtime/EngineTypes.h"
 
 #include "engine/audio/AudioTypes.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/gui/GUITypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -11,6 +12,7 @@
 namespace Engine {
 
 void RegisterEngineTypes() {
+    if (!Engine::FirstRegistration(&RegisterEngineTypes)) return;  // reached from every library above
     RegisterUITypes();
     RegisterMotionTypes();
     RegisterRigTypes();

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/AudioManagerPauseHandler.h"
@@ -23,6 +24,7 @@
 namespace Tamsel::Audio {
 
 void RegisterAudioTypes() {
+    if (!Engine::FirstRegistration(&RegisterAudioTypes)) return;  // reached from every library above
     Tamsel::RegisterContentTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<AudioManager, Engine::Behaviour>("Tamsel.Audio.AudioManager");

@@ -1,5 +1,6 @@
 #include "framework/content/ContentTypes.h"
 
+#include "engine/content/TypeRegistration.h"
 #include "framework/content/assets/AssetTypes.h"
 #include "framework/content/cloud/CloudInitializer.h"
 #include "framework/content/configurations/ConfigurationsTypes.h"
@@ -9,6 +10,7 @@
 namespace Tamsel {
 
 void RegisterContentTypes() {
+    if (!Engine::FirstRegistration(&RegisterContentTypes)) return;  // reached from every library above
     RegisterCoreTypes();
     Configurations::RegisterConfigurationsTypes();
     Assets::RegisterAssetTypes();

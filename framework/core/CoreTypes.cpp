@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/runtime/EngineTypes.h"
 #include "framework/core/colors/ColorTypes.h"
@@ -84,7 +85,8 @@ void RegisterDebuggingTypes() {
 }  // namespace
 
 void RegisterCoreTypes() {
-    Engine::RegisterEngineTypes();  // the bases
+    if (!Engine::FirstRegistration(&RegisterCoreTypes)) return;  // reached from every library above
+    Engine::RegisterEngineTypes();                               // the bases
     RegisterInitializationTypes();
     RegisterProjectTypes();
     RegisterDebuggingTypes();

@@ -4,6 +4,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/audio/AudioPackageTypes.h"
 #include "framework/core/CoreTypes.h"
@@ -42,6 +43,7 @@
 namespace Tamsel::Flow {
 
 void RegisterFlowUiTypes() {
+    if (!Engine::FirstRegistration(&RegisterFlowUiTypes)) return;  // reached from every library above
     Tamsel::RegisterContentTypes();
     Tamsel::Animations::RegisterAnimationLayerTypes();
     using Engine::TypeRegistry;

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/tracks/camera3d/Camera3DManager.h"
@@ -28,6 +29,7 @@
 namespace Tamsel::Gameplay::Tracks {
 
 void RegisterTrackTypes() {
+    if (!Engine::FirstRegistration(&RegisterTrackTypes)) return;  // reached from every library above
     Tamsel::Flow::RegisterFlowUiTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Curves::BezierPath, Engine::Behaviour>("Tamsel.Curves.BezierPath");

@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/audio/AudioListenerHandler.h"
 #include "game/audio/AudioSourceHandler.h"
@@ -13,6 +14,7 @@
 namespace Tamsel::Racing {
 
 void RegisterGameAudioTypes() {
+    if (!Engine::FirstRegistration(&RegisterGameAudioTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXAudioManager, Engine::Behaviour>("Tamsel.Racing.RXAudioManager");

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
@@ -12,6 +13,7 @@
 namespace Tamsel::Racing {
 
 void RegisterChallengeTypes() {
+    if (!Engine::FirstRegistration(&RegisterChallengeTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleProgressionManagerData, Engine::DataAsset>(

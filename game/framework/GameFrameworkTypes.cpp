@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "game/framework/animation/AnimationStateTypes.h"
@@ -31,6 +32,7 @@
 namespace Tamsel::Racing {
 
 void RegisterGameFrameworkTypes() {
+    if (!Engine::FirstRegistration(&RegisterGameFrameworkTypes)) return;  // reached from every library above
     // The packages below: the screen flow (over the content services, the
     // core framework and the engine), its animation layers with it.
     Tamsel::Flow::RegisterFlowUiTypes();

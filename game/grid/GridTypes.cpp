@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/audio/GameAudioTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
@@ -36,6 +37,7 @@
 namespace Tamsel::Racing {
 
 void RegisterGridTypes() {
+    if (!Engine::FirstRegistration(&RegisterGridTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     RegisterGameAudioTypes();
     RegisterRenderingTypes();

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/TrackTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
@@ -21,6 +22,7 @@
 namespace Tamsel::Racing {
 
 void RegisterRenderingTypes() {
+    if (!Engine::FirstRegistration(&RegisterRenderingTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
     using Engine::TypeRegistry;

@@ -2,6 +2,7 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/physics/Collider.h"
 #include "framework/tracks/TrackTypes.h"
@@ -55,6 +56,7 @@
 namespace Tamsel::Racing {
 
 void RegisterGameTrackTypes() {
+    if (!Engine::FirstRegistration(&RegisterGameTrackTypes)) return;  // reached from every library above
     using Engine::TypeRegistry;
     // What the road stands on: the cars (and under them the grid, the
     // rendering, the audio and the game's base) and the track package (lanes

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/grid/GridTypes.h"
 #include "game/vehicles/SimulationProperties.h"
@@ -11,6 +12,7 @@
 namespace Tamsel::Racing {
 
 void RegisterVehicleTypes() {
+    if (!Engine::FirstRegistration(&RegisterVehicleTypes)) return;  // reached from every library above
     RegisterGridTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +36,28 @@ TEST_F(PersistenceTest, PreferencesSurviveARestart) {
     PlayerPrefs::Reset();
     EXPECT_FALSE(PlayerPrefs::HasKey("Count"));
     EXPECT_TRUE(PlayerPrefs::HasKey("Volume"));
+}
+
+// A save that would write the bytes the file already holds (read at start
+// or written last) leaves the file alone; one that changes them replaces it.
+TEST_F(PersistenceTest, ASaveOfTheSameValuesLeavesTheFileAlone) {
+    PlayerPrefs::SetInt("Count", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    PlayerPrefs::Reset();  // as a restart: the file is read again
+    struct stat before {};
+    ASSERT_EQ(::stat(PlayerPrefs::FilePath().c_str(), &before), 0);
+    PlayerPrefs::SetInt("Count", 3);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    struct stat same {};
+    ASSERT_EQ(::stat(PlayerPrefs::FilePath().c_str(), &same), 0);
+    EXPECT_EQ(same.st_ino, before.st_ino) << "written again with the same bytes";
+    PlayerPrefs::SetInt("Count", 4);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    struct stat changed {};
+    ASSERT_EQ(::stat(PlayerPrefs::FilePath().c_str(), &changed), 0);
+    EXPECT_NE(changed.st_ino, before.st_ino);
+    PlayerPrefs::Reset();
+    EXPECT_EQ(PlayerPrefs::GetInt("Count"), 4);
 }
 
 TEST_F(PersistenceTest, UnsavedChangesAreSavedOnQuit) {

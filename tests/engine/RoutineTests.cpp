@@ -241,3 +241,50 @@ static_assert(std::is_constructible_v<WaitWhile, OwningPredicateType&>);
 static_assert(std::is_constructible_v<WaitUntil, const OwningPredicateType&>);
 static_assert(std::is_constructible_v<WaitWhile, ReferencePredicateType&&>);
 static_assert(std::is_constructible_v<WaitUntil, ReferencePredicateType&&>);
+
+// Routines resume in the order they were started, whatever each waits on
+// (a timed wait, the next frame, a condition, one held from resuming), and a
+// stopped or orphaned routine never resumes, also when its time comes later.
+TEST_F(RoutineTest, ResumeInStartOrderWhateverTheyWaitOn) {
+    std::vector<std::string> order;
+    bool ready = false;
+    bool held = false;
+    auto timed = [&](std::string name, float seconds) -> Routine {
+        co_await WaitForSeconds{seconds};
+        order.push_back(name);
+    };
+    auto condition = [&](std::string name) -> Routine {
+        co_await WaitUntil{[&] { return ready; }};
+        order.push_back(name);
+    };
+    auto frames = [&](std::string name, int count) -> Routine {
+        for (int i = 0; i < count; ++i) co_await NextFrame{};
+        order.push_back(name);
+    };
+    auto second = GameObject::Create("Second")->AddComponent<Host>();
+    host->StartCoroutine(timed("timed", 0.1f));    // due in frame 2
+    host->StartCoroutine(condition("condition"));  // ready from frame 2
+    host->StartCoroutine(frames("frames", 2));     // frame 2
+    Coroutine stopped = host->StartCoroutine(timed("stopped", 0.1f));
+    second->StartCoroutine(timed("orphaned", 0.1f));
+    host->StartCoroutine(timed("long", 20.0f));  // beyond the queue's near slots
+    auto heldRoutine = [&]() -> Routine {
+        co_await WaitForSeconds{0.05f};
+        order.push_back("held");
+    };
+    RoutineScheduler::Start(host, heldRoutine(), [&] { return held; });
+    held = true;                                 // due in frame 1, held until frame 2
+    host->StartCoroutine(timed("early", 0.0f));  // frame 1
+    Frame(0.05f);
+    EXPECT_EQ(order, (std::vector<std::string>{"early"}));
+    host->StopCoroutine(stopped);
+    Object::DestroyImmediate(second->gameObject());
+    ready = true;
+    held = false;
+    Frame(0.05f);
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "timed", "condition", "frames", "held"}));
+    Frames(400, 0.05f);  // 20 s later
+    EXPECT_EQ(order, (std::vector<std::string>{"early", "timed", "condition", "frames", "held", "long"}));
+    EXPECT_FALSE(stopped.IsRunning());
+    EXPECT_EQ(RoutineScheduler::ActiveCount(), 0u);
+}

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/assets/AssetDependencies.h"
 #include "framework/content/assets/AssetResourcesAsset.h"
@@ -14,6 +15,7 @@
 namespace Tamsel::Assets {
 
 void RegisterAssetTypes() {
+    if (!Engine::FirstRegistration(&RegisterAssetTypes)) return;  // reached from every library above
     using Engine::TypeRegistry;
     TypeRegistry::Register<AssetDependencies, Engine::Behaviour>("Tamsel.Assets.AssetDependencies");
     TypeRegistry::Register<AssetResourcesAsset, Engine::DataAsset>("Tamsel.Assets.AssetResourcesAsset",

@@ -1,6 +1,7 @@
 #include "framework/content/localization/LocalizationTypes.h"
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/localization/LocalizationInitializer.h"
 #include "framework/content/localization/LocalizationSettings.h"
@@ -8,6 +9,7 @@
 namespace Tamsel::Localization {
 
 void RegisterLocalizationTypes() {
+    if (!Engine::FirstRegistration(&RegisterLocalizationTypes)) return;  // reached from every library above
     using Engine::TypeRegistry;
     TypeRegistry::Register<LocalizationSettings, Initialization::ModuleSettings>(
         "Tamsel.Localization.LocalizationSettings");

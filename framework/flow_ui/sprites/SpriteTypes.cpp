@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/assets/bundles/BundleAssetProcessor.h"
 #include "framework/flow_ui/sprites/TamselAnimationCurveSprite.h"
@@ -30,6 +31,7 @@ void LinkPackAtlasToPack(Engine::Object& asset, Engine::AssetPack* pack) {
 }  // namespace
 
 void RegisterSpriteTypes() {
+    if (!Engine::FirstRegistration(&RegisterSpriteTypes)) return;  // reached from every library above
     using Engine::TypeRegistry;
     TypeRegistry::Register<TamselSprite, Engine::Behaviour>("Tamsel.Sprites.TamselSprite");
     TypeRegistry::Register<TamselSpriteAtlasData, Engine::DataAsset>("Tamsel.Sprites.TamselSpriteAtlasData");

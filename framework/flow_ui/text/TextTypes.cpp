@@ -2,6 +2,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/localization/LocalizationTypes.h"
 #include "framework/flow_ui/text/BoundedText.h"
@@ -16,6 +17,7 @@
 namespace Tamsel::UI::Components::Text {
 
 void RegisterTextTypes() {
+    if (!Engine::FirstRegistration(&RegisterTextTypes)) return;  // reached from every library above
     Localization::RegisterLocalizationTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<BoundedText, Engine::Behaviour>("Tamsel.UI.Components.Text.BoundedText");

@@ -3,6 +3,7 @@
 #include "engine/Behaviour.h"
 #include "engine/animation/StateMachineBehaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/animation/AnimationEventUtilities.h"
 #include "game/framework/animation/AnimationStateBehaviour.h"
@@ -18,6 +19,7 @@
 namespace KOVA::Animation {
 
 void RegisterAnimationStateTypes() {
+    if (!Engine::FirstRegistration(&RegisterAnimationStateTypes)) return;  // reached from every library above
     using Engine::TypeRegistry;
     TypeRegistry::Register<LoopableStateBehaviour, Engine::StateMachineBehaviour>(
         "KOVA.Animation.LoopableStateBehaviour");

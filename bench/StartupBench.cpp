@@ -1,0 +1,114 @@
+// Start-up of the app itself, as separate processes: `rallux` run to its
+// first view (the splash screen) beside `rallux --help`, the process floor
+// (the loader, the shared libraries, the static initialisers and the
+// command line). Each iteration runs every step once, interleaved, so that
+// the machine's noise falls on all; the time reported is the run to the
+// splash, "ratio" is it over the floor, and the other counters say where
+// the time goes:
+//   loader_ms        `rallux --help` less a bare process (/bin/true)
+//   registration_ms  `rallux --list-scenes` (the engine started, every type
+//                    registered, the layer names read) less `--help`
+//   startup_ms       the run to the splash less `--list-scenes`: the start-up
+//                    scene's content, the modules and the frames up to the view
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "bench/BenchApplication.h"
+
+extern char** environ;
+
+namespace {
+
+// The app: $RALLUX_APP (another build of it, to compare), else the one this
+// tree builds, from any build folder.
+std::string AppPath() {
+    const char* app = std::getenv("RALLUX_APP");
+    return app != nullptr && *app != '\0' ? std::string(app) : std::string(RALLUX_BENCH_APP_PATH);
+}
+
+// The frames a run takes until the splash screen is the open view: the
+// initialization scene loads in frame 1, the start-up modules run and the
+// flow opens its first view.
+constexpr const char* kFramesToSplash = "12";
+constexpr std::string_view kSplashOpen = "view 'SPLASH' is open";
+
+// Runs `args` with its output to `output` (its log to /dev/null); its wall
+// time in seconds, or a negative number when it could not run or did not
+// exit with 0.
+double RunProcess(const std::vector<std::string>& args, const std::string& output) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return -1.0;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1.0;
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
+}
+
+void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
+    const Bench::TempFolder data;
+    const std::string app = AppPath();
+    const std::string resources = Bench::ResourcesDir().string();
+    const std::vector<std::vector<std::string>> runs = {
+        {"/bin/true"},  // a bare process
+        {app, "--help"},
+        {app, "--list-scenes", "--resources", resources, "--data-dir", data.Path().string()},
+        {app, "--frames", kFramesToSplash, "--offline", "--resources", resources, "--data-dir", data.Path().string()},
+    };
+    const std::string output = (data.Path() / "stdout.txt").string();
+    std::vector<double> totals(runs.size(), 0.0);
+    for (auto _ : state) {
+        double splash = 0.0;
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const double seconds = RunProcess(runs[i], output);
+            if (seconds < 0.0) {
+                state.SkipWithError(
+                    ("could not run " + runs[i][0] + (runs[i].size() > 1 ? " " + runs[i][1] : "")).c_str());
+                return;
+            }
+            totals[i] += seconds;
+            splash = seconds;
+        }
+        std::ifstream file(output);
+        const std::string said((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (said.find(kSplashOpen) == std::string::npos) {
+            state.SkipWithError("the run did not reach the splash screen in its frames");
+            return;
+        }
+        state.SetIterationTime(splash);
+    }
+    const double n = static_cast<double>(state.iterations());
+    auto ms = [n](double seconds) { return seconds * 1e3 / n; };
+    state.counters["process_ms"] = ms(totals[0]);
+    state.counters["help_ms"] = ms(totals[1]);
+    state.counters["splash_ms"] = ms(totals[3]);
+    state.counters["ratio"] = totals[1] > 0.0 ? totals[3] / totals[1] : 0.0;
+    state.counters["loader_ms"] = ms(totals[1] - totals[0]);
+    state.counters["registration_ms"] = ms(totals[2] - totals[1]);
+    state.counters["startup_ms"] = ms(totals[3] - totals[2]);
+}
+// A few iterations are enough to see the ratio; each one runs four processes.
+BENCHMARK(BM_StartUpToSplashBesideHelp)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
