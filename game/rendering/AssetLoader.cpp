@@ -123,14 +123,8 @@ AssetLoader::CollectionPtr AssetLoader::Load(const AssetCaller& caller, const st
                                              CollectionCallback onAllLoaded, CollectionCallback onAllUnloaded,
                                              HandleCallback onLoaded, HandleCallback onUnloaded) {
     auto collection = std::make_shared<AssetHandleCollection>();
-    if (onAllLoaded) {
-        collection->AllLoaded -= onAllLoaded;
-        collection->AllLoaded += onAllLoaded;
-    }
-    if (onAllUnloaded) {
-        collection->AllUnloaded -= onAllUnloaded;
-        collection->AllUnloaded += onAllUnloaded;
-    }
+    Subscribe(collection->AllLoaded, onAllLoaded);
+    Subscribe(collection->AllUnloaded, onAllUnloaded);
     for (const std::string& key : keys)
         if (HandlePtr handle = Load(caller, key, onLoaded, onUnloaded)) collection->Add(handle);
     return collection;

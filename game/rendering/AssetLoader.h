@@ -173,6 +173,14 @@ private:
     bool DisposeHandle(const AssetCaller& caller, const IAssetHandle<>* handle);
     void DropIfEmpty(const CallerHandleCollection* collection);
 
+    /// Adds the handler once (removed first); nothing for none.
+    template <typename E, typename D>
+    static void Subscribe(E& event, const D& handler) {
+        if (!handler) return;
+        event -= handler;
+        event += handler;
+    }
+
     template <typename T>
     std::shared_ptr<IAssetHandle<T>> LoadFrom(IAssetResources& source, const AssetCaller& caller, std::string_view key,
                                               Tamsel::Delegate<void(IAssetHandle<T>&)> onLoaded,
@@ -180,14 +188,8 @@ private:
         std::shared_ptr<IAssetHandle<T>> handle = source.GetHandle<T>(NormalizeKey(key));
         File(caller, handle);
         if (handle == nullptr) return nullptr;
-        if (onLoaded) {
-            handle->Loaded -= onLoaded;
-            handle->Loaded += onLoaded;
-        }
-        if (onUnloaded) {
-            handle->Unloaded -= onUnloaded;
-            handle->Unloaded += onUnloaded;
-        }
+        Subscribe(handle->Loaded, onLoaded);
+        Subscribe(handle->Unloaded, onUnloaded);
         handle->Load();
         return handle;
     }

@@ -16,6 +16,7 @@
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
+#include "game/rendering/TierVisualPreview.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
 
@@ -32,6 +33,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Tiers::TierMatrix, Engine::DataAsset>("Tamsel.Racing.Tiers.TierMatrix");
     TypeRegistry::Register<Tiers::TierMatrixBenchmark, Tiers::TierMatrix>("Tamsel.Racing.Tiers.TierMatrixBenchmark");
     TypeRegistry::Register<Tiers::TierManager, Engine::Behaviour>("Tamsel.Racing.Tiers.TierManager");
+    TypeRegistry::Register<TierVisualPreview, Engine::Behaviour>("Tamsel.Racing.TierVisualPreview");
     TypeRegistry::Register<LODSetting, Engine::Behaviour>("Tamsel.Racing.LODSetting");
     TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");

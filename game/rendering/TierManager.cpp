@@ -97,6 +97,16 @@ TierManager* TierManager::Current() {
     return manager->m_CurrentSettings != nullptr ? manager : nullptr;
 }
 
+const GridSetting* TierManager::CurrentGrid() {
+    const TierManager* m = Current();
+    return m != nullptr ? m->m_CurrentSettings->GetGridSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
+}
+
+const MTStadiumSetting* TierManager::CurrentStadium() {
+    const TierManager* m = Current();
+    return m != nullptr ? m->m_CurrentSettings->GetMTStadiumSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
+}
+
 TierMatrixBenchmark* TierManager::Benchmark() const {
     return dynamic_cast<TierMatrixBenchmark*>(m_CurrentSettings.get());
 }
@@ -123,25 +133,19 @@ const std::vector<MeshSetting::sTierDefinition>* TierManager::GetRacingMeshDefin
 
 int TierManager::MaxDecorations() {
     if (const auto& forced = Forced().maxDecorations) return *forced;
-    const TierManager* m = Current();
-    const GridSetting* grid =
-        m != nullptr ? m->m_CurrentSettings->GetGridSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
+    const GridSetting* grid = CurrentGrid();
     return grid != nullptr ? grid->MaxDecorations() : -1;
 }
 
 int TierManager::MaxGridObjectInstanceMultiplier() {
     if (const auto& forced = Forced().instanceMultiplier) return *forced;
-    const TierManager* m = Current();
-    const GridSetting* grid =
-        m != nullptr ? m->m_CurrentSettings->GetGridSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
+    const GridSetting* grid = CurrentGrid();
     return grid != nullptr ? grid->MaxGridObjectInstanceMultiplier() : -1;
 }
 
 bool TierManager::GetEnableHighEndTransparentRenderers() {
     if (const auto& forced = Forced().highEndTransparent) return *forced;
-    const TierManager* m = Current();
-    const GridSetting* grid =
-        m != nullptr ? m->m_CurrentSettings->GetGridSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
+    const GridSetting* grid = CurrentGrid();
     return grid == nullptr || grid->EnableHighEndTransparentRenderers();
 }
 
@@ -168,24 +172,18 @@ std::optional<bool> TierManager::TrackPropsOn() {
 }
 
 bool TierManager::MTStadiumSpotlightOn() {
-    const TierManager* m = Current();
-    const MTStadiumSetting* s =
-        m != nullptr ? m->m_CurrentSettings->GetMTStadiumSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
-    return s != nullptr && s->EnableSpotlight() && !m->m_HasLowMemory;
+    const MTStadiumSetting* s = CurrentStadium();
+    return s != nullptr && s->EnableSpotlight() && !IsLowMemoryDevice();
 }
 
 bool TierManager::MTStadiumBloomOn() {
-    const TierManager* m = Current();
-    const MTStadiumSetting* s =
-        m != nullptr ? m->m_CurrentSettings->GetMTStadiumSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
-    return s != nullptr && s->EnableBloom() && !m->m_HasLowMemory;
+    const MTStadiumSetting* s = CurrentStadium();
+    return s != nullptr && s->EnableBloom() && !IsLowMemoryDevice();
 }
 
 bool TierManager::MTStadiumHighEndPhysicsOn() {
-    const TierManager* m = Current();
-    const MTStadiumSetting* s =
-        m != nullptr ? m->m_CurrentSettings->GetMTStadiumSetting(m->m_Device3DMark, m->m_DeviceMemMark) : nullptr;
-    return s != nullptr && s->EnableHighEndPhysics() && !m->m_HasLowMemory;
+    const MTStadiumSetting* s = CurrentStadium();
+    return s != nullptr && s->EnableHighEndPhysics() && !IsLowMemoryDevice();
 }
 
 int TierManager::GetProjectSettingsTier() {

@@ -93,6 +93,9 @@ public:
 private:
     /// The awake manager with a matrix in use, or null.
     static TierManager* Current();
+    /// The grid and stadium alternatives of the current tier; null when none fits.
+    static const GridSetting* CurrentGrid();
+    static const MTStadiumSetting* CurrentStadium();
     TierMatrixBenchmark* Benchmark() const;
 
     std::shared_ptr<TierMatrixBenchmark> m_BenchmarkSettings;  // the matrix of ordinary devices
