@@ -58,6 +58,7 @@ struct AppState {
 #else
     bool developmentBuild = true;
 #endif
+    int targetFrameRate = -1;
     bool playing = false;
     bool quitting = false;
     bool quitRequested = false;
@@ -111,6 +112,8 @@ const std::string& Application::version() { return ApplicationStatics().version;
 void Application::setVersion(std::string version) { ApplicationStatics().version = std::move(version); }
 bool Application::isDevelopmentBuild() { return ApplicationStatics().developmentBuild; }
 void Application::setIsDevelopmentBuild(bool value) { ApplicationStatics().developmentBuild = value; }
+int Application::targetFrameRate() { return ApplicationStatics().targetFrameRate; }
+void Application::setTargetFrameRate(int framesPerSecond) { ApplicationStatics().targetFrameRate = framesPerSecond; }
 bool Application::isPlaying() { return ApplicationStatics().playing; }
 bool Application::isQuitting() { return ApplicationStatics().quitting; }
 bool Application::isFocused() { return ApplicationStatics().focused; }

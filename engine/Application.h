@@ -48,6 +48,10 @@ public:
     static void setVersion(std::string version);
     static bool isDevelopmentBuild();
     static void setIsDevelopmentBuild(bool value);
+    /// The frame rate the app asks the platform for; -1 (the default) lets
+    /// the platform choose. Headless frames keep their own fixed time.
+    static int targetFrameRate();
+    static void setTargetFrameRate(int framesPerSecond);
     static bool isPlaying();
     static bool isQuitting();
     static bool isFocused();

@@ -17,6 +17,16 @@ std::string& Model() {
     return s_Model;
 }
 
+struct MemorySizes {
+    int system = 0;
+    int graphics = 0;
+};
+
+MemorySizes& Memory() {
+    static MemorySizes s_Memory;
+    return s_Memory;
+}
+
 std::optional<std::string>& OperatingSystemOverride() {
     static std::optional<std::string> s_OperatingSystem;
     return s_OperatingSystem;
@@ -39,6 +49,20 @@ const std::string& SystemInfo::deviceModel() { return Model(); }
 void SystemInfo::setDeviceModel(std::string model) {
     Application::AddResetHook("SystemInfo.deviceModel", [] { Model() = kDefaultModel; });
     Model() = std::move(model);
+}
+
+int SystemInfo::systemMemorySize() { return Memory().system; }
+
+void SystemInfo::setSystemMemorySize(int megabytes) {
+    Application::AddResetHook("SystemInfo.memory", [] { Memory() = MemorySizes{}; });
+    Memory().system = megabytes;
+}
+
+int SystemInfo::graphicsMemorySize() { return Memory().graphics; }
+
+void SystemInfo::setGraphicsMemorySize(int megabytes) {
+    Application::AddResetHook("SystemInfo.memory", [] { Memory() = MemorySizes{}; });
+    Memory().graphics = megabytes;
 }
 
 const std::string& SystemInfo::operatingSystem() {

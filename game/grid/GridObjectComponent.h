@@ -17,6 +17,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/json/JsonValue.h"
 #include "game/grid/TrackAnchorLink.h"
+#include "game/rendering/ITierExcludable.h"
 
 namespace Tamsel::Racing {
 
@@ -24,7 +25,7 @@ class GridObject;
 class TerrainComponent;
 class AssetVisual;
 
-class GridObjectComponent : public Engine::Behaviour {
+class GridObjectComponent : public Engine::Behaviour, public ITierExcludable {
 public:
     // --- The hooks, in slot order.
     /// The class's full type name, after the owner's item id and " - " when it has an owner.
@@ -72,7 +73,7 @@ public:
     bool IsInitialized() const { return m_Initialized; }
     bool WasDeselected() const { return m_WasDeselected; }
     bool ExcludeInTier() const { return m_ExcludeInTier; }
-    void SetExcludeInTier(bool value) { m_ExcludeInTier = value; }
+    void SetExcludeInTier(bool value) override { m_ExcludeInTier = value; }
 
     static void DescribeFields(Engine::FieldTable<GridObjectComponent>& fields);
 

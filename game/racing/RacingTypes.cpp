@@ -6,12 +6,16 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
+#include "game/racing/mode/TierInitializationView.h"
+#include "game/rendering/RenderingTypes.h"
 
 namespace Tamsel::Racing {
 
 void RegisterRacingTypes() {
     RegisterGameFrameworkTypes();
+    RegisterRenderingTypes();
     using Engine::TypeRegistry;
+    TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
     TypeRegistry::Register<RacingModeCountdownState, MachineState>("Tamsel.Racing.RacingModeCountdownState");
     TypeRegistry::Register<RacingModePlayState, MachineState>("Tamsel.Racing.RacingModePlayState");

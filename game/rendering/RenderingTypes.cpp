@@ -15,7 +15,9 @@
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/TerrainVisual.h"
-#include "game/rendering/TierSettingsDataAsset.h"
+#include "game/rendering/TierManager.h"
+#include "game/rendering/TierMatrix.h"
+#include "game/rendering/TierVisualPreview.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
 
@@ -30,10 +32,14 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
     TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
-    TypeRegistry::Register<TierSettingsDataAsset, Engine::DataAsset>("Tamsel.Racing.TierSettingsDataAsset");
-    TypeRegistry::Register<LODSetting, Engine::DataAsset>("Tamsel.Racing.LODSetting");
+    TypeRegistry::Register<Tiers::TierMatrix, Engine::DataAsset>("Tamsel.Racing.Tiers.TierMatrix");
+    TypeRegistry::Register<Tiers::TierMatrixBenchmark, Tiers::TierMatrix>("Tamsel.Racing.Tiers.TierMatrixBenchmark");
+    TypeRegistry::Register<Tiers::TierManager, Engine::Behaviour>("Tamsel.Racing.Tiers.TierManager");
+    TypeRegistry::Register<TierVisualPreview, Engine::Behaviour>("Tamsel.Racing.TierVisualPreview");
+    TypeRegistry::Register<LODSetting, Engine::Behaviour>("Tamsel.Racing.LODSetting");
     TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
+    TypeRegistry::Register<AssetIdleAnimation, Engine::Behaviour>("Tamsel.Racing.Assets.AssetIdleAnimation");
     TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
 }

@@ -1,12 +1,26 @@
 #include "game/rendering/VisualOptimizer.h"
 
 #include <algorithm>
-#include "engine/content/FieldTable.h"
 
+#include "engine/Debug.h"
+#include "engine/Format.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Tamsel::Racing {
+
+namespace {
+
+using TrackDefinition = VisualOptimizer::TrackDefinition;
+
+bool Requested(const std::vector<TrackDefinition>& tiers, TrackDefinition tier) {
+    return std::find(tiers.begin(), tiers.end(), tier) != tiers.end();
+}
+
+bool InLODGroup(int lod) { return lod != VisualOptimizer::NO_LOD_GROUP && lod != VisualOptimizer::CAR_MESH_LOD_GROUP; }
+
+}  // namespace
 
 void VisualOptimizer::RendererVisibility::DescribeFields(Engine::FieldTable<RendererVisibility>& fields) {
     fields.Field("Tier", &RendererVisibility::Tier);
@@ -15,8 +29,92 @@ void VisualOptimizer::RendererVisibility::DescribeFields(Engine::FieldTable<Rend
     fields.Field("Renderer", &RendererVisibility::Renderer);
 }
 
+void VisualOptimizer::ComponentInclusion::DescribeFields(Engine::FieldTable<ComponentInclusion>& fields) {
+    fields.Field("Tier", &ComponentInclusion::Tier);
+    fields.Field("GridObjectComponent", &ComponentInclusion::GridObjectComponent);
+}
+
 void VisualOptimizer::DescribeFields(Engine::FieldTable<VisualOptimizer>& fields) {
     fields.Field("m_Renderers", &VisualOptimizer::m_Renderers);
+    fields.Field("m_Components", &VisualOptimizer::m_Components);
+    fields.Field("m_IsShowingSingleTier", &VisualOptimizer::m_IsShowingSingleTier);
+    fields.Field("m_Definition", &VisualOptimizer::m_Definition);
+}
+
+const std::map<TrackDefinition, VisualOptimizer::FallbackOrder>& VisualOptimizer::FALLBACK_ORDERS() {
+    static const std::map<TrackDefinition, FallbackOrder> s_FallbackOrders{
+        {TrackDefinition::High, {TrackDefinition::High, TrackDefinition::Mid, TrackDefinition::Low}},
+        {TrackDefinition::Mid, {TrackDefinition::Mid, TrackDefinition::High, TrackDefinition::Low}},
+        {TrackDefinition::Low, {TrackDefinition::Low, TrackDefinition::Mid, TrackDefinition::High}},
+    };
+    return s_FallbackOrders;
+}
+
+VisualOptimizer::FallbackOrder VisualOptimizer::GetTierFallbacks(const std::vector<TrackDefinition>& requestedTiers) {
+    TrackDefinition highest = TrackDefinition::Low;
+    for (TrackDefinition tier : requestedTiers)
+        if (tier != TrackDefinition::None && static_cast<int>(tier) > static_cast<int>(highest)) highest = tier;
+    return FALLBACK_ORDERS().at(highest);
+}
+
+void VisualOptimizer::LogNeedsRefresh() {
+    Engine::Debug::LogError(Format("{0} needs its AssetVisual refreshed", name()), gameObject());
+}
+
+void VisualOptimizer::Initialize(const std::vector<TrackDefinition>& tiers) {
+    bool missing = false;
+    for (const RendererVisibility& entry : m_Renderers) {
+        if (entry.Renderer.get() == nullptr) {
+            missing = true;
+            continue;
+        }
+        entry.Renderer->setEnabled(false);
+    }
+    m_ActiveRenderers.clear();
+    if (missing) LogNeedsRefresh();
+
+    for (const RendererVisibility& entry : m_Renderers) {
+        Engine::MeshRenderer* renderer = entry.Renderer.get();
+        if (renderer == nullptr) continue;
+        const bool shown = entry.LOD == NO_LOD_GROUP && Requested(tiers, entry.Tier);
+        renderer->setEnabled(shown);
+        if (shown) m_ActiveRenderers.emplace_back(renderer);
+    }
+    for (const ComponentInclusion& entry : m_Components)
+        if (auto* component = dynamic_cast<ITierExcludable*>(entry.GridObjectComponent.get()))
+            component->SetExcludeInTier(!Requested(tiers, entry.Tier));
+
+    const bool hasCarMeshes = std::any_of(m_Renderers.begin(), m_Renderers.end(), [](const RendererVisibility& entry) {
+        return entry.LOD == CAR_MESH_LOD_GROUP;
+    });
+    if (!hasCarMeshes) return;
+    TrackDefinition chosen = TrackDefinition::None;
+    for (TrackDefinition tier : GetTierFallbacks(tiers)) {
+        const bool present = std::any_of(m_Renderers.begin(), m_Renderers.end(), [tier](const RendererVisibility& e) {
+            return e.LOD == CAR_MESH_LOD_GROUP && e.Tier == tier;
+        });
+        if (present) {
+            chosen = tier;
+            break;
+        }
+    }
+    for (const RendererVisibility& entry : m_Renderers) {
+        if (entry.LOD != CAR_MESH_LOD_GROUP || entry.Tier != chosen || entry.Renderer.get() == nullptr) continue;
+        entry.Renderer->setEnabled(true);
+        m_ActiveRenderers.push_back(entry.Renderer);
+    }
+}
+
+void VisualOptimizer::InitializeForTray() {
+    bool missing = false;
+    for (const RendererVisibility& entry : m_Renderers) {
+        if (entry.Renderer.get() == nullptr) {
+            missing = true;
+            continue;
+        }
+        entry.Renderer->setEnabled(entry.IncludeInTray);
+    }
+    if (missing) LogNeedsRefresh();
 }
 
 void VisualOptimizer::GetLODRenderers(std::vector<Engine::MeshRenderer*>& renderers, TrackDefinition tier,
@@ -29,7 +127,7 @@ void VisualOptimizer::GetLODRenderers(std::vector<Engine::MeshRenderer*>& render
 const std::set<int>& VisualOptimizer::GetLODGroups() {
     m_ReusableLODHashSet.clear();
     for (const RendererVisibility& entry : m_Renderers)
-        if (entry.LOD != NO_LOD_GROUP && entry.LOD != CAR_MESH_LOD_GROUP) m_ReusableLODHashSet.insert(entry.LOD);
+        if (InLODGroup(entry.LOD)) m_ReusableLODHashSet.insert(entry.LOD);
     return m_ReusableLODHashSet;
 }
 
@@ -37,8 +135,7 @@ void VisualOptimizer::OnLODRenderersInitialized() {
     m_LODRenderersInitialized = true;
     for (const RendererVisibility& entry : m_Renderers) {
         Engine::MeshRenderer* renderer = entry.Renderer.get();
-        if (renderer == nullptr || entry.LOD == NO_LOD_GROUP || entry.LOD == CAR_MESH_LOD_GROUP) continue;
-        if (!renderer->enabled()) continue;
+        if (renderer == nullptr || !InLODGroup(entry.LOD) || !renderer->enabled()) continue;
         const bool listed = std::any_of(m_ActiveRenderers.begin(), m_ActiveRenderers.end(),
                                         [renderer](const auto& active) { return active.get() == renderer; });
         if (!listed) m_ActiveRenderers.emplace_back(renderer);

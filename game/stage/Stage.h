@@ -26,12 +26,12 @@
 #include "game/builder/ThemeTray.h"
 #include "game/framework/states/ParameterDictionary.h"
 #include "game/grid/files/IGridStage.h"
+#include "game/rendering/LODSetting.h"
 
 namespace Tamsel::Racing {
 
 class GameContextProperties;
 class GridObject;
-class LODSetting;
 class NewGridSetupDataAsset;
 class StageGridSizeDataAsset;
 class StageServicesHandler;
@@ -83,7 +83,7 @@ public:
     const std::shared_ptr<GameContextProperties>& GameContextPropertiesInstance() const {
         return m_GameContextPropertiesInstance;
     }
-    const std::shared_ptr<LODSetting>& GetLODSetting() const { return m_LODSetting; }
+    LODSetting* GetLODSetting() const { return m_LODSetting.get(); }
     Engine::Transform* TrackPropsPool() const;
     const std::shared_ptr<StageGridSizeDataAsset>& GetStageGridSizeDataAsset() const { return m_GridSizeDataAsset; }
     const std::shared_ptr<NewGridSetupDataAsset>& GetNewGridSetupDataAsset() const { return m_NewGridSetupDataAsset; }
@@ -139,7 +139,7 @@ private:
     std::shared_ptr<NewGridSetupDataAsset> m_NewGridSetupDataAsset;
     std::shared_ptr<GameContextProperties> m_GameContextProperties;  // the template
     Engine::Ref<StageServicesHandler> m_StageServicesHandler;
-    std::shared_ptr<LODSetting> m_LODSetting;
+    Engine::Ref<LODSetting> m_LODSetting;  // the scene's template level-of-detail group
     Engine::Ref<Engine::Transform> m_TrackPropsPool;
 
     // Run time.

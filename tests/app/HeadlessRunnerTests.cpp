@@ -313,6 +313,29 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
     }
 }
 
+TEST_F(HeadlessRunnerTest, TheTierCheckSceneShowsTheCarForTheDevicesTier) {
+    // On Linux no device model is listed, so benchmark level 0 decides: its
+    // racing meshes show Mid, and the car shows its Mid mesh (green), never
+    // its High (blue) or Low (red) one.
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    const RunResult result = Run({"--resources", resources.root(), "--scene", "TierInitialization", "--frames", "20",
+                                  "--screen", "320x180", "--capture", "20:tier.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "tier.png");
+    ASSERT_TRUE(bytes.has_value());
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    int mid = 0, other = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 c(image.GetPixel(x, y));
+            if (c.g > c.r + 40 && c.g > c.b + 40) ++mid;
+            if ((c.b > c.r + 60 && c.b > c.g + 60) || (c.r > c.g + 40 && c.r > c.b + 40)) ++other;
+        }
+    EXPECT_GT(mid, 200) << "the Mid mesh is drawn";
+    EXPECT_EQ(other, 0) << "neither the High nor the Low mesh is";
+}
+
 // A scene with a camera of its own at the default depth, under the app's
 // persistent main and GUI cameras: its camera draws the scene at its own
 // scale over the main camera, and the GUI camera draws only what the scene

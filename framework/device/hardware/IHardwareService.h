@@ -17,6 +17,10 @@ public:
     /// Every device, in registration order.
     virtual std::vector<std::shared_ptr<IDevice>> Devices() const = 0;
 
+    /// The device memory in megabytes as the service captured it when it
+    /// was created; 0 when unknown.
+    virtual int SystemMemorySize() const { return 0; }
+
     /// The device of kind T at `index` among the devices of that kind; false
     /// (and `device` null) when there is none.
     template <typename T>

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/SystemInfo.h"
 #include "framework/device/hardware/IHardwareService.h"
 
 namespace Tamsel::Hardware {
@@ -39,16 +40,20 @@ private:
     DisplayEvent m_AspectRatioChanged;
 };
 
-/// A hardware registry holding the devices it is given.
+/// A hardware registry holding the devices it is given; it captures the
+/// engine's system memory size when it is created.
 class HardwareService : public IHardwareService {
 public:
+    HardwareService() : m_SystemMemorySize(Engine::SystemInfo::systemMemorySize()) {}
     std::vector<std::shared_ptr<IDevice>> Devices() const override { return m_Devices; }
+    int SystemMemorySize() const override { return m_SystemMemorySize; }
     void AddDevice(std::shared_ptr<IDevice> device) {
         if (device) m_Devices.push_back(std::move(device));
     }
 
 private:
     std::vector<std::shared_ptr<IDevice>> m_Devices;
+    int m_SystemMemorySize = 0;
 };
 
 }  // namespace Tamsel::Hardware

@@ -21,12 +21,7 @@ void LODMapper::DescribeFields(Engine::FieldTable<LODMapper>& fields) {
 }
 
 const std::map<LODMapper::TrackDefinition, LODMapper::FallbackOrder>& LODMapper::FALLBACK_ORDERS() {
-    static const std::map<TrackDefinition, FallbackOrder> s_LODFallbackOrders{
-        {TrackDefinition::High, {TrackDefinition::High, TrackDefinition::Mid, TrackDefinition::Low}},
-        {TrackDefinition::Mid, {TrackDefinition::Mid, TrackDefinition::High, TrackDefinition::Low}},
-        {TrackDefinition::Low, {TrackDefinition::Low, TrackDefinition::Mid, TrackDefinition::High}},
-    };
-    return s_LODFallbackOrders;
+    return VisualOptimizer::FALLBACK_ORDERS();
 }
 
 void LODMapper::Initialize(GridObject* gridObject) {

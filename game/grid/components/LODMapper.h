@@ -33,7 +33,7 @@ public:
     using FallbackOrder = std::array<TrackDefinition, 3>;
 
     static constexpr std::string_view LOG_TAG = "Assets";
-    /// The tiers a level of each tier falls back to, in order.
+    /// The tiers a level of each tier falls back to, in order (the visual optimizer's table).
     static const std::map<TrackDefinition, FallbackOrder>& FALLBACK_ORDERS();
 
     void Initialize(GridObject* gridObject) override;

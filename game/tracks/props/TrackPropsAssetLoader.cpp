@@ -9,6 +9,7 @@
 #include "framework/content/assets/catalog/CatalogAssetHandle.h"
 #include "framework/content/assets/catalog/CatalogResources.h"
 #include "framework/core/logging/Detamsel.h"
+#include "game/rendering/AssetLoader.h"
 
 namespace Tamsel::Racing {
 
@@ -25,19 +26,30 @@ TrackPropsAssetLoader::~TrackPropsAssetLoader() {
 }
 
 TrackPropsAssetLoader::Handle TrackPropsAssetLoader::Load(std::string_view key, LoadedCallback onLoaded) {
-    if (!m_Resources) m_Resources = std::make_shared<Assets::Catalog::CatalogResources>();
-    Handle handle = m_Resources->GetHandle<Engine::GameObject>(key);
-    if (!handle) return nullptr;
     // The handle's events may fire inside Load(); the caller hears of them on a later frame.
     auto reported = std::make_shared<bool>(false);
-    std::weak_ptr<Assets::IAssetHandle<>> weak = handle;
+    auto weak = std::make_shared<std::weak_ptr<Assets::IAssetHandle<>>>();
     auto report = [this, reported, weak, onLoaded](Assets::IAssetHandle<>&) {
         if (*reported) return;
         *reported = true;
         Queue([weak, onLoaded] {
-            if (Handle loaded = weak.lock(); loaded && onLoaded) onLoaded(loaded);
+            if (Handle loaded = weak->lock(); loaded && onLoaded) onLoaded(loaded);
         });
     };
+    Handle handle;
+    if (!m_Resources) {
+        // The scene's loader goes through the game's asset loader, as the owner of its handles.
+        AssetLoader::HandleCallback typed(
+            reported.get(), [report](Assets::IAssetHandle<Engine::GameObject>& loaded) { report(loaded); });
+        auto created = AssetLoaderExtension::Load(this, key, typed);
+        if (created) created->Disposed += typed;
+        handle = created;
+        *weak = handle;
+        return handle;
+    }
+    handle = m_Resources->GetHandle<Engine::GameObject>(key);
+    if (!handle) return nullptr;
+    *weak = handle;
     handle->Loaded += report;
     handle->Disposed += report;
     handle->Load();
@@ -79,6 +91,7 @@ void TrackPropsAssetLoader::DestroyInstance(Engine::GameObject* instance) {
 
 void TrackPropsAssetLoader::Unload(Handle& handle) {
     if (!handle) return;
+    if (!m_Resources && AssetLoaderExtension::Unload(this, handle)) return;
     Handle released = std::move(handle);
     handle = nullptr;
     if (!released->IsDisposed()) released->Dispose();

@@ -54,7 +54,7 @@ using Tier = LODMapper::TrackDefinition;
 /// A stage that only answers its level-of-detail setting.
 class LODTestStage : public Grids::IGridStage {
 public:
-    std::shared_ptr<LODSetting> setting;
+    Engine::Ref<LODSetting> setting;
     const std::string& GridStageId() const override { return m_Id; }
     Tamsel::Json::JsonObjectPtr GridCustomMap() const override { return nullptr; }
     void InitializeStageGridObject(GridObject*, bool) override {}
@@ -67,6 +67,16 @@ public:
 private:
     std::string m_Id = "LODTestStage";
 };
+
+/// The stage's template: levels at 0.6, 0.3 and 0.1 showing High, Mid and Low.
+LODSetting* MakeLODSetting() {
+    Engine::GameObject* object = Engine::GameObject::Create("LODSetting");
+    object->AddComponent<Engine::LODGroup>();
+    auto* setting = object->AddComponent<LODSetting>();
+    setting->SetLevels(std::vector<Tamsel::Racing::Tiers::MeshSetting::sTierDefinition>{
+        {0.6f, Tier::High}, {0.3f, Tier::Mid}, {0.1f, Tier::Low}});
+    return setting;
+}
 
 Engine::MeshRenderer* MakeRenderer(const std::string& name, Engine::Transform* parent, Engine::Vector3 position = {}) {
     auto* node = Engine::GameObject::Create(name, parent);
@@ -146,9 +156,7 @@ protected:
     void SetUp() override {
         GridVisualComponentTest::SetUp();
         stage = std::make_shared<LODTestStage>();
-        stage->setting = Engine::DataAsset::CreateInstance<LODSetting>();
-        stage->setting->SetLevels({0.6f, 0.3f, 0.1f});
-        stage->setting->SetLODLevels({Tier::High, Tier::Mid, Tier::Low});
+        stage->setting = MakeLODSetting();
         RacingServices::Set<Grids::IGridStage>(stage);
         piece = MakePiece("LODPiece", 1, 1);
         optimizer = piece->gameObject()->AddComponent<VisualOptimizer>();
@@ -473,9 +481,7 @@ TEST_F(VisualTemplateTest, TheElevatedStraightGroupsTwoPillarsUnderEachCell) {
 
 TEST_F(VisualTemplateTest, TheTowerHangsItsThreeTiersOnThreeLevels) {
     auto stage = std::make_shared<LODTestStage>();
-    stage->setting = Engine::DataAsset::CreateInstance<LODSetting>();
-    stage->setting->SetLevels({0.6f, 0.3f, 0.1f});
-    stage->setting->SetLODLevels({Tier::High, Tier::Mid, Tier::Low});
+    stage->setting = MakeLODSetting();
     RacingServices::Set<Grids::IGridStage>(stage);
     GridObject* tower = Copy("Templates/GridObjects/LODTowerDecoration");
     ASSERT_NE(tower, nullptr);

@@ -1,0 +1,33 @@
+#include "game/racing/mode/TierInitializationView.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/framework/constants/GameConstants.h"
+
+namespace Tamsel::Racing {
+
+void TierInitializationView::DescribeFields(Engine::FieldTable<TierInitializationView>& fields) {
+    fields.Field("m_TierManager", &TierInitializationView::m_TierManager);
+}
+
+void TierInitializationView::OnViewLoaded(const ParameterDictionary& parameters) {
+    View::OnViewLoaded(parameters);
+    if (Tiers::TierManager* manager = m_TierManager.get()) {
+        manager->transform()->SetParent(nullptr, true);
+        Engine::Object::DontDestroyOnLoad(manager->gameObject());
+    }
+    Tiers::TierManager::PrewarmInstance();
+}
+
+void TierInitializationView::OnViewOpened() {
+    View::OnViewOpened();
+    using Actions = GameConstants::FlowManagerConstants::Actions;
+    m_RequestedAction = Tiers::TierManager::BenchmarkRequired() ? Actions::GO_TO_BENCHMARKING : Actions::CLOSE;
+    if (!Flow::FlowManager::IsInstanceNull())
+        Flow::FlowManager::Instance()->TriggerAction(m_RequestedAction, nullptr, {}, Engine::LoadSceneMode::Additive);
+}
+
+}  // namespace Tamsel::Racing

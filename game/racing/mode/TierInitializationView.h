@@ -1,0 +1,37 @@
+// The start-up flow's device-tier check screen (its scene holds the tier manager).
+// Stand-in: the benchmark loading screen passed with "GO_TO_BENCHMARKING" as "CustomLoadingScreen".
+// It holds what the check does: once its scene has loaded it detaches the
+// tier manager's object, keeps it across scene loads and wakes the manager;
+// once it has opened it measures the tier ("GO_TO_BENCHMARKING") when the
+// benchmark is required, else closes ("CLOSE"), both loading additively.
+#pragma once
+
+#include <string_view>
+
+#include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/rendering/TierManager.h"
+
+namespace Tamsel::Racing {
+
+class TierInitializationView : public Flow::View {
+public:
+    using ParameterDictionary = Flow::ParameterDictionary;
+
+    void OnViewLoaded(const ParameterDictionary& parameters) override;
+    void OnViewOpened() override;
+
+    /// The action the view asked the flow for when it opened (empty before).
+    std::string_view RequestedAction() const { return m_RequestedAction; }
+    /// The manager the scene document links; set by hand where no document does.
+    void SetTierManager(Tiers::TierManager* manager) { m_TierManager = manager; }
+
+    static void DescribeFields(Engine::FieldTable<TierInitializationView>& fields);
+
+private:
+    Engine::Ref<Tiers::TierManager> m_TierManager;  // the manager of the view's scene
+    std::string_view m_RequestedAction;
+};
+
+}  // namespace Tamsel::Racing
