@@ -8,6 +8,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
 #include "game/builder/BuilderModeStates.h"
@@ -31,6 +32,16 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
     TypeRegistry::Register<FreePlayBuilderModeContext, BuilderModeContext>("Tamsel.Racing.FreePlayBuilderModeContext");
     TypeRegistry::Register<PuzzleModeContext, BuilderModeContext>("Tamsel.Racing.PuzzleModeContext");
+    TypeRegistry::Register<BuilderModeState, MachineState>("Tamsel.Racing.BuilderModeState");
+    TypeRegistry::Register<BuilderModeStartState, BuilderModeState>("Tamsel.Racing.BuilderModeStartState");
+    TypeRegistry::Register<BuilderModeIntroSequenceState, BuilderModeState>(
+        "Tamsel.Racing.BuilderModeIntroSequenceState");
+    TypeRegistry::Register<FreePlayIntroState, BuilderModeIntroSequenceState>("Tamsel.Racing.FreePlayIntroState");
+    TypeRegistry::Register<BuilderModeIntroSequenceManager, Engine::Behaviour>(
+        "Tamsel.Racing.BuilderModeIntroSequenceManager");
+    TypeRegistry::Register<BuilderModePlayState, BuilderModeState>("Tamsel.Racing.BuilderModePlayState");
+    TypeRegistry::Register<BuilderModeFtuxPlayState, BuilderModePlayState>("Tamsel.Racing.BuilderModeFtuxPlayState");
+    TypeRegistry::Register<BuilderModeEndState, BuilderModeState>("Tamsel.Racing.BuilderModeEndState");
     TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<BuilderModeSaveMapState, MachineState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
