@@ -14,6 +14,7 @@
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
@@ -57,6 +58,7 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
     // The touch router, the placement hints and the tray's mapping.
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
 
