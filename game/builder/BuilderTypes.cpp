@@ -11,6 +11,7 @@
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
+#include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
@@ -43,6 +44,8 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModePlayState, BuilderModeState>("Tamsel.Racing.BuilderModePlayState");
     TypeRegistry::Register<BuilderModeFtuxPlayState, BuilderModePlayState>("Tamsel.Racing.BuilderModeFtuxPlayState");
     TypeRegistry::Register<BuilderModeEndState, BuilderModeState>("Tamsel.Racing.BuilderModeEndState");
+    TypeRegistry::Register<BuilderModeRacingSelectionState, BuilderModeState>(
+        "Tamsel.Racing.BuilderModeRacingSelectionState");
     TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<BuilderModeSaveMapState, MachineState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");

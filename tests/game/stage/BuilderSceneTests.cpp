@@ -12,8 +12,10 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RaceResults.h"
@@ -130,6 +132,63 @@ TEST_F(BuilderSceneTest, RaceResultsGoOnlyWhenATrackPieceChanged) {
         EXPECT_EQ(RaceResults::HasRecord(view->GetStage()->StageId()), c.kept);
     }
     saves.Remove(key);
+}
+
+/// A stage that records what the builder's states ask of it.
+class RecordingStage : public IModeStage {
+public:
+    const std::string& ModeStageId() const override { return m_Id; }
+    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary&, bool isPopUp) override {
+        actions.push_back(actionKey + (isPopUp ? " (popup)" : ""));
+    }
+    FocusGainEvent& OnFocusGainActionTriggered() override { return focusGain; }
+    Grids::StageDataManager* StageRecords() const override { return nullptr; }
+    void SetSelectedStageId(std::string_view stageId) override { selected = stageId; }
+
+    std::vector<std::string> actions;
+    std::string selected;
+    FocusGainEvent focusGain;
+
+private:
+    std::string m_Id = "track-7";
+};
+
+TEST_F(BuilderSceneTest, EachExitChoiceOfTheRacingSelectionActsOnce) {
+    BuilderSceneView* view = OpenBuilder(100);
+    ASSERT_NE(view, nullptr);
+    BuilderModeContext* context = view->GetBuilderModeContext();
+    auto recording = std::make_shared<RecordingStage>();
+    RecordingStage& stage = *recording;
+    RacingServices::Set<IModeStage>(recording);
+    struct Case {
+        const char* what;
+        ParameterDictionary answer;
+        std::vector<std::string> actions;
+        const char* stateAfter;
+    };
+    const std::vector<Case> cases = {
+        {"one player", {{"RACING_SELECTION_EXIT_CHOICE", 1}}, {"GO_TO_CAR_SELECTION"}, "RACING_SELECTION"},
+        {"two players", {{"RACING_SELECTION_EXIT_CHOICE", 2}}, {"GO_TO_CAR_SELECTION_MULTIPLAYER"}, "RACING_SELECTION"},
+        {"back", {{"RACING_SELECTION_EXIT_CHOICE", 0}}, {}, "PLAY"},
+        {"no such choice", {{"RACING_SELECTION_EXIT_CHOICE", 5}}, {}, "RACING_SELECTION"},
+        {"another popup's answer", {{"MapNameParameter", std::string("X")}}, {}, "RACING_SELECTION"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        context->SetState(eBuilderModeStateID::PLAY);
+        context->SetState(eBuilderModeStateID::RACING_SELECTION);
+        ASSERT_EQ(stage.actions, (std::vector<std::string>{"GO_TO_RACING_SELECTION_POPUP (popup)"}));
+        stage.actions.clear();
+        stage.focusGain.Invoke(c.answer);
+        stage.focusGain.Invoke(c.answer);  // the same answer delivered again
+        EXPECT_EQ(stage.actions, c.actions);
+        EXPECT_EQ(context->CurrentState()->StateID(), c.stateAfter);
+        stage.actions.clear();
+    }
+    EXPECT_EQ(stage.selected, "track-7");
+    context->SetState(eBuilderModeStateID::PLAY);
+    context->GetState("RACING_SELECTION")->CleanUp();   // leaves the recording stage's event
+    RacingServices::Set<IModeStage>(view->GetStage());  // the scene's own stage again
 }
 
 }  // namespace
