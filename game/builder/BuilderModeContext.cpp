@@ -1,19 +1,136 @@
 #include "game/builder/BuilderModeContext.h"
 
+#include "engine/Debug.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/framework/states/MachineState.h"
+#include "framework/core/extensions/TransformExtensions.h"
+#include "game/audio/GameAudioEvents.h"
+#include "game/audio/IdleVOPlayer.h"
+#include "game/builder/BuilderModeState.h"
+#include "game/builder/FTUXController.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/GridPainter.h"
+#include "game/grid/files/GridLoader.h"
+#include "game/grid/files/GridSaveLoadHandler.h"
+#include "game/grid/files/StageDataManager.h"
+#include "game/grid/files/StageScreenshotHandler.h"
+#include "game/menus/LikeManager.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 
+namespace {
+
+constexpr int kTerrainsTrayType = 4;  // GridTray::eGridTrayType::TERRAINS
+constexpr int kBasicTrayType = 1;     // BASIC_GRID_OBJECTS
+constexpr int kEpicTrayType = 2;      // EPIC_GRID_OBJECTS
+
+}  // namespace
+
+BuilderModeContext::BuilderModeContext() : m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()) {}
+
+BuilderModeContext::~BuilderModeContext() = default;
+
+BuilderModeCameraController* BuilderModeContext::GetBuilderModeCameraController() const {
+    return m_BuilderModeCameraController.get();
+}
+
+Grids::GridPainter* BuilderModeContext::GetGridPainter() const { return m_GridPainter.get(); }
+
 void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
-    if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
+    if (!m_PartsInitialized) {
+        m_PartsInitialized = true;
+        // Seam: the builder's configuration "BuilderModeConfig"; the builder configurations bring it.
+        if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
+            camera->transform()->SetParent(transform(), false);
+            Extensions::TransformExtensions::SetIdentity(camera->transform());
+            camera->Initialize(parameters);
+            // Seam: the effects handler takes the post-process camera; the visual effects bring it.
+        }
+        m_IdleVOPlayer->Initialize(std::string(IDLE_VO_KEY), TIME_BETWEEN_VOS, false);
+        // Seam: the tray controller from its template, its scrolling and OnTraySwitch; the piece tray brings it.
+        if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(this);
+        if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
+        // Seam: the hint manager, ghosting handler and garbage zone; the hints, ghosting and deletion bring them.
+        // Seam: the onboarding context and rotation tutorial from "GO_TO_BUILDER_SCENE"; the onboarding brings them.
+    }
     GameSceneContext::Initialize(parameters);
 }
 
 void BuilderModeContext::Cleanup() {
     GameSceneContext::Cleanup();
+    if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
+        camera->CleanUp();
+        Engine::Object::Destroy(camera->gameObject());
+        m_BuilderModeCameraController = nullptr;
+    }
+    if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->CleanUp();
     if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->CleanUp();
+    m_IdleVOPlayer->CleanUp();
+    m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
+}
+
+void BuilderModeContext::UpdateContext(float deltaTime) {
+    GameSceneContext::UpdateContext(deltaTime);
+    if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) camera->UpdateCamera(deltaTime);
+    if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->UpdateManager(deltaTime);
+    // Seam: the onboarding, tutorial, hints, ghosting and grid hint frames; the onboarding and hints bring them.
+}
+
+void BuilderModeContext::OnGameStart() {
+    GameSceneContext::OnGameStart();
+    if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->LoadSavedVehicleVisuals();
+    // Seam: the grid hint hears that the game started; the builder's hints bring it.
+    for (const Engine::Ref<MachineState>& state : States())
+        if (auto* builderState = dynamic_cast<BuilderModeState*>(state.get())) builderState->OnGameStart();
+}
+
+void BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string& mapName,
+                                         bool hasDisconnectedStartTrack) {
+    m_MapName = mapName;
+    IModeStage* stage = RacingServices::Get<IModeStage>();
+    Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
+    if (stage == nullptr || records == nullptr) {
+        Engine::Debug::LogWarning("[BuilderModeContext] No stage records: the track is not saved.");
+        return;
+    }
+    const std::string& stageId = stage->ModeStageId();
+    const auto* race = RacingServices::Get<RaceConfigurationManager>();
+    records->TrySaveCurrentStage(stageId, mapName, hasDisconnectedStartTrack, IsPuzzle(),
+                                 race != nullptr && race->IsRaceValid(), race != nullptr ? race->RaceMaxLaps() : -1);
+    Grids::StageData* stageData = records->GetDataById(stageId);
+    if (auto* likes = RacingServices::Get<LikeManager>(); likes != nullptr && stageData != nullptr)
+        likes->SetMapQuality(stageData, race != nullptr ? race->ValidRacePath() : nullptr);
+    Grids::GridSaveLoadHandler::SaveGridData();
+    if (takeScreenshot) {
+        if (auto* screenshots = RacingServices::Get<StageScreenshotHandler>())
+            screenshots->PrepareForScreenshot(stageData, {}, {}, true);
+    }
+}
+
+void BuilderModeContext::DelayIdleTimer() { m_IdleVOPlayer->DelayTimer(IDLE_TIMER_DELAY_TIME); }
+
+void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool /*useCallback*/,
+                                              bool /*setTrayToSpecial*/) {
+    if (theme == m_CurrentTheme) return;
+    m_CurrentTheme = theme;
+    m_TabEnded = Engine::EnumToString(theme);
+    ++m_TabChanged;
+    const auto* ftux = RacingServices::Get<FTUXController>();
+    const bool basicTab =
+        ftux != nullptr && ftux->CurrentFtuxStep() == Ftux::eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB;
+    m_DefaultTrayType = basicTab ? kBasicTrayType : kEpicTrayType;
+    // Seam: the tray switches to the theme and opens the default tray; the piece tray brings it.
+}
+
+void BuilderModeContext::OnTraySwitch(int /*previousTrayType*/, int newTrayType) {
+    if (HasDoneCleanup()) return;
+    Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::TAB_SWITCH);
+    SetState(newTrayType == kTerrainsTrayType ? eBuilderModeStateID::PAINTING : eBuilderModeStateID::PLAY);
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->ForceDeselectGridObject();
 }
 
 bool BuilderModeContext::IsPainting() const {
@@ -22,8 +139,14 @@ bool BuilderModeContext::IsPainting() const {
 }
 
 void BuilderModeContext::DescribeFields(Engine::FieldTable<BuilderModeContext>& f) {
-    f.Field("m_BuilderModeUIManager", &BuilderModeContext::m_BuilderModeUIManager);
+    f.Field("m_BuilderModeCameraController", &BuilderModeContext::m_BuilderModeCameraController);
     f.Field("m_OverlapCamera", &BuilderModeContext::m_OverlapCamera);
+    f.Field("m_GridPainter", &BuilderModeContext::m_GridPainter);
+    f.Field("m_BuilderModeUIManager", &BuilderModeContext::m_BuilderModeUIManager);
+    f.Field("m_IpadGridTrayControllerPath", &BuilderModeContext::m_IpadGridTrayControllerPath);
+    f.Field("m_IphoneGridTrayControllerPath", &BuilderModeContext::m_IphoneGridTrayControllerPath);
+    f.Field("m_PreloadTrayItems", &BuilderModeContext::m_PreloadTrayItems);
+    f.Field("m_BackButtonFlowAction", &BuilderModeContext::m_BackButtonFlowAction);
 }
 
 }  // namespace Tamsel::Racing

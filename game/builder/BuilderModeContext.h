@@ -1,41 +1,80 @@
-// The builder's scene context (the free-play and the puzzle builder).
-// Stand-in: the builder's states, its interface manager and its camera controller.
-// It holds what the grid and the back button ask so far: whether the
-// builder is in its painting state (the id of its current state), its
-// interface manager and its overlap camera, which it initializes and cleans
-// up with itself. The puzzle's context is a builder context too. The code
-// below the builder asks it through IBuilderModeQueries and, for the overlap
-// camera, BuilderMode::IOverlapCameraHolder.
+// The builder's scene context: the state machine of the track-builder scene
+// and the owner of the builder's parts (the camera controller, the interface
+// manager, the overlap camera, the terrain painter, the idle voice-overs).
+// The stage initialises it at priority 13, runs UpdateContext every frame
+// after the grid objects and the AI, tells it when the game starts and
+// cleans it up at priority 1. The builder states reach it through
+// BuilderModeState::CurrentBuilderModeContext. The free-play builder's and
+// the puzzle's contexts derive from it. The code below the builder asks it
+// through IBuilderModeQueries and, for the overlap camera,
+// BuilderMode::IOverlapCameraHolder.
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
+#include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/grid/OverlapCamera.h"
 
 namespace Tamsel::Racing {
 
+class BuilderModeCameraController;
+namespace Grids {
+class GridPainter;
+}
+class IdleVOPlayer;
+
 class BuilderModeContext : public GameSceneContext,
                            public IBuilderModeQueries,
                            public BuilderMode::IOverlapCameraHolder {
 public:
     static constexpr std::string_view PAINTING_STATE_ID = "PAINTING";
+    static constexpr float TIME_BETWEEN_VOS = 67.5f;       // seconds between idle voice-overs
+    static constexpr float IDLE_TIMER_DELAY_TIME = 10.0f;  // seconds another voice-over pushes the next back
+    static constexpr std::string_view IDLE_VO_KEY = "BUILDERMODE_IDLE_RANDOM";
+    static constexpr std::string_view DEFAULT_BACK_BUTTON_FLOW_ACTION = "CLOSE";
+
+    /// Which flow button led into saving the track.
+    enum class eLastBuilderModeSelectedButton { NONE = 0, BACK_BUTTON = 1, RACE_BUTTON = 2 };
+
+    BuilderModeContext();
+    ~BuilderModeContext() override;
 
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::BuilderModeContext;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::BuilderModeContext; }
 
-    /// Brings up the overlap camera, then the states.
+    /// Once: the camera controller, the idle voice-overs, the interface
+    /// manager and the overlap camera; then the states.
     void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
-    /// Cleans the states up, then the overlap camera.
+    /// The states, then the parts, in the reverse of their roles.
     void Cleanup() override;
+    /// The state, the camera, the interface, the grid hint, in this order.
+    void UpdateContext(float deltaTime) override;
+    /// The saved cars' visuals, the grid hint, then every builder state.
+    void OnGameStart() override;
 
+    /// Saves the current track: the slot record, its quality grade, the track
+    /// file and, when asked, the screenshot (whose end OnAllScreenshotsTaken
+    /// of the stage's screenshot handler reports), in this order.
+    void SaveCurrentGrid(bool takeScreenshot, const std::string& mapName, bool hasDisconnectedStartTrack);
+    /// Pushes the next idle voice-over back by IDLE_TIMER_DELAY_TIME.
+    void DelayIdleTimer();
+    /// Switches the tray to a theme; nothing when it is the current one.
+    void SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool useCallback, bool setTrayToSpecial);
+    /// A tray switch: the tab sound, PAINTING for the terrain tray and PLAY for
+    /// any other, and the selection dropped. Nothing once cleaned up.
+    void OnTraySwitch(int previousTrayType, int newTrayType);
+
+    // --- IBuilderModeQueries
     /// True while the current state is the painting state.
     bool IsPainting() const override;
     bool IsFreePlayBuilder() const override { return false; }
@@ -45,10 +84,46 @@ public:
     void RemoveRendererFromDisconnectedTrackEffectIgnore(const Engine::Renderer* /*renderer*/) override {}
     BuilderMode::OverlapCamera* GetOverlapCamera() const override { return m_OverlapCamera.get(); }
 
+    BuilderModeCameraController* GetBuilderModeCameraController() const;
+    BuilderModeUIManager* GetBuilderModeUIManager() const { return m_BuilderModeUIManager.get(); }
+    Grids::GridPainter* GetGridPainter() const;
+    IdleVOPlayer& GetIdleVOPlayer() const { return *m_IdleVOPlayer; }
+    const std::string& MapName() const { return m_MapName; }
+    ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
+    int DefaultTrayType() const { return m_DefaultTrayType; }
+    eLastBuilderModeSelectedButton LastBuilderModeSelectedButton() const { return m_LastBuilderModeSelectedButton; }
+    void SetLastBuilderModeSelectedButton(eLastBuilderModeSelectedButton button) {
+        m_LastBuilderModeSelectedButton = button;
+    }
+    bool PlayerHasControl() const { return m_PlayerHasControl; }
+    void SetPlayerHasControl(bool value) { m_PlayerHasControl = value; }
+    const std::string& BackButtonFlowAction() const { return m_BackButtonFlowAction; }
+    void SetBackButtonFlowAction(std::string action) { m_BackButtonFlowAction = std::move(action); }
+    int TabChanged() const { return m_TabChanged; }
+    const std::string& TabEnded() const { return m_TabEnded; }
+
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;   // the decorations' overlap test
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
+
+protected:
+    Engine::Ref<BuilderModeCameraController> m_BuilderModeCameraController;  // frames the grid
+    Engine::Ref<Grids::GridPainter> m_GridPainter;                           // the terrain painter of PAINTING
+    std::string m_IpadGridTrayControllerPath;                                // tray template for tablets
+    std::string m_IphoneGridTrayControllerPath;                              // tray template for phones
+    bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
+
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;  // idle banter while the player builds
+    eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
+    std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
+    bool m_PlayerHasControl = false;                                      // set when PLAY starts
+    std::string m_MapName;                                                // the name given at the last save
+    ThemeTray::eTrayTheme m_CurrentTheme = ThemeTray::eTrayTheme::DEFAULT;
+    int m_DefaultTrayType = 1;  // the tray the default interface opens (BASIC_GRID_OBJECTS)
+    int m_TabChanged = 0;       // theme switches, for the builder telemetry
+    std::string m_TabEnded;     // the theme last switched to
+    bool m_PartsInitialized = false;
 };
 
 /// The free-play builder's context: it also greys out the pieces off the

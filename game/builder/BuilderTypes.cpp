@@ -8,11 +8,14 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
+#include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
@@ -31,6 +34,18 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
     TypeRegistry::Register<FreePlayBuilderModeContext, BuilderModeContext>("Tamsel.Racing.FreePlayBuilderModeContext");
     TypeRegistry::Register<PuzzleModeContext, BuilderModeContext>("Tamsel.Racing.PuzzleModeContext");
+    TypeRegistry::Register<BuilderModeState, MachineState>("Tamsel.Racing.BuilderModeState");
+    TypeRegistry::Register<BuilderModeStartState, BuilderModeState>("Tamsel.Racing.BuilderModeStartState");
+    TypeRegistry::Register<BuilderModeIntroSequenceState, BuilderModeState>(
+        "Tamsel.Racing.BuilderModeIntroSequenceState");
+    TypeRegistry::Register<FreePlayIntroState, BuilderModeIntroSequenceState>("Tamsel.Racing.FreePlayIntroState");
+    TypeRegistry::Register<BuilderModeIntroSequenceManager, Engine::Behaviour>(
+        "Tamsel.Racing.BuilderModeIntroSequenceManager");
+    TypeRegistry::Register<BuilderModePlayState, BuilderModeState>("Tamsel.Racing.BuilderModePlayState");
+    TypeRegistry::Register<BuilderModeFtuxPlayState, BuilderModePlayState>("Tamsel.Racing.BuilderModeFtuxPlayState");
+    TypeRegistry::Register<BuilderModeEndState, BuilderModeState>("Tamsel.Racing.BuilderModeEndState");
+    TypeRegistry::Register<BuilderModeRacingSelectionState, BuilderModeState>(
+        "Tamsel.Racing.BuilderModeRacingSelectionState");
     TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<BuilderModeSaveMapState, MachineState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
@@ -46,6 +61,7 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
     // The touch router, the placement hints and the tray's mapping.
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
 

@@ -1,15 +1,17 @@
 // The player's progress through the first-time experience (the onboarding).
-// Stand-in: the onboarding's step-by-step moves, button focuser and remote skip switch.
-// It holds what the rest of the game relies on so far: the current
-// onboarding step (main steps in tens, saved rounded down to its main step
-// under "FTUXControllerSaveKey"), whether the onboarding is completed, the
-// repair of the step from the player's challenge progress, and skipping the
-// whole onboarding. The layers below the builder ask whether the onboarding
-// is completed through IFtuxProgress, under which it is registered too.
+// It holds the current onboarding step (main steps in tens, saved rounded
+// down to its main step under "FTUXControllerSaveKey"), moves it forward
+// step by step or by a jump, repairs it from the player's challenge
+// progress, skips the whole onboarding on request or by the remote switch
+// "FTUXConfig", keeps the showroom flags, and lends the button focuser. The
+// layers below the builder ask whether the onboarding is completed through
+// IFtuxProgress, under which it is registered too.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
+#include "engine/Object.h"
 #include "engine/content/EnumNames.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/IRacingService.h"
@@ -53,7 +55,14 @@ public:
 
 }  // namespace Tamsel::Racing::Ftux
 
+namespace Tamsel::Configurations {
+class DynamicConfiguration;
+}
+
 namespace Tamsel::Racing {
+
+class FTUXButtonFocuser;
+class FTUXConfiguration;
 
 class FTUXController : public IRacingService, public IFtuxProgress {
 public:
@@ -61,8 +70,10 @@ public:
     static constexpr std::string_view CAR_SHOWROOM_INTRO_COMPLETED_SAVE_KEY = "CarShowroomIntroCompletedSaveKey";
     static constexpr std::string_view CAR_SHOWROOM_BACK_CTA_COMPLETED_SAVE_KEY = "CarShowroomBackCTACompletedSaveKey";
     static constexpr std::string_view ENDLESS_RUNNER_FTUX_COMPLETE_SAVE_KEY = "ENDLESS_RUNNER_FTUX_COMPLETE";
+    static constexpr std::string_view BUTTON_FOCUSER_PATH = "FTUX/Prefabs/FTUXButtonFocuser";
 
-    FTUXController() = default;
+    FTUXController();
+    ~FTUXController() override;
 
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::FtuxController;
@@ -71,7 +82,7 @@ public:
     /// Loads the saved step (a new record at FIRST_MAIN_MENU_INTRO when none
     /// can be read) and the two showroom flags.
     void Initialize() override;
-    /// Saves the current step.
+    /// Saves the current step; drops the remote switch and the button focuser.
     void CleanUp() override;
 
     Ftux::eFtuxStepsType CurrentFtuxStep() const { return m_CurrentFtuxStep; }
@@ -79,13 +90,37 @@ public:
     void SetCurrentFtuxStep(Ftux::eFtuxStepsType step);
     Ftux::eFtuxStepsType CurrentMainFtuxStep() const { return Ftux::FtuxConstants::GetMainFtuxStep(m_CurrentFtuxStep); }
     bool IsFtuxCompleted() const override { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
+    /// The main step is above 69 (the challenges' onboarding is over).
+    bool IsChallengeFTUXCompleted() const { return static_cast<int>(CurrentMainFtuxStep()) > 69; }
     bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
     bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }
+    /// Stores and saves the flag.
+    void SetCarShowroomIntroCompleted(bool value);
+    void SetCarShowroomBackCTACompleted(bool value);
+    /// Whether the post-race track selection was seen in this run (not saved).
+    bool PostRaceTrackSelectionSeen() const { return m_PostRaceTrackSelectionSeen; }
+    void SetPostRaceTrackSelectionSeen(bool value) { m_PostRaceTrackSelectionSeen = value; }
+    /// The remote switch's skip flag.
+    bool SkipFtuxConfigActive() const;
+    /// The button focuser, made from BUTTON_FOCUSER_PATH on first use (null
+    /// when the template cannot be made).
+    FTUXButtonFocuser* ButtonFocuser();
+
+    /// Unless completed: the next defined step (from a step that names no
+    /// value, the first defined one above it), saved; reaching FTUX_COMPLETED
+    /// starts a new challenge day.
+    void MoveToNextStep();
+    /// Only forward: a lower step becomes `step`, saved.
+    void SkipToFtuxStep(Ftux::eFtuxStepsType step);
+    /// A step from 80 to 89 becomes POST_RACE_MODE_MAIN_MENU (saved) and the
+    /// validated clock raises its new day.
+    void TrySkipRaceFtuxSteps();
 
     /// Saves the step rounded down to its main step.
     void Save() const;
     /// Unless completed and when a challenge was completed, raises the step
-    /// to 40 + 10 × the completed challenges when it is lower.
+    /// to 40 + 10 × the completed challenges when it is lower; the target is
+    /// the largest defined step not above that, at most 90.
     void VerifyFtuxStepIntegrity();
     /// Unless completed: the builder tabs are unlocked and opened, the
     /// onboarding car unlocked, the step completed, the challenge
@@ -94,9 +129,14 @@ public:
     void SkipFtux();
 
 private:
+    void OnConfigurationUpdated(Configurations::DynamicConfiguration* configuration);
+
     Ftux::eFtuxStepsType m_CurrentFtuxStep = Ftux::eFtuxStepsType::FIRST_MAIN_MENU_INTRO;
     bool m_CarShowroomIntroCompleted = false;
     bool m_CarShowroomBackCTACompleted = false;
+    bool m_PostRaceTrackSelectionSeen = false;
+    std::shared_ptr<FTUXConfiguration> m_FtuxConfiguration;  // the remote skip switch
+    Engine::Ref<FTUXButtonFocuser> m_ButtonFocuser;          // made on first use
 };
 
 }  // namespace Tamsel::Racing

@@ -68,6 +68,7 @@ public:
 
     /// Every challenge completed so far (0 until the progression record comes).
     int TotalCompletedChallengesCount() const { return m_TotalCompletedChallengesCount; }
+    void SetTotalCompletedChallengesCount(int count) { m_TotalCompletedChallengesCount = count; }
     /// The red wheels collected towards the next reward.
     int CollectedWheelCount() const { return m_CollectedWheelCount; }
     void SetCollectedWheelCount(int count) { m_CollectedWheelCount = count; }

@@ -15,11 +15,11 @@
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/constants/GameConstants.h"
+#include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridManager.h"
-#include "game/grid/GridPainterEvents.h"
 #include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
 

@@ -3,11 +3,11 @@
 #include "engine/Transform.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
+#include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/math/Vector3Extensions.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/grid/GridPainterEvents.h"
 #include "game/grid/UndoRedoManager.h"
 
 namespace Tamsel::Racing::BuilderMode::UndoRedo {

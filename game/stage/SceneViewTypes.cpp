@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/stage/GameSceneTransition.h"
+#include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
@@ -13,6 +14,7 @@ namespace Tamsel::Racing {
 void RegisterSceneViewTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<GameSceneView, Flow::View>("Tamsel.Racing.GameSceneView");
+    TypeRegistry::Register<BuilderSceneView, GameSceneView>("Tamsel.Racing.BuilderSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();

@@ -89,6 +89,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     if (handler != nullptr) handler->SetupServices();
     RacingServices::Set<Stage>(this);
     RacingServices::Set<Grids::IGridStage>(this);
+    RacingServices::Set<IModeStage>(this);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
     GridItemLoader::RegisterAsMainStage(this);
@@ -168,6 +169,14 @@ void Stage::TriggerFlowAction(const std::string& actionKey, const ParameterDicti
 
 void Stage::OnStageFocusGain(const ParameterDictionary& parameters) { m_OnFocusGainActionTriggered.Invoke(parameters); }
 
+Grids::StageDataManager* Stage::StageRecords() const {
+    return GameStatus::IsInstanceNull() ? nullptr : GameStatus::Instance()->StageDataManager().get();
+}
+
+void Stage::SetSelectedStageId(std::string_view stageId) {
+    if (!GameStatus::IsInstanceNull()) GameStatus::Instance()->SetSelectedStageId(std::string(stageId));
+}
+
 // --- Pause and frame time ------------------------------------------------------------
 
 void Stage::SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier) {
@@ -237,6 +246,8 @@ void Stage::CleanUp(bool complete) {
     }
 
     RacingServices::RemoveIfHolds(typeid(Stage), static_cast<const void*>(this));
+    RacingServices::RemoveIfHolds(typeid(Grids::IGridStage), static_cast<const Grids::IGridStage*>(this));
+    RacingServices::RemoveIfHolds(typeid(IModeStage), static_cast<const IModeStage*>(this));
 
     if (m_GameContextPropertiesInstance) {
         Engine::Object::DestroyImmediate(m_GameContextPropertiesInstance.get());

@@ -24,6 +24,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/json/JsonValue.h"
 #include "game/builder/ThemeTray.h"
+#include "game/framework/stage/IModeStage.h"
 #include "game/framework/states/ParameterDictionary.h"
 #include "game/grid/files/IGridStage.h"
 #include "game/rendering/LODSetting.h"
@@ -36,7 +37,7 @@ class NewGridSetupDataAsset;
 class StageGridSizeDataAsset;
 class StageServicesHandler;
 
-class Stage : public Engine::Behaviour, public Grids::IGridStage {
+class Stage : public Engine::Behaviour, public Grids::IGridStage, public IModeStage {
 public:
     static constexpr std::string_view THEME_TO_OPEN_KEY = "THEME_TO_OPEN";  // builder tray theme to open first
     static constexpr std::string_view CUSTOM_MAP_KEY = "CustomMap";         // a track as JSON text
@@ -47,7 +48,6 @@ public:
     static constexpr float DEFAULT_DELTA_TIME_MULTIPLIER = 1.0f;
 
     using FlowActionEvent = Tamsel::Event<const std::string&, const ParameterDictionary&, bool>;
-    using FocusGainEvent = Tamsel::Event<const ParameterDictionary&>;
 
     Stage();
     ~Stage() override;
@@ -60,7 +60,7 @@ public:
     /// started; otherwise it starts when the grid becomes ready.
     void StartGame();
     /// Asks the scene's view to leave the scene or open a popup.
-    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp);
+    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp) override;
     /// The screen regained the focus (with what a closed popup returned).
     void OnStageFocusGain(const ParameterDictionary& parameters);
     /// The stage's own pause; with resetDeltaTimeMultiplier the multiplier
@@ -96,7 +96,14 @@ public:
 
     /// Adding a handler first removes the same handler.
     FlowActionEvent& OnFlowActionTriggered() { return m_OnFlowActionTriggered; }
-    FocusGainEvent& OnFocusGainActionTriggered() { return m_OnFocusGainActionTriggered; }
+    FocusGainEvent& OnFocusGainActionTriggered() override { return m_OnFocusGainActionTriggered; }
+
+    // What the modes' states ask of the stage.
+    const std::string& ModeStageId() const override { return m_StageId; }
+    /// The game status's saved-track records, or null.
+    Grids::StageDataManager* StageRecords() const override;
+    /// The game status's selected stage.
+    void SetSelectedStageId(std::string_view stageId) override;
 
     // Scene set-up for scenes built in code: the same fields a scene document
     // sets through DescribeFields.

@@ -199,6 +199,33 @@ TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
     EXPECT_NE(result.out.find("data folder " + dataDir().string()), std::string::npos) << result.out;
 }
 
+// The builder opens through the flow from its scene's name and shows the new
+// track's grid: the tiles' grey under the start piece's red.
+TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
+    const RunResult result =
+        Run({"--frames", "90", "--scene", "RXBuilderScene", "--screen", "320x180", "--capture", "90:b.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    EXPECT_NE(result.out.find("view 'BUILDER_SCENE' is open"), std::string::npos) << result.out;
+    EXPECT_NE(result.out.find("in scene 'RXBuilderScene'"), std::string::npos) << result.out;
+
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "b.png");
+    ASSERT_TRUE(bytes.has_value()) << "the capture was written";
+    ASSERT_FALSE(bytes->empty());
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    int tilePixels = 0;
+    int startPiecePixels = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 c(image.GetPixel(x, y));
+            const bool grey = std::abs(c.r - c.g) < 10 && std::abs(c.g - c.b) < 12 && c.r > 60 && c.r < 200;
+            if (grey) ++tilePixels;
+            if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b) ++startPiecePixels;
+        }
+    EXPECT_GT(tilePixels, image.width() * image.height() / 4) << "the tiles fill much of the screen";
+    EXPECT_GT(startPiecePixels, 4) << "the start piece stands on the grid";
+}
+
 TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashToTheMainMenu) {
     const RunResult result = Run({"--frames", "300", "--log-level", "log", "--dev"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;

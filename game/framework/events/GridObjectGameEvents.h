@@ -1,8 +1,8 @@
 // The game events about grid objects leaving the grid, which the grid raises.
-// Stand-in: the builder's listeners of these events (hints, undo, tray counts).
 // A piece replaced by a newly placed one, a piece deleted by hand or by a
-// failed drop, and the notice sent just before a piece is destroyed or
-// parked. Each class keeps one shared instance that the sender refills.
+// failed drop, the notice sent just before a piece is destroyed or parked,
+// and a piece turned with the rotate button. The sender creates a new event
+// for every dispatch.
 #pragma once
 
 #include "engine/content/EnumNames.h"
@@ -16,11 +16,12 @@ class GridObject;
 /// A placed object took the place of another.
 class GridObjectReplacedGameEvent final : public Utilities::BaseGameEvent {
 public:
+    GridObjectReplacedGameEvent(GridObject* previousGridObject, GridObject* newGridObject)
+        : m_PreviousGridObject(previousGridObject), m_NewGridObject(newGridObject) {}
+    /// Dispatches a new event.
     static void Dispatch(GridObject* previousGridObject, GridObject* newGridObject) {
-        static GridObjectReplacedGameEvent s_Event;
-        s_Event.m_PreviousGridObject = previousGridObject;
-        s_Event.m_NewGridObject = newGridObject;
-        Utilities::GameEventDispatcher::DispatchEvent(s_Event);
+        GridObjectReplacedGameEvent gameEvent(previousGridObject, newGridObject);
+        Utilities::GameEventDispatcher::DispatchEvent(gameEvent);
     }
     GridObject* PreviousGridObject() const { return m_PreviousGridObject; }
     GridObject* NewGridObject() const { return m_NewGridObject; }
@@ -42,11 +43,12 @@ class GridObjectManualDeletionEvent final : public Utilities::BaseGameEvent {
 public:
     ENGINE_NESTED_ENUM(eManualDeletionType, int, RACING_MANUAL_DELETION_TYPES)
 
+    GridObjectManualDeletionEvent(GridObject* gridObject, eManualDeletionType deletionType)
+        : m_GridObject(gridObject), m_DeletionType(deletionType) {}
+    /// Dispatches a new event.
     static void Dispatch(GridObject* gridObject, eManualDeletionType deletionType) {
-        static GridObjectManualDeletionEvent s_Event;
-        s_Event.m_GridObject = gridObject;
-        s_Event.m_DeletionType = deletionType;
-        Utilities::GameEventDispatcher::DispatchEvent(s_Event);
+        GridObjectManualDeletionEvent gameEvent(gridObject, deletionType);
+        Utilities::GameEventDispatcher::DispatchEvent(gameEvent);
     }
     GridObject* GetGridObject() const { return m_GridObject; }
     eManualDeletionType DeletionType() const { return m_DeletionType; }
@@ -64,12 +66,14 @@ private:
 /// and whether it goes to the delete cache instead.
 class GridObjectPreDeletionEvent final : public Utilities::BaseGameEvent {
 public:
+    GridObjectPreDeletionEvent(GridObject* gridObject, bool isDestructionImminent, bool isInDeleteCache)
+        : m_GridObject(gridObject),
+          m_IsDestructionImminent(isDestructionImminent),
+          m_IsInDeleteCache(isInDeleteCache) {}
+    /// Dispatches a new event.
     static void Dispatch(GridObject* gridObject, bool isDestructionImminent, bool isInDeleteCache) {
-        static GridObjectPreDeletionEvent s_Event;
-        s_Event.m_GridObject = gridObject;
-        s_Event.m_IsDestructionImminent = isDestructionImminent;
-        s_Event.m_IsInDeleteCache = isInDeleteCache;
-        Utilities::GameEventDispatcher::DispatchEvent(s_Event);
+        GridObjectPreDeletionEvent gameEvent(gridObject, isDestructionImminent, isInDeleteCache);
+        Utilities::GameEventDispatcher::DispatchEvent(gameEvent);
     }
     GridObject* GetGridObject() const { return m_GridObject; }
     bool IsDestructionImminent() const { return m_IsDestructionImminent; }
@@ -83,6 +87,25 @@ private:
     GridObject* m_GridObject = nullptr;
     bool m_IsDestructionImminent = false;
     bool m_IsInDeleteCache = false;
+};
+
+/// The rotate button turned the selected object.
+class GridObjectRotatedGameEvent final : public Utilities::BaseGameEvent {
+public:
+    explicit GridObjectRotatedGameEvent(GridObject* gridObject) : m_GridObject(gridObject) {}
+    /// Dispatches a new event.
+    static void Dispatch(GridObject* gridObject) {
+        GridObjectRotatedGameEvent gameEvent(gridObject);
+        Utilities::GameEventDispatcher::DispatchEvent(gameEvent);
+    }
+    GridObject* GetGridObject() const { return m_GridObject; }
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        m_GridObject = nullptr;
+    }
+
+private:
+    GridObject* m_GridObject = nullptr;
 };
 
 }  // namespace Tamsel::Racing

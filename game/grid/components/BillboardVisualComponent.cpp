@@ -11,10 +11,10 @@
 #include "engine/render/Camera.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
-#include "game/grid/GridPainterEvents.h"
 #include "game/grid/IStageTouchRouter.h"
 #include "game/rendering/BuilderModeCameraController.h"
 

@@ -521,22 +521,11 @@ void GridLoader::PlaceRaceStart(const Engine::GameObject* asset) {
     else
         start->Initialize(nullptr, true);
     const NewGridSetupDataAsset* setups = stage != nullptr ? stage->GridSetups() : nullptr;
-    if (setups != nullptr && !setups->Setups().empty()) {
-        // The device's entry: the only one, else the first for a phone, the type this build runs as.
-        const auto& entries = setups->Setups();
-        const NewGridSetupDataAsset::DeviceGridSetups* entry = &entries.front();
-        for (const auto& candidate : entries)
-            if (entries.size() > 1 && candidate.m_DeviceType == "Phone") {
-                entry = &candidate;
-                break;
-            }
-        if (!entry->m_GridSetups.empty()) {
-            const int pick = Engine::Random::Range(0, static_cast<int>(entry->m_GridSetups.size()));
-            const auto& setup = entry->m_GridSetups[static_cast<std::size_t>(pick)];
-            start->transform()->setPosition(
-                GetPositionOnGrid(grid, setup.m_StartPieceWidthRatio, setup.m_StartPieceDepthRatio));
-            start->Rotate(setup.m_StartPieceRotation, true);
-        }
+    // No entry for the device or an empty list: the start piece stays where it was made.
+    if (const NewGridSetupDataAsset::GridSetup* setup = setups != nullptr ? setups->GetRandomGridSetup() : nullptr) {
+        const NewGridSetupDataAsset::StartPiecePlacement& placement = setup->m_StartPiecePlacement;
+        start->transform()->setPosition(GetPositionOnGrid(grid, placement.m_WidthRatio, placement.m_DepthRatio));
+        start->Rotate(placement.m_Rotation, true);
     }
     GridObjectPlacement::HandleGridObjectPlacement(start);
 }

@@ -13,8 +13,8 @@
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/builder/BuilderModePaintingState.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/GridPainterEvents.h"
 #include "game/grid/GridPainter.h"
-#include "game/grid/GridPainterEvents.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "tests/game/grid/GridTestScene.h"
 

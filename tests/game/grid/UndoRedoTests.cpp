@@ -9,12 +9,12 @@
 
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
+#include "game/framework/events/GridPainterEvents.h"
 #include "game/grid/FixedSizedStack.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectManagerContext.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/GridObjectTouchHandler.h"
-#include "game/grid/GridPainterEvents.h"
 #include "game/grid/UndoRedoActionListeners.h"
 #include "game/grid/UndoRedoManager.h"
 #include "tests/game/grid/GridTestScene.h"

@@ -5,6 +5,8 @@
 // scene's new-grid setups.
 #include <gtest/gtest.h>
 
+#include "game/framework/utilities/DeviceInfo.h"
+
 #include <algorithm>
 
 #include "engine/Debug.h"
@@ -88,7 +90,10 @@ TEST_F(BuiltInMapTest, AStageWithoutATrackGetsItsStartPieceWhereASetupPutsIt) {
     ASSERT_NE(start, nullptr);
     EXPECT_TRUE(start->IsAttachedToGrid());
     const int tile = RacingServices::Get<GridHandler>()->GetTileIndexFromWorldPosition(start->transform()->position());
-    EXPECT_TRUE(tile == 44 || tile == 45) << tile;  // 0.1 or 0.15 of the width, 0.1 of the depth
+    if (DeviceInfo::DeviceType() == DeviceInfo::eDeviceType::IPAD)
+        EXPECT_EQ(tile, 84) << "the tablet's one setup: 0.1 of the width, 0.2 of the depth";
+    else
+        EXPECT_TRUE(tile == 44 || tile == 45) << tile;  // the phone's: 0.1 or 0.15 of the width, 0.1 of the depth
 }
 
 }  // namespace

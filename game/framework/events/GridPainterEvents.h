@@ -1,6 +1,6 @@
 // The terrain painter's game events: one notice per tile whose terrain a real
-// stroke changed, and the start and end of painting. Each class keeps one
-// shared instance that the sender refills.
+// stroke changed, and the start and end of painting. The sender creates a
+// new event for every dispatch.
 #pragma once
 
 #include "engine/content/EnumNames.h"
@@ -13,17 +13,22 @@ namespace Tamsel::Racing {
 /// A real stroke changed the terrain of one tile.
 class TilePaintedEvent final : public Utilities::BaseGameEvent {
 public:
+    TilePaintedEvent(int tileIndex, eTerrainType previousTerrainType, eTerrainType currentTerrainType)
+        : m_TileIndex(tileIndex),
+          m_PreviousTerrainType(previousTerrainType),
+          m_CurrentTerrainType(currentTerrainType) {}
+    /// Dispatches a new event.
     static void Dispatch(int tileIndex, eTerrainType previousTerrainType, eTerrainType currentTerrainType) {
-        static TilePaintedEvent s_Event;
-        s_Event.m_TileIndex = tileIndex;
-        s_Event.m_PreviousTerrainType = previousTerrainType;
-        s_Event.m_CurrentTerrainType = currentTerrainType;
-        Utilities::GameEventDispatcher::DispatchEvent(s_Event);
+        TilePaintedEvent gameEvent(tileIndex, previousTerrainType, currentTerrainType);
+        Utilities::GameEventDispatcher::DispatchEvent(gameEvent);
     }
     /// The tile's 1-based index in its grid.
     int TileIndex() const { return m_TileIndex; }
+    void SetTileIndex(int value) { m_TileIndex = value; }
     eTerrainType PreviousTerrainType() const { return m_PreviousTerrainType; }
+    void SetPreviousTerrainType(eTerrainType value) { m_PreviousTerrainType = value; }
     eTerrainType CurrentTerrainType() const { return m_CurrentTerrainType; }
+    void SetCurrentTerrainType(eTerrainType value) { m_CurrentTerrainType = value; }
     void CleanUp() override {
         BaseGameEvent::CleanUp();
         m_TileIndex = 0;
@@ -44,10 +49,11 @@ class GridPainterEvent final : public Utilities::BaseGameEvent {
 public:
     ENGINE_NESTED_ENUM(ePaintingState, int, RACING_PAINTING_STATES)
 
+    explicit GridPainterEvent(ePaintingState paintingState) : m_PaintingState(paintingState) {}
+    /// Dispatches a new event.
     static void Dispatch(ePaintingState paintingState) {
-        static GridPainterEvent s_Event;
-        s_Event.m_PaintingState = paintingState;
-        Utilities::GameEventDispatcher::DispatchEvent(s_Event);
+        GridPainterEvent gameEvent(paintingState);
+        Utilities::GameEventDispatcher::DispatchEvent(gameEvent);
     }
     ePaintingState PaintingState() const { return m_PaintingState; }
     void CleanUp() override {

@@ -1,0 +1,307 @@
+#include "game/builder/BuilderModeBuildStates.h"
+
+#include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
+#include "game/audio/IdleVOPlayer.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/StageTouchManager.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/components/BillboardVisualComponent.h"
+#include "game/grid/files/GridLoader.h"
+#include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
+#include "game/racing/RaceResults.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+void StartBillboard(GridObject* gridObject) {
+    if (gridObject == nullptr) return;
+    if (auto* billboard = gridObject->GetGridObjectComponent<Grids::Component::BillboardVisualComponent>())
+        billboard->StartBillboard();
+}
+
+}  // namespace
+
+// --- START ---------------------------------------------------------------------------
+
+void BuilderModeStartState::StartState() {
+    BuilderModeState::StartState();
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    if (context != nullptr && context->GetBuilderModeUIManager() != nullptr)
+        context->GetBuilderModeUIManager()->HideDefaultUI(true);
+    // Seam: the cars hear the game state, the effects go to the builder; the vehicle manager and effects bring it.
+    if (context != nullptr) context->UpdateRaceValidation(true);
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->OnBuilderModeInitialized();
+    EndState();
+}
+
+// --- INTRO ---------------------------------------------------------------------------
+
+void BuilderModeIntroSequenceState::StartState() {
+    BuilderModeState::StartState();
+    Utilities::GameEventDispatcher::AddEventHandler<BuilderModeIntroEndedGameEvent>(
+        {this, &BuilderModeIntroSequenceState::OnIntroEnded});
+    TriggerIntro();
+}
+
+void BuilderModeIntroSequenceState::OnIntroEnded(BuilderModeIntroEndedGameEvent& /*gameEvent*/) {
+    StopListening();
+    if (IsStateActive()) EndState();
+}
+
+void BuilderModeIntroSequenceState::EndState() {
+    StopListening();
+    OnIntroDone();
+    BuilderModeState::EndState();
+}
+
+void BuilderModeIntroSequenceState::CleanUp() {
+    BuilderModeState::CleanUp();
+    StopListening();
+}
+
+void BuilderModeIntroSequenceState::StopListening() {
+    Utilities::GameEventDispatcher::RemoveEventHandler<BuilderModeIntroEndedGameEvent>(
+        {this, &BuilderModeIntroSequenceState::OnIntroEnded});
+}
+
+void BuilderModeIntroSequenceState::OnIntroDone() {
+    if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(true);
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    if (context != nullptr)
+        if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->ActivateCamera();
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+        StartBillboard(manager->GetStartPiece());
+        StartBillboard(manager->GetFinishLine());
+    }
+}
+
+void BuilderModeIntroSequenceManager::Initialize(BuilderModeContext* context) {
+    m_BuilderModeContext = context;
+    m_IsIntroCompleted = false;
+    m_IsPlaying = false;
+    const IModeStage* stage = RacingServices::Get<IModeStage>();
+    const Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
+    const Grids::StageData* data = records != nullptr ? records->GetDataById(stage->ModeStageId()) : nullptr;
+    m_IsNewGrid = data == nullptr || data->IsEmpty;
+    // Seam: the far-view virtual camera 400 units back from the grid centre; the builder cameras bring it.
+}
+
+Engine::Vector3 BuilderModeIntroSequenceManager::IntroLookAtPoint() const {
+    const auto* manager = RacingServices::Get<GridObjectManager>();
+    if (manager != nullptr && manager->SnappingGridObjects().size() >= 2)
+        if (const GridObject* start = manager->GetStartPiece()) return start->transform()->position();
+    const auto* handler = RacingServices::Get<GridHandler>();
+    return GridLoader::GetPositionOnGrid(handler != nullptr ? handler->GetGrid() : nullptr,
+                                         m_EmptyMapLookAtGridWidthRatio, m_EmptyMapLookAtGridDepthRatio);
+}
+
+void BuilderModeIntroSequenceManager::StartIntroSequence() {
+    // Seam: dead zone and damping off, default zoom, target at IntroLookAtPoint; the builder cameras bring them.
+    m_SequenceTime = 0.0f;
+    m_IsPlaying = true;
+}
+
+void BuilderModeIntroSequenceManager::UpdateManager(float deltaTime) {
+    if (!m_IsPlaying) return;
+    m_SequenceTime += deltaTime;
+    if (m_SequenceTime >= m_SequenceDuration) {
+        m_IsPlaying = false;
+        OnIntroSequenceDone();
+    }
+}
+
+void BuilderModeIntroSequenceManager::OnIntroSequenceDone() {
+    m_IsIntroCompleted = true;
+    if (m_BuilderModeContext != nullptr)
+        if (BuilderModeUIManager* ui = m_BuilderModeContext->GetBuilderModeUIManager())
+            ui->ShowDefaultUI(false, m_BuilderModeContext->DefaultTrayType());
+    BuilderModeIntroEndedGameEvent ended;
+    Utilities::GameEventDispatcher::DispatchEvent(ended);
+}
+
+void BuilderModeIntroSequenceManager::DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields) {
+    fields.Field("m_SequenceDuration", &BuilderModeIntroSequenceManager::m_SequenceDuration);
+    fields.Field("m_EmptyMapLookAtGridWidthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridWidthRatio);
+    fields.Field("m_EmptyMapLookAtGridDepthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridDepthRatio);
+}
+
+void FreePlayIntroState::Initialize(MachineContext* context) {
+    BuilderModeIntroSequenceState::Initialize(context);
+    if (auto* manager = m_BuilderModeIntroSequenceManager.get()) manager->Initialize(CurrentBuilderModeContext());
+}
+
+void FreePlayIntroState::TriggerIntro() {
+    if (auto* manager = m_BuilderModeIntroSequenceManager.get()) manager->StartIntroSequence();
+}
+
+void FreePlayIntroState::UpdateState(float deltaTime) {
+    BuilderModeIntroSequenceState::UpdateState(deltaTime);
+    if (auto* manager = m_BuilderModeIntroSequenceManager.get()) manager->UpdateManager(deltaTime);
+}
+
+void FreePlayIntroState::CleanUp() {
+    BuilderModeIntroSequenceState::CleanUp();
+    if (auto* manager = m_BuilderModeIntroSequenceManager.get()) manager->CleanUp();
+}
+
+void FreePlayIntroState::DescribeFields(Engine::FieldTable<FreePlayIntroState>& fields) {
+    fields.Field("m_BuilderModeIntroSequenceManager", &FreePlayIntroState::m_BuilderModeIntroSequenceManager);
+}
+
+// --- PLAY ----------------------------------------------------------------------------
+
+void BuilderModePlayState::StartState() {
+    BuilderModeState::StartState();
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    if (context != nullptr) context->SetPlayerHasControl(true);
+    if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(true);
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+        manager->SetDisableTouches(false);
+        manager->OnGridObjectSelectedCallback().Add({this, &BuilderModePlayState::OnGridObjectSelected});
+        manager->OnGridObjectDestructionFailedCallback().Add(
+            {this, &BuilderModePlayState::OnGridObjectDestructionFailed});
+        manager->RegisterToDeselectedBehaviour(this);
+    }
+    Utilities::GameEventDispatcher::AddEventHandler<GridObjectManualDeletionEvent>(
+        {this, &BuilderModePlayState::OnManualDeletion});
+    m_IsListening = true;
+    // Seam: the puzzle's idle voice-over timer; the puzzle mode brings it.
+    if (context != nullptr) context->GetIdleVOPlayer().Resume();
+    if (!Flow::FlowManager::IsInstanceNull())
+        if (Flow::View* view = Flow::FlowManager::Instance()->CurrentView()) {
+            m_ObservedView = view;
+            view->RegisterObserver(this);
+        }
+}
+
+void BuilderModePlayState::UpdateState(float deltaTime) {
+    BuilderModeState::UpdateState(deltaTime);
+    if (BuilderModeContext* context = CurrentBuilderModeContext())
+        context->GetIdleVOPlayer().UpdateIdlePlayer(deltaTime);
+}
+
+void BuilderModePlayState::OnNotify(Patterns::Observer::ISubject* subject, const std::any& /*args*/) {
+    const auto* view = dynamic_cast<const Flow::View*>(subject);
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    if (view == nullptr || context == nullptr) return;
+    switch (view->State()) {
+        case Flow::ViewStateId::Opening:
+        case Flow::ViewStateId::Opened:
+            context->GetIdleVOPlayer().Resume();
+            break;
+        case Flow::ViewStateId::FocusLosing:
+        case Flow::ViewStateId::FocusLost:
+            context->GetIdleVOPlayer().Pause();
+            break;
+        default:
+            break;
+    }
+}
+
+bool BuilderModePlayState::OnGridObjectDeselected(GridObject* /*gridObject*/,
+                                                  IGridObjectTouchBehaviour* /*intercepting*/) {
+    return false;
+}
+
+void BuilderModePlayState::OnGridObjectSelected(GridObject* gridObject) {
+    m_SelectedObject = gridObject;
+    if (gridObject != nullptr) {
+        m_SelectedPosition = gridObject->transform()->position();
+        m_SelectedRotation = gridObject->transform()->rotation();
+    }
+    OnTrackConfigurationChanged(gridObject, false);
+}
+
+void BuilderModePlayState::OnGridObjectDestructionFailed(GridObject* gridObject) {
+    OnTrackConfigurationChanged(gridObject, false);
+}
+
+void BuilderModePlayState::OnManualDeletion(GridObjectManualDeletionEvent& gameEvent) {
+    OnTrackConfigurationChanged(gameEvent.GetGridObject(), true);
+}
+
+void BuilderModePlayState::OnPostProcessGridObjectDeselected(GridObject* gridObject) {
+    // A drop counts as a change unless the object was picked up and put back unmoved and unturned.
+    bool changed = true;
+    if (gridObject != nullptr && m_SelectedObject.get() == gridObject) {
+        const Engine::Vector3 delta = gridObject->transform()->position() - m_SelectedPosition;
+        const bool moved = delta.sqrMagnitude() > 1e-6f;
+        const bool turned = Engine::Quaternion::Angle(gridObject->transform()->rotation(), m_SelectedRotation) > 0.01f;
+        changed = moved || turned;
+    }
+    m_SelectedObject = nullptr;
+    OnTrackConfigurationChanged(gridObject, changed);
+    m_OnPlacementSuccessful.Invoke(gridObject);
+}
+
+void BuilderModePlayState::OnTrackConfigurationChanged(GridObject* gridObject, bool trackChanged) {
+    if (BuilderModeContext* context = CurrentBuilderModeContext()) context->UpdateRaceValidation(true);
+    if (!trackChanged || gridObject == nullptr) return;
+    GridObject* container = gridObject->GetContainerGridObject();
+    if (container == nullptr || !container->HasGridObjectComponent<TrackPieceComponent>()) return;
+    const IModeStage* stage = RacingServices::Get<IModeStage>();
+    if (stage == nullptr) return;
+    if (RaceResults::HasRecord(stage->ModeStageId())) RaceResults::DeleteRecord(stage->ModeStageId());
+}
+
+void BuilderModePlayState::EndProcessing() {
+    if (Flow::View* view = m_ObservedView.get()) view->UnregisterObserver(this);
+    m_ObservedView = nullptr;
+    if (BuilderModeContext* context = CurrentBuilderModeContext()) context->GetIdleVOPlayer().Pause();
+    if (!m_IsListening) return;
+    m_IsListening = false;
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+        manager->OnGridObjectSelectedCallback().Remove({this, &BuilderModePlayState::OnGridObjectSelected});
+        manager->OnGridObjectDestructionFailedCallback().Remove(
+            {this, &BuilderModePlayState::OnGridObjectDestructionFailed});
+        manager->UnregisterToDeselectedBehaviour(this);
+    }
+    Utilities::GameEventDispatcher::RemoveEventHandler<GridObjectManualDeletionEvent>(
+        {this, &BuilderModePlayState::OnManualDeletion});
+}
+
+void BuilderModePlayState::EndState() {
+    EndProcessing();
+    BuilderModeState::EndState();
+}
+
+void BuilderModePlayState::CancelState() {
+    BuilderModeState::CancelState();
+    EndProcessing();
+}
+
+void BuilderModePlayState::CleanUp() {
+    BuilderModeState::CleanUp();
+    EndProcessing();
+}
+
+// --- FTUX_PLAY and END ---------------------------------------------------------------
+
+void BuilderModeFtuxPlayState::StartState() {
+    BuilderModePlayState::StartState();
+    // Seam: the builder onboarding context starts; the builder onboarding brings it.
+    EndState();
+}
+
+void BuilderModeEndState::StartState() {
+    BuilderModeState::StartState();
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    if (context == nullptr) return;
+    if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(true);
+    if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->DeactivateCamera();
+    // Seam: the trays cleared and disabled, the cars destroyed; the piece tray and the vehicle manager bring them.
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,97 @@
+#include "game/builder/BuilderModeRacingSelectionState.h"
+
+#include <any>
+#include <string>
+
+#include "game/audio/GameAudioEvents.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/StageTouchManager.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/rendering/BuilderModeCameraController.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+void SetTouches(bool enabled) {
+    if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(enabled);
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->SetDisableTouches(!enabled);
+}
+
+}  // namespace
+
+void BuilderModeRacingSelectionState::StartState() {
+    BuilderModeState::StartState();
+    m_HasChosen = false;
+    SetTouches(false);
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    if (context != nullptr)
+        if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
+    // Seam: the tray's data cleared and every tray disabled; the piece tray brings it.
+    IModeStage* stage = RacingServices::Get<IModeStage>();
+    if (stage != nullptr && !m_IsListening) {
+        stage->OnFocusGainActionTriggered().Add({this, &BuilderModeRacingSelectionState::OnStageFocusGain});
+        m_IsListening = true;
+    }
+    if (m_ForceSinglePlayerChoice)
+        OnExitChoice(eExitChoice::SINGLE_PLAYER);
+    else if (stage != nullptr)
+        stage->TriggerFlowAction(std::string(POPUP_ACTION), {}, true);
+    // Seam: the seasonal main-menu music; the track collections bring it.
+}
+
+void BuilderModeRacingSelectionState::OnStageFocusGain(const ParameterDictionary& parameters) {
+    auto it = parameters.find(std::string(EXIT_CHOICE_KEY));
+    if (it == parameters.end()) return;
+    const int* choice = std::any_cast<int>(&it->second);
+    if (choice == nullptr || *choice < 0 || *choice > 2) return;
+    OnExitChoice(static_cast<eExitChoice>(*choice));
+}
+
+void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
+    // One choice, one outcome: a repeated delivery of the same answer does nothing.
+    if (!IsStateActive() || m_HasChosen) return;
+    m_HasChosen = true;
+    BuilderModeContext* context = CurrentBuilderModeContext();
+    IModeStage* stage = RacingServices::Get<IModeStage>();
+    if (choice != eExitChoice::BACK) {
+        Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::SELECT_1PVS2P);
+        if (stage == nullptr) return;
+        stage->SetSelectedStageId(stage->ModeStageId());
+        const std::string_view action =
+            choice == eExitChoice::SINGLE_PLAYER ? CAR_SELECTION_ACTION : CAR_SELECTION_MULTIPLAYER_ACTION;
+        stage->TriggerFlowAction(std::string(action), {}, false);
+        return;
+    }
+    if (context == nullptr) return;
+    if (context->PreviousStateID() == eBuilderModeStateID::SAVE_MAP.Value()) {
+        if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->ActivateCamera();
+        // Seam: the brain re-enabled, the virtual camera at 15, billboards and hints back; the cameras bring them.
+    }
+    context->SetState(eBuilderModeStateID::PLAY);
+    if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->ShowDefaultUI(false, 1);
+    SetTouches(true);
+    context->SetLastBuilderModeSelectedButton(BuilderModeContext::eLastBuilderModeSelectedButton::NONE);
+}
+
+void BuilderModeRacingSelectionState::EndState() {
+    BuilderModeState::EndState();
+    if (BuilderModeContext* context = CurrentBuilderModeContext())
+        context->SetLastBuilderModeSelectedButton(BuilderModeContext::eLastBuilderModeSelectedButton::NONE);
+}
+
+void BuilderModeRacingSelectionState::CleanUp() {
+    BuilderModeState::CleanUp();
+    StopListening();
+}
+
+void BuilderModeRacingSelectionState::StopListening() {
+    if (!m_IsListening) return;
+    m_IsListening = false;
+    if (IModeStage* stage = RacingServices::Get<IModeStage>())
+        stage->OnFocusGainActionTriggered().Remove({this, &BuilderModeRacingSelectionState::OnStageFocusGain});
+}
+
+}  // namespace Tamsel::Racing

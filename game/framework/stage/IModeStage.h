@@ -1,0 +1,39 @@
+// What a mode's states ask of the scene's stage, which lives above the
+// modes: the stage id, leaving the scene or opening a popup through the
+// scene's view, hearing the screen regain the focus with what a closed popup
+// returned, the stage's saved records and the stage chosen for the next
+// race. The stage registers itself in RacingServices under this interface
+// while it runs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "game/framework/states/ParameterDictionary.h"
+
+namespace Tamsel::Racing::Grids {
+class StageDataManager;
+}
+
+namespace Tamsel::Racing {
+
+class IModeStage {
+public:
+    using FocusGainEvent = Tamsel::Event<const ParameterDictionary&>;
+
+    virtual ~IModeStage() = default;
+
+    virtual const std::string& ModeStageId() const = 0;
+    /// Asks the scene's view to leave the scene (isPopUp false) or open a popup.
+    virtual void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary& parameters,
+                                   bool isPopUp) = 0;
+    /// Raised when the screen regains the focus, with the closed popup's answer.
+    virtual FocusGainEvent& OnFocusGainActionTriggered() = 0;
+    /// The saved-track records of the game, or null when there are none.
+    virtual Grids::StageDataManager* StageRecords() const = 0;
+    /// Records the stage that the next race runs on.
+    virtual void SetSelectedStageId(std::string_view stageId) = 0;
+};
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,143 @@
+#include "game/stage/BuilderSceneView.h"
+
+#include <any>
+
+#include "framework/audio/AudioManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeState.h"
+#include "game/builder/FTUXController.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/files/GridLoader.h"
+#include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
+#include "game/stage/Stage.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+constexpr std::string_view kFromKey = "FROM";
+constexpr std::string_view kRacingSelectionPopup = "BUILDER_MODE_RACE_SELECTION_POPUP";
+constexpr std::string_view kExitChoiceKey = "RACING_SELECTION_EXIT_CHOICE";
+constexpr std::string_view kPopupIdKey = "POPUP_ID_KEY";
+constexpr std::string_view kConfirmedKey = "POPUP_WAS_CONFIRMED_KEY";
+constexpr std::string_view kNewTrackName = "NEW TRACK";
+
+template <typename T>
+const T* Find(const ParameterDictionary& parameters, std::string_view key) {
+    auto it = parameters.find(std::string(key));
+    return it == parameters.end() ? nullptr : std::any_cast<T>(&it->second);
+}
+
+}  // namespace
+
+BuilderModeContext* BuilderSceneView::GetBuilderModeContext() const {
+    auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
+    return wrapper != nullptr ? wrapper->GetGameSceneContext<BuilderModeContext>() : nullptr;
+}
+
+void BuilderSceneView::InitializeView(const ParameterDictionary& parameters) {
+    // Seam: the stage's detail levels take the tier's builder mesh levels; the device tiers bring them.
+    GameSceneView::InitializeView(parameters);
+    if (CheckLoadingComplete()) return;
+    if (auto* loader = RacingServices::Get<GridLoader>(); loader != nullptr && !loader->AllMechanicsInitialized()) {
+        loader->OnMechanicsInitialized().Add({this, &BuilderSceneView::OnMechanicsInitialized});
+        m_ListensToMechanics = true;
+    }
+    // Seam: the tray's scroll controller reports its preload (OnPreloadComplete); the piece tray brings it.
+}
+
+void BuilderSceneView::OnMechanicsInitialized() {
+    if (auto* loader = RacingServices::Get<GridLoader>())
+        loader->OnMechanicsInitialized().Remove({this, &BuilderSceneView::OnMechanicsInitialized});
+    m_ListensToMechanics = false;
+    CheckLoadingComplete();
+}
+
+bool BuilderSceneView::CheckLoadingComplete() {
+    const auto* loader = RacingServices::Get<GridLoader>();
+    const bool mechanicsReady = loader == nullptr || loader->AllMechanicsInitialized();
+    // Seam: the tray's readiness (IsTrayReady); the piece tray brings it.
+    if (mechanicsReady) StopLoading();
+    return !IsLoading();
+}
+
+void BuilderSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
+    GameSceneView::OnViewLoaded(parameters);
+    // Seam: the voice-over controller's per-visit flags are reset; the voice-overs bring them.
+    if (BuilderModeContext* context = GetBuilderModeContext()) context->SetState(eBuilderModeStateID::START);
+    PlayBuilderMusic();
+    // Seam: the builder visit's telemetry and its entry point; the telemetry trackers bring them.
+}
+
+void BuilderSceneView::PlayBuilderMusic() {
+    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) {
+        audio->SetMusicAsLooping(true);
+        audio->PlayMusic(BUILDER_MUSIC, true);
+    }
+}
+
+void BuilderSceneView::GainFocus(const ParameterDictionary& parameters) {
+    // The base raises the stage's focus-gain event once: the builder's states hear each answer once.
+    GameSceneView::GainFocus(parameters);
+
+    const auto* from = Find<std::string>(parameters, kFromKey);
+    const auto* choice = Find<int>(parameters, kExitChoiceKey);
+    const bool leavingForCars = from != nullptr && *from == kRacingSelectionPopup && choice != nullptr && *choice != 0;
+    if (!leavingForCars) PlayBuilderMusic();
+
+    const std::string lastView =
+        Flow::FlowManager::IsInstanceNull() ? std::string() : Flow::FlowManager::Instance()->LastActiveViewKey();
+    const auto* popupId = Find<std::string>(parameters, kPopupIdKey);
+    const bool exitPopup =
+        lastView == "GENERIC_MESSAGE_POPUP" && popupId != nullptr && *popupId == BUILDER_MODE_EXIT_POPUP_ID;
+    const bool disconnectedPopup = lastView == "DISCONNECTED_TRACK_POPUP";
+    const bool dialog = lastView == "DIALOG_PROMPT";
+
+    BuilderModeContext* context = GetBuilderModeContext();
+    if (context == nullptr) return;
+    if (exitPopup || disconnectedPopup || dialog) {
+        const auto* ftux = RacingServices::Get<FTUXController>();
+        if (ftux == nullptr || ftux->IsFtuxCompleted()) {
+            // Seam: the tray reopens on its previous tray type; the piece tray brings it.
+            if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->ShowDefaultUI(true, 1);
+        }
+        // Seam: during the onboarding its state picks the panels shown; the builder onboarding brings it.
+    }
+    if (!exitPopup && !disconnectedPopup) return;
+    const bool* confirmed = Find<bool>(parameters, kConfirmedKey);
+    if (confirmed == nullptr || !*confirmed ||
+        context->LastBuilderModeSelectedButton() != BuilderModeContext::eLastBuilderModeSelectedButton::BACK_BUTTON)
+        return;
+    Stage* stage = GetStage();
+    if (stage == nullptr) return;
+    const Grids::StageDataManager* records = stage->StageRecords();
+    const Grids::StageData* data = records != nullptr ? records->GetDataById(stage->StageId()) : nullptr;
+    // Seam: the localised "TRACK_UNTITLED" counts as unnamed too; the localisation brings it.
+    if (data == nullptr || data->StageName == kNewTrackName) {
+        context->SetState(eBuilderModeStateID::SAVE_MAP);
+        return;
+    }
+    const auto* race = RacingServices::Get<RaceConfigurationManager>();
+    context->SaveCurrentGrid(true, data->StageName, race == nullptr || !race->IsRaceValid());
+    stage->TriggerFlowAction(context->BackButtonFlowAction(), {}, false);
+}
+
+void BuilderSceneView::LoseFocus(const ParameterDictionary& parameters) {
+    GameSceneView::LoseFocus(parameters);
+    if (BuilderModeContext* context = GetBuilderModeContext())
+        if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(true);
+}
+
+void BuilderSceneView::Cleanup() {
+    if (m_ListensToMechanics)
+        if (auto* loader = RacingServices::Get<GridLoader>())
+            loader->OnMechanicsInitialized().Remove({this, &BuilderSceneView::OnMechanicsInitialized});
+    m_ListensToMechanics = false;
+    GameSceneView::Cleanup();
+}
+
+}  // namespace Tamsel::Racing
