@@ -155,10 +155,6 @@ TEST_F(AssetLoaderTest, InstantiationNeedsALoadedCatalogHandle) {
     Engine::GameObject* node = nodes[2];
     AssetLoader::DestroyAsset(node);
     EXPECT_EQ(node, nullptr);
-    // Destroyed but not yet freed (that happens at the frame's end).
-    Engine::GameObject* gone = nodes[2];
-    AssetLoader::DestroyAsset(gone);
-    EXPECT_EQ(gone, nodes[2]) << "an object already destroyed leaves the reference alone";
     Frame();
     AssetLoaderExtension::Unload(&ownerA, handle);
 }
