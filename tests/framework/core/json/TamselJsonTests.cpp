@@ -232,9 +232,9 @@ TEST(TamselJsonNumbers, ReadAsTheStandardParserReadsThem) {
         const std::uint64_t digits = random() % (std::uint64_t(1) << (i % 60 + 1));
         const int exponent = static_cast<int>(random() % 60) - 30;
         std::string text = std::to_string(digits);
-        if (i % 3 == 0 && text.size() > 1) text.insert(text.size() / 2, ".");
-        if (i % 2 == 0) text += "e" + std::to_string(exponent);
-        if (i % 5 == 0) text.insert(0, "-");
+        if (i % 3 == 0 && text.size() > 1) text = text.substr(0, text.size() / 2) + "." + text.substr(text.size() / 2);
+        if (i % 2 == 0) text += std::string("e").append(std::to_string(exponent));
+        if (i % 5 == 0) text = std::string("-").append(text);
         texts.push_back(text);
     }
     for (const std::string& text : texts) {
