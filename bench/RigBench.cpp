@@ -63,7 +63,7 @@ Player MakePlayer(int index, SmoothPath* path) {
     group->m_UpdateMethod = eGroupUpdateMethod::Update;
     player.lookAt = group;
 
-    const std::string p = "P" + std::to_string(index) + ".";
+    const std::string p = std::string("P").append(std::to_string(index)).append(".");
     VirtualCamera* normal = Camera(p + "Normal", layer, 15, player.car, group->transform());
     normal->gameObject()->AddComponent<FramingTransposer>()->m_DeadZoneWidth = 0.2f;
     normal->gameObject()->AddComponent<GroupComposer>();
