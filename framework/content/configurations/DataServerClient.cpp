@@ -370,7 +370,10 @@ void DataServerClient::RequestDataForKeys(const std::vector<std::string>& keys, 
         if (key.empty() || !value) continue;
         AppendQueryParameter(url, "&", key, *value);
     }
-    Detamsel::Log(LogTag, "DataServerClient making request using url: " + url);
+    // The parameters can carry the player's own values (A/B groups, identifiers): only the address and the
+    // requested keys are written to the log.
+    Detamsel::Log(LogTag, "DataServerClient making request using url: " + Engine::WebRequest::LoggableUrl(url) +
+                              " for keys " + encoded);
     if (!m_IsInternetReachable) {
         SendingError(DataServerRequestError::NoInternet, std::string(kDataServerNoInternet), ServerAddress());
         return;

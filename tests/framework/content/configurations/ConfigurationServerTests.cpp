@@ -166,8 +166,16 @@ TEST_F(ConfigurationServerTest, NothingLeavesBeforeStartUpEndsAndTheQueryEscapes
     Frames(3);
     EXPECT_EQ(server.Requests().size(), 0u) << "the A/B flag is not set";
     DataServerClient::SetABTestingInitialized(true);
+    Engine::ScopedLogCapture log;
     Ask("C");  // a new request dispatches
     ASSERT_TRUE(FramesUntil([&] { return a->DidReceiveDataFromServer; }));
+    int requestLines = 0;
+    for (const auto& entry : log->Entries()) {
+        EXPECT_EQ(entry.message.find("v%3D1"), std::string::npos) << "a parameter value reached the log";
+        if (entry.message.find("making request using url: " + server.Url("/query")) != std::string::npos)
+            ++requestLines;
+    }
+    EXPECT_GE(requestLines, 1) << "the request is logged by its address";
     const auto request = server.LastRequest("/query");
     ASSERT_TRUE(request.has_value());
     EXPECT_EQ(request->target,
