@@ -37,8 +37,8 @@ protected:
     static std::vector<std::string> VisualTemplatePaths() {
         std::vector<std::string> paths;
         const std::filesystem::path resources = EngineTesting::ResourcesDir();
-        for (const char* folder : {"Templates/Cars", "Templates/GridObjects", "Templates/TrackPieces",
-                                   "Templates/TrackProps"})
+        for (const char* folder :
+             {"Templates/Cars", "Templates/GridObjects", "Templates/TrackPieces", "Templates/TrackProps"})
             for (const auto& entry : std::filesystem::recursive_directory_iterator(resources / folder))
                 if (entry.path().extension() == ".json")
                     paths.push_back(std::filesystem::relative(entry.path(), resources).replace_extension().string());
@@ -60,9 +60,8 @@ TEST_F(VisualTemplateContentTest, EveryVisualTemplateStoresTheMapItsHierarchyGiv
             for (Engine::Component* component : visual->GetComponentsInChildren<Engine::Component>(true))
                 expected.push_back({AssetVisual::Hash(component->gameObject()->name()),
                                     AssetVisual::Hash(AssetVisual::TypeName(typeid(*component))), component, false});
-            std::stable_sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) {
-                return AssetVisual::CompareAssetHashes(a, b) < 0;
-            });
+            std::stable_sort(expected.begin(), expected.end(),
+                             [](const auto& a, const auto& b) { return AssetVisual::CompareAssetHashes(a, b) < 0; });
             const std::vector<AssetVisual::sAssetHash>& map = visual->AssetMap();
             ASSERT_EQ(map.size(), expected.size()) << "run scripts/make-content";
             for (std::size_t i = 0; i < map.size(); ++i) {
@@ -99,8 +98,8 @@ TEST_F(VisualTemplateContentTest, TheCarsTierListsShowOneTierOfItsMeshes) {
         std::vector<Tier> tiers;
         Engine::MeshRenderer* shown;
     };
-    for (const Case& c : {Case{{Tier::Mid}, mid}, Case{{Tier::High}, high}, Case{{Tier::Low}, low},
-                          Case{{Tier::None}, low}}) {
+    for (const Case& c :
+         {Case{{Tier::Mid}, mid}, Case{{Tier::High}, high}, Case{{Tier::Low}, low}, Case{{Tier::None}, low}}) {
         optimizer->Initialize(c.tiers);
         EXPECT_EQ(low->enabled(), c.shown == low);
         EXPECT_EQ(mid->enabled(), c.shown == mid);
