@@ -1,5 +1,7 @@
 #include "game/racing/RacingModeContext.h"
 
+#include "game/rendering/TierManager.h"
+
 namespace Tamsel::Racing {
 
 RaceStatsHandler& RacingModeContext::AddRaceStatsHandler(GameEnums::ePlayerID playerID) {
@@ -11,6 +13,21 @@ RaceStatsHandler* RacingModeContext::GetRaceStatsHandlerForPlayer(GameEnums::ePl
         if (handler->PlayerID() == playerID) return handler.get();
     }
     return nullptr;
+}
+
+void RacingModeContext::CreateCameraControllers(int numPlayerCars) {
+    m_NumCameraControllers = std::max(numPlayerCars, 0);
+    Tiers::TierManager::OnRacingCamerasCreated(m_NumCameraControllers);
+}
+
+void RacingModeContext::ReleaseCameraControllers() {
+    m_NumCameraControllers = 0;
+    if (!Tiers::TierManager::IsInstanceNull()) Tiers::TierManager::OnRacingCamerasDestroyed();
+}
+
+void RacingModeContext::Cleanup() {
+    GameSceneContext::Cleanup();
+    ReleaseCameraControllers();
 }
 
 }  // namespace Tamsel::Racing

@@ -62,12 +62,21 @@ public:
     float GetRatioFromEnd(float distance) const override { return m_ProgressBars.GetRatioFromEnd(distance); }
     void SetIsMarketingCameraActive(bool value) { m_IsMarketingCameraActive = value; }
 
+    /// The race cameras, one per human car, made when the race scene is ready: the device tier's
+    /// resolution follows how many there are.
+    void CreateCameraControllers(int numPlayerCars);
+    /// Drops the race cameras (also when the context cleans up); the resolution goes back to none.
+    void ReleaseCameraControllers();
+    int NumCameraControllers() const { return m_NumCameraControllers; }
+    void Cleanup() override;
+
 private:
     bool m_IsFromPuzzleMode = false;
     bool m_IsMultiplayer = false;
     std::string m_RaceStateId{PLAY_STATE};
     CarDistanceProgressBars m_ProgressBars;
     bool m_IsMarketingCameraActive = false;
+    int m_NumCameraControllers = 0;
     std::vector<std::unique_ptr<RaceStatsHandler>> m_RaceStatsHandlers;
 };
 

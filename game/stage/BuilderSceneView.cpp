@@ -40,7 +40,7 @@ BuilderModeContext* BuilderSceneView::GetBuilderModeContext() const {
 }
 
 void BuilderSceneView::InitializeView(const ParameterDictionary& parameters) {
-    // Seam: the stage's detail levels take the tier's builder mesh levels; the device tiers bring them.
+    UseBuilderMeshLevels();
     GameSceneView::InitializeView(parameters);
     if (CheckLoadingComplete()) return;
     if (auto* loader = RacingServices::Get<GridLoader>(); loader != nullptr && !loader->AllMechanicsInitialized()) {

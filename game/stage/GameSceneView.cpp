@@ -14,7 +14,9 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/stage/GameSceneTransition.h"
+#include "game/rendering/LODSetting.h"
 #include "game/rendering/StageLightManager.h"
+#include "game/rendering/TierManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
@@ -47,6 +49,16 @@ void GameSceneView::OnViewLoading(const ParameterDictionary& parameters) {
     if (m_IsInitialized) return;
     InitializeView(parameters);
     m_IsInitialized = true;
+}
+
+void GameSceneView::UseBuilderMeshLevels() {
+    if (LODSetting* levels = m_Stage ? m_Stage->GetLODSetting() : nullptr)
+        levels->SetLevels(Tiers::TierManager::GetBuilderModeMeshDefinitions());
+}
+
+void GameSceneView::UseRacingMeshLevels() {
+    if (LODSetting* levels = m_Stage ? m_Stage->GetLODSetting() : nullptr)
+        levels->SetLevels(Tiers::TierManager::GetRacingMeshDefinitions());
 }
 
 void GameSceneView::InitializeView(const ParameterDictionary& parameters) {

@@ -91,6 +91,12 @@ public:
     static void DescribeFields(Engine::FieldTable<GameSceneView>& fields);
 
 protected:
+    /// The stage's level-of-detail template takes the device tier's builder-mode mesh levels (the builder
+    /// and benchmark scenes), before the stage loads its grid objects; nothing without a tier or a template.
+    void UseBuilderMeshLevels();
+    /// The same with the tier's racing mesh levels (the race and endless-runner scenes).
+    void UseRacingMeshLevels();
+
     /// The stage's leave request: popups at once, anything else pending.
     void OnStageFlowActionTriggered(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp);
 

@@ -3,10 +3,10 @@
 // The back button skips such a race from its countdown.
 #pragma once
 
-#include "game/stage/GameSceneView.h"
+#include "game/stage/RaceSceneView.h"
 
 namespace Tamsel::Racing {
 
-class PuzzleRaceSceneView : public GameSceneView {};
+class PuzzleRaceSceneView : public RaceSceneView {};
 
 }  // namespace Tamsel::Racing

@@ -7,6 +7,7 @@
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
+#include "game/stage/RaceSceneView.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
 
 namespace Tamsel::Racing {
@@ -15,6 +16,7 @@ void RegisterSceneViewTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<GameSceneView, Flow::View>("Tamsel.Racing.GameSceneView");
     TypeRegistry::Register<BuilderSceneView, GameSceneView>("Tamsel.Racing.BuilderSceneView");
+    TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();

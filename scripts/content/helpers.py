@@ -409,6 +409,9 @@ def catalog_entry(label, name, key, path):
 
 
 def write_pieces(out, pieces):
-    """Writes each road piece's template under Templates/TrackPieces/."""
+    """Writes each road piece's template under Templates/TrackPieces/, with its visual's map and tier lists."""
+    from .asset_visuals import visual_template
+
     for item, doc in pieces.items():
-        out.json("Templates/TrackPieces/" + item + ".json", doc)
+        relative = "Templates/TrackPieces/" + item + ".json"
+        out.json(relative, visual_template(doc, relative))

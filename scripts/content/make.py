@@ -10,20 +10,24 @@ import tempfile
 import time
 from pathlib import Path, PurePosixPath
 
-from . import (audio_content, button_atlas, effect_textures, hazard_pieces, machine_pieces, pack_sources,
+from . import (asset_visuals, audio_content, button_atlas, effect_textures, hazard_pieces, machine_pieces, pack_sources,
                race_validation_tracks, ramp_textures, rig_sample, shark_piece, slammer_pieces, special_pieces,
                station_pieces, track_event_pieces, track_maps, track_piece_catalog, track_props, track_tools_sample,
                tray_sample)
+from . import helpers
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
            special_pieces, track_piece_catalog, track_props, track_maps, race_validation_tracks, tray_sample,
-           track_tools_sample, rig_sample, audio_content, button_atlas, effect_textures, ramp_textures, pack_sources)
+           track_tools_sample, rig_sample, audio_content, button_atlas, effect_textures, ramp_textures, pack_sources,
+           asset_visuals)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each
 # (scripts/content/<writer>.py). Do not edit them by hand: change the writer and run scripts/make-content.
 # scripts/make-content --check (run by scripts/test) fails on any difference. This list is written too.
+# The templates under [asset_visuals] are hand-written but for their visual's map and tier lists (the
+# AssetVisual and VisualOptimizer members): edit the rest by hand, then run scripts/make-content.
 """
 DIFF_LINES = 24  # of a text file's difference, at the most
 DIFF_WIDTH = 160  # characters of a line of it, at the most
@@ -38,7 +42,8 @@ def generate(root, writers=WRITERS):
     produced, owner = {}, {}
     for writer in writers:
         name = writer_name(writer)
-        files = writer.write(root)
+        # A writer that runs after the others (AFTER_OTHERS) is told which files they wrote.
+        files = writer.write(root, frozenset(owner)) if getattr(writer, "AFTER_OTHERS", False) else writer.write(root)
         for path in files:
             if path in owner:
                 raise RuntimeError("%s is written by both %s and %s" % (path, owner[path], name))
@@ -153,11 +158,11 @@ def self_test():
         with contextlib.redirect_stdout(output):
             failed = check(committed, writers)
     text = output.getvalue()
+    problems = visual_map_problems()
     expected = ["differs  resources/Maps/RaceValidation/OpenRoad.json",
                 "missing  resources/UI/Ramps/ThreeBandRamp.png",
                 "extra    resources/" + stale, "differs  resources/" + MANIFEST]
     lines = [line.strip() for line in text.splitlines()]
-    problems = []
     if not any(line.startswith("-") and '"SAND"' in line for line in lines) or \
             not any(line.startswith("+") and '"GRASS"' in line for line in lines):
         problems.append("the report does not show the edited line, as resources/ has it and as written")
@@ -169,8 +174,38 @@ def self_test():
     if problems:
         print("make-content --self-test failed:\n  " + "\n  ".join(problems) + "\nThe report was:\n" + text)
         return 1
-    print("make-content --self-test: the check names a hand edit, a lost file and a left-over one")
+    print("make-content --self-test: the check names a hand edit, a lost file and a left-over one, and a visual "
+          "map left stale by a renamed child")
     return 0
+
+
+def visual_map_problems():
+    """The check passes on a hand-written visual template whose map its writer wrote, and fails once a child
+    of it is renamed by hand without writing the map again."""
+    car = "Templates/Cars/TierCheckCar.json"
+    problems = []
+    with tempfile.TemporaryDirectory(prefix="make-content-self-test-") as folder:
+        committed = Path(folder) / "resources"
+        (committed / car).parent.mkdir(parents=True)
+        shutil.copyfile(helpers.SOURCE / car, committed / car)
+        tree_source, helpers.SOURCE = helpers.SOURCE, committed
+        try:
+            generate(committed, (asset_visuals,))
+            quiet = io.StringIO()
+            with contextlib.redirect_stdout(quiet):
+                clean = check(committed, (asset_visuals,))
+            edited = committed / car
+            edited.write_text(edited.read_text().replace('"name": "MidMesh"', '"name": "MidBody"', 1))
+            output = io.StringIO()
+            with contextlib.redirect_stdout(output):
+                stale = check(committed, (asset_visuals,))
+        finally:
+            helpers.SOURCE = tree_source
+    if clean != 0:
+        problems.append("the check failed on the visual map its writer wrote:\n" + quiet.getvalue())
+    if stale == 0 or "differs  resources/" + car not in output.getvalue():
+        problems.append("the check passed on a visual template whose child was renamed without its map")
+    return problems
 
 
 def make(root):

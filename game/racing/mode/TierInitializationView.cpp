@@ -11,6 +11,7 @@ namespace Tamsel::Racing {
 
 void TierInitializationView::DescribeFields(Engine::FieldTable<TierInitializationView>& fields) {
     fields.Field("m_TierManager", &TierInitializationView::m_TierManager);
+    fields.Field("m_BenchmarkLoadingScreen", &TierInitializationView::m_BenchmarkLoadingScreen);
 }
 
 void TierInitializationView::OnViewLoaded(const ParameterDictionary& parameters) {
@@ -25,9 +26,14 @@ void TierInitializationView::OnViewLoaded(const ParameterDictionary& parameters)
 void TierInitializationView::OnViewOpened() {
     View::OnViewOpened();
     using Actions = GameConstants::FlowManagerConstants::Actions;
-    m_RequestedAction = Tiers::TierManager::BenchmarkRequired() ? Actions::GO_TO_BENCHMARKING : Actions::CLOSE;
+    const bool benchmark = Tiers::TierManager::BenchmarkRequired();
+    m_RequestedAction = benchmark ? Actions::GO_TO_BENCHMARKING : Actions::CLOSE;
+    m_RequestedParameters.clear();
+    if (benchmark && m_BenchmarkLoadingScreen.get() != nullptr)
+        m_RequestedParameters.emplace(std::string(CUSTOM_LOADING_SCREEN), m_BenchmarkLoadingScreen.get());
     if (!Flow::FlowManager::IsInstanceNull())
-        Flow::FlowManager::Instance()->TriggerAction(m_RequestedAction, nullptr, {}, Engine::LoadSceneMode::Additive);
+        Flow::FlowManager::Instance()->TriggerAction(m_RequestedAction, m_RequestedParameters, {},
+                                                     Engine::LoadSceneMode::Additive);
 }
 
 }  // namespace Tamsel::Racing

@@ -12,6 +12,7 @@
 #include "engine/assets/Catalogs.h"
 #include "engine/render/QualitySettings.h"
 #include "framework/content/assets/AssetTypes.h"
+#include "game/rendering/AssetLink.h"
 #include "game/rendering/AssetLoader.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierSetting.h"
@@ -202,6 +203,26 @@ TEST_F(AssetLoaderTest, TheSanityCheckCleansUpAfterVanishedCallers) {
     EXPECT_TRUE(log->Contains(Engine::LogType::Error,
                               "Sanity Check: An object had 1 IAssetHandles that were not properly disposed!"));
     EXPECT_TRUE(keep->IsDisposed());
+}
+
+TEST(AssetLinkTest, NamesAndResourcesPathsComeFromTheAuthoredPath) {
+    struct Case {
+        const char* path;
+        const char* name;
+        const char* resources;
+    };
+    for (const Case& c : {Case{"Assets/Art/Resources/UI/Tray.blueprint", "Tray", "UI/Tray"},
+                          Case{"Assets/Resources/Cars/Car01.blueprint", "Car01", "Cars/Car01"},
+                          Case{"Assets/Resources/Packs/Resources/Props/Arch.prop.blueprint", "Arch", "Props/Arch.prop"},
+                          Case{"Tray", "Tray", "Tray"}, Case{"Assets/Art/Tray.blueprint", "Tray", "Assets/Art/Tray"},
+                          Case{"", "", ""}}) {
+        SCOPED_TRACE(c.path);
+        const Tamsel::Racing::Assets::AssetLink link(c.path, "guid");
+        EXPECT_EQ(link.AssetName(), c.name);
+        EXPECT_EQ(link.RessourcesPath(), c.resources);
+        EXPECT_EQ(link.ToString(), c.path);
+        EXPECT_EQ(link.AssetGUID(), "guid");
+    }
 }
 
 }  // namespace
