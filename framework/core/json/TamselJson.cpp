@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "framework/core/extensions/Utf8.h"
+#include "framework/core/json/JsonTextWriter.h"
 #include "framework/core/json/NumberText.h"
 #include "framework/core/logging/Detamsel.h"
 
@@ -555,217 +556,6 @@ thread_local std::vector<JsonObject::Entry> Reader::t_Members;
 thread_local std::vector<JsonValue> Reader::t_Elements;
 thread_local std::vector<Reader::OpenContainer> Reader::t_Open;
 
-// Writes values into one text buffer. The text is written through a pointer
-// into room made ahead (the string is grown to twice its size when a piece
-// does not fit) and cut to what was written at the end.
-class Writer {
-public:
-    Writer(std::string& out, bool sort) : m_Out(out), m_Sort(sort) {
-        m_Size = m_Out.size();
-        m_Out.resize(std::max(m_Out.capacity(), m_Size + 64));
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-    ~Writer() { m_Out.resize(m_Size); }
-
-    bool WriteValue(const JsonValue& value) {
-        switch (value.Kind()) {
-            case JsonValue::eKind::Null:
-                Put("null");
-                return true;
-            case JsonValue::eKind::Boolean:
-                if (*value.TryBool()) {
-                    Put("true");
-                } else {
-                    Put("false");
-                }
-                return true;
-            case JsonValue::eKind::Number:
-                return WriteNumber(*value.TryNumber());
-            case JsonValue::eKind::Integer:
-                return WriteNumber(static_cast<double>(*value.TryInteger()));
-            case JsonValue::eKind::String:
-                WriteString(*value.TryString());
-                return true;
-            case JsonValue::eKind::Array:
-                return WriteArray(*value.TryArray());
-            case JsonValue::eKind::Object:
-                return WriteObject(*value.TryObject());
-        }
-        return false;
-    }
-
-    bool WriteObject(const JsonObject& table) {
-        if (++m_Depth > TamselJson::MAX_DEPTH) {
-            return false;
-        }
-        Put('{');
-        if (m_Sort && table.Count() > 1) {
-            std::vector<const JsonObject::Entry*> sorted;
-            sorted.reserve(table.Count());
-            for (const JsonObject::Entry& entry : table) {
-                sorted.push_back(&entry);
-            }
-            std::stable_sort(sorted.begin(), sorted.end(), [](const JsonObject::Entry* a, const JsonObject::Entry* b) {
-                return a->first < b->first;
-            });
-            for (std::size_t i = 0; i < sorted.size(); ++i) {
-                if (!WriteMember(*sorted[i], i == 0)) {
-                    return false;
-                }
-            }
-        } else {
-            bool first = true;
-            for (const JsonObject::Entry& entry : table) {
-                if (!WriteMember(entry, first)) {
-                    return false;
-                }
-                first = false;
-            }
-        }
-        Put('}');
-        --m_Depth;
-        return true;
-    }
-
-private:
-    // Room for `count` more characters at the end of what is written.
-    char* Room(std::size_t count) {
-        if (m_Out.size() - m_Size < count) {
-            m_Out.resize(std::max(m_Out.size() * 2, m_Size + count));
-        }
-        return m_Out.data() + m_Size;
-    }
-
-    void Put(char c) {
-        *Room(1) = c;
-        ++m_Size;
-    }
-
-    void Put(std::string_view text) {
-        std::memcpy(Room(text.size()), text.data(), text.size());
-        m_Size += text.size();
-    }
-
-    bool WriteMember(const JsonObject::Entry& entry, bool first) {
-        if (!first) {
-            Put(", ");
-        }
-        WriteString(entry.first);
-        Put(':');
-        return WriteValue(entry.second);
-    }
-
-    bool WriteArray(const JsonArray& list) {
-        if (++m_Depth > TamselJson::MAX_DEPTH) {
-            return false;
-        }
-        Put('[');
-        bool first = true;
-        for (const JsonValue& element : list) {
-            if (!first) {
-                Put(", ");
-            }
-            first = false;
-            if (!WriteValue(element)) {
-                return false;
-            }
-        }
-        Put(']');
-        --m_Depth;
-        return true;
-    }
-
-    bool WriteNumber(double value) {
-        if (!std::isfinite(value)) {
-            return false;
-        }
-        // Whole numbers below 10^15 have the same text in every format.
-        if (value == std::trunc(value) && std::fabs(value) < 1e15 && !(value == 0 && std::signbit(value))) {
-            char* at = Room(24);
-            const auto [end, error] = std::to_chars(at, at + 24, static_cast<long long>(value));
-            m_Size += static_cast<std::size_t>(end - at);
-            return true;
-        }
-        m_Number.clear();
-        NumberText::AppendRoundTrip(m_Number, value);
-        Put(m_Number);
-        return true;
-    }
-
-    void WriteUnit(char32_t unit) {
-        static constexpr char HEX[] = "0123456789abcdef";
-        switch (unit) {
-            case '\b':
-                Put("\\b");
-                return;
-            case '\t':
-                Put("\\t");
-                return;
-            case '\n':
-                Put("\\n");
-                return;
-            case '\f':
-                Put("\\f");
-                return;
-            case '\r':
-                Put("\\r");
-                return;
-            case '"':
-                Put("\\\"");
-                return;
-            case '\\':
-                Put("\\\\");
-                return;
-            default:
-                break;
-        }
-        if (unit >= 32 && unit <= 126) {
-            Put(static_cast<char>(unit));
-            return;
-        }
-        const char escape[6] = {
-            '\\', 'u', HEX[(unit >> 12) & 0xF], HEX[(unit >> 8) & 0xF], HEX[(unit >> 4) & 0xF], HEX[unit & 0xF]};
-        Put(std::string_view(escape, sizeof escape));
-    }
-
-    void WriteString(std::string_view text) {
-        Put('"');
-        std::size_t at = 0;
-        while (at < text.size()) {
-            // Copy the run of characters that need no escape at once.
-            std::size_t runEnd = at;
-            while (runEnd < text.size()) {
-                const auto c = static_cast<unsigned char>(text[runEnd]);
-                if (c < 32 || c > 126 || c == '"' || c == '\\') {
-                    break;
-                }
-                ++runEnd;
-            }
-            Put(text.substr(at, runEnd - at));
-            at = runEnd;
-            if (at >= text.size()) {
-                break;
-            }
-            const char32_t code = DecodeUtf8(text, at);
-            if (code >= 0x10000) {
-                const char32_t offset = code - 0x10000;
-                WriteUnit(0xD800 + (offset >> 10));
-                WriteUnit(0xDC00 + (offset & 0x3FF));
-            } else {
-                WriteUnit(code);
-            }
-        }
-        Put('"');
-    }
-
-    std::string& m_Out;
-    std::size_t m_Size = 0;  // characters written; the rest of m_Out is room
-    std::string m_Number;    // the text of the last number written
-    bool m_Sort;
-    int m_Depth = 0;
-};
-
 void AppendLineBreak(std::string& out, int level) {
     out.push_back('\n');
     if (level > 0) {
@@ -775,26 +565,52 @@ void AppendLineBreak(std::string& out, int level) {
 
 }  // namespace
 
-JsonValue TamselJson::JSONDecode(std::string_view json) {
-    if (json.size() > MAX_TEXT_BYTES) {
-        Detamsel::LogErrorFormat("TamselJson", "A JSON text of {0} bytes is refused unread: more than the {1} allowed.",
-                                 json.size(), MAX_TEXT_BYTES);
-        t_LastDecode.clear();
-        t_LastErrorIndex = 0;
-        return nullptr;
+namespace {
+
+// Refuses a text longer than the reader takes (logged; the last decode's
+// text is kept empty); true when it may be read.
+bool AcceptDecodeSize(std::size_t bytes) {
+    if (bytes <= TamselJson::MAX_TEXT_BYTES) {
+        return true;
     }
-    t_LastDecode.assign(json);
-    Reader reader(json);
+    Detamsel::LogErrorFormat("TamselJson", "A JSON text of {0} bytes is refused unread: more than the {1} allowed.",
+                             bytes, TamselJson::MAX_TEXT_BYTES);
+    t_LastDecode.clear();
+    t_LastErrorIndex = 0;
+    return false;
+}
+
+// Reads the thread's last decode text.
+JsonValue DecodeLastText() {
+    Reader reader(t_LastDecode);
     JsonValue value = reader.ReadValue();
     if (reader.Failed()) {
         t_LastErrorIndex = static_cast<int>(std::min<std::size_t>(reader.ErrorIndex(), INT32_MAX));
         if (reader.TooDeep())
             Detamsel::LogErrorFormat("TamselJson", "A JSON text nesting deeper than {0} levels is refused at byte {1}.",
-                                     MAX_DEPTH, t_LastErrorIndex);
+                                     TamselJson::MAX_DEPTH, t_LastErrorIndex);
         return nullptr;
     }
     t_LastErrorIndex = -1;
     return value;
+}
+
+}  // namespace
+
+JsonValue TamselJson::JSONDecode(std::string_view json) {
+    if (!AcceptDecodeSize(json.size())) {
+        return nullptr;
+    }
+    t_LastDecode.assign(json);
+    return DecodeLastText();
+}
+
+JsonValue TamselJson::JSONDecode(std::string&& json) {
+    if (!AcceptDecodeSize(json.size())) {
+        return nullptr;
+    }
+    t_LastDecode = std::move(json);
+    return DecodeLastText();
 }
 
 JsonValue TamselJson::JSONDecode(const char* json) {
@@ -809,20 +625,36 @@ std::optional<std::string> TamselJson::JSONEncode(const JsonValue& value, bool h
                                                   bool sortKeysAlphabetically) {
     std::string text;
     text.reserve(BuilderCapacity);
-    if (!Writer(text, sortKeysAlphabetically).WriteValue(value)) {
+    if (!JsonTextWriter(text, sortKeysAlphabetically).WriteValue(value)) {
         return std::nullopt;
     }
-    return humanReadable ? JSONFormat(text) : text;
+    if (humanReadable) {
+        return JSONFormat(text);
+    }
+    return text;
 }
 
 std::optional<std::string> TamselJson::JSONEncode(const JsonObject& value, bool humanReadable,
                                                   bool sortKeysAlphabetically) {
     std::string text;
     text.reserve(BuilderCapacity);
-    if (!Writer(text, sortKeysAlphabetically).WriteObject(value)) {
+    if (!JsonTextWriter(text, sortKeysAlphabetically).WriteObject(value)) {
         return std::nullopt;
     }
-    return humanReadable ? JSONFormat(text) : text;
+    if (humanReadable) {
+        return JSONFormat(text);
+    }
+    return text;
+}
+
+std::optional<std::string> TamselJson::JSONEncodeWithoutWhitespace(const JsonObject& value,
+                                                                   bool sortKeysAlphabetically) {
+    std::string text;
+    text.reserve(BuilderCapacity);
+    if (!JsonTextWriter(text, sortKeysAlphabetically, JsonTextWriter::TIGHT_SEPARATOR).WriteObject(value)) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::string TamselJson::JSONFormat(std::string_view json) {

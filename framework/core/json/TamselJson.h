@@ -53,6 +53,8 @@ public:
     /// on nesting deeper than MAX_DEPTH and on a text longer than
     /// MAX_TEXT_BYTES (then the last decode's text is kept empty).
     static JsonValue JSONDecode(std::string_view json);
+    /// The same, keeping the text itself as the last decode's instead of a copy.
+    static JsonValue JSONDecode(std::string&& json);
     /// A null text gives null and leaves the last error position as it was.
     static JsonValue JSONDecode(const char* json);
 
@@ -65,6 +67,12 @@ public:
                                                  bool sortKeysAlphabetically = false);
     static std::optional<std::string> JSONEncode(const JsonObject& value, bool humanReadable = false,
                                                  bool sortKeysAlphabetically = false);
+
+    /// The compact text without its white space outside strings: members and
+    /// elements separated by "," alone. The same text as JSONEncode's compact
+    /// one with that white space stripped, written in one pass.
+    static std::optional<std::string> JSONEncodeWithoutWhitespace(const JsonObject& value,
+                                                                  bool sortKeysAlphabetically = false);
 
     /// Re-indents compact JSON text: a line break and 4 spaces per level after
     /// every opening bracket and comma, one space after each colon, spaces

@@ -22,6 +22,13 @@ bool SaveFileUtility::SameContent(const fs::path& a, const fs::path& b) {
     return second && *first == *second;
 }
 
+bool SaveFileUtility::HoldsBytes(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (fs::file_size(path, error) != bytes.size() || error) return false;
+    const std::optional<std::string> held = Engine::FileUtil::ReadAll(path);
+    return held && *held == bytes;
+}
+
 std::optional<fs::path> SaveFileUtility::MoveAside(const fs::path& path) { return Engine::FileUtil::MoveAside(path); }
 
 }  // namespace Tamsel::Saving

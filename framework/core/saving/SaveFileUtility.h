@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Tamsel::Saving {
 
@@ -18,6 +19,9 @@ public:
                            std::string* error = nullptr);
     /// True when both files exist and hold the same bytes.
     static bool SameContent(const std::filesystem::path& a, const std::filesystem::path& b);
+    /// True when the file exists and holds exactly these bytes (what writing
+    /// them would leave there).
+    static bool HoldsBytes(const std::filesystem::path& path, std::string_view bytes);
     /// Renames the file to "<name>.corrupt<N>" with the first free N; the
     /// new path, or nothing when the file is missing or cannot be moved.
     static std::optional<std::filesystem::path> MoveAside(const std::filesystem::path& path);

@@ -447,6 +447,8 @@ void SaveManager::SaveFile(const std::shared_ptr<SignedSaveFile>& file) {
 void SaveManager::SaveBackup(const SignedSaveFile& file) {
     std::error_code ec;
     if (!fs::exists(file.FilePath(), ec)) return;
+    // A backup that already holds the file's bytes is left as it is.
+    if (SaveFileUtility::SameContent(file.FilePath(), BackupPath(file.FilePath()))) return;
     std::string error;
     if (!SaveFileUtility::CopyAtomic(file.FilePath(), BackupPath(file.FilePath()), &error)) {
         SaveManagerTelemetry::LogException(

@@ -12,6 +12,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/IOException.h"
 #include "framework/core/saving/InvalidSignatureException.h"
+#include "framework/core/saving/SaveFileUtility.h"
 #include "framework/core/security/Base64.h"
 #include "framework/core/security/Digest.h"
 
@@ -145,8 +146,11 @@ bool SignedSaveFile::Save() {
         _isTrusted = false;
         throw IOException(WRITE_FAILED, _filePath.string(), "a value cannot be written as JSON");
     }
+    // A file that already holds these bytes is left as it is (most saves
+    // at start-up change nothing).
+    const std::string bytes = std::string(BYTE_ORDER_MARK) + *text;
     std::string error;
-    if (!Engine::FileUtil::WriteAllAtomic(_filePath, std::string(BYTE_ORDER_MARK) + *text, &error)) {
+    if (!SaveFileUtility::HoldsBytes(_filePath, bytes) && !Engine::FileUtil::WriteAllAtomic(_filePath, bytes, &error)) {
         _isTrusted = false;
         throw IOException(WRITE_FAILED, _filePath.string(), error);
     }

@@ -166,27 +166,41 @@ eFileSaveResult FileSaveLoadHandler::SaveFile(std::string_view fileName, const J
     const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
     if (!path) return eFileSaveResult::INVALID_NAME;
 
-    std::optional<std::string> text = Json::TamselJson::JSONEncode(content, !removeWhitespace, sortKeys);
+    // Without white space the text is written so at once (the same text as
+    // the compact one stripped of it).
+    const std::optional<std::string> text = removeWhitespace
+                                                ? Json::TamselJson::JSONEncodeWithoutWhitespace(content, sortKeys)
+                                                : Json::TamselJson::JSONEncode(content, true, sortKeys);
     if (!text) {
         Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not encode the content of {0}",
                                  path->filename().string());
         return eFileSaveResult::INVALID_CONTENT;
     }
-    if (removeWhitespace) *text = CompactJson(*text);
+    return WriteDeviceFile(*path, *text);
+}
 
-    const std::int64_t freeSpace = NativeMemoryWarning::GetAvailableFreeSpace(path->parent_path());
+eFileSaveResult FileSaveLoadHandler::SaveText(std::string_view fileName, std::string_view text,
+                                              const fs::path& customFolder) {
+    if (IsPreSavedMapsEnabled()) return eFileSaveResult::READ_ONLY;
+    const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
+    if (!path) return eFileSaveResult::INVALID_NAME;
+    return WriteDeviceFile(*path, text);
+}
+
+eFileSaveResult FileSaveLoadHandler::WriteDeviceFile(const fs::path& path, std::string_view text) {
+    const std::int64_t freeSpace = NativeMemoryWarning::GetAvailableFreeSpace(path.parent_path());
     if (freeSpace == NativeMemoryWarning::UNKNOWN_FREE_SPACE) {
         Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] Free space unknown, writing {0} anyway",
-                                   path->filename().string());
+                                   path.filename().string());
     } else if (freeSpace <= NativeMemoryWarning::MINIMUM_FREE_SPACE_MB) {
         Detamsel::LogWarningFormat(LOG_TAG, "[File Save Load Handler] Not enough free space to write {0} ({1} MB)",
-                                   path->filename().string(), freeSpace);
+                                   path.filename().string(), freeSpace);
         return eFileSaveResult::NO_SPACE;
     }
 
     std::string error;
     int errorNumber = 0;
-    if (!Engine::FileUtil::WriteAllAtomic(*path, *text, &error, &errorNumber)) {
+    if (!Engine::FileUtil::WriteAllAtomic(path, text, &error, &errorNumber)) {
         if (!error.empty()) {
             Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not write to file : {0}", error);
         }
@@ -209,11 +223,15 @@ std::string FileSaveLoadHandler::LoadDataToText(std::string_view fileName, const
     }
     const std::optional<fs::path> path = GetDeviceFilePath(fileName, customFolder);
     if (!path) return {};
+    return LoadDeviceFileToText(*path);
+}
+
+std::string FileSaveLoadHandler::LoadDeviceFileToText(const fs::path& path) {
     std::error_code ec;
-    if (!fs::exists(*path, ec)) return {};
-    std::optional<std::string> text = Engine::FileUtil::ReadAll(*path);
+    if (!fs::exists(path, ec)) return {};
+    std::optional<std::string> text = Engine::FileUtil::ReadAll(path);
     if (!text) {
-        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not read the file : {0}", path->string());
+        Detamsel::LogErrorFormat(LOG_TAG, "[File Save Load Handler] Could not read the file : {0}", path.string());
         return {};
     }
     return std::move(*text);

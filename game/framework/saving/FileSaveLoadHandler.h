@@ -72,12 +72,19 @@ public:
     static eFileSaveResult SaveFile(std::string_view fileName, const Json::JsonObject& content,
                                     const std::filesystem::path& customFolder = {}, bool removeWhitespace = true,
                                     bool sortKeys = false);
+    /// Writes a JSON text already made as the file `fileName`, as SaveFile
+    /// writes the text of its object.
+    static eFileSaveResult SaveText(std::string_view fileName, std::string_view text,
+                                    const std::filesystem::path& customFolder = {});
 
     /// The whole text of the file, or "" when it is missing, unreadable or
     /// its name is refused. An internal path reads the text resource
     /// `folder/fileName` instead.
     static std::string LoadDataToText(std::string_view fileName, const std::filesystem::path& customFolder = {},
                                       bool isInternalPath = false);
+    /// The text of a device file at a path GetDeviceFilePath gave: empty
+    /// when the file is missing or cannot be read (logged).
+    static std::string LoadDeviceFileToText(const std::filesystem::path& path);
     /// The file's JSON object, or null (missing file, empty text, not an
     /// object, or text the codec cannot read; the last two are logged).
     static Json::JsonObjectPtr LoadDataToHashtable(std::string_view fileName,
@@ -134,6 +141,10 @@ public:
 
     /// Forgets the cached save folder (engine reset).
     static void ResetCachedPaths();
+
+private:
+    // Writes a checked device path whole, when the disk has room for it.
+    static eFileSaveResult WriteDeviceFile(const std::filesystem::path& path, std::string_view text);
 };
 
 }  // namespace Tamsel::Racing::Utilities

@@ -1,11 +1,15 @@
 #include "game/grid/files/GridObjectSaveLoadHandler.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Instantiate.h"
 #include "engine/math/Quaternion.h"
+#include "framework/core/json/JsonTextWriter.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/patterns/services/CoreServices.h"
@@ -28,6 +32,41 @@ namespace {
 constexpr std::string_view kGridObjectCloneSuffix = "(Clone)";
 // Angles a hair below 0 or above 360 (float noise of a turn) are brought back into the range.
 constexpr float kGridObjectEulerTolerance = 0.0057f;
+
+/// The records the object's components save, under each one's full type
+/// name in the order of its components (a name saved again keeps its place
+/// and takes the later record, as a table's member does).
+std::vector<std::pair<std::string_view, Json::JsonObjectPtr>> SavedComponentRecords(GridObject* gridObject) {
+    std::vector<std::pair<std::string_view, Json::JsonObjectPtr>> records;
+    for (const auto& ref : gridObject->GridObjectComponents()) {
+        GridObjectComponent* component = ref.get();
+        if (component == nullptr) continue;
+        Json::JsonObjectPtr saved = component->Save();
+        if (!saved) continue;
+        const std::string_view name = TrackFileComponents::FullNameOf(component);
+        if (name.empty()) {
+            Detamsel::LogWarningFormat(GridObjectSaveLoadHandler::LOG_TAG,
+                                       "A component of {0} saved a record no track file can name; dropped.",
+                                       gridObject->ItemID());
+            continue;
+        }
+        const auto present =
+            std::find_if(records.begin(), records.end(), [name](const auto& record) { return record.first == name; });
+        if (present != records.end())
+            present->second = std::move(saved);
+        else
+            records.emplace_back(name, std::move(saved));
+    }
+    return records;
+}
+
+/// Writes a vector as the next value: three numbers.
+bool WriteVectorText(Json::JsonTextWriter& writer, Engine::Vector3 vector) {
+    writer.BeginArray();
+    const bool written = writer.WriteNumber(vector.x) && writer.WriteNumber(vector.y) && writer.WriteNumber(vector.z);
+    writer.EndArray();
+    return written;
+}
 
 std::string GridObjectRecordValueText(const Json::JsonValue& value) {
     if (const std::string* text = value.TryString()) return *text;
@@ -81,10 +120,13 @@ bool GridObjectSaveLoadHandler::IsGridObjectSavable(GridObject* gridObject) {
     return (container != nullptr ? container : gridObject)->IsSavable();
 }
 
+bool GridObjectSaveLoadHandler::IsGridObjectRecorded(GridObject* gridObject) {
+    return IsGridObjectSavable(gridObject) && dynamic_cast<ProxyGridObject*>(gridObject) == nullptr &&
+           !gridObject->IsVehicle();
+}
+
 Json::JsonObjectPtr GridObjectSaveLoadHandler::GenerateGridObjectSaveData(GridObject* gridObject, const Grid* grid) {
-    if (!IsGridObjectSavable(gridObject)) return nullptr;
-    if (dynamic_cast<ProxyGridObject*>(gridObject) != nullptr) return nullptr;
-    if (gridObject->IsVehicle()) return nullptr;
+    if (!IsGridObjectRecorded(gridObject)) return nullptr;
     return SaveGridObject(gridObject, grid);
 }
 
@@ -92,26 +134,36 @@ Json::JsonObjectPtr GridObjectSaveLoadHandler::SaveGridObject(GridObject* gridOb
     if (gridObject == nullptr || gridObject->IsVehicle()) return nullptr;
     const Engine::Vector3 origin = grid != nullptr ? grid->TilePosition() : Engine::Vector3::zero;
     auto record = Json::MakeObject();
+    record->Reserve(4);
     record->Set(GRID_OBJECT_ID_KEY, gridObject->ItemID());
     record->Set(GRID_OBJECT_OFFSET_POSITION_KEY, WriteVector(gridObject->transform()->position() - origin));
     record->Set(GRID_OBJECT_ROTATION_KEY,
                 WriteVector(PositiveEulerAngles(gridObject->transform()->localEulerAngles())));
     auto components = Json::MakeObject();
-    for (const auto& ref : gridObject->GridObjectComponents()) {
-        GridObjectComponent* component = ref.get();
-        if (component == nullptr) continue;
-        Json::JsonObjectPtr saved = component->Save();
-        if (!saved) continue;
-        const std::string_view name = TrackFileComponents::FullNameOf(component);
-        if (name.empty()) {
-            Detamsel::LogWarningFormat(LOG_TAG, "A component of {0} saved a record no track file can name; dropped.",
-                                       gridObject->ItemID());
-            continue;
-        }
-        components->Set(name, saved);
-    }
+    for (auto& [name, saved] : SavedComponentRecords(gridObject)) components->Set(name, std::move(saved));
     record->Set(GRID_OBJECT_COMPONENTS_DATA_KEY, components);
     return record;
+}
+
+bool GridObjectSaveLoadHandler::WriteGridObjectSaveData(Json::JsonTextWriter& writer, GridObject* gridObject,
+                                                        const Grid* grid) {
+    const Engine::Vector3 origin = grid != nullptr ? grid->TilePosition() : Engine::Vector3::zero;
+    writer.BeginObject();
+    writer.WriteKey(GRID_OBJECT_ID_KEY);
+    writer.WriteText(gridObject->ItemID());
+    writer.WriteKey(GRID_OBJECT_OFFSET_POSITION_KEY);
+    bool written = WriteVectorText(writer, gridObject->transform()->position() - origin);
+    writer.WriteKey(GRID_OBJECT_ROTATION_KEY);
+    written = WriteVectorText(writer, PositiveEulerAngles(gridObject->transform()->localEulerAngles())) && written;
+    writer.WriteKey(GRID_OBJECT_COMPONENTS_DATA_KEY);
+    writer.BeginObject();
+    for (const auto& [name, saved] : SavedComponentRecords(gridObject)) {
+        writer.WriteKey(name);
+        written = writer.WriteObject(*saved) && written;
+    }
+    writer.EndObject();
+    writer.EndObject();
+    return written;
 }
 
 std::optional<std::string> GridObjectSaveLoadHandler::GetGridObjectID(const Json::JsonObject* record) {

@@ -15,6 +15,10 @@
 #include "engine/math/Vector3.h"
 #include "framework/core/json/JsonValue.h"
 
+namespace Tamsel::Json {
+class JsonTextWriter;
+}
+
 namespace Engine {
 class GameObject;
 }
@@ -41,6 +45,12 @@ public:
     /// The object's record, or null when it is not saved (not savable, a
     /// placeholder, a car).
     static Json::JsonObjectPtr GenerateGridObjectSaveData(GridObject* gridObject, const Grid* grid);
+    /// Whether the object has a record in a track file (savable, no
+    /// placeholder, no car).
+    static bool IsGridObjectRecorded(GridObject* gridObject);
+    /// Writes the record of a recorded object as the next value: the text of
+    /// the table SaveGridObject gives. False when a value cannot be written.
+    static bool WriteGridObjectSaveData(Json::JsonTextWriter& writer, GridObject* gridObject, const Grid* grid);
     static bool IsGridObjectSavable(GridObject* gridObject);
     /// The record of the object, or null for a car.
     static Json::JsonObjectPtr SaveGridObject(GridObject* gridObject, const Grid* grid);

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <system_error>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/Resources.h"
+#include "framework/core/json/JsonTextWriter.h"
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
@@ -76,7 +79,7 @@ Json::JsonObjectPtr ReadDeviceTrack(std::string_view stageId) {
                                  GridSaveLoadHandler::MaxTrackFileBytes());
         return nullptr;
     }
-    return GridSaveLoadHandler::DecodeTrackText(FileSaveLoadHandler::LoadDataToText(stageId), path->string());
+    return GridSaveLoadHandler::DecodeTrackText(FileSaveLoadHandler::LoadDeviceFileToText(*path), path->string());
 }
 
 }  // namespace
@@ -104,27 +107,152 @@ bool GridSaveLoadHandler::IsValidStageId(std::string_view stageId) {
            stageId == EMPTY_STAGE_ID;
 }
 
+namespace {
+
+/// The name a track is saved under: `customFileName`, else the grid's id,
+/// which must be a stage id (nothing, logged, when it is not).
+std::optional<std::string> TrackFileName(std::string_view customFileName) {
+    if (!customFileName.empty()) return std::string(customFileName);
+    const Grid* grid = RacingServices::Get<Grid>();
+    std::string name = grid != nullptr ? grid->Attributes().ID() : std::string();
+    if (!GridSaveLoadHandler::IsValidStageId(name)) {
+        Detamsel::LogErrorFormat(GridSaveLoadHandler::LOG_TAG, "\"{0}\" is no stage id; the track is not saved.",
+                                 name.substr(0, 64));
+        return std::nullopt;
+    }
+    return name;
+}
+
+eFileSaveResult LoggedTrackSaveResult(eFileSaveResult result, std::string_view name) {
+    if (result != eFileSaveResult::OK)
+        Detamsel::LogErrorFormat(GridSaveLoadHandler::LOG_TAG, "The track {0} could not be saved ({1}).", name,
+                                 Engine::EnumToString(result));
+    return result;
+}
+
+/// True when no two of the keys are equal.
+bool AreKeysDistinct(const std::vector<std::string>& keys) {
+    std::vector<std::pair<std::size_t, std::size_t>> hashes;  // hash, key position
+    hashes.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) hashes.emplace_back(std::hash<std::string>{}(keys[i]), i);
+    std::sort(hashes.begin(), hashes.end());
+    for (std::size_t i = 1; i < hashes.size(); ++i)
+        for (std::size_t j = i; j-- > 0 && hashes[j].first == hashes[i].first;)
+            if (keys[hashes[j].second] == keys[hashes[i].second]) return false;
+    return true;
+}
+
+/// The recorded objects of a list and their keys (item id and list position).
+struct GridObjectRecordKeys {
+    std::vector<GridObject*> objects;
+    std::vector<std::string> keys;
+};
+
+GridObjectRecordKeys RecordKeysOf(const std::vector<Engine::Ref<GridObject>>& list) {
+    GridObjectRecordKeys records;
+    records.objects.reserve(list.size());
+    records.keys.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        GridObject* gridObject = list[i].get();
+        if (!GridObjectSaveLoadHandler::IsGridObjectRecorded(gridObject)) continue;
+        records.objects.push_back(gridObject);
+        records.keys.push_back(gridObject->ItemID() + std::to_string(i));
+    }
+    return records;
+}
+
+bool WriteGridObjectRecords(Json::JsonTextWriter& writer, const GridObjectRecordKeys& records, const Grid* grid) {
+    bool written = true;
+    writer.BeginObject();
+    for (std::size_t i = 0; i < records.objects.size() && written; ++i) {
+        writer.WriteKey(records.keys[i]);
+        written = GridObjectSaveLoadHandler::WriteGridObjectSaveData(writer, records.objects[i], grid);
+    }
+    writer.EndObject();
+    return written;
+}
+
+}  // namespace
+
 eFileSaveResult GridSaveLoadHandler::SaveGridData(const fs::path& customFilePath, std::string_view customFileName) {
+    const std::optional<std::string> name = TrackFileName(customFileName);
+    if (!name) return eFileSaveResult::INVALID_NAME;
+    if (const std::optional<std::string> text = GenerateSaveText())
+        return LoggedTrackSaveResult(FileSaveLoadHandler::SaveText(*name, *text, customFilePath), *name);
     const Json::JsonObjectPtr table = GenerateSaveData();
-    return SaveGridData(*table, customFilePath, customFileName);
+    return LoggedTrackSaveResult(FileSaveLoadHandler::SaveFile(*name, *table, customFilePath, true, false), *name);
 }
 
 eFileSaveResult GridSaveLoadHandler::SaveGridData(const Json::JsonObject& table, const fs::path& customFilePath,
                                                   std::string_view customFileName) {
-    std::string name(customFileName);
-    if (name.empty()) {
-        const Grid* grid = RacingServices::Get<Grid>();
-        name = grid != nullptr ? grid->Attributes().ID() : std::string();
-        if (!IsValidStageId(name)) {
-            Detamsel::LogErrorFormat(LOG_TAG, "\"{0}\" is no stage id; the track is not saved.", name.substr(0, 64));
-            return eFileSaveResult::INVALID_NAME;
+    const std::optional<std::string> name = TrackFileName(customFileName);
+    if (!name) return eFileSaveResult::INVALID_NAME;
+    return LoggedTrackSaveResult(FileSaveLoadHandler::SaveFile(*name, table, customFilePath, true, false), *name);
+}
+
+std::optional<std::string> GridSaveLoadHandler::GenerateSaveText() {
+    const Grid* grid = RacingServices::Get<Grid>();
+    const GridObjectManager* manager = RacingServices::Get<GridObjectManager>();
+    const IGridStage* stage = RacingServices::Get<IGridStage>();
+    static const std::vector<Engine::Ref<GridObject>> kNoGridObjects;
+    const GridObjectRecordKeys snapping =
+        RecordKeysOf(manager != nullptr ? manager->SnappingGridObjects() : kNoGridObjects);
+    const GridObjectRecordKeys freeform =
+        RecordKeysOf(manager != nullptr ? manager->FreeformGridObjects() : kNoGridObjects);
+    std::vector<const Tile*> tiles;
+    std::vector<std::string> tileKeys;
+    if (grid != nullptr) {
+        tiles.reserve(grid->Tiles().size());
+        tileKeys.reserve(grid->Tiles().size());
+        for (const auto& ref : grid->Tiles()) {
+            if (const Tile* tile = ref.get()) {
+                tiles.push_back(tile);
+                tileKeys.push_back(std::to_string(tile->TileIndex()));
+            }
         }
     }
-    const eFileSaveResult result = FileSaveLoadHandler::SaveFile(name, table, customFilePath, true, false);
-    if (result != eFileSaveResult::OK)
-        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} could not be saved ({1}).", name,
-                                 Engine::EnumToString(result));
-    return result;
+    if (!AreKeysDistinct(snapping.keys) || !AreKeysDistinct(freeform.keys) || !AreKeysDistinct(tileKeys))
+        return std::nullopt;
+
+    std::string text;
+    // About 200 bytes an object and 70 a tile.
+    text.reserve(1024 + 200 * (snapping.objects.size() + freeform.objects.size()) + 70 * tiles.size());
+    bool written = true;
+    {
+        Json::JsonTextWriter writer(text, false, Json::JsonTextWriter::TIGHT_SEPARATOR);
+        writer.BeginObject();
+        writer.WriteKey(GRID_ID_KEY);
+        writer.WriteText(grid != nullptr ? std::string_view(grid->Attributes().ID()) : std::string_view());
+        writer.WriteKey(SNAPPING_GRID_OBJECTS_KEY);
+        written = WriteGridObjectRecords(writer, snapping, grid);
+        writer.WriteKey(FREEFORM_GRID_OBJECTS_KEY);
+        written = written && WriteGridObjectRecords(writer, freeform, grid);
+        writer.WriteKey(GRID_IS_VALID_KEY);
+        writer.WriteBool(stage != nullptr && stage->IsGridRaceValid());
+        writer.WriteKey(VEHICLES_KEY);
+        written = written && writer.WriteObject(*GenerateVehicleIdList());
+        writer.WriteKey(TILES_KEY);
+        writer.BeginObject();
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            writer.WriteKey(tileKeys[i]);
+            writer.BeginObject();
+            writer.WriteKey(TILE_INDEX_KEY);
+            writer.WriteNumber(tiles[i]->TileIndex());
+            writer.WriteKey(TILE_IS_LOCKED_KEY);
+            writer.WriteBool(tiles[i]->IsLocked());
+            writer.WriteKey(TILE_TERRAIN_KEY);
+            writer.WriteText(Engine::EnumToString(tiles[i]->TerrainType()));
+            writer.EndObject();
+        }
+        writer.EndObject();
+        writer.WriteKey(TRAY_ITEMS_LIMITS_KEY);
+        written = written && writer.WriteObject(*GenerateTrayItemLimitsData());
+        writer.WriteKey(GRID_BOUNDS_KEY);
+        written = written && writer.WriteObject(*GenerateGridBoundsData());
+        writer.EndObject();
+    }
+    if (!written) return std::nullopt;
+    return text;
 }
 
 Json::JsonObjectPtr GridSaveLoadHandler::GenerateSaveData() {
@@ -149,6 +277,7 @@ Json::JsonObjectPtr GridSaveLoadHandler::GenerateSaveData() {
 Json::JsonObjectPtr GridSaveLoadHandler::GenerateGridObjectDataList(const std::vector<Engine::Ref<GridObject>>& list,
                                                                     const Grid* grid) {
     auto table = Json::MakeObject();
+    table->Reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) {
         GridObject* gridObject = list[i].get();
         if (gridObject == nullptr) continue;
@@ -180,10 +309,12 @@ Json::JsonObjectPtr GridSaveLoadHandler::GenerateTileDataList() {
     auto table = Json::MakeObject();
     const Grid* grid = RacingServices::Get<Grid>();
     if (grid == nullptr) return table;
+    table->Reserve(grid->Tiles().size());
     for (const auto& ref : grid->Tiles()) {
         const Tile* tile = ref.get();
         if (tile == nullptr) continue;
         auto record = Json::MakeObject();
+        record->Reserve(3);
         record->Set(TILE_INDEX_KEY, tile->TileIndex());
         record->Set(TILE_IS_LOCKED_KEY, tile->IsLocked());
         record->Set(TILE_TERRAIN_KEY, Engine::EnumToString(tile->TerrainType()));
@@ -212,40 +343,60 @@ Json::JsonObjectPtr GridSaveLoadHandler::GenerateGridBoundsData() {
     return bounds;
 }
 
-Json::JsonObjectPtr GridSaveLoadHandler::DecodeTrackText(std::string_view text, std::string_view source) {
-    if (text.empty()) {
-        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} is empty; it is not read.", source);
-        return nullptr;
+namespace {
+
+/// False (logged) when a track text of this size is not read.
+bool IsTrackTextSizeReadable(std::size_t bytes, std::string_view source) {
+    if (bytes == 0) {
+        Detamsel::LogErrorFormat(GridSaveLoadHandler::LOG_TAG, "The track {0} is empty; it is not read.", source);
+        return false;
     }
-    if (text.size() > MaxTrackFileBytes()) {
-        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} is larger than {1} bytes; it is not read.", source,
-                                 MaxTrackFileBytes());
-        return nullptr;
+    if (bytes > GridSaveLoadHandler::MaxTrackFileBytes()) {
+        Detamsel::LogErrorFormat(GridSaveLoadHandler::LOG_TAG,
+                                 "The track {0} is larger than {1} bytes; it is not read.", source,
+                                 GridSaveLoadHandler::MaxTrackFileBytes());
+        return false;
     }
-    const Json::JsonValue value = Json::TamselJson::JSONDecode(text);
+    return true;
+}
+
+/// The track table of a decoded track text, or null (logged).
+Json::JsonObjectPtr DecodedTrackTable(const Json::JsonValue& value, std::string_view source) {
     if (!Json::TamselJson::LastDecodeSuccessful()) {
-        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} is not readable JSON (position {1}).", source,
-                                 Json::TamselJson::GetLastErrorIndex());
+        Detamsel::LogErrorFormat(GridSaveLoadHandler::LOG_TAG, "The track {0} is not readable JSON (position {1}).",
+                                 source, Json::TamselJson::GetLastErrorIndex());
         return nullptr;
     }
     if (!value.IsObject()) {
-        Detamsel::LogErrorFormat(LOG_TAG, "The track {0} is not a JSON object.", source);
+        Detamsel::LogErrorFormat(GridSaveLoadHandler::LOG_TAG, "The track {0} is not a JSON object.", source);
         return nullptr;
     }
     return value.AsObject();
 }
 
+}  // namespace
+
+Json::JsonObjectPtr GridSaveLoadHandler::DecodeTrackText(std::string_view text, std::string_view source) {
+    if (!IsTrackTextSizeReadable(text.size(), source)) return nullptr;
+    return DecodedTrackTable(Json::TamselJson::JSONDecode(text), source);
+}
+
+Json::JsonObjectPtr GridSaveLoadHandler::DecodeTrackText(std::string&& text, std::string_view source) {
+    if (!IsTrackTextSizeReadable(text.size(), source)) return nullptr;
+    return DecodedTrackTable(Json::TamselJson::JSONDecode(std::move(text)), source);
+}
+
 Json::JsonObjectPtr GridSaveLoadHandler::LoadGridData(std::string_view stageId) {
     if (auto text = BuiltInTrackText(FileSaveLoadHandler::InternalPuzzleSaveFilePathForLoading, stageId))
-        return DecodeTrackText(*text, stageId);
+        return DecodeTrackText(std::move(*text), stageId);
     if (auto text = BuiltInTrackText(FileSaveLoadHandler::InternalRaceChallengeSaveFilePathForLoading, stageId))
-        return DecodeTrackText(*text, stageId);
+        return DecodeTrackText(std::move(*text), stageId);
     const IGridStage* stage = RacingServices::Get<IGridStage>();
     const StageData* roster = stage != nullptr ? stage->FindWorldwideMap(stageId) : nullptr;
     if (roster == nullptr) return ReadDeviceTrack(stageId);
     const std::string name = Engine::EnumToString(roster->MapQuality) + "_" + roster->StageName + "_" + roster->StageId;
-    const auto text = BuiltInTrackText(FileSaveLoadHandler::InternalWorldwideMapSaveFilePathForLoading, name);
-    return text ? DecodeTrackText(*text, name) : nullptr;
+    auto text = BuiltInTrackText(FileSaveLoadHandler::InternalWorldwideMapSaveFilePathForLoading, name);
+    return text ? DecodeTrackText(std::move(*text), name) : nullptr;
 }
 
 bool GridSaveLoadHandler::DeleteGridData(std::string_view stageId) {

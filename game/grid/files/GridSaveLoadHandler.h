@@ -17,6 +17,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,11 @@ public:
                                                    std::string_view customFileName = {});
     /// The track table of the scene's services.
     static Json::JsonObjectPtr GenerateSaveData();
+    /// The text of that table as it is saved (without white space), written
+    /// straight from the scene's services. None when it cannot be written so:
+    /// two records whose keys meet (the table keeps the later record in the
+    /// earlier one's place) or a value that cannot be written.
+    static std::optional<std::string> GenerateSaveText();
 
     /// The stage's track table, or null (missing, refused, unreadable, or
     /// not an object).
@@ -88,6 +94,11 @@ public:
     /// ignored. A stage whose track file is refused opens as a new track; the
     /// file stays as it is until the player saves the track.
     static Json::JsonObjectPtr DecodeTrackText(std::string_view text, std::string_view source);
+    /// The same, the text handed to the codec rather than copied.
+    static Json::JsonObjectPtr DecodeTrackText(std::string&& text, std::string_view source);
+    static Json::JsonObjectPtr DecodeTrackText(const char* text, std::string_view source) {
+        return DecodeTrackText(std::string_view(text), source);
+    }
     /// Deletes the device file of the stage; true when one was deleted.
     static bool DeleteGridData(std::string_view stageId);
 

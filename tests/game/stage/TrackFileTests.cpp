@@ -15,6 +15,7 @@
 #include <tuple>
 
 #include "engine/Debug.h"
+#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
@@ -213,6 +214,44 @@ TEST_F(TrackFileTest, AFullGridSavedLoadedInAFreshSceneAndSavedAgainGivesTheSame
         EXPECT_EQ(Records(*first, member), Records(*second, member)) << member;
     for (const char* member : {"Tiles", "TrayItemsLimitsData", "GridBoundsData"})
         EXPECT_EQ(Member(*first, member), Member(*second, member)) << member;
+}
+
+// The save writes the track's text straight from the scene: the very text of
+// its table without white space. Two records whose keys meet (an item id
+// ending in a digit) are saved from the table, which keeps the later record
+// in the earlier one's place.
+TEST_F(TrackFileTest, TheSavedTextIsTheTablesTextAndMeetingKeysAreSavedAsTheTableHasThem) {
+    TileAt(101)->SetTerrainType(Engine::EnumValues<eTerrainType>().back());
+    TileAt(280)->SetIsLocked(true);
+    Place("Templates/TrackPieces/RaceStartX1_5", 22, 0.0f);
+    for (int i = 0; i < 11; ++i) Place("Templates/TrackPieces/1x1_Straight", 24 + 2 * i, i * 90.0f - 90.0f);
+    GridObject* bridge = Place("Templates/GridObjects/Bridge1x3", 163, 90.0f);
+    auto* pickup = bridge->gameObject()->AddComponent<Tamsel::Rallux::GameModes::RaceMode::Pickups::PickupComponent>();
+    pickup->m_PickupPatternName = "Coins \"Row\"";
+    bridge->AddGridObjectComponent(pickup, true, false);
+    Place("Templates/GridObjects/TreeDecoration", 200, 0.0f)->transform()->setPosition({101.25f, 0.0f, 77.3f});
+    manager->SetItemMaxInstancesOverride("1x1_Straight", 8);
+    const auto savedText = [] {
+        const auto path = FileSaveLoadHandler::GetDeviceFilePath(kTrackStageId);
+        return Engine::FileUtil::ReadAll(path.value()).value_or("");
+    };
+
+    const std::optional<std::string> text = GridSaveLoadHandler::GenerateSaveText();
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, *TamselJson::JSONEncodeWithoutWhitespace(*GridSaveLoadHandler::GenerateSaveData()));
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(), eFileSaveResult::OK);
+    EXPECT_EQ(savedText(), *text);
+
+    // "1x1_Straight1" + "1" meets "1x1_Straight" + "11".
+    const auto& snapping = manager->SnappingGridObjects();
+    ASSERT_GE(snapping.size(), 12u);
+    snapping[1]->SetItemIDValue("1x1_Straight1");
+    ASSERT_EQ(snapping[11]->ItemID(), "1x1_Straight");
+    EXPECT_FALSE(GridSaveLoadHandler::GenerateSaveText().has_value());
+    const JsonObjectPtr table = GridSaveLoadHandler::GenerateSaveData();
+    EXPECT_EQ(table->Find("SnappingGridObjects")->AsObject()->Count(), snapping.size() - 1);
+    ASSERT_EQ(GridSaveLoadHandler::SaveGridData(), eFileSaveResult::OK);
+    EXPECT_EQ(savedText(), *TamselJson::JSONEncodeWithoutWhitespace(*table));
 }
 
 TEST_F(TrackFileTest, ACroppedMapIsRenumberedIntoItsKeptColumns) {

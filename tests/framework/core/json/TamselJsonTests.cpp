@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "framework/core/json/JsonTextWriter.h"
 #include "framework/core/json/NumberText.h"
 #include "framework/core/json/TamselJsonExtensions.h"
 
@@ -99,6 +100,19 @@ TEST(TamselJsonReader, BrokenTextsFailAtTheirPosition) {
     Decode("[1]");
     EXPECT_EQ(TamselJson::GetLastErrorIndex(), -1);
     EXPECT_EQ(TamselJson::GetLastErrorSnippet(), "");
+}
+
+// A text handed over is read as a copy would be, and is the last decode's text.
+TEST(TamselJsonReader, AHandedOverTextReadsAsACopyAndIsKeptAsTheLastDecode) {
+    std::string text = R"({"a":[1, "b"]} tail)";
+    const std::string copy = text;
+    const JsonValue value = TamselJson::JSONDecode(std::move(text));
+    ASSERT_TRUE(value.IsObject());
+    EXPECT_EQ(*TamselJson::JSONEncode(value), R"({"a":[1, "b"]})");
+    EXPECT_EQ(TamselJson::GetLastDecode(), copy);
+    EXPECT_TRUE(TamselJson::JSONDecode(std::string("[1, x]")).IsNull());
+    EXPECT_EQ(TamselJson::GetLastErrorIndex(), 4);
+    EXPECT_EQ(TamselJson::GetLastErrorSnippet(), "[1, x]");
 }
 
 TEST(TamselJsonReader, NullTextKeepsTheLastErrorPosition) {
@@ -347,6 +361,50 @@ TEST(TamselJsonWriter, SortsByNameAtEveryDepth) {
               R"({"x":{"B":2, "a":3, "z":1, "\u00e9":4}, "y":[{"B":2, "a":3, "z":1, "\u00e9":4}]})");
     // The table itself keeps its own order.
     EXPECT_EQ(inner->Entries().front().first, "z");
+}
+
+// A document written member by member is the text of the table that holds
+// the same members; without white space it is that text with none between
+// the tokens (strings untouched).
+TEST(TamselJsonWriter, MemberByMemberAndWithoutWhitespaceGiveTheTablesText) {
+    JsonObjectPtr inner = MakeObject({{"z", 1}, {"a b", "c, d: e"}});
+    JsonObjectPtr table =
+        MakeObject({{"id", "caf\xC3\xA9 \"x\""}, {"at", MakeArray({0.1, -2, 1e300})}, {"on", true}, {"in", inner}});
+    for (const std::string_view separator : {JsonTextWriter::SEPARATOR, JsonTextWriter::TIGHT_SEPARATOR}) {
+        std::string text = "prefix";
+        {
+            JsonTextWriter writer(text, false, separator);
+            writer.BeginObject();
+            writer.WriteKey("id");
+            writer.WriteText("caf\xC3\xA9 \"x\"");
+            writer.WriteKey("at");
+            writer.BeginArray();
+            EXPECT_TRUE(writer.WriteNumber(0.1));
+            EXPECT_TRUE(writer.WriteNumber(-2));
+            EXPECT_TRUE(writer.WriteValue(1e300));
+            EXPECT_FALSE(writer.WriteNumber(std::numeric_limits<double>::infinity())) << "nothing is written";
+            writer.EndArray();
+            writer.WriteKey("on");
+            writer.WriteBool(true);
+            writer.WriteKey("in");
+            EXPECT_TRUE(writer.WriteObject(*inner));
+            writer.EndObject();
+        }
+        std::string whole = "prefix";
+        {
+            JsonTextWriter writer(whole, false, separator);
+            EXPECT_TRUE(writer.WriteObject(*table));
+        }
+        EXPECT_EQ(text, whole);
+    }
+    EXPECT_EQ(*TamselJson::JSONEncode(*table),
+              R"({"id":"caf\u00e9 \"x\"", "at":[0.1, -2, 1E+300], "on":true, "in":{"z":1, "a b":"c, d: e"}})");
+    EXPECT_EQ(*TamselJson::JSONEncodeWithoutWhitespace(*table),
+              R"({"id":"caf\u00e9 \"x\"","at":[0.1,-2,1E+300],"on":true,"in":{"z":1,"a b":"c, d: e"}})");
+    EXPECT_EQ(*TamselJson::JSONEncodeWithoutWhitespace(*table, true),
+              R"({"at":[0.1,-2,1E+300],"id":"caf\u00e9 \"x\"","in":{"a b":"c, d: e","z":1},"on":true})");
+    table->Set("bad", std::numeric_limits<double>::quiet_NaN());
+    EXPECT_FALSE(TamselJson::JSONEncodeWithoutWhitespace(*table));
 }
 
 TEST(TamselJsonWriter, RefusesWhatCannotBeReadBack) {

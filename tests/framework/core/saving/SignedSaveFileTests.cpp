@@ -1,6 +1,7 @@
 // The signed save file: its format on disk, its signed text, and the checks
 // that reject edited, foreign and garbled files.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -53,6 +54,33 @@ TEST_F(SignedSaveFileTest, NewFileHoldsTheEmptySignedContent) {
     const auto signature = SignedSaveFile::GetEmbeddedSignature(*file.Content());
     ASSERT_TRUE(signature);
     EXPECT_EQ(signature->size(), 32u);
+}
+
+// A save whose text the file already holds leaves the file as it is (the
+// same file, not a new one renamed over it); a changed one writes it.
+TEST_F(SignedSaveFileTest, ASaveThatChangesNothingLeavesTheFileAsItIs) {
+    SignedSaveFile file = MakeFile();
+    file.Save("coins", 5);
+    ASSERT_TRUE(file.Save());
+    const auto inode = [this] {
+        struct stat info {};
+        return ::stat(FilePath().c_str(), &info) == 0 ? info.st_ino : 0;
+    };
+    const auto first = inode();
+    ASSERT_NE(first, 0u);
+    int saved = 0;
+    const Tamsel::Delegate<void(SignedSaveFile&)> onSaved(this, [&saved](SignedSaveFile&) { ++saved; });
+    file.FileSaved.Add(onSaved);
+    EXPECT_TRUE(file.Save());
+    EXPECT_TRUE(file.IsTrusted());
+    EXPECT_EQ(inode(), first) << "not written again";
+    EXPECT_EQ(saved, 1) << "still a save";
+    EditDisk("\"coins\":5", "\"coins\":6");
+    EXPECT_TRUE(file.Save());
+    EXPECT_NE(DiskText().find("\"coins\":5"), std::string::npos) << "a file that differs is written";
+    file.Save("coins", 7);
+    EXPECT_TRUE(file.Save());
+    EXPECT_NE(DiskText().find("\"coins\":7"), std::string::npos);
 }
 
 TEST_F(SignedSaveFileTest, WritesCompactJsonWithAByteOrderMarkAndReadsItBack) {
