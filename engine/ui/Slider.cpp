@@ -17,9 +17,6 @@ namespace Engine {
 
 namespace {
 
-float& AxisOf(Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-float AxisOf(const Vector2& v, int axis) { return axis == 0 ? v.x : v.y; }
-
 RectTransform* ParentRect(const RectTransform* rect) {
     return rect != nullptr ? const_cast<RectTransform*>(rect->parentRect()) : nullptr;
 }
@@ -94,9 +91,9 @@ void Slider::UpdateVisuals() {
         if (fillImage != nullptr && fillImage->type() == Image::Type::Filled) {
             fillImage->setFillAmount(normalized);
         } else if (reverseValue()) {
-            AxisOf(anchorMin, axis()) = 1.0f - normalized;
+            anchorMin[axis()] = 1.0f - normalized;
         } else {
-            AxisOf(anchorMax, axis()) = normalized;
+            anchorMax[axis()] = normalized;
         }
         if (fill->anchorMin != anchorMin || fill->anchorMax != anchorMax) {
             fill->anchorMin = anchorMin;
@@ -106,7 +103,7 @@ void Slider::UpdateVisuals() {
     }
     if (RectTransform* handle = m_HandleRect.get()) {
         Vector2 anchorMin = Vector2::zero, anchorMax = Vector2::one;
-        AxisOf(anchorMin, axis()) = AxisOf(anchorMax, axis()) = reverseValue() ? 1.0f - normalized : normalized;
+        anchorMin[axis()] = anchorMax[axis()] = reverseValue() ? 1.0f - normalized : normalized;
         if (handle->anchorMin != anchorMin || handle->anchorMax != anchorMax) {
             handle->anchorMin = anchorMin;
             handle->anchorMax = anchorMax;
@@ -124,13 +121,13 @@ void Slider::UpdateDrag(const PointerEventData& eventData, const Camera* camera)
     if (clickRect == nullptr) clickRect = ParentRect(m_FillRect.get());
     if (clickRect == nullptr) return;
     const Rect r = clickRect->rect();
-    const float size = AxisOf(r.size(), axis());
+    const float size = (r.size())[axis()];
     if (!(size > 0.0f)) return;
     Vector2 local;
     if (!RectTransformUtility::ScreenPointToLocalPointInRectangle(*clickRect, eventData.position, camera, local))
         return;
     local = local - Vector2(r.x, r.y);
-    const float val = Mathf::Clamp01((AxisOf(local, axis()) - AxisOf(m_Offset, axis())) / size);
+    const float val = Mathf::Clamp01((local[axis()] - m_Offset[axis()]) / size);
     setNormalizedValue(reverseValue() ? 1.0f - val : val);
 }
 

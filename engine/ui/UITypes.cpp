@@ -26,6 +26,8 @@
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Scrollbar.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/SpriteAssets.h"
@@ -71,6 +73,8 @@ void RegisterUITypes() {
     TypeRegistry::Register<Toggle, Selectable>("Toggle");
     TypeRegistry::Register<ToggleGroup, UIBehaviour>("ToggleGroup");
     TypeRegistry::Register<Slider, Selectable>("Slider");
+    TypeRegistry::Register<Scrollbar, Selectable>("Scrollbar");
+    TypeRegistry::Register<ScrollRect, UIBehaviour>("ScrollRect");
     RenderPipeline::AddScreenOverlay("Engine.Canvases", RenderPipeline::kCanvasOverlayOrder,
                                      [](RenderPipeline::Stats&) { CanvasDrawing::DrawCanvases(); });
 }
