@@ -16,11 +16,13 @@
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RawImage.h"
@@ -75,6 +77,8 @@ void RegisterUITypes() {
     TypeRegistry::Register<Slider, Selectable>("Slider");
     TypeRegistry::Register<Scrollbar, Selectable>("Scrollbar");
     TypeRegistry::Register<ScrollRect, UIBehaviour>("ScrollRect");
+    TypeRegistry::Register<Dropdown, Selectable>("Dropdown");
+    TypeRegistry::Register<InputField, Selectable>("InputField");
     RenderPipeline::AddScreenOverlay("Engine.Canvases", RenderPipeline::kCanvasOverlayOrder,
                                      [](RenderPipeline::Stats&) { CanvasDrawing::DrawCanvases(); });
 }
