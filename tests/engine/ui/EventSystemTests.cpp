@@ -9,6 +9,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "tests/engine/ui/UIEventTestUtil.h"
@@ -157,6 +158,55 @@ TEST_F(EventSystemTest, ThePrimaryButtonWentDownOnlyInTheFrameTheFirstFingerBega
     Tap(kScreenCentre);
     EXPECT_EQ(EventLog()[1], "Target:fresh");
     EXPECT_FALSE(EventSystem::PrimaryButtonWentDown());
+}
+
+TEST_F(EventSystemTest, CameraAndWorldCanvasesAreHitThroughTheirCameraAndOverlaysComeFirst) {
+    // An orthographic camera 10 units high over the 600-pixel screen: 60 pixels a unit.
+    GameObject* eye = GameObject::Create("Eye");
+    eye->transform()->setPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->orthographic = true;
+    camera->orthographicSize = 5.0f;
+
+    // A world canvas one unit square (100 units at 0.01) round the origin.
+    GameObject* world = GameObject::Create("World Canvas");
+    auto* worldRect = world->AddComponent<Engine::RectTransform>();
+    worldRect->sizeDelta = {100.0f, 100.0f};
+    world->transform()->setLocalScale({0.01f, 0.01f, 0.01f});
+    auto* worldCanvas = world->AddComponent<Engine::Canvas>();
+    worldCanvas->renderMode = Engine::RenderMode::WorldSpace;
+    worldCanvas->worldCamera = camera;
+    world->AddComponent<Engine::GraphicRaycaster>();
+    AddImage(world->transform(), "Sign")->gameObject()->AddComponent<TapEventRecorder>();
+
+    // A camera canvas with a small image off to the right.
+    GameObject* near = GameObject::Create("Camera Canvas");
+    near->AddComponent<Engine::RectTransform>();
+    auto* nearCanvas = near->AddComponent<Engine::Canvas>();
+    nearCanvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    nearCanvas->worldCamera = camera;
+    nearCanvas->planeDistance = 5.0f;
+    near->AddComponent<Engine::GraphicRaycaster>();
+    AddImage(near->transform(), "Badge", {40.0f, 40.0f}, {200.0f, 0.0f})
+        ->gameObject()
+        ->AddComponent<TapEventRecorder>();
+    Frame();
+
+    Tap(kScreenCentre + Vector2(25.0f, 0.0f));
+    EXPECT_EQ(EventLog(), (Strings{"Sign:enter", "Sign:down", "Sign:up", "Sign:click", "Sign:exit"}));
+    EventLog().clear();
+    Tap(kScreenCentre + Vector2(40.0f, 0.0f));
+    EXPECT_TRUE(EventLog().empty()) << "past the sign's half unit";
+    Tap(kScreenCentre + Vector2(200.0f, 0.0f));
+    EXPECT_EQ(EventLog().front(), "Badge:enter");
+
+    // An overlay image over the sign takes the tap.
+    EventLog().clear();
+    AddImage(canvas->transform(), "Overlay", {20.0f, 20.0f})->gameObject()->AddComponent<TapEventRecorder>();
+    Frame();
+    Tap(kScreenCentre);
+    EXPECT_EQ(EventLog().front(), "Overlay:enter");
+    EXPECT_EQ(std::count(EventLog().begin(), EventLog().end(), "Sign:down"), 0);
 }
 
 /// Switches its object off, or destroys it, in one of its handlers.
