@@ -37,26 +37,20 @@ RectTransform* ScrollRect::viewRect() const {
 }
 
 Scrollbar* ScrollRect::horizontalScrollbar() const { return m_HorizontalScrollbar.get(); }
-void ScrollRect::setHorizontalScrollbar(Scrollbar* scrollbar) {
-    if (Scrollbar* old = m_HorizontalScrollbar.get())
-        old->onValueChanged.Remove(Tamsel::Delegate<void(float)>(
-            this, [](float) {}, 0));
-    m_HorizontalScrollbar = scrollbar;
-    m_HasPrev = false;  // the bar follows at the next late update
-    if (scrollbar != nullptr && IsActive())
-        scrollbar->onValueChanged.Add(Tamsel::Delegate<void(float)>(
-            this, [this](float v) { OnScrollbarValue(0, v); }, 0));
-}
+void ScrollRect::setHorizontalScrollbar(Scrollbar* scrollbar) { LinkScrollbar(m_HorizontalScrollbar, scrollbar, 0); }
 Scrollbar* ScrollRect::verticalScrollbar() const { return m_VerticalScrollbar.get(); }
-void ScrollRect::setVerticalScrollbar(Scrollbar* scrollbar) {
-    if (Scrollbar* old = m_VerticalScrollbar.get())
-        old->onValueChanged.Remove(Tamsel::Delegate<void(float)>(
-            this, [](float) {}, 1));
-    m_VerticalScrollbar = scrollbar;
-    m_HasPrev = false;
-    if (scrollbar != nullptr && IsActive())
-        scrollbar->onValueChanged.Add(Tamsel::Delegate<void(float)>(
-            this, [this](float v) { OnScrollbarValue(1, v); }, 1));
+void ScrollRect::setVerticalScrollbar(Scrollbar* scrollbar) { LinkScrollbar(m_VerticalScrollbar, scrollbar, 1); }
+
+Tamsel::Delegate<void(float)> ScrollRect::ScrollbarListener(int axis) {
+    return Tamsel::Delegate<void(float)>(
+        this, [this, axis](float v) { OnScrollbarValue(axis, v); }, static_cast<std::uintptr_t>(axis));
+}
+
+void ScrollRect::LinkScrollbar(Ref<Scrollbar>& slot, Scrollbar* scrollbar, int axis) {
+    if (Scrollbar* old = slot.get()) old->onValueChanged.Remove(ScrollbarListener(axis));
+    slot = scrollbar;
+    m_HasPrev = false;  // the bar follows at the next late update
+    if (scrollbar != nullptr && IsActive()) scrollbar->onValueChanged.Add(ScrollbarListener(axis));
 }
 
 void ScrollRect::OnScrollbarValue(int axis, float value) {
@@ -125,20 +119,12 @@ void ScrollRect::SetContentAnchoredPosition(Vector2 position) {
     UpdateBounds();
 }
 
-float ScrollRect::horizontalNormalizedPosition() const {
+float ScrollRect::NormalizedPosition(int axis) const {
     UpdateBounds();
-    const float contentSize = m_ContentBounds.size().x, viewSize = m_ViewBounds.size().x;
+    const float contentSize = m_ContentBounds.size()[axis], viewSize = m_ViewBounds.size()[axis];
     if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
-        return m_ViewBounds.min.x > m_ContentBounds.min.x ? 1.0f : 0.0f;
-    return (m_ViewBounds.min.x - m_ContentBounds.min.x) / (contentSize - viewSize);
-}
-
-float ScrollRect::verticalNormalizedPosition() const {
-    UpdateBounds();
-    const float contentSize = m_ContentBounds.size().y, viewSize = m_ViewBounds.size().y;
-    if (contentSize <= viewSize || Mathf::Approximately(contentSize, viewSize))
-        return m_ViewBounds.min.y > m_ContentBounds.min.y ? 1.0f : 0.0f;
-    return (m_ViewBounds.min.y - m_ContentBounds.min.y) / (contentSize - viewSize);
+        return m_ViewBounds.min[axis] > m_ContentBounds.min[axis] ? 1.0f : 0.0f;
+    return (m_ViewBounds.min[axis] - m_ContentBounds.min[axis]) / (contentSize - viewSize);
 }
 
 void ScrollRect::setNormalizedPosition(Vector2 position) {
@@ -270,17 +256,14 @@ void ScrollRect::LateUpdate() {
 
 void ScrollRect::UpdateScrollbars(Vector2 offset) {
     m_UpdatingScrollbars = true;
-    if (Scrollbar* bar = m_HorizontalScrollbar.get()) {
-        const float contentSize = m_ContentBounds.size().x;
-        bar->setSize(contentSize > 0.0f ? Mathf::Clamp01((m_ViewBounds.size().x - std::abs(offset.x)) / contentSize)
-                                        : 1.0f);
-        bar->SetValueWithoutNotify(horizontalNormalizedPosition());
-    }
-    if (Scrollbar* bar = m_VerticalScrollbar.get()) {
-        const float contentSize = m_ContentBounds.size().y;
-        bar->setSize(contentSize > 0.0f ? Mathf::Clamp01((m_ViewBounds.size().y - std::abs(offset.y)) / contentSize)
-                                        : 1.0f);
-        bar->SetValueWithoutNotify(verticalNormalizedPosition());
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = (axis == 0 ? m_HorizontalScrollbar : m_VerticalScrollbar).get();
+        if (bar == nullptr) continue;
+        const float contentSize = m_ContentBounds.size()[axis];
+        bar->setSize(contentSize > 0.0f
+                         ? Mathf::Clamp01((m_ViewBounds.size()[axis] - std::abs(offset[axis])) / contentSize)
+                         : 1.0f);
+        bar->SetValueWithoutNotify(NormalizedPosition(axis));
     }
     m_UpdatingScrollbars = false;
 }

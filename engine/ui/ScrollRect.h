@@ -58,9 +58,9 @@ public:
 
     Vector2 normalizedPosition() const { return {horizontalNormalizedPosition(), verticalNormalizedPosition()}; }
     void setNormalizedPosition(Vector2 position);
-    float horizontalNormalizedPosition() const;
+    float horizontalNormalizedPosition() const { return NormalizedPosition(0); }
     void setHorizontalNormalizedPosition(float value) { SetNormalizedPosition(value, 0); }
-    float verticalNormalizedPosition() const;
+    float verticalNormalizedPosition() const { return NormalizedPosition(1); }
     void setVerticalNormalizedPosition(float value) { SetNormalizedPosition(value, 1); }
 
     void OnInitializePotentialDrag(PointerEventData& eventData) override;
@@ -93,6 +93,10 @@ private:
     void UpdateScrollbars(Vector2 offset);
     void UpdatePrevData();
     void OnScrollbarValue(int axis, float value);
+    float NormalizedPosition(int axis) const;
+    /// The listener a linked scrollbar moves the view through.
+    Tamsel::Delegate<void(float)> ScrollbarListener(int axis);
+    void LinkScrollbar(Ref<Scrollbar>& slot, Scrollbar* scrollbar, int axis);
 
     Ref<RectTransform> m_Content;
     Ref<RectTransform> m_Viewport;

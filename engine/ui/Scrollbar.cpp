@@ -69,10 +69,6 @@ void Scrollbar::UpdateVisuals() {
     handle->ForceUpdateRectTransforms();
 }
 
-bool Scrollbar::MayDrag(const PointerEventData& eventData) const {
-    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left;
-}
-
 void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
     RectTransform* handle = m_HandleRect.get();
     RectTransform* container = handle != nullptr ? const_cast<RectTransform*>(handle->parentRect()) : nullptr;

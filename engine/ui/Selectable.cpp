@@ -172,6 +172,10 @@ Selectable* Selectable::FindSelectableOnDown() const {
     return nullptr;
 }
 
+bool Selectable::MayDrag(const PointerEventData& eventData) const {
+    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left;
+}
+
 void Selectable::Navigate(AxisEventData& eventData, Selectable* selectable) {
     if (selectable == nullptr || !selectable->IsActive()) return;
     eventData.Use();

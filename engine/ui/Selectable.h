@@ -104,6 +104,8 @@ protected:
     void EvaluateAndTransitionToSelectionState();
     /// The last state shown.
     SelectionState shownState() const { return m_ShownState; }
+    /// Active, interactable and pressed with the primary button: a drag may move it.
+    bool MayDrag(const PointerEventData& eventData) const;
 
     bool isPointerInside = false;
     bool isPointerDown = false;

@@ -112,10 +112,6 @@ void Slider::UpdateVisuals() {
     }
 }
 
-bool Slider::MayDrag(const PointerEventData& eventData) const {
-    return IsActive() && IsInteractable() && eventData.button == PointerEventData::InputButton::Left;
-}
-
 void Slider::UpdateDrag(const PointerEventData& eventData, const Camera* camera) {
     RectTransform* clickRect = ParentRect(m_HandleRect.get());
     if (clickRect == nullptr) clickRect = ParentRect(m_FillRect.get());

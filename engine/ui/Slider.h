@@ -75,7 +75,6 @@ public:
 protected:
     virtual void Set(float input, bool sendCallback);
     void UpdateVisuals();
-    bool MayDrag(const PointerEventData& eventData) const;
 
 private:
     int axis() const { return m_Direction == Direction::LeftToRight || m_Direction == Direction::RightToLeft ? 0 : 1; }
