@@ -45,15 +45,20 @@ void BaseInputModule::OnDisable() {
     if (EventSystem* system = eventSystem()) system->UpdateModules();
 }
 
-PointerEventData& BaseInputModule::GetPointerData(int id, bool& created) {
+std::shared_ptr<PointerEventData> BaseInputModule::GetPointerData(int id, bool& created) {
     auto it = m_PointerData.find(id);
     created = it == m_PointerData.end();
     if (created) {
-        auto data = std::make_unique<PointerEventData>(eventSystem());
+        auto data = std::make_shared<PointerEventData>(eventSystem());
         data->pointerId = id;
         it = m_PointerData.emplace(id, std::move(data)).first;
     }
-    return *it->second;
+    return it->second;
+}
+
+std::shared_ptr<PointerEventData> BaseInputModule::HoldPointerData(int id) const {
+    auto it = m_PointerData.find(id);
+    return it == m_PointerData.end() ? nullptr : it->second;
 }
 
 PointerEventData* BaseInputModule::FindPointerData(int id) const {
@@ -181,27 +186,32 @@ void BaseInputModule::ReleasePress(PointerEventData& data, GameObject* currentOv
         data.lastPress = press;
         ExecuteEvents::Execute(press, data, &IPointerUpHandler::OnPointerUp);
     }
+    // Released: a handler that ends the gesture from here sends no second up.
+    data.pointerPress = nullptr;
+    data.rawPointerPress = nullptr;
     DropLostTargets(data);
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(over.get());
-    if (data.pointerClick.get() != nullptr && data.pointerClick.get() == clickHandler && data.eligibleForClick)
+    if (data.pointerClick.get() != nullptr && data.pointerClick.get() == clickHandler && data.eligibleForClick) {
+        data.eligibleForClick = false;
         ExecuteEvents::Execute(clickHandler, data, &IPointerClickHandler::OnPointerClick);
+    }
+    data.eligibleForClick = false;
+    data.pointerClick = nullptr;
     DropLostTargets(data);
     if (data.pointerDrag.get() != nullptr && data.dragging)
         ExecuteEvents::ExecuteHierarchy(over.get(), data, &IDropHandler::OnDrop);
-    data.eligibleForClick = false;
-    data.pointerPress = nullptr;
-    data.rawPointerPress = nullptr;
-    data.pointerClick = nullptr;
     DropLostTargets(data);
-    if (GameObject* drag = data.pointerDrag.get(); drag != nullptr && data.dragging)
+    if (GameObject* drag = data.pointerDrag.get(); drag != nullptr && data.dragging) {
+        data.dragging = false;
         ExecuteEvents::Execute(drag, data, &IEndDragHandler::OnEndDrag);
+    }
     data.dragging = false;
     data.pointerDrag = nullptr;
 }
 
 void BaseInputModule::DeactivateModule() {
     // A handler may end the module or its event system: take the records first.
-    std::map<int, std::unique_ptr<PointerEventData>> records;
+    std::map<int, std::shared_ptr<PointerEventData>> records;
     records.swap(m_PointerData);
     for (auto& [id, data] : records) ReleasePointer(*data);
 }

@@ -34,10 +34,13 @@ public:
 
 protected:
     /// The record of a pointer; `created` tells whether it is new.
-    PointerEventData& GetPointerData(int id, bool& created);
+    /// The record of a pointer; `created` tells whether it is new. Shared:
+    /// whoever sends events with it holds it, so that a handler that ends
+    /// the module (or its event system) does not pull it away mid-event.
+    std::shared_ptr<PointerEventData> GetPointerData(int id, bool& created);
     PointerEventData* FindPointerData(int id) const;
+    std::shared_ptr<PointerEventData> HoldPointerData(int id) const;
     void RemovePointerData(int id);
-    const std::map<int, std::unique_ptr<PointerEventData>>& pointerData() const { return m_PointerData; }
 
     /// The first valid result (the topmost), or an empty one.
     static RaycastResult FindFirstRaycast(const std::vector<RaycastResult>& results);
@@ -62,7 +65,7 @@ protected:
     std::vector<RaycastResult> m_RaycastResultCache;
 
 private:
-    std::map<int, std::unique_ptr<PointerEventData>> m_PointerData;
+    std::map<int, std::shared_ptr<PointerEventData>> m_PointerData;
 };
 
 }  // namespace Engine

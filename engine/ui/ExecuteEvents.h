@@ -26,7 +26,8 @@ public:
         requires std::is_base_of_v<FunctionData, Data>
     static bool Execute(GameObject* target, Data& eventData, void (Handler::*function)(FunctionData&)) {
         if (!IsAlive(target) || !target->activeInHierarchy()) return false;
-        // Handles, not pointers: a handler may destroy or add components.
+        // Handles, not pointers: a handler may destroy the object or add components.
+        const Ref<GameObject> object(target);
         std::vector<Ref<Component>> components;
         for (const auto& component : target->components()) components.emplace_back(component.get());
         bool handled = false;
@@ -41,7 +42,7 @@ public:
             } catch (const std::exception& exception) {
                 Debug::LogException(exception, component);
             }
-            if (!IsAlive(target) || !target->activeInHierarchy()) break;
+            if (object.get() == nullptr || !object->activeInHierarchy()) break;
         }
         return handled;
     }

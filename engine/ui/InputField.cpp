@@ -230,8 +230,9 @@ void InputField::DeactivateInputField() {
 void InputField::EndEdit(bool submitted) {
     m_Focused = false;
     const std::string text = m_Text;
+    Ref<InputField> self(this);
     if (submitted) onSubmit.Invoke(text);
-    onEndEdit.Invoke(text);
+    if (self.get() != nullptr) onEndEdit.Invoke(text);
 }
 
 void InputField::OnSelect(BaseEventData& eventData) {

@@ -26,11 +26,11 @@ class InputField : public Selectable,
                    public IPointerClickHandler,
                    public ISubmitHandler {
 public:
-#define ENGINE_INPUT_CONTENT_TYPE(X)                                                                                  \
-    X(Standard, 0)                                                                                                    \
-    X(Autocorrected, 1)                                                                                               \
-    X(IntegerNumber, 2) X(DecimalNumber, 3) X(Alphanumeric, 4) X(Name, 5) X(EmailAddress, 6) X(Password, 7) X(Pin, 8) \
-        X(Custom, 9)
+#define ENGINE_INPUT_CONTENT_TYPE(X) \
+    X(Standard, 0)                   \
+    X(Autocorrected, 1)              \
+    X(IntegerNumber, 2)              \
+    X(DecimalNumber, 3) X(Alphanumeric, 4) X(Name, 5) X(EmailAddress, 6) X(Password, 7) X(Pin, 8) X(Custom, 9)
     ENGINE_NESTED_ENUM(ContentType, int, ENGINE_INPUT_CONTENT_TYPE)
 #define ENGINE_INPUT_LINE_TYPE(X) X(SingleLine, 0) X(MultiLineSubmit, 1) X(MultiLineNewline, 2)
     ENGINE_NESTED_ENUM(LineType, int, ENGINE_INPUT_LINE_TYPE)

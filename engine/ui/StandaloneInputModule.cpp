@@ -65,23 +65,23 @@ void StandaloneInputModule::RaycastPointer(PointerEventData& data) {
     m_RaycastResultCache.clear();
 }
 
-bool StandaloneInputModule::GetTouchPointerEventData(const Touch& touch, PointerEventData*& data, bool& pressed,
-                                                     bool& released) {
+bool StandaloneInputModule::GetTouchPointerEventData(const Touch& touch, std::shared_ptr<PointerEventData>& data,
+                                                     bool& pressed, bool& released) {
     std::set<int>& ignored = m_IgnoredFingers;
     const bool ending = touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled;
     if (ignored.count(touch.fingerId) != 0) {
         if (ending) ignored.erase(touch.fingerId);
         return false;
     }
-    PointerEventData* existing = FindPointerData(touch.fingerId);
+    std::shared_ptr<PointerEventData> existing = HoldPointerData(touch.fingerId);
     if (!Finite(touch.position)) {
         Debug::LogWarningFormat("Finger {0} is at a position that is not a number; its touch ends here.",
                                 touch.fingerId);
-        if (existing != nullptr) {
-            ReleasePointer(*existing);
-            RemovePointerData(touch.fingerId);
-        }
         if (!ending) ignored.insert(touch.fingerId);
+        if (existing != nullptr) {
+            RemovePointerData(touch.fingerId);
+            ReleasePointer(*existing);
+        }
         return false;
     }
     if (ending && existing == nullptr) {
@@ -89,7 +89,8 @@ bool StandaloneInputModule::GetTouchPointerEventData(const Touch& touch, Pointer
         return false;
     }
     bool created = false;
-    PointerEventData& d = GetPointerData(touch.fingerId, created);
+    data = GetPointerData(touch.fingerId, created);
+    PointerEventData& d = *data;
     d.Reset();
     pressed = created || touch.phase == TouchPhase::Began;
     released = ending;
@@ -103,7 +104,6 @@ bool StandaloneInputModule::GetTouchPointerEventData(const Touch& touch, Pointer
     } else {
         RaycastPointer(d);
     }
-    data = &d;
     return true;
 }
 
@@ -111,16 +111,16 @@ bool StandaloneInputModule::ProcessTouchEvents() {
     const std::vector<Touch> touches = Input::touches();
     Ref<StandaloneInputModule> self(this);
     for (const Touch& touch : touches) {
-        PointerEventData* data = nullptr;
+        std::shared_ptr<PointerEventData> data;
         bool pressed = false, released = false;
         if (!GetTouchPointerEventData(touch, data, pressed, released)) continue;
         const int id = touch.fingerId;
         ProcessTouchPress(*data, pressed, released);
         if (self.get() == nullptr || !IsActive()) return true;
-        data = FindPointerData(id);
-        if (data == nullptr) continue;
+        if (FindPointerData(id) != data.get()) continue;  // the module let go of it
         if (!released) {
             ProcessMove(*data);
+            if (self.get() == nullptr || !IsActive()) return true;
             ProcessDrag(*data);
         } else {
             RemovePointerData(id);
@@ -188,16 +188,17 @@ void StandaloneInputModule::ProcessMouseEvent() {
             Debug::LogWarning("The mouse is at a position that is not a number; its events are left out.");
         m_WarnedNonFinite = true;
         for (int id : {kMouseLeftId, kMouseRightId, kMouseMiddleId})
-            if (PointerEventData* data = FindPointerData(id)) {
-                ReleasePointer(*data);
+            if (std::shared_ptr<PointerEventData> data = HoldPointerData(id)) {
                 RemovePointerData(id);
+                ReleasePointer(*data);
             }
         return;
     }
     m_WarnedNonFinite = false;
     Ref<StandaloneInputModule> self(this);
     bool created = false;
-    PointerEventData& left = GetPointerData(kMouseLeftId, created);
+    const std::shared_ptr<PointerEventData> leftHold = GetPointerData(kMouseLeftId, created);
+    PointerEventData& left = *leftHold;
     left.Reset();
     if (created) left.position = position;
     left.delta = position - left.position;
@@ -209,9 +210,10 @@ void StandaloneInputModule::ProcessMouseEvent() {
 
     ProcessMouseButton(left, Input::GetMouseButtonDown(0), Input::GetMouseButtonUp(0));
     if (self.get() == nullptr || !IsActive()) return;
-    if (PointerEventData* data = FindPointerData(kMouseLeftId)) {
-        ProcessMove(*data);
-        ProcessDrag(*data);
+    if (FindPointerData(kMouseLeftId) == &left) {
+        ProcessMove(left);
+        if (self.get() == nullptr || !IsActive()) return;
+        ProcessDrag(left);
     }
     const struct {
         int id, button;
@@ -223,7 +225,8 @@ void StandaloneInputModule::ProcessMouseEvent() {
         const bool down = Input::GetMouseButtonDown(other.button), up = Input::GetMouseButtonUp(other.button);
         PointerEventData* existing = FindPointerData(other.id);
         if (existing == nullptr && !down) continue;
-        PointerEventData& data = GetPointerData(other.id, created);
+        const std::shared_ptr<PointerEventData> hold = GetPointerData(other.id, created);
+        PointerEventData& data = *hold;
         data.Reset();
         data.delta = created ? Vector2::zero : position - data.position;
         data.position = position;
@@ -231,12 +234,12 @@ void StandaloneInputModule::ProcessMouseEvent() {
         data.pointerCurrentRaycast = over;
         ProcessMouseButton(data, down, up);
         if (self.get() == nullptr || !IsActive()) return;
-        if (PointerEventData* d = FindPointerData(other.id)) ProcessDrag(*d);
+        if (FindPointerData(other.id) == &data) ProcessDrag(data);
     }
     if (self.get() == nullptr || !IsActive()) return;
-    if (PointerEventData* data = FindPointerData(kMouseLeftId); data != nullptr && data->IsScrolling()) {
+    if (FindPointerData(kMouseLeftId) == &left && left.IsScrolling()) {
         GameObject* scrollHandler = ExecuteEvents::GetEventHandler<IScrollHandler>(over.gameObject.get());
-        ExecuteEvents::ExecuteHierarchy(scrollHandler, *data, &IScrollHandler::OnScroll);
+        ExecuteEvents::ExecuteHierarchy(scrollHandler, left, &IScrollHandler::OnScroll);
     }
 }
 

@@ -14,6 +14,7 @@
 // having begun here, are logged and end cleanly.
 #pragma once
 
+#include <memory>
 #include <set>
 
 #include "engine/content/FieldTableFwd.h"
@@ -39,7 +40,8 @@ public:
 protected:
     /// The pointer record of a finger for this frame; false when the touch
     /// is to be skipped.
-    bool GetTouchPointerEventData(const Touch& touch, PointerEventData*& data, bool& pressed, bool& released);
+    bool GetTouchPointerEventData(const Touch& touch, std::shared_ptr<PointerEventData>& data, bool& pressed,
+                                  bool& released);
     virtual void ProcessTouchPress(PointerEventData& pointerEvent, bool pressed, bool released);
     virtual void ProcessMove(PointerEventData& pointerEvent);
     virtual void ProcessDrag(PointerEventData& pointerEvent);

@@ -264,6 +264,35 @@ TEST_F(EventSystemTest, AnObjectEndedInItsOwnHandlerHearsNothingMoreOfTheGesture
     }
 }
 
+/// Switches the event system off, or destroys it, when clicked.
+class SystemEnder : public TapEventRecorder {
+public:
+    bool destroy = false;
+    void OnPointerClick(Engine::PointerEventData& e) override {
+        TapEventRecorder::OnPointerClick(e);
+        GameObject* system = EventSystem::current()->gameObject();
+        if (destroy)
+            Engine::Object::DestroyImmediate(system);
+        else
+            system->SetActive(false);
+    }
+};
+
+TEST_F(EventSystemTest, AClickThatEndsTheEventSystemEndsTheGestureCleanly) {
+    for (const bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "switched off");
+        EventLog().clear();
+        auto* ender = AddImage(canvas->transform(), "Target")->gameObject()->AddComponent<SystemEnder>();
+        ender->destroy = destroy;
+        Frame();
+        Tap(kScreenCentre);
+        EXPECT_EQ(EventLog(), (Strings{"Target:enter", "Target:down", "Target:up", "Target:click", "Target:exit"}));
+        EXPECT_EQ(EventSystem::current(), nullptr);
+        Engine::Object::DestroyImmediate(ender->gameObject());
+        eventSystem = MakeEventSystem("EventSystem");
+    }
+}
+
 /// Throws from its press.
 class ThrowingPress : public TapEventRecorder {
 public:
