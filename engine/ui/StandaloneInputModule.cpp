@@ -232,6 +232,9 @@ void StandaloneInputModule::ProcessMouseEvent() {
         data.position = position;
         data.button = other.input;
         data.pointerCurrentRaycast = over;
+        // One cursor: the other buttons are over what the left one is over.
+        data.pointerEnter = left.pointerEnter;
+        data.hovered = left.hovered;
         ProcessMouseButton(data, down, up);
         if (self.get() == nullptr || !IsActive()) return;
         if (FindPointerData(other.id) == &data) ProcessDrag(data);

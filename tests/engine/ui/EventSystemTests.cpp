@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -207,6 +209,31 @@ TEST_F(EventSystemTest, CameraAndWorldCanvasesAreHitThroughTheirCameraAndOverlay
     Tap(kScreenCentre);
     EXPECT_EQ(EventLog().front(), "Overlay:enter");
     EXPECT_EQ(std::count(EventLog().begin(), EventLog().end(), "Sign:down"), 0);
+}
+
+TEST_F(EventSystemTest, TheMouseHoversPressesAndClicksWithEachButton) {
+    AddImage(canvas->transform(), "Target")->gameObject()->AddComponent<TapEventRecorder>();
+    Frame();
+    Engine::Input::setDesktopOverride(true);
+    auto source = std::make_shared<Engine::ScriptedInputSource>();
+    const auto mouseAt = [&source](Vector2 at, std::uint32_t buttons) {
+        Engine::InputFrame frame;
+        frame.mousePosition = {at.x, at.y, 0.0f};
+        frame.mouseButtons = buttons;
+        source->AddFrame(frame);
+    };
+    mouseAt({10.0f, 10.0f}, 0);
+    mouseAt(kScreenCentre, 0);
+    mouseAt(kScreenCentre, 1);
+    mouseAt(kScreenCentre, 0);
+    mouseAt(kScreenCentre, 2);  // the right button clicks too (a button takes only the left one's)
+    mouseAt(kScreenCentre, 0);
+    mouseAt({10.0f, 10.0f}, 0);
+    Engine::Input::SetSource(source);
+    Frames(7);
+    EXPECT_EQ(EventLog(), (Strings{"Target:enter", "Target:down", "Target:up", "Target:click", "Target:down",
+                                   "Target:up", "Target:click", "Target:exit"}));
+    EXPECT_FALSE(eventSystem->IsPointerOverGameObject());
 }
 
 /// Switches its object off, or destroys it, in one of its handlers.

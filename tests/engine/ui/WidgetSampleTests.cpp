@@ -3,6 +3,7 @@
 // looked at in the drawn picture.
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/ui/Slider.h"
@@ -19,8 +20,10 @@ protected:
         UITest::SetUp();
         Engine::Screen::SetResolution(1024, 768);
         Engine::Input::setDesktopOverride(false);
+        Engine::ScopedLogCapture log;
         Engine::SceneManager::LoadScene("WidgetSample");
         Frames(2);
+        EXPECT_EQ(log->Count(Engine::LogType::Warning) + log->Count(Engine::LogType::Error), 0u);
     }
     void TearDown() override {
         Engine::Input::setDesktopOverride(std::nullopt);
