@@ -191,7 +191,7 @@ void Dropdown::Show() {
     m_Blocker = CreateBlocker(canvas->rootCanvas());
 }
 
-void Dropdown::Hide() {
+void Dropdown::CloseList() {
     for (GameObject* object : {m_List.get(), m_Blocker.get()}) {
         if (object == nullptr) continue;
         // Hidden now, freed at the end of the frame: a handler of the list may be running.
@@ -201,6 +201,10 @@ void Dropdown::Hide() {
     m_List = nullptr;
     m_Blocker = nullptr;
     m_Items.clear();
+}
+
+void Dropdown::Hide() {
+    CloseList();
     Select();
 }
 
@@ -225,13 +229,7 @@ void Dropdown::Start() {
 }
 
 void Dropdown::OnDisable() {
-    if (IsExpanded()) {
-        for (GameObject* object : {m_List.get(), m_Blocker.get()})
-            if (object != nullptr) Object::Destroy(object);
-        m_List = nullptr;
-        m_Blocker = nullptr;
-        m_Items.clear();
-    }
+    CloseList();
     Selectable::OnDisable();
 }
 

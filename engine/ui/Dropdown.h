@@ -83,6 +83,7 @@ protected:
 
 private:
     GameObject* CreateBlocker(Canvas* rootCanvas);
+    void CloseList();
 
     Ref<RectTransform> m_Template;
     Ref<Text> m_CaptionText;

@@ -89,6 +89,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     if (c == nullptr || !c->isActiveAndEnabled()) return;
     if (!std::isfinite(eventData.position.x) || !std::isfinite(eventData.position.y)) return;
     const Camera* camera = eventCamera();
+    // A world canvas is seen only through a camera.
+    if (camera == nullptr && c->EffectiveRenderMode() == RenderMode::WorldSpace) return;
     if (camera != nullptr) {
         // Outside the camera's view nothing of the canvas is seen.
         const Rect view = camera->pixelRect();
