@@ -226,11 +226,11 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     EXPECT_GT(startPiecePixels, 4) << "the start piece stands on the grid";
 }
 
-// The widget sample played with scripted taps (its canvas shows 512 x 384
+// The canvas widget sample played with scripted taps (its canvas shows 512 x 384
 // units at 2 pixels a unit on a 1024 x 768 screen): the toggle tapped on
 // shows its checkmark and the slider tapped at 3/4 of its handle's way shows
 // its fill up to there.
-TEST_F(HeadlessRunnerTest, TheWidgetSampleAfterScriptedTapsShowsTheToggleOnAndTheSliderAt75Percent) {
+TEST_F(HeadlessRunnerTest, TheCanvasWidgetSampleAfterScriptedTapsShowsTheToggleOnAndTheSliderAt75Percent) {
     const auto tap = [](int x, int y) {
         const std::string at = "\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y);
         return "{\"touches\": [{\"id\": 0, " + at + ", \"phase\": \"Began\"}]}, {\"touches\": [{\"id\": 0, " + at +
@@ -238,7 +238,7 @@ TEST_F(HeadlessRunnerTest, TheWidgetSampleAfterScriptedTapsShowsTheToggleOnAndTh
     };
     WriteFile(dataDir() / "taps.json",
               "{\"desktop\": false, \"frames\": [{\"repeat\": 20}, " + tap(312, 494) + ", " + tap(382, 424) + "]}");
-    const RunResult result = Run({"--frames", "40", "--scene", "WidgetSample", "--screen", "1024x768", "--input",
+    const RunResult result = Run({"--frames", "40", "--scene", "CanvasWidgetSample", "--screen", "1024x768", "--input",
                                   (dataDir() / "taps.json").string(), "--capture", "40:widgets.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "widgets.png");

@@ -1,4 +1,4 @@
-// The widget sample scene ("Scenes/WidgetSample") on a 1024 x 768 screen
+// The canvas widget sample scene ("Scenes/CanvasWidgetSample") on a 1024 x 768 screen
 // (its canvas scales 512 x 384 units up by 2), played with scripted taps and
 // looked at in the drawn picture.
 #include <gtest/gtest.h>
@@ -14,14 +14,14 @@ namespace {
 
 using Engine::Vector2;
 
-class WidgetSampleTest : public UITesting::UITest {
+class CanvasWidgetSampleTest : public UITesting::UITest {
 protected:
     void SetUp() override {
         UITest::SetUp();
         Engine::Screen::SetResolution(1024, 768);
         Engine::Input::setDesktopOverride(false);
         Engine::ScopedLogCapture log;
-        Engine::SceneManager::LoadScene("WidgetSample");
+        Engine::SceneManager::LoadScene("CanvasWidgetSample");
         Frames(2);
         EXPECT_EQ(log->Count(Engine::LogType::Warning) + log->Count(Engine::LogType::Error), 0u);
     }
@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(WidgetSampleTest, TappedTheToggleShowsItsCheckmarkAndTheSliderItsFillTo75Percent) {
+TEST_F(CanvasWidgetSampleTest, TappedTheToggleShowsItsCheckmarkAndTheSliderItsFillTo75Percent) {
     auto* toggle = Engine::GameObject::Find("Toggle")->GetComponent<Engine::Toggle>();
     auto* slider = Engine::GameObject::Find("Slider")->GetComponent<Engine::Slider>();
     ASSERT_NE(toggle, nullptr);
