@@ -24,6 +24,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
+#include "engine/text/Utf8.h"
 
 namespace Engine {
 
@@ -183,11 +184,16 @@ void SampleEngineInput(GUIInputState& in) {
     in.sourceDown = down && !upEdge;
     in.sourcePosition = position;
     const bool shift = IsShiftHeld();
+    // Typed text, where the frame has it, says which characters the keys made.
+    const std::string& typed = Input::inputString();
     for (KeyCode key : Input::latchedFrame().keys) {
         if (!Input::GetKeyDown(key)) continue;
         push({eKind::Key, position, key});
+        if (!typed.empty()) continue;
         if (const char32_t c = CharacterOfKey(key, shift)) push({eKind::Char, position, KeyCode::None, c});
     }
+    for (const Utf8::CodePoint& c : Utf8::Decode(typed))
+        if (c.code != Utf8::kReplacementCharacter) push({eKind::Char, position, KeyCode::None, c.code});
 }
 
 /// What the applied events made of this GUI frame's event.

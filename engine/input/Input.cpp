@@ -251,6 +251,8 @@ void Input::Latch() {
     DeriveTouches(s, Time::realtimeSinceStartup());
 }
 
+const std::string& Input::inputString() { return latchedFrame().text; }
+
 const InputFrame& Input::latchedFrame() { return InputStatics().frame; }
 
 void Input::Reset() {

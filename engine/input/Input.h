@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -93,6 +94,8 @@ public:
     static bool GetKeyUp(KeyCode key);
     static bool anyKey();
     static bool anyKeyDown();
+    /// The characters typed this frame (UTF-8), for text fields.
+    static const std::string& inputString();
 
     // The back key (a phone's back button; Escape on a keyboard).
     static bool GetBackButton();

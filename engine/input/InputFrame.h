@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/input/KeyCode.h"
@@ -56,18 +57,20 @@ struct InputFrame {
     std::uint32_t mouseButtons = 0;         // bit i: mouse button i held
     Vector2 mouseScrollDelta;               // wheel movement this frame
     std::vector<KeyCode> keys;              // keys held this frame
+    std::string text;                       // characters typed this frame, UTF-8
     bool back = false;                      // the back key held this frame
     Vector3 acceleration;                   // accelerometer, in g
     std::optional<GyroscopeReading> gyro;   // unset: the device has no gyroscope
     std::optional<CompassReading> compass;  // unset: the device has no compass
 
-    /// Clears what lasts one frame only (fingers, buttons, keys, back,
-    /// scroll); positions and sensor values stay.
+    /// Clears what lasts one frame only (fingers, buttons, keys, typed
+    /// text, back, scroll); positions and sensor values stay.
     void ClearMomentary() {
         touches.clear();
         mouseButtons = 0;
         mouseScrollDelta = Vector2::zero;
         keys.clear();
+        text.clear();
         back = false;
     }
 

@@ -270,6 +270,12 @@ std::shared_ptr<ScriptedInputSource> ScriptedInputSource::FromJson(const json& d
         if (auto it = f.find("mouse"); it != f.end()) read.Mouse(*it, frame);
         read.Vector2D(f, "scroll", frame.mouseScrollDelta);
         if (auto it = f.find("keys"); it != f.end()) read.Keys(*it, frame);
+        if (auto it = f.find("text"); it != f.end()) {
+            if (it->is_string())
+                frame.text = it->get<std::string>();
+            else
+                read.Error("\"text\" must be a string; nothing typed.");
+        }
         if (auto it = f.find("back"); it != f.end()) {
             if (it->is_boolean())
                 frame.back = it->get<bool>();
@@ -347,6 +353,7 @@ json ScriptedInputSource::ToJson(const std::vector<InputFrame>& frames, std::opt
             for (KeyCode k : f.keys) keys.push_back(std::string(ToString(k)));
             entry["keys"] = std::move(keys);
         }
+        if (!f.text.empty()) entry["text"] = f.text;
         if (f.back) entry["back"] = true;
         if (written == nullptr ? f.acceleration != Vector3::zero : f.acceleration != written->acceleration)
             entry["acceleration"] = Vec(f.acceleration);

@@ -18,6 +18,7 @@
 //         "mouse": { "x": 10, "y": 20, "buttons": [0] },   buttons held (0 to 6)
 //         "scroll": [0, 1],           wheel movement this frame
 //         "keys": ["Space", "A"],     keys held (names as KeyCode writes them)
+//         "text": "Zoë",              characters typed this frame (UTF-8)
 //         "back": true,               the back key held
 //         "acceleration": [0, -1, 0],
 //         "gyro": { "attitude": [x, y, z, w], "gravity": [x, y, z],
@@ -29,7 +30,7 @@
 //     ]
 //   }
 //
-// Fingers, buttons, keys, the back key and the scroll hold for their frame
+// Fingers, buttons, keys, typed text, the back key and the scroll hold for their frame
 // only: a finger missing from the next frame ends where it last was. The
 // mouse position and the sensor values keep their last values in frames
 // that leave them out. Once the frames are played, nothing is pressed and

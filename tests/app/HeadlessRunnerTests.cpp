@@ -226,6 +226,34 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     EXPECT_GT(startPiecePixels, 4) << "the start piece stands on the grid";
 }
 
+// The canvas widget sample played with scripted taps (its canvas shows 512 x 384
+// units at 2 pixels a unit on a 1024 x 768 screen): the toggle tapped on
+// shows its checkmark and the slider tapped at 3/4 of its handle's way shows
+// its fill up to there.
+TEST_F(HeadlessRunnerTest, TheCanvasWidgetSampleAfterScriptedTapsShowsTheToggleOnAndTheSliderAt75Percent) {
+    const auto tap = [](int x, int y) {
+        const std::string at = "\"x\": " + std::to_string(x) + ", \"y\": " + std::to_string(y);
+        return "{\"touches\": [{\"id\": 0, " + at + ", \"phase\": \"Began\"}]}, {\"touches\": [{\"id\": 0, " + at +
+               ", \"phase\": \"Ended\"}]}, {}";
+    };
+    WriteFile(dataDir() / "taps.json",
+              "{\"desktop\": false, \"frames\": [{\"repeat\": 20}, " + tap(312, 494) + ", " + tap(382, 424) + "]}");
+    const RunResult result = Run({"--frames", "40", "--scene", "CanvasWidgetSample", "--screen", "1024x768", "--input",
+                                  (dataDir() / "taps.json").string(), "--capture", "40:widgets.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "widgets.png");
+    ASSERT_TRUE(bytes.has_value()) << "the capture was written";
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    const auto near = [&image](int x, int y, int r, int g, int b) {
+        const Engine::Color32 c(image.GetPixel(x, y));
+        return std::abs(c.r - r) < 10 && std::abs(c.g - g) < 10 && std::abs(c.b - b) < 10;
+    };
+    EXPECT_TRUE(near(172, 494, 26, 128, 51)) << "the checkmark shows";
+    EXPECT_TRUE(near(332, 424, 51, 128, 230)) << "the fill reaches past the middle";
+    EXPECT_TRUE(near(422, 424, 204, 204, 204)) << "and stops at 3/4";
+}
+
 TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashToTheMainMenu) {
     const RunResult result = Run({"--frames", "300", "--log-level", "log", "--dev"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
