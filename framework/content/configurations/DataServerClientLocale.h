@@ -31,7 +31,7 @@ private:
     static const std::string& Get(std::string& remembered, std::string_view saveKey);
     static void Set(std::string& remembered, std::string_view saveKey, std::string_view code);
 
-    std::string m_CountryCode;  // the code last read or set; empty until then
+    std::string m_CountryCode;  // the code last read or set; empty before either
     std::string m_RegionCode;
 };
 

@@ -3,7 +3,7 @@
 // The verdict says whether the device's clock agrees with the network time
 // service. Once a trusted UTC reference is set (a server answer), the
 // validated time is that reference plus the real time elapsed since it was
-// taken; until then it is the device's clock. Without the client nothing has
+// taken; before that it is the device's clock. Without the client nothing has
 // validated the clock, so it is not trusted unless a verdict is set.
 #pragma once
 

@@ -9,7 +9,7 @@ namespace Tamsel::Flow {
 
 class CloudSyncListener : public Patterns::Observer::Observer {
 public:
-    /// Set from the flow settings; nothing is pushed until then.
+    /// Set from the flow settings; nothing is pushed while it is false.
     bool AllowPushCloudValues = false;
 
     void Start() override;

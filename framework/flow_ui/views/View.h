@@ -9,7 +9,7 @@
 //
 // A subclass animates a sequence by overriding its Start...Sequence hook and
 // calling the matching end operation (OnViewOpened, OnFocusGain,
-// OnViewClosed, OnFocusLost) when it is done; until then the flow stays busy.
+// OnViewClosed, OnFocusLost) when it is done; the flow stays busy meanwhile.
 #pragma once
 
 #include <any>
