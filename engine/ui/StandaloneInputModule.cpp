@@ -132,10 +132,14 @@ bool StandaloneInputModule::ProcessTouchEvents() {
 
 void StandaloneInputModule::ProcessTouchPress(PointerEventData& data, bool pressed, bool released) {
     Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
+    // A handler may destroy this module (with its event system); its
+    // deactivation has then ended the gesture and nothing more is sent.
+    Ref<StandaloneInputModule> self(this);
     DropLostTargets(data);
     if (pressed) PressPointer(data, over.get());
-    if (released) {
+    if (released && self.get() != nullptr) {
         ReleasePress(data, over.get());
+        if (self.get() == nullptr) return;
         // A finger that lifts leaves whatever it was over.
         HandlePointerExitAndEnter(data, nullptr);
     }
@@ -170,9 +174,11 @@ void StandaloneInputModule::ProcessDrag(PointerEventData& data) {
 void StandaloneInputModule::ProcessMouseButton(PointerEventData& data, bool pressed, bool released) {
     Ref<GameObject> over = data.pointerCurrentRaycast.gameObject;
     DropLostTargets(data);
+    Ref<StandaloneInputModule> self(this);
     if (pressed) PressPointer(data, over.get());
-    if (released) {
+    if (released && self.get() != nullptr) {
         ReleasePress(data, over.get());
+        if (self.get() == nullptr) return;
         if (over.get() != data.pointerEnter.get()) {
             HandlePointerExitAndEnter(data, nullptr);
             HandlePointerExitAndEnter(data, over.get());
