@@ -109,20 +109,23 @@ Engine::Vector3 BuilderModeIntroSequenceManager::IntroLookAtPoint() const {
 
 void BuilderModeIntroSequenceManager::StartIntroSequence() {
     // Seam: dead zone and damping off, default zoom, target at IntroLookAtPoint; the builder cameras bring them.
-    m_SequenceTime = 0.0f;
     m_IsPlaying = true;
+    Engine::Director* director = m_SequenceDirector.get();
+    if (director == nullptr || director->playableAsset() == nullptr) {
+        OnIntroSequenceDone();
+        return;
+    }
+    director->Play();
 }
 
-void BuilderModeIntroSequenceManager::UpdateManager(float deltaTime) {
-    if (!m_IsPlaying) return;
-    m_SequenceTime += deltaTime;
-    if (m_SequenceTime >= m_SequenceDuration) {
-        m_IsPlaying = false;
-        OnIntroSequenceDone();
-    }
+void BuilderModeIntroSequenceManager::OnNotify(Engine::Director& /*origin*/, const Engine::SequenceTrack& /*track*/,
+                                               const Engine::Marker& marker) {
+    if (marker.name == INTRO_DONE_SIGNAL) OnIntroSequenceDone();
 }
 
 void BuilderModeIntroSequenceManager::OnIntroSequenceDone() {
+    if (!m_IsPlaying) return;
+    m_IsPlaying = false;
     m_IsIntroCompleted = true;
     if (m_BuilderModeContext != nullptr)
         if (BuilderModeUIManager* ui = m_BuilderModeContext->GetBuilderModeUIManager())
@@ -132,7 +135,7 @@ void BuilderModeIntroSequenceManager::OnIntroSequenceDone() {
 }
 
 void BuilderModeIntroSequenceManager::DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields) {
-    fields.Field("m_SequenceDuration", &BuilderModeIntroSequenceManager::m_SequenceDuration);
+    fields.Field("m_SequenceDirector", &BuilderModeIntroSequenceManager::m_SequenceDirector);
     fields.Field("m_EmptyMapLookAtGridWidthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridWidthRatio);
     fields.Field("m_EmptyMapLookAtGridDepthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridDepthRatio);
 }

@@ -15,6 +15,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/motion/Director.h"
 #include "framework/core/patterns/observer/ISubject.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/BuilderModeState.h"
@@ -50,10 +51,14 @@ private:
 };
 
 /// The free-play builder's intro: the far view onto the grid, then the
-/// builder camera on the start piece.
-class BuilderModeIntroSequenceManager : public Engine::Behaviour {
+/// builder camera on the start piece. Its director plays the intro sequence,
+/// whose signal INTRO_DONE_SIGNAL at the end reaches this component (the
+/// director's signal track is bound to its node); without a director the
+/// intro ends at once.
+class BuilderModeIntroSequenceManager : public Engine::Behaviour, public Engine::INotificationReceiver {
 public:
     static constexpr float START_POSITION_DISTANCE_FROM_GRID = 400.0f;
+    static constexpr std::string_view INTRO_DONE_SIGNAL = "OnIntroSequenceDone";
 
     virtual void Initialize(class BuilderModeContext* context);
     virtual void CleanUp() { m_BuilderModeContext = nullptr; }
@@ -61,25 +66,28 @@ public:
     virtual void StartIntroSequence();
     /// The end of the intro sequence: the interface shown, the intro's end announced.
     virtual void OnIntroSequenceDone();
-    /// Advances the intro sequence.
-    virtual void UpdateManager(float deltaTime);
+    /// Nothing: the director plays the sequence with the engine's frames.
+    virtual void UpdateManager(float /*deltaTime*/) {}
     bool IsIntroCompleted() const { return m_IsIntroCompleted; }
     bool IsNewGrid() const { return m_IsNewGrid; }
     /// Where the intro camera looks: the start piece with two or more
     /// snapping objects on the grid, else the empty map's look-at point.
     Engine::Vector3 IntroLookAtPoint() const;
+    Engine::Director* SequenceDirector() const { return m_SequenceDirector.get(); }
+
+    /// The intro sequence's signal.
+    void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
     static void DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields);
 
 protected:
-    float m_SequenceDuration = 1.5f;              // seconds the intro sequence runs
-    float m_EmptyMapLookAtGridWidthRatio = 0.5f;  // the look-at point of an empty map
+    Engine::Ref<Engine::Director> m_SequenceDirector;  // plays the intro's keyframed sequence
+    float m_EmptyMapLookAtGridWidthRatio = 0.5f;       // the look-at point of an empty map
     float m_EmptyMapLookAtGridDepthRatio = 0.5f;
     class BuilderModeContext* m_BuilderModeContext = nullptr;
     bool m_IsNewGrid = false;  // the stage has no saved record or an empty one
     bool m_IsIntroCompleted = false;
-    bool m_IsPlaying = false;     // the intro sequence runs
-    float m_SequenceTime = 0.0f;  // seconds into the intro sequence
+    bool m_IsPlaying = false;  // the intro sequence runs
 };
 
 class FreePlayIntroState : public BuilderModeIntroSequenceState {

@@ -88,14 +88,14 @@ void BuilderModeContext::OnGameStart() {
         if (auto* builderState = dynamic_cast<BuilderModeState*>(state.get())) builderState->OnGameStart();
 }
 
-void BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string& mapName,
+bool BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string& mapName,
                                          bool hasDisconnectedStartTrack) {
     m_MapName = mapName;
     IModeStage* stage = RacingServices::Get<IModeStage>();
     Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
     if (stage == nullptr || records == nullptr) {
         Engine::Debug::LogWarning("[BuilderModeContext] No stage records: the track is not saved.");
-        return;
+        return false;
     }
     const std::string& stageId = stage->ModeStageId();
     const auto* race = RacingServices::Get<RaceConfigurationManager>();
@@ -109,6 +109,7 @@ void BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string&
         if (auto* screenshots = RacingServices::Get<StageScreenshotHandler>())
             screenshots->PrepareForScreenshot(stageData, {}, {}, true);
     }
+    return true;
 }
 
 void BuilderModeContext::DelayIdleTimer() { m_IdleVOPlayer->DelayTimer(IDLE_TIMER_DELAY_TIME); }

@@ -64,8 +64,9 @@ public:
 
     /// Saves the current track: the slot record, its quality grade, the track
     /// file and, when asked, the screenshot (whose end OnAllScreenshotsTaken
-    /// of the stage's screenshot handler reports), in this order.
-    void SaveCurrentGrid(bool takeScreenshot, const std::string& mapName, bool hasDisconnectedStartTrack);
+    /// of the stage's screenshot handler reports), in this order. False when
+    /// there are no stage records: nothing is saved and no screenshot taken.
+    bool SaveCurrentGrid(bool takeScreenshot, const std::string& mapName, bool hasDisconnectedStartTrack);
     /// Pushes the next idle voice-over back by IDLE_TIMER_DELAY_TIME.
     void DelayIdleTimer();
     /// Switches the tray to a theme; nothing when it is the current one.

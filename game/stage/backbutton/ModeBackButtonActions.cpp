@@ -2,6 +2,7 @@
 
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderPopupViews.h"
 #include "game/builder/FTUXController.h"
