@@ -11,8 +11,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/views/View.h"
-#include "game/builder/DisconnectedTrackPopupView.h"
 
 namespace Tamsel::Racing {
 
@@ -20,12 +20,20 @@ class BuilderModeMapNamePopupView : public Flow::View {
 public:
     static constexpr std::string_view MAP_NAME_PARAMETER = "MapNameParameter";
 
+    /// Wires the save button; without reels to spin, the name starts as the
+    /// localised "TRACK_UNTITLED" (empty without a localisation).
+    void OnViewLoaded(const Flow::ParameterDictionary& parameters) override;
+    void OnViewClosed() override;
+
     const std::string& CurrentName() const { return m_CurrentName; }
     void SetCurrentName(std::string name) { m_CurrentName = std::move(name); }
     /// Closes with "MapNameParameter" = the current name.
     void OnSaveButtonFired();
 
+    static void DescribeFields(Engine::FieldTable<BuilderModeMapNamePopupView>& f);
+
 private:
+    Engine::Ref<UI::UIButton> m_SaveMapButton;
     std::string m_CurrentName;
 };
 

@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
@@ -265,8 +266,10 @@ TEST_F(BuilderSaveMapTest, ANewTrackIsNamedThroughThePopupSavedShownAndRaced) {
 
     auto* popup = dynamic_cast<BuilderModeMapNamePopupView*>(FlowManager::Instance()->CurrentView());
     ASSERT_NE(popup, nullptr);
+    auto* saveButton = popup->GetComponentInChildren<Tamsel::UI::UIButton>();
+    ASSERT_NE(saveButton, nullptr);
     popup->SetCurrentName("Big Rocket Loop");
-    popup->OnSaveButtonFired();
+    saveButton->OnButtonFire();
     Frames(5);
     EXPECT_EQ(TopViewKey(), "BUILDER_SCENE");
     EXPECT_EQ(m_Context->MapName(), "Big Rocket Loop");

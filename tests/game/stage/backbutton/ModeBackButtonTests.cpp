@@ -16,6 +16,7 @@
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
