@@ -1,6 +1,7 @@
 #include "game/builder/BuilderModeBuildStates.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -95,7 +96,16 @@ void BuilderModeIntroSequenceManager::Initialize(BuilderModeContext* context) {
     const Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
     const Grids::StageData* data = records != nullptr ? records->GetDataById(stage->ModeStageId()) : nullptr;
     m_IsNewGrid = data == nullptr || data->IsEmpty;
-    // Seam: the far-view virtual camera 400 units back from the grid centre; the builder cameras bring it.
+    if (Engine::Rig::VirtualCamera* farView = m_FarViewShotVirtualCamera.get()) farView->SetPriority(FAR_VIEW_PRIORITY);
+    SetupInitialCameraPosition();
+}
+
+void BuilderModeIntroSequenceManager::SetupInitialCameraPosition() {
+    Engine::Rig::VirtualCamera* farView = m_FarViewShotVirtualCamera.get();
+    const auto* handler = RacingServices::Get<GridHandler>();
+    if (farView == nullptr || handler == nullptr) return;
+    Engine::Transform* place = farView->transform();
+    place->setPosition(handler->GetCenterPosition() - place->forward() * START_POSITION_DISTANCE_FROM_GRID);
 }
 
 Engine::Vector3 BuilderModeIntroSequenceManager::IntroLookAtPoint() const {
@@ -132,10 +142,13 @@ void BuilderModeIntroSequenceManager::OnIntroSequenceDone() {
             ui->ShowDefaultUI(false, m_BuilderModeContext->DefaultTrayType());
     BuilderModeIntroEndedGameEvent ended;
     Utilities::GameEventDispatcher::DispatchEvent(ended);
+    if (Engine::Rig::VirtualCamera* farView = m_FarViewShotVirtualCamera.get())
+        farView->SetPriority(FAR_VIEW_DONE_PRIORITY);
 }
 
 void BuilderModeIntroSequenceManager::DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields) {
     fields.Field("m_SequenceDirector", &BuilderModeIntroSequenceManager::m_SequenceDirector);
+    fields.Field("m_FarViewShotVirtualCamera", &BuilderModeIntroSequenceManager::m_FarViewShotVirtualCamera);
     fields.Field("m_EmptyMapLookAtGridWidthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridWidthRatio);
     fields.Field("m_EmptyMapLookAtGridDepthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridDepthRatio);
 }

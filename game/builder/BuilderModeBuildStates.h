@@ -11,11 +11,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Director.h"
+#include "engine/rig/VirtualCamera.h"
 #include "framework/core/patterns/observer/ISubject.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/BuilderModeState.h"
@@ -58,6 +60,8 @@ private:
 class BuilderModeIntroSequenceManager : public Engine::Behaviour, public Engine::INotificationReceiver {
 public:
     static constexpr float START_POSITION_DISTANCE_FROM_GRID = 400.0f;
+    static constexpr int FAR_VIEW_PRIORITY = 15;      // the far view leads while the intro runs
+    static constexpr int FAR_VIEW_DONE_PRIORITY = 5;  // and gives way when it is done
     static constexpr std::string_view INTRO_DONE_SIGNAL = "OnIntroSequenceDone";
 
     virtual void Initialize(class BuilderModeContext* context);
@@ -68,12 +72,16 @@ public:
     virtual void OnIntroSequenceDone();
     /// Nothing: the director plays the sequence with the engine's frames.
     virtual void UpdateManager(float /*deltaTime*/) {}
+    /// The far-view camera at the grid's centre, backed off along its own
+    /// view START_POSITION_DISTANCE_FROM_GRID units.
+    virtual void SetupInitialCameraPosition();
     bool IsIntroCompleted() const { return m_IsIntroCompleted; }
     bool IsNewGrid() const { return m_IsNewGrid; }
     /// Where the intro camera looks: the start piece with two or more
     /// snapping objects on the grid, else the empty map's look-at point.
     Engine::Vector3 IntroLookAtPoint() const;
     Engine::Director* SequenceDirector() const { return m_SequenceDirector.get(); }
+    Engine::Rig::VirtualCamera* FarViewShotVirtualCamera() const { return m_FarViewShotVirtualCamera.get(); }
 
     /// The intro sequence's signal.
     void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
@@ -81,8 +89,9 @@ public:
     static void DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields);
 
 protected:
-    Engine::Ref<Engine::Director> m_SequenceDirector;  // plays the intro's keyframed sequence
-    float m_EmptyMapLookAtGridWidthRatio = 0.5f;       // the look-at point of an empty map
+    Engine::Ref<Engine::Director> m_SequenceDirector;                    // plays the intro's keyframed sequence
+    Engine::Ref<Engine::Rig::VirtualCamera> m_FarViewShotVirtualCamera;  // the intro's far view; may be absent
+    float m_EmptyMapLookAtGridWidthRatio = 0.5f;                         // the look-at point of an empty map
     float m_EmptyMapLookAtGridDepthRatio = 0.5f;
     class BuilderModeContext* m_BuilderModeContext = nullptr;
     bool m_IsNewGrid = false;  // the stage has no saved record or an empty one

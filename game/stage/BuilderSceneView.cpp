@@ -14,6 +14,8 @@
 #include "game/grid/files/GridLoader.h"
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
+#include "game/rendering/LODSetting.h"
+#include "game/rendering/TierManager.h"
 #include "game/stage/Stage.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
@@ -41,7 +43,11 @@ BuilderModeContext* BuilderSceneView::GetBuilderModeContext() const {
 }
 
 void BuilderSceneView::InitializeView(const ParameterDictionary& parameters) {
-    // Seam: the stage's detail levels take the tier's builder mesh levels; the device tiers bring them.
+    // The grid's pieces copy the stage's levels when they are made: the
+    // levels take the tier's builder meshes before the stage loads its grid.
+    if (Stage* stage = GetStage())
+        if (LODSetting* levels = stage->GetLODSetting())
+            levels->SetLevels(Tiers::TierManager::GetBuilderModeMeshDefinitions());
     GameSceneView::InitializeView(parameters);
     if (CheckLoadingComplete()) return;
     if (auto* loader = RacingServices::Get<GridLoader>(); loader != nullptr && !loader->AllMechanicsInitialized()) {
