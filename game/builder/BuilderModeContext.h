@@ -18,6 +18,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
+#include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
@@ -53,7 +54,7 @@ public:
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::BuilderModeContext; }
 
     /// Once: the camera controller, the idle voice-overs, the interface
-    /// manager and the overlap camera; then the states.
+    /// manager, the overlap camera and the sound player; then the states.
     void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
     /// The states, then the parts, in the reverse of their roles.
     void Cleanup() override;
@@ -89,6 +90,7 @@ public:
     BuilderModeUIManager* GetBuilderModeUIManager() const { return m_BuilderModeUIManager.get(); }
     Grids::GridPainter* GetGridPainter() const;
     IdleVOPlayer& GetIdleVOPlayer() const { return *m_IdleVOPlayer; }
+    IBuilderModeSFXPlayer* GetBuilderModeSFXPlayer() const { return m_BuilderModeSFXPlayer.get(); }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -115,7 +117,8 @@ protected:
     std::string m_IphoneGridTrayControllerPath;                              // tray template for phones
     bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
 
-    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;  // idle banter while the player builds
+    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;  // the builder's sounds; may be absent
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                   // idle banter while the player builds
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts

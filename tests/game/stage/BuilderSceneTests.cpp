@@ -14,6 +14,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
+#include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePayoff.h"
@@ -99,6 +100,9 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     ASSERT_NE(context->GetBuilderModeUIManager(), nullptr);
     EXPECT_TRUE(context->GetBuilderModeUIManager()->IsDefaultUIShown());
     EXPECT_EQ(context->BackButtonFlowAction(), "CLOSE");
+    auto* sounds = dynamic_cast<Audio::BuilderModeSFXPlayer*>(context->GetBuilderModeSFXPlayer());
+    ASSERT_NE(sounds, nullptr) << "the builder makes its own sound player";
+    EXPECT_TRUE(sounds->IsSubscribed()) << "which hears the builder's sound events";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
