@@ -1,6 +1,7 @@
 #include "game/builder/BuilderModeBuildStates.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -95,7 +96,16 @@ void BuilderModeIntroSequenceManager::Initialize(BuilderModeContext* context) {
     const Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
     const Grids::StageData* data = records != nullptr ? records->GetDataById(stage->ModeStageId()) : nullptr;
     m_IsNewGrid = data == nullptr || data->IsEmpty;
-    // Seam: the far-view virtual camera 400 units back from the grid centre; the builder cameras bring it.
+    if (Engine::Rig::VirtualCamera* farView = m_FarViewShotVirtualCamera.get()) farView->SetPriority(FAR_VIEW_PRIORITY);
+    SetupInitialCameraPosition();
+}
+
+void BuilderModeIntroSequenceManager::SetupInitialCameraPosition() {
+    Engine::Rig::VirtualCamera* farView = m_FarViewShotVirtualCamera.get();
+    const auto* handler = RacingServices::Get<GridHandler>();
+    if (farView == nullptr || handler == nullptr) return;
+    Engine::Transform* place = farView->transform();
+    place->setPosition(handler->GetCenterPosition() - place->forward() * START_POSITION_DISTANCE_FROM_GRID);
 }
 
 Engine::Vector3 BuilderModeIntroSequenceManager::IntroLookAtPoint() const {
@@ -109,30 +119,36 @@ Engine::Vector3 BuilderModeIntroSequenceManager::IntroLookAtPoint() const {
 
 void BuilderModeIntroSequenceManager::StartIntroSequence() {
     // Seam: dead zone and damping off, default zoom, target at IntroLookAtPoint; the builder cameras bring them.
-    m_SequenceTime = 0.0f;
     m_IsPlaying = true;
+    Engine::Director* director = m_SequenceDirector.get();
+    if (director == nullptr || director->playableAsset() == nullptr) {
+        OnIntroSequenceDone();
+        return;
+    }
+    director->Play();
 }
 
-void BuilderModeIntroSequenceManager::UpdateManager(float deltaTime) {
-    if (!m_IsPlaying) return;
-    m_SequenceTime += deltaTime;
-    if (m_SequenceTime >= m_SequenceDuration) {
-        m_IsPlaying = false;
-        OnIntroSequenceDone();
-    }
+void BuilderModeIntroSequenceManager::OnNotify(Engine::Director& /*origin*/, const Engine::SequenceTrack& /*track*/,
+                                               const Engine::Marker& marker) {
+    if (marker.name == INTRO_DONE_SIGNAL) OnIntroSequenceDone();
 }
 
 void BuilderModeIntroSequenceManager::OnIntroSequenceDone() {
+    if (!m_IsPlaying) return;
+    m_IsPlaying = false;
     m_IsIntroCompleted = true;
     if (m_BuilderModeContext != nullptr)
         if (BuilderModeUIManager* ui = m_BuilderModeContext->GetBuilderModeUIManager())
             ui->ShowDefaultUI(false, m_BuilderModeContext->DefaultTrayType());
     BuilderModeIntroEndedGameEvent ended;
     Utilities::GameEventDispatcher::DispatchEvent(ended);
+    if (Engine::Rig::VirtualCamera* farView = m_FarViewShotVirtualCamera.get())
+        farView->SetPriority(FAR_VIEW_DONE_PRIORITY);
 }
 
 void BuilderModeIntroSequenceManager::DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields) {
-    fields.Field("m_SequenceDuration", &BuilderModeIntroSequenceManager::m_SequenceDuration);
+    fields.Field("m_SequenceDirector", &BuilderModeIntroSequenceManager::m_SequenceDirector);
+    fields.Field("m_FarViewShotVirtualCamera", &BuilderModeIntroSequenceManager::m_FarViewShotVirtualCamera);
     fields.Field("m_EmptyMapLookAtGridWidthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridWidthRatio);
     fields.Field("m_EmptyMapLookAtGridDepthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridDepthRatio);
 }

@@ -11,10 +11,13 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
+#include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "engine/motion/Director.h"
+#include "engine/rig/VirtualCamera.h"
 #include "framework/core/patterns/observer/ISubject.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/BuilderModeState.h"
@@ -50,10 +53,16 @@ private:
 };
 
 /// The free-play builder's intro: the far view onto the grid, then the
-/// builder camera on the start piece.
-class BuilderModeIntroSequenceManager : public Engine::Behaviour {
+/// builder camera on the start piece. Its director plays the intro sequence,
+/// whose signal INTRO_DONE_SIGNAL at the end reaches this component (the
+/// director's signal track is bound to its node); without a director the
+/// intro ends at once.
+class BuilderModeIntroSequenceManager : public Engine::Behaviour, public Engine::INotificationReceiver {
 public:
     static constexpr float START_POSITION_DISTANCE_FROM_GRID = 400.0f;
+    static constexpr int FAR_VIEW_PRIORITY = 15;      // the far view leads while the intro runs
+    static constexpr int FAR_VIEW_DONE_PRIORITY = 5;  // and gives way when it is done
+    static constexpr std::string_view INTRO_DONE_SIGNAL = "OnIntroSequenceDone";
 
     virtual void Initialize(class BuilderModeContext* context);
     virtual void CleanUp() { m_BuilderModeContext = nullptr; }
@@ -61,25 +70,33 @@ public:
     virtual void StartIntroSequence();
     /// The end of the intro sequence: the interface shown, the intro's end announced.
     virtual void OnIntroSequenceDone();
-    /// Advances the intro sequence.
-    virtual void UpdateManager(float deltaTime);
+    /// Nothing: the director plays the sequence with the engine's frames.
+    virtual void UpdateManager(float /*deltaTime*/) {}
+    /// The far-view camera at the grid's centre, backed off along its own
+    /// view START_POSITION_DISTANCE_FROM_GRID units.
+    virtual void SetupInitialCameraPosition();
     bool IsIntroCompleted() const { return m_IsIntroCompleted; }
     bool IsNewGrid() const { return m_IsNewGrid; }
     /// Where the intro camera looks: the start piece with two or more
     /// snapping objects on the grid, else the empty map's look-at point.
     Engine::Vector3 IntroLookAtPoint() const;
+    Engine::Director* SequenceDirector() const { return m_SequenceDirector.get(); }
+    Engine::Rig::VirtualCamera* FarViewShotVirtualCamera() const { return m_FarViewShotVirtualCamera.get(); }
+
+    /// The intro sequence's signal.
+    void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
     static void DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields);
 
 protected:
-    float m_SequenceDuration = 1.5f;              // seconds the intro sequence runs
-    float m_EmptyMapLookAtGridWidthRatio = 0.5f;  // the look-at point of an empty map
+    Engine::Ref<Engine::Director> m_SequenceDirector;                    // plays the intro's keyframed sequence
+    Engine::Ref<Engine::Rig::VirtualCamera> m_FarViewShotVirtualCamera;  // the intro's far view; may be absent
+    float m_EmptyMapLookAtGridWidthRatio = 0.5f;                         // the look-at point of an empty map
     float m_EmptyMapLookAtGridDepthRatio = 0.5f;
     class BuilderModeContext* m_BuilderModeContext = nullptr;
     bool m_IsNewGrid = false;  // the stage has no saved record or an empty one
     bool m_IsIntroCompleted = false;
-    bool m_IsPlaying = false;     // the intro sequence runs
-    float m_SequenceTime = 0.0f;  // seconds into the intro sequence
+    bool m_IsPlaying = false;  // the intro sequence runs
 };
 
 class FreePlayIntroState : public BuilderModeIntroSequenceState {

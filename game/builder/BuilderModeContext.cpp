@@ -30,7 +30,8 @@ constexpr int kEpicTrayType = 2;      // EPIC_GRID_OBJECTS
 
 }  // namespace
 
-BuilderModeContext::BuilderModeContext() : m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()) {}
+BuilderModeContext::BuilderModeContext()
+    : m_BuilderModeSFXPlayer(IBuilderModeSFXPlayer::Make()), m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()) {}
 
 BuilderModeContext::~BuilderModeContext() = default;
 
@@ -54,7 +55,9 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         // Seam: the tray controller from its template, its scrolling and OnTraySwitch; the piece tray brings it.
         if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(this);
         if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
-        // Seam: the hint manager, ghosting handler and garbage zone; the hints, ghosting and deletion bring them.
+        // Seam: the hint manager and ghosting handler; the hints and ghosting bring them.
+        if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->Initialize();
+        // Seam: the garbage zone; the deletion of pieces dropped off the grid brings it.
         // Seam: the onboarding context and rotation tutorial from "GO_TO_BUILDER_SCENE"; the onboarding brings them.
     }
     GameSceneContext::Initialize(parameters);
@@ -69,6 +72,7 @@ void BuilderModeContext::Cleanup() {
     }
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->CleanUp();
     if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->CleanUp();
+    if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->CleanUp();
     m_IdleVOPlayer->CleanUp();
     m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
 }
@@ -88,14 +92,14 @@ void BuilderModeContext::OnGameStart() {
         if (auto* builderState = dynamic_cast<BuilderModeState*>(state.get())) builderState->OnGameStart();
 }
 
-void BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string& mapName,
+bool BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string& mapName,
                                          bool hasDisconnectedStartTrack) {
     m_MapName = mapName;
     IModeStage* stage = RacingServices::Get<IModeStage>();
     Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
     if (stage == nullptr || records == nullptr) {
         Engine::Debug::LogWarning("[BuilderModeContext] No stage records: the track is not saved.");
-        return;
+        return false;
     }
     const std::string& stageId = stage->ModeStageId();
     const auto* race = RacingServices::Get<RaceConfigurationManager>();
@@ -109,6 +113,7 @@ void BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string&
         if (auto* screenshots = RacingServices::Get<StageScreenshotHandler>())
             screenshots->PrepareForScreenshot(stageData, {}, {}, true);
     }
+    return true;
 }
 
 void BuilderModeContext::DelayIdleTimer() { m_IdleVOPlayer->DelayTimer(IDLE_TIMER_DELAY_TIME); }

@@ -18,6 +18,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
+#include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
@@ -53,7 +54,7 @@ public:
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::BuilderModeContext; }
 
     /// Once: the camera controller, the idle voice-overs, the interface
-    /// manager and the overlap camera; then the states.
+    /// manager, the overlap camera and the sound player; then the states.
     void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
     /// The states, then the parts, in the reverse of their roles.
     void Cleanup() override;
@@ -64,8 +65,9 @@ public:
 
     /// Saves the current track: the slot record, its quality grade, the track
     /// file and, when asked, the screenshot (whose end OnAllScreenshotsTaken
-    /// of the stage's screenshot handler reports), in this order.
-    void SaveCurrentGrid(bool takeScreenshot, const std::string& mapName, bool hasDisconnectedStartTrack);
+    /// of the stage's screenshot handler reports), in this order. False when
+    /// there are no stage records: nothing is saved and no screenshot taken.
+    bool SaveCurrentGrid(bool takeScreenshot, const std::string& mapName, bool hasDisconnectedStartTrack);
     /// Pushes the next idle voice-over back by IDLE_TIMER_DELAY_TIME.
     void DelayIdleTimer();
     /// Switches the tray to a theme; nothing when it is the current one.
@@ -88,6 +90,7 @@ public:
     BuilderModeUIManager* GetBuilderModeUIManager() const { return m_BuilderModeUIManager.get(); }
     Grids::GridPainter* GetGridPainter() const;
     IdleVOPlayer& GetIdleVOPlayer() const { return *m_IdleVOPlayer; }
+    IBuilderModeSFXPlayer* GetBuilderModeSFXPlayer() const { return m_BuilderModeSFXPlayer.get(); }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -114,7 +117,8 @@ protected:
     std::string m_IphoneGridTrayControllerPath;                              // tray template for phones
     bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
 
-    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;  // idle banter while the player builds
+    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;  // the builder's sounds; may be absent
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                   // idle banter while the player builds
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts

@@ -5,6 +5,7 @@
 
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
@@ -69,6 +70,9 @@ void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
     if (context->PreviousStateID() == eBuilderModeStateID::SAVE_MAP.Value()) {
         if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->ActivateCamera();
         // Seam: the brain re-enabled, the virtual camera at 15, billboards and hints back; the cameras bring them.
+        if (auto* save =
+                dynamic_cast<BuilderModeSaveMapState*>(context->GetState(eBuilderModeStateID::SAVE_MAP.Value())))
+            save->CleanUpBuilderPayoff();
     }
     context->SetState(eBuilderModeStateID::PLAY);
     if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->ShowDefaultUI(false, 1);

@@ -40,6 +40,7 @@ void BuilderModeUIManager::DescribeFields(Engine::FieldTable<BuilderModeUIManage
     f.Field("m_RaceButtonPanel", &BuilderModeUIManager::m_RaceButtonPanel);
     f.Field("m_BackButtonPanel", &BuilderModeUIManager::m_BackButtonPanel);
     f.Field("m_SkipButton", &BuilderModeUIManager::m_SkipButton);
+    f.Field("m_SkipButtonPanel", &BuilderModeUIManager::m_SkipButtonPanel);
 }
 
 void FreePlayBuilderModeUIManager::DescribeFields(Engine::FieldTable<FreePlayBuilderModeUIManager>& f) {

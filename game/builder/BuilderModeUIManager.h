@@ -18,6 +18,9 @@ class BuilderModeContext;
 
 class BuilderModeUIManager : public Engine::Behaviour {
 public:
+    /// Which flow button led to the decision being taken.
+    enum class ePreviousTappedButton { NONE = 0, RACE = 1, BACK = 2 };
+
     /// Binds the builder's context.
     virtual void Initialize(BuilderModeContext* context) { m_BuilderModeContext = context; }
     virtual void CleanUp() { m_BuilderModeContext = nullptr; }
@@ -33,7 +36,8 @@ public:
 
     Engine::Ref<EliteUIPanel> m_RaceButtonPanel;  // the race button's panel
     Engine::Ref<EliteUIPanel> m_BackButtonPanel;  // the back button's panel
-    Engine::Ref<UI::UIButton> m_SkipButton;       // the puzzle intro's skip button
+    Engine::Ref<UI::UIButton> m_SkipButton;       // the puzzle intro's and the naming payoff's skip button
+    Engine::Ref<EliteUIPanel> m_SkipButtonPanel;  // the skip button's panel
 
     /// The manager's own back-button handler; here it only counts the calls.
     virtual void TriggerBackButton() { ++m_BackButtonTriggers; }

@@ -1,32 +1,35 @@
 #include "game/builder/BuilderPopupViews.h"
 
-#include <any>
-#include "engine/content/FieldTable.h"
-
 #include "engine/content/FieldCodecs.h"
-#include "framework/flow_ui/flow/FlowManager.h"
-#include "game/framework/constants/GameConstants.h"
+#include "engine/content/FieldTable.h"
+#include "framework/flow_ui/text/LocalizedTextUtility.h"
+#include "game/builder/PopupAnswer.h"
 
 namespace Tamsel::Racing {
 
-namespace {
-
-/// Closes the current popup with one answer, when the flow exists.
-void CloseBuilderPopup(std::string_view key, std::any answer) {
-    if (Flow::FlowManager::IsInstanceNull()) return;
-    Flow::ParameterDictionary parameters{{std::string(key), std::move(answer)}};
-    Flow::FlowManager::Instance()->TriggerAction(GameConstants::FlowManagerConstants::Actions::CLOSE, parameters);
+void BuilderModeMapNamePopupView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
+    View::OnViewLoaded(parameters);
+    if (m_CurrentName.empty())
+        m_CurrentName = UI::Components::Text::LocalizedTextUtility::GetLocalizedText("TRACK_UNTITLED", "");
+    if (UI::UIButton* save = m_SaveMapButton.get())
+        save->ButtonFiredResponse.Add({this, &BuilderModeMapNamePopupView::OnSaveButtonFired});
 }
 
-}  // namespace
+void BuilderModeMapNamePopupView::OnViewClosed() {
+    View::OnViewClosed();
+    if (UI::UIButton* save = m_SaveMapButton.get())
+        save->ButtonFiredResponse.Remove({this, &BuilderModeMapNamePopupView::OnSaveButtonFired});
+}
 
-void DisconnectedTrackPopupView::OnConfirmButtonFired() { CloseBuilderPopup("POPUP_WAS_CONFIRMED_KEY", true); }
+void BuilderModeMapNamePopupView::OnSaveButtonFired() { PopupAnswer::Close(MAP_NAME_PARAMETER, m_CurrentName); }
 
-void BuilderModeMapNamePopupView::OnSaveButtonFired() { CloseBuilderPopup(MAP_NAME_PARAMETER, m_CurrentName); }
+void BuilderModeMapNamePopupView::DescribeFields(Engine::FieldTable<BuilderModeMapNamePopupView>& f) {
+    f.Field("m_SaveMapButton", &BuilderModeMapNamePopupView::m_SaveMapButton);
+}
 
 void RaceModeSelectionUIHandler::ProcessSinglePlayerButtonFired() {
     m_IsShowing = false;
-    CloseBuilderPopup(RACING_SELECTION_EXIT_CHOICE_KEY, static_cast<int>(eExitChoice::SINGLE_PLAYER));
+    PopupAnswer::Close(RACING_SELECTION_EXIT_CHOICE_KEY, static_cast<int>(eExitChoice::SINGLE_PLAYER));
 }
 
 void BuilderModeRacingSelectionPopupView::DescribeFields(Engine::FieldTable<BuilderModeRacingSelectionPopupView>& f) {

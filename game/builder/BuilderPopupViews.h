@@ -1,9 +1,8 @@
-// The builder's popups as the back button answers them.
-// Stand-in: the popups' animations, texts, slot-machine reels and big buttons.
-// The disconnected-track popup is confirmed, the track-name popup saved
-// with its current name, and the racing-selection popup answered through
-// its race-mode handler.
-// Each closes through the flow's "CLOSE" with its answer in the parameters.
+// The builder's naming and racing-selection popups.
+// Stand-in: the map-name popup's slot-machine reels and animations, and the racing-selection popup's big buttons and sequences.
+// As the flow and the back button use them: the track-name popup is saved with its current name, and the
+// racing-selection popup answered through its race-mode handler; each closes
+// through the flow's "CLOSE" with its answer in the parameters.
 #pragma once
 
 #include <string>
@@ -12,26 +11,29 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/views/View.h"
 
 namespace Tamsel::Racing {
 
-class DisconnectedTrackPopupView : public Flow::View {
-public:
-    /// Closes with "POPUP_WAS_CONFIRMED_KEY" true.
-    void OnConfirmButtonFired();
-};
-
 class BuilderModeMapNamePopupView : public Flow::View {
 public:
     static constexpr std::string_view MAP_NAME_PARAMETER = "MapNameParameter";
+
+    /// Wires the save button; without reels to spin, the name starts as the
+    /// localised "TRACK_UNTITLED" (empty without a localisation).
+    void OnViewLoaded(const Flow::ParameterDictionary& parameters) override;
+    void OnViewClosed() override;
 
     const std::string& CurrentName() const { return m_CurrentName; }
     void SetCurrentName(std::string name) { m_CurrentName = std::move(name); }
     /// Closes with "MapNameParameter" = the current name.
     void OnSaveButtonFired();
 
+    static void DescribeFields(Engine::FieldTable<BuilderModeMapNamePopupView>& f);
+
 private:
+    Engine::Ref<UI::UIButton> m_SaveMapButton;
     std::string m_CurrentName;
 };
 

@@ -11,10 +11,14 @@
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
+#include "game/builder/BuilderModePayoff.h"
 #include "game/builder/BuilderModeRacingSelectionState.h"
+#include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/DeleteTrackPopupView.h"
+#include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
@@ -47,7 +51,8 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeRacingSelectionState, BuilderModeState>(
         "Tamsel.Racing.BuilderModeRacingSelectionState");
     TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
-    TypeRegistry::Register<BuilderModeSaveMapState, MachineState>("Tamsel.Racing.BuilderModeSaveMapState");
+    TypeRegistry::Register<BuilderModeSaveMapState, BuilderModeState>("Tamsel.Racing.BuilderModeSaveMapState");
+    TypeRegistry::Register<BuilderModePayoff, Engine::Behaviour>("Tamsel.Racing.BuilderModePayoff");
     TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
     TypeRegistry::Register<PuzzleModeIntroState, MachineState>("Tamsel.Racing.PuzzleModeIntroState");
     // The interface manager and the popups.
@@ -55,6 +60,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<FreePlayBuilderModeUIManager, BuilderModeUIManager>(
         "Tamsel.Racing.FreePlayBuilderModeUIManager");
     TypeRegistry::Register<DisconnectedTrackPopupView, Flow::View>("Tamsel.Racing.DisconnectedTrackPopupView");
+    TypeRegistry::Register<DeleteTrackPopupView, Flow::View>("Tamsel.Racing.DeleteTrackPopupView");
     TypeRegistry::Register<BuilderModeMapNamePopupView, Flow::View>("Tamsel.Racing.BuilderModeMapNamePopupView");
     TypeRegistry::Register<RaceModeSelectionUIHandler, Engine::Behaviour>("Tamsel.Racing.RaceModeSelectionUIHandler");
     TypeRegistry::Register<BuilderModeRacingSelectionPopupView, Flow::View>(

@@ -11,6 +11,7 @@ void CarSelectionContext::DescribeFields(Engine::FieldTable<CarSelectionContext>
 
 void CarSelectionView::DescribeFields(Engine::FieldTable<CarSelectionView>& f) {
     f.Field("m_CarSelectionContexts", &CarSelectionView::m_CarSelectionContexts);
+    f.Field("m_IsMultiplayer", &CarSelectionView::m_IsMultiplayer);
 }
 
 }  // namespace Tamsel::Racing

@@ -1,8 +1,11 @@
-// Car selection as the back button sees it.
+// The car-selection screen.
 // Stand-in: the car lists, the showroom, the players' choices and the race start.
-// The screen holds one selection
-// context per player, each with its interface manager and that manager's
-// back action, and installs the car-selection chain while loaded.
+// The builder's racing selection opens it for one player
+// ("GO_TO_CAR_SELECTION") or two ("GO_TO_CAR_SELECTION_MULTIPLAYER").
+// It is a plain screen of the flow: its scene says whether it seats two
+// players; it holds one selection context per player, each with its
+// interface manager and that manager's back action, and installs the
+// car-selection chain while loaded.
 #pragma once
 
 #include <memory>
@@ -38,7 +41,13 @@ class CarSelectionView : public BackButtonScreenView<VehicleSelectionBackButtonS
 public:
     std::vector<Engine::Ref<CarSelectionContext>> m_CarSelectionContexts;  // one per player, in seat order
 
+    /// Two players choose their cars on this screen.
+    bool IsMultiplayer() const { return m_IsMultiplayer; }
+
     static void DescribeFields(Engine::FieldTable<CarSelectionView>& f);
+
+private:
+    bool m_IsMultiplayer = false;  // set in the scene
 };
 
 }  // namespace Tamsel::Racing

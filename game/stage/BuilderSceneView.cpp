@@ -4,7 +4,9 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
 #include "game/framework/services/RacingServices.h"
@@ -24,7 +26,6 @@ constexpr std::string_view kRacingSelectionPopup = "BUILDER_MODE_RACE_SELECTION_
 constexpr std::string_view kExitChoiceKey = "RACING_SELECTION_EXIT_CHOICE";
 constexpr std::string_view kPopupIdKey = "POPUP_ID_KEY";
 constexpr std::string_view kConfirmedKey = "POPUP_WAS_CONFIRMED_KEY";
-constexpr std::string_view kNewTrackName = "NEW TRACK";
 
 template <typename T>
 const T* Find(const ParameterDictionary& parameters, std::string_view key) {
@@ -67,7 +68,7 @@ bool BuilderSceneView::CheckLoadingComplete() {
 
 void BuilderSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     GameSceneView::OnViewLoaded(parameters);
-    // Seam: the voice-over controller's per-visit flags are reset; the voice-overs bring them.
+    VOController::PerBuilderModeSessionFlags::ResetFlags();
     if (BuilderModeContext* context = GetBuilderModeContext()) context->SetState(eBuilderModeStateID::START);
     PlayBuilderMusic();
     // Seam: the builder visit's telemetry and its entry point; the telemetry trackers bring them.
@@ -116,8 +117,7 @@ void BuilderSceneView::GainFocus(const ParameterDictionary& parameters) {
     if (stage == nullptr) return;
     const Grids::StageDataManager* records = stage->StageRecords();
     const Grids::StageData* data = records != nullptr ? records->GetDataById(stage->StageId()) : nullptr;
-    // Seam: the localised "TRACK_UNTITLED" counts as unnamed too; the localisation brings it.
-    if (data == nullptr || data->StageName == kNewTrackName) {
+    if (BuilderModeSaveMapState::IsUnnamed(data)) {
         context->SetState(eBuilderModeStateID::SAVE_MAP);
         return;
     }

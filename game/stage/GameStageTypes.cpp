@@ -25,6 +25,9 @@ void RegisterGameStageTypes() {
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();
     };
+    // Every builder context makes its sound player here.
+    IBuilderModeSFXPlayer::SetMaker(
+        []() -> std::unique_ptr<IBuilderModeSFXPlayer> { return std::make_unique<Audio::BuilderModeSFXPlayer>(); });
 
     // The stage and its services, the playable scenes' views and the start-up step.
     RegisterStageTypes();

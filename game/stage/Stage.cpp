@@ -177,6 +177,10 @@ void Stage::SetSelectedStageId(std::string_view stageId) {
     if (!GameStatus::IsInstanceNull()) GameStatus::Instance()->SetSelectedStageId(std::string(stageId));
 }
 
+void Stage::CheckSufficientMemory() {
+    if (!GameStatus::IsInstanceNull()) GameStatus::Instance()->CheckSufficientMemory();
+}
+
 // --- Pause and frame time ------------------------------------------------------------
 
 void Stage::SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier) {

@@ -104,6 +104,7 @@ public:
     Grids::StageDataManager* StageRecords() const override;
     /// The game status's selected stage.
     void SetSelectedStageId(std::string_view stageId) override;
+    void CheckSufficientMemory() override;
 
     // Scene set-up for scenes built in code: the same fields a scene document
     // sets through DescribeFields.

@@ -13,6 +13,7 @@
 #include "engine/Object.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/players/EventSFXPlayer.h"
+#include "game/builder/IBuilderModeSFXPlayer.h"
 
 namespace Tamsel::Racing {
 class BuilderModeContext;
@@ -21,7 +22,7 @@ class GridTrayMappingDataAsset;
 
 namespace Tamsel::Racing::Audio {
 
-class BuilderModeSFXPlayer : public EventSFXPlayer<BuilderModeAudioEvents> {
+class BuilderModeSFXPlayer : public EventSFXPlayer<BuilderModeAudioEvents>, public IBuilderModeSFXPlayer {
 public:
     static constexpr std::string_view LOOPING_NAME_SPIN = "LoopingNameSpin";
     static constexpr std::string_view LOOPING_TERRAIN_SPROUT = "LoopingTerrainSprout";

@@ -2,7 +2,7 @@
 // modes: the stage id, leaving the scene or opening a popup through the
 // scene's view, hearing the screen regain the focus with what a closed popup
 // returned, the stage's saved records and the stage chosen for the next
-// race. The stage registers itself in RacingServices under this interface
+// race, and the device's room for saving. The stage registers itself in RacingServices under this interface
 // while it runs.
 #pragma once
 
@@ -34,6 +34,8 @@ public:
     virtual Grids::StageDataManager* StageRecords() const = 0;
     /// Records the stage that the next race runs on.
     virtual void SetSelectedStageId(std::string_view stageId) = 0;
+    /// Checks again whether the device has room left for saving.
+    virtual void CheckSufficientMemory() = 0;
 };
 
 }  // namespace Tamsel::Racing

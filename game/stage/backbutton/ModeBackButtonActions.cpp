@@ -2,8 +2,10 @@
 
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"

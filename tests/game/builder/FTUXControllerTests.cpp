@@ -5,9 +5,15 @@
 #include "game/builder/FTUXController.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/GameObject.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
@@ -51,6 +57,25 @@ TEST_F(FTUXControllerTest, StepIsSavedAsItsMainStepAndReadBack) {
     Saves().Save(FTUXController::SAVE_KEY, "garbage");
     next.Initialize();
     EXPECT_EQ(next.CurrentFtuxStep(), eFtuxStepsType::FIRST_MAIN_MENU_INTRO);
+}
+
+TEST_F(FTUXControllerTest, JqReadsTheSavedStepAsAnInteger) {
+    FTUXController ftux;
+    ftux.Initialize();
+    ftux.SetCurrentFtuxStep(eFtuxStepsType::FIRST_PUZZLE_RACE_PAYOFF);  // 43, saved as 40
+    Saves().Save();
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    const std::filesystem::path file = Engine::PlayerPrefs::FilePath();
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    const std::string command = "jq -r '.values[\"" + std::string(FTUXController::SAVE_KEY) +
+                                "\"].string | fromjson | .m_CurrentFtuxStep | [type, tostring] | join(\" \")' '" +
+                                file.string() + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    ASSERT_NE(pipe, nullptr);
+    std::string output;
+    char buffer[128];
+    while (fgets(buffer, sizeof buffer, pipe.get()) != nullptr) output += buffer;
+    EXPECT_EQ(output, "number 40\n") << command;
 }
 
 TEST_F(FTUXControllerTest, SkippingCompletesOnboardingAndUnlocksTheTutorialCar) {

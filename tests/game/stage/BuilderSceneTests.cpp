@@ -8,21 +8,38 @@
 #include "engine/GameObject.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
+#include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
+#include "game/audio/VOController.h"
+#include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModePayoff.h"
 #include "game/builder/BuilderModeRacingSelectionState.h"
+#include "game/builder/BuilderModeSaveMapState.h"
+#include "game/builder/BuilderPopupViews.h"
+#include "game/builder/DeleteTrackPopupView.h"
+#include "game/builder/DisconnectedTrackPopupView.h"
+#include "game/builder/StageTouchManager.h"
+#include "game/cars/CarSelectionView.h"
+#include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -49,13 +66,19 @@ protected:
     }
 };
 
-TEST_F(BuilderSceneTest, TheBuilderSceneDocumentReadsCleanly) {
-    const Engine::ContentReport report = Engine::ContentCheck::CheckDocument("Scenes/RXBuilderScene");
-    EXPECT_TRUE(report.ok()) << report.ToString();
+TEST_F(BuilderSceneTest, TheBuilderSceneAndItsScreensReadCleanly) {
+    for (const char* document :
+         {"Scenes/RXBuilderScene", "Scenes/DisconnectedTrackPopup", "Scenes/DeleteTrackPopup",
+          "Scenes/BuilderMapNamePopup", "Scenes/BuilderRacingSelectionPopup", "Scenes/CarSelection",
+          "Scenes/CarSelectionMultiplayer", "Templates/Builder/BuilderPayoff"}) {
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(document);
+        EXPECT_TRUE(report.ok()) << document << ": " << report.ToString();
+    }
 }
 
 TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     Engine::ScopedLogCapture log;
+    VOController::PerBuilderModeSessionFlags::s_PuzzleCompletedCTAVOPlayed = true;  // from an earlier visit
     BuilderSceneView* view = OpenBuilder(10);
     ASSERT_NE(view, nullptr) << "GO_TO_BUILDER_SCENE opens the builder's view";
     EXPECT_EQ(view->Key(), "BUILDER_SCENE");
@@ -64,9 +87,10 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     ASSERT_NE(context, nullptr);
     ASSERT_NE(context->CurrentState(), nullptr);
     EXPECT_EQ(context->CurrentState()->StateID(), "INTRO") << "START handed over at once";
+    EXPECT_FALSE(VOController::PerBuilderModeSessionFlags::s_PuzzleCompletedCTAVOPlayed) << "a new visit's flags";
     EXPECT_FALSE(context->PlayerHasControl());
 
-    Frames(90);  // the intro sequence ends
+    Frames(90);  // the intro sequence ends with its signal
     ASSERT_NE(context->CurrentState(), nullptr);
     EXPECT_EQ(context->CurrentState()->StateID(), "PLAY") << "through FTUX_PLAY";
     EXPECT_EQ(context->PreviousStateID(), "FTUX_PLAY");
@@ -76,6 +100,9 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     ASSERT_NE(context->GetBuilderModeUIManager(), nullptr);
     EXPECT_TRUE(context->GetBuilderModeUIManager()->IsDefaultUIShown());
     EXPECT_EQ(context->BackButtonFlowAction(), "CLOSE");
+    auto* sounds = dynamic_cast<Audio::BuilderModeSFXPlayer*>(context->GetBuilderModeSFXPlayer());
+    ASSERT_NE(sounds, nullptr) << "the builder makes its own sound player";
+    EXPECT_TRUE(sounds->IsSubscribed()) << "which hears the builder's sound events";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
@@ -144,8 +171,10 @@ public:
     FocusGainEvent& OnFocusGainActionTriggered() override { return focusGain; }
     Grids::StageDataManager* StageRecords() const override { return nullptr; }
     void SetSelectedStageId(std::string_view stageId) override { selected = stageId; }
+    void CheckSufficientMemory() override { ++memoryChecks; }
 
     std::vector<std::string> actions;
+    int memoryChecks = 0;
     std::string selected;
     FocusGainEvent focusGain;
 
@@ -189,6 +218,271 @@ TEST_F(BuilderSceneTest, EachExitChoiceOfTheRacingSelectionActsOnce) {
     context->SetState(eBuilderModeStateID::PLAY);
     context->GetState("RACING_SELECTION")->CleanUp();   // leaves the recording stage's event
     RacingServices::Set<IModeStage>(view->GetStage());  // the scene's own stage again
+}
+
+}  // namespace
+
+namespace {
+
+using namespace Tamsel::Racing;
+using Tamsel::Flow::FlowManager;
+
+std::string TopViewKey() {
+    const auto* view = FlowManager::Instance()->CurrentView();
+    return view != nullptr ? view->Key() : std::string();
+}
+
+class BuilderSaveMapTest : public BuilderSceneTest {
+protected:
+    void SetUp() override {
+        BuilderSceneTest::SetUp();
+        GameStatus::Instance()->SetStageDataManager(std::make_shared<Grids::StageDataManager>());
+    }
+    void TearDown() override {
+        if (!GameStatus::IsInstanceNull()) Engine::Object::DestroyImmediate(GameStatus::Instance()->gameObject());
+        BuilderSceneTest::TearDown();
+    }
+    /// The builder in PLAY, left by the race button into SAVE_MAP.
+    BuilderModeSaveMapState* EnterSaveMap(const std::string& payoffKey) {
+        if (m_View == nullptr) m_View = OpenBuilder(100);
+        if (m_View == nullptr) return nullptr;
+        m_Context = m_View->GetBuilderModeContext();
+        auto* save = dynamic_cast<BuilderModeSaveMapState*>(m_Context->GetState("SAVE_MAP"));
+        if (save == nullptr) return nullptr;
+        save->SetPayoffKey(payoffKey);
+        m_Context->SetLastBuilderModeSelectedButton(BuilderModeContext::eLastBuilderModeSelectedButton::RACE_BUTTON);
+        m_Context->SetState(eBuilderModeStateID::SAVE_MAP);
+        Frames(10);
+        return save;
+    }
+    BuilderSceneView* m_View = nullptr;
+    BuilderModeContext* m_Context = nullptr;
+};
+
+TEST_F(BuilderSaveMapTest, ANewTrackIsNamedThroughThePopupSavedShownAndRaced) {
+    Engine::ScopedLogCapture log;
+    BuilderModeSaveMapState* save = EnterSaveMap(std::string(BuilderModeSaveMapState::BUILDER_PAYOFF_ID));
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(save->Payoff(), nullptr) << "the payoff loaded and was instantiated";
+    ASSERT_EQ(TopViewKey(), "MAP_NAME_POPUP") << "the payoff's arrival opened the popup";
+    EXPECT_TRUE(save->IsWaitingForMapName());
+    EXPECT_TRUE(m_Context->MapName().empty()) << "nothing is saved before the name is chosen";
+
+    auto* popup = dynamic_cast<BuilderModeMapNamePopupView*>(FlowManager::Instance()->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    auto* saveButton = popup->GetComponentInChildren<Tamsel::UI::UIButton>();
+    ASSERT_NE(saveButton, nullptr);
+    popup->SetCurrentName("Big Rocket Loop");
+    saveButton->OnButtonFire();
+    Frames(5);
+    EXPECT_EQ(TopViewKey(), "BUILDER_SCENE");
+    EXPECT_EQ(m_Context->MapName(), "Big Rocket Loop");
+    const Grids::StageDataManager* records = m_View->GetStage()->StageRecords();
+    ASSERT_NE(records, nullptr);
+    const Grids::StageData* data = records->GetDataById(m_View->GetStage()->StageId());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->StageName, "Big_Rocket_Loop") << "saved under the chosen name, spaces kept as '_'";
+    EXPECT_TRUE(save->IsShowingNamePayoff());
+    EXPECT_EQ(save->Payoff()->FirstWord(), "Big");
+    EXPECT_EQ(save->Payoff()->MiddleWord(), "Rocket");
+    EXPECT_EQ(save->Payoff()->LastWord(), "Loop");
+    EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches());
+
+    save->SkipPayoff();
+    ASSERT_NE(m_Context->CurrentState(), nullptr);
+    EXPECT_EQ(m_Context->CurrentState()->StateID(), "RACING_SELECTION") << "the race button leads on to the race";
+    Frames(5);
+    EXPECT_EQ(TopViewKey(), "BUILDER_MODE_RACE_SELECTION_POPUP");
+
+    FlowManager::Instance()->TriggerAction("CLOSE", ParameterDictionary{{"RACING_SELECTION_EXIT_CHOICE", 0}});
+    Frames(5);
+    ASSERT_NE(m_Context->CurrentState(), nullptr);
+    EXPECT_EQ(m_Context->CurrentState()->StateID(), "PLAY");
+    EXPECT_EQ(save->Payoff(), nullptr) << "back to building releases the payoff";
+    EXPECT_FALSE(log->Contains("is left out")) << "the payoff was there";
+}
+
+TEST_F(BuilderSaveMapTest, AMissingPayoffIsLeftOutAndANamelessCloseCancelsBackToPlay) {
+    struct Case {
+        const char* what;
+        const char* payoffKey;
+    };
+    const std::vector<Case> cases = {
+        {"an asset that does not load", "NoSuchBuilderPayoff"},
+        {"an asset without the payoff component", "AssetsLightCrate"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Engine::ScopedLogCapture log;
+        BuilderModeSaveMapState* save = EnterSaveMap(c.payoffKey);
+        ASSERT_NE(save, nullptr);
+        EXPECT_EQ(save->Payoff(), nullptr);
+        EXPECT_TRUE(log->Contains("is left out")) << "the missing payoff is logged";
+        ASSERT_EQ(TopViewKey(), "MAP_NAME_POPUP") << "the popup opened at once";
+        EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches()) << "the popup takes touches";
+
+        FlowManager::Instance()->TriggerAction("CLOSE");  // closed without a name
+        Frames(5);
+        EXPECT_EQ(TopViewKey(), "BUILDER_SCENE");
+        ASSERT_NE(m_Context->CurrentState(), nullptr);
+        EXPECT_EQ(m_Context->CurrentState()->StateID(), "PLAY") << "SAVE_MAP was cancelled";
+        EXPECT_FALSE(save->IsWaitingForMapName());
+        EXPECT_TRUE(m_Context->MapName().empty()) << "nothing was saved";
+        EXPECT_TRUE(m_Context->GetBuilderModeUIManager()->IsDefaultUIShown());
+        EXPECT_TRUE(RacingServices::Get<StageTouchManager>()->IsEnabled());
+    }
+}
+
+TEST_F(BuilderSaveMapTest, ANamedTrackIsSavedAtOnceAndTheBackButtonLeaves) {
+    m_View = OpenBuilder(100);
+    ASSERT_NE(m_View, nullptr);
+    m_Context = m_View->GetBuilderModeContext();
+    Stage* stage = m_View->GetStage();
+    Grids::StageDataManager* records = stage->StageRecords();
+    ASSERT_NE(records, nullptr) << "the game's saved-track records";
+    ASSERT_TRUE(m_Context->SaveCurrentGrid(false, "Old Mill", false));
+    std::vector<std::string> actions;
+    auto record = [&](const std::string& action, const ParameterDictionary&, bool) { actions.push_back(action); };
+    stage->OnFlowActionTriggered().Add({&actions, record});
+    auto* race = RacingServices::Get<RaceConfigurationManager>();
+    ASSERT_NE(race, nullptr);
+    const bool disconnected = !race->IsRaceValid();
+
+    auto* save = dynamic_cast<BuilderModeSaveMapState*>(m_Context->GetState("SAVE_MAP"));
+    ASSERT_NE(save, nullptr);
+    m_Context->SetLastBuilderModeSelectedButton(BuilderModeContext::eLastBuilderModeSelectedButton::BACK_BUTTON);
+    m_Context->SetState(eBuilderModeStateID::SAVE_MAP);
+    EXPECT_FALSE(save->ShouldPlayPayoffSequence());
+    EXPECT_EQ(save->Payoff(), nullptr) << "no payoff for a named track";
+    EXPECT_FALSE(save->IsStateActive()) << "saved at once, the thumbnails taken";
+    EXPECT_EQ(m_Context->CurrentState(), nullptr);
+    EXPECT_EQ(m_Context->PreviousStateID(), "SAVE_MAP");
+    const Grids::StageData* data = records->GetDataById(stage->StageId());
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->StageName, "Old_Mill") << "the name is kept";
+    EXPECT_EQ(data->HasDisconnectedStartTrack, disconnected);
+    EXPECT_EQ(actions, std::vector<std::string>{"CLOSE"}) << "the back action leaves the builder";
+    stage->OnFlowActionTriggered().Remove({&actions, record});
+}
+
+/// Whether the builder's music is playing.
+bool BuilderMusicPlays() {
+    auto* audio = Tamsel::Audio::AudioManager::Instance();
+    const Engine::AudioSource* source = audio != nullptr ? audio->PlayingMusicAudioSource() : nullptr;
+    return source != nullptr && source->isPlaying() && source->clip() != nullptr &&
+           source->clip()->name() == BuilderSceneView::BUILDER_MUSIC;
+}
+
+TEST_F(BuilderSaveMapTest, EachExitChoiceLandsOnceWithTheMusicRule) {
+    struct Case {
+        int choice;
+        const char* view;   // where the flow lands
+        const char* state;  // the builder's state when it stays
+        bool music;         // the builder music starts again
+    };
+    const std::vector<Case> cases = {
+        {0, "BUILDER_SCENE", "PLAY", true},
+        {1, "CAR_SELECTION", nullptr, false},
+        {2, "CAR_SELECTION_MULTIPLAYER", nullptr, false},
+    };
+    m_View = OpenBuilder(100);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        if (m_View == nullptr || TopViewKey() != "BUILDER_SCENE") {
+            FlowManager::Instance()->TriggerAction("GO_TO_BUILDER_SCENE");
+            Frames(100);
+            m_View = dynamic_cast<BuilderSceneView*>(FlowManager::Instance()->CurrentView());
+            ASSERT_NE(m_View, nullptr);
+        }
+        BuilderModeContext* context = m_View->GetBuilderModeContext();
+        context->SetState(eBuilderModeStateID::RACING_SELECTION);
+        Frames(5);
+        ASSERT_EQ(TopViewKey(), "BUILDER_MODE_RACE_SELECTION_POPUP");
+        Tamsel::Audio::AudioManager::Instance()->StopMusic(false);
+        FlowManager::Instance()->TriggerAction("CLOSE",
+                                               ParameterDictionary{{"RACING_SELECTION_EXIT_CHOICE", c.choice}});
+        Frames(2);
+        EXPECT_EQ(BuilderMusicPlays(), c.music);
+        Frames(60);
+        EXPECT_EQ(TopViewKey(), c.view);
+        if (c.state != nullptr) {
+            ASSERT_NE(context->CurrentState(), nullptr);
+            EXPECT_EQ(context->CurrentState()->StateID(), c.state);
+            continue;
+        }
+        auto* cars = dynamic_cast<CarSelectionView*>(FlowManager::Instance()->CurrentView());
+        ASSERT_NE(cars, nullptr);
+        EXPECT_EQ(cars->IsMultiplayer(), c.choice == 2);
+        m_View = nullptr;
+    }
+}
+
+TEST_F(BuilderSaveMapTest, TheTrackPopupsAnswerThroughTheirCloseParameters) {
+    BuilderSceneView* view = OpenBuilder(100);
+    ASSERT_NE(view, nullptr);
+    std::vector<ParameterDictionary> answers;
+    auto record = [&](const ParameterDictionary& parameters) { answers.push_back(parameters); };
+    view->GetStage()->OnFocusGainActionTriggered().Add({&answers, record});
+    int seen = 0;
+    auto countSeen = [&](DisconnectedPopupSeenGameEvent&) { ++seen; };
+    Utilities::GameEventDispatcher::AddEventHandler<DisconnectedPopupSeenGameEvent>({&seen, countSeen});
+    using ePreviousTappedButton = BuilderModeUIManager::ePreviousTappedButton;
+    struct Case {
+        const char* what;
+        const char* action;
+        ePreviousTappedButton tapped;
+        std::function<void(Tamsel::Flow::View*)> press;
+        const char* answerKey;  // null: closed without an answer
+        bool confirmShown;
+    };
+    auto confirm = [](Tamsel::Flow::View* v) { dynamic_cast<DisconnectedTrackPopupView*>(v)->OnConfirmButtonFired(); };
+    auto cancel = [](Tamsel::Flow::View* v) { dynamic_cast<DisconnectedTrackPopupView*>(v)->OnCancelButtonFired(); };
+    const std::vector<Case> cases = {
+        {"save and quit after back", "GO_TO_DISCONNECTED_TRACK_POPUP", ePreviousTappedButton::BACK, confirm,
+         "POPUP_WAS_CONFIRMED_KEY", true},
+        {"back to building after back", "GO_TO_DISCONNECTED_TRACK_POPUP", ePreviousTappedButton::BACK, cancel, nullptr,
+         true},
+        {"after race only cancel", "GO_TO_DISCONNECTED_TRACK_POPUP", ePreviousTappedButton::RACE, cancel, nullptr,
+         false},
+        {"delete yes", "GO_TO_DELETE_TRACK_POPUP", ePreviousTappedButton::NONE,
+         [](Tamsel::Flow::View* v) { dynamic_cast<DeleteTrackPopupView*>(v)->OnYesButtonFired(); }, "DeleteConfirmed",
+         true},
+        {"delete no", "GO_TO_DELETE_TRACK_POPUP", ePreviousTappedButton::NONE,
+         [](Tamsel::Flow::View* v) { dynamic_cast<DeleteTrackPopupView*>(v)->OnNoButtonFired(); }, nullptr, true},
+    };
+    int disconnectedShown = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        answers.clear();
+        ParameterDictionary open{{"BuilderModeContext", view->GetBuilderModeContext()},
+                                 {"PreviousTappedButton", c.tapped}};
+        FlowManager::Instance()->TriggerAction(c.action, open);
+        Frames(5);
+        Tamsel::Flow::View* popup = FlowManager::Instance()->CurrentView();
+        ASSERT_NE(popup, nullptr);
+        if (auto* disconnected = dynamic_cast<DisconnectedTrackPopupView*>(popup)) {
+            ++disconnectedShown;
+            EXPECT_EQ(disconnected->GetBuilderModeContext(), view->GetBuilderModeContext());
+            const Engine::GameObject* confirmNode =
+                popup->gameObject()->transform()->Find("ConfirmButton")->gameObject();
+            EXPECT_EQ(confirmNode->activeSelf(), c.confirmShown);
+        }
+        c.press(popup);
+        Frames(5);
+        EXPECT_EQ(TopViewKey(), "BUILDER_SCENE");
+        ASSERT_EQ(answers.size(), 1u) << "one close, one answer";
+        if (c.answerKey == nullptr) {
+            EXPECT_FALSE(answers[0].contains("POPUP_WAS_CONFIRMED_KEY"));
+            EXPECT_FALSE(answers[0].contains("DeleteConfirmed"));
+        } else {
+            const bool* answer = Tamsel::Flow::FindParameter<bool>(answers[0], c.answerKey);
+            ASSERT_NE(answer, nullptr);
+            EXPECT_TRUE(*answer);
+        }
+    }
+    EXPECT_EQ(seen, disconnectedShown) << "each showing is announced once";
+    Utilities::GameEventDispatcher::RemoveEventHandler<DisconnectedPopupSeenGameEvent>({&seen, countSeen});
+    view->GetStage()->OnFocusGainActionTriggered().Remove({&answers, record});
 }
 
 }  // namespace

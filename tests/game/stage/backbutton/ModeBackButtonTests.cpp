@@ -13,8 +13,10 @@
 #include "engine/GameObject.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
@@ -225,16 +227,24 @@ TEST_F(ModeBackButtonTest, TheTrackNamePopupSavesOnlyANameThatIsNotEmpty) {
 
 TEST_F(ModeBackButtonTest, TheSaveMapStateSkipsItsNamePayoffOnlyWhileItShows) {
     InstallSceneChain();
-    auto* builder = Mode<BuilderModeContext, BuilderModeSaveMapState>();
-    auto* save = builder->GetComponent<BuilderModeSaveMapState>();
-    save->SetStateID("SAVE_MAP");
+    Engine::GameObject* root = Engine::GameObject::Create("Mode");
+    auto* builder = root->AddComponent<BuilderModeContext>();
+    auto* save = root->AddComponent<BuilderModeSaveMapState>();
+    save->SetBuilderModeStateID(eBuilderModeStateID::SAVE_MAP);
+    builder->AddState(save);
+    builder->SetStartMachineOnInitialize(false);
+    builder->Initialize();
+    auto* wrapper = root->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(builder);
+    RacingServices::Set<GameSceneContextWrapperService>(wrapper);
     builder->SetState("SAVE_MAP");
-    save->SetIsShowingNamePayoff(true);
+    save->ShowMapName();
+    ASSERT_TRUE(save->IsShowingNamePayoff());
     Back();
-    EXPECT_EQ(save->PayoffSkips(), 1);
+    EXPECT_FALSE(save->IsShowingNamePayoff());
+    EXPECT_FALSE(save->IsStateActive()) << "skipping the payoff ends the state";
     EXPECT_FALSE(QuitDialogOpened());
     Back();  // no payoff showing: the builder's own step takes it and finds nothing to do
-    EXPECT_EQ(save->PayoffSkips(), 1);
     EXPECT_FALSE(QuitDialogOpened());
 }
 
