@@ -1,6 +1,7 @@
 #include "game/rendering/DynamicCameraHandler.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -15,7 +16,12 @@ namespace Tamsel::Racing {
 
 namespace {
 
-float OrDefault(float value, float fallback) { return value < 0.0f ? fallback : value; }
+/// Enabled: each requested value, or its default where it is negative; disabled: 0.
+void SetAxes(bool enabled, std::array<float, 3> requested, std::array<float, 3> defaults,
+             std::array<float*, 3> targets) {
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        *targets[i] = enabled ? (requested[i] < 0.0f ? defaults[i] : requested[i]) : 0.0f;
+}
 
 }  // namespace
 
@@ -46,19 +52,16 @@ void DynamicCameraHandler::CleanUp() {
 }
 
 void DynamicCameraHandler::SetDeadZoneEnabled(bool enabled, float width, float height, float depth) {
-    Engine::Rig::FramingTransposer* framing = Framing();
-    if (framing == nullptr) return;
-    framing->m_DeadZoneWidth = enabled ? OrDefault(width, m_DefaultDeadZoneWidth) : 0.0f;
-    framing->m_DeadZoneHeight = enabled ? OrDefault(height, m_DefaultDeadZoneHeight) : 0.0f;
-    framing->m_DeadZoneDepth = enabled ? OrDefault(depth, m_DefaultDeadZoneDepth) : 0.0f;
+    if (Engine::Rig::FramingTransposer* framing = Framing())
+        SetAxes(enabled, {width, height, depth},
+                {m_DefaultDeadZoneWidth, m_DefaultDeadZoneHeight, m_DefaultDeadZoneDepth},
+                {&framing->m_DeadZoneWidth, &framing->m_DeadZoneHeight, &framing->m_DeadZoneDepth});
 }
 
 void DynamicCameraHandler::SetDampingEnabled(bool enabled, float x, float y, float z) {
-    Engine::Rig::FramingTransposer* framing = Framing();
-    if (framing == nullptr) return;
-    framing->m_XDamping = enabled ? OrDefault(x, m_DefaultXDamping) : 0.0f;
-    framing->m_YDamping = enabled ? OrDefault(y, m_DefaultYDamping) : 0.0f;
-    framing->m_ZDamping = enabled ? OrDefault(z, m_DefaultZDamping) : 0.0f;
+    if (Engine::Rig::FramingTransposer* framing = Framing())
+        SetAxes(enabled, {x, y, z}, {m_DefaultXDamping, m_DefaultYDamping, m_DefaultZDamping},
+                {&framing->m_XDamping, &framing->m_YDamping, &framing->m_ZDamping});
 }
 
 void DynamicCameraHandler::SetCameraTargetPosition(Engine::Vector3 point, bool /*ignoreClampCollider*/) {
