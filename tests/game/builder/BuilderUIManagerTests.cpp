@@ -281,6 +281,10 @@ TEST_F(BuilderUIManagerTest, TheReadyPanelMovesOnlyWhenTheValidityChanges) {
     Frames(30);
     EXPECT_EQ(ready->CurrentStatus(), EliteUIPanel::ePanelStatus::HIDDEN);
     EXPECT_EQ(slides, 1);
+    ready->Show(0.0f, false, false);  // shown by someone else (an onboarding step)
+    race->OnRaceConfigurationUpdated().Invoke();
+    EXPECT_EQ(ready->CurrentStatus(), EliteUIPanel::ePanelStatus::SHOWN) << "still invalid: the panel is left alone";
+    ready->Hide(0.0f, false, false);
 
     race->SetRaceValid(true);
     race->OnRaceConfigurationUpdated().Invoke();
