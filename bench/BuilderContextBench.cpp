@@ -49,7 +49,9 @@ void BM_BuilderUpdateContext(benchmark::State& state) {
     }
     const auto* pieces = RacingServices::Get<GridObjectManager>();
     state.counters["pieces"] = pieces != nullptr ? static_cast<double>(pieces->SnappingGridObjects().size()) : 0.0;
-    context->UpdateContext(1.0f / 60.0f);  // first-frame set-up out of the count
+    // Out of the count: the first frame's set-up, and the first idle voice-over
+    // (67.5 s in), which loads its lines once; later ones allocate nothing.
+    for (int i = 0; i < 70 * 60; ++i) context->UpdateContext(1.0f / 60.0f);
 
     Bench::MeasureAllocations(state, [context] { context->UpdateContext(1.0f / 60.0f); });
     if (auto* objects = RacingServices::Get<GridObjectManager>())
