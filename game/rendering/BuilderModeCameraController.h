@@ -1,9 +1,11 @@
-// The builder's camera controller: its main camera, the dynamic camera
-// handler that frames the grid through a rig virtual camera, and a notice
-// after each camera update for what follows the camera on screen (labels,
-// markers). The builder's context initialises it, runs its frame and cleans
-// it up; the builder's states switch it on and off. It registers itself as
-// the scene's service while it is awake.
+// The builder's camera controller.
+// Stand-in: the builder camera's states, following selections and drags, the drop's deselect behaviour, the dynamic zoom and the camera shake.
+// It holds the main camera and the dynamic camera handler that frames the
+// grid through a rig virtual camera, and raises a notice after each camera
+// update for what follows the camera on screen (labels, markers). The
+// builder's context initialises it, runs its frame and cleans it up; the
+// builder's states switch it on and off. It registers itself as the scene's
+// service while it is awake.
 #pragma once
 
 #include "engine/Behaviour.h"

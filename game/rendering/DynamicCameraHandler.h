@@ -1,9 +1,11 @@
-// The builder camera's framing: a rig virtual camera whose framing body
-// keeps a follow target at a point of the screen, at a distance set by the
-// zoom, with a dead zone and damping that the builder switches on and off.
-// The camera brain on the main camera shows it. The builder moves the
-// target (a drop, a pan, the intro's first look), zooms, and re-enables the
-// brain when it takes the screen back from another camera.
+// The builder camera's framing.
+// Stand-in: the camera limits' clamp of the target and the gestures' zoom and pan speeds.
+// A rig virtual camera whose framing body keeps a follow target at a point
+// of the screen, at a distance set by the zoom, with a dead zone and damping
+// that the builder switches on and off. The camera brain on the main camera
+// shows it. The builder moves the target (a drop, a pan, the intro's first
+// look), zooms, and re-enables the brain when it takes the screen back from
+// another camera.
 #pragma once
 
 #include <optional>

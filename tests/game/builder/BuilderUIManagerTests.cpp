@@ -1,12 +1,15 @@
-// The free-play builder's button layer on a small grid: the ways out by the
+// The free-play builder's button layer on a small grid: the selected piece's
+// panel and its rotate, delete and deselect buttons, the ways out by the
 // back and race buttons with the popups they open, the onboarding that holds
 // the player in, the race button's ready panel, the undo button's slots, and
 // the builder camera given back after the racing choice.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/rig/CameraBrain.h"
@@ -14,11 +17,13 @@
 #include "engine/rig/VirtualCamera.h"
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/UndoButton.h"
+#include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/UndoRedoManager.h"
@@ -161,6 +166,69 @@ protected:
 private:
     int m_Round = 0;
 };
+
+TEST_F(BuilderUIManagerTest, TheSelectedPiecesButtonsTurnDeleteAndDropIt) {
+    using Audio::BuilderModeAudioEvents;
+    using Utilities::GameEventDispatcher;
+    Engine::GameObject* ui = manager->gameObject();
+    EliteUIPanel* rotatePanel = Panel("Rotate", ui);
+    manager->m_RotatePanel = rotatePanel;
+    auto button = [ui](const char* name) {
+        return Engine::GameObject::Create(name, ui->transform())->AddComponent<Tamsel::UI::UIButton>();
+    };
+    Tamsel::UI::UIButton* rotate = button("RotateButton");
+    Tamsel::UI::UIButton* remove = button("DeleteButton");
+    Tamsel::UI::UIButton* deselect = button("DeselectButton");
+    manager->m_RotateButton = rotate;
+    manager->m_DeleteGridObjectButton = remove;
+    manager->m_DeselectGridObjectButton = deselect;
+    manager->CleanUp();
+    manager->Initialize(context);
+    rotatePanel->Hide(0.0f, false, false);
+
+    std::vector<GridObject*> rotated;
+    std::vector<std::pair<GridObject*, GridObjectManualDeletionEvent::eManualDeletionType>> deleted;
+    std::vector<std::string> sounds;
+    GameEventDispatcher::AddEventHandler<GridObjectRotatedGameEvent>(
+        [&rotated](GridObjectRotatedGameEvent& e) { rotated.push_back(e.GetGridObject()); });
+    GameEventDispatcher::AddEventHandler<GridObjectManualDeletionEvent>(
+        [&deleted](GridObjectManualDeletionEvent& e) { deleted.emplace_back(e.GetGridObject(), e.DeletionType()); });
+    GameEventDispatcher::AddEventHandler<BuilderModeAudioEvents>([&sounds](BuilderModeAudioEvents& e) {
+        sounds.push_back(std::string(Engine::EnumName(e.EventType())) + (e.GetGridObject() ? "+piece" : "") + ":" +
+                         std::string(Engine::EnumName(e.TerrainType())));
+    });
+
+    for (Tamsel::UI::UIButton* b : {rotate, remove, deselect}) b->OnButtonFire();
+    EXPECT_TRUE(rotated.empty() && deleted.empty() && sounds.empty()) << "no selection: every button does nothing";
+
+    GridObject* piece = MakePiece("TestPiece", 1, 1);
+    piece->Initialize(nullptr, true);
+    piece->AttachToTile(TileAt(5), false);
+    objects->ForceSelectedGridObject(piece);
+    objects->FireOnGridObjectTouchEndedCallback(piece);
+    EXPECT_EQ(rotatePanel->CurrentStatus(), EliteUIPanel::ePanelStatus::SHOWING) << "a touch ends on the selection";
+    objects->FireOnGridObjectTouchMovedCallback(piece);
+    EXPECT_EQ(rotatePanel->CurrentStatus(), EliteUIPanel::ePanelStatus::HIDING) << "a drag hides it";
+    objects->FireOnGridObjectTouchEndedCallback(piece);
+
+    const float yaw = piece->TargetRotation().y;
+    rotate->OnButtonFire();
+    EXPECT_NEAR(std::fmod(piece->TargetRotation().y - yaw + 360.0f, 360.0f), 90.0f, 0.01f);
+    EXPECT_EQ(rotated, std::vector<GridObject*>{piece});
+
+    deselect->OnButtonFire();
+    EXPECT_EQ(objects->SelectedGridObject(), nullptr);
+    EXPECT_EQ(rotatePanel->CurrentStatus(), EliteUIPanel::ePanelStatus::HIDING) << "a deselection hides it";
+
+    objects->ForceSelectedGridObject(piece);
+    sounds.clear();  // the pick and the drop sound of their own
+    remove->OnButtonFire();
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(deleted[0].first, piece);
+    EXPECT_EQ(deleted[0].second, GridObjectManualDeletionEvent::eManualDeletionType::UI);
+    EXPECT_TRUE(objects->IsQueuedForDestruction(piece) || objects->IsBeingDestroyed(piece));
+    EXPECT_EQ(sounds, std::vector<std::string>{"PIECE_DELETE:ASPHALT"}) << "the sound names no piece";
+}
 
 TEST_F(BuilderUIManagerTest, TheBackAndRaceButtonsLeaveByTheirDecisionTree) {
     auto untitled = std::make_shared<Tamsel::Localization::TableLocalizationService>();

@@ -1,7 +1,8 @@
 // The builder scene's button layer and camera as the scene document wires
 // them: every button and panel found, the selected piece's panel hidden
-// until a piece is picked, and the grid framed by the rig camera, which
-// follows a new focus and zoom from the next frame.
+// until a piece is picked, the interface switched off at the end, and the
+// grid framed by the rig camera, which follows a new focus and zoom from the
+// next frame.
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
@@ -63,6 +64,9 @@ TEST_F(BuilderSceneUITest, TheSceneWiresTheButtonsAndPanels) {
     EXPECT_EQ(ui->m_RaceUnconnectedPanel->CurrentStatus(), EliteUIPanel::ePanelStatus::HIDDEN)
         << "a new track has no race yet";
     EXPECT_EQ(ui->UIElements().size(), 3u) << "back, race and undo switch together";
+
+    context->SetState("END");
+    for (const auto& node : ui->UIElements()) EXPECT_FALSE(node->activeSelf()) << node->name();
 }
 
 TEST_F(BuilderSceneUITest, TheRigCameraFramesTheFocusAtTheZoomsDistance) {
