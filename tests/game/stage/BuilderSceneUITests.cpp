@@ -1,13 +1,18 @@
 // The builder scene's button layer and camera as the scene document wires
 // them: every button and panel found, the selected piece's panel hidden
-// until a piece is picked, the interface switched off at the end, and the
-// grid framed by the rig camera, which follows a new focus and zoom from the
-// next frame.
+// until a piece is picked, the interface switched off at the end, the
+// panels wholly on the screen when shown and wholly off it when hidden, and
+// the grid framed by the rig camera, which follows a new focus and zoom from
+// the next frame.
 #include <gtest/gtest.h>
+
+#include <utility>
 
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/UndoButton.h"
@@ -67,6 +72,40 @@ TEST_F(BuilderSceneUITest, TheSceneWiresTheButtonsAndPanels) {
 
     context->SetState("END");
     for (const auto& node : ui->UIElements()) EXPECT_FALSE(node->activeSelf()) << node->name();
+}
+
+TEST_F(BuilderSceneUITest, AShownPanelSitsWhollyOnTheScreenAndAHiddenOneWhollyOffIt) {
+    BuilderModeContext* context = OpenBuilderInPlay();
+    ASSERT_NE(context, nullptr);
+    auto* ui = dynamic_cast<FreePlayBuilderModeUIManager*>(context->GetBuilderModeUIManager());
+    ASSERT_NE(ui, nullptr);
+    Engine::Camera* gui = nullptr;
+    ASSERT_TRUE(Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui));
+    enum class Place { ON, OFF, ACROSS };
+    // Where the panel's pictures and texts fall on the GUI camera's screen.
+    auto place = [gui](const EliteUIPanel* panel) {
+        bool on = false;
+        bool off = false;
+        for (const Engine::Renderer* renderer : panel->GetComponentsInChildren<Engine::Renderer>()) {
+            const Engine::Vector3 low = gui->WorldToViewportPoint(renderer->bounds().min());
+            const Engine::Vector3 high = gui->WorldToViewportPoint(renderer->bounds().max());
+            const bool inside = low.x >= 0.0f && high.x <= 1.0f && low.y >= 0.0f && high.y <= 1.0f;
+            const bool outside = high.x <= 0.0f || low.x >= 1.0f || high.y <= 0.0f || low.y >= 1.0f;
+            on = on || inside;
+            off = off || outside;
+            if (!inside && !outside) return Place::ACROSS;
+        }
+        return on && off ? Place::ACROSS : (on ? Place::ON : Place::OFF);
+    };
+    const std::pair<const char*, EliteUIPanel*> flow[] = {
+        {"back", ui->m_BackButtonPanel.get()}, {"race", ui->m_RaceButtonPanel.get()}, {"undo", ui->m_UndoPanel.get()}};
+    for (const auto& [what, panel] : flow) EXPECT_EQ(place(panel), Place::ON) << what << " shown";
+    EXPECT_EQ(place(ui->m_RotatePanel.get()), Place::OFF) << "nothing selected";
+    EXPECT_EQ(place(ui->m_RaceUnconnectedPanel.get()), Place::OFF) << "no race yet";
+
+    ui->HideDefaultUI(true);
+    Frames(1);
+    for (const auto& [what, panel] : flow) EXPECT_EQ(place(panel), Place::OFF) << what << " hidden";
 }
 
 TEST_F(BuilderSceneUITest, TheRigCameraFramesTheFocusAtTheZoomsDistance) {
