@@ -81,6 +81,7 @@ BuilderModeUIManager::~BuilderModeUIManager() = default;
 
 void BuilderModeUIManager::Initialize(BuilderModeContext* context) {
     m_BuilderModeContext = context;
+    // Seam: the benchmark scene's context in place of the builder's (its tray controller, no painting controls); the device tiers' benchmark brings it.
     SetUpButtons();
     // Seam: the D-pad and brush-size managers of the painting state; the painting controls bring them.
     HidePaintingUIElements();

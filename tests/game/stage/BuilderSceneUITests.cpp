@@ -16,6 +16,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/UndoButton.h"
+#include "game/framework/utilities/DeviceInfo.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/stage/BuilderSceneView.h"
@@ -63,6 +64,11 @@ TEST_F(BuilderSceneUITest, TheSceneWiresTheButtonsAndPanels) {
     ASSERT_NE(ui->m_UndoButton.get(), nullptr);
     ASSERT_NE(ui->m_UndoButton->m_UndoButtonVisual.get(), nullptr);
     EXPECT_EQ(ui->m_UndoButton->m_UndoButtonVisual->m_SlotSceneNodes.size(), 5u);
+    EXPECT_NE(ui->m_RaceButtonEffects.get(), nullptr) << "the race button's call to action";
+    EXPECT_NE(ui->m_UndoButton->m_PulsingEffects.get(), nullptr) << "the undo button's call to action";
+    ASSERT_NE(ui->m_DrawingIndicator.get(), nullptr);
+    const float indicator = DeviceInfo::IsTablet() ? 75.0f : 100.0f;
+    EXPECT_EQ(ui->m_DrawingIndicator->localScale(), Engine::Vector3(indicator, indicator, 1.0f));
     EXPECT_FALSE(ui->m_UndoButton->m_UndoButtonVisual->IsEnabled) << "nothing to undo yet";
     EXPECT_EQ(ui->m_RotatePanel->CurrentStatus(), EliteUIPanel::ePanelStatus::HIDDEN);
     EXPECT_EQ(ui->m_UndoPanel->CurrentStatus(), EliteUIPanel::ePanelStatus::SHOWN);
