@@ -102,8 +102,9 @@ class BuilderModeAudioEvents final : public SharedAudioEvent<BuilderModeAudioEve
 public:
     ENGINE_NESTED_ENUM(eEventType, int, RACING_BUILDER_MODE_AUDIO_EVENTS)
 
+    /// The builder's sounds name no piece and the terrain ASPHALT unless they say otherwise.
     static void TriggerEvent(eEventType eventType, GridObject* gridObject = nullptr,
-                             eTerrainType terrainType = eTerrainType{}) {
+                             eTerrainType terrainType = eTerrainType::ASPHALT) {
         Dispatch({static_cast<int>(eventType), gridObject, terrainType});
     }
 

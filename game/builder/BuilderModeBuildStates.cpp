@@ -315,7 +315,7 @@ void BuilderModeEndState::StartState() {
     BuilderModeState::StartState();
     BuilderModeContext* context = CurrentBuilderModeContext();
     if (context == nullptr) return;
-    if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(true);
+    if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->SetUIActive(false);
     if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->DeactivateCamera();
     // Seam: the trays cleared and disabled, the cars destroyed; the piece tray and the vehicle manager bring them.
 }

@@ -61,6 +61,8 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         // Seam: the onboarding context and rotation tutorial from "GO_TO_BUILDER_SCENE"; the onboarding brings them.
     }
     GameSceneContext::Initialize(parameters);
+    if (auto* freePlay = dynamic_cast<FreePlayBuilderModeUIManager*>(m_BuilderModeUIManager.get()))
+        freePlay->InitializeThemeTray();
 }
 
 void BuilderModeContext::Cleanup() {

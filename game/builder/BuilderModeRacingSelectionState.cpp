@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "engine/rig/VirtualCamera.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeSaveMapState.h"
@@ -11,6 +12,7 @@
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/DynamicCameraHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -68,8 +70,15 @@ void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
     }
     if (context == nullptr) return;
     if (context->PreviousStateID() == eBuilderModeStateID::SAVE_MAP.Value()) {
-        if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->ActivateCamera();
-        // Seam: the brain re-enabled, the virtual camera at 15, billboards and hints back; the cameras bring them.
+        if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) {
+            camera->ActivateCamera();
+            if (DynamicCameraHandler* handler = camera->GetDynamicCameraHandler()) {
+                handler->ReenableBrain();
+                if (Engine::Rig::VirtualCamera* virtualCamera = handler->VirtualCamera())
+                    virtualCamera->SetPriority(DynamicCameraHandler::BUILDER_CAMERA_PRIORITY);
+            }
+        }
+        // Seam: billboards and hints back; the builder's billboards and hints bring them.
         if (auto* save =
                 dynamic_cast<BuilderModeSaveMapState*>(context->GetState(eBuilderModeStateID::SAVE_MAP.Value())))
             save->CleanUpBuilderPayoff();

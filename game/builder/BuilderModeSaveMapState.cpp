@@ -38,13 +38,13 @@ bool HasDisconnectedStartTrack() {
     return race == nullptr || !race->IsRaceValid();
 }
 
-const Grids::StageData* CurrentStageData() {
+}  // namespace
+
+const Grids::StageData* BuilderModeSaveMapState::CurrentStageData() {
     const IModeStage* stage = RacingServices::Get<IModeStage>();
     const Grids::StageDataManager* records = stage != nullptr ? stage->StageRecords() : nullptr;
     return records != nullptr ? records->GetDataById(stage->ModeStageId()) : nullptr;
 }
-
-}  // namespace
 
 BuilderModeSaveMapState::BuilderModeSaveMapState() = default;
 

@@ -55,6 +55,8 @@ public:
     /// A track without a record, or named "NEW TRACK" or the localised
     /// "TRACK_UNTITLED" (empty without a localisation service), has no name yet.
     static bool IsUnnamed(const Grids::StageData* stageData);
+    /// The stage's saved record of the track being built, or null.
+    static const Grids::StageData* CurrentStageData();
 
     void Initialize(MachineContext* context) override;
     void StartState() override;

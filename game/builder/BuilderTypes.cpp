@@ -24,6 +24,7 @@
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/UndoButton.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridTypes.h"
@@ -59,6 +60,8 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeUIManager, Engine::Behaviour>("Tamsel.Racing.BuilderModeUIManager");
     TypeRegistry::Register<FreePlayBuilderModeUIManager, BuilderModeUIManager>(
         "Tamsel.Racing.FreePlayBuilderModeUIManager");
+    TypeRegistry::Register<UndoButton, Engine::Behaviour>("Tamsel.Racing.UndoButton");
+    TypeRegistry::Register<UndoButtonVisual, EliteUIButton>("Tamsel.Racing.UndoButtonVisual");
     TypeRegistry::Register<DisconnectedTrackPopupView, Flow::View>("Tamsel.Racing.DisconnectedTrackPopupView");
     TypeRegistry::Register<DeleteTrackPopupView, Flow::View>("Tamsel.Racing.DeleteTrackPopupView");
     TypeRegistry::Register<BuilderModeMapNamePopupView, Flow::View>("Tamsel.Racing.BuilderModeMapNamePopupView");

@@ -3,12 +3,54 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/rendering/DynamicCameraHandler.h"
 
 namespace Tamsel::Racing {
 
+DynamicCameraHandler* BuilderModeCameraController::GetDynamicCameraHandler() const {
+    return m_DynamicCameraHandler.get();
+}
+
+void BuilderModeCameraController::SetDynamicCameraHandler(DynamicCameraHandler* handler) {
+    m_DynamicCameraHandler = handler;
+}
+
+void BuilderModeCameraController::Initialize(const ParameterDictionary& /*parameters*/) {
+    if (DynamicCameraHandler* handler = m_DynamicCameraHandler.get()) handler->Initialize();
+    // Seam: the camera states (car orbit, track dolly, painting scroll) and their data; the builder cameras bring them.
+    m_IsInitialized = true;
+}
+
+void BuilderModeCameraController::UpdateCamera(float /*deltaTime*/) {
+    // Seam: the current camera state's frame and the dynamic zoom; the builder cameras bring them.
+}
+
+void BuilderModeCameraController::CleanUp() {
+    DeactivateCamera();
+    if (DynamicCameraHandler* handler = m_DynamicCameraHandler.get()) handler->CleanUp();
+    m_IsInitialized = false;
+}
+
+void BuilderModeCameraController::ActivateCamera() {
+    if (Engine::Camera* camera = m_MainCamera.get(); camera != nullptr && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->AddCamera(camera);
+    // Seam: following selections and drags, the deselect behaviour and the stage touch manager's handler; the builder cameras bring them.
+    m_IsCameraActive = true;
+}
+
+void BuilderModeCameraController::DeactivateCamera() {
+    if (!m_IsCameraActive) return;
+    if (Engine::Camera* camera = m_MainCamera.get(); camera != nullptr && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->RemoveCamera(camera);
+    // Seam: the selection and drag listeners and the stage touch manager's handler dropped; the builder cameras bring them.
+    m_IsCameraActive = false;
+}
+
 void BuilderModeCameraController::DescribeFields(Engine::FieldTable<BuilderModeCameraController>& fields) {
     fields.Field("m_MainCamera", &BuilderModeCameraController::m_MainCamera);
+    fields.Field("m_DynamicCameraHandler", &BuilderModeCameraController::m_DynamicCameraHandler);
 }
 
 void BuilderModeCameraController::Awake() { RacingServices::Set(this); }

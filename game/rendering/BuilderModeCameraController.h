@@ -1,11 +1,11 @@
 // The builder's camera controller.
-// Stand-in: the builder camera's states, gestures, framing and screenshot moves.
-// It has its main camera, and a notice after each camera update for what
-// follows the camera on screen (labels, markers).
-// It holds the main camera, is initialised, updated every frame and cleaned
-// up by the builder's context, is switched on and off by the builder's
-// states, and raises the notice in its late update; it registers itself as
-// the scene's service while it is awake.
+// Stand-in: the builder camera's states, following selections and drags, the drop's deselect behaviour, the dynamic zoom and the camera shake.
+// It holds the main camera and the dynamic camera handler that frames the
+// grid through a rig virtual camera, and raises a notice after each camera
+// update for what follows the camera on screen (labels, markers). The
+// builder's context initialises it, runs its frame and cleans it up; the
+// builder's states switch it on and off. It registers itself as the scene's
+// service while it is awake.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -15,27 +15,24 @@
 #include "engine/render/Camera.h"
 #include "game/framework/states/ParameterDictionary.h"
 
-namespace Engine {
-class Camera;
-}
-
 namespace Tamsel::Racing {
+
+class DynamicCameraHandler;
 
 class BuilderModeCameraController : public Engine::Behaviour {
 public:
     Engine::Camera* MainCamera() const { return m_MainCamera.get(); }
     void SetMainCamera(Engine::Camera* camera) { m_MainCamera = camera; }
-    /// Set-up by the builder's context.
-    void Initialize(const ParameterDictionary& /*parameters*/) { m_IsInitialized = true; }
+    DynamicCameraHandler* GetDynamicCameraHandler() const;
+    void SetDynamicCameraHandler(DynamicCameraHandler* handler);
+    /// Set-up by the builder's context: the dynamic camera handler frames the grid.
+    void Initialize(const ParameterDictionary& parameters);
     /// The builder context's frame.
-    void UpdateCamera(float /*deltaTime*/) {}
-    void CleanUp() {
-        m_IsCameraActive = false;
-        m_IsInitialized = false;
-    }
-    /// The player's gestures move the camera from now on.
-    void ActivateCamera() { m_IsCameraActive = true; }
-    void DeactivateCamera() { m_IsCameraActive = false; }
+    void UpdateCamera(float deltaTime);
+    void CleanUp();
+    /// The player's touches reach the main camera from now on.
+    void ActivateCamera();
+    void DeactivateCamera();
     bool IsCameraActive() const { return m_IsCameraActive; }
     bool IsInitialized() const { return m_IsInitialized; }
     /// The camera the screen effects and screenshots of the builder use.
@@ -53,6 +50,7 @@ protected:
 
 private:
     Engine::Ref<Engine::Camera> m_MainCamera;
+    Engine::Ref<DynamicCameraHandler> m_DynamicCameraHandler;
     Tamsel::Event<> m_OnCameraPostUpdate;
     bool m_IsInitialized = false;
     bool m_IsCameraActive = false;

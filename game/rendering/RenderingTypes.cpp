@@ -10,6 +10,7 @@
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
@@ -41,6 +42,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
     TypeRegistry::Register<AssetIdleAnimation, Engine::Behaviour>("Tamsel.Racing.Assets.AssetIdleAnimation");
     TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
+    TypeRegistry::Register<DynamicCameraHandler, Engine::Behaviour>("Tamsel.Racing.DynamicCameraHandler");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
 }
 

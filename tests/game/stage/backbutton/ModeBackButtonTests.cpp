@@ -263,14 +263,17 @@ TEST_F(ModeBackButtonTest, TheBuilderPressesItsBackButtonOrLeavesTheTrackCamera)
     manager->m_BackButtonPanel = Engine::GameObject::Create("Back", ui->transform())->AddComponent<EliteUIPanel>();
     manager->m_RaceUnconnectedPanel =
         Engine::GameObject::Create("Unconnected", ui->transform())->AddComponent<EliteUIPanel>();
+    manager->Initialize(builder);
+    using Pressed = BuilderModeContext::eLastBuilderModeSelectedButton;
 
     Back();  // every panel shown: the manager's back button
-    EXPECT_EQ(manager->BackButtonTriggers(), 1);
+    EXPECT_EQ(builder->LastBuilderModeSelectedButton(), Pressed::BACK_BUTTON);
     EXPECT_EQ(builder->CurrentState()->StateID(), "TRACK_CAMERA");
 
+    builder->SetLastBuilderModeSelectedButton(Pressed::NONE);
     manager->m_RaceUnconnectedPanel->HideImmediate();
     Back();  // the track camera returns to the state before it
-    EXPECT_EQ(manager->BackButtonTriggers(), 1);
+    EXPECT_EQ(builder->LastBuilderModeSelectedButton(), Pressed::NONE);
     EXPECT_EQ(builder->CurrentState()->StateID(), "PLAY");
     EXPECT_FALSE(QuitDialogOpened());
 }
@@ -280,10 +283,11 @@ TEST_F(ModeBackButtonTest, ADialogOverTheBuilderIsClosedAndNoBuilderStepRuns) {
     auto* builder = Mode<BuilderModeContext>();
     auto* manager = Engine::GameObject::Create("BuilderUI")->AddComponent<BuilderModeUIManager>();
     builder->m_BuilderModeUIManager = manager;
+    manager->Initialize(builder);
     Go("GO_TO_DIALOG_PROMPT");
     Back();
     EXPECT_EQ(TopKey(), "MENU");
-    EXPECT_EQ(manager->BackButtonTriggers(), 0);
+    EXPECT_EQ(builder->LastBuilderModeSelectedButton(), BuilderModeContext::eLastBuilderModeSelectedButton::NONE);
 }
 
 TEST_F(ModeBackButtonTest, ThePuzzleFiresItsSkipButtonDuringItsIntroElseItsBackButton) {
@@ -298,14 +302,17 @@ TEST_F(ModeBackButtonTest, ThePuzzleFiresItsSkipButtonDuringItsIntroElseItsBackB
     manager->m_SkipButton = Engine::GameObject::Create("Skip", ui->transform())->AddComponent<Tamsel::UI::UIButton>();
     int skips = 0;
     manager->m_SkipButton->ButtonFiredResponse.Add([&] { ++skips; });
+    manager->Initialize(puzzle);
+    using Pressed = BuilderModeContext::eLastBuilderModeSelectedButton;
 
     Back();
     EXPECT_EQ(skips, 1);
-    EXPECT_EQ(manager->BackButtonTriggers(), 0);
+    EXPECT_EQ(puzzle->LastBuilderModeSelectedButton(), Pressed::NONE);
     puzzle->SetState("PLAY");
     Back();
     EXPECT_EQ(skips, 1);
-    EXPECT_EQ(manager->BackButtonTriggers(), 1) << "the puzzle's step runs, not the builder's";
+    EXPECT_EQ(puzzle->LastBuilderModeSelectedButton(), Pressed::BACK_BUTTON)
+        << "the puzzle's step runs, not the builder's";
 }
 
 // --- The race ------------------------------------------------------------------------
