@@ -86,13 +86,17 @@ std::optional<long long> HostLeadingNumber(std::string_view text) {
     return value;
 }
 
+// A /proc file, or none with a warning.
+std::optional<std::string> ReadProcFile(const fs::path& file, HostFacts& facts) {
+    auto text = ReadHostFile(file);
+    if (!text) facts.warnings.push_back("cannot read " + file.string());
+    return text;
+}
+
 void ReadMemory(const fs::path& root, HostFacts& facts) {
     const fs::path file = root / "proc/meminfo";
-    const auto text = ReadHostFile(file);
-    if (!text) {
-        facts.warnings.push_back("cannot read " + file.string());
-        return;
-    }
+    const auto text = ReadProcFile(file, facts);
+    if (!text) return;
     const auto value = HostValueOf(*text, "MemTotal");
     const auto kilobytes = value ? HostLeadingNumber(*value) : std::nullopt;
     if (!kilobytes || *kilobytes / 1024 > INT32_MAX) {
@@ -104,11 +108,8 @@ void ReadMemory(const fs::path& root, HostFacts& facts) {
 
 void ReadProcessors(const fs::path& root, HostFacts& facts) {
     const fs::path file = root / "proc/cpuinfo";
-    const auto text = ReadHostFile(file);
-    if (!text) {
-        facts.warnings.push_back("cannot read " + file.string());
-        return;
-    }
+    const auto text = ReadProcFile(file, facts);
+    if (!text) return;
     // One block for each processor, each led by its "processor" line.
     int count = 0;
     std::istringstream lines(*text);
