@@ -94,7 +94,9 @@ TEST_F(SystemFactsTest, HostFilesAreReadAndWhatIsMissingIsAWarningNotAFailure) {
         EXPECT_EQ(static_cast<int>(facts.warnings.size()), c.warnings) << c.what;
         EXPECT_EQ(facts.batteryLevel, -1.0f) << c.what << ": no battery level";
         EXPECT_EQ(facts.batteryStatus, Engine::BatteryStatus::Unknown) << c.what;
-        if (c.meminfo == nullptr) EXPECT_EQ(facts.systemMemorySize, 0) << c.what;
+        if (c.meminfo == nullptr) {
+            EXPECT_EQ(facts.systemMemorySize, 0) << c.what;
+        }
     }
 }
 
