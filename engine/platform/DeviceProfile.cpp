@@ -10,6 +10,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/platform/AndroidSystemClasses.h"
 #include "engine/platform/JavaBridge.h"
 #include "engine/platform/PlatformEnums.h"
 #include "engine/render/Display.h"
@@ -270,11 +271,15 @@ void DeviceProfile::Apply() const {
         safeArea.value_or(Rect(0.0f, 0.0f, static_cast<float>(screenWidth), static_cast<float>(screenHeight))));
     Screen::setCutouts(cutouts);
 
+    if (platform == RuntimePlatform::Android) AndroidSystemClasses::Install();
     for (const auto& [className, members] : javaClasses) ScriptProfileMembers(*JavaBridge::Script(className), members);
     if (activity) {
-        auto scripted = std::make_shared<ScriptedJavaObject>("android.app.Activity");
+        std::shared_ptr<ScriptedJavaObject> scripted = JavaBridge::CurrentActivityObject();
+        if (!scripted) {
+            scripted = std::make_shared<ScriptedJavaObject>(std::string(AndroidSystemClasses::ACTIVITY_CLASS));
+            JavaBridge::SetCurrentActivity(scripted);
+        }
         ScriptProfileMembers(*scripted, *activity);
-        JavaBridge::SetCurrentActivity(std::move(scripted));
     }
 }
 

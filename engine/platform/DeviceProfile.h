@@ -18,7 +18,10 @@
 // "graphicsDeviceName", "graphicsDeviceVendor", "graphicsDeviceVersion",
 // "graphicsShaderLevel", "batteryLevel", "batteryStatus", "supportsAudio",
 // "supportsAccelerometer") are optional. A profile with an unknown key, a
-// missing required key or a value of the wrong type is refused whole.
+// missing required key or a value of the wrong type is refused whole. An
+// Android profile's Java side starts from the system's own classes
+// (engine/platform/AndroidSystemClasses.h); its "activity" members are added
+// to that activity.
 #pragma once
 
 #include <map>
