@@ -360,6 +360,13 @@ TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
         const RunResult result = Run({"--device", device, "--frames", "14", "--capture", "14:" + device + ".png"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << result.out;
+        EXPECT_EQ(result.log.find("Exception"), std::string::npos) << "the Java side it scripts answers every call\n"
+                                                                   << result.log;
+        const bool android = profile->platform == Engine::RuntimePlatform::Android;
+        const std::filesystem::path androidFiles = dataDir() / "files";
+        EXPECT_EQ(std::filesystem::exists(androidFiles / "SaveManager" / "appSaveFile.ssf"), android)
+            << "an Android app keeps its save file under its data folder's files";
+        std::filesystem::remove_all(androidFiles);
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / (device + ".png"));
         ASSERT_TRUE(bytes.has_value());
         Engine::Texture2D image(1, 1);
