@@ -5,6 +5,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/platform/AndroidSystemClasses.h"
 #include "engine/platform/JavaBridge.h"
 
 namespace Tamsel::Saving::Android {
@@ -62,7 +63,7 @@ std::optional<fs::path> AndroidFileStorage::GetPreferredFilesPath() { return And
 
 bool AndroidFileStorage::FileExists(const fs::path& path) {
     return AskAndroidStorage("exists", false, [&] {
-        Engine::JavaObject file(FILE_CLASS, path.string());
+        Engine::JavaObject file(Engine::AndroidSystemClasses::FILE_CLASS, path.string());
         const bool exists = file.Call<bool>("exists");
         file.Dispose();
         return exists;
@@ -72,7 +73,8 @@ bool AndroidFileStorage::FileExists(const fs::path& path) {
 bool AndroidFileStorage::IsPermissionGranted(std::string_view name) {
     return AskAndroidStorage("checkSelfPermission", false, [&] {
         const Engine::JavaObject activity = Engine::JavaClass::CurrentActivity();
-        return Engine::JavaClass(CONTEXT_COMPAT_CLASS).CallStatic<int>("checkSelfPermission", activity, name) == 0;
+        return Engine::JavaClass(Engine::AndroidSystemClasses::CONTEXT_COMPAT_CLASS)
+                   .CallStatic<int>("checkSelfPermission", activity, name) == 0;
     });
 }
 

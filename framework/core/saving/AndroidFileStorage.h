@@ -18,9 +18,8 @@ class AndroidFileStorage {
 public:
     AndroidFileStorage() = delete;
 
+    /// The app's class; the system's own classes are named in engine/platform/AndroidSystemClasses.h.
     static constexpr std::string_view JAVA_CLASS = "com.tamsel.saving.AndroidFileStorage";
-    static constexpr std::string_view CONTEXT_COMPAT_CLASS = "android.support.v4.content.ContextCompat";
-    static constexpr std::string_view FILE_CLASS = "java.io.File";
 
     /// The app's data folder on Android (the activity's
     /// getApplicationInfo().dataDir); nothing elsewhere, or when empty.
