@@ -16,6 +16,7 @@
 #include "engine/Routine.h"
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
+#include "engine/URLOpening.h"
 
 namespace Engine {
 
@@ -59,6 +60,10 @@ struct AppState {
     bool developmentBuild = true;
 #endif
     int targetFrameRate = -1;
+    bool runInBackground = false;
+    std::vector<std::string> openedURLs;
+    fs::path urlOpener;
+    std::vector<std::string> allowedURLSchemes;
     bool playing = false;
     bool quitting = false;
     bool quitRequested = false;
@@ -114,6 +119,8 @@ bool Application::isDevelopmentBuild() { return ApplicationStatics().development
 void Application::setIsDevelopmentBuild(bool value) { ApplicationStatics().developmentBuild = value; }
 int Application::targetFrameRate() { return ApplicationStatics().targetFrameRate; }
 void Application::setTargetFrameRate(int framesPerSecond) { ApplicationStatics().targetFrameRate = framesPerSecond; }
+bool Application::runInBackground() { return ApplicationStatics().runInBackground; }
+void Application::setRunInBackground(bool value) { ApplicationStatics().runInBackground = value; }
 bool Application::isPlaying() { return ApplicationStatics().playing; }
 bool Application::isQuitting() { return ApplicationStatics().quitting; }
 bool Application::isFocused() { return ApplicationStatics().focused; }
@@ -160,6 +167,29 @@ const std::string& Application::deviceUniqueIdentifier() {
     if (!FileUtil::WriteAllAtomic(file, id + "\n", &error))
         Debug::LogError("Application: cannot keep the device id: " + error);
     return id;
+}
+
+bool Application::OpenURL(std::string_view url) {
+    const URLCheck check = CheckURL(url, ApplicationStatics().allowedURLSchemes);
+    if (!check.accepted) {
+        Debug::LogError("Application.OpenURL: refused \"" + PrintableURL(url) + "\": " + check.why + ".");
+        return false;
+    }
+    ApplicationStatics().openedURLs.emplace_back(url);
+    Debug::Log("Application.OpenURL: " + std::string(url));
+    if (const fs::path& opener = ApplicationStatics().urlOpener; !opener.empty()) {
+        std::string error;
+        if (!RunURLOpener(opener, url, error))
+            Debug::LogError("Application.OpenURL: the opener " + opener.string() + " failed: " + error + ".");
+    }
+    return true;
+}
+
+const std::vector<std::string>& Application::openedURLs() { return ApplicationStatics().openedURLs; }
+const fs::path& Application::urlOpener() { return ApplicationStatics().urlOpener; }
+void Application::setURLOpener(fs::path program) { ApplicationStatics().urlOpener = std::move(program); }
+void Application::setAllowedURLSchemes(std::vector<std::string> schemes) {
+    ApplicationStatics().allowedURLSchemes = std::move(schemes);
 }
 
 void Application::SetPaused(bool paused) {

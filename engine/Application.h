@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Debug.h"
 #include "engine/Event.h"
@@ -52,6 +53,10 @@ public:
     /// the platform choose. Headless frames keep their own fixed time.
     static int targetFrameRate();
     static void setTargetFrameRate(int framesPerSecond);
+    /// Whether the app keeps running its frames while it is in the
+    /// background (false by default: a paused app waits).
+    static bool runInBackground();
+    static void setRunInBackground(bool value);
     static bool isPlaying();
     static bool isQuitting();
     static bool isFocused();
@@ -69,6 +74,26 @@ public:
     static void setStreamingAssetsPath(std::filesystem::path path);
     /// A stable id of this install: random, made once and kept in the data folder.
     static const std::string& deviceUniqueIdentifier();
+
+    /// Hands an address to the system. Only http and https addresses (with a
+    /// host) and the schemes set with setAllowedURLSchemes are accepted; any
+    /// other scheme (file, intent, javascript, ...), an address without one
+    /// and an address with a control character or a blank are refused with a
+    /// logged error. An accepted address is logged, kept in openedURLs and,
+    /// when an opener is set, given to it as its one argument: the opener runs
+    /// as a program of its own with an argument vector, never through a
+    /// shell, and the call waits for it to end (an opener hands the address
+    /// on and returns, as a desktop's URL opener does). True when accepted.
+    static bool OpenURL(std::string_view url);
+    /// The addresses OpenURL accepted since the last reset, in order.
+    static const std::vector<std::string>& openedURLs();
+    /// The program that opens accepted addresses; empty (the default): none,
+    /// they are only logged and kept.
+    static const std::filesystem::path& urlOpener();
+    static void setURLOpener(std::filesystem::path program);
+    /// Schemes accepted beside http and https (none by default), compared
+    /// without case.
+    static void setAllowedURLSchemes(std::vector<std::string> schemes);
 
     /// The app was sent to the background (true) or came back (false).
     static void SetPaused(bool paused);

@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -36,6 +37,7 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/net/InternetReachability.h"
 #include "engine/physics/Physics.h"
+#include "engine/platform/DeviceProfile.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
@@ -287,6 +289,25 @@ RunnerStep FrameOutputStep(std::string option, std::vector<FrameFile> outputs, l
 
 // Records the master mix from the first frame and writes it as a WAV once the
 // run and its quit hooks are over.
+// Makes the run the device of a profile before anything boots.
+RunnerStep DeviceProfileStep(const std::string& name) {
+    RunnerStep step;
+    step.beforeFrames = [name] {
+        const std::vector<std::string> known = Engine::DeviceProfile::Names();
+        if (std::find(known.begin(), known.end(), name) == known.end()) {
+            std::string list;
+            for (const std::string& device : known) list += (list.empty() ? "" : ", ") + device;
+            Engine::Debug::LogError("rallux: there is no device profile '" + name + "'. Known devices: " + list);
+            return RunExitCode::UnknownScene;
+        }
+        const auto profile = Engine::DeviceProfile::Load(name);
+        if (!profile) return RunExitCode::BadInput;
+        profile->Apply();
+        return RunExitCode::Ok;
+    };
+    return step;
+}
+
 RunnerStep AudioCaptureStep(const std::string& file) {
     RunnerStep step;
     step.beforeFrames = [file] {
@@ -454,6 +475,7 @@ void HeadlessRunner::Prepare() {
     Engine::InternetReachability::SetOffline(m_Options.offline);
     Engine::Screen::SetResolution(m_Options.screen.width, m_Options.screen.height);
     Engine::Screen::setDpi(m_Options.dpi);
+    Engine::Application::setURLOpener(m_Options.urlOpener);
     // Before any document is read: a run and the content check know the same types
     // and the same layer names.
     RegisterAppTypes();
@@ -462,6 +484,7 @@ void HeadlessRunner::Prepare() {
 }
 
 void HeadlessRunner::AddOptionSteps() {
+    if (!m_Options.device.empty()) AddStep(DeviceProfileStep(m_Options.device));
     if (!m_Options.captures.empty())
         AddStep(FrameOutputStep("--capture", m_Options.captures, m_Options.frames, true,
                                 [](const fs::path& path, long, std::string& error) {

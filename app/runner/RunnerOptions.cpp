@@ -149,9 +149,17 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_option("--resources", resourcesDir, "Folder of the built-in resources")
         ->default_str("$RALLUX_RESOURCES_DIR, else the resources folder above the program");
     // The screen and what is written of it.
-    AddParsedOption<ScreenSize>(cli, "--screen", screen, &ParseScreenSize, "Screen size in pixels, WxH")
-        ->default_str("1920x1080");
-    cli.add_option("--dpi", dpi, "Screen density in dots per inch")->check(PositiveOptionRange(kMaxDpi, " dpi"));
+    auto* screenOption =
+        AddParsedOption<ScreenSize>(cli, "--screen", screen, &ParseScreenSize, "Screen size in pixels, WxH")
+            ->default_str("1920x1080");
+    auto* dpiOption =
+        cli.add_option("--dpi", dpi, "Screen density in dots per inch")->check(PositiveOptionRange(kMaxDpi, " dpi"));
+    cli.add_option("--device", device,
+                   "Run as a device of resources/DeviceProfiles: its platform, system facts and screen")
+        ->type_name("NAME")
+        ->default_str("none")
+        ->excludes(screenOption)
+        ->excludes(dpiOption);
     AddParsedListOption<FrameFile>(cli, "--capture", captures, &ParseFrameFile,
                                    "At the end of FRAME, write the screen as a PNG to FILE (repeatable)")
         ->type_name("FRAME:FILE")
@@ -166,6 +174,10 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_option("--streaming-assets", streamingAssets, "Folder of the files shipped beside the app (asset packs)")
         ->default_str("the build tree's StreamingAssets");
     cli.add_flag("--offline", offline, "The internet reads unreachable; every web request fails at once");
+    cli.add_option("--url-opener", urlOpener,
+                   "Program given each http(s) address the app opens, as its one argument (no shell)")
+        ->type_name("PROGRAM")
+        ->default_str("none: addresses are only logged");
     // Logs.
     cli.add_option("--log-level", logLevel, "Least severe message shown: log, warning or error")
         ->check(CLI::IsMember({"log", "warning", "error"}));

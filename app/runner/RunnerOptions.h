@@ -51,16 +51,18 @@ struct RunnerOptions {
     std::string stage;                     // a track file or a built-in track's name to race once start-up is done
     ScreenSize screen;                     // the screen the cameras draw on
     float dpi = 160.0f;                    // the screen's density
-    std::vector<FrameFile> captures;       // screen captures (PNG) to write
-    std::vector<FrameFile> sceneDumps;     // loaded scenes (JSON) to write
-    std::string audioCapture;              // the master mix (WAV) to write at the end of the run
-    std::string streamingAssets;           // files shipped beside the app (asset packs); empty: the build's
-    bool offline = false;                  // the internet reads unreachable and every web request fails at once
-    std::string buildPack;                 // a folder of resources to build into an asset pack, then stop
-    std::string packOut;                   // the pack file --build-pack writes
-    bool checkContent = false;             // check every content document and stop
-    bool listScenes = false;               // print the known scenes and views and stop
-    bool listTracks = false;               // print the built-in tracks and stop
+    std::string device;                 // a device profile to run as (resources/DeviceProfiles); excludes the two above
+    std::string urlOpener;              // the program that opens the addresses the app opens; empty: none
+    std::vector<FrameFile> captures;    // screen captures (PNG) to write
+    std::vector<FrameFile> sceneDumps;  // loaded scenes (JSON) to write
+    std::string audioCapture;           // the master mix (WAV) to write at the end of the run
+    std::string streamingAssets;        // files shipped beside the app (asset packs); empty: the build's
+    bool offline = false;               // the internet reads unreachable and every web request fails at once
+    std::string buildPack;              // a folder of resources to build into an asset pack, then stop
+    std::string packOut;                // the pack file --build-pack writes
+    bool checkContent = false;          // check every content document and stop
+    bool listScenes = false;            // print the known scenes and views and stop
+    bool listTracks = false;            // print the built-in tracks and stop
 
     /// Adds every option to the command line, bound to these fields.
     void Describe(CLI::App& cli);

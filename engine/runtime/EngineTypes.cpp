@@ -5,6 +5,7 @@
 #include "engine/gui/GUITypes.h"
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
+#include "engine/platform/PlatformTypes.h"
 #include "engine/profiling/ProfilingTypes.h"
 #include "engine/rig/RigTypes.h"
 #include "engine/ui/UITypes.h"
@@ -20,6 +21,7 @@ void RegisterEngineTypes() {
     RegisterAudioTypes();
     RegisterGUITypes();
     RegisterProfilingTypes();
+    RegisterPlatformTypes();
 }
 
 }  // namespace Engine

@@ -17,6 +17,7 @@
 
 namespace Engine {
 
+class Canvas;
 class GameObject;
 class RectTransform;
 class Sprite;

@@ -29,7 +29,9 @@
 #include "engine/FileUtil.h"
 #include "engine/SceneManager.h"
 #include "engine/content/Content.h"
+#include "engine/platform/DeviceProfile.h"
 #include "engine/render/Texture2D.h"
+#include "game/rendering/TierMapper.h"
 #include "tests/app/AppProcess.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/EngineTestFixture.h"
@@ -157,6 +159,16 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          Err},
         {"a track and a scene",
          {"--stage", "ClosedCircuit", "--scene", "SPLASH"},
+         RunExitCode::BadCommandLine,
+         "excludes",
+         Err},
+        {"an unknown device",
+         {"--device", "NoSuchPhone", "--frames", "14"},
+         RunExitCode::UnknownScene,
+         "there is no device profile 'NoSuchPhone'. Known devices: android-phone-notch, android-tablet",
+         Err},
+        {"a device and a screen size",
+         {"--device", "android-tablet", "--screen", "640x480"},
          RunExitCode::BadCommandLine,
          "excludes",
          Err},
@@ -366,6 +378,36 @@ TEST_F(HeadlessRunnerTest, ACaptureIsTheScreenAsTheCamerasDrawIt) {
         EXPECT_FALSE(centre.r == clear.r && centre.g == clear.g && centre.b == clear.b) << "the cube is drawn";
         EXPECT_GT(centre.r, centre.b) << "in its own colour, lit";
     }
+}
+
+TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
+    for (const std::string& device : Engine::DeviceProfile::Names()) {
+        SCOPED_TRACE(device);
+        const auto profile = Engine::DeviceProfile::Load(device);
+        ASSERT_TRUE(profile);
+        const RunResult result = Run({"--device", device, "--frames", "14", "--capture", "14:" + device + ".png"});
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << result.out;
+        EXPECT_EQ(result.log.find("Exception"), std::string::npos) << "the Java side it scripts answers every call\n"
+                                                                   << result.log;
+        const bool android = profile->platform == Engine::RuntimePlatform::Android;
+        const std::filesystem::path androidFiles = dataDir() / "files";
+        EXPECT_EQ(std::filesystem::exists(androidFiles / "SaveManager" / "appSaveFile.ssf"), android)
+            << "an Android app keeps its save file under its data folder's files";
+        std::filesystem::remove_all(androidFiles);
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / (device + ".png"));
+        ASSERT_TRUE(bytes.has_value());
+        Engine::Texture2D image(1, 1);
+        ASSERT_TRUE(image.LoadImage(*bytes));
+        EXPECT_EQ(image.width(), profile->screenWidth);
+        EXPECT_EQ(image.height(), profile->screenHeight);
+    }
+    // The low-memory phone is a model the device score table lists; the other iPhone is one it does not.
+    EXPECT_EQ(Engine::DeviceProfile::Load("iphone-512mb")->systemMemory, 512);
+    EXPECT_NE(Tamsel::Racing::Tiers::TierMapper::FindScores(Engine::DeviceProfile::Load("iphone-512mb")->model),
+              nullptr);
+    EXPECT_EQ(Tamsel::Racing::Tiers::TierMapper::FindScores(Engine::DeviceProfile::Load("iphone-unlisted")->model),
+              nullptr);
 }
 
 TEST_F(HeadlessRunnerTest, TheTierCheckSceneShowsTheCarForTheDevicesTier) {

@@ -3,6 +3,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/animation/MessageTable.h"
 
 namespace Tamsel::Audio::Interop {
 
@@ -35,6 +36,9 @@ void AudioRouteListener::Awake() {
     if (IsInstanceNull()) AudioRouteListenerInstance() = this;
     Engine::Object::DontDestroyOnLoad(AudioRouteListenerInstance()->gameObject());
     m_CurrentAudioRoute = Engine::Application::isEditor() ? std::string(SpeakerRoute) : std::string("Unknown");
+    // The native side reports by the object's name: a message through the engine's message table.
+    Engine::MessageTable::Register(this, "AudioRouteChangedCallback",
+                                   [this](std::string_view route) { AudioRouteChangedCallback(route); });
     // The native route notifier would be told the object's name here; Linux has none.
 }
 

@@ -1,7 +1,8 @@
 // Follows the device's audio route ("Speaker", "Headphones", "Airplay"): the
 // platform side calls AudioRouteChangedCallback with the new route by the
-// listener's object name, and the listener tells OnAudioRouteChanged when the
-// route really changed. One instance, kept across scene loads.
+// listener's object name (a native message, engine/platform/NativeCalls.h),
+// and the listener tells OnAudioRouteChanged when the route really changed.
+// One instance, kept across scene loads.
 #pragma once
 
 #include <functional>

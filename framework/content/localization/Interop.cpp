@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "framework/core/Exceptions.h"
 
 namespace Tamsel::Localization::Interop {
@@ -24,15 +25,10 @@ std::string InteropPlainAmount(double amount) {
 
 }  // namespace
 
-AndroidLocalizationBridge& AndroidLocalizationBridge::Current() {
-    static AndroidLocalizationBridge bridge;
-    return bridge;
-}
-
 std::optional<Locale> AndroidInterop::GetCurrentLocale() {
-    const auto& bridge = AndroidLocalizationBridge::Current();
-    if (!bridge.GetLocaleID) return std::nullopt;
-    std::optional<std::string> answer = bridge.GetLocaleID();
+    if (Engine::Application::platform() != Engine::RuntimePlatform::Android) return std::nullopt;
+    std::optional<std::string> answer =
+        Engine::JavaClass(LocalizationClass).CallStatic<std::optional<std::string>>(GetLocaleIDMethod);
     if (!answer || answer->empty()) return std::nullopt;
     for (const auto& [legacy, proper] : LegacyPrefixes) {
         if (answer->compare(0, legacy.size(), legacy) != 0) continue;
@@ -46,9 +42,9 @@ std::optional<Locale> AndroidInterop::GetCurrentLocale() {
 
 std::optional<std::string> AndroidInterop::FormatCurrency(const std::optional<Locale>& locale, double amount) const {
     if (!InteropHasLocaleId(locale)) return std::nullopt;
-    const auto& bridge = AndroidLocalizationBridge::Current();
-    if (!bridge.FormatCurrency) return std::nullopt;
-    return bridge.FormatCurrency(locale->ID, amount);
+    if (Engine::Application::platform() != Engine::RuntimePlatform::Android) return std::nullopt;
+    return Engine::JavaClass(LocalizationClass)
+        .CallStatic<std::optional<std::string>>(FormatCurrencyMethod, std::string_view(locale->ID), amount);
 }
 
 std::optional<Locale> EditorInterop::CurrentLocale() const {

@@ -1,12 +1,11 @@
 // The platform's side of localization: the device's locale and currency
 // formatting. One interop is chosen when the service is built: the Android
 // one asks the app's Android side ("com.tamsel.localization.Localization")
-// through AndroidLocalizationBridge; iOS reports no locale; the Linux
+// through the engine's Java bridge; iOS reports no locale; the Linux
 // desktop reads the locale from the environment (LC_ALL, then LC_MESSAGES,
 // then LANG) and formats no currency; other platforms have none.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -27,16 +26,6 @@ public:
     virtual std::optional<std::string> FormatCurrency(const std::optional<Locale>& locale, double amount) const = 0;
 };
 
-/// The two static methods of the Android-side class. While they are empty
-/// (on other platforms) the Android interop answers none.
-// Seam: the platform bridge that installs them; device and platform services (subsystem 18).
-struct AndroidLocalizationBridge {
-    std::function<std::optional<std::string>()> GetLocaleID;                             // "getLocaleID"
-    std::function<std::optional<std::string>(std::string_view, double)> FormatCurrency;  // "formatCurrency"
-
-    static AndroidLocalizationBridge& Current();
-};
-
 class AndroidInterop : public IInterop {
 public:
     static constexpr std::string_view LocalizationClass = "com.tamsel.localization.Localization";
@@ -46,9 +35,12 @@ public:
     static constexpr std::pair<std::string_view, std::string_view> LegacyPrefixes[] = {
         {"in-", "id-"}, {"iw-", "he-"}, {"ji-", "yi-"}};
 
-    /// The device's tag with a legacy prefix renamed, parsed; none when empty or unparsable.
+    /// The device's tag (the class's static getLocaleID()) with a legacy
+    /// prefix renamed, parsed; none when empty or unparsable, and none off
+    /// Android. A Java exception reaches the caller.
     static std::optional<Locale> GetCurrentLocale();
     std::optional<Locale> CurrentLocale() const override { return GetCurrentLocale(); }
+    /// The class's static formatCurrency(localeID, amount); none off Android.
     std::optional<std::string> FormatCurrency(const std::optional<Locale>& locale, double amount) const override;
 };
 

@@ -1,8 +1,11 @@
-// The Android folders and file checks that place the save files. On this
-// host there is no Android side to call: on the Android platform the app's
-// data folder is the engine's persistent data folder, and the folders that
-// only the app's Java classes could report (external, preferred) are absent.
-// On other platforms every folder is absent and no file exists.
+// The Android folders and file checks that place the save files, asked of
+// the app's Android side through the engine's Java bridge: the data folder
+// from the current activity's application info, the external and preferred
+// folders from the app's class "com.tamsel.saving.AndroidFileStorage", file
+// checks through java.io.File and permissions through the support library's
+// ContextCompat. A failing call is logged and gives none (or false). On
+// other platforms every folder is absent, no file exists and nothing is
+// granted, without a call.
 #pragma once
 
 #include <filesystem>
@@ -15,20 +18,25 @@ class AndroidFileStorage {
 public:
     AndroidFileStorage() = delete;
 
-    /// The app's data folder on Android; nothing elsewhere.
+    /// The app's class; the system's own classes are named in engine/platform/AndroidSystemClasses.h.
+    static constexpr std::string_view JAVA_CLASS = "com.tamsel.saving.AndroidFileStorage";
+
+    /// The app's data folder on Android (the activity's
+    /// getApplicationInfo().dataDir); nothing elsewhere, or when empty.
     static std::optional<std::filesystem::path> GetDataDirectoryPath();
     /// The data folder joined with "files".
     static std::optional<std::filesystem::path> GetInternalFilesPath();
     static std::optional<std::filesystem::path> InternalFilesPath() { return GetInternalFilesPath(); }
-    /// The app's external files folder; nothing on this host.
+    /// The app's external files folder (getExternalFilesDir()).
     static std::optional<std::filesystem::path> GetExternalFilesPath();
     static std::optional<std::filesystem::path> ExternalFilesPath() { return GetExternalFilesPath(); }
-    /// The app's preferred files folder; nothing on this host.
+    /// The app's preferred files folder (getFilesDir()).
     static std::optional<std::filesystem::path> GetPreferredFilesPath();
     static std::optional<std::filesystem::path> PreferredFilesPath() { return GetPreferredFilesPath(); }
-    /// On Android, whether the file exists; false elsewhere.
+    /// On Android, whether new java.io.File(path).exists(); false elsewhere.
     static bool FileExists(const std::filesystem::path& path);
-    /// Whether the app holds the Android permission; never on this host.
+    /// Whether ContextCompat.checkSelfPermission(activity, name) answers 0
+    /// (granted); false elsewhere.
     static bool IsPermissionGranted(std::string_view name);
     static bool IsExternalStorageWritable();
 };

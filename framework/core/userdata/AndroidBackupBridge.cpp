@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "engine/Application.h"
+#include "engine/platform/JavaBridge.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::UserData {
@@ -29,6 +30,21 @@ BridgeSlot& BackupBridgeSlot() {
     return s_Slot;
 }
 
+// The app's backup class on the Java side: a class handle for each call.
+class JavaBackupBridge : public IAndroidBackupBridge {
+public:
+    void BackupDataChanged() override { Class().CallStatic("backupDataChanged"); }
+    std::optional<std::string> LoadTamselTelemetrySharedPreferencesValue(std::string_view key) override {
+        return Class().CallStatic<std::optional<std::string>>("loadTamselTelemetrySharedPreferencesValue", key);
+    }
+    void RemoveTamselTelemetrySharedPreferencesKey(std::string_view key) override {
+        Class().CallStatic("removeTamselTelemetrySharedPreferencesKey", key);
+    }
+
+private:
+    static Engine::JavaClass Class() { return Engine::JavaClass(AndroidBackupBridge::JavaClassName); }
+};
+
 void Report(std::string_view operation, const std::exception& e) {
     Debugging::Detamsel::LogErrorFormat(kBackupBridgeLogTag, "The Android backup bridge failed in {0}: {1}", operation,
                                         e.what());
@@ -37,8 +53,13 @@ void Report(std::string_view operation, const std::exception& e) {
 }  // namespace
 
 std::shared_ptr<IAndroidBackupBridge> AndroidBackupBridge::Current() {
-    std::lock_guard lock(BackupBridgeSlot().mutex);
-    return BackupBridgeSlot().bridge;
+    {
+        std::lock_guard lock(BackupBridgeSlot().mutex);
+        if (BackupBridgeSlot().bridge) return BackupBridgeSlot().bridge;
+    }
+    if (Engine::Application::platform() != Engine::RuntimePlatform::Android) return nullptr;
+    static const auto s_Java = std::make_shared<JavaBackupBridge>();
+    return s_Java;
 }
 
 void AndroidBackupBridge::Set(std::shared_ptr<IAndroidBackupBridge> bridge) {

@@ -1,6 +1,8 @@
-// Where user data reaches the Android side: the bridge the device package
-// installs. Calls without a bridge do nothing; a failing bridge is logged,
-// never raised to the caller.
+// Where user data reaches the Android side: the installed bridge, else on
+// Android the app's backup class "com.tamsel.platforms.android.
+// TamselAndroidBackup" through the engine's Java bridge. Calls without
+// either do nothing; a failing bridge (a Java exception included) is
+// logged, never raised to the caller.
 #pragma once
 
 #include <memory>
@@ -17,6 +19,9 @@ class AndroidBackupBridge {
 public:
     AndroidBackupBridge() = delete;
 
+    static constexpr std::string_view JavaClassName = "com.tamsel.platforms.android.TamselAndroidBackup";
+
+    /// The installed bridge; else, on Android, the one over the Java class; else null.
     static std::shared_ptr<IAndroidBackupBridge> Current();
     static void Set(std::shared_ptr<IAndroidBackupBridge> bridge);
 

@@ -1,8 +1,8 @@
 // The Android side that user data reports to: the platform backup service
-// and the telemetry shared preferences of earlier versions. Without a bridge
-// (on every platform but Android) nothing is reported and no shared
-// preference exists.
-// Seam: the bridge the device package installs at start-up; device and platform services (subsystem 18).
+// and the telemetry shared preferences of earlier versions. On Android the
+// app's backup class answers through the engine's Java bridge unless a
+// bridge is installed (AndroidBackupBridge::Set); on every other platform,
+// without one, nothing is reported and no shared preference exists.
 #pragma once
 
 #include <memory>

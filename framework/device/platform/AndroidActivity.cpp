@@ -1,6 +1,7 @@
 #include "framework/device/platform/AndroidActivity.h"
 
 #include "engine/Application.h"
+#include "engine/platform/JavaBridge.h"
 
 namespace Tamsel::Platform {
 
@@ -16,7 +17,11 @@ int& Count() {
 }
 }  // namespace
 
-void AndroidActivity::MoveTaskToBack() { ++Count(); }
+void AndroidActivity::MoveTaskToBack() {
+    ++Count();
+    if (Engine::Application::platform() != Engine::RuntimePlatform::Android) return;
+    Engine::JavaClass::CurrentActivity().Call("moveTaskToBack", true);
+}
 
 int AndroidActivity::MoveTaskToBackCount() { return Count(); }
 

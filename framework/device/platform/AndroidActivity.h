@@ -1,6 +1,8 @@
 // The app's Android activity as far as the framework uses it: sending the
-// app to the background. Away from Android there is no activity: the call
-// is counted and does nothing else.
+// app to the background. On Android the activity's moveTaskToBack(true) is
+// called through the engine's Java bridge (its errors reach the caller);
+// away from Android there is no activity: the call is counted and does
+// nothing else.
 #pragma once
 
 namespace Tamsel::Platform {

@@ -1,10 +1,12 @@
 #include "framework/device/platform/Permissions.h"
 
 #include <map>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/animation/MessageTable.h"
+#include "engine/platform/JavaBridge.h"
 #include "framework/core/utilities/DelayCall.h"
 
 namespace Tamsel::Platform {
@@ -29,9 +31,27 @@ PermissionsState& PermissionsStatics() {
     return s_State;
 }
 
+bool OnAndroidPermissions() { return Engine::Application::platform() == Engine::RuntimePlatform::Android; }
+
+// One call of the Android side: an instance made for it, the static method
+// called, the instance released; an error reaches the caller after the release.
+template <typename T, typename... A>
+T CallAndroidPermissions(std::string_view method, A&&... args) {
+    Engine::JavaObject instance(Permissions::JAVA_CLASS);
+    struct Release {
+        Engine::JavaObject& object;
+        ~Release() { object.Dispose(); }
+    } release{instance};
+    return Engine::JavaClass(Permissions::JAVA_CLASS).CallStatic<T>(method, std::forward<A>(args)...);
+}
+
 }  // namespace
 
 PermissionStatusType Permissions::GetDeviceStatus(PermissionMediaType mediaType) {
+    if (OnAndroidPermissions()) {
+        const bool granted = CallAndroidPermissions<bool>("CheckPermission", static_cast<int>(mediaType));
+        return granted ? PermissionStatusType::Granted : PermissionStatusType::Unknown;
+    }
     const auto& statuses = PermissionsStatics().statuses;
     auto found = statuses.find(mediaType);
     return found == statuses.end() ? PermissionStatusType::Unknown : found->second;
@@ -41,6 +61,12 @@ void Permissions::RequestPermission(PermissionMediaType mediaType, std::string_v
                                     std::string_view callbackFunctionName) {
     PermissionsStatics().requests.push_back(
         {mediaType, std::string(callbackSceneNodeName), std::string(callbackFunctionName)});
+    if (OnAndroidPermissions()) {
+        // The Android side answers with a message to the object once the user has answered.
+        CallAndroidPermissions<void>("RequestPermission", static_cast<int>(mediaType), callbackSceneNodeName,
+                                     callbackFunctionName);
+        return;
+    }
     // Nothing to ask here: the request ends, and reports, on the next frame.
     Utilities::DelayCall::ByOneFrame(
         [node = std::string(callbackSceneNodeName), function = std::string(callbackFunctionName)] {

@@ -1,6 +1,9 @@
-// The device's permissions (camera, microphone, ...). The app's Android side
-// checks and requests them; away from Android nothing is known and a request
-// ends at once with nothing asked: its callback comes on the next frame.
+// The device's permissions (camera, microphone, ...). On Android the app's
+// Android side ("com.tamsel.permissions.Permissions", through the engine's
+// Java bridge) checks and requests them, and answers a request with a
+// message to the named scene object; its errors reach the caller. Away
+// from Android nothing is known and a request ends at once with nothing
+// asked: its callback comes on the next frame.
 #pragma once
 
 #include <string>
@@ -30,11 +33,15 @@ public:
 
     Permissions() = delete;
 
-    /// Granted when the Android side's check passes; Unknown otherwise (and
-    /// on every other platform, unless a status was set).
+    static constexpr std::string_view JAVA_CLASS = "com.tamsel.permissions.Permissions";
+
+    /// On Android, Granted when the Android side's CheckPermission answers
+    /// true, else Unknown; on every other platform the status set, else Unknown.
     static PermissionStatusType GetDeviceStatus(PermissionMediaType mediaType);
-    /// Asks for the permission; when the request has ended, the method of
-    /// that name (no arguments) is called on the scene object of that name.
+    /// Asks for the permission (recorded in Requests()); when the request
+    /// has ended, the method of that name is called on the scene object of
+    /// that name: on Android by the Android side's message, elsewhere on the
+    /// next frame.
     static void RequestPermission(PermissionMediaType mediaType, std::string_view callbackSceneNodeName,
                                   std::string_view callbackFunctionName);
 
@@ -43,8 +50,8 @@ public:
     static Engine::Bounds NativePopupBounds();
     static Engine::Bounds NativeOkButtonBounds();
 
-    /// The status the device reports for a type from now on (a device that
-    /// knows its permissions).
+    /// The status the device reports for a type from now on, off Android (a
+    /// device that knows its permissions).
     static void SetDeviceStatus(PermissionMediaType mediaType, PermissionStatusType status);
     /// Every request since the last reset, oldest first.
     static const std::vector<Request>& Requests();

@@ -3,6 +3,7 @@
 // simulated stereo filter with blocks of changing shape.
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/NativeCalls.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/audio/AudioManagerPauseHandler.h"
 #include "framework/audio/SimulatedStereoAudio.h"
@@ -79,6 +81,12 @@ TEST_F(AudioStartupTest, TheRouteListenerReportsOnlyChanges) {
     listener->AudioRouteChangedCallback(AudioRouteListener::HeadphonesRoute);
     listener->AudioRouteChangedCallback(AudioRouteListener::SpeakerRoute);
     EXPECT_EQ(routes, (std::vector<std::string>{"Headphones", "Speaker"}));
+    // The native side reports by the listener's object name, from its own thread.
+    std::thread([] {
+        Engine::NativeCalls::SendMessage(AudioRouteListener::ObjectName, "AudioRouteChangedCallback", "Airplay");
+    }).join();
+    Frame();
+    EXPECT_EQ(routes, (std::vector<std::string>{"Headphones", "Speaker", "Airplay"}));
     EXPECT_FALSE(Tamsel::Audio::Interop::NativeAudio::AreHeadphonesPluggedIn());
     Engine::Object::DestroyImmediate(listener->gameObject());
     EXPECT_TRUE(AudioRouteListener::IsInstanceNull());

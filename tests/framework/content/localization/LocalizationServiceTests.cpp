@@ -9,6 +9,7 @@
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/platform/JavaBridge.h"
 #include "engine/text/Font.h"
 #include "framework/content/localization/HtmlText.h"
 #include "framework/content/localization/Interop.h"
@@ -354,12 +355,14 @@ TEST_F(LocalizationServiceTest, WordMarkersTurnIntoZeroWidthSpacesForFourLanguag
 }
 
 TEST_F(LocalizationServiceTest, TheDeviceLocaleOfEachPlatform) {
-    auto& bridge = Interop::AndroidLocalizationBridge::Current();
+    EXPECT_EQ(Interop::AndroidInterop::GetCurrentLocale(), std::nullopt) << "off Android, no locale";
+    Engine::Application::setPlatform(Engine::RuntimePlatform::Android);
+    const auto localization = Engine::JavaBridge::Script(std::string(Interop::AndroidInterop::LocalizationClass));
     std::string answer;
-    bridge.GetLocaleID = [&answer]() -> std::optional<std::string> { return answer; };
-    bridge.FormatCurrency = [](std::string_view id, double amount) -> std::optional<std::string> {
-        return std::string(id) + " " + std::to_string(amount).substr(0, 4);
-    };
+    localization->On("getLocaleID", [&answer] { return answer; });
+    localization->On("formatCurrency", [](const Engine::JavaArgs& args) {
+        return args.at(0).As<std::string>("id") + " " + std::to_string(args.at(1).As<double>("amount")).substr(0, 4);
+    });
     struct Case {
         const char* answer;
         const char* id;
@@ -372,8 +375,10 @@ TEST_F(LocalizationServiceTest, TheDeviceLocaleOfEachPlatform) {
     }
     EXPECT_EQ(Interop::AndroidInterop().FormatCurrency(L("fr"), 1.5), "fr 1.50");
     EXPECT_EQ(Interop::AndroidInterop().FormatCurrency(Locale(), 1.5), std::nullopt);
-    bridge = {};
-    EXPECT_EQ(Interop::AndroidInterop::GetCurrentLocale(), std::nullopt) << "no bridge, no locale";
+    localization->Throws("getLocaleID", "java.lang.SecurityException", "denied");
+    EXPECT_THROW(Interop::AndroidInterop::GetCurrentLocale(), Engine::JavaException)
+        << "the Java error reaches the caller";
+    Engine::Application::setPlatform(Engine::RuntimePlatform::LinuxPlayer);
 
     struct Env {
         const char* all;

@@ -1,33 +1,19 @@
+// The e-mail composer is the Android side's: the eight values reach the
+// Java class's static method in order, its errors reach the caller, and off
+// Android nothing on the Java side is called.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
+#include "engine/platform/JavaBridge.h"
 #include "framework/core/email/EmailManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
 
 using Tamsel::Email::EmailManager;
-using Tamsel::Email::EmailMessage;
-
-class RecordingBridge : public Tamsel::Email::IEmailSharingBridge {
-public:
-    struct Call {
-        std::string javaClass, method;
-        EmailMessage message;
-    };
-    void CallStatic(std::string_view javaClass, std::string_view method, const EmailMessage& message) override {
-        calls.push_back({std::string(javaClass), std::string(method), message});
-        if (fail) throw std::runtime_error("composer unavailable");
-    }
-    std::vector<Call> calls;
-    bool fail = false;
-};
 
 class Email : public EngineTesting::EngineTest {
 protected:
@@ -38,39 +24,43 @@ protected:
 };
 
 TEST_F(Email, OffAndroidNothingIsSentAndTheCallIsLogged) {
-    auto bridge = std::make_shared<RecordingBridge>();
-    EmailManager::SetBridge(bridge);
+    const auto sharing = Engine::JavaBridge::Script(std::string(EmailManager::JAVA_CLASS));
+    sharing->Returns("SendEmail", Engine::JavaValue());
     Engine::ScopedLogCapture capture;
     Send();
-    EXPECT_TRUE(bridge->calls.empty());
+    EXPECT_EQ(sharing->CallCount("SendEmail"), 0);
     EXPECT_TRUE(capture->Contains(Engine::LogType::Log, "nothing was sent"));
 }
 
 TEST_F(Email, OnAndroidTheEightValuesGoToTheJavaSideInOrder) {
     Engine::Application::setPlatform(Engine::RuntimePlatform::Android);
-    auto bridge = std::make_shared<RecordingBridge>();
-    EmailManager::SetBridge(bridge);
+    const auto sharing = Engine::JavaBridge::Script(std::string(EmailManager::JAVA_CLASS));
+    sharing->Returns("SendEmail", Engine::JavaValue());
     Send();
-    ASSERT_EQ(1u, bridge->calls.size());
-    const auto& call = bridge->calls[0];
-    EXPECT_EQ("com.tamsel.email.SharingManager", call.javaClass);
-    EXPECT_EQ("SendEmail", call.method);
-    EXPECT_EQ("a@example.com", call.message.receivers);
-    EXPECT_EQ("Events", call.message.subject);
-    EXPECT_EQ("<b>list</b>", call.message.body);
-    EXPECT_TRUE(call.message.hasAttachment);
-    EXPECT_EQ("/tmp/events.txt", call.message.attachmentPath);
-    EXPECT_EQ("events.txt", call.message.attachmentName);
-    EXPECT_EQ("text/plain", call.message.attachmentMimeType);
-    EXPECT_TRUE(call.message.isHtml);
+    ASSERT_EQ(sharing->CallCount("SendEmail"), 1);
+    const Engine::JavaArgs args = sharing->Calls().at(0).args;
+    ASSERT_EQ(args.size(), 8u);
+    const char* texts[] = {"a@example.com",   "Events",     "<b>list</b>", nullptr,
+                           "/tmp/events.txt", "events.txt", "text/plain"};
+    for (std::size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(i);
+        if (texts[i] != nullptr) {
+            EXPECT_EQ(args[i].As<std::string>("SendEmail"), texts[i]);
+        }
+    }
+    EXPECT_TRUE(args[3].As<bool>("hasAttachment")) << "the booleans cross as booleans";
+    EXPECT_TRUE(args[7].As<bool>("isHtml"));
 
-    bridge->fail = true;
-    EXPECT_THROW(Send(), std::runtime_error);  // the bridge's error reaches the caller
+    sharing->Throws("SendEmail", "android.content.ActivityNotFoundException", "no composer");
+    try {
+        Send();
+        ADD_FAILURE() << "the Java side's error reaches the caller";
+    } catch (const Engine::JavaException& e) {
+        EXPECT_EQ(e.typeName(), "android.content.ActivityNotFoundException");
+    }
 
-    EmailManager::SetBridge(nullptr);
-    Engine::ScopedLogCapture capture;
-    Send();
-    EXPECT_TRUE(capture->Contains(Engine::LogType::Error, "no Android bridge"));
+    Engine::JavaBridge::Clear();
+    EXPECT_THROW(Send(), Engine::JavaException) << "an app without the class raises ClassNotFoundException";
 }
 
 }  // namespace
