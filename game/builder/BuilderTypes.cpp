@@ -20,6 +20,7 @@
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/StageTouchManagerStates.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridTypes.h"
@@ -61,6 +62,20 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
     // The touch router, the placement hints and the tray's mapping.
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<StageTouchManagerContext, MachineContext>("Tamsel.Racing.StageTouchManagerContext");
+    TypeRegistry::Register<StageTouchManagerState, MachineState>("Tamsel.Racing.StageTouchManagerState");
+    TypeRegistry::Register<StageTouchManagerInactiveState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerInactiveState");
+    TypeRegistry::Register<StageTouchManagerConfirmingTouchState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerConfirmingTouchState");
+    TypeRegistry::Register<StageTouchManagerDragState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerDragState");
+    TypeRegistry::Register<StageTouchManagerGridTouchState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerGridTouchState");
+    TypeRegistry::Register<StageTouchManagerPinchZoomState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerPinchZoomState");
+    TypeRegistry::Register<StageTouchManagerSwipeState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerSwipeState");
     TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
