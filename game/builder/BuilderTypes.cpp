@@ -8,6 +8,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/BaseGhostingHandler.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
@@ -18,6 +19,7 @@
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
+#include "game/builder/GridObjectGhostingHandler.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
@@ -62,6 +64,9 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
     // The touch router, the placement hints and the tray's mapping.
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<BaseGhostingHandler, Engine::Behaviour>("Tamsel.Racing.BaseGhostingHandler");
+    TypeRegistry::Register<GridObjectGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.GridObjectGhostingHandler");
+    BaseGhostingHandler::RegisterShaders();
     TypeRegistry::Register<StageTouchManagerContext, MachineContext>("Tamsel.Racing.StageTouchManagerContext");
     TypeRegistry::Register<StageTouchManagerState, MachineState>("Tamsel.Racing.StageTouchManagerState");
     TypeRegistry::Register<StageTouchManagerInactiveState, StageTouchManagerState>(

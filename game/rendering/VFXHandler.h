@@ -22,7 +22,10 @@ namespace Tamsel::Racing {
 
 class VFXHandler : public SerializedRacingService {
 public:
-#define RACING_VFX_HIGHLIGHT_REQUEST_TYPES(X) X(OVERLAP_DETECTION, 0)
+#define RACING_VFX_HIGHLIGHT_REQUEST_TYPES(X) \
+    X(NONE, 0)                                \
+    X(GARBAGE_ZONE, 1)                        \
+    X(GARBAGE_TRAY, 2) X(OVERLAP_DETECTION, 3) X(VEHICLE_COMPONENT, 4) X(GRID_OBJECT_DELETION_HINT, 5)
     ENGINE_NESTED_ENUM(eHighlightRequestType, int, RACING_VFX_HIGHLIGHT_REQUEST_TYPES)
 
     eServiceInitializationPriority InitializationPriority() const override {
@@ -43,13 +46,21 @@ public:
 
     /// The selection highlight shows the invalid colour for the request type.
     void SetHighlightInvalidColour(eHighlightRequestType requestType) { m_InvalidHighlights[requestType] = true; }
-    /// The selection highlight returns to its default colour for the request type.
-    void SetHighlightDefaultColour(eHighlightRequestType requestType, const Engine::Object* /*referenceObject*/) {
+    /// Withdraws the request type; true when no request is left, so that the
+    /// selection highlight is back to its default colour.
+    bool SetHighlightDefaultColour(eHighlightRequestType requestType, const Engine::Object* /*referenceObject*/) {
         m_InvalidHighlights[requestType] = false;
+        return !IsHighlightInvalid();
     }
     bool IsHighlightInvalid(eHighlightRequestType requestType) const {
         const auto found = m_InvalidHighlights.find(requestType);
         return found != m_InvalidHighlights.end() && found->second;
+    }
+    /// Whether any request asks for the invalid colour.
+    bool IsHighlightInvalid() const {
+        for (const auto& [type, invalid] : m_InvalidHighlights)
+            if (invalid) return true;
+        return false;
     }
 
     /// The pooled particle effects.
