@@ -13,7 +13,6 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
-#include "game/builder/BuilderTypes.h"
 #include "game/builder/GridObjectGhostingHandler.h"
 #include "game/rendering/AssetVisual.h"
 #include "tests/game/grid/StageTouchTestScene.h"
@@ -26,7 +25,6 @@ class GhostingTest : public StageTouchTest {
 protected:
     void SetUp() override {
         StageTouchTest::SetUp();
-        RegisterBuilderTypes();
         ghosting = Engine::GameObject::Create("Ghosting")->AddComponent<GridObjectGhostingHandler>();
         ghosting->Initialize();
         // The builder camera looks from the -z side, low over the grid.

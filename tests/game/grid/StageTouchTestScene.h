@@ -19,6 +19,7 @@
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderTypes.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -77,6 +78,7 @@ class StageTouchTest : public GridTest {
 protected:
     void SetUp() override {
         GridTest::SetUp();
+        RegisterBuilderTypes();  // the builder's drag helpers the selection makes
         Engine::Screen::SetResolution(1024, 768);
         Engine::Input::setDesktopOverride(false);
         MakeGrid(5, 5);
