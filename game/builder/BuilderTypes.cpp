@@ -20,6 +20,7 @@
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
+#include "game/builder/GridTileHighlightsHandler.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
@@ -67,6 +68,9 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BaseGhostingHandler, Engine::Behaviour>("Tamsel.Racing.BaseGhostingHandler");
     TypeRegistry::Register<GridObjectGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.GridObjectGhostingHandler");
     BaseGhostingHandler::RegisterShaders();
+    TypeRegistry::Register<GridTileHighlightsHandler, Engine::Behaviour>("Tamsel.Racing.GridTileHighlightsHandler");
+    TypeRegistry::Register<LockedTileHighlightsHandler, GridTileHighlightsHandler>(
+        "Tamsel.Racing.LockedTileHighlightsHandler");
     TypeRegistry::Register<StageTouchManagerContext, MachineContext>("Tamsel.Racing.StageTouchManagerContext");
     TypeRegistry::Register<StageTouchManagerState, MachineState>("Tamsel.Racing.StageTouchManagerState");
     TypeRegistry::Register<StageTouchManagerInactiveState, StageTouchManagerState>(

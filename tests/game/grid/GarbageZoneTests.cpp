@@ -130,14 +130,7 @@ TEST_F(GarbageZoneTest, OnlyDeletableObjectsArmTheZoneAndAnEarlierBehaviourTakes
 
 TEST_F(GarbageZoneTest, ATurnThatTakesAPieceOverTheEdgeArmsTheZone) {
     // A 1 x 3 piece along the grid's +x edge; a quarter turn about its centre sticks out.
-    GridObject* piece = MakePiece("Long", 1, 3);
-    auto* bounds = piece->gameObject()->AddComponent<Engine::BoxCollider>();
-    bounds->setSize({10.0f, 1.0f, 30.0f});
-    auto* touch = piece->gameObject()->AddComponent<Grids::GridObjectTouchHandler>();
-    touch->SetBoundsCollider(bounds);
-    piece->SetTouchHandler(touch);
-    piece->Initialize(nullptr, true);
-    piece->AttachToTile(TileAt(10), false);  // the last column, second row
+    GridObject* piece = PlacedPiece("Long", 10, 1, 3);  // the last column, second row
     manager->ForceSelectedGridObject(piece);
     Frame();
     ASSERT_FALSE(zone->IsZoneActive());

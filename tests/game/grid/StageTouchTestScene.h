@@ -115,11 +115,11 @@ protected:
         });
     }
 
-    /// A touchable 1 x 1 piece placed on the tile.
-    GridObject* PlacedPiece(const std::string& name, int tile) {
-        GridObject* piece = MakePiece(name, 1, 1);
+    /// A touchable piece of sizeX x sizeZ cells placed on the tile.
+    GridObject* PlacedPiece(const std::string& name, int tile, int sizeX = 1, int sizeZ = 1) {
+        GridObject* piece = MakePiece(name, sizeX, sizeZ);
         auto* bounds = piece->gameObject()->AddComponent<Engine::BoxCollider>();
-        bounds->setSize({10.0f, 1.0f, 10.0f});
+        bounds->setSize({10.0f * static_cast<float>(sizeX), 1.0f, 10.0f * static_cast<float>(sizeZ)});
         auto* touch = piece->gameObject()->AddComponent<Grids::GridObjectTouchHandler>();
         touch->SetBoundsCollider(bounds);
         piece->SetTouchHandler(touch);
