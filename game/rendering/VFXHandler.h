@@ -4,7 +4,8 @@
 // handler, when one listens, that the game started and that the track's
 // connection visuals need an update, holds the scene's effects pools,
 // filled once from the pools the scene sets up, and records which highlight
-// colour each kind of request asked for.
+// colour each kind of request asked for and which camera the highlight
+// follows.
 #pragma once
 
 #include <map>
@@ -63,6 +64,12 @@ public:
         return false;
     }
 
+    /// The selection highlight draws through the interface camera (an object
+    /// over the trash) or, as at start, through the builder's camera.
+    void SetToUIMode() { m_IsInUIMode = true; }
+    void SetToBuilderMode() { m_IsInUIMode = false; }
+    bool IsInUIMode() const { return m_IsInUIMode; }
+
     /// The pooled particle effects.
     ParticleProvider* GetParticleProvider() { return &m_ParticleProvider; }
     /// The scene's in-game light (the race intro brings it up), or null.
@@ -76,7 +83,8 @@ private:
     bool m_ArePoolsFilled = false;
     ParticleProvider m_ParticleProvider;
     Engine::Ref<StageLight> m_InGameLight;
-    std::map<eHighlightRequestType, bool> m_InvalidHighlights;  // true: the invalid colour is asked for
+    std::map<eHighlightRequestType, bool> m_InvalidHighlights;
+    bool m_IsInUIMode = false;  // true: the invalid colour is asked for
     Tamsel::Event<> m_OnGameStarted;
     Tamsel::Event<> m_OnTrackConnectionsUpdated;
 };

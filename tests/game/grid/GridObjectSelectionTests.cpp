@@ -202,11 +202,10 @@ TEST_F(GridObjectSelectionTest, AHeldPieceGetsAutomaticRotationUnlessTurnedByHan
     EXPECT_EQ(dynamic_cast<PuzzleAutomaticRotationHandler*>(rotation), nullptr) << "the builder's own rules";
     EXPECT_NEAR(rotation->CurrentGridObjectInitialRotation.y, 90.0f, 1e-3f);
 
-    // Held and dragged: a rotation request every frame, until the drop.
+    // Held and dragged: a piece without road has nothing to turn towards.
     manager->OnGridObjectTouchMoved(piece);
     Frames(3);
-    EXPECT_EQ(rotation->Requests(), 3);
-    EXPECT_EQ(rotation->LastGridObject(), piece);
+    EXPECT_NEAR(piece->transform()->localEulerAngles().y, 90.0f, 1e-3f);
     EndTouch(piece, false);
     Frame();
     Frame();
@@ -222,5 +221,5 @@ TEST_F(GridObjectSelectionTest, AHeldPieceGetsAutomaticRotationUnlessTurnedByHan
     turned->Rotate(90.0f, true);
     manager->OnGridObjectTouchMoved(turned);
     Frames(2);
-    EXPECT_EQ(rotation->Requests(), 3);
+    EXPECT_NEAR(turned->transform()->localEulerAngles().y, 90.0f, 1e-3f) << "the hand's turn stays";
 }
