@@ -53,7 +53,7 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
             // Seam: the effects handler takes the post-process camera; the visual effects bring it.
         }
         m_IdleVOPlayer->Initialize(std::string(IDLE_VO_KEY), TIME_BETWEEN_VOS, false);
-        // Seam: the tray controller from its template, its scrolling, OnTraySwitch and the trash tray it initialises and cleans up; the piece tray brings it.
+        // Seam: the tray controller from its template, its scrolling, OnTraySwitch and the trash tray's set-up; the piece tray brings it.
         if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(this);
         if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
         // Seam: the hint manager; the builder's hints bring it.
