@@ -16,6 +16,7 @@
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GarbageTray.h"
 #include "game/builder/GridHint.h"
@@ -68,6 +69,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
     TypeRegistry::Register<BaseGhostingHandler, Engine::Behaviour>("Tamsel.Racing.BaseGhostingHandler");
     TypeRegistry::Register<GridObjectGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.GridObjectGhostingHandler");
+    TypeRegistry::Register<CarCameraGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.CarCameraGhostingHandler");
     TypeRegistry::Register<GarbageTray, Engine::Behaviour>("Tamsel.Racing.GarbageTray");
     BaseGhostingHandler::RegisterShaders();
     TypeRegistry::Register<GridTileHighlightsHandler, Engine::Behaviour>("Tamsel.Racing.GridTileHighlightsHandler");

@@ -13,6 +13,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
+#include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
 #include "game/rendering/AssetVisual.h"
 #include "tests/game/grid/StageTouchTestScene.h"
@@ -128,4 +129,29 @@ TEST_F(GhostingTest, LettingGoMakesEverythingOpaqueAtOnceAndTheNextFadeStartsFro
     Fade(1);
     EXPECT_FLOAT_EQ(BaseGhostingHandler::GhostingValue(*tall), 0.25f) << "from opaque, not from where it stopped";
     Play({{}});
+}
+
+TEST_F(GhostingTest, TheCarCameraGhostsWhatCrossesItsLineOfSightFromSevenUnitsUp) {
+    auto* carCamera = Engine::GameObject::Create("CarGhosting")->AddComponent<CarCameraGhostingHandler>();
+    carCamera->Initialize();
+    carCamera->SetBuilderModeCamera(eye);
+    GridObject* car = PlacedPiece("Car", 18);
+    // The line of sight from the car to the eye crosses the tile in front of it 6.7 units up.
+    struct Case {
+        float top;
+        bool ghosted;
+    };
+    for (const Case c : {Case{8.0f, true}, Case{6.9f, false}}) {
+        SCOPED_TRACE(c.top);
+        GridObject* wall = Decoration("Wall", 13, c.top);
+        carCamera->RefreshCarPosition(car);
+        EXPECT_EQ(carCamera->IsGhosted(wall), c.ghosted);
+        carCamera->StopGhostingEffect();
+        EXPECT_FALSE(carCamera->IsGhosted(wall));
+        EXPECT_EQ(Body(wall)->sharedMaterial(), source);
+        wall->DetachFromGrid();
+        wall->CleanUp();
+        Engine::Object::DestroyImmediate(wall->gameObject());
+    }
+    carCamera->CleanUp();
 }
