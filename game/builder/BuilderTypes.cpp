@@ -19,6 +19,7 @@
 #include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GarbageTray.h"
+#include "game/builder/GarbageZonePiece.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
@@ -71,6 +72,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridObjectGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.GridObjectGhostingHandler");
     TypeRegistry::Register<CarCameraGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.CarCameraGhostingHandler");
     TypeRegistry::Register<GarbageTray, Engine::Behaviour>("Tamsel.Racing.GarbageTray");
+    TypeRegistry::Register<GarbageZonePiece, Engine::Behaviour>("Tamsel.Racing.GarbageZonePiece");
     BaseGhostingHandler::RegisterShaders();
     TypeRegistry::Register<GridTileHighlightsHandler, Engine::Behaviour>("Tamsel.Racing.GridTileHighlightsHandler");
     TypeRegistry::Register<LockedTileHighlightsHandler, GridTileHighlightsHandler>(

@@ -10,8 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/GarbageZone.h"
+#include "game/builder/GarbageZonePiece.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/rendering/VFXHandler.h"
 #include "tests/game/grid/StageTouchTestScene.h"
@@ -142,4 +146,29 @@ TEST_F(GarbageZoneTest, ATurnThatTakesAPieceOverTheEdgeArmsTheZone) {
     EXPECT_TRUE(vfx->IsHighlightInvalid(Highlight::GARBAGE_ZONE));
     manager->ForceDeselectGridObject();
     EXPECT_FALSE(zone->IsZoneActive()) << "any deselection disarms";
+}
+
+TEST_F(GarbageZoneTest, ABorderPieceSitsAtItsCornerStretchedAlongItsSideWithAMaterialOfItsOwn) {
+    auto* node = Engine::GameObject::Create("BorderBottom");
+    auto* renderer = node->AddComponent<Engine::MeshRenderer>();
+    auto source = std::make_shared<Engine::Material>("Unlit/Texture");
+    renderer->setSharedMaterial(source);
+    auto* piece = node->AddComponent<GarbageZonePiece>();
+    piece->SetRenderer(renderer);
+    piece->SetCorner(GarbageZonePiece::eCorner::BOTTOM_RIGHT);
+    piece->SetScalingType(GarbageZonePiece::eScalingType::HORIZONTAL);
+    piece->Initialize(handler);
+    const Engine::Bounds box = handler->GridCollider()->bounds();
+    const Engine::Vector3 at = node->transform()->position();
+    EXPECT_FLOAT_EQ(at.x, box.max().x);
+    EXPECT_FLOAT_EQ(at.y, box.min().y);
+    EXPECT_FLOAT_EQ(at.z, box.min().z);
+    EXPECT_FLOAT_EQ(node->transform()->localScale().x, box.size().x / GarbageZonePiece::DEFAULT_WIDTH);
+    EXPECT_FLOAT_EQ(node->transform()->localScale().z, 1.0f);
+    ASSERT_NE(renderer->sharedMaterial(), source);
+    piece->SwapZoneTexture(std::make_shared<Engine::Texture2D>(2, 2));
+    EXPECT_NE(renderer->sharedMaterial()->GetTexture("_RampTex"), nullptr);
+    EXPECT_EQ(source->GetTexture("_RampTex"), nullptr) << "the source is never changed";
+    piece->CleanUp();
+    EXPECT_EQ(renderer->sharedMaterial(), source);
 }
