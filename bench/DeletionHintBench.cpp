@@ -43,9 +43,11 @@ void BM_DeletionHintPassPerMovedFrame(benchmark::State& state) {
     RacingServices::Set(objects);
     objects->Initialize();
     RacingServices::Set(Engine::GameObject::Create("VFX")->AddComponent<VFXHandler>());
+    std::vector<GridObject*> placed;
     for (int i = 0; i < 100; ++i) {
         GridObject* piece = DeletionHintBenchPiece("Placed" + std::to_string(i), 1);
         piece->AttachToTile(handler->GetGrid()->GetTileFromIndex(1 + (i * 3) % 300), false);
+        placed.push_back(piece);
     }
     handler->GetGrid()->GetTileFromIndex(10)->SetIsLocked(true);
     GridObject* held = DeletionHintBenchPiece("Held", 2);
@@ -60,6 +62,8 @@ void BM_DeletionHintPassPerMovedFrame(benchmark::State& state) {
     }
     state.counters["marked"] = static_cast<double>(hints.CurrentDeletionHighlightedGridObjects().size());
     hints.CleanUp();
+    held->CleanUp();
+    for (GridObject* piece : placed) piece->CleanUp();
 }
 BENCHMARK(BM_DeletionHintPassPerMovedFrame)->Unit(benchmark::kMicrosecond);
 
