@@ -29,6 +29,7 @@
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/ProxyGridObject.h"
 #include "game/rendering/AssetVisual.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/VFXHandler.h"
 
 namespace Tamsel::Racing {
@@ -140,7 +141,11 @@ void GarbageTray::EnterZone(GridObject* gridObject) {
             m_ShakeTweener = Engine::Tweening::DOShakeRotation(copy->transform(), 1.0f, Vector3{15.0f, 15.0f, 15.0f},
                                                                20, 90.0f, false)
                                  .SetLoops(-1, Engine::Tweening::LoopType::Incremental);
-    // Seam: the builder camera's follow-on-drag flag, paused over the trash on tablets and restored after; the builder cameras bring it.
+    // On tablets the camera stops following the drag while the object is over the trash.
+    if (BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>()) {
+        m_CachedUpdateCameraOnDrag = camera->UpdateCameraOnDrag();
+        camera->SetUpdateCameraOnDrag(m_CachedUpdateCameraOnDrag && !DeviceInfo::IsTablet());
+    }
 }
 
 void GarbageTray::LeaveZone(GridObject* gridObject) {
@@ -152,6 +157,12 @@ void GarbageTray::LeaveZone(GridObject* gridObject) {
         effects->SetToBuilderMode();
         effects->SetHighlightDefaultColour(Highlight::GARBAGE_TRAY, gridObject);
     }
+    RestoreCameraFollow();
+}
+
+void GarbageTray::RestoreCameraFollow() {
+    if (BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>())
+        camera->SetUpdateCameraOnDrag(m_CachedUpdateCameraOnDrag);
 }
 
 void GarbageTray::BuildVisualCopy(GridObject* gridObject) {
@@ -232,7 +243,7 @@ bool GarbageTray::OnGridObjectDeselected(GridObject* gridObject,
     if (wasActive && interceptingTouchBehaviour == nullptr && gridObject != nullptr) {
         taken = true;
         if (effects != nullptr) effects->SetToBuilderMode();
-        // The camera's follow-on-drag flag is restored with the camera (see the seam where it is paused).
+        RestoreCameraFollow();
         for (Engine::MeshRenderer* renderer : VisualRenderers(*gridObject)) renderer->gameObject()->SetActive(true);
         gridObject->SetLockTouches(true);
         const bool deleted = Grids::GridObjectPlacement::TryDestroyGridObject(gridObject, false);
@@ -316,6 +327,8 @@ Vector3 GarbageTray::InterfacePosition(const GridObject* gridObject) const {
 
 Engine::Camera* GarbageTray::MainCamera() const {
     if (m_MainCamera != nullptr) return m_MainCamera.get();
+    if (const BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>())
+        if (camera->MainCamera() != nullptr) return camera->MainCamera();
     return Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance()->MainCamera();
 }
 

@@ -82,7 +82,8 @@ public:
     void SetGarbagePanel(EliteUIPanel* panel);
     void SetGarbageIconSprite(Sprites::TamselSprite* icon);
     std::vector<Engine::Ref<Sprites::TamselSprite>>& ColorSwapSprites() { return m_ColorSwapSprites; }
-    /// The camera the builder draws the grid with (the camera manager's main camera when unset).
+    /// The camera the builder draws the grid with (when unset, the builder camera controller's, else the
+    /// camera manager's main camera).
     void SetMainCamera(Engine::Camera* camera);
 
     static void DescribeFields(Engine::FieldTable<GarbageTray>& fields);
@@ -101,6 +102,7 @@ private:
     void TryHidePanel();
     void KillShrinks();
     void ShowHiddenRenderers();
+    void RestoreCameraFollow();
     /// Where the object shows in the interface: its screen point seen back through the GUI camera, at the copy depth.
     Engine::Vector3 InterfacePosition(const GridObject* gridObject) const;
     Engine::Camera* MainCamera() const;
@@ -119,6 +121,7 @@ private:
     std::vector<Engine::Tweening::Tween> m_ActiveTweeners;
     std::vector<Engine::Ref<Engine::GameObject>> m_ToBeDestroyedCopies;
     Engine::Tweening::Tween m_ShakeTweener;
+    bool m_CachedUpdateCameraOnDrag = true;  // the camera's follow-on-drag flag before the object came over the trash
     std::unique_ptr<MaterialDuplicator> m_MaterialDuplicator;
 };
 

@@ -1,7 +1,8 @@
 // The builder's camera controller.
 // Stand-in: the builder camera's states, gestures, framing and screenshot moves.
-// It has its main camera, and a notice after each camera update for what
-// follows the camera on screen (labels, markers).
+// It has its main camera, the flag that lets it follow a dragged object, and
+// a notice after each camera update for what follows the camera on screen
+// (labels, markers).
 // It holds the main camera, is initialised, updated every frame and cleaned
 // up by the builder's context, is switched on and off by the builder's
 // states, and raises the notice in its late update; it registers itself as
@@ -38,6 +39,9 @@ public:
     void DeactivateCamera() { m_IsCameraActive = false; }
     bool IsCameraActive() const { return m_IsCameraActive; }
     bool IsInitialized() const { return m_IsInitialized; }
+    /// Whether the camera follows a dragged object (the trash pauses it on tablets).
+    bool UpdateCameraOnDrag() const { return m_UpdateCameraOnDrag; }
+    void SetUpdateCameraOnDrag(bool value) { m_UpdateCameraOnDrag = value; }
     /// The camera the screen effects and screenshots of the builder use.
     Engine::Camera* PostProcessCamera() const { return m_MainCamera.get(); }
     /// Raised after every camera update.
@@ -56,6 +60,7 @@ private:
     Tamsel::Event<> m_OnCameraPostUpdate;
     bool m_IsInitialized = false;
     bool m_IsCameraActive = false;
+    bool m_UpdateCameraOnDrag = true;
 };
 
 }  // namespace Tamsel::Racing

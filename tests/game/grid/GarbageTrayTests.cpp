@@ -19,8 +19,10 @@
 #include "game/builder/GarbageZone.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/framework/utilities/DeviceInfo.h"
 #include "game/grid/ProxyGridObject.h"
 #include "game/rendering/AssetVisual.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/VFXHandler.h"
 #include "tests/game/grid/StageTouchTestScene.h"
 
@@ -140,6 +142,22 @@ TEST_F(GarbageTrayTest, InAndOutOfTheTrashAMiniatureStandsInForTheObjectAndLeave
     Play({{}});
     EXPECT_TRUE(deletions.empty());
     EXPECT_EQ(tray->GetComponentsInChildren<Engine::MeshRenderer>(true).size(), 0u) << "no miniature is left";
+}
+
+TEST_F(GarbageTrayTest, OnATabletTheCameraStopsFollowingTheDragOverTheTrash) {
+    auto* builderCamera = Engine::GameObject::Create("BuilderCamera")->AddComponent<BuilderModeCameraController>();
+    ASSERT_EQ(RacingServices::Get<BuilderModeCameraController>(), builderCamera);
+    ASSERT_TRUE(DeviceInfo::IsTablet()) << "a 4:3 screen";
+    Piece("Piece", 12);
+    Play(Slide(0, PixelOf(12), TrashPixel(), 4));
+    ASSERT_TRUE(tray->IsZoneActive());
+    EXPECT_FALSE(builderCamera->UpdateCameraOnDrag());
+    Play(Slide(0, TrashPixel(), PixelOf(12), 4));
+    EXPECT_TRUE(builderCamera->UpdateCameraOnDrag()) << "it follows again after leaving";
+    Play(Slide(0, PixelOf(12), TrashPixel(), 4));
+    EXPECT_FALSE(builderCamera->UpdateCameraOnDrag());
+    Play({{}});
+    EXPECT_TRUE(builderCamera->UpdateCameraOnDrag()) << "and after the drop";
 }
 
 TEST_F(GarbageTrayTest, TwoDeletionsInQuickSuccessionKeepThePanelUpUntilTheLastShrinkEnds) {
