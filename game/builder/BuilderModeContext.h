@@ -19,6 +19,7 @@
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
 #include "game/builder/IBuilderModeSFXPlayer.h"
+#include "game/builder/GridObjectGhostingHandler.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
@@ -27,6 +28,7 @@
 namespace Tamsel::Racing {
 
 class BuilderModeCameraController;
+class GarbageZone;
 namespace Grids {
 class GridPainter;
 }
@@ -91,6 +93,8 @@ public:
     Grids::GridPainter* GetGridPainter() const;
     IdleVOPlayer& GetIdleVOPlayer() const { return *m_IdleVOPlayer; }
     IBuilderModeSFXPlayer* GetBuilderModeSFXPlayer() const { return m_BuilderModeSFXPlayer.get(); }
+    GarbageZone& GetGarbageZone() const { return *m_GarbageZone; }
+    GridObjectGhostingHandler* GetGridObjectGhostingHandler() const { return m_GridObjectGhostingHandler.get(); }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -105,8 +109,9 @@ public:
     int TabChanged() const { return m_TabChanged; }
     const std::string& TabEnded() const { return m_TabEnded; }
 
-    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
-    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;   // the decorations' overlap test
+    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
+    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
+    Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;  // fades what hides the dragged object
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
 
@@ -119,6 +124,7 @@ protected:
 
     std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;  // the builder's sounds; may be absent
     std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                   // idle banter while the player builds
+    std::unique_ptr<GarbageZone> m_GarbageZone;                     // deletes what is let go off the grid
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts
