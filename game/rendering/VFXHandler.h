@@ -22,7 +22,7 @@ namespace Tamsel::Racing {
 
 class VFXHandler : public SerializedRacingService {
 public:
-#define RACING_VFX_HIGHLIGHT_REQUEST_TYPES(X) X(OVERLAP_DETECTION, 0)
+#define RACING_VFX_HIGHLIGHT_REQUEST_TYPES(X) X(OVERLAP_DETECTION, 0) X(VEHICLE_COMPONENT, 1)
     ENGINE_NESTED_ENUM(eHighlightRequestType, int, RACING_VFX_HIGHLIGHT_REQUEST_TYPES)
 
     eServiceInitializationPriority InitializationPriority() const override {
