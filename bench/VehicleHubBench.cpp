@@ -15,6 +15,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/GameStageTypes.h"
@@ -49,6 +50,7 @@ std::vector<VehicleComponent*> SixCars(const std::shared_ptr<VehicleManager>& ma
 struct HubScene {
     HubScene() {
         Bench::StartApplication(RegisterGameStageTypes);
+        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // names the cars' collision layer
         RacingServices::Set<Grids::IGridStage>(stage);
         RacingServices::Set<IVehicleRoad>(road);
         RacingServices::Set(manager);

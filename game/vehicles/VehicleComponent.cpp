@@ -15,6 +15,7 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/rendering/VFXHandler.h"
@@ -56,6 +57,8 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     if (!m_VehicleContext) m_VehicleContext = std::make_shared<VehicleContext>();
     m_VehicleContext->Initialize(this);
     if (TRVehicleBase* follower = VehicleBase()) follower->SetVehicleComponent(this);
+    // Seam: the follower's own initialisation, and OnAttachedToTrack and the drift-end boost from its current-track and drifting events; the car's driving (subsystem 9).
+    // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
     // Seam: the subscription of OnCurrentTrackReachedDeadEnd to the driving controller's dead-end event; the car's driving (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
     // Seam: the lap detector, the particles, the direction arrow, the slipstream and the pickup handler; the car's laps and visuals (subsystem 9).
@@ -224,6 +227,31 @@ void VehicleComponent::SetInvalidHighlight() {
 void VehicleComponent::ResetHighlight() {
     if (!m_HasSetInvalidHighlight) return;
     ShowHighLight();
+}
+
+void VehicleComponent::WarpToTrack(GridObjectComponent* trackPieceComponent) {
+    if (m_VehicleContext && m_VehicleContext->CurrentState() != eVehicleStateID::SPEED_BOOST)
+        m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    // Seam: the stunt controller back to its initial state; the car's visuals (subsystem 9).
+    const TRVehicleBase* follower = VehicleBase();
+    const Engine::Vector3 at = follower != nullptr ? follower->transform()->position() : transform()->position();
+    AttachToTrackPiece(trackPieceComponent, at, false);
+}
+
+void VehicleComponent::ResetCachedPositioningVariables() {
+    m_PreviousGridAnchorPosition = GridAnchorPosition();
+    m_PreviousTrackPath = nullptr;
+}
+
+void VehicleComponent::ResetVehicleState() {
+    if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
+    // Seam: the animation controller's reset and the simulation stats recomputed from the defaults; the car's visuals and driving (subsystem 9).
+    m_VehicleStatsHandler.RemoveAllModifiers();
+}
+
+bool VehicleComponent::IsInRaceMode() const {
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
+    return context != nullptr && context->IsRacingMode();
 }
 
 void VehicleComponent::ChangeToBuilderMode() {

@@ -117,7 +117,16 @@ public:
     void ResetHighlight();
     bool HasSetInvalidHighlight() const { return m_HasSetInvalidHighlight; }
 
+    /// Back on the road at the follower's position (not snapped): racing again unless boosting.
+    void WarpToTrack(GridObjectComponent* trackPieceComponent);
+    /// The frame's start record begins anew: the anchor's position now, no path.
+    void ResetCachedPositioningVariables();
+    /// Boost visuals reset and every stat modifier dropped.
+    void ResetVehicleState();
+
     // --- Modes
+    /// The scene runs a race.
+    bool IsInRaceMode() const;
     void ChangeToBuilderMode();
     void ChangeToRacingMode();
     void ChangeToEndlessRunnerMode();

@@ -2,7 +2,8 @@
 // on the start piece it faces the start piece's forward and attaches; on a
 // piece of the race path it faces the next piece and attaches to its nearest
 // lane; beside the road it crashes. A touch on the piece the car is attached
-// to crashes an indestructible car and destroys the others.
+// to crashes an indestructible car. A car warped back onto the road races
+// again from where it stands, unless it boosts.
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,6 +101,21 @@ TEST_F(CarDropTest, TouchingThePieceACarIsAttachedToCrashesAnIndestructibleCar) 
     EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "not its piece";
     car->ProcessOnGridObjectDragBegan(road[1]->OwnerGridObject());
     EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::CRASH);
+}
+
+TEST_F(CarDropTest, AWarpedCarRacesOnThePieceFromWhereItStandsAndABoostingOneKeepsItsBoost) {
+    for (const eVehicleStateID state : {eVehicleStateID::CRASH, eVehicleStateID::SPEED_BOOST}) {
+        SCOPED_TRACE(Engine::EnumToString(state));
+        VehicleComponent* car = Drop(TileAtCell(3, 0));
+        car->m_VehicleContext->SetState(state);
+        car->VehicleBase()->transform()->setPosition(TileAtCell(2, 0) + Vector3{0, 0, 1.0f});
+        car->WarpToTrack(road[2]);
+        EXPECT_TRUE(car->IsAttachedToTrackPieceComponent(road[2]));
+        ASSERT_FALSE(car->AttachRequests().empty());
+        EXPECT_FALSE(car->AttachRequests().back().m_SnapToTrackPath);
+        EXPECT_EQ(car->m_VehicleContext->CurrentState(),
+                  state == eVehicleStateID::SPEED_BOOST ? state : eVehicleStateID::NORMAL_RACING);
+    }
 }
 
 }  // namespace
