@@ -1,7 +1,8 @@
 // The shipped car templates: every car of the car progression data has one,
 // and a registered copy wires its parts (its definition, its contact
 // receiver on the capsule of its visual, on the collision layer, its
-// power-ups and its contact tuning).
+// power-ups and its contact tuning). Two such cars touching record a
+// contact only while the race plays and the hit car is on the ground.
 #include <memory>
 #include <string>
 
@@ -12,7 +13,10 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "game/framework/constants/GameConstants.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/racing/RacingModeContext.h"
 #include "game/tracks/collision/CollisionCaster.h"
+#include "game/tracks/collision/CollisionCasterData.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleShieldController.h"
@@ -24,7 +28,7 @@ namespace {
 
 using namespace VehicleTesting;
 
-class VehicleContentTest : public VehicleSceneTest, public ::testing::WithParamInterface<std::string> {
+class VehicleTemplateTest : public VehicleSceneTest {
 protected:
     void SetUp() override {
         VehicleSceneTest::SetUp();
@@ -35,7 +39,18 @@ protected:
         VehicleSceneTest::TearDown();
         RacingServices::Remove<IVehicleRoad>();
     }
+    /// A registered copy of the shipped car at the position.
+    VehicleComponent* Car(const std::string& id, Engine::Vector3 position) {
+        Engine::GameObject* copy =
+            Engine::Instantiate(Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/" + id));
+        copy->transform()->setPosition(position);
+        auto* car = copy->GetComponent<VehicleComponent>();
+        manager->RegisterVehicle(copy->GetComponent<GridObject>(), car, false);
+        return car;
+    }
 };
+
+class VehicleContentTest : public VehicleTemplateTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
     Engine::ScopedLogCapture log;
@@ -74,5 +89,36 @@ TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
 INSTANTIATE_TEST_SUITE_P(ShippedCars, VehicleContentTest,
                          ::testing::Values("Ambrak", "Corvane3", "Pelmaro", "PelmaroGildmark", "Quintrel",
                                            "QuintrelMonsterTruck", "Zantor"));
+
+TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTheHitCarIsOnTheGround) {
+    VehicleComponent* hit = Car("Pelmaro", {0, 0, 0});
+    VehicleComponent* hitter = Car("Zantor", {0.5f, 0, 0});
+    auto* contact = dynamic_cast<VehicleToVehicleCollider*>(hit->VehicleToVehicleCollider());
+    ASSERT_NE(contact, nullptr);
+    CollisionCasterData cast(hitter->OwnerGridObject());
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), nullptr) << "no race: the builder's cars pass through each other";
+
+    auto* scene = Engine::GameObject::Create("Race");
+    auto* race = scene->AddComponent<RacingModeContext>();
+    auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(race);
+    RacingServices::Set(wrapper);
+    race->SwitchRaceState("COUNTDOWN");
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), nullptr) << "the countdown";
+
+    race->SwitchRaceState("PLAY");
+    hit->m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), nullptr) << "in the air";
+
+    hit->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), hitter);
+    EXPECT_GT(contact->IntersectionDistance(), 0.0f);
+    EXPECT_NEAR(contact->ThemToMeDirection().x, -1.0f, 1e-4f);
+    RacingServices::Remove<GameSceneContextWrapperService>();
+}
 
 }  // namespace
