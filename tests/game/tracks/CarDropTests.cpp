@@ -2,7 +2,7 @@
 // on the start piece it faces the start piece's forward and attaches; on a
 // piece of the race path it faces the next piece and attaches to its nearest
 // lane; beside the road it crashes. A touch on the piece the car is attached
-// to crashes an indestructible car. A car warped back onto the road races
+// to destroys the car, or crashes an indestructible one. A car warped back onto the road races
 // again from where it stands, unless it boosts.
 #include <memory>
 #include <string>
@@ -94,13 +94,19 @@ TEST_F(CarDropTest, OnTheRacePathTheCarFacesTheNextPieceAndBesideTheRoadItCrashe
     EXPECT_EQ(beside->m_VehicleContext->CurrentState(), eVehicleStateID::CRASH);
 }
 
-TEST_F(CarDropTest, TouchingThePieceACarIsAttachedToCrashesAnIndestructibleCar) {
+TEST_F(CarDropTest, TouchingThePieceACarIsAttachedToDestroysTheCarOrCrashesAnIndestructibleOne) {
     VehicleComponent* car = Drop(TileAtCell(1, 0));
     car->OwnerGridObject()->Attributes().SetIsDestructible(false);
     car->ProcessOnGridObjectDragBegan(road[2]->OwnerGridObject());
     EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "not its piece";
     car->ProcessOnGridObjectDragBegan(road[1]->OwnerGridObject());
     EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::CRASH);
+    EXPECT_FALSE(car->OwnerGridObject()->HasCleanedUp());
+
+    VehicleComponent* destructible = Drop(TileAtCell(1, 0) + Vector3{0, 0, -1.0f});
+    GridObject* owner = destructible->OwnerGridObject();
+    destructible->ProcessOnGridObjectDragBegan(road[1]->OwnerGridObject());
+    EXPECT_TRUE(owner->HasCleanedUp()) << "destroyed: cleaned up now, gone at the end of the frame";
 }
 
 TEST_F(CarDropTest, AWarpedCarRacesOnThePieceFromWhereItStandsAndABoostingOneKeepsItsBoost) {
