@@ -34,6 +34,17 @@
 
 namespace Tamsel::Racing {
 
+namespace {
+
+/// Raises the car's OnAttachedToTrack when its follower takes a path (keyed by the car).
+Tamsel::Delegate<void()> FollowerTrackUpdated(VehicleComponent* car) {
+    return {car, [car] {
+                if (car->CurrentTrackPath() != nullptr) car->OnAttachedToTrack().Invoke(car);
+            }};
+}
+
+}  // namespace
+
 VehicleComponent::VehicleComponent() = default;
 
 void VehicleComponent::DescribeFields(Engine::FieldTable<VehicleComponent>& f) {
@@ -56,8 +67,11 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     m_VehicleSimulationController.SetDeltaTimeMultiplier(1.0f);
     if (!m_VehicleContext) m_VehicleContext = std::make_shared<VehicleContext>();
     m_VehicleContext->Initialize(this);
-    if (TRVehicleBase* follower = VehicleBase()) follower->SetVehicleComponent(this);
-    // Seam: the follower's own initialisation, and OnAttachedToTrack and the drift-end boost from its current-track and drifting events; the car's driving (subsystem 9).
+    if (TRVehicleBase* follower = VehicleBase()) {
+        follower->SetVehicleComponent(this);
+        follower->OnCurrentTrackUpdated.Add(FollowerTrackUpdated(this));
+    }
+    // Seam: the follower's own initialisation and the drift-end boost from its drifting event; the car's driving (subsystem 9).
     // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
     // Seam: the subscription of OnCurrentTrackReachedDeadEnd to the driving controller's dead-end event; the car's driving (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
@@ -72,6 +86,7 @@ void VehicleComponent::CleanUp() {
     if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->CleanUpCollision(*this);
     if (VehicleManager* manager = RacingServices::Get<VehicleManager>()) manager->UnRegisterVehicle(this);
+    if (TRVehicleBase* follower = VehicleBase()) follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
     m_OnAttachedToTrack.Clear();
     // The pooled context goes back clean, so the next car does not start in this one's state.
     if (m_VehicleContext) m_VehicleContext->CleanUp();
@@ -407,7 +422,8 @@ bool VehicleComponent::AttachToTrackPiece(Engine::Component* trackPiece, Engine:
     m_IsAttachedToTrack = true;
     if (TRVehicleBase* follower = VehicleBase()) {
         follower->SetCurrentTrackPath(best);
-        m_OnAttachedToTrack.Invoke(this);
+        // An initialised car hears its follower's path change; one built by hand is told here.
+        if (!follower->OnCurrentTrackUpdated.Contains(FollowerTrackUpdated(this))) m_OnAttachedToTrack.Invoke(this);
     }
     return true;
 }

@@ -124,4 +124,15 @@ TEST_F(CarDropTest, AWarpedCarRacesOnThePieceFromWhereItStandsAndABoostingOneKee
     }
 }
 
+TEST_F(CarDropTest, TheCarSaysSoOnceEachTimeItsFollowerTakesAPath) {
+    VehicleComponent* car = Drop(TileAtCell(0, 0));
+    int attached = 0;
+    car->OnAttachedToTrack().Add({&attached, [&attached](VehicleComponent*) { ++attached; }});
+    car->VehicleBase()->SetCurrentTrackPath(LaneA(road[1]));
+    car->VehicleBase()->SetCurrentTrackPath(nullptr);
+    EXPECT_EQ(attached, 1) << "a path taken, not the track left";
+    car->OnObjectPlacedOnGrid();
+    EXPECT_EQ(attached, 2) << "a drop that attaches tells it once";
+}
+
 }  // namespace
