@@ -2,7 +2,8 @@
 // on the start piece it faces the start piece's forward and attaches; on a
 // piece of the race path it faces the next piece and attaches to its nearest
 // lane; beside the road it crashes. A touch on the piece the car is attached
-// to destroys the car, or crashes an indestructible one. A car warped back onto the road races
+// to destroys the car, or crashes an indestructible one; the car register
+// passes such a touch to every car. A car warped back onto the road races
 // again from where it stands, unless it boosts.
 #include <memory>
 #include <string>
@@ -13,9 +14,11 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
@@ -133,6 +136,25 @@ TEST_F(CarDropTest, TheCarSaysSoOnceEachTimeItsFollowerTakesAPath) {
     EXPECT_EQ(attached, 1) << "a path taken, not the track left";
     car->OnObjectPlacedOnGrid();
     EXPECT_EQ(attached, 2) << "a drop that attaches tells it once";
+}
+
+TEST_F(CarDropTest, TheRegisterPassesATouchToEveryCarAndTwoCarsDestroyedByItLeaveItEmpty) {
+    auto* gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+    RacingServices::Set(gridObjects);
+    gridObjects->Initialize();
+    auto register_ = std::make_shared<VehicleManager>();
+    RacingServices::Set(register_);
+    register_->Initialize();
+    for (float z : {-1.0f, 1.0f}) {
+        VehicleComponent* car = Drop(TileAtCell(1, 0) + Vector3{0, 0, z});
+        register_->RegisterVehicle(car->OwnerGridObject(), car, true);  // player cars: no same-item removal
+    }
+    ASSERT_EQ(register_->TotalNumVehicles(), 2);
+    gridObjects->FireOnGridObjectTouchBeganCallback(road[1]->OwnerGridObject());
+    EXPECT_EQ(register_->TotalNumVehicles(), 0) << "each car was destroyed, and unregistered itself";
+    register_->CleanUp();
+    RacingServices::Remove<VehicleManager>();
+    RacingServices::Set<GridObjectManager>(nullptr);
 }
 
 }  // namespace
