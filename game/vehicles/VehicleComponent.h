@@ -25,6 +25,7 @@
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/rendering/IVehicleHighlightTarget.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleSimulationController.h"
@@ -225,7 +226,7 @@ struct VehicleAttachRequest {
     bool m_SnapToTrackPath = false;
 };
 
-class VehicleComponent : public GridObjectComponent {
+class VehicleComponent : public GridObjectComponent, public IVehicleHighlightTarget {
 public:
     using eTrackEffectVignette = RacingModeCameraController::eTrackEffectVignette;
 
