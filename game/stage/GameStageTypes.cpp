@@ -6,6 +6,7 @@
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "game/grid/GridObject.h"
+#include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
@@ -20,6 +21,7 @@ void RegisterGameStageTypes() {
     // behaviours over sounds, stadium characters and track paths.
     RegisterSoundPlayerTypes();
     RegisterGameTrackTypes();
+    RegisterRenderingSceneTypes();
     RegisterGameAnimationTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
