@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/rendering/scene/GridTextureHandler.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -112,6 +113,31 @@ TEST_F(GridTextureHandlerTest, ALaneLeftEmptyTakesTheNoCarColour) {
     Shader::SetGlobalColor(GridTextureHandler::LANE_COLOR_RIGHT, Engine::Color::red);
     map->OnVehicleRemovedFromTrack(car);
     EXPECT_EQ(Shader::GetGlobalColor(GridTextureHandler::LANE_COLOR_RIGHT), Engine::Color::red);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GridTextureHandlerTest, TheEffectsServiceBringsTheMapUpAndSwitchesItWithTheView) {
+    MakeGrid(4, 2);
+    auto* vfx = Engine::GameObject::Create("Effects")->AddComponent<Tamsel::Racing::VFXHandler>();
+    vfx->SetGridTextureHandler(map);
+    vfx->SetToBuilderMode();
+    EXPECT_FALSE(map->IsInitialized()) << "nothing before the service initialises";
+    vfx->Initialize();
+    ASSERT_TRUE(map->IsInitialized());
+    EXPECT_EQ(map->GridTexture()->height(), 4);
+    vfx->SetToBuilderMode();
+    EXPECT_TRUE(Shader::IsKeywordEnabled(GridTextureHandler::BUILDER_MODE_KEYWORD));
+    vfx->SetToRacingMode();
+    EXPECT_TRUE(Shader::IsKeywordEnabled(GridTextureHandler::RACING_MODE_KEYWORD));
+    EXPECT_FALSE(Shader::IsKeywordEnabled(GridTextureHandler::BUILDER_MODE_KEYWORD));
+    vfx->ProcessRaceConfigurationUpdated();
+    EXPECT_EQ(map->Pixels()[0], GridTextureHandler::CLEAR_COLOR);
+    vfx->CleanUp();
+    EXPECT_EQ(map->GridTexture(), nullptr) << "cleaned up with the service";
+    Shader::DisableKeyword(GridTextureHandler::RACING_MODE_KEYWORD);
 }
 
 }  // namespace
