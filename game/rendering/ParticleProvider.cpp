@@ -1,13 +1,14 @@
 #include "game/rendering/ParticleProvider.h"
 
 #include <algorithm>
-#include "engine/content/FieldTable.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/extensions/SceneNodeExtensions.h"
 #include "game/framework/logging/TRDetamsel.h"
+#include "game/rendering/ParticleEffect.h"
 
 namespace Tamsel::Racing {
 
@@ -40,6 +41,7 @@ void ParticleProvider::AddParticlePool(const sParticlePool& pool, Engine::Transf
             return;
         }
         effect->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        if (ParticleEffect* wrapper = copy->GetComponent<ParticleEffect>()) wrapper->OnAwake();
         AddParticleSystem(pool.ParticleName, effect);
     }
 }
@@ -81,8 +83,14 @@ void ParticleProvider::SetCanSteal(std::string_view key, bool canSteal) {
 void ParticleProvider::ReturnParticleSystem(Engine::ParticleSystem* effect, bool clearEmittedParticles) {
     if (effect == nullptr) return;
     SetReserved(effect, false);
-    effect->Stop(true, clearEmittedParticles ? Engine::ParticleSystemStopBehavior::StopEmittingAndClear
-                                             : Engine::ParticleSystemStopBehavior::StopEmitting);
+    const auto behaviour = clearEmittedParticles ? Engine::ParticleSystemStopBehavior::StopEmittingAndClear
+                                                 : Engine::ParticleSystemStopBehavior::StopEmitting;
+    // A wrapped effect resets its colour and placement for the next user.
+    if (ParticleEffect* wrapper = effect->GetComponent<ParticleEffect>()) {
+        wrapper->ResetEffect(behaviour);
+        return;
+    }
+    effect->Stop(true, behaviour);
     if (m_PoolParent.get() != nullptr) effect->transform()->SetParent(m_PoolParent.get(), false);
 }
 

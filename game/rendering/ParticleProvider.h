@@ -1,10 +1,11 @@
 // The effects service's pools of particle effects, found by key.
-// Stand-in: the effects' wrapper (tinting, tier emission, reset of colour and placement for the next user).
+// Stand-in: handing out the effects' wrapper (ParticleEffect) and its terrain and paint kinds instead of the particle system.
 // It holds pools filled with copies of an effect template (or effects added
 // under a key by hand), the first effect of a key that is neither playing nor
 // reserved by a user, moved to the layer asked for (-1 keeps its layer), or,
 // when the pool may steal and none is free, the one that has played longest
-// (its user told through OnEffectStolen, its emission stopped); its return,
+// (its user told through OnEffectStolen, its emission stopped); its return
+// (a wrapped effect back in its authored colour and placement),
 // and playing an effect of a name at a position. Every such request is
 // recorded with where, so that a headless scene and its tests can see which
 // effects a frame asked for.

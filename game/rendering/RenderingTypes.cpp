@@ -15,6 +15,7 @@
 #include "game/rendering/HighlightEffect.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/MultiplyPostProcess.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleIntensities.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
@@ -64,6 +65,7 @@ void RegisterRenderingTypes() {
         "Tamsel.Racing.Rendering.Highlights.HighlightRenderHandler");
     TypeRegistry::Register<Highlights::HighlightEffect, PostProcessEffect>(
         "Tamsel.Racing.Rendering.Highlights.HighlightEffect");
+    TypeRegistry::Register<ParticleEffect, Engine::Behaviour>("Tamsel.Racing.ParticleEffect");
     TypeRegistry::Register<ScalableParticleSystem, Engine::Behaviour>("Tamsel.Racing.ScalableParticleSystem");
     TypeRegistry::Register<EmissionIntensity, Engine::Behaviour>("Tamsel.Racing.EmissionIntensity");
     TypeRegistry::Register<StartSizeIntensity, Engine::Behaviour>("Tamsel.Racing.StartSizeIntensity");

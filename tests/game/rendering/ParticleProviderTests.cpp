@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleProvider.h"
+#include "game/rendering/RenderingTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -88,6 +90,36 @@ TEST_F(ParticleProviderTest, ASecondPoolOfOneNameIsLoggedAndTheFirstKept) {
     EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "A second particle pool named Boom"));
     for (const auto& effect : provider.Effects("Boom")) effect->Play(true);
     EXPECT_EQ(provider.GetParticleSystem("Boom", -1), nullptr) << "the first pool's stealing flag stays";
+}
+
+TEST_F(ParticleProviderTest, AWrappedCopyTakesItsTierEmissionAndIsResetForItsNextUser) {
+    using Tamsel::Racing::ParticleEffect;
+    using Tier = ParticleEffect::TrackDefinition;
+    Tamsel::Racing::RegisterRenderingTypes();
+    auto* wrapper = effectTemplate->AddComponent<ParticleEffect>();
+    wrapper->SetTierSettingsList({{Tier::Low, 3.0f}, {Tier::Mid, 12.0f}});
+    effectTemplate->GetComponent<Engine::ParticleSystem>()->main().startColor = Engine::Color(1, 1, 1, 0.5f);
+    provider.AddParticlePool({"Boom", effectTemplate, 1, false}, root->transform());
+    Engine::ParticleSystem* system = provider.Effects("Boom")[0].get();
+    auto* effect = system->GetComponent<ParticleEffect>();
+    ASSERT_NE(effect, nullptr);
+    EXPECT_FLOAT_EQ(system->emission().rateOverTime.constant(), 12.0f)
+        << "a race scene loads up to the high tier: High, then Mid, then Low";
+    EXPECT_FLOAT_EQ(effect->BaseEmission(), ParticleEffect::BASE_PARTICLE_EMISSION) << "the tier leaves the base";
+    effect->UpdateParticleEmission(2.0f);
+    EXPECT_FLOAT_EQ(system->emission().rateOverTime.constant(), 10.0f);
+
+    effect->SetStartColor(Engine::Color::red);
+    EXPECT_EQ(system->main().startColor.colorMax, Engine::Color(1, 0, 0, 0.5f)) << "the authored alpha stays";
+    Engine::Transform* user = Engine::GameObject::Create("User")->transform();
+    system->transform()->SetParent(user, false);
+    system->transform()->setLocalPosition({4, 5, 6});
+    system->Play(true);
+    provider.ReturnParticleSystem(system, true);
+    EXPECT_FALSE(system->isPlaying());
+    EXPECT_EQ(system->transform()->parent(), root->transform());
+    EXPECT_EQ(system->transform()->localPosition(), Engine::Vector3::zero);
+    EXPECT_EQ(system->main().startColor.colorMax, Engine::Color(1, 1, 1, 0.5f));
 }
 
 }  // namespace
