@@ -25,6 +25,7 @@
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/StageLightManager.h"
+#include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
@@ -66,6 +67,9 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Highlights::HighlightEffect, PostProcessEffect>(
         "Tamsel.Racing.Rendering.Highlights.HighlightEffect");
     TypeRegistry::Register<ParticleEffect, Engine::Behaviour>("Tamsel.Racing.ParticleEffect");
+    TypeRegistry::Register<TerrainParticleEffect, ParticleEffect>("Tamsel.Racing.TerrainParticleEffect");
+    TypeRegistry::Register<SolidToLiquidPaintParticleEffect, ParticleEffect>(
+        "Tamsel.Racing.SolidToLiquidPaintParticleEffect");
     TypeRegistry::Register<ScalableParticleSystem, Engine::Behaviour>("Tamsel.Racing.ScalableParticleSystem");
     TypeRegistry::Register<EmissionIntensity, Engine::Behaviour>("Tamsel.Racing.EmissionIntensity");
     TypeRegistry::Register<StartSizeIntensity, Engine::Behaviour>("Tamsel.Racing.StartSizeIntensity");

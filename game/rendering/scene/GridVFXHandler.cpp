@@ -11,6 +11,7 @@
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/Tile.h"
+#include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/VFXHandler.h"
 
 namespace Tamsel::Racing {
@@ -73,16 +74,8 @@ void GridVFXHandler::SetupTileParticleEffect(Engine::ParticleSystem* effect, int
     if (effect == nullptr) return;
     const float r = ColourRamping::ColourRampingUtilities::GetValue(terrainType);
     const Engine::Color colour(r, 1.0f, 1.0f, 1.0f);
-    // The splash's own system and its first child system.
-    std::vector<Engine::ParticleSystem*> systems{effect};
-    if (auto* child = effect->transform()->childCount() > 0
-                          ? effect->transform()->GetChild(0)->gameObject()->GetComponent<Engine::ParticleSystem>()
-                          : nullptr)
-        systems.push_back(child);
-    for (Engine::ParticleSystem* system : systems) {
-        system->textureSheetAnimation().startFrame = static_cast<float>(startFrame);
-        system->main().startColor = colour;
-    }
+    // A splash without its terrain wrapper plays as it was authored.
+    if (auto* terrain = effect->GetComponent<TerrainParticleEffect>()) terrain->Initialize(startFrame, colour);
     effect->transform()->setPosition(position);
     effect->Play(true);
 }

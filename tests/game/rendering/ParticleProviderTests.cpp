@@ -9,6 +9,7 @@
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleProvider.h"
 #include "game/rendering/RenderingTypes.h"
+#include "game/rendering/TerrainParticleEffects.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -120,6 +121,25 @@ TEST_F(ParticleProviderTest, AWrappedCopyTakesItsTierEmissionAndIsResetForItsNex
     EXPECT_EQ(system->transform()->parent(), root->transform());
     EXPECT_EQ(system->transform()->localPosition(), Engine::Vector3::zero);
     EXPECT_EQ(system->main().startColor.colorMax, Engine::Color(1, 1, 1, 0.5f));
+}
+
+TEST_F(ParticleProviderTest, APaintEffectColoursItsThreeSystemsAndKeepsTheSmokeAlpha) {
+    auto* paint = effectTemplate->AddComponent<Tamsel::Racing::SolidToLiquidPaintParticleEffect>();
+    auto* liquid = effectTemplate->GetComponent<Engine::ParticleSystem>();
+    auto* solid =
+        Engine::GameObject::Create("Solid", effectTemplate->transform())->AddComponent<Engine::ParticleSystem>();
+    auto* smoke =
+        Engine::GameObject::Create("Smoke", effectTemplate->transform())->AddComponent<Engine::ParticleSystem>();
+    smoke->main().startColor = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
+    paint->SetSystems(liquid, solid, smoke);
+    paint->OnAwake();
+    paint->Play(Engine::Color::green, Engine::Color::blue, 0.25f);
+    EXPECT_EQ(liquid->main().startColor.colorMax, Engine::Color::green);
+    EXPECT_EQ(solid->main().startColor.colorMax, Engine::Color::blue);
+    EXPECT_EQ(smoke->main().startColor.colorMax, Engine::Color(0.5f, 0.5f, 0.5f, 0.25f));
+    EXPECT_TRUE(liquid->isPlaying());
+    paint->Play(Engine::Color::green, Engine::Color::blue, 0.75f);
+    EXPECT_EQ(smoke->main().startColor.colorMax, Engine::Color(0.5f, 0.5f, 0.5f, 0.75f)) << "the smoke keeps its hue";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/events/GridPainterEvents.h"
+#include "game/rendering/RenderingTypes.h"
+#include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/scene/GridVFXHandler.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
@@ -24,6 +26,9 @@ protected:
         splash = Engine::GameObject::Create("Splash", vfx->transform())->AddComponent<Engine::ParticleSystem>();
         child = Engine::GameObject::Create("Drops", splash->transform())->AddComponent<Engine::ParticleSystem>();
         splash->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+        auto* terrain = splash->gameObject()->AddComponent<TerrainParticleEffect>();
+        terrain->SetChildSystem(child);
+        terrain->OnAwake();
         vfx->GetParticleProvider()->AddParticleSystem(std::string(GridVFXHandler::TILE_PAINT_PS), splash);
         paint = Engine::GameObject::Create("GridVFX")->AddComponent<GridVFXHandler>();
         paint->Initialize(vfx);
