@@ -21,9 +21,9 @@ void Graphics::Blit(Texture* source, RenderTexture* destination, Vector2 scale, 
     RenderTexture::setActive(destination);
 }
 
-void Graphics::Blit(Texture* source, RenderTexture* destination, const Material* material, int) {
+void Graphics::Blit(Texture* source, RenderTexture* destination, const Material* material, int pass) {
     RenderTexture& target = destination ? *destination : RenderPipeline::ScreenBuffer();
-    Rasterizer::Blit(source, target, Vector2(1.0f, 1.0f), Vector2(0.0f, 0.0f), material);
+    Rasterizer::Blit(source, target, Vector2(1.0f, 1.0f), Vector2(0.0f, 0.0f), material, pass);
     RenderTexture::setActive(destination);
 }
 

@@ -438,7 +438,7 @@ void Rasterizer::Draw(const DrawCall& call) {
 }
 
 void Rasterizer::Blit(Texture* source, RenderTexture& destination, Vector2 scale, Vector2 offset,
-                      const Material* material) {
+                      const Material* material, int pass) {
     Color32* dst = destination.ColorBuffer();
     const int w = destination.width();
     const int h = destination.height();
@@ -462,6 +462,7 @@ void Rasterizer::Blit(Texture* source, RenderTexture& destination, Vector2 scale
                 input.uv = {u, v};
                 input.vertexColor = Color::white;
                 input.baseColor = color;
+                input.pass = pass;
                 color = program->fragment(input);
             }
             dst[static_cast<std::size_t>(y) * w + x] = ToColor32(color);

@@ -63,9 +63,10 @@ public:
     std::uint64_t trianglesDrawn() const { return m_Triangles; }
 
     /// Copies `source` over the whole destination, scaled with its filter
-    /// mode, through the material's pixel hook when it has one.
+    /// mode, through the material's pixel hook when it has one (told the
+    /// pass index).
     static void Blit(Texture* source, RenderTexture& destination, Vector2 scale, Vector2 offset,
-                     const Material* material);
+                     const Material* material, int pass = -1);
 
 private:
     RenderTexture& m_Target;

@@ -46,6 +46,7 @@ struct FragmentInput {
     Color baseColor;    // main colour x vertex colour x main texture x lighting
     Vector3 worldPosition;
     Vector3 worldNormal;
+    int pass = -1;  // a blit's pass index (-1: every pass); -1 for drawn geometry
 };
 
 /// C++ stand-ins for a shader's programs; both optional.

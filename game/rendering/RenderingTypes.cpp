@@ -10,11 +10,23 @@
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/CameraRenderHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
+#include "game/rendering/GameLightSettings.h"
+#include "game/rendering/HighlightEffect.h"
 #include "game/rendering/LODSetting.h"
+#include "game/rendering/MultiplyPostProcess.h"
+#include "game/rendering/ParticleEffect.h"
+#include "game/rendering/ParticleIntensities.h"
+#include "game/rendering/PostProcessCamera.h"
+#include "game/rendering/PostProcessEffect.h"
 #include "game/rendering/SceneAmbientLight.h"
+#include "game/rendering/SpecularLightHandler.h"
+#include "game/rendering/SpecularLightSource.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/StageLight.h"
+#include "game/rendering/StageLightManager.h"
+#include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
@@ -31,6 +43,7 @@ void RegisterRenderingTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
+    TypeRegistry::Register<StageLightManager, Engine::Behaviour>("Tamsel.Racing.StageLightManager");
     TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
     TypeRegistry::Register<Tiers::TierMatrix, Engine::DataAsset>("Tamsel.Racing.Tiers.TierMatrix");
@@ -44,6 +57,29 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
     TypeRegistry::Register<DynamicCameraHandler, Engine::Behaviour>("Tamsel.Racing.DynamicCameraHandler");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
+    using namespace Rendering;
+    TypeRegistry::Register<PostProcess::PostProcessCamera, Engine::Behaviour>(
+        "Tamsel.Racing.Rendering.PostProcess.PostProcessCamera");
+    TypeRegistry::Register<PostProcessEffect, Engine::Behaviour>("Tamsel.Racing.PostProcessEffect");
+    TypeRegistry::Register<PostProcess::MultiplyPostProcess, PostProcessEffect>(
+        "Tamsel.Racing.Rendering.PostProcess.MultiplyPostProcess");
+    TypeRegistry::Register<CameraRenderHandler, Engine::Behaviour>("Tamsel.Racing.CameraRenderHandler");
+    TypeRegistry::Register<Highlights::HighlightRenderHandler, CameraRenderHandler>(
+        "Tamsel.Racing.Rendering.Highlights.HighlightRenderHandler");
+    TypeRegistry::Register<Highlights::HighlightEffect, PostProcessEffect>(
+        "Tamsel.Racing.Rendering.Highlights.HighlightEffect");
+    TypeRegistry::Register<ParticleEffect, Engine::Behaviour>("Tamsel.Racing.ParticleEffect");
+    TypeRegistry::Register<TerrainParticleEffect, ParticleEffect>("Tamsel.Racing.TerrainParticleEffect");
+    TypeRegistry::Register<SolidToLiquidPaintParticleEffect, ParticleEffect>(
+        "Tamsel.Racing.SolidToLiquidPaintParticleEffect");
+    TypeRegistry::Register<ScalableParticleSystem, Engine::Behaviour>("Tamsel.Racing.ScalableParticleSystem");
+    TypeRegistry::Register<EmissionIntensity, Engine::Behaviour>("Tamsel.Racing.EmissionIntensity");
+    TypeRegistry::Register<StartSizeIntensity, Engine::Behaviour>("Tamsel.Racing.StartSizeIntensity");
+    TypeRegistry::Register<SpecularLightSource, Engine::Behaviour>("Tamsel.Racing.SpecularLightSource");
+    TypeRegistry::Register<SpecularLightHandler, Engine::Behaviour>("Tamsel.Racing.SpecularLightHandler");
+    TypeRegistry::Register<GameLightSettings, Engine::Behaviour>("Tamsel.Racing.GameLightSettings");
+    PostProcess::MultiplyPostProcess::RegisterShader();
+    Highlights::HighlightEffect::RegisterShader();
 }
 
 }  // namespace Tamsel::Racing

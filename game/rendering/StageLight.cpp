@@ -1,5 +1,6 @@
 #include "game/rendering/StageLight.h"
 
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Tweens.h"
@@ -11,6 +12,15 @@ void StageLight::DescribeFields(Engine::FieldTable<StageLight>& fields) {
     fields.Field("m_Light", &StageLight::m_Light);
     fields.Field("m_Color", &StageLight::m_Color);
 }
+
+void StageLight::SetLight(Engine::Light* light) { m_Light = light; }
+
+void StageLight::Initialize() {
+    if (Engine::Light* light = m_Light.get()) m_Color = light->color;
+    m_DefaultLightRotation = transform()->localEulerAngles();
+}
+
+void StageLight::ResetToDefaultRotation() { transform()->setLocalEulerAngles(m_DefaultLightRotation); }
 
 void StageLight::SetLightColor(Engine::Color color, float duration) {
     m_ColorTween.Kill();

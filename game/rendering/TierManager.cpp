@@ -21,6 +21,7 @@ struct ForcedAnswers {
     std::optional<int> instanceMultiplier;
     std::optional<int> maxDecorations;
     std::optional<bool> trackPropsOn;
+    std::optional<bool> highlightEffectOn;
 };
 
 ForcedAnswers& Forced() {
@@ -160,6 +161,7 @@ bool TierManager::HighEndBuilderPayoffOn() {
 }
 
 bool TierManager::HighlightEffectOn() {
+    if (const auto& forced = Forced().highlightEffectOn) return *forced;
     const TierManager* m = Current();
     return m != nullptr && m->m_CurrentSettings != m->m_LowMemorySettings && !m->m_UseLowEndRenderTexture;
 }
@@ -248,5 +250,7 @@ void TierManager::SetEnableHighEndTransparentRenderers(std::optional<bool> value
 void TierManager::SetMaxGridObjectInstanceMultiplier(std::optional<int> value) { Forced().instanceMultiplier = value; }
 void TierManager::SetMaxDecorations(std::optional<int> value) { Forced().maxDecorations = value; }
 void TierManager::SetTrackPropsOn(std::optional<bool> value) { Forced().trackPropsOn = value; }
+
+void TierManager::SetHighlightEffectOn(std::optional<bool> value) { Forced().highlightEffectOn = value; }
 
 }  // namespace Tamsel::Racing::Tiers

@@ -6,6 +6,7 @@
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "game/grid/GridObject.h"
+#include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
@@ -22,6 +23,7 @@ void RegisterGameStageTypes() {
     RegisterSoundPlayerTypes();
     RegisterGameTrackTypes();
     RegisterVehicleCarTypes();
+    RegisterRenderingSceneTypes();
     RegisterGameAnimationTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {

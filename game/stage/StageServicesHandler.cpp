@@ -8,6 +8,7 @@
 #include "game/challenges/PuzzleSolutionManager.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IValidRacePath.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/TerrainPool.h"
@@ -91,8 +92,14 @@ void StageServicesHandler::SetupServices() {
 }
 
 void StageServicesHandler::SetupRaceConfigurationManager() {
-    SetupService<RaceConfigurationManager>(
-        RaceConfigurationWithLapSources(std::make_shared<RaceConfigurationManager>()));
+    SetupRaceConfigurationService(RaceConfigurationWithLapSources(std::make_shared<RaceConfigurationManager>()));
+}
+
+void StageServicesHandler::SetupRaceConfigurationService(const std::shared_ptr<RaceConfigurationManager>& race) {
+    SetupService<RaceConfigurationManager>(race);
+    // The scene's visuals read the valid race path through its interface.
+    RacingServices::Set<IValidRacePath>(race);
+    m_InterfaceRegistrations.push_back(RacingServiceInterface::Of<IValidRacePath>(race.get()));
 }
 
 std::shared_ptr<RaceConfigurationManager> StageServicesHandler::RaceConfigurationWithLapSources(
@@ -228,8 +235,7 @@ void PuzzleServicesHandler::SetInitParams(const ParameterDictionary& /*parameter
 }
 
 void PuzzleServicesHandler::SetupRaceConfigurationManager() {
-    SetupService<RaceConfigurationManager>(
-        RaceConfigurationWithLapSources(std::make_shared<PuzzleRaceConfigurationManager>()));
+    SetupRaceConfigurationService(RaceConfigurationWithLapSources(std::make_shared<PuzzleRaceConfigurationManager>()));
 }
 
 void PuzzleServicesHandler::SetupVehicleManager() {

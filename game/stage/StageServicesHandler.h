@@ -90,6 +90,9 @@ protected:
     /// Gives the race configuration the stage's saved, shared and build lap counts.
     static std::shared_ptr<RaceConfigurationManager> RaceConfigurationWithLapSources(
         std::shared_ptr<RaceConfigurationManager> race);
+    /// Registers the race configuration under its own type and under the
+    /// valid race path's interface.
+    void SetupRaceConfigurationService(const std::shared_ptr<RaceConfigurationManager>& race);
     /// Creates the car manager (base: a VehicleManager).
     virtual void SetupVehicleManager();
     void SetupTrackPropsManager();

@@ -28,6 +28,7 @@
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/rendering/IVehicleHighlightTarget.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
 #include "game/vehicles/PoliceSirensAnimation.h"
@@ -72,7 +73,7 @@ struct VehicleAttachRequest {
     bool m_SnapToTrackPath = false;
 };
 
-class VehicleComponent : public GridObjectComponent {
+class VehicleComponent : public GridObjectComponent, public IVehicleHighlightTarget {
 public:
     using eTrackEffectVignette = RacingModeCameraController::eTrackEffectVignette;
 

@@ -3,8 +3,15 @@
 #include <algorithm>
 
 #include "engine/Random.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 
 namespace Tamsel::Types {
+
+void MinMaxFloat::DescribeFields(Engine::FieldTable<MinMaxFloat>& fields) {
+    fields.Field("Min", &MinMaxFloat::Min);
+    fields.Field("Max", &MinMaxFloat::Max);
+}
 
 namespace {
 float Clamp01(float ratio) { return std::clamp(ratio, 0.0f, 1.0f); }

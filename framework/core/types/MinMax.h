@@ -3,6 +3,8 @@
 // that Min is not above Max.
 #pragma once
 
+#include "engine/content/FieldTableFwd.h"
+
 namespace Tamsel::Types {
 
 struct MinMaxFloat {
@@ -20,6 +22,8 @@ struct MinMaxFloat {
     float GetRandomValue() const;
     /// Min + ratio × (Max − Min), the ratio clamped to 0..1.
     float Lerp(float ratio) const;
+
+    static void DescribeFields(Engine::FieldTable<MinMaxFloat>& fields);
 };
 
 struct MinMaxInt {

@@ -408,6 +408,16 @@ void RaceConfigurationManager::ValidateRaceConfiguration() {
     m_OnRaceConfigurationUpdated.Invoke();
 }
 
+std::vector<std::string> RaceConfigurationManager::ValidRacePathItemIDs() const {
+    std::vector<std::string> ids;
+    if (m_ValidRacePath == nullptr) return ids;
+    for (const Engine::Ref<TrackPieceComponent>& piece : m_ValidRacePath->TracksInPath()) {
+        const GridObject* owner = piece.get() != nullptr ? piece->OwnerGridObject() : nullptr;
+        if (owner != nullptr) ids.push_back(owner->ItemID());
+    }
+    return ids;
+}
+
 void RaceConfigurationManager::GenerateValidRacePath() {
     ResetVariables();
     m_GridHandler = RacingServices::Get<GridHandler>();

@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/services/IRacingService.h"
+#include "game/framework/stage/IValidRacePath.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {
 class TrackAnchor;
@@ -205,7 +206,7 @@ private:
     float m_TileSize = 0.0f;  // units: the width of the jump anchor's tile; 0 (no tile): no speed class
 };
 
-class RaceConfigurationManager : public IRacingService {
+class RaceConfigurationManager : public IRacingService, public IValidRacePath {
 public:
     using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
 
@@ -269,7 +270,8 @@ public:
     void SetValidRacePath(std::shared_ptr<RacePath> path) { m_ValidRacePath = std::move(path); }
     void SetRaceValid(bool value) { m_IsRaceValid = value; }
     const std::vector<std::shared_ptr<RacePath>>& CandidatePaths() const { return m_RacePathValidationList; }
-    Tamsel::Event<>& OnRaceConfigurationUpdated() { return m_OnRaceConfigurationUpdated; }
+    Tamsel::Event<>& OnRaceConfigurationUpdated() override { return m_OnRaceConfigurationUpdated; }
+    std::vector<std::string> ValidRacePathItemIDs() const override;
 
     // --- Laps and jumps ------------------------------------------------------
 
