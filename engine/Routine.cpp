@@ -156,6 +156,9 @@ private:
     std::size_t m_Stale = 0;
 };
 
+// How many entries ahead of the one asked the polled list fetches a condition.
+constexpr std::size_t kPolledFetchAhead = 16;
+
 // A routine in the polled list, with what the frame's step asks of it when
 // it waits on a condition of its own (no hold, no other kind of wait): the
 // step then reads the entry and calls the condition, not the whole state.
@@ -505,6 +508,15 @@ void RoutineScheduler::ResumeReady() {
             continue;
         }
         const std::size_t at = p++;
+        // The conditions live with their routines, apart from the list: the
+        // one a few entries on is fetched while this one is asked.
+        if (at + kPolledFetchAhead < s.polled.size()) {
+            // Both ends: a condition may straddle two cache lines.
+            if (const auto* ahead = reinterpret_cast<const char*>(s.polled[at + kPolledFetchAhead].condition)) {
+                __builtin_prefetch(ahead);
+                __builtin_prefetch(ahead + sizeof(std::function<bool()>) - 1);
+            }
+        }
         const PolledEntry& entry = s.polled[at];
         if (entry.condition != nullptr && !s.polledFinished && s.stepping == 1 && entry.anchor->object != nullptr) {
             // A condition of its own: asked from the entry alone.

@@ -44,13 +44,13 @@ void TextMesh::setText(std::string text) {
     m_Text = std::move(text);
     if (!Utf8::IsValid(m_Text))
         Debug::LogWarningFormat("TextMesh '{0}': the text is not valid UTF-8; its bad bytes show as U+FFFD.", name());
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setCharacterSize(float size) {
     if (size == m_CharacterSize) return;
     m_CharacterSize = size;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setFontSize(int size) {
@@ -61,43 +61,43 @@ void TextMesh::setFontSize(int size) {
     }
     if (size == m_FontSize) return;
     m_FontSize = size;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setAnchor(TextAnchor anchor) {
     if (anchor == m_Anchor) return;
     m_Anchor = anchor;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setAlignment(TextAlignment alignment) {
     if (alignment == m_Alignment) return;
     m_Alignment = alignment;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setLineSpacing(float spacing) {
     if (spacing == m_LineSpacing) return;
     m_LineSpacing = spacing;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setTabSize(float size) {
     if (size == m_TabSize) return;
     m_TabSize = size;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setRichText(bool richText) {
     if (richText == m_RichText) return;
     m_RichText = richText;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setColor(Color color) {
     if (color == m_Color) return;
     m_Color = color;
-    Rebuild();
+    m_Dirty = true;
 }
 
 std::shared_ptr<Font> TextMesh::font() const { return m_Font ? m_Font : Font::GetDefault(); }
@@ -106,24 +106,30 @@ void TextMesh::setFont(std::shared_ptr<Font> font) {
     if (font == m_Font) return;
     m_Font = std::move(font);
     UseFontMaterial(*this, *this->font());
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::setFontStyle(FontStyle style) {
     if (style == m_FontStyle) return;
     m_FontStyle = style;
-    Rebuild();
+    m_Dirty = true;
 }
 
 void TextMesh::EngineAwake() { EngineActivated(); }
 void TextMesh::EngineActivated() { EnsureGlyphRenderer(*this, *font()); }
 
 std::shared_ptr<Mesh> TextMesh::SourceMesh() const {
-    if (m_BuiltFont != nullptr && m_BuiltFont->atlasVersion() != m_BuiltAtlasVersion) Rebuild();
+    if (m_Dirty || (m_BuiltFont != nullptr && m_BuiltFont->atlasVersion() != m_BuiltAtlasVersion)) Rebuild();
     return m_Mesh;
 }
 
+const Mesh& TextMesh::mesh() const {
+    if (m_Dirty) Rebuild();
+    return *m_Mesh;
+}
+
 void TextMesh::Rebuild() const {
+    m_Dirty = false;
     m_Mesh->Clear();
     m_BuiltFont = nullptr;
     if (m_Text.empty()) {

@@ -70,10 +70,12 @@ public:
     FontStyle fontStyle() const { return m_FontStyle; }
     void setFontStyle(FontStyle style);
 
-    /// The glyph quads, rebuilt first when the font's atlas moved on.
+    /// The glyph quads, laid out first when a setting changed since (a text
+    /// is laid out, and its font's faces read, only once it is asked for) or
+    /// when the font's atlas moved on.
     std::shared_ptr<Mesh> SourceMesh() const override;
     /// Local box of the text (as the renderer's bounds before the transform).
-    const Mesh& mesh() const { return *m_Mesh; }
+    const Mesh& mesh() const;
 
     static void DescribeFields(FieldTable<TextMesh>& f);
 
@@ -101,6 +103,7 @@ private:
     std::shared_ptr<Mesh> m_Mesh;                   // the glyph quads, in local space
     mutable std::uint64_t m_BuiltAtlasVersion = 0;  // the font atlas version the quads were made for
     mutable const Font* m_BuiltFont = nullptr;      // the font they were made with
+    mutable bool m_Dirty = false;                   // a setting changed since they were made
 };
 
 }  // namespace Engine

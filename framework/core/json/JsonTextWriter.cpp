@@ -166,22 +166,7 @@ bool JsonTextWriter::WriteTable(const JsonObject& table) {
     return true;
 }
 
-char* JsonTextWriter::Room(std::size_t count) {
-    if (m_Out.size() - m_Size < count) {
-        m_Out.resize(std::max(m_Out.size() * 2, m_Size + count));
-    }
-    return m_Out.data() + m_Size;
-}
-
-void JsonTextWriter::Put(char c) {
-    *Room(1) = c;
-    ++m_Size;
-}
-
-void JsonTextWriter::Put(std::string_view text) {
-    std::memcpy(Room(text.size()), text.data(), text.size());
-    m_Size += text.size();
-}
+void JsonTextWriter::Grow(std::size_t count) { m_Out.resize(std::max(m_Out.size() * 2, m_Size + count)); }
 
 bool JsonTextWriter::WriteMember(const JsonObject::Entry& entry, bool first) {
     if (!first) {
@@ -221,6 +206,11 @@ bool JsonTextWriter::WriteNumberText(double value) {
         char* at = Room(24);
         const auto [end, error] = std::to_chars(at, at + 24, static_cast<long long>(value));
         m_Size += static_cast<std::size_t>(end - at);
+        return true;
+    }
+    char* at = Room(NumberText::ROUND_TRIP_ROOM);
+    if (const std::size_t length = NumberText::WritePlainRoundTrip(at, value)) {
+        m_Size += length;
         return true;
     }
     m_Number.clear();

@@ -18,6 +18,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,9 +65,22 @@ public:
 private:
     bool Write(const JsonValue& value);
     bool WriteTable(const JsonObject& table);
-    char* Room(std::size_t count);
-    void Put(char c);
-    void Put(std::string_view text);
+    // Room for `count` characters more at the end of what was written.
+    char* Room(std::size_t count) {
+        if (m_Out.size() - m_Size < count) {
+            Grow(count);
+        }
+        return m_Out.data() + m_Size;
+    }
+    void Grow(std::size_t count);
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_Size;
+    }
+    void Put(std::string_view text) {
+        std::memcpy(Room(text.size()), text.data(), text.size());
+        m_Size += text.size();
+    }
     bool WriteMember(const JsonObject::Entry& entry, bool first);
     bool WriteArray(const JsonArray& list);
     bool WriteNumberText(double value);

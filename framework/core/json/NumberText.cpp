@@ -1,5 +1,6 @@
 #include "framework/core/json/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -248,9 +249,128 @@ std::string NumberText::FormatRoundTrip(double value) {
     return text;
 }
 
+// The 17 significant digits nearest a value of at least 10^-4 below 10^15
+// (ties to even), less their trailing zeros, as the 17-digit general text
+// has them, and their decimal exponent, which starts as that of the
+// shortest digits. The value times the power of ten that brings 17 digits
+// before the point is held exactly in 128 bits: below 2^53 times 10^20.
+bool NearestSeventeenDigits(double value, int& exponent, char* digits, std::size_t& count) noexcept {
+    __extension__ using Wide = unsigned __int128;
+    int binaryExponent = 0;
+    const double fraction = std::frexp(std::fabs(value), &binaryExponent);
+    const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - binaryExponent;  // the value is mantissa / 2^shift
+    if (shift <= 0 || shift >= 127) {
+        return false;
+    }
+    const auto roundedDigits = [&](int power) -> Wide {
+        Wide scaled = mantissa;
+        for (int i = 0; i < power; ++i) {
+            scaled *= 10;
+        }
+        Wide quotient = scaled >> shift;
+        const Wide remainder = scaled - (quotient << shift);
+        const Wide half = Wide(1) << (shift - 1);
+        if (remainder > half || (remainder == half && (quotient & 1) != 0)) {
+            ++quotient;
+        }
+        return quotient;
+    };
+    constexpr std::uint64_t kLow = 10000000000000000ULL;  // 10^16: the least 17-digit number
+    int power = 16 - exponent;
+    if (power < 0 || power > 21) {
+        return false;
+    }
+    Wide nearest = roundedDigits(power);
+    if (nearest < kLow && power < 21) {
+        --exponent;
+        nearest = roundedDigits(++power);
+    }
+    if (nearest >= Wide(kLow) * 10) {
+        ++exponent;
+        nearest /= 10;
+    }
+    if (nearest < kLow || nearest >= Wide(kLow) * 10) {
+        return false;
+    }
+    auto whole = static_cast<std::uint64_t>(nearest);
+    for (std::size_t i = 17; i-- > 0;) {
+        digits[i] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    count = 17;
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    return true;
+}
+
+std::size_t NumberText::WritePlainRoundTrip(char* out, double value) noexcept {
+    const double magnitude = std::fabs(value);
+    if (!(magnitude >= 1e-4 && magnitude < 1e15)) {
+        return 0;
+    }
+    // The shortest digits, as AppendRoundTrip takes them; in this range
+    // their exponent lies from -4 to 14, so that with at most 15 of them or
+    // with 17 the text lays them out in plain notation.
+    char shortest[ROUND_TRIP_ROOM];
+    const auto [end, error] = std::to_chars(shortest, shortest + sizeof shortest, value, std::chars_format::scientific);
+    if (error != std::errc()) {
+        return 0;
+    }
+    char digits[ROUND_TRIP_ROOM];
+    std::size_t count = 0;
+    const char* at = value < 0 ? shortest + 1 : shortest;
+    for (; at != end && *at != 'e'; ++at) {
+        if (IsDigit(*at)) {
+            digits[count++] = *at;
+        }
+    }
+    if (at == end) {
+        return 0;
+    }
+    while (count > 1 && digits[count - 1] == '0') {
+        --count;
+    }
+    int exponent = 0;
+    const char* exponentDigits = at + (at[1] == '+' ? 2 : 1);
+    std::from_chars(exponentDigits, end, exponent);
+    if (count == 16 && !NearestSeventeenDigits(value, exponent, digits, count)) {
+        return 0;
+    }
+    char* written = out;
+    if (value < 0) {
+        *written++ = '-';
+    }
+    if (exponent >= 0) {
+        const auto integral = static_cast<std::size_t>(exponent) + 1;
+        for (std::size_t i = 0; i < std::max(count, integral); ++i) {
+            if (i == integral) {
+                *written++ = '.';
+            }
+            *written++ = i < count ? digits[i] : '0';
+        }
+    } else {
+        *written++ = '0';
+        *written++ = '.';
+        for (int zero = -exponent - 1; zero > 0; --zero) {
+            *written++ = '0';
+        }
+        for (std::size_t i = 0; i < count; ++i) {
+            *written++ = digits[i];
+        }
+    }
+    return static_cast<std::size_t>(written - out);
+}
+
 void NumberText::AppendRoundTrip(std::string& out, double value) {
     if (!std::isfinite(value)) {
         out += FormatSpecial(value);
+        return;
+    }
+    char plain[ROUND_TRIP_ROOM];
+    if (const std::size_t length = WritePlainRoundTrip(plain, value)) {
+        out.append(plain, length);
         return;
     }
     if (value != 0 && std::fabs(value) < std::numeric_limits<double>::min()) {

@@ -4,6 +4,7 @@
 // depends on the process locale; a device's language never changes a text.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,6 +55,12 @@ public:
     static std::string FormatRoundTrip(double value);
     /// Appends the round-trip text to `out`.
     static void AppendRoundTrip(std::string& out, double value);
+    /// Writes the round-trip text at `out` (room for ROUND_TRIP_ROOM
+    /// characters) when it is the value's shortest digits in plain notation
+    /// (a magnitude from 10^-4 below 10^15, not of 16 digits); its length, or
+    /// 0 when the value needs AppendRoundTrip.
+    static std::size_t WritePlainRoundTrip(char* out, double value) noexcept;
+    static constexpr std::size_t ROUND_TRIP_ROOM = 32;
 
     /// Parses a floating-point text. A text whose value is too large fails; a
     /// value too small for the type gives zero of its sign.

@@ -19,8 +19,31 @@ namespace Tamsel::Json {
 // Fills a table with the members its text gave, in order: a name given again
 // keeps its first place and takes the later value, as setting it would.
 struct JsonObjectBuilder {
+    // A small table's names each given once, so that its members go in as
+    // they are (a large one is filled member by member, building its index).
+    static bool NamesDistinct(std::vector<JsonObject::Entry>::const_iterator first,
+                              std::vector<JsonObject::Entry>::const_iterator last) noexcept {
+        if (last - first > static_cast<std::ptrdiff_t>(JsonObject::INDEX_THRESHOLD)) {
+            return false;
+        }
+        for (auto later = first; later != last; ++later) {
+            const std::string& name = later->first;
+            for (auto earlier = first; earlier != later; ++earlier) {
+                const std::string& other = earlier->first;
+                if (other.size() == name.size() && std::memcmp(other.data(), name.data(), name.size()) == 0) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }
+
     static void Fill(JsonObject& table, std::vector<JsonObject::Entry>::iterator first,
                      std::vector<JsonObject::Entry>::iterator last) {
+        if (NamesDistinct(first, last)) {
+            table.m_Entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
+            return;
+        }
         table.m_Entries.reserve(static_cast<std::size_t>(last - first));
         for (; first != last; ++first) {
             if (JsonValue* present = table.Find(first->first)) {
@@ -85,6 +108,59 @@ bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 bool IsNumberCharacter(char c) noexcept {
     return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+// Powers of ten held exactly by a double.
+constexpr double kExactPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// Reads a number of the plain form at `start`: an optional minus, digits and
+// an optional point with digits, followed by no other number character. Gives
+// the position after it, or 0 for any other form. Up to 15 digits and their
+// power of ten are both held exactly, so that their one division is the
+// correctly rounded value; longer ones go to the standard parser.
+std::size_t ReadPlainNumber(std::string_view json, std::size_t start, double& value) noexcept {
+    const char* const first = json.data() + start;
+    const char* const last = json.data() + json.size();
+    const char* at = first;
+    const bool negative = at < last && *at == '-';
+    if (negative) {
+        ++at;
+    }
+    const char* const integral = at;
+    std::uint64_t digits = 0;
+    for (; at < last && IsDigit(*at); ++at) {
+        digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+    }
+    if (at == integral) {
+        return 0;
+    }
+    std::size_t count = static_cast<std::size_t>(at - integral);
+    std::size_t fraction = 0;
+    if (at < last && *at == '.') {
+        const char* const fractionStart = ++at;
+        for (; at < last && IsDigit(*at); ++at) {
+            digits = digits * 10 + static_cast<std::uint64_t>(*at - '0');
+        }
+        fraction = static_cast<std::size_t>(at - fractionStart);
+        if (fraction == 0) {
+            return 0;
+        }
+        count += fraction;
+    }
+    if (at < last && IsNumberCharacter(*at)) {
+        return 0;
+    }
+    if (count <= 15) {
+        const double magnitude = static_cast<double>(digits) / kExactPowersOfTen[fraction];
+        value = negative ? -magnitude : magnitude;
+    } else {
+        const auto [end, error] = std::from_chars(first, at, value);
+        if (error != std::errc() || end != at) {
+            return 0;
+        }
+    }
+    return static_cast<std::size_t>(at - json.data());
 }
 
 // The blocks of a decoded text's containers (each one's control block with
@@ -158,34 +234,37 @@ public:
         while (true) {
             // A value starts here: a plain one is read whole (straight into
             // its place), an array or an object is opened.
-            const int token = LookAhead();
-            if (token == TamselJson::TokenCurlyOpen || token == TamselJson::TokenSquaredOpen) {
+            SkipWhitespace();
+            const char start = m_Index < m_Json.size() ? m_Json[m_Index] : '\0';
+            if (start == '{' || start == '[') {
                 if (!Open(open)) {
                     return nullptr;
                 }
             } else if (open.empty()) {
-                return ReadPlain(token);
+                return ReadPlain(start);
             } else {
-                Add(open.back(), ReadPlain(token));
+                Add(open.back(), ReadPlain(start));
                 if (m_Failed) {
                     return nullptr;
                 }
             }
             // Then the innermost open container goes on: up to its next value
             // (after a member's name and colon), closing itself and those it
-            // completes on the way.
+            // completes on the way. In an array, whatever else stands here is
+            // taken as the next value (which fails where no value starts).
             while (true) {
                 OpenContainer& top = open.back();
-                const int next = LookAhead();
-                if (next == TamselJson::TokenNone) {
+                SkipWhitespace();
+                if (m_Index >= m_Json.size()) {
                     Fail(m_Index);
                     return nullptr;
                 }
-                if (next == TamselJson::TokenComma) {
+                const char next = m_Json[m_Index];
+                if (next == ',') {
                     ++m_Index;
                     continue;
                 }
-                if (next == (top.Object ? TamselJson::TokenCurlyClose : TamselJson::TokenSquaredClose)) {
+                if (next == (top.Object ? '}' : ']')) {
                     ++m_Index;
                     --m_Depth;
                     if (open.size() == 1) {
@@ -197,7 +276,12 @@ public:
                     continue;
                 }
                 if (top.Object) {
-                    // The member name: whatever character stands here opens it.
+                    // The member name: whatever character that starts a token
+                    // stands here opens it.
+                    if (next != '"' && LookAhead() == TamselJson::TokenNone) {
+                        Fail(m_Index);
+                        return nullptr;
+                    }
                     top.Name.clear();
                     if (!ReadStringText(top.Name)) {
                         return nullptr;
@@ -325,19 +409,21 @@ private:
         }
     }
 
-    // A value that is no array or object, whose token stands at the current
-    // position; null (and failed) when it is malformed.
-    JsonValue ReadPlain(int token) {
-        switch (token) {
-            case TamselJson::TokenString: {
-                std::string text;
-                if (!ReadStringText(text)) {
-                    return nullptr;
-                }
-                return JsonValue(std::move(text));
+    // A value that is no array or object, whose first character stands at
+    // the current position (after white space); null (and failed) when it is
+    // malformed.
+    JsonValue ReadPlain(char start) {
+        if (start == '"') {
+            std::string text;
+            if (!ReadStringText(text)) {
+                return nullptr;
             }
-            case TamselJson::TokenNumber:
-                return ReadNumber();
+            return JsonValue(std::move(text));
+        }
+        if (start == '-' || IsDigit(start)) {
+            return ReadNumber();
+        }
+        switch (LookAhead()) {
             case TamselJson::TokenTrue:
                 m_Index += 4;
                 return true;
@@ -426,7 +512,15 @@ private:
                 return true;
             }
             if (c != '\\') {
-                AppendUtf8(out, DecodeUtf8(m_Json, m_Index));
+                // A well-formed character is copied as it stands (its only
+                // form); a malformed one is the replacement character.
+                const std::size_t from = m_Index;
+                const char32_t code = DecodeUtf8(m_Json, m_Index);
+                if (code == REPLACEMENT_CHARACTER) {
+                    AppendUtf8(out, code);
+                } else {
+                    out.append(m_Json.data() + from, m_Index - from);
+                }
                 continue;
             }
             ++m_Index;
@@ -511,12 +605,16 @@ private:
     JsonValue ReadNumber() {
         SkipWhitespace();
         const std::size_t start = m_Index;
+        double value = 0;
+        if (const std::size_t plainEnd = ReadPlainNumber(m_Json, start, value)) {
+            m_Index = plainEnd;
+            return value;
+        }
         std::size_t end = start;
         while (end < m_Json.size() && IsNumberCharacter(m_Json[end])) {
             ++end;
         }
         const std::string_view text = m_Json.substr(start, end - start);
-        double value = 0;
         // The common form (an optional minus, digits, a point, an exponent)
         // is read by the standard parser at once, as NumberText would.
         const bool plain = IsDigit(text.front()) || (text.front() == '-' && text.size() > 1 && IsDigit(text[1]));
