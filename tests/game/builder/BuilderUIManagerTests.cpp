@@ -33,6 +33,7 @@
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/grid/GridTestScene.h"
+#include "tests/support/RecordingModeStage.h"
 
 namespace {
 
@@ -40,32 +41,7 @@ using namespace GridTesting;
 using Tamsel::Racing::BuilderMode::UndoRedo::ICommand;
 using Tapped = BuilderModeUIManager::ePreviousTappedButton;
 
-/// The stage as the builder sees it: its records and every flow action asked of it.
-class UITestStage final : public IModeStage {
-public:
-    struct Action {
-        std::string key;
-        ParameterDictionary parameters;
-        bool isPopUp = false;
-    };
-
-    explicit UITestStage(std::string id) : m_Id(std::move(id)) {}
-    const std::string& ModeStageId() const override { return m_Id; }
-    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp) override {
-        actions.push_back({actionKey, parameters, isPopUp});
-    }
-    FocusGainEvent& OnFocusGainActionTriggered() override { return m_FocusGain; }
-    Grids::StageDataManager* StageRecords() const override { return records.get(); }
-    void SetSelectedStageId(std::string_view) override {}
-    void CheckSufficientMemory() override {}
-
-    std::unique_ptr<Grids::StageDataManager> records = std::make_unique<Grids::StageDataManager>();
-    std::vector<Action> actions;
-
-private:
-    std::string m_Id;
-    FocusGainEvent m_FocusGain;
-};
+using UITestStage = ModeStageTesting::RecordingModeStage;
 
 /// A builder state that only answers to its id.
 class UITestBuilderState : public BuilderModeState {};
@@ -101,7 +77,7 @@ protected:
         race = std::make_shared<UITestRaceConfiguration>();
         RacingServices::Set<RaceConfigurationManager>(race);
         // A stage of its own each time: the records of the one before stay in the data folder.
-        stage = std::make_shared<UITestStage>("ui-test-stage-" + std::to_string(++m_Round));
+        stage = std::make_shared<UITestStage>("ui-test-stage-" + std::to_string(++m_Round), true);
         RacingServices::Set<IModeStage>(stage);
 
         Engine::GameObject* root = Engine::GameObject::Create("Builder");
