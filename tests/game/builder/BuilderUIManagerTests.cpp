@@ -2,7 +2,7 @@
 // panel and its rotate, delete and deselect buttons, the ways out by the
 // back and race buttons with the popups they open, the onboarding that holds
 // the player in, the race button's ready panel, the undo button's slots, and
-// the builder camera given back after the racing choice.
+// the builder camera and the start billboard given back after the racing choice.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -27,6 +27,7 @@
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/UndoRedoManager.h"
+#include "game/grid/components/BillboardVisualComponent.h"
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/rendering/BuilderModeCameraController.h"
@@ -384,7 +385,7 @@ TEST_F(BuilderUIManagerTest, TheUndoButtonLightsOneSlotPerActionUpToFive) {
     RacingServices::Remove<UndoRedoManager>();
 }
 
-TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderCameraBack) {
+TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderCameraAndBillboardsBack) {
     Engine::GameObject* rig = Engine::GameObject::Create("BuilderModeCamera");
     auto* controller = rig->AddComponent<BuilderModeCameraController>();
     auto* handler = rig->AddComponent<DynamicCameraHandler>();
@@ -403,6 +404,14 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
     handler->SetCameraZoom(2.0f, true);
     EXPECT_FLOAT_EQ(handler->CurrentZoom(), 1.0f);
     EXPECT_FLOAT_EQ(handler->Framing()->m_CameraDistance, 140.0f);
+    GridObject* start = MakePiece(std::string(GridObjectManager::RACE_START_ITEM_ID), 1, 1);
+    start->Attributes().m_IsUnique = true;
+    start->Initialize(nullptr, true);
+    start->AttachToTile(TileAt(0), false);
+    Engine::GameObject* billboardNode = Engine::GameObject::Create("Billboard", start->transform());
+    start->AddGridObjectComponent(billboardNode->AddComponent<Grids::Component::BillboardVisualComponent>(), false,
+                                  false);
+    ASSERT_EQ(objects->GetStartPiece(), start);
 
     struct Case {
         const char* what;
@@ -416,6 +425,7 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
         controller->DeactivateCamera();
         handler->m_CameraBrain->setEnabled(false);
         handler->m_VirtualCamera->SetPriority(5);
+        billboardNode->SetActive(false);
         context->SetState(c.before);
         context->SetState(eBuilderModeStateID::RACING_SELECTION);
         stage->OnFocusGainActionTriggered().Invoke({{"RACING_SELECTION_EXIT_CHOICE", 0}});
@@ -424,6 +434,7 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
         EXPECT_EQ(controller->IsCameraActive(), c.restored);
         EXPECT_EQ(handler->m_CameraBrain->enabled(), c.restored);
         EXPECT_EQ(handler->m_VirtualCamera->Priority(), c.restored ? 15 : 5);
+        EXPECT_EQ(billboardNode->activeSelf(), c.restored) << "the start piece's billboard";
     }
 }
 
