@@ -1,7 +1,7 @@
 // One frame of the free-play builder's context on a populated grid: the
 // builder scene opened through the flow from the main menu on a built-in
 // track of 40 pieces, in PLAY, and its UpdateContext (the state, the camera,
-// the button layer) with the per-frame allocation count.
+// the button layer, the grid hint) with the per-frame allocation count.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -20,6 +20,7 @@
 #include "game/grid/files/StageDataManager.h"
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -114,13 +115,27 @@ Engine::Vector3 BuilderModeIntroSequenceManager::IntroLookAtPoint() const {
     const auto* manager = RacingServices::Get<GridObjectManager>();
     if (manager != nullptr && manager->SnappingGridObjects().size() >= 2)
         if (const GridObject* start = manager->GetStartPiece()) return start->transform()->position();
+    const DynamicCameraHandler* camera = CameraHandler();
+    const DynamicCameraData data = camera != nullptr ? camera->CurrentCameraData() : DynamicCameraData();
     const auto* handler = RacingServices::Get<GridHandler>();
     return GridLoader::GetPositionOnGrid(handler != nullptr ? handler->GetGrid() : nullptr,
-                                         m_EmptyMapLookAtGridWidthRatio, m_EmptyMapLookAtGridDepthRatio);
+                                         data.EmptyMapCameraLookAtGridWidthRatio(),
+                                         data.EmptyMapCameraLookAtGridDepthRatio());
+}
+
+DynamicCameraHandler* BuilderModeIntroSequenceManager::CameraHandler() const {
+    const BuilderModeCameraController* camera =
+        m_BuilderModeContext != nullptr ? m_BuilderModeContext->GetBuilderModeCameraController() : nullptr;
+    return camera != nullptr ? camera->GetDynamicCameraHandler() : nullptr;
 }
 
 void BuilderModeIntroSequenceManager::StartIntroSequence() {
-    // Seam: dead zone and damping off, default zoom, target at IntroLookAtPoint; the builder cameras bring them.
+    if (DynamicCameraHandler* handler = CameraHandler()) {
+        handler->SetDeadZoneEnabled(false);
+        handler->SetDampingEnabled(false);
+        handler->SetCameraZoom(handler->CurrentCameraData().DefaultZoom(), false);
+        handler->SetCameraTargetPosition(IntroLookAtPoint(), true);
+    }
     m_IsPlaying = true;
     Engine::Director* director = m_SequenceDirector.get();
     if (director == nullptr || director->playableAsset() == nullptr) {
@@ -151,8 +166,6 @@ void BuilderModeIntroSequenceManager::OnIntroSequenceDone() {
 void BuilderModeIntroSequenceManager::DescribeFields(Engine::FieldTable<BuilderModeIntroSequenceManager>& fields) {
     fields.Field("m_SequenceDirector", &BuilderModeIntroSequenceManager::m_SequenceDirector);
     fields.Field("m_FarViewShotVirtualCamera", &BuilderModeIntroSequenceManager::m_FarViewShotVirtualCamera);
-    fields.Field("m_EmptyMapLookAtGridWidthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridWidthRatio);
-    fields.Field("m_EmptyMapLookAtGridDepthRatio", &BuilderModeIntroSequenceManager::m_EmptyMapLookAtGridDepthRatio);
 }
 
 void FreePlayIntroState::Initialize(MachineContext* context) {

@@ -27,6 +27,7 @@
 
 namespace Tamsel::Racing {
 
+class DynamicCameraHandler;
 class GridObject;
 
 class BuilderModeStartState : public BuilderModeState {
@@ -77,6 +78,8 @@ public:
     virtual void SetupInitialCameraPosition();
     bool IsIntroCompleted() const { return m_IsIntroCompleted; }
     bool IsNewGrid() const { return m_IsNewGrid; }
+    /// The builder camera's framing, or null.
+    DynamicCameraHandler* CameraHandler() const;
     /// Where the intro camera looks: the start piece with two or more
     /// snapping objects on the grid, else the empty map's look-at point.
     Engine::Vector3 IntroLookAtPoint() const;
@@ -91,8 +94,6 @@ public:
 protected:
     Engine::Ref<Engine::Director> m_SequenceDirector;                    // plays the intro's keyframed sequence
     Engine::Ref<Engine::Rig::VirtualCamera> m_FarViewShotVirtualCamera;  // the intro's far view; may be absent
-    float m_EmptyMapLookAtGridWidthRatio = 0.5f;                         // the look-at point of an empty map
-    float m_EmptyMapLookAtGridDepthRatio = 0.5f;
     class BuilderModeContext* m_BuilderModeContext = nullptr;
     bool m_IsNewGrid = false;  // the stage has no saved record or an empty one
     bool m_IsIntroCompleted = false;

@@ -9,6 +9,7 @@
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/GarbageZone.h"
+#include "game/builder/GridHint.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
@@ -90,15 +91,16 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
     GameSceneContext::UpdateContext(deltaTime);
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) camera->UpdateCamera(deltaTime);
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->UpdateManager(deltaTime);
-    // Seam: the onboarding, tutorial and hint manager frames; the onboarding and hints bring them.
+    // Seam: the onboarding context's and rotation tutorial's frames (once initialised); the builder onboarding brings them.
+    // Seam: the hint manager's frame; the builder's hints bring it.
     if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->UpdateEffect(deltaTime);
-    // Seam: the grid hint's frame; the builder's hints bring it.
+    if (GridHint* hint = RacingServices::Get<GridHint>()) hint->UpdateGridHint(deltaTime);
 }
 
 void BuilderModeContext::OnGameStart() {
     GameSceneContext::OnGameStart();
     if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->LoadSavedVehicleVisuals();
-    // Seam: the grid hint hears that the game started; the builder's hints bring it.
+    if (GridHint* hint = RacingServices::Get<GridHint>()) hint->ProcessGameStarted();
     for (const Engine::Ref<MachineState>& state : States())
         if (auto* builderState = dynamic_cast<BuilderModeState*>(state.get())) builderState->OnGameStart();
 }

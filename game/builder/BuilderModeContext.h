@@ -60,7 +60,7 @@ public:
     void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
     /// The states, then the parts, in the reverse of their roles.
     void Cleanup() override;
-    /// The state, the camera, the interface, the grid hint, in this order.
+    /// The state, the camera, the interface, then the grid hint, in this order.
     void UpdateContext(float deltaTime) override;
     /// The saved cars' visuals, the grid hint, then every builder state.
     void OnGameStart() override;

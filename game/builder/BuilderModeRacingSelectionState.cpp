@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 
+#include "engine/GameObject.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeContext.h"
@@ -10,7 +11,9 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
+#include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/components/BillboardVisualComponent.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 
@@ -21,6 +24,13 @@ namespace {
 void SetTouches(bool enabled) {
     if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(enabled);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->SetDisableTouches(!enabled);
+}
+
+/// The billboard node of a piece active again, when the piece has one.
+void ActivateBillboard(GridObject* gridObject) {
+    if (gridObject == nullptr) return;
+    if (auto* billboard = gridObject->GetGridObjectComponent<Grids::Component::BillboardVisualComponent>())
+        billboard->gameObject()->SetActive(true);
 }
 
 }  // namespace
@@ -78,7 +88,11 @@ void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
                     virtualCamera->SetPriority(DynamicCameraHandler::BUILDER_CAMERA_PRIORITY);
             }
         }
-        // Seam: billboards and hints back; the builder's billboards and hints bring them.
+        if (const auto* manager = RacingServices::Get<GridObjectManager>()) {
+            ActivateBillboard(manager->GetStartPiece());
+            ActivateBillboard(manager->GetFinishLine());
+        }
+        // Seam: the disconnected-track billboard shown and the grid hint's automatic hints restarted; the disconnected-track effect and the hints bring them.
         if (auto* save =
                 dynamic_cast<BuilderModeSaveMapState*>(context->GetState(eBuilderModeStateID::SAVE_MAP.Value())))
             save->CleanUpBuilderPayoff();

@@ -19,6 +19,8 @@
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
@@ -316,7 +318,9 @@ void BuilderModeSaveMapState::OnAllScreenshotsTaken(Utilities::eFileSaveResult /
 }
 
 void BuilderModeSaveMapState::ShowMapName() {
-    // Seam: the builder camera's brain is enabled again; the builder cameras bring it.
+    if (BuilderModeContext* context = CurrentBuilderModeContext())
+        if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController())
+            if (DynamicCameraHandler* handler = camera->GetDynamicCameraHandler()) handler->ReenableBrain();
     SetHandlingTouches(true);
     ListenToSkipButton(true);
     m_StateTimer.Start(m_StateDuration);

@@ -1,7 +1,8 @@
 // The builder's placement hints for the piece in hand (a component service).
 // Stand-in: the hint tiles and highlights themselves.
-// It holds what the grid calls: a request to refresh the hints of one grid
-// object (counted, with the last object asked for) and the request to stop.
+// It holds what the grid and the builder's context call: a request to refresh
+// the hints of one grid object (counted, with the last object asked for), the
+// request to stop, the context's frame (counted) and the game's start.
 // The grid reaches it as its IGridHint, under which it is registered too.
 #pragma once
 
@@ -30,14 +31,22 @@ public:
         m_LastHintedObject = gridObject;
     }
     void StopHint() override { m_LastHintedObject = nullptr; }
+    /// The builder context's frame, after the ghosting.
+    void UpdateGridHint(float /*deltaTime*/) { ++m_Updates; }
+    /// The game started: the builder's grid is loaded.
+    void ProcessGameStarted() { m_GameStarted = true; }
 
     int HintRequests() const { return m_HintRequests; }
     const GridObject* LastHintedObject() const { return m_LastHintedObject; }
+    int Updates() const { return m_Updates; }
+    bool GameStarted() const { return m_GameStarted; }
 
     static void DescribeFields(Engine::FieldTable<GridHint>&) {}
 
 private:
     int m_HintRequests = 0;
+    int m_Updates = 0;
+    bool m_GameStarted = false;
     const GridObject* m_LastHintedObject = nullptr;  // compared, never dereferenced
 };
 

@@ -212,10 +212,14 @@ TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
 }
 
 // The builder opens through the flow from its scene's name and shows the new
-// track's grid: the tiles' grey under the start piece's red.
+// track's grid: the tiles' grey under the start piece's red. The intro shows
+// the far view from frame 14 to about frame 74 and then blends for a second
+// to the builder camera, so the picture is taken at frame 150, once the
+// builder camera alone frames the grid (at frame 90 the far view still
+// shows the grid small in the middle of the screen).
 TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     const RunResult result =
-        Run({"--frames", "90", "--scene", "RXBuilderScene", "--screen", "320x180", "--capture", "90:b.png"});
+        Run({"--frames", "150", "--scene", "RXBuilderScene", "--screen", "320x180", "--capture", "150:b.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'BUILDER_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXBuilderScene'"), std::string::npos) << result.out;

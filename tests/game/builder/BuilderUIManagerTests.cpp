@@ -2,7 +2,7 @@
 // panel and its rotate, delete and deselect buttons, the ways out by the
 // back and race buttons with the popups they open, the onboarding that holds
 // the player in, the race button's ready panel, the undo button's slots, and
-// the builder camera given back after the racing choice.
+// the builder camera and the start billboard given back after the racing choice.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -27,12 +27,14 @@
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/UndoRedoManager.h"
+#include "game/grid/components/BillboardVisualComponent.h"
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/grid/GridTestScene.h"
+#include "tests/support/RecordingModeStage.h"
 
 namespace {
 
@@ -40,32 +42,7 @@ using namespace GridTesting;
 using Tamsel::Racing::BuilderMode::UndoRedo::ICommand;
 using Tapped = BuilderModeUIManager::ePreviousTappedButton;
 
-/// The stage as the builder sees it: its records and every flow action asked of it.
-class UITestStage final : public IModeStage {
-public:
-    struct Action {
-        std::string key;
-        ParameterDictionary parameters;
-        bool isPopUp = false;
-    };
-
-    explicit UITestStage(std::string id) : m_Id(std::move(id)) {}
-    const std::string& ModeStageId() const override { return m_Id; }
-    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp) override {
-        actions.push_back({actionKey, parameters, isPopUp});
-    }
-    FocusGainEvent& OnFocusGainActionTriggered() override { return m_FocusGain; }
-    Grids::StageDataManager* StageRecords() const override { return records.get(); }
-    void SetSelectedStageId(std::string_view) override {}
-    void CheckSufficientMemory() override {}
-
-    std::unique_ptr<Grids::StageDataManager> records = std::make_unique<Grids::StageDataManager>();
-    std::vector<Action> actions;
-
-private:
-    std::string m_Id;
-    FocusGainEvent m_FocusGain;
-};
+using UITestStage = ModeStageTesting::RecordingModeStage;
 
 /// A builder state that only answers to its id.
 class UITestBuilderState : public BuilderModeState {};
@@ -101,7 +78,7 @@ protected:
         race = std::make_shared<UITestRaceConfiguration>();
         RacingServices::Set<RaceConfigurationManager>(race);
         // A stage of its own each time: the records of the one before stay in the data folder.
-        stage = std::make_shared<UITestStage>("ui-test-stage-" + std::to_string(++m_Round));
+        stage = std::make_shared<UITestStage>("ui-test-stage-" + std::to_string(++m_Round), true);
         RacingServices::Set<IModeStage>(stage);
 
         Engine::GameObject* root = Engine::GameObject::Create("Builder");
@@ -408,7 +385,7 @@ TEST_F(BuilderUIManagerTest, TheUndoButtonLightsOneSlotPerActionUpToFive) {
     RacingServices::Remove<UndoRedoManager>();
 }
 
-TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderCameraBack) {
+TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderCameraAndBillboardsBack) {
     Engine::GameObject* rig = Engine::GameObject::Create("BuilderModeCamera");
     auto* controller = rig->AddComponent<BuilderModeCameraController>();
     auto* handler = rig->AddComponent<DynamicCameraHandler>();
@@ -427,6 +404,14 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
     handler->SetCameraZoom(2.0f, true);
     EXPECT_FLOAT_EQ(handler->CurrentZoom(), 1.0f);
     EXPECT_FLOAT_EQ(handler->Framing()->m_CameraDistance, 140.0f);
+    GridObject* start = MakePiece(std::string(GridObjectManager::RACE_START_ITEM_ID), 1, 1);
+    start->Attributes().m_IsUnique = true;
+    start->Initialize(nullptr, true);
+    start->AttachToTile(TileAt(0), false);
+    Engine::GameObject* billboardNode = Engine::GameObject::Create("Billboard", start->transform());
+    start->AddGridObjectComponent(billboardNode->AddComponent<Grids::Component::BillboardVisualComponent>(), false,
+                                  false);
+    ASSERT_EQ(objects->GetStartPiece(), start);
 
     struct Case {
         const char* what;
@@ -440,6 +425,7 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
         controller->DeactivateCamera();
         handler->m_CameraBrain->setEnabled(false);
         handler->m_VirtualCamera->SetPriority(5);
+        billboardNode->SetActive(false);
         context->SetState(c.before);
         context->SetState(eBuilderModeStateID::RACING_SELECTION);
         stage->OnFocusGainActionTriggered().Invoke({{"RACING_SELECTION_EXIT_CHOICE", 0}});
@@ -448,6 +434,7 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
         EXPECT_EQ(controller->IsCameraActive(), c.restored);
         EXPECT_EQ(handler->m_CameraBrain->enabled(), c.restored);
         EXPECT_EQ(handler->m_VirtualCamera->Priority(), c.restored ? 15 : 5);
+        EXPECT_EQ(billboardNode->activeSelf(), c.restored) << "the start piece's billboard";
     }
 }
 

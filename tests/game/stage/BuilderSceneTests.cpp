@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
 #include "framework/audio/AudioManager.h"
@@ -23,14 +24,18 @@
 #include "game/builder/BuilderPopupViews.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
+#include "game/builder/GridHint.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
+#include "game/grid/Grid.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/Tile.h"
+#include "game/grid/TrackGrid.h"
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/racing/RaceResults.h"
@@ -41,6 +46,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/RecordingModeStage.h"
 
 namespace {
 
@@ -103,6 +109,12 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     auto* sounds = dynamic_cast<Audio::BuilderModeSFXPlayer*>(context->GetBuilderModeSFXPlayer());
     ASSERT_NE(sounds, nullptr) << "the builder makes its own sound player";
     EXPECT_TRUE(sounds->IsSubscribed()) << "which hears the builder's sound events";
+    auto* hint = RacingServices::Get<GridHint>();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->GameStarted()) << "the grid hint hears the game's start";
+    const int hintFrames = hint->Updates();
+    context->UpdateContext(1.0f / 60.0f);
+    EXPECT_EQ(hint->Updates(), hintFrames + 1) << "each of the context's frames steps the grid hint";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
@@ -161,33 +173,12 @@ TEST_F(BuilderSceneTest, RaceResultsGoOnlyWhenATrackPieceChanged) {
     saves.Remove(key);
 }
 
-/// A stage that records what the builder's states ask of it.
-class RecordingStage : public IModeStage {
-public:
-    const std::string& ModeStageId() const override { return m_Id; }
-    void TriggerFlowAction(const std::string& actionKey, const ParameterDictionary&, bool isPopUp) override {
-        actions.push_back(actionKey + (isPopUp ? " (popup)" : ""));
-    }
-    FocusGainEvent& OnFocusGainActionTriggered() override { return focusGain; }
-    Grids::StageDataManager* StageRecords() const override { return nullptr; }
-    void SetSelectedStageId(std::string_view stageId) override { selected = stageId; }
-    void CheckSufficientMemory() override { ++memoryChecks; }
-
-    std::vector<std::string> actions;
-    int memoryChecks = 0;
-    std::string selected;
-    FocusGainEvent focusGain;
-
-private:
-    std::string m_Id = "track-7";
-};
-
 TEST_F(BuilderSceneTest, EachExitChoiceOfTheRacingSelectionActsOnce) {
     BuilderSceneView* view = OpenBuilder(100);
     ASSERT_NE(view, nullptr);
     BuilderModeContext* context = view->GetBuilderModeContext();
-    auto recording = std::make_shared<RecordingStage>();
-    RecordingStage& stage = *recording;
+    auto recording = std::make_shared<ModeStageTesting::RecordingModeStage>("track-7");
+    ModeStageTesting::RecordingModeStage& stage = *recording;
     RacingServices::Set<IModeStage>(recording);
     struct Case {
         const char* what;
@@ -206,11 +197,11 @@ TEST_F(BuilderSceneTest, EachExitChoiceOfTheRacingSelectionActsOnce) {
         SCOPED_TRACE(c.what);
         context->SetState(eBuilderModeStateID::PLAY);
         context->SetState(eBuilderModeStateID::RACING_SELECTION);
-        ASSERT_EQ(stage.actions, (std::vector<std::string>{"GO_TO_RACING_SELECTION_POPUP (popup)"}));
+        ASSERT_EQ(stage.ActionKeys(), (std::vector<std::string>{"GO_TO_RACING_SELECTION_POPUP (popup)"}));
         stage.actions.clear();
         stage.focusGain.Invoke(c.answer);
         stage.focusGain.Invoke(c.answer);  // the same answer delivered again
-        EXPECT_EQ(stage.actions, c.actions);
+        EXPECT_EQ(stage.ActionKeys(), c.actions);
         EXPECT_EQ(context->CurrentState()->StateID(), c.stateAfter);
         stage.actions.clear();
     }
@@ -415,6 +406,69 @@ TEST_F(BuilderSaveMapTest, EachExitChoiceLandsOnceWithTheMusicRule) {
         EXPECT_EQ(cars->IsMultiplayer(), c.choice == 2);
         m_View = nullptr;
     }
+}
+
+// The builder's own button layer opens the disconnected-track popup on a
+// track whose start line leads nowhere; the popup takes the context and the
+// tapped button it was given and leaves the track's name aside: after the
+// back button on a named track it offers to save and quit, after the race
+// button only to go back, and going back leaves the builder in PLAY.
+TEST_F(BuilderSaveMapTest, TheButtonLayerOpensTheDisconnectedPopupWithItsContextAndButton) {
+    BuilderSceneView* view = OpenBuilder(100);
+    ASSERT_NE(view, nullptr);
+    BuilderModeContext* context = view->GetBuilderModeContext();
+    auto* ui = dynamic_cast<FreePlayBuilderModeUIManager*>(context->GetBuilderModeUIManager());
+    ASSERT_NE(ui, nullptr);
+    // A piece off the start line: the map is not empty and the race not valid.
+    auto* node = Engine::GameObject::Create("LoosePiece");
+    node->SetActive(false);
+    auto* footprint = node->AddComponent<TrackGrid>();
+    footprint->SetFootprint(10, 1, 1, {Tile::ePlacementFlag::NONE});
+    auto* piece = node->AddComponent<GridObject>();
+    piece->SetItemIDValue("LoosePiece");
+    piece->SetTrackGrid(footprint);
+    node->SetActive(true);
+    piece->Initialize(nullptr, true);
+    piece->AttachToTile(RacingServices::Get<Grid>()->GetTileFromIndex(0), false);
+    auto record = std::make_shared<Grids::StageData>();
+    record->StageId = view->GetStage()->ModeStageId();
+    record->StageName = "Loop Town";
+    record->IsEmpty = false;
+    view->GetStage()->StageRecords()->AddOrReplaceData(record);
+
+    using ePreviousTappedButton = BuilderModeUIManager::ePreviousTappedButton;
+    struct Case {
+        const char* what;
+        bool back;
+        ePreviousTappedButton tapped;
+        bool saveAndQuitShown;
+    };
+    const Case cases[] = {
+        {"the back button on a named track", true, ePreviousTappedButton::BACK, true},
+        {"the race button", false, ePreviousTappedButton::RACE, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(RacingServices::Get<RaceConfigurationManager>()->IsRaceValid());
+        if (c.back)
+            ui->TriggerBackButton();
+        else
+            ui->TriggerRaceButton();
+        Frames(5);
+        auto* popup = dynamic_cast<DisconnectedTrackPopupView*>(FlowManager::Instance()->CurrentView());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->GetBuilderModeContext(), context);
+        EXPECT_EQ(popup->PreviousTappedButton(), c.tapped);
+        for (const char* name : {"ConfirmButton", "SaveAndQuit"})
+            EXPECT_EQ(popup->gameObject()->transform()->Find(name)->gameObject()->activeSelf(), c.saveAndQuitShown)
+                << name;
+        popup->OnCancelButtonFired();
+        Frames(5);
+        EXPECT_EQ(TopViewKey(), "BUILDER_SCENE");
+        EXPECT_EQ(context->CurrentState()->StateID(), "PLAY");
+        EXPECT_EQ(popup->GetBuilderModeContext(), nullptr) << "the closed popup forgets its opener";
+    }
+    EXPECT_EQ(context->MapName(), "") << "going back saves nothing";
 }
 
 TEST_F(BuilderSaveMapTest, TheTrackPopupsAnswerThroughTheirCloseParameters) {

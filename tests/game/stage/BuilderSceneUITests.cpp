@@ -12,11 +12,16 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/rig/CameraBrain.h"
+#include "engine/rig/VirtualCamera.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/UndoButton.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/utilities/DeviceInfo.h"
+#include "game/grid/GridHandler.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/stage/BuilderSceneView.h"
@@ -35,16 +40,18 @@ protected:
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     }
-    BuilderModeContext* OpenBuilderInPlay() {
+    /// The builder `frames` frames after the main menu asked for it (by 100 it is in PLAY).
+    BuilderModeContext* OpenBuilder(int frames) {
         FlowManager& flow = *FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
         flow.Launch();
         Frames(3);
         flow.TriggerAction("GO_TO_BUILDER_SCENE");
-        Frames(100);
+        Frames(frames);
         auto* view = dynamic_cast<BuilderSceneView*>(flow.CurrentView());
         return view != nullptr ? view->GetBuilderModeContext() : nullptr;
     }
+    BuilderModeContext* OpenBuilderInPlay() { return OpenBuilder(100); }
     static void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected) {
         EXPECT_NEAR(actual.x, expected.x, 0.01f);
         EXPECT_NEAR(actual.y, expected.y, 0.01f);
@@ -121,6 +128,10 @@ TEST_F(BuilderSceneUITest, TheRigCameraFramesTheFocusAtTheZoomsDistance) {
     ASSERT_NE(controller, nullptr);
     DynamicCameraHandler* handler = controller->GetDynamicCameraHandler();
     ASSERT_NE(handler, nullptr);
+    Engine::Rig::CameraBrain* brain = handler->CameraBrain();
+    ASSERT_NE(brain, nullptr);
+    for (int i = 0; i < 120 && brain->IsBlending(); ++i) Frame();  // the intro's blend from its far view
+    ASSERT_FALSE(brain->IsBlending());
     const Engine::Transform* camera = controller->MainCamera()->transform();
     const Engine::Vector3 down = camera->forward();
     ExpectNear(camera->position(), handler->CurrentCameraPosition() - down * 220.0f);
@@ -130,6 +141,36 @@ TEST_F(BuilderSceneUITest, TheRigCameraFramesTheFocusAtTheZoomsDistance) {
     handler->SetCameraZoom(1.0f, true);
     Frames(1);
     ExpectNear(camera->position(), Engine::Vector3(40, 0, 30) - down * 140.0f);
+}
+
+// The intro opens on the far view, 400 units back from the grid's centre
+// along its own view, and once the intro is done hands the screen to the
+// builder's virtual camera within the scene's one-second blend.
+TEST_F(BuilderSceneUITest, TheIntroShowsTheFarViewThenBlendsToTheBuilderCamera) {
+    BuilderModeContext* context = OpenBuilder(10);
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->CurrentState()->StateID(), "INTRO");
+    auto* intro = dynamic_cast<FreePlayIntroState*>(context->CurrentState());
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->m_BuilderModeIntroSequenceManager.get(), nullptr);
+    Engine::Rig::VirtualCamera* farView = intro->m_BuilderModeIntroSequenceManager.get()->FarViewShotVirtualCamera();
+    ASSERT_NE(farView, nullptr) << "the scene gives the intro its far view";
+    DynamicCameraHandler* handler = context->GetBuilderModeCameraController()->GetDynamicCameraHandler();
+    Engine::Rig::CameraBrain* brain = handler->CameraBrain();
+    EXPECT_EQ(farView->Priority(), BuilderModeIntroSequenceManager::FAR_VIEW_PRIORITY);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), farView);
+    const Engine::Transform* place = farView->transform();
+    ExpectNear(place->position(), RacingServices::Get<GridHandler>()->GetCenterPosition() - place->forward() * 400.0f);
+    ExpectNear(context->GetBuilderModeCameraController()->MainCamera()->transform()->position(), place->position());
+
+    int frames = 0;
+    while (context->CurrentState()->StateID() != "PLAY" && frames++ < 120) Frame();
+    ASSERT_EQ(context->CurrentState()->StateID(), "PLAY");
+    EXPECT_EQ(farView->Priority(), BuilderModeIntroSequenceManager::FAR_VIEW_DONE_PRIORITY);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), handler->VirtualCamera());
+    EXPECT_TRUE(brain->IsBlending());
+    Frames(61);
+    EXPECT_FALSE(brain->IsBlending()) << "the blend takes a second";
 }
 
 }  // namespace
