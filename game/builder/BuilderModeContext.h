@@ -18,6 +18,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
@@ -31,6 +32,8 @@ namespace Grids {
 class GridPainter;
 }
 class IdleVOPlayer;
+class BuilderModeConfiguration;
+class GridTrayController;
 
 class BuilderModeContext : public GameSceneContext,
                            public IBuilderModeQueries,
@@ -75,6 +78,7 @@ public:
     /// A tray switch: the tab sound, PAINTING for the terrain tray and PLAY for
     /// any other, and the selection dropped. Nothing once cleaned up.
     void OnTraySwitch(int previousTrayType, int newTrayType);
+    void OnGridTraySwitch(GridTray::eGridTrayType previousTrayType, GridTray::eGridTrayType newTrayType);
 
     // --- IBuilderModeQueries
     /// True while the current state is the painting state.
@@ -91,6 +95,12 @@ public:
     Grids::GridPainter* GetGridPainter() const;
     IdleVOPlayer& GetIdleVOPlayer() const { return *m_IdleVOPlayer; }
     IBuilderModeSFXPlayer* GetBuilderModeSFXPlayer() const { return m_BuilderModeSFXPlayer.get(); }
+    /// The tray's scroll settings ("BuilderModeConfig"), made at the first initialisation.
+    BuilderModeConfiguration* GetBuilderModeConfiguration() const { return m_BuilderModeConfiguration.get(); }
+    /// The piece tray's controller, made from its template at the first initialisation; may be absent.
+    GridTrayController* GetGridTrayController() const;
+    /// Copies the configuration's automatic scrolling into the tray.
+    virtual void SetupGridTrayAutoScrolling();
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -116,9 +126,11 @@ protected:
     std::string m_IpadGridTrayControllerPath;                                // tray template for tablets
     std::string m_IphoneGridTrayControllerPath;                              // tray template for phones
     bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
+    Engine::Ref<GridTrayController> m_GridTrayController;                    // made from the template
 
-    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;  // the builder's sounds; may be absent
-    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                   // idle banter while the player builds
+    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;         // the builder's sounds; may be absent
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                          // idle banter while the player builds
+    std::shared_ptr<BuilderModeConfiguration> m_BuilderModeConfiguration;  // the tray's scroll settings
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts
