@@ -76,7 +76,7 @@ void BM_VehicleUpdateThroughTheSoundPlayers(benchmark::State& state) {
         car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
         car->m_PlayerID = static_cast<GameEnums::ePlayerID>(i + 1);
         car->m_IsHuman = i < 2;
-        vehicles->RegisterVehicle(car, car->m_IsHuman);
+        vehicles->RegisterVehicle(car->OwnerGridObject(), car, car->m_IsHuman);
         cars.push_back(car);
     }
     Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Audio/RacingSFXPlayer"));

@@ -21,6 +21,7 @@
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
 
@@ -41,7 +42,8 @@ void BuilderModeStartState::StartState() {
     BuilderModeContext* context = CurrentBuilderModeContext();
     if (context != nullptr && context->GetBuilderModeUIManager() != nullptr)
         context->GetBuilderModeUIManager()->HideDefaultUI(true);
-    // Seam: the cars hear the game state, the effects go to the builder; the vehicle manager and effects bring it.
+    if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->ProcessGameStateChanged();
+    // Seam: the effects go to the builder; the effects bring it.
     if (context != nullptr) context->UpdateRaceValidation(true);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->OnBuilderModeInitialized();
     EndState();
@@ -317,7 +319,8 @@ void BuilderModeEndState::StartState() {
     if (context == nullptr) return;
     if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->SetUIActive(false);
     if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->DeactivateCamera();
-    // Seam: the trays cleared and disabled, the cars destroyed; the piece tray and the vehicle manager bring them.
+    // Seam: the trays cleared and disabled; the piece tray brings them.
+    if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->DestroyAllVehicles();
 }
 
 }  // namespace Tamsel::Racing

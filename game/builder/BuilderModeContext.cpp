@@ -11,6 +11,7 @@
 #include "game/builder/BuilderModeConfiguration.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/GarbageZone.h"
 #include "game/builder/GridTrayController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
@@ -36,7 +37,9 @@ constexpr int kEpicTrayType = 2;      // EPIC_GRID_OBJECTS
 }  // namespace
 
 BuilderModeContext::BuilderModeContext()
-    : m_BuilderModeSFXPlayer(IBuilderModeSFXPlayer::Make()), m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()) {}
+    : m_BuilderModeSFXPlayer(IBuilderModeSFXPlayer::Make()),
+      m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()),
+      m_GarbageZone(std::make_unique<GarbageZone>()) {}
 
 BuilderModeContext::~BuilderModeContext() = default;
 
@@ -73,9 +76,10 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         }
         if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(this);
         if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
-        // Seam: the hint manager and ghosting handler; the hints and ghosting bring them.
+        // Seam: the hint manager; the builder's hints bring it.
+        if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->Initialize();
         if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->Initialize();
-        // Seam: the garbage zone; the deletion of pieces dropped off the grid brings it.
+        m_GarbageZone->Initialize();
         // Seam: the onboarding context and rotation tutorial from "GO_TO_BUILDER_SCENE"; the onboarding brings them.
     }
     GameSceneContext::Initialize(parameters);
@@ -96,8 +100,11 @@ void BuilderModeContext::Cleanup() {
         m_GridTrayController = nullptr;
     }
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->CleanUp();
+    m_GarbageZone->CleanUp();
     if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->CleanUp();
     if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->CleanUp();
+    // Seam: the hint manager's clean-up; the builder's hints bring it.
+    if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->CleanUp();
     m_IdleVOPlayer->CleanUp();
     m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
 }
@@ -106,7 +113,9 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
     GameSceneContext::UpdateContext(deltaTime);
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) camera->UpdateCamera(deltaTime);
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->UpdateManager(deltaTime);
-    // Seam: the onboarding, tutorial, hints, ghosting and grid hint frames; the onboarding and hints bring them.
+    // Seam: the onboarding, tutorial and hint manager frames; the onboarding and hints bring them.
+    if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->UpdateEffect(deltaTime);
+    // Seam: the grid hint's frame; the builder's hints bring it.
 }
 
 void BuilderModeContext::OnGameStart() {
@@ -185,6 +194,7 @@ bool BuilderModeContext::IsPainting() const {
 void BuilderModeContext::DescribeFields(Engine::FieldTable<BuilderModeContext>& f) {
     f.Field("m_BuilderModeCameraController", &BuilderModeContext::m_BuilderModeCameraController);
     f.Field("m_OverlapCamera", &BuilderModeContext::m_OverlapCamera);
+    f.Field("m_GridObjectGhostingHandler", &BuilderModeContext::m_GridObjectGhostingHandler);
     f.Field("m_GridPainter", &BuilderModeContext::m_GridPainter);
     f.Field("m_BuilderModeUIManager", &BuilderModeContext::m_BuilderModeUIManager);
     f.Field("m_IpadGridTrayControllerPath", &BuilderModeContext::m_IpadGridTrayControllerPath);

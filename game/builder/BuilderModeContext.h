@@ -18,6 +18,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
+#include "game/builder/GridObjectGhostingHandler.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
@@ -28,6 +29,7 @@
 namespace Tamsel::Racing {
 
 class BuilderModeCameraController;
+class GarbageZone;
 namespace Grids {
 class GridPainter;
 }
@@ -101,6 +103,8 @@ public:
     GridTrayController* GetGridTrayController() const;
     /// Copies the configuration's automatic scrolling into the tray.
     virtual void SetupGridTrayAutoScrolling();
+    GarbageZone& GetGarbageZone() const { return *m_GarbageZone; }
+    GridObjectGhostingHandler* GetGridObjectGhostingHandler() const { return m_GridObjectGhostingHandler.get(); }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -115,8 +119,9 @@ public:
     int TabChanged() const { return m_TabChanged; }
     const std::string& TabEnded() const { return m_TabEnded; }
 
-    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;  // the builder's interface manager
-    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;   // the decorations' overlap test
+    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
+    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
+    Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;  // fades what hides the dragged object
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
 
@@ -131,6 +136,7 @@ protected:
     std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;         // the builder's sounds; may be absent
     std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                          // idle banter while the player builds
     std::shared_ptr<BuilderModeConfiguration> m_BuilderModeConfiguration;  // the tray's scroll settings
+    std::unique_ptr<GarbageZone> m_GarbageZone;                            // deletes what is let go off the grid
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts

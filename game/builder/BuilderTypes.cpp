@@ -8,6 +8,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/AutomaticRotationHandler.h"
+#include "game/builder/BaseGhostingHandler.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
@@ -17,16 +18,22 @@
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXButtonFocuser.h"
+#include "game/builder/GarbageTray.h"
+#include "game/builder/GarbageZonePiece.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
+#include "game/builder/GridObjectGhostingHandler.h"
+#include "game/builder/GridTileHighlightsHandler.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayDataGenerator.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/UndoButton.h"
@@ -75,6 +82,29 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
     // The touch router, the placement hints and the tray's mapping.
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
+    TypeRegistry::Register<BaseGhostingHandler, Engine::Behaviour>("Tamsel.Racing.BaseGhostingHandler");
+    TypeRegistry::Register<GridObjectGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.GridObjectGhostingHandler");
+    TypeRegistry::Register<CarCameraGhostingHandler, BaseGhostingHandler>("Tamsel.Racing.CarCameraGhostingHandler");
+    TypeRegistry::Register<GarbageTray, Engine::Behaviour>("Tamsel.Racing.GarbageTray");
+    TypeRegistry::Register<GarbageZonePiece, Engine::Behaviour>("Tamsel.Racing.GarbageZonePiece");
+    BaseGhostingHandler::RegisterShaders();
+    TypeRegistry::Register<GridTileHighlightsHandler, Engine::Behaviour>("Tamsel.Racing.GridTileHighlightsHandler");
+    TypeRegistry::Register<LockedTileHighlightsHandler, GridTileHighlightsHandler>(
+        "Tamsel.Racing.LockedTileHighlightsHandler");
+    TypeRegistry::Register<StageTouchManagerContext, MachineContext>("Tamsel.Racing.StageTouchManagerContext");
+    TypeRegistry::Register<StageTouchManagerState, MachineState>("Tamsel.Racing.StageTouchManagerState");
+    TypeRegistry::Register<StageTouchManagerInactiveState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerInactiveState");
+    TypeRegistry::Register<StageTouchManagerConfirmingTouchState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerConfirmingTouchState");
+    TypeRegistry::Register<StageTouchManagerDragState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerDragState");
+    TypeRegistry::Register<StageTouchManagerGridTouchState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerGridTouchState");
+    TypeRegistry::Register<StageTouchManagerPinchZoomState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerPinchZoomState");
+    TypeRegistry::Register<StageTouchManagerSwipeState, StageTouchManagerState>(
+        "Tamsel.Racing.StageTouchManagerSwipeState");
     TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");

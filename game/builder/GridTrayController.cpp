@@ -8,6 +8,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/GarbageTray.h"
 #include "game/builder/TrayData.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridPainterEvents.h"
@@ -44,10 +45,15 @@ void SetPanelShown(EliteUIPanel* panel, bool shown, bool snap) {
 GridTrayController::GridTrayController() = default;
 GridTrayController::~GridTrayController() = default;
 
+EliteUIPanel* GridTrayController::GarbagePanel() const {
+    const GarbageTray* garbage = m_GarbageTray.get();
+    return garbage != nullptr ? garbage->GarbagePanel() : nullptr;
+}
+
 // --- Set-up and tear-down ---------------------------------------------------------
 
 void GridTrayController::SetParts(GridTray* gridTray, EliteUIPanel* trayTabPanel, GridTrayDataGenerator* generator,
-                                  EliteUIPanel* garbageTray) {
+                                  GarbageTray* garbageTray) {
     m_GridTray = gridTray;
     m_TrayTabPanel = trayTabPanel;
     m_GridTrayDataGenerator = generator;
@@ -66,7 +72,7 @@ void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
             tray->OnCompleteCallback.Add({this, &GridTrayController::OnGridTrayAnimationComplete});
     }
     // Seam: the tab panel takes this controller; the tray tabs bring it.
-    // Seam: the trash tray is initialised; the builder touches' trash tray brings it.
+    if (GarbageTray* garbage = m_GarbageTray.get()) garbage->Initialize();
     m_NewItemsSeenTimer.SetIsHandlingPauseManager(true);
     m_NewItemsSeenTimer.OnDone = [this] { OnTimerDone(); };
     m_NewItemsSeenTimer.Start();
@@ -84,6 +90,12 @@ void GridTrayController::CleanUp() {
         tray->CleanUp();
     }
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) generator->CleanUp();
+    if (GarbageTray* garbage = m_GarbageTray.get()) {
+        if (EliteUIPanel* panel = garbage->GarbagePanel())
+            panel->OnCompleteCallback.Remove(
+                {this, &GridTrayController::WaitForGarbageTrayAnimationBeforeUncollapsing});
+        garbage->CleanUp();
+    }
     DisableCollapseTrayBehaviour();
     m_NextTrayData = nullptr;
     OnTraySwitch.Clear();
@@ -291,7 +303,7 @@ void GridTrayController::DisableCollapseTrayBehaviour() {
 
 void GridTrayController::OnGridObjectSelected(GridObject* /*gridObject*/) {
     // Seam: a held list cell's touches cancelled when the object was not pulled from the tray; the tray scroll list brings it.
-    if (EliteUIPanel* garbage = m_GarbageTray.get())
+    if (EliteUIPanel* garbage = GarbagePanel())
         garbage->OnCompleteCallback.Remove({this, &GridTrayController::WaitForGarbageTrayAnimationBeforeUncollapsing});
     CollapseTray();
 }
@@ -304,7 +316,7 @@ bool GridTrayController::OnGridObjectDeselected(GridObject* /*gridObject*/,
 void GridTrayController::OnPostProcessGridObjectDeselected(GridObject* /*gridObject*/) { TryUncollapseTray(); }
 
 void GridTrayController::TryUncollapseTray() {
-    EliteUIPanel* garbage = m_GarbageTray.get();
+    EliteUIPanel* garbage = GarbagePanel();
     if (IsShownOrShowing(garbage)) {
         garbage->OnCompleteCallback.Add({this, &GridTrayController::WaitForGarbageTrayAnimationBeforeUncollapsing});
         return;

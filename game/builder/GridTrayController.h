@@ -22,6 +22,7 @@
 namespace Tamsel::Racing {
 
 class BuilderModeContext;
+class GarbageTray;
 class GridObject;
 class GridPainterEvent;
 
@@ -45,7 +46,7 @@ public:
     // Set-up and tear-down.
     /// The parts a scene sets, for a tray built in code.
     void SetParts(GridTray* gridTray, EliteUIPanel* trayTabPanel, GridTrayDataGenerator* generator,
-                  EliteUIPanel* garbageTray);
+                  GarbageTray* garbageTray);
     void Initialize(BuilderModeContext* builderModeContext);
     void Update() override;
     void CleanUp();
@@ -98,7 +99,7 @@ public:
     GridTray* GetGridTray() const { return m_GridTray.get(); }
     GridTrayDataGenerator* GetGridTrayDataGenerator() const { return m_GridTrayDataGenerator.get(); }
     EliteUIPanel* GetTrayTabPanel() const { return m_TrayTabPanel.get(); }
-    EliteUIPanel* GetGarbageTray() const { return m_GarbageTray.get(); }
+    GarbageTray* GetGarbageTray() const { return m_GarbageTray.get(); }
     BuilderModeContext* GetBuilderModeContext() const { return m_BuilderModeContext; }
     eGridTrayType PreviousTrayType() const { return m_PreviousTrayType; }
     int PreviousTrayItemIndex() const { return m_PreviousTrayItemIndex; }
@@ -115,14 +116,14 @@ private:
     void OnPaintingStateChanged(GridPainterEvent& gameEvent);
     void OnGridTrayAnimationComplete(bool isHidden, EliteUIPanel* panel);
     void OnTimerDone();
+    EliteUIPanel* GarbagePanel() const;
     void TryScrollToRecentUnlockItem();
 
     Engine::Ref<GridTray> m_GridTray;
     // Seam: the tab panel's tab selection, theme icons, badges and background tint; the tray tabs bring them.
     Engine::Ref<EliteUIPanel> m_TrayTabPanel;
     Engine::Ref<GridTrayDataGenerator> m_GridTrayDataGenerator;
-    // Seam: the trash tray's own initialisation; the builder touches' trash tray brings it.
-    Engine::Ref<EliteUIPanel> m_GarbageTray;
+    Engine::Ref<GarbageTray> m_GarbageTray;
     BuilderModeContext* m_BuilderModeContext = nullptr;
     // Seam: the benchmark scene's context; the device tiers' benchmark brings it.
     eGridTrayType m_PreviousTrayType = eGridTrayType::NONE;

@@ -61,7 +61,7 @@ void GridObjectTouchHandler::SetIsHandlingTouch(bool value, bool force) {
     m_IsHandlingTouch = value;
     if (m_TouchComponent) {
         m_TouchComponent->UnregisterTouchComponent();
-        if (value) m_TouchComponent->RegisterTouchComponent();  // the lowest priority, whatever was set before
+        if (value) m_TouchComponent->RegisterTouchComponent(Input::TouchPriority::High);
     }
     SetAuxiliaryTouchablesHandling(value);
 }

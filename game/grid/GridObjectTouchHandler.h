@@ -1,6 +1,7 @@
 // What makes one grid object touchable (a component of its template): it
-// registers a touchable component with the touch system at the lowest
-// priority, tells taps from drags (7.5 pixels of a 1024 x 768 reference
+// registers a touchable component with the touch system at priority High,
+// the stage touch manager's (the nearer hit wins, so an object above the
+// grid takes the touch before the grid-wide collider), tells taps from drags (7.5 pixels of a 1024 x 768 reference
 // screen, scaled to the real one), forwards every touch of its object to the
 // stage's touch router, and keeps per-cell colliders for footprints with
 // optional or overpass cells, which a race validation switches on or off.

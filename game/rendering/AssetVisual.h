@@ -163,6 +163,10 @@ public:
     std::vector<sAssetHash>& MutableAssetMap() { return m_AssetMap; }
     const Engine::Vector3& LocalMin() const { return m_LocalMin; }
     const Engine::Vector3& LocalMax() const { return m_LocalMax; }
+    void SetLocalBounds(Engine::Vector3 min, Engine::Vector3 max) {
+        m_LocalMin = min;
+        m_LocalMax = max;
+    }
     const Tamsel::Assets::AssetHandlePtr& AssetHandle() const { return m_AssetHandle; }
 
     static void DescribeFields(Engine::FieldTable<AssetVisual>& fields);

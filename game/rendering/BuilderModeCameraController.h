@@ -1,6 +1,7 @@
 // The builder's camera controller.
 // Stand-in: the builder camera's states, following selections and drags, the drop's deselect behaviour, the dynamic zoom and the camera shake.
-// It holds the main camera and the dynamic camera handler that frames the
+// It holds the main camera, the flag that lets it follow a dragged object,
+// and the dynamic camera handler that frames the
 // grid through a rig virtual camera, and raises a notice after each camera
 // update for what follows the camera on screen (labels, markers). The
 // builder's context initialises it, runs its frame and cleans it up; the
@@ -35,6 +36,9 @@ public:
     void DeactivateCamera();
     bool IsCameraActive() const { return m_IsCameraActive; }
     bool IsInitialized() const { return m_IsInitialized; }
+    /// Whether the camera follows a dragged object (the trash pauses it on tablets).
+    bool UpdateCameraOnDrag() const { return m_UpdateCameraOnDrag; }
+    void SetUpdateCameraOnDrag(bool value) { m_UpdateCameraOnDrag = value; }
     /// The camera the screen effects and screenshots of the builder use.
     Engine::Camera* PostProcessCamera() const { return m_MainCamera.get(); }
     /// Raised after every camera update.
@@ -54,6 +58,7 @@ private:
     Tamsel::Event<> m_OnCameraPostUpdate;
     bool m_IsInitialized = false;
     bool m_IsCameraActive = false;
+    bool m_UpdateCameraOnDrag = true;
 };
 
 }  // namespace Tamsel::Racing

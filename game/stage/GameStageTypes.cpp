@@ -10,6 +10,7 @@
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
 #include "game/tracks/GameTrackTypes.h"
+#include "game/vehicles/car/VehicleCarTypes.h"
 
 namespace Tamsel::Racing {
 
@@ -20,6 +21,7 @@ void RegisterGameStageTypes() {
     // behaviours over sounds, stadium characters and track paths.
     RegisterSoundPlayerTypes();
     RegisterGameTrackTypes();
+    RegisterVehicleCarTypes();
     RegisterGameAnimationTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {

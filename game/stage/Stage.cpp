@@ -30,6 +30,7 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/car/VehicleRoad.h"
 
 namespace Tamsel::Racing {
 
@@ -90,6 +91,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     RacingServices::Set<Stage>(this);
     RacingServices::Set<Grids::IGridStage>(this);
     RacingServices::Set<IModeStage>(this);
+    RacingServices::Set<IVehicleRoad>(m_VehicleRoad);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
     GridItemLoader::RegisterAsMainStage(this);
@@ -199,6 +201,8 @@ void Stage::InitializeGridObject(GridObject* gridObject, bool registerToManager)
     gridObject->Initialize(m_GameContextPropertiesInstance, registerToManager);
 }
 
+std::shared_ptr<IVehicleRoad> Stage::MakeVehicleRoad() { return std::make_shared<VehicleRoad>(); }
+
 bool Stage::CanRun() const {
     if (!m_HasInitialized || m_HasCleanUp || m_TryCleanUp || m_IsPaused) return false;
     const Pausing::PauseManager* pause = Pausing::PauseManager::Existing();
@@ -252,6 +256,7 @@ void Stage::CleanUp(bool complete) {
     RacingServices::RemoveIfHolds(typeid(Stage), static_cast<const void*>(this));
     RacingServices::RemoveIfHolds(typeid(Grids::IGridStage), static_cast<const Grids::IGridStage*>(this));
     RacingServices::RemoveIfHolds(typeid(IModeStage), static_cast<const IModeStage*>(this));
+    RacingServices::RemoveIfHolds(typeid(IVehicleRoad), static_cast<const IVehicleRoad*>(m_VehicleRoad.get()));
 
     if (m_GameContextPropertiesInstance) {
         Engine::Object::DestroyImmediate(m_GameContextPropertiesInstance.get());

@@ -28,6 +28,7 @@
 #include "game/framework/states/ParameterDictionary.h"
 #include "game/grid/files/IGridStage.h"
 #include "game/rendering/LODSetting.h"
+#include "game/vehicles/IVehicleRoad.h"
 
 namespace Tamsel::Racing {
 
@@ -136,6 +137,10 @@ protected:
     void OnApplicationQuit() override { m_IsApplicationQuitting = true; }
 
 private:
+    /// What the scene's cars ask of the road.
+    std::shared_ptr<IVehicleRoad> m_VehicleRoad = MakeVehicleRoad();
+    static std::shared_ptr<IVehicleRoad> MakeVehicleRoad();
+
     bool CanRun() const;
     float FrameTime() const;
     void OnGridReady();

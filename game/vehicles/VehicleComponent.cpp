@@ -4,106 +4,370 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
-#include "engine/render/ParticleSystem.h"
-#include "framework/tracks/events/TrackAttachedEvent.h"
+#include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
+#include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
+#include "framework/tracks/track/TrackPiece.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectPlacement.h"
+#include "game/rendering/VFXHandler.h"
+#include "game/vehicles/IVehicleRoad.h"
+#include "game/vehicles/IVehicleToVehicleCollider.h"
+#include "game/vehicles/PickupPowerUpController.h"
+#include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/TRVehicleBase.h"
-#include "game/vehicles/VehicleForceLateralVelocity.h"
+#include "game/vehicles/VehicleCollisionHandler.h"
+#include "game/vehicles/VehicleGameEvents.h"
+#include "game/vehicles/VehicleMagnetController.h"
+#include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehiclePickupHandler.h"
+#include "game/vehicles/VehicleShieldController.h"
 
 namespace Tamsel::Racing {
 
-void StatsModifiers::DescribeFields(Engine::FieldTable<StatsModifiers>& f) {
-    f.Field("m_Distance", &StatsModifiers::m_Distance);
-    f.Field("m_AutoHandleDuration", &StatsModifiers::m_AutoHandleDuration);
-    f.Field("m_IsInvulnerable", &StatsModifiers::m_IsInvulnerable);
+namespace {
+
+/// Raises the car's OnAttachedToTrack when its follower takes a path (keyed by the car).
+Tamsel::Delegate<void()> FollowerTrackUpdated(VehicleComponent* car) {
+    return {car, [car] {
+                if (car->CurrentTrackPath() != nullptr) car->OnAttachedToTrack().Invoke(car);
+            }};
 }
 
-bool VehicleStatsHandler::IsInvulnerable() const {
-    return std::any_of(m_Modifiers.begin(), m_Modifiers.end(),
-                       [](const ModifierPtr& m) { return m && m->m_IsInvulnerable; });
-}
-
-void VehicleStatsHandler::AddModifier(const ModifierPtr& modifier, bool addOnlyOnce) {
-    if (!modifier || m_ModifiersLocked) return;
-    if (addOnlyOnce && std::find(m_Modifiers.begin(), m_Modifiers.end(), modifier) != m_Modifiers.end()) return;
-    m_Modifiers.push_back(modifier);
-}
-
-void VehicleStatsHandler::RemoveModifier(const ModifierPtr& modifier, bool /*doUpdate*/) {
-    auto it = std::find(m_Modifiers.begin(), m_Modifiers.end(), modifier);
-    if (it != m_Modifiers.end()) m_Modifiers.erase(it);
-}
-
-void VehicleStatsHandler::RemoveAllModifiersOfType(const ModifierPtr& modifier) { std::erase(m_Modifiers, modifier); }
-
-void VehicleTrackPieceAnimationController::TriggerTrackBoost(float duration) {
-    m_TrackBoosts.push_back(duration);
-    m_Context.SetState(eVehicleStateID::SPEED_BOOST);
-}
-
-void VehicleTrackPieceAnimationController::AttachPoliceSirens(PoliceSirensAnimation* sirens,
-                                                              Engine::Vector3 /*startPosition*/) {
-    if (sirens == nullptr) return;
-    if (m_AttachedSirens) {
-        m_SirensLength += sirens->m_AnimationLength;
-        return;
-    }
-    m_AttachedSirens = sirens;
-    m_SirensLength = sirens->m_AnimationLength;
-}
-
-void VehicleTrackPieceAnimationController::AttachCashVFX(Engine::ParticleSystem* left, Engine::ParticleSystem* right) {
-    m_LeftWheelCash = left;
-    m_RightWheelCash = right;
-    m_CashVFXPlaying = false;
-}
-
-void VehicleTrackPieceAnimationController::PlayCashVFX() {
-    for (Engine::ParticleSystem* wheel : {m_LeftWheelCash.get(), m_RightWheelCash.get()}) {
-        if (wheel == nullptr) continue;
-        wheel->gameObject()->SetActive(true);
-        wheel->main().loop = true;
-        wheel->Play();
-    }
-    m_CashVFXPlaying = true;
-}
-
-void VehicleTrackPieceAnimationController::StopCashVFX() {
-    for (Engine::ParticleSystem* wheel : {m_LeftWheelCash.get(), m_RightWheelCash.get()}) {
-        if (wheel == nullptr) continue;
-        wheel->main().loop = false;
-        wheel->gameObject()->SetActive(false);
-    }
-    m_CashVFXPlaying = false;
-}
-
-void VehicleParticleSystemHandler::PlayParticles(eVFXType type, Engine::Color /*colour*/,
-                                                 std::optional<float> /*duration*/) {
-    ++m_PlayCount;
-    if (!IsPlaying(type)) m_Playing.push_back(type);
-}
-
-void VehicleParticleSystemHandler::StopParticles(eVFXType type, bool /*clearEmittedParticles*/) {
-    std::erase(m_Playing, type);
-}
-
-void VehicleParticleSystemHandler::ToggleParticles(eVFXType type) {
-    if (IsPlaying(type))
-        StopParticles(type, false);
-    else
-        PlayParticles(type, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f}, std::nullopt);
-}
-
-bool VehicleParticleSystemHandler::IsPlaying(eVFXType type) const {
-    return std::find(m_Playing.begin(), m_Playing.end(), type) != m_Playing.end();
-}
+}  // namespace
 
 VehicleComponent::VehicleComponent() = default;
 
-bool IsPhysicsSimulation(std::string_view stateID) {
-    return stateID == "PHYSICS_SIMULATION" || stateID == "AIR_BOOST" || stateID == "KNOCK_OUT";
+void VehicleComponent::DescribeFields(Engine::FieldTable<VehicleComponent>& f) {
+    f.Field("m_VehicleDefinition", &VehicleComponent::m_VehicleDefinition);
+    f.Field("m_CollisionCastReceiver", &VehicleComponent::m_CollisionCastReceiver);
+    f.Field("m_VehicleToVehicleCollider", &VehicleComponent::m_VehicleToVehicleCollider);
+    f.Field("m_PickupHandler", &VehicleComponent::m_PickupHandler);
+    f.Field("m_VehicleOilSlickController", &VehicleComponent::m_VehicleOilSlickController);
+    f.Field("m_VehicleQuakeController", &VehicleComponent::m_VehicleQuakeController);
+    f.Field("m_VehicleShieldController", &VehicleComponent::m_VehicleShieldController);
+    f.Field("m_VehicleMagnetController", &VehicleComponent::m_VehicleMagnetController);
+    f.Field("m_VehicleCollisionHandler", &VehicleComponent::m_VehicleCollisionHandler);
+    f.Field("m_Visual", &VehicleComponent::m_Visual);
+    f.Field("m_BoostController", &VehicleComponent::m_BoostController);
+}
+
+void VehicleComponent::Initialize(GridObject* gridObject) {
+    GridObjectComponent::Initialize(gridObject);
+    // Seam: the driving controller's, the stats handler's and the animation controller's initialisation; the car's driving and visuals (subsystem 9).
+    m_VehicleSimulationController.SetDeltaTimeMultiplier(1.0f);
+    if (!m_VehicleContext) m_VehicleContext = std::make_shared<VehicleContext>();
+    m_VehicleContext->Initialize(this);
+    if (TRVehicleBase* follower = VehicleBase()) {
+        follower->SetVehicleComponent(this);
+        follower->OnCurrentTrackUpdated.Add(FollowerTrackUpdated(this));
+    }
+    // Seam: the follower's own initialisation and the drift-end boost from its drifting event; the car's driving (subsystem 9).
+    // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
+    // Seam: the subscription of OnCurrentTrackReachedDeadEnd to the driving controller's dead-end event; the car's driving (subsystem 9).
+    if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
+    // Seam: the lap detector, the particles, the direction arrow, the slipstream and the pickup handler; the car's laps and visuals (subsystem 9).
+    for (PickupPowerUpController* controller : PowerUpControllers())
+        if (controller != nullptr) controller->Initialize(this);
+    if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->Initialize(this);
+}
+
+void VehicleComponent::CleanUp() {
+    GridObjectComponent::CleanUp();
+    if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
+    if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->CleanUpCollision(*this);
+    if (VehicleManager* manager = RacingServices::Get<VehicleManager>()) manager->UnRegisterVehicle(this);
+    if (TRVehicleBase* follower = VehicleBase()) follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
+    m_OnAttachedToTrack.Clear();
+    // The pooled context goes back clean, so the next car does not start in this one's state.
+    if (m_VehicleContext) m_VehicleContext->CleanUp();
+    m_VehicleContext = std::make_shared<VehicleContext>();
+    m_PreviousTrackPath = nullptr;
+    for (PickupPowerUpController* controller : PowerUpControllers())
+        if (controller != nullptr) controller->CleanUp();
+    if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->CleanUp();
+    // Last, once nothing of the car refers to its stats any more.
+    if (m_ClonedAIDefinition) {
+        m_VehicleDefinition = std::move(m_SharedVehicleDefinition);
+        m_ClonedAIDefinition = false;
+    }
+}
+
+void VehicleComponent::AIRemoveEdges() {
+    if (!m_VehicleDefinition || m_VehicleDefinition->m_VehicleStats.VehicleEdges().empty()) return;
+    std::shared_ptr<VehicleDefinition> copy = Engine::Instantiate(*m_VehicleDefinition);
+    copy->m_VehicleStats.m_VehicleEdges.clear();
+    if (!m_ClonedAIDefinition) m_SharedVehicleDefinition = m_VehicleDefinition;
+    m_VehicleDefinition = std::move(copy);
+    m_ClonedAIDefinition = true;
+    // Seam: the stats handler's refresh with the copy's stats; the car's driving (subsystem 9).
+}
+
+Engine::Vector3 VehicleComponent::GridAnchorPosition() const {
+    const GridObject* owner = OwnerGridObject();
+    const Engine::Transform* anchor = owner != nullptr ? owner->GridAnchor() : transform();
+    return anchor->position();
+}
+
+Gameplay::Tracks::Track::TrackPath* VehicleComponent::CurrentTrackPath() const {
+    const TRVehicleBase* follower = VehicleBase();
+    return follower != nullptr ? follower->CurrentTrackPath() : nullptr;
+}
+
+void VehicleComponent::UpdateComponent(float deltaTime) {
+    GridObjectComponent::UpdateComponent(deltaTime);
+    const float adjusted = m_VehicleSimulationController.DeltaTimeMultiplier() * deltaTime;
+    m_PreviousGridAnchorPosition = GridAnchorPosition();
+    m_PreviousTrackPath = CurrentTrackPath();
+
+    // The mode is read before any step: a step that switches to TRACK_BASED drives from the next frame.
+    const eSimulationMode mode = m_VehicleSimulationController.CurrentSimulationMode();
+    // Seam: the stats handler's timed modifiers, the state machine's update and the follower's timers; the car's driving and state machine (subsystem 9).
+    m_VehicleSimulationController.UpdateSimulationController(adjusted);
+    if (mode == eSimulationMode::TRACK_BASED) {
+        const Engine::Vector3 before = GridAnchorPosition();
+        // Seam: the driving controller's step along the track; the car's driving (subsystem 9).
+        const Engine::Vector3 after = GridAnchorPosition();
+        if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>())
+            road->CastPostMovement(*this, after - before);
+    }
+    if (SpeedBoostController* boost = m_BoostController.get()) boost->UpdateBoost(adjusted);
+
+    // Seam: the particles', the state's standard-time and the direction arrow's updates; the car's visuals and state machine (subsystem 9).
+    for (PickupPowerUpController* controller : PowerUpControllers())
+        if (controller != nullptr) controller->UpdateController(deltaTime);
+    Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::VEHICLE_UPDATE, this, -1,
+                                                  deltaTime);
+    // Seam: lap detection with the position and path from before the move, and the slipstream; the car's laps (subsystem 9).
+}
+
+void VehicleComponent::OnObjectSelected() {
+    GridObjectComponent::OnObjectSelected();
+    if (TRVehicleBase* follower = VehicleBase()) {
+        const Engine::Vector3 euler = follower->transform()->eulerAngles();
+        follower->transform()->setEulerAngles({0.0f, euler.y, 0.0f});
+    }
+    // Seam: the animation controller's reset; the car's visuals (subsystem 9).
+}
+
+void VehicleComponent::OnObjectMoved() {
+    GridObjectComponent::OnObjectMoved();
+    if (TryUpdatingVehicleOrientationAccordingToTrackPieceComponent())
+        ShowHighLight();
+    else
+        SetInvalidHighlight();
+}
+
+void VehicleComponent::OnObjectDeselected() {
+    GridObjectComponent::OnObjectDeselected();
+    ResetHighlight();
+}
+
+void VehicleComponent::OnObjectPlacedOnGrid() {
+    GridObjectComponent::OnObjectPlacedOnGrid();
+    ResetHighlight();
+    const VehicleManager* manager = RacingServices::Get<VehicleManager>();
+    const bool forced = manager != nullptr && manager->ForceAttachVehicleOnDrop();
+    if (forced || TryUpdatingVehicleOrientationAccordingToTrackPieceComponent()) {
+        TryAttachToTrack();
+        // Seam: the AI controller of a car dropped in the builder; the race's AI (subsystem 11).
+    } else if (m_VehicleContext) {
+        m_VehicleContext->SetState(eVehicleStateID::CRASH);
+    }
+}
+
+void VehicleComponent::OnObjectRemovedFromGrid() {
+    GridObjectComponent::OnObjectRemovedFromGrid();
+    TryDetachFromCurrentTrack();
+    SetEngineToDragMode();
+    // Seam: stopping the car's AI controller; the race's AI (subsystem 11).
+}
+
+void VehicleComponent::OnCurrentTrackReachedDeadEnd() {
+    // Seam: the VFX handler's notice that the car left the track; the car's track effects (subsystem 10).
+    if (!m_VehicleContext) return;
+    if (const std::optional<eVehicleStateID> state = m_VehicleContext->CurrentState()) {
+        if (IsPhysicsSimulation(Engine::EnumToString(*state)) || *state == eVehicleStateID::WARP_TO_VORTEX ||
+            *state == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT)
+            return;
+    }
+    if (m_VehicleContext->DefaultVehicleState() != eVehicleStateID::ENDLESS_NORMAL_RACING)
+        m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
+}
+
+bool VehicleComponent::TryUpdatingVehicleOrientationAccordingToTrackPieceComponent() {
+    const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>();
+    return road != nullptr && road->TryUpdatingVehicleOrientation(*this);
+}
+
+bool VehicleComponent::TryAttachToTrack() {
+    const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>();
+    return road != nullptr && road->TryAttachToTrack(*this);
+}
+
+void VehicleComponent::TryStartEngine(bool isAttached) {
+    if (isAttached && m_VehicleContext) m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+}
+
+void VehicleComponent::TryDetachFromCurrentTrack() {
+    if (TRVehicleBase* follower = VehicleBase()) follower->SetCurrentTrackPath(nullptr);
+    m_IsAttachedToTrack = false;
+}
+
+void VehicleComponent::SetEngineToDragMode() {
+    if (m_VehicleContext) m_VehicleContext->SetState(eVehicleStateID::DRAG);
+}
+
+void VehicleComponent::ShowHighLight() {
+    m_HasSetInvalidHighlight = false;
+    if (VFXHandler* vfx = RacingServices::Get<VFXHandler>())
+        vfx->SetHighlightDefaultColour(VFXHandler::eHighlightRequestType::VEHICLE_COMPONENT, OwnerGridObject());
+}
+
+void VehicleComponent::SetInvalidHighlight() {
+    if (VFXHandler* vfx = RacingServices::Get<VFXHandler>())
+        vfx->SetHighlightInvalidColour(VFXHandler::eHighlightRequestType::VEHICLE_COMPONENT);
+    m_HasSetInvalidHighlight = true;
+}
+
+void VehicleComponent::ResetHighlight() {
+    if (!m_HasSetInvalidHighlight) return;
+    ShowHighLight();
+}
+
+void VehicleComponent::WarpToTrack(GridObjectComponent* trackPieceComponent) {
+    if (m_VehicleContext && m_VehicleContext->CurrentState() != eVehicleStateID::SPEED_BOOST)
+        m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    // Seam: the stunt controller back to its initial state; the car's visuals (subsystem 9).
+    const TRVehicleBase* follower = VehicleBase();
+    const Engine::Vector3 at = follower != nullptr ? follower->transform()->position() : transform()->position();
+    AttachToTrackPiece(trackPieceComponent, at, false);
+}
+
+void VehicleComponent::ResetCachedPositioningVariables() {
+    m_PreviousGridAnchorPosition = GridAnchorPosition();
+    m_PreviousTrackPath = nullptr;
+}
+
+void VehicleComponent::ResetVehicleState() {
+    if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
+    // Seam: the animation controller's reset and the simulation stats recomputed from the defaults; the car's visuals and driving (subsystem 9).
+    m_VehicleStatsHandler.RemoveAllModifiers();
+}
+
+bool VehicleComponent::IsInRaceMode() const {
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
+    return context != nullptr && context->IsRacingMode();
+}
+
+void VehicleComponent::ChangeToBuilderMode() {
+    if (m_VehicleContext) m_VehicleContext->ChangeToBuilderMode();
+}
+
+void VehicleComponent::ChangeToRacingMode() {
+    if (m_VehicleContext) m_VehicleContext->ChangeToRacingMode();
+}
+
+void VehicleComponent::ChangeToEndlessRunnerMode() {
+    if (m_VehicleContext) m_VehicleContext->ChangeToEndlessRunnerMode();
+}
+
+void VehicleComponent::SetPowerUpControllers(VehicleOilSlickController* oilSlick, PickupPowerUpController* quake,
+                                             VehicleShieldController* shield, VehicleMagnetController* magnet) {
+    m_VehicleOilSlickController = oilSlick;
+    m_VehicleQuakeController = quake;
+    m_VehicleShieldController = shield;
+    m_VehicleMagnetController = magnet;
+}
+
+VehicleOilSlickController* VehicleComponent::OilSlickController() const {
+    return static_cast<VehicleOilSlickController*>(m_VehicleOilSlickController.get());
+}
+
+VehicleShieldController* VehicleComponent::ShieldController() const {
+    return static_cast<VehicleShieldController*>(m_VehicleShieldController.get());
+}
+
+VehicleMagnetController* VehicleComponent::MagnetController() const {
+    return static_cast<VehicleMagnetController*>(m_VehicleMagnetController.get());
+}
+
+std::array<PickupPowerUpController*, 4> VehicleComponent::PowerUpControllers() const {
+    return {m_VehicleOilSlickController.get(), m_VehicleQuakeController.get(), m_VehicleShieldController.get(),
+            m_VehicleMagnetController.get()};
+}
+
+SpeedBoostController* VehicleComponent::BoostController() const { return m_BoostController.get(); }
+
+void VehicleComponent::SetBoostController(SpeedBoostController* controller) { m_BoostController = controller; }
+
+VehicleCollisionHandler* VehicleComponent::GetVehicleCollisionHandler() const {
+    return m_VehicleCollisionHandler.get();
+}
+
+void VehicleComponent::SetVehicleCollisionHandler(VehicleCollisionHandler* handler) {
+    m_VehicleCollisionHandler = handler;
+}
+
+VehiclePickupHandler* VehicleComponent::PickupHandler() const { return m_PickupHandler.get(); }
+
+void VehicleComponent::SetPickupHandler(VehiclePickupHandler* handler) { m_PickupHandler = handler; }
+
+IVehicleToVehicleCollider* VehicleComponent::VehicleToVehicleCollider() const {
+    return dynamic_cast<IVehicleToVehicleCollider*>(m_VehicleToVehicleCollider.get());
+}
+
+bool VehicleComponent::IsAttachedToTrackPieceComponent(const GridObjectComponent* trackPieceComponent) const {
+    const TRVehicleBase* follower = VehicleBase();
+    const Gameplay::Tracks::Track::TrackPath* current = follower != nullptr ? follower->CurrentTrackPath() : nullptr;
+    if (current == nullptr || trackPieceComponent == nullptr ||
+        Gameplay::Tracks::Track::TrackController::IsInstanceNull())
+        return false;
+    auto* piece = trackPieceComponent->GetComponent<Gameplay::Tracks::Track::TrackPiece>();
+    if (piece == nullptr) return false;
+    const auto* controller = Gameplay::Tracks::Track::TrackController::Instance();
+    for (const std::string& id : piece->PathIDs())
+        if (controller->GetTrackPath(id) == current) return true;
+    return false;
+}
+
+void VehicleComponent::ProcessOnGridObjectDragBegan(GridObject* gridObject) {
+    if (gridObject == nullptr) return;
+    // The list may change under the destruction below: walk a copy.
+    const std::vector<GridObjectComponent*> pieces = gridObject->GetTrackPieceComponents(true, false);
+    const Engine::Ref<VehicleComponent> self(this);
+    for (const GridObjectComponent* piece : pieces) {
+        if (!IsAttachedToTrackPieceComponent(piece)) continue;
+        GridObject* owner = OwnerGridObject();
+        if (owner != nullptr && owner->Attributes().IsDestructible()) {
+            // Destroyed: the car is cleaned up, and the scan ends.
+            if (Grids::GridObjectPlacement::TryDestroyGridObject(owner, false) || !self) return;
+        } else if (m_VehicleContext) {
+            m_VehicleContext->SetState(eVehicleStateID::CRASH);
+        }
+    }
+}
+
+void VehicleComponent::ProcessOnGridObjectDragEnded(GridObject* gridObject) {
+    if (gridObject == nullptr || !m_VehicleContext) return;
+    if (!gridObject->GetTrackPieceComponents(true, false).empty())
+        m_VehicleContext->ProcessGridObjectDragEnded(gridObject);
+}
+
+void VehicleComponent::OnRaceRestarted() {
+    // Seam: the animation controller's, the lap detector's, the pickup handler's and the track follower's resets; the car's driving and visuals (subsystem 9).
+    for (PickupPowerUpController* controller : PowerUpControllers())
+        if (controller != nullptr) controller->OnRaceRestarted();
+    if (IVehicleToVehicleCollider* contact = VehicleToVehicleCollider()) contact->ClearData();
 }
 
 GameEnums::eVehicleID VehicleComponent::VehicleID() const {
@@ -119,6 +383,7 @@ TRVehicleBase* VehicleComponent::VehicleBase() const { return static_cast<TRVehi
 void VehicleComponent::SetVehicleBase(TRVehicleBase* follower) { m_VehicleBase = follower; }
 
 void VehicleComponent::ShowCameraVignette(eTrackEffectVignette vignette) {
+    // Seam: in a race scene, the vignette on the racing camera controller of this car; the racing cameras (subsystem 10).
     if (!IsCameraVignetteShown(vignette)) m_ShownVignettes.push_back(vignette);
 }
 
@@ -130,64 +395,37 @@ bool VehicleComponent::IsCameraVignetteShown(eTrackEffectVignette vignette) cons
 
 bool VehicleComponent::AttachToTrackPiece(Engine::Component* trackPiece, Engine::Vector3 position,
                                           bool snapToTrackPath) {
-    if (trackPiece == nullptr) return false;
-    m_AttachRequests.push_back({trackPiece, position, snapToTrackPath});
+    using Gameplay::Tracks::Track::TrackController;
+    using Gameplay::Tracks::Track::TrackPath;
+    if (trackPiece == nullptr || TrackController::IsInstanceNull()) return false;
+    auto* piece = trackPiece->GetComponent<Gameplay::Tracks::Track::TrackPiece>();
+    if (piece == nullptr) return false;
+    const TrackController* controller = TrackController::Instance();
+    TrackPath* best = nullptr;
+    Engine::Vector3 nearest;
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const std::string& id : piece->PathIDs()) {
+        TrackPath* path = controller->GetTrackPath(id);
+        if (path == nullptr) continue;
+        const Engine::Vector3 point = path->GetPointOnPath(path->GetNearestPoint(position, 0.01f));
+        const float distance = Engine::Vector3::Distance(point, position);
+        if (distance < bestDistance) {
+            bestDistance = distance;
+            best = path;
+            nearest = point;
+        }
+    }
+    if (best == nullptr) return false;
+    const Engine::Vector3 at = snapToTrackPath ? nearest : position;
+    // Seam: the driving controller places the car on the path and tells the effects; the car's driving (subsystem 9).
+    m_AttachRequests.push_back({trackPiece, at, snapToTrackPath});
     m_IsAttachedToTrack = true;
+    if (TRVehicleBase* follower = VehicleBase()) {
+        follower->SetCurrentTrackPath(best);
+        // An initialised car hears its follower's path change; one built by hand is told here.
+        if (!follower->OnCurrentTrackUpdated.Contains(FollowerTrackUpdated(this))) m_OnAttachedToTrack.Invoke(this);
+    }
     return true;
-}
-
-void OffGroundVehicleSimulationHandlerHelper::SetLaunchVelocity(TRVehicleBase* vehicleBase, Engine::Vector3 forward,
-                                                                float trajectoryAngle, float tilesLaunchDistance,
-                                                                bool includeMinimumTileDistance) {
-    VehicleComponent* car = vehicleBase ? vehicleBase->GetVehicleComponent() : nullptr;
-    if (car == nullptr) return;
-    car->m_VehicleSimulationData.m_Launches.push_back(
-        {forward, trajectoryAngle, tilesLaunchDistance, includeMinimumTileDistance});
-    car->m_VehicleContext.SetState(eVehicleStateID::KNOCK_OUT);
-}
-
-void TRVehicleBase::SetVehicleComponent(VehicleComponent* car) {
-    m_VehicleComponent = car;
-    if (car != nullptr) car->SetVehicleBase(this);
-}
-
-float TRVehicleBase::GetCurrentTrackRatio() const {
-    const Gameplay::Tracks::Track::TrackPath* path = CurrentTrackPath();
-    if (path == nullptr) return std::numeric_limits<float>::quiet_NaN();
-    const float length = path->Length();
-    return length > 0.0f ? std::clamp(CurrentDistance() / length, 0.0f, 1.0f) : 0.0f;
-}
-
-float TRVehicleBase::GetCurrentTrackPathRatio() const {
-    const float r = GetCurrentTrackRatio();
-    return IsTowardEnd() ? r : 1.0f - r;
-}
-
-bool TRVehicleBase::MoveBy(float distance) {
-    const bool moved = VehicleBase::MoveBy(distance);
-    RXN::VehicleForceLateralVelocity* push = GetComponent<RXN::VehicleForceLateralVelocity>();
-    if (push == nullptr && m_VehicleComponent)
-        push = m_VehicleComponent->GetComponent<RXN::VehicleForceLateralVelocity>();
-    if (push != nullptr) {
-        float lateral = 0.0f;
-        push->GetAndResetLateralVelocity(lateral);
-        m_LateralVelocity += lateral;
-    }
-    m_OnVehicleMoved.Invoke(this);
-    return moved;
-}
-
-void TRVehicleBase::TriggerAllTrackAttachedEvents(const std::vector<TrackAttachedEvent*>* events) {
-    const Gameplay::Tracks::Track::TrackPath* previous = m_PreviousMoveByTrackPath.get();
-    if (events == nullptr || previous == nullptr || previous == CurrentTrackPath()) {
-        VehicleBase::TriggerAllTrackAttachedEvents(events);
-        return;
-    }
-    std::vector<TrackAttachedEvent*> ordered(*events);
-    std::stable_partition(ordered.begin(), ordered.end(), [previous](const TrackAttachedEvent* e) {
-        return e != nullptr && e->TrackPath() == previous;
-    });
-    VehicleBase::TriggerAllTrackAttachedEvents(&ordered);
 }
 
 }  // namespace Tamsel::Racing

@@ -1,14 +1,16 @@
 // The car: the grid-object component that is the hub of its parts, and who drives it.
-// Stand-in: the car's simulation, its states, stats, animations, particles and camera vignettes.
-// It holds what the track effects call so far, each part recording what it
-// was asked (states asked for, modifiers held, boosts, sirens, speed-bump
-// rotation, particles, vignettes and launches), and the links of its
-// collision set-up (game/tracks/collision/VehicleCollision.h sets them up and
-// sweeps the caster over each step). Each class keeps the accessors of those
-// records in one block marked "What tests read": the contract the tests hold
-// the real car to, beside the calls the track makes.
+// The hub wires the car's parts in a fixed order when its grid object is
+// initialised, drives them each frame with two time bases, answers the
+// builder's hooks (pick-up, drag, drop, removal), attaches the car to the
+// road under it and tears everything down in a fixed order. Its parts live
+// in their own headers (the state machine, the stats, the simulation
+// records, the lap detector, the animations and the particles); the road's
+// side of the car (collisions, orientation, attaching) is reached through
+// IVehicleRoad. Racing, AI, cameras, HUD, track pieces, audio and telemetry
+// reach a car's parts through it.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -20,203 +22,48 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/rendering/RacingModeCameraController.h"
+#include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
+#include "game/vehicles/PoliceSirensAnimation.h"
 #include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/VehicleContext.h"
+#include "game/vehicles/VehicleLapDetector.h"
+#include "game/vehicles/VehicleParticleSystemHandler.h"
 #include "game/vehicles/VehicleSimulationController.h"
+#include "game/vehicles/VehicleSimulationData.h"
+#include "game/vehicles/VehicleStatsHandler.h"
+#include "game/vehicles/VehicleTrackPieceAnimationController.h"
 
 namespace Engine {
 class ParticleSystem;
 }
 
+namespace Tamsel::Gameplay::Tracks::Track {
+class TrackPath;
+}
+
 namespace Tamsel::Racing {
 
 class CollisionCapsuleCaster;
+class IVehicleToVehicleCollider;
+class PickupPowerUpController;
+class VehicleMagnetController;
+class VehicleOilSlickController;
+class VehiclePickupHandler;
+class VehicleShieldController;
+class SpeedBoostController;
+class VehicleCollisionHandler;
 class RaceProgress;
 class VehicleDefinition;
 class CollisionManager;
 class TRVehicleBase;
 class VehicleComponent;
-
-/// The car's state ids, in their declaration order; a state switch names one by its text.
-// clang-format off
-#define RACING_VEHICLE_STATE_ID(X)                                                                                    \
-    X(AUTOPILOT, 0)                                                                                                   \
-    X(TRACK_SPECIFIC_AUTOPILOT, 1)                                                                                    \
-    X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) \
-        X(TRICK_BOOST, 9) X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
-            X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) X(COUNTDOWN, 20)  \
-                X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) X(MT_CRUSHED_COLLISION, 24)               \
-                    X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) X(QUAKE_COLLISION, 28)         \
-                        X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) X(COLLISION_WOBBLE, 32) \
-                            X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
-// clang-format on
-ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
-
-/// True for the states in which the car flies off the track under physics.
-bool IsPhysicsSimulation(std::string_view stateID);
-
-/// The car's state machine: the states asked for, in order.
-class VehicleContext {
-public:
-    /// Asks for a state; the stand-in enters it at once.
-    void SetState(eVehicleStateID state) {
-        m_RequestedStates.push_back(state);
-        m_CurrentState = state;
-    }
-    /// The state the car is in; none before the first switch.
-    std::optional<eVehicleStateID> CurrentState() const { return m_CurrentState; }
-    /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
-    void ExtendState() { ++m_StateExtensions; }
-
-    // --- What tests read: the states asked for, in order, and the extensions.
-    const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
-    int StateExtensions() const { return m_StateExtensions; }
-
-private:
-    std::vector<eVehicleStateID> m_RequestedStates;
-    std::optional<eVehicleStateID> m_CurrentState;
-    int m_StateExtensions = 0;
-};
-
-/// The car's stat modifiers.
-class VehicleStatsHandler {
-public:
-    using ModifierPtr = std::shared_ptr<StatsModifiers>;
-
-    bool IsInvulnerable() const;
-    void UseInvulnerability() { ++m_InvulnerabilitiesUsed; }
-    /// Nothing for none, or for a held modifier when added only once.
-    void AddModifier(const ModifierPtr& modifier, bool addOnlyOnce);
-    /// Removes one entry of the modifier.
-    void RemoveModifier(const ModifierPtr& modifier, bool doUpdate);
-    void RemoveAllModifiersOfType(const ModifierPtr& modifier);
-    /// Drops every held modifier (locked or not).
-    void RemoveAllModifiers() { m_Modifiers.clear(); }
-    /// While locked no modifier is added (a finished car keeps its slow-down).
-    void SetModifiersLocked(bool value) { m_ModifiersLocked = value; }
-    bool AreModifiersLocked() const { return m_ModifiersLocked; }
-    const std::vector<ModifierPtr>& Modifiers() const { return m_Modifiers; }
-
-    // --- What tests read: the invulnerabilities used up.
-    int InvulnerabilitiesUsed() const { return m_InvulnerabilitiesUsed; }
-
-private:
-    std::vector<ModifierPtr> m_Modifiers;
-    int m_InvulnerabilitiesUsed = 0;
-    bool m_ModifiersLocked = false;
-};
-
-/// A siren bar copied onto a car.
-class PoliceSirensAnimation : public Engine::Behaviour {
-public:
-    float m_AnimationLength = 1.0f;
-};
-
-/// The car's animations driven by pieces of road.
-class VehicleTrackPieceAnimationController {
-public:
-    explicit VehicleTrackPieceAnimationController(VehicleContext& context) : m_Context(context) {}
-    /// Starts the boost timer and asks for SPEED_BOOST.
-    void TriggerTrackBoost(float duration);
-    /// Attaches a siren bar, or lengthens the one attached by the new bar's length.
-    void AttachPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition);
-    void StartPoliceLightSequence() { ++m_PoliceLightSequences; }
-    /// The car warps into the race-end vortex.
-    void StartWarpToVortexAnimation() { ++m_WarpToVortexAnimations; }
-    /// The money effects of the rear wheels (copies owned by the car once attached).
-    bool IsWheelCashVFXAttached() const {
-        return m_LeftWheelCash.get() != nullptr || m_RightWheelCash.get() != nullptr;
-    }
-    void AttachCashVFX(Engine::ParticleSystem* left, Engine::ParticleSystem* right);
-    /// Activates both wheel effects, set to loop, and plays them.
-    void PlayCashVFX();
-    /// Turns the loops off and deactivates both wheel effects.
-    void StopCashVFX();
-    bool IsCashVFXPlaying() const { return m_CashVFXPlaying; }
-
-    // --- What tests read: the track boosts (their durations), the siren bar
-    // and its length, the light sequences, the warps and the wheel effects.
-    const std::vector<float>& TrackBoosts() const { return m_TrackBoosts; }
-    PoliceSirensAnimation* AttachedSirens() const { return m_AttachedSirens.get(); }
-    float SirensLength() const { return m_SirensLength; }
-    int PoliceLightSequences() const { return m_PoliceLightSequences; }
-    int WarpToVortexAnimations() const { return m_WarpToVortexAnimations; }
-    Engine::ParticleSystem* LeftWheelCash() const { return m_LeftWheelCash.get(); }
-    Engine::ParticleSystem* RightWheelCash() const { return m_RightWheelCash.get(); }
-
-private:
-    VehicleContext& m_Context;
-    std::vector<float> m_TrackBoosts;
-    Engine::Ref<PoliceSirensAnimation> m_AttachedSirens;
-    float m_SirensLength = 0.0f;
-    int m_PoliceLightSequences = 0;
-    int m_WarpToVortexAnimations = 0;
-    Engine::Ref<Engine::ParticleSystem> m_LeftWheelCash;
-    Engine::Ref<Engine::ParticleSystem> m_RightWheelCash;
-    bool m_CashVFXPlaying = false;
-};
-
-/// The car body's own transform animations.
-class VehicleTransformAnimator {
-public:
-    void StartSpeedBumpSequence() { m_SpeedBumpSequencePlaying = true; }
-    /// Stops the rotation; the body turns back in 0.1 s.
-    void StopSpeedBumpSequence() { m_SpeedBumpSequencePlaying = false; }
-
-    // --- What tests read: whether the speed-bump rotation runs.
-    bool IsSpeedBumpSequencePlaying() const { return m_SpeedBumpSequencePlaying; }
-
-private:
-    bool m_SpeedBumpSequencePlaying = false;
-};
-
-/// The car's particle effects by kind.
-class VehicleParticleSystemHandler {
-public:
-    using eVFXType = GameEnums::eVFXType;
-    void PlayParticles(eVFXType type, Engine::Color colour, std::optional<float> duration);
-    void StopParticles(eVFXType type, bool clearEmittedParticles);
-    void ToggleParticles(eVFXType type);
-    bool IsPlaying(eVFXType type) const;
-
-    // --- What tests read: how many times an effect was asked to play.
-    int PlayCount() const { return m_PlayCount; }
-
-private:
-    std::vector<eVFXType> m_Playing;
-    int m_PlayCount = 0;
-};
-
-/// What the car's lap detector knows of its race: its progress, whether it
-/// has left the start piece of a looping track on this lap, and the first
-/// path it took after the start piece.
-struct VehicleLapDetector {
-    std::shared_ptr<RaceProgress> m_RaceProgress;  // none outside a race
-    bool m_HasLeftStartPieceInLoopingTracks = false;
-    std::string m_TrackPathAfterStartPiece;  // a path id; empty before the start piece was left
-};
-
-/// What a launch asked of the car's off-ground simulation.
-struct VehicleLaunchRequest {
-    Engine::Vector3 forward;
-    float trajectoryAngle = 0.0f;
-    float tilesLaunchDistance = 0.0f;
-    bool includeMinimumTileDistance = false;
-};
-
-/// The car's simulation records that the track effects set.
-struct VehicleSimulationData {
-    Engine::Ref<Engine::Component> m_LastAttachedTrackPieceComponent;
-    Engine::Ref<Engine::Component> m_LastAttachedValidTrackPieceComponent;
-
-    // --- What tests read: the launches asked of the off-ground simulation.
-    std::vector<VehicleLaunchRequest> m_Launches;
-};
 
 /// Where a piece asked the car to attach to the road.
 struct VehicleAttachRequest {
@@ -232,6 +79,98 @@ public:
     VehicleComponent();
 
     bool IsVehicleComponent() const override { return true; }
+
+    /// Wires the car's parts, in a fixed order, around the context the manager lent (the car's
+    /// own when it has none).
+    void Initialize(GridObject* gridObject) override;
+    /// Tears the parts down in their order, leaves the scene's register and gives the context
+    /// back to the pool clean.
+    void CleanUp() override;
+    /// The car's frame: the adjusted-time pass (the drive and its sweep only when the mode read
+    /// at its start is TRACK_BASED), the standard-time pass, the update sound, the laps and the
+    /// slipstream.
+    void UpdateComponent(float deltaTime) override;
+
+    // --- Builder hooks
+    /// Picked up: only the follower's yaw is kept.
+    void OnObjectSelected() override;
+    /// Dragged: the valid or invalid highlight, as the orientation search answers.
+    void OnObjectMoved() override;
+    void OnObjectDeselected() override;
+    /// Dropped: attaches where it faces a track (or wherever, when forced), else crashes.
+    void OnObjectPlacedOnGrid() override;
+    /// Taken off the grid: detached, in drag mode.
+    void OnObjectRemovedFromGrid() override;
+    /// The drive reached the end of a path with nothing after it: the car flies off the end,
+    /// unless it flies already, warps, follows a piece's autopilot or runs the endless runner.
+    void OnCurrentTrackReachedDeadEnd();
+    /// Faces the start piece's forward, the next piece of the race path or the finish line.
+    bool TryUpdatingVehicleOrientationAccordingToTrackPieceComponent();
+    /// Attaches to the nearest lane of the piece under the car, then starts the engine.
+    bool TryAttachToTrack();
+    /// When attached, the car races.
+    void TryStartEngine(bool isAttached);
+    void TryDetachFromCurrentTrack();
+    void SetEngineToDragMode();
+    void ShowHighLight();
+    void SetInvalidHighlight();
+    void ResetHighlight();
+    bool HasSetInvalidHighlight() const { return m_HasSetInvalidHighlight; }
+
+    /// Back on the road at the follower's position (not snapped): racing again unless boosting.
+    void WarpToTrack(GridObjectComponent* trackPieceComponent);
+    /// The frame's start record begins anew: the anchor's position now, no path.
+    void ResetCachedPositioningVariables();
+    /// Boost visuals reset and every stat modifier dropped.
+    void ResetVehicleState();
+
+    // --- Modes
+    /// The scene runs a race.
+    bool IsInRaceMode() const;
+    void ChangeToBuilderMode();
+    void ChangeToRacingMode();
+    void ChangeToEndlessRunnerMode();
+    /// The track path recorded at the start of the frame.
+    Gameplay::Tracks::Track::TrackPath* PreviousTrackPath() const { return m_PreviousTrackPath.get(); }
+    /// The follower's current path, or none.
+    Gameplay::Tracks::Track::TrackPath* CurrentTrackPath() const;
+
+    // --- Power-ups
+    VehicleOilSlickController* OilSlickController() const;
+    /// The quake's controller (it runs along the road, so the car knows it by its base).
+    PickupPowerUpController* QuakeController() const { return m_VehicleQuakeController.get(); }
+    VehicleShieldController* ShieldController() const;
+    VehicleMagnetController* MagnetController() const;
+    void SetPowerUpControllers(VehicleOilSlickController* oilSlick, PickupPowerUpController* quake,
+                               VehicleShieldController* shield, VehicleMagnetController* magnet);
+    VehiclePickupHandler* PickupHandler() const;
+    void SetPickupHandler(VehiclePickupHandler* handler);
+
+    /// A touch began on a grid object: a car attached to one of its pieces is destroyed when it
+    /// is destructible, else it crashes.
+    void ProcessOnGridObjectDragBegan(GridObject* gridObject);
+    // --- The car's parts on its template.
+    /// The receiver of other cars' casts (a cast receiver that answers IVehicleToVehicleCollider).
+    IVehicleToVehicleCollider* VehicleToVehicleCollider() const;
+    void SetVehicleToVehicleCollider(Engine::Behaviour* collider) { m_VehicleToVehicleCollider = collider; }
+    /// The car's own receiver of casts (a CollisionCastReceiver), initialised with the car.
+    void SetCollisionCastReceiver(Engine::Behaviour* receiver) { m_CollisionCastReceiver = receiver; }
+    SpeedBoostController* BoostController() const;
+    void SetBoostController(SpeedBoostController* controller);
+    VehicleCollisionHandler* GetVehicleCollisionHandler() const;
+    void SetVehicleCollisionHandler(VehicleCollisionHandler* handler);
+
+    /// One of the piece's paths is the car's current path.
+    bool IsAttachedToTrackPieceComponent(const GridObjectComponent* trackPieceComponent) const;
+    /// A touch on a grid object ended: a released track piece is told to the car's state.
+    void ProcessOnGridObjectDragEnded(GridObject* gridObject);
+    /// The race starts again: contact data and recorded laps are cleared.
+    void OnRaceRestarted();
+
+    /// For an AI racer whose definition lists vehicle edges: the car races on a private copy of
+    /// its definition without them; the clean-up gives the shared definition back.
+    void AIRemoveEdges();
+    bool HasClonedAIDefinition() const { return m_ClonedAIDefinition; }
 
     /// The driver: a human or an AI racer of a player seat.
     void SetPlayer(GameEnums::ePlayerID playerID, bool isHuman) {
@@ -274,6 +213,8 @@ public:
     /// answers whether there was a piece.
     bool AttachToTrackPiece(Engine::Component* trackPiece, Engine::Vector3 position, bool snapToTrackPath);
 
+    static void DescribeFields(Engine::FieldTable<VehicleComponent>& f);
+
     /// Raised with the car when it attaches to a track path.
     Tamsel::Event<VehicleComponent*>& OnAttachedToTrack() { return m_OnAttachedToTrack; }
 
@@ -294,9 +235,11 @@ public:
     int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
     bool m_IsGoingBackwards = false;   // a launch aims against the car's heading
 
-    VehicleContext m_VehicleContext;
+    /// The car's state machine: the manager's pooled one once registered; a car built by
+    /// hand has one of its own.
+    std::shared_ptr<VehicleContext> m_VehicleContext = std::make_shared<VehicleContext>();
     VehicleStatsHandler m_VehicleStatsHandler;
-    VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController{m_VehicleContext};
+    VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController{*this};
     VehicleTransformAnimator m_VehicleTransformAnimator;
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
     VehicleSimulationData m_VehicleSimulationData;
@@ -304,11 +247,28 @@ public:
     VehicleSimulationController m_VehicleSimulationController;
 
 private:
+    /// The four power-up controllers, in their order of initialisation and update (absent ones null).
+    std::array<PickupPowerUpController*, 4> PowerUpControllers() const;
+    Engine::Vector3 GridAnchorPosition() const;
+
+    Engine::Ref<PickupPowerUpController> m_VehicleOilSlickController;
+    Engine::Ref<PickupPowerUpController> m_VehicleQuakeController;
+    Engine::Ref<PickupPowerUpController> m_VehicleShieldController;
+    Engine::Ref<PickupPowerUpController> m_VehicleMagnetController;
+    Engine::Ref<VehiclePickupHandler> m_PickupHandler;
+    Engine::Ref<Gameplay::Tracks::Track::TrackPath> m_PreviousTrackPath;
+    bool m_HasSetInvalidHighlight = false;
+    Engine::Ref<Engine::Behaviour> m_VehicleToVehicleCollider;
+    Engine::Ref<Engine::Behaviour> m_CollisionCastReceiver;  // the car's own receiver of casts
+    Engine::Ref<SpeedBoostController> m_BoostController;
+    Engine::Ref<VehicleCollisionHandler> m_VehicleCollisionHandler;
     std::vector<VehicleAttachRequest> m_AttachRequests;
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
     bool m_IsMovementLocked = false;
+    bool m_ClonedAIDefinition = false;                             // m_VehicleDefinition is the car's own copy
+    std::shared_ptr<VehicleDefinition> m_SharedVehicleDefinition;  // the definition it was copied from
 
     // Set by the collision set-up and each track step (VehicleCollision).
     friend struct VehicleCollision;
@@ -318,14 +278,6 @@ private:
     Engine::Vector3 m_PreviousGridAnchorPosition{std::numeric_limits<float>::quiet_NaN(),
                                                  std::numeric_limits<float>::quiet_NaN(),
                                                  std::numeric_limits<float>::quiet_NaN()};
-};
-
-/// The off-ground simulation's launch: records the request on the car and
-/// asks for KNOCK_OUT.
-class OffGroundVehicleSimulationHandlerHelper {
-public:
-    static void SetLaunchVelocity(TRVehicleBase* vehicleBase, Engine::Vector3 forward, float trajectoryAngle,
-                                  float tilesLaunchDistance, bool includeMinimumTileDistance);
 };
 
 }  // namespace Tamsel::Racing

@@ -38,6 +38,17 @@ public:
     float GravityAcceleration() const { return m_GravityAcceleration; }
     void SetGravityAcceleration(float value) { m_GravityAcceleration = value; }
 
+    /// The game context's simulation multiplier of the car's frame time (1 without one).
+    float DeltaTimeMultiplier() const { return m_DeltaTimeMultiplier; }
+    void SetDeltaTimeMultiplier(float value) { m_DeltaTimeMultiplier = value; }
+    /// The current mode's step: counted, then announced with the step's time.
+    void UpdateSimulationController(float deltaTime) {
+        ++m_SimulationSteps;
+        m_OnSimulationStep.Invoke(deltaTime);
+    }
+    int SimulationSteps() const { return m_SimulationSteps; }
+    Tamsel::Event<float>& OnSimulationStep() { return m_OnSimulationStep; }
+
     /// Raised when a flight lands on the road.
     Tamsel::Event<>& OnSimulationHitGround() { return m_OnSimulationHitGround; }
     void RaiseSimulationHitGround() { m_OnSimulationHitGround.Invoke(); }
@@ -51,6 +62,9 @@ private:
     eSimulationMode m_CurrentSimulationMode = eSimulationMode::TRACK_BASED;
     float m_GravityAcceleration = DEFAULT_GRAVITY_ACCELERATION;
     int m_SimulationStarts = 0;
+    float m_DeltaTimeMultiplier = 1.0f;
+    int m_SimulationSteps = 0;
+    Tamsel::Event<float> m_OnSimulationStep;
     Tamsel::Event<> m_OnSimulationHitGround;
 };
 

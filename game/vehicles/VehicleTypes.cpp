@@ -5,18 +5,50 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/tracks/TrackTypes.h"
 #include "game/grid/GridTypes.h"
+#include "game/vehicles/BaseObstacleTrigger.h"
+#include "game/vehicles/OilSlickTrigger.h"
+#include "game/vehicles/PickupProperties.h"
 #include "game/vehicles/SimulationProperties.h"
+#include "game/vehicles/SpeedBoostController.h"
+#include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleCollisionHandler.h"
+#include "game/vehicles/VehicleCollisionProperties.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleMagnetController.h"
+#include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehiclePickupHandler.h"
+#include "game/vehicles/VehicleShieldController.h"
 
 namespace Tamsel::Racing {
 
 void RegisterVehicleTypes() {
     if (!Engine::FirstRegistration(&RegisterVehicleTypes)) return;  // reached from every library above
     RegisterGridTypes();
+    Gameplay::Tracks::RegisterTrackTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
+    TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
+    TypeRegistry::Register<VehicleManagerSettings, Engine::DataAsset>("Tamsel.Racing.VehicleManagerSettings");
+    TypeRegistry::Register<StatsModifiers, Engine::DataAsset>("Tamsel.Racing.StatsModifiers");
+    TypeRegistry::Register<VehicleCollisionProperties, Engine::DataAsset>("Tamsel.Racing.VehicleCollisionProperties");
+    TypeRegistry::Register<PickupProperties, Engine::DataAsset>("Tamsel.Racing.PickupProperties");
+    TypeRegistry::Register<VehicleCollisionHandler, Engine::Behaviour>("Tamsel.Racing.VehicleCollisionHandler");
+    TypeRegistry::Register<SpeedBoostController, Engine::Behaviour>("Tamsel.Racing.SpeedBoostController");
+    TypeRegistry::Register<VehiclePickupHandler, Engine::Behaviour>("Tamsel.Racing.VehiclePickupHandler");
+    TypeRegistry::Register<PickupPowerUpController, Engine::Behaviour>("Tamsel.Racing.PickupPowerUpController");
+    TypeRegistry::Register<VehicleOilSlickController, PickupPowerUpController>(
+        "Tamsel.Racing.VehicleOilSlickController");
+    TypeRegistry::Register<VehicleShieldController, PickupPowerUpController>("Tamsel.Racing.VehicleShieldController");
+    TypeRegistry::Register<VehicleMagnetController, PickupPowerUpController>("Tamsel.Racing.VehicleMagnetController");
+    TypeRegistry::Register<OilSlickTrigger, Engine::Behaviour>("Tamsel.Racing.OilSlickTrigger");
+    TypeRegistry::Register<BaseObstacleTrigger, Engine::Behaviour>("Tamsel.Racing.BaseObstacleTrigger");
+    TypeRegistry::Register<BoostPadObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.BoostPadObstacleTrigger");
+    TypeRegistry::Register<StaticObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.StaticObstacleTrigger");
 }
 
 }  // namespace Tamsel::Racing

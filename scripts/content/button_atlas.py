@@ -6,7 +6,7 @@
 - Widgets.json, the images of the panels, toggles, sliders, directional
   buttons and touch pads of the widget sample: a panel back, three toggle
   faces (on, a frame between, off), two sound icons, a slider track and
-  knob, two arrows and a pad;
+  knob, two arrows and a pad; and the builder's trash icon, off and on;
 - CastCharacters.json, one face for each of the six cast characters that
   the stadium's signs show;
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
@@ -44,6 +44,9 @@ ATLASES = {
         "Arrow_Right": (176, 176, 48, 48, (255, 193, 7, 255), (180, 130, 0, 255)),
         "Slider_Track": (0, 224, 256, 16, (120, 130, 150, 255), (70, 80, 100, 255)),
         "Pad_Area": (0, 240, 128, 128, (60, 70, 90, 255), (110, 120, 140, 255)),
+        # The builder's trash icon, off and lit (grey faces the tray tints red).
+        "UI_Icon_Trash_Off_GS": (128, 240, 48, 48, (200, 200, 200, 255), (120, 120, 120, 255)),
+        "UI_Icon_Trash_On_GS": (176, 240, 48, 48, (250, 250, 250, 255), (160, 160, 160, 255)),
     }),
     # The six cast characters of the stadium's signs, one face colour each.
     "CastCharacters": (192, 32, {

@@ -52,7 +52,6 @@ void RegisterTrackEventTypes() {
         "Tamsel.Racing.AutopilotEventComponent");
     TypeRegistry::Register<RXN::ForceLateralMovementEventComponent, TrackAttachedEventComponent>(
         "RXN.ForceLateralMovementEventComponent");
-    TypeRegistry::Register<StatsModifiers, Engine::DataAsset>("Tamsel.Racing.StatsModifiers");
     TypeRegistry::Register<PoliceSirensAnimation, Engine::Behaviour>("Tamsel.Racing.PoliceSirensAnimation");
     TypeRegistry::Register<DeathDomeWallTrackEventComponent, TrackAttachedEventComponent>(
         "Tamsel.Racing.DeathDomeWallTrackEventComponent");

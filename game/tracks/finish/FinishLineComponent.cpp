@@ -42,7 +42,7 @@ Engine::Transform* FinishLineCarAnchor(const VehicleComponent* vehicle) {
 
 /// The car flies in free off-ground simulation.
 bool FinishLineCarInFreeSimulation(const VehicleComponent* vehicle) {
-    const std::optional<eVehicleStateID> state = vehicle->m_VehicleContext.CurrentState();
+    const std::optional<eVehicleStateID> state = vehicle->m_VehicleContext->CurrentState();
     return state.has_value() && IsPhysicsSimulation(Engine::EnumName(*state));
 }
 
@@ -445,7 +445,7 @@ void FinishLineComponent::OnVehicleTriggered(VehicleComponent* vehicle) {
 }
 
 void FinishLineComponent::SetVehicleToAutopilot(VehicleComponent* vehicle) {
-    vehicle->m_VehicleContext.SetState(eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT);
+    vehicle->m_VehicleContext->SetState(eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT);
     VehicleStatsHandler& stats = vehicle->m_VehicleStatsHandler;
     stats.SetModifiersLocked(false);
     stats.RemoveAllModifiers();

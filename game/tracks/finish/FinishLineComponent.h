@@ -20,6 +20,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/events/GameEvent.h"
+#include "game/framework/events/VehicleCrossingFinishLineGameEvent.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/tracks/finish/FinishLineIntersection.h"
 #include "game/tracks/finish/FinishLineLapTracker.h"
@@ -49,19 +50,6 @@ public:
     void CleanUp() override {
         BaseGameEvent::CleanUp();
         Vehicle = nullptr;
-    }
-};
-
-/// A car reaches the finish line: sent before and after the lap is handled.
-class VehicleCrossingFinishLineGameEvent final : public Utilities::BaseGameEvent {
-public:
-    enum class eCrossingState { NONE = 0, BEFORE_CROSSING = 1, AFTER_CROSSING = 2 };
-    VehicleComponent* Vehicle = nullptr;
-    eCrossingState CrossingState = eCrossingState::NONE;
-    void CleanUp() override {
-        BaseGameEvent::CleanUp();
-        Vehicle = nullptr;
-        CrossingState = eCrossingState::NONE;
     }
 };
 

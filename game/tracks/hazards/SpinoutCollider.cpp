@@ -43,7 +43,7 @@ bool SpinoutCollider::CanTrigger(const VehicleBase* vehicle) const {
     if (!CollisionCastReceiver::CanTrigger(vehicle) || vehicle == nullptr || vehicle->CurrentTrackPath() == nullptr)
         return false;
     const Racing::VehicleComponent* car = TrackHazardsCarOf(vehicle);
-    const std::optional<eVehicleStateID> state = car != nullptr ? car->m_VehicleContext.CurrentState() : std::nullopt;
+    const std::optional<eVehicleStateID> state = car != nullptr ? car->m_VehicleContext->CurrentState() : std::nullopt;
     // A timed stop is never in the compatible set; a car without a state is not spun out.
     return state && *state != eVehicleStateID::STOP_WITH_TIMER && COMPATIBLE_VEHICLE_STATES().contains(*state);
 }
@@ -56,7 +56,7 @@ void SpinoutCollider::ProcessCollsionCastReceived(Racing::CollisionCasterData* c
         car->m_VehicleStatsHandler.UseInvulnerability();
         return;
     }
-    car->m_VehicleContext.SetState(eVehicleStateID::SPIN_OUT);
+    car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
     car->m_VehicleStatsHandler.AddModifier(_statsModifier, true);
     Racing::Audio::RacingAudioEvents::TriggerVehicleEvent(_sfxOnCollision, car);
     if (_collisionVFXOnCar.empty()) return;

@@ -167,18 +167,7 @@ const RaceStartTrackPieceComponent::NewLapSequenceData* RaceStartTrackPieceCompo
 }
 
 eLaneType RaceStartTrackPieceComponent::GetAvailableLane(const VehicleManager* vehicles) {
-    int left = 0;
-    int right = 0;
-    auto count = [&left, &right](const VehicleComponent* vehicle) {
-        if (vehicle == nullptr) return;
-        if (vehicle->m_LastUpdatedLaneType == static_cast<int>(eLaneType::LEFT)) ++left;
-        if (vehicle->m_LastUpdatedLaneType == static_cast<int>(eLaneType::RIGHT)) ++right;
-    };
-    if (vehicles != nullptr) {
-        for (int i = 0; i < vehicles->NumberOfPlayerVehicles(); ++i) count(vehicles->GetPlayerVehicle(i));
-        for (int i = 0; i < vehicles->NumberOfNonPlayerVehicles(); ++i) count(vehicles->GetNonPlayerVehicle(i));
-    }
-    return right < left ? eLaneType::RIGHT : eLaneType::LEFT;
+    return vehicles != nullptr ? vehicles->GetAvailableLane() : eLaneType::LEFT;
 }
 
 bool RaceStartTrackPieceComponent::PlaceVehicleAtStartLine(VehicleComponent* vehicle, bool autoLaunch,

@@ -17,6 +17,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "game/framework/events/CountdownCountEvent.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleUnregisteredGameEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceModeQueries.h"
@@ -25,7 +26,6 @@
 #include "game/grid/GridObjectPlacement.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/vehicles/VehicleUnregisteredGameEvent.h"
 
 namespace Tamsel::Racing {
 
@@ -266,7 +266,7 @@ void RaceStartVisualsHandler::StartVehicleStartlineSequence(VehicleComponent* ve
                                             static_cast<int>(RaceStartVisualsPlayerOf(vehicle)));
         return;
     }
-    if (VehicleComponent* seated = launchData->Vehicle.get()) seated->m_VehicleContext.SetState(eVehicleStateID::STOP);
+    if (VehicleComponent* seated = launchData->Vehicle.get()) seated->m_VehicleContext->SetState(eVehicleStateID::STOP);
     MoveLever(*launchData, MANUAL_PULL_DURATION, 1.0, Engine::Tweening::Ease::Linear,
               [this](LaunchData& data) { ReleaseLever(data); });
 }
@@ -275,7 +275,7 @@ void RaceStartVisualsHandler::AddVehicleToQueue(VehicleComponent* vehicle) {
     if (vehicle == nullptr || IsQueued(vehicle)) return;
     m_QueuedVehicles.emplace_back(vehicle);
     if (GridObject* gridObject = vehicle->OwnerGridObject()) gridObject->gameObject()->SetActive(false);
-    vehicle->m_VehicleContext.SetState(eVehicleStateID::STOP);
+    vehicle->m_VehicleContext->SetState(eVehicleStateID::STOP);
     if (GridObject* gridObject = vehicle->OwnerGridObject()) gridObject->DetachFromGrid();
 }
 
@@ -336,7 +336,7 @@ void RaceStartVisualsHandler::InitializeVehicle(LaunchData& launchData) {
 void RaceStartVisualsHandler::TryStartingVehicleAtStartPiece(LaunchData& launchData) {
     VehicleComponent* vehicle = launchData.Vehicle.get();
     if (vehicle == nullptr) return;
-    vehicle->m_VehicleContext.SetState(eVehicleStateID::NORMAL_RACING);
+    vehicle->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     vehicle->m_CurrentVelocity = vehicle->GetMaxVelocity() * 0.5f;
 }
 

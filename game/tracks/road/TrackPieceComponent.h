@@ -25,6 +25,7 @@
 #include "game/tracks/road/TrackAnchor.h"
 #include "game/tracks/road/TrackFinishLinePlacementData.h"
 #include "game/tracks/road/TrackJumpData.h"
+#include "game/vehicles/VehicleLaneType.h"
 
 namespace Tamsel::Gameplay::Tracks::Vehicle {
 class VehicleBase;
@@ -37,10 +38,6 @@ class TrackAttachedEvent;
 namespace Tamsel::Racing {
 
 class VehicleComponent;
-
-/// A car lane as the vehicles name it.
-#define RALLUX_LANE_TYPE(X) X(NONE, 0) X(LEFT, 1) X(RIGHT, 2) X(CENTER, 3)
-ENGINE_ENUM(eLaneType, int, RALLUX_LANE_TYPE)
 
 /// Which anchors the builder's automatic rotation may align.
 #define RALLUX_AUTOMATIC_ROTATION_ALIGNMENT(X) X(NONE, 0) X(START, 1) X(END, 2)

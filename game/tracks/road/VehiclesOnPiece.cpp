@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleUnregisteredGameEvent.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleGameEvents.h"
-#include "game/vehicles/VehicleUnregisteredGameEvent.h"
 
 namespace Tamsel::Racing {
 

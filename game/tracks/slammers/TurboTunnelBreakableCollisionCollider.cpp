@@ -13,7 +13,7 @@ namespace Tamsel::Racing::Grids::SpecialPieces {
 namespace {
 
 bool TurboTunnelIsSpinningOut(const VehicleComponent& car) {
-    const std::optional<eVehicleStateID> state = car.m_VehicleContext.CurrentState();
+    const std::optional<eVehicleStateID> state = car.m_VehicleContext->CurrentState();
     return state == eVehicleStateID::SPIN_OUT || state == eVehicleStateID::COLLISION_SPIN_OUT;
 }
 
@@ -44,7 +44,7 @@ void TurboTunnelBreakableCollisionCollider::ProcessCollsionCastReceived(Collisio
         return;
     }
     Audio::StadiumAudioEvents::TriggerEvent(Audio::StadiumAudioEvents::eEventType::BLADE_HIT, gameObject());
-    car->m_VehicleContext.SetState(eVehicleStateID::SPIN_OUT);
+    car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
     car->m_VehicleStatsHandler.AddModifier(m_CollisionStatsModifier, true);
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::OIL_SKID_SPIN_OUT, car, -1,
                                                   -1.0f, nullptr, nullptr);

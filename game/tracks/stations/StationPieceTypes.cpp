@@ -9,7 +9,6 @@
 #include "game/tracks/stations/VolcanoTrackPiece.h"
 #include "game/tracks/stations/WaterJetTrackPiece.h"
 #include "game/tracks/stations/WheelBoosterTrackPiece.h"
-#include "game/vehicles/BaseObstacleTrigger.h"
 
 namespace Tamsel::Racing {
 
@@ -22,7 +21,6 @@ void RegisterStationPieceTypes() {
         "Tamsel.Racing.PoliceStationJailDoorCollider");
     TypeRegistry::Register<PoliceStationEndlessTrackPieceComponent, TrackPieceComponent>(
         "Tamsel.Racing.PoliceStationEndlessTrackPieceComponent");
-    TypeRegistry::Register<BaseObstacleTrigger, Engine::Behaviour>("Tamsel.Racing.BaseObstacleTrigger");
     TypeRegistry::Register<FireStationWaterJetCollider, CollisionCastReceiver>(
         "Tamsel.Racing.FireStationWaterJetCollider");
     TypeRegistry::Register<WaterJetTrackPiece, TrackPieceComponent>("Tamsel.Racing.WaterJetTrackPiece");

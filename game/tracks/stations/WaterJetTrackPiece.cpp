@@ -9,10 +9,10 @@
 #include "engine/motion/Director.h"
 #include "engine/physics/Physics.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleUnregisteredGameEvent.h"
 #include "game/tracks/collision/CollisionReceiversSupport.h"
 #include "game/tracks/stations/StationPieceSupport.h"
 #include "game/vehicles/VehicleGameEvents.h"
-#include "game/vehicles/VehicleUnregisteredGameEvent.h"
 
 namespace Tamsel::Racing {
 
@@ -121,7 +121,7 @@ void FireStationWaterJetCollider::TriggerNegativeEffectsOnVehicle(VehicleCompone
         vehicle->m_VehicleParticleSystemHandler.PlayParticles(_additionalVFX, kWaterJetParticleColour, std::nullopt);
     if (IsRacingMode() && vehicle->IsHuman() && _onCollisionAudioEvent != eRacingAudioEvent::NONE)
         Audio::RacingAudioEvents::TriggerVehicleEvent(_onCollisionAudioEvent, vehicle, -1, -1.0f, nullptr, nullptr);
-    vehicle->m_VehicleContext.SetState(_vehicleStateOnCollision);
+    vehicle->m_VehicleContext->SetState(_vehicleStateOnCollision);
     if (_stopParticleOnStateEnd) _vehicleComponents.emplace_back(vehicle);
     if (m_StatsModifier) vehicle->m_VehicleStatsHandler.AddModifier(m_StatsModifier, true);
 }
@@ -133,7 +133,7 @@ void FireStationWaterJetCollider::Update() {
                   [](const Engine::Ref<VehicleComponent>& listed) { return listed.get() == nullptr; });
     m_LeftHitState.clear();
     for (const auto& listed : _vehicleComponents) {
-        const std::optional<eVehicleStateID> state = listed->m_VehicleContext.CurrentState();
+        const std::optional<eVehicleStateID> state = listed->m_VehicleContext->CurrentState();
         if (!state || *state != _vehicleStateOnCollision) m_LeftHitState.push_back(listed);
     }
     for (const auto& listed : m_LeftHitState) {

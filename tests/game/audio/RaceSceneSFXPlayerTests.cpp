@@ -47,7 +47,7 @@ protected:
         car->m_VehicleDefinition->m_VehicleCollection = GameEnums::eVehicleSFXCollection::V8;
         car->m_PlayerID = seat;
         car->m_IsHuman = human;
-        vehicles->RegisterVehicle(car, human);
+        vehicles->RegisterVehicle(car->OwnerGridObject(), car, human);
         return car;
     }
     template <typename T>

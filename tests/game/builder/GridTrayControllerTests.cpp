@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderTypes.h"
+#include "game/builder/GarbageTray.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayDataGenerator.h"
@@ -56,9 +57,11 @@ protected:
         generator->TrayDataList() = {{Theme::DEFAULT, Mapping("")}, {Theme::DINO, Mapping("Dino")}};
         tray = Engine::GameObject::Create("GridTray", root->transform())->AddComponent<GridTray>();
         garbage = Engine::GameObject::Create("Trash", root->transform())->AddComponent<EliteUIPanel>();
+        trash = Engine::GameObject::Create("TrashTray", root->transform())->AddComponent<GarbageTray>();
+        trash->SetGarbagePanel(garbage.get());
         tray->HideImmediate(false);
         garbage->HideImmediate(false);
-        controller->SetParts(tray.get(), nullptr, generator, garbage.get());
+        controller->SetParts(tray.get(), nullptr, generator, trash.get());
         controller->Initialize(context.get());
         controller->OnTraySwitch.Add([this](Tray, Tray now) { switches.push_back(now); });
         controller->OnTrayOpen.Add([this] { ++opens; });
@@ -74,6 +77,7 @@ protected:
     Engine::Ref<GridTrayController> controller;
     Engine::Ref<GridTray> tray;
     Engine::Ref<EliteUIPanel> garbage;
+    Engine::Ref<GarbageTray> trash;
     std::vector<Tray> switches;
     int opens = 0;
 };

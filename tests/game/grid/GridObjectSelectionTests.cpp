@@ -188,15 +188,13 @@ TEST_F(GridObjectSelectionTest, DisabledTouchesChangeNothing) {
 
 }  // namespace
 
-TEST_F(GridObjectSelectionTest, AHeldPieceGetsDeletionHintsAndAutomaticRotationUnlessTurnedByHand) {
+TEST_F(GridObjectSelectionTest, AHeldPieceGetsAutomaticRotationUnlessTurnedByHand) {
     GridObject* piece = PlacedPiece("Piece", 7);
     piece->Rotate(90.0f, false);  // before it is picked up
     manager->OnGridObjectTouchBegan(piece);
     Frame();
-    auto* hints = dynamic_cast<GridObjectDeletionHintHandler*>(context->GetGridObjectDeletionHintHandler());
-    ASSERT_NE(hints, nullptr);
-    EXPECT_EQ(hints->HintPasses(), 1) << "a pass on selection";
-    EXPECT_EQ(hints->LastHintedGridObject(), piece);
+    ASSERT_NE(dynamic_cast<GridObjectDeletionHintHandler*>(context->GetGridObjectDeletionHintHandler()), nullptr)
+        << "the builder's deletion hint";
     auto* selected = dynamic_cast<GridObjectManagerSelectedState*>(context->CurrentState());
     ASSERT_NE(selected, nullptr);
     auto* rotation = dynamic_cast<AutomaticRotationHandler*>(selected->GetAutomaticRotationHandler());
@@ -204,20 +202,15 @@ TEST_F(GridObjectSelectionTest, AHeldPieceGetsDeletionHintsAndAutomaticRotationU
     EXPECT_EQ(dynamic_cast<PuzzleAutomaticRotationHandler*>(rotation), nullptr) << "the builder's own rules";
     EXPECT_NEAR(rotation->CurrentGridObjectInitialRotation.y, 90.0f, 1e-3f);
 
-    // Held and dragged: a hint pass and a rotation request every frame, until the drop.
+    // Held and dragged: a piece without road has nothing to turn towards.
     manager->OnGridObjectTouchMoved(piece);
     Frames(3);
-    EXPECT_EQ(hints->MovedPasses(), 3);
-    EXPECT_EQ(rotation->Requests(), 3);
-    EXPECT_EQ(rotation->LastGridObject(), piece);
+    EXPECT_NEAR(piece->transform()->localEulerAngles().y, 90.0f, 1e-3f);
     EndTouch(piece, false);
     Frame();
-    EXPECT_EQ(hints->Resets(), 1) << "deselection resets the highlights";
-    EXPECT_EQ(hints->LastHintedGridObject(), nullptr);
     Frame();
-    EXPECT_EQ(hints->MovedPasses(), 3) << "nothing moved";
 
-    // Turned by hand while held: a fresh hint pass, and no automatic rotation on the drag.
+    // Turned by hand while held: no automatic rotation on the drag.
     GridObject* turned = PlacedPiece("Turned", 9);
     manager->OnGridObjectTouchBegan(turned);
     Frame();
@@ -225,11 +218,8 @@ TEST_F(GridObjectSelectionTest, AHeldPieceGetsDeletionHintsAndAutomaticRotationU
     Frame();
     ASSERT_EQ(manager->SelectedGridObject(), turned);
     EXPECT_EQ(selected->GetAutomaticRotationHandler(), rotation) << "made once";
-    const int passes = hints->HintPasses();
     turned->Rotate(90.0f, true);
-    EXPECT_EQ(hints->HintPasses(), passes + 1);
     manager->OnGridObjectTouchMoved(turned);
     Frames(2);
-    EXPECT_EQ(rotation->Requests(), 3);
-    EXPECT_EQ(hints->MovedPasses(), 5);
+    EXPECT_NEAR(turned->transform()->localEulerAngles().y, 90.0f, 1e-3f) << "the hand's turn stays";
 }

@@ -31,6 +31,7 @@ protected:
         Engine::Screen::SetResolution(1024, 768);
         auto* services = Engine::GameObject::Create("Services");
         router = services->AddComponent<StageTouchManager>();
+        router->SetIsEnabled(true);  // as the builder's play state does
         builder = services->AddComponent<BuilderModeContext>();
         auto* wrapper = services->AddComponent<GameSceneContextWrapperService>();
         wrapper->SetGameSceneContext(builder);
@@ -68,13 +69,13 @@ protected:
     std::vector<std::string> routed;
 };
 
-TEST_F(GridObjectTouchTest, RegistersAtTheLowestPriorityWhateverWasSetBefore) {
+TEST_F(GridObjectTouchTest, RegistersAtTheHighPriorityWhateverWasSetBefore) {
     GridObjectTouchHandler* touch = MakeTouchablePiece();
     ASSERT_NE(touch->TouchHandler(), nullptr);
-    EXPECT_EQ(touch->TouchHandler()->Priority(), Tamsel::Input::TouchPriority::Lowest);
-    touch->TouchHandler()->SetPriority(Tamsel::Input::TouchPriority::High);
+    EXPECT_EQ(touch->TouchHandler()->Priority(), Tamsel::Input::TouchPriority::High);
+    touch->TouchHandler()->SetPriority(Tamsel::Input::TouchPriority::Lowest);
     touch->SetIsHandlingTouch(true, true);
-    EXPECT_EQ(touch->TouchHandler()->Priority(), Tamsel::Input::TouchPriority::Lowest);
+    EXPECT_EQ(touch->TouchHandler()->Priority(), Tamsel::Input::TouchPriority::High);
     const auto& handlers = Tamsel::Input::TouchManager::Instance()->TouchHandlers();
     EXPECT_NE(std::find(handlers.begin(), handlers.end(), touch->TouchHandler()), handlers.end());
     touch->SetIsHandlingTouch(false, false);

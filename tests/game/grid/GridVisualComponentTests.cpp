@@ -310,6 +310,7 @@ protected:
         wrapper->SetGameSceneContext(context);
         RacingServices::Set(wrapper);
         touches = services->AddComponent<StageTouchManager>();
+        touches->SetIsEnabled(true);                      // as the builder's play state does
         RacingServices::Set<IStageTouchRouter>(touches);  // as the grid finds it
         objects = services->AddComponent<GridObjectManager>();
         RacingServices::Set(objects);

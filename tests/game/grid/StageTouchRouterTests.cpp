@@ -1,96 +1,16 @@
-// The stage's touch router between the grid objects' touch handlers and the
-// grid-object manager: scripted fingers lift, drag and drop a piece and tap
-// it up and down again through the touch system; a drag whose object went
-// away mid-drag does not keep the router from the next touch, and a touch on
-// the empty grid drops the held piece.
-#include <string>
-#include <vector>
-
-#include <gtest/gtest.h>
-
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/render/Camera.h"
-#include "engine/render/Screen.h"
-#include "framework/flow_ui/input/TouchManager.h"
-#include "game/builder/BuilderModeContext.h"
-#include "game/builder/StageTouchManager.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/grid/GridCamera.h"
-#include "game/grid/GridObjectManager.h"
-#include "game/grid/GridObjectPlacement.h"
-#include "game/grid/GridObjectTouchHandler.h"
-#include "tests/game/grid/GridTestScene.h"
-#include "tests/support/ScriptedTouches.h"
+// The stage touch manager between the fingers and the grid: scripted fingers
+// lift, drag and drop a piece and tap it up and down again through the touch
+// system; a drag whose object went away mid-drag does not keep the machine
+// from the next touch; a touch on the empty grid drops the held piece and
+// pans the camera so that the grid point under the finger stays under it,
+// flinging it on a fast release; two fingers pinch the zoom; a second finger
+// early in a drag drops the piece and pinches.
+#include "tests/game/grid/StageTouchTestScene.h"
 
 namespace {
 
 using namespace GridTesting;
-using EngineTesting::Finger;
-using EngineTesting::Fingers;
-
-class StageTouchRouterTest : public GridTest {
-protected:
-    void SetUp() override {
-        GridTest::SetUp();
-        Engine::Screen::SetResolution(1024, 768);
-        Engine::Input::setDesktopOverride(false);
-        MakeGrid(5, 5);
-        handler->DeactivateGridHandler();  // the grid's own touches are the painter's
-        // The construction plane the drags follow, and the builder camera above the grid.
-        auto* plane = Engine::GameObject::Create("DragPlane");
-        plane->setLayer(kDragPlaneLayer);
-        plane->AddComponent<Engine::BoxCollider>()->setSize({1000.0f, 0.1f, 1000.0f});
-        auto* cameraNode = Engine::GameObject::Create("GridCamera");
-        cameraNode->transform()->setPosition(TileCentre(12) + Engine::Vector3{0.0f, 100.0f, 0.0f});
-        cameraNode->transform()->setEulerAngles({90.0f, 0.0f, 0.0f});
-        auto* gridCamera = cameraNode->AddComponent<GridCamera>();
-        camera = cameraNode->AddComponent<Engine::Camera>();
-        gridCamera->SetCamera(camera);
-        gridCamera->Initialize();
-        Tamsel::Input::TouchManager::Instance()->AddCamera(camera);
-
-        // A builder scene's services: the router, then the manager, which hands itself to it.
-        auto* services = Engine::GameObject::Create("Services");
-        router = services->AddComponent<StageTouchManager>();
-        auto* wrapper = services->AddComponent<GameSceneContextWrapperService>();
-        wrapper->SetGameSceneContext(services->AddComponent<BuilderModeContext>());
-        RacingServices::Set<IStageTouchRouter>(router);  // as the grid finds it
-        RacingServices::Set(wrapper);
-        manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(manager);
-        manager->Initialize();
-        router->OnStageTouchEnded().Add([this](GridObject* o, const Tamsel::Input::TouchEvent&) {
-            ended.push_back(o ? o->gameObject()->name() : "");
-        });
-    }
-
-    /// A touchable 1 x 1 piece placed on the tile.
-    GridObject* PlacedPiece(const std::string& name, int tile) {
-        GridObject* piece = MakePiece(name, 1, 1);
-        auto* bounds = piece->gameObject()->AddComponent<Engine::BoxCollider>();
-        bounds->setSize({10.0f, 1.0f, 10.0f});
-        auto* touch = piece->gameObject()->AddComponent<Grids::GridObjectTouchHandler>();
-        touch->SetBoundsCollider(bounds);
-        piece->SetTouchHandler(touch);
-        piece->Initialize(nullptr, true);
-        piece->AttachToTile(TileAt(tile), false);
-        return piece;
-    }
-
-    Engine::Vector2 PixelOf(int tile) const {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(TileCentre(tile));
-        return {p.x, p.y};
-    }
-
-    /// Plays one frame per entry.
-    void Play(const std::vector<Fingers>& frames) { Frames(EngineTesting::ScriptTouches(frames)); }
-
-    Engine::Camera* camera = nullptr;
-    StageTouchManager* router = nullptr;
-    GridObjectManager* manager = nullptr;
-    std::vector<std::string> ended;
-};
+using StageTouchRouterTest = StageTouchTest;
 
 }  // namespace
 
@@ -156,13 +76,6 @@ TEST_F(StageTouchRouterTest, ADragWhoseObjectWentAwayEndsWithTheFingersNextTouch
     Frame();
     EXPECT_EQ(manager->SelectedGridObject(), next) << "the new touch reached the manager";
 
-    // A second finger during a drag is not routed (the pinch comes with the camera gestures).
-    GridObject* other = PlacedPiece("Other", 10);
-    touch.FingerId = 1;
-    router->OnGridObjectTouchBegan(other, touch);
-    Frame();
-    EXPECT_EQ(manager->SelectedGridObject(), next);
-
     // A touch on the empty grid drops the held piece where it is.
     touch.FingerId = 0;
     router->OnGridObjectTouchEnded(next, touch);
@@ -175,4 +88,133 @@ TEST_F(StageTouchRouterTest, ADragWhoseObjectWentAwayEndsWithTheFingersNextTouch
     EXPECT_EQ(TileAt(8)->SnappingGridObject(), next);
     router->OnGridObjectTouchEnded(nullptr, touch);
     EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
+}
+
+TEST_F(StageTouchRouterTest, APanKeepsTheGridPointUnderTheFingerAndAFastReleaseFlings) {
+    struct Case {
+        float lastDelta;  // pixels of the release, on a 1024-pixel-wide screen
+        float fling;      // world units the camera moves on release
+    };
+    const Engine::Vector3 home = cameraHandler->CurrentCameraPosition();
+    for (const Case c : {Case{7.0f, 0.0f}, Case{8.0f, 8.0f / 60.0f}}) {
+        SCOPED_TRACE(c.lastDelta);
+        cameraHandler->SetCameraTargetPosition(home, false);
+        GridObject* selected = PlacedPiece("Selected", 24);
+        manager->ForceSelectedGridObject(selected);
+        Frame();
+        const Engine::Vector2 from{300.0f, 300.0f};
+        const Engine::Vector2 to{500.0f, 420.0f};
+        const std::vector<Fingers> slide = Slide(0, from, to, 6);
+        // The first movement starts the pan; from there the grid point stays under the finger.
+        const Engine::Vector3 grabbed = GridPoint(slide[1][0].position);
+        Play({slide[0]});
+        EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::GRID_TOUCH);
+        EXPECT_EQ(manager->SelectedGridObject(), nullptr) << "a finger on the empty grid drops the piece";
+        Play({slide.begin() + 1, slide.end()});
+        EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::SWIPE);
+        EXPECT_NEAR(GridPoint(to).x, grabbed.x, 0.05f);
+        EXPECT_NEAR(GridPoint(to).z, grabbed.z, 0.05f);
+        EXPECT_FLOAT_EQ(cameraHandler->damping, StageTouchManagerSwipeState::SWIPE_DAMPING);
+
+        const Engine::Vector3 before = cameraHandler->CurrentCameraPosition();
+        Play({{Finger(0, to + Engine::Vector2{c.lastDelta, 0.0f}, Engine::TouchPhase::Ended)}, {}});
+        EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
+        EXPECT_NEAR(before.x - cameraHandler->CurrentCameraPosition().x, c.fling, 1e-4f);
+        EXPECT_NEAR(before.z, cameraHandler->CurrentCameraPosition().z, 1e-4f);
+        Grids::GridObjectPlacement::TryDestroyGridObject(selected, true);
+        Frame();
+    }
+}
+
+TEST_F(StageTouchRouterTest, TwoFingersPinchPastTwoPercentAndASecondFingerEndsAPan) {
+    const Engine::Vector2 a{400.0f, 384.0f};
+    Engine::Vector2 b{600.0f, 384.0f};
+    Play({{Finger(0, a), Finger(1, b)}});
+    ASSERT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::PINCH_ZOOM);
+    const auto* pinch = dynamic_cast<const StageTouchManagerPinchZoomState*>(router->Context()->CurrentState());
+    ASSERT_NE(pinch, nullptr);
+    EXPECT_EQ(pinch->FingerIds(), (std::vector<int>{0, 1}));
+
+    // Three spreads of 5 pixels stay below 2 % of the screen height; the fourth zooms by its own delta.
+    const float step = 5.0f / 768.0f;
+    for (int i = 0; i < 3; ++i) {
+        b.x += 5.0f;
+        Play({{Finger(0, a), Finger(1, b)}});
+    }
+    EXPECT_FLOAT_EQ(cameraHandler->CurrentZoom(), 0.5f);
+    EXPECT_EQ(cameraHandler->targetMoves, 0);
+    b.x += 5.0f;
+    Play({{Finger(0, a), Finger(1, b)}});
+    EXPECT_NEAR(cameraHandler->CurrentZoom(), 0.5f + step, 1e-5f);
+    EXPECT_GT(cameraHandler->targetMoves, 0) << "the camera moves towards the fingers";
+    EXPECT_NEAR(pinch->AddedPercentage(), 4.0f * step, 1e-5f);
+
+    // A spread that would take the zoom to 1 is dropped whole.
+    b.x += 400.0f;
+    Play({{Finger(0, a), Finger(1, b)}});
+    EXPECT_NEAR(cameraHandler->CurrentZoom(), 0.5f + step, 1e-5f);
+    EXPECT_NEAR(pinch->ThresholdPercentage(), 4.0f * step, 1e-5f);
+
+    // Lifting the second finger ends the pinch; the first one's moves are then ignored.
+    Play({{Finger(0, a)}});
+    EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
+    Play(Slide(0, a, a + Engine::Vector2{150.0f, 0.0f}, 4));
+    EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
+    Play({{}});
+
+    // A second finger during a pan ends it without a pinch.
+    Play(Slide(0, a, a + Engine::Vector2{60.0f, 0.0f}, 3));
+    ASSERT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::SWIPE);
+    const float zoom = cameraHandler->CurrentZoom();
+    const Engine::Vector2 second{600.0f, 384.0f};
+    Play({{Finger(0, a + Engine::Vector2{60.0f, 0.0f}), Finger(1, second)},
+          {Finger(0, a), Finger(1, second + Engine::Vector2{40.0f, 0.0f})}});
+    EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
+    EXPECT_FLOAT_EQ(cameraHandler->CurrentZoom(), zoom);
+    Play({{}});
+}
+
+TEST_F(StageTouchRouterTest, ASecondFingerEarlyInADragDropsThePieceAndPinches) {
+    // The threshold is a tenth of the screen width: 102.4 pixels.
+    struct Case {
+        float travelled;
+        std::string_view state;
+        bool stillSelected;
+    };
+    for (const Case c : {Case{60.0f, eStageTouchManagerStateID::PINCH_ZOOM, false},
+                         Case{150.0f, eStageTouchManagerStateID::DRAG, true}}) {
+        SCOPED_TRACE(c.travelled);
+        GridObject* piece = PlacedPiece("Piece", 6);
+        const Engine::Vector2 from = PixelOf(6);
+        const Engine::Vector2 to = from + Engine::Vector2{c.travelled, 0.0f};
+        Play(Slide(0, from, to, 5));
+        ASSERT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::DRAG);
+        Play({{Finger(0, to), Finger(1, PixelOf(20))}, {Finger(0, to), Finger(1, PixelOf(20))}});
+        EXPECT_EQ(router->CurrentStateID(), c.state);
+        EXPECT_EQ(manager->SelectedGridObject() == piece, c.stillSelected);
+        if (!c.stillSelected) {
+            EXPECT_TRUE(piece->IsAttachedToGrid()) << "the dropped piece is placed";
+            const auto* pinch = dynamic_cast<const StageTouchManagerPinchZoomState*>(router->Context()->CurrentState());
+            ASSERT_NE(pinch, nullptr);
+            EXPECT_EQ(pinch->FingerIds(), (std::vector<int>{0, 1})) << "the pinch holds both fingers";
+        }
+        Play({{}, {}});
+        EXPECT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::INACTIVE);
+        manager->ForceDeselectGridObject();
+        Grids::GridObjectPlacement::TryDestroyGridObject(piece, true);
+        Frames(2);
+    }
+}
+
+TEST_F(StageTouchRouterTest, APieceFreshFromTheTrayKeepsTheCameraStillForATenthOfTheWidth) {
+    GridObject* piece = PlacedPiece("FromTray", 6);
+    piece->SetDragStyle(GridObject::eDragStyle::FROM_TRAY);
+    const Engine::Vector2 from = PixelOf(6);
+    Play(Slide(0, from, from + Engine::Vector2{90.0f, 0.0f}, 3));
+    ASSERT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::DRAG);
+    EXPECT_EQ(cameraHandler->deadZone, (Engine::Vector2{1.0f, 1.0f})) << "the camera does not follow";
+    Play({{Finger(0, from + Engine::Vector2{110.0f, 0.0f})}});
+    const float kDefault = ImmediateCameraHandler::kDefaultDeadZone;
+    EXPECT_EQ(cameraHandler->deadZone, (Engine::Vector2{kDefault, kDefault})) << "past 102.4 pixels it follows";
+    Play({{}, {}});
 }

@@ -225,7 +225,7 @@ TEST_F(CarTrackEventTest, SpeedBumpsBoostsDriftZonesAndAutopilotReachTheCar) {
                           {Drift::eVehicleDriftEvent::EXITED, Drift::eMaxDriftAngle::MAX}}));
     autopilot->Trigger(car.follower);
     autopilot->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
-    EXPECT_EQ(car.car->m_VehicleContext.RequestedStates(),
+    EXPECT_EQ(car.car->m_VehicleContext->RequestedStates(),
               (std::vector{eVehicleStateID::SPEED_BOOST, eVehicleStateID::AUTOPILOT, eVehicleStateID::NORMAL_RACING}));
 }
 

@@ -128,23 +128,23 @@ TEST_F(CollisionReceiverTest, CrusherAndStopBarrierExtendTheirOwnStateAndSpareEa
     ReceiverTestCar& crushed = MakeCar(LaneA(pieces[0]));
     Hit(crusher, crushed);
     Hit(crusher, crushed);
-    EXPECT_EQ(crushed.car->m_VehicleContext.RequestedStates(), std::vector<eVehicleStateID>{eVehicleStateID::CRUSHED});
-    EXPECT_EQ(crushed.car->m_VehicleContext.StateExtensions(), 1) << "hit twice: extended, not restarted";
+    EXPECT_EQ(crushed.car->m_VehicleContext->RequestedStates(), std::vector<eVehicleStateID>{eVehicleStateID::CRUSHED});
+    EXPECT_EQ(crushed.car->m_VehicleContext->StateExtensions(), 1) << "hit twice: extended, not restarted";
     Hit(barrier, crushed);
-    EXPECT_EQ(crushed.car->m_VehicleContext.RequestedStates().size(), 1u) << "a crushed car is not stopped";
+    EXPECT_EQ(crushed.car->m_VehicleContext->RequestedStates().size(), 1u) << "a crushed car is not stopped";
 
     ReceiverTestCar& stopped = MakeCar(LaneA(pieces[1]));
     Hit(barrier, stopped);
     Hit(barrier, stopped);
     Hit(crusher, stopped);
-    EXPECT_EQ(stopped.car->m_VehicleContext.RequestedStates(),
+    EXPECT_EQ(stopped.car->m_VehicleContext->RequestedStates(),
               std::vector<eVehicleStateID>{eVehicleStateID::STOP_WITH_TIMER});
-    EXPECT_EQ(stopped.car->m_VehicleContext.StateExtensions(), 1) << "a stopped car is not crushed";
+    EXPECT_EQ(stopped.car->m_VehicleContext->StateExtensions(), 1) << "a stopped car is not crushed";
 
     ReceiverTestCar& offPath = MakeCar(nullptr);
     Hit(crusher, offPath);
     Hit(barrier, offPath);
-    EXPECT_TRUE(offPath.car->m_VehicleContext.RequestedStates().empty()) << "both need a car on a path";
+    EXPECT_TRUE(offPath.car->m_VehicleContext->RequestedStates().empty()) << "both need a car on a path";
     CollisionCasterData nobody(nullptr);
     crusher->ProcessCollsionCastReceived(&nobody);
     crusher->ProcessCollsionCastReceived(nullptr);

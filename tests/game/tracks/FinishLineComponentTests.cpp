@@ -45,7 +45,7 @@ protected:
     static void CrossFinish(VehicleComponent* car) { Step(car, {10, 0, 34.5f}, {10, 0, 35.0f}); }
     static void Idle(VehicleComponent* car) { Step(car, {10, 0, 20}, {10, 0, 20.5f}); }
     static bool OnAutopilot(const VehicleComponent* car) {
-        return car->m_VehicleContext.CurrentState() == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
+        return car->m_VehicleContext->CurrentState() == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
     }
 
     std::vector<TrackPieceComponent*> road;
@@ -141,7 +141,7 @@ TEST_F(FinishLineCrossingTest, AnAirborneCarGoesToTheAutopilotOnlyOnceItLands) {
     StartRace();
     VehicleComponent* car = MakeCar(true, 2);
     finish->OnRaceModeInitialized();
-    car->m_VehicleContext.SetState(eVehicleStateID::PHYSICS_SIMULATION);
+    car->m_VehicleContext->SetState(eVehicleStateID::PHYSICS_SIMULATION);
     CrossVortex(car);
     Frame();
     EXPECT_FALSE(OnAutopilot(car));
@@ -149,9 +149,9 @@ TEST_F(FinishLineCrossingTest, AnAirborneCarGoesToTheAutopilotOnlyOnceItLands) {
     car->OnAttachedToTrack().Invoke(car);
     EXPECT_TRUE(OnAutopilot(car));
     EXPECT_TRUE(finish->PendingLandingVehicles().empty());
-    car->m_VehicleContext.SetState(eVehicleStateID::NORMAL_RACING);
+    car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     car->OnAttachedToTrack().Invoke(car);
-    EXPECT_EQ(car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING) << "no longer listened to";
+    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "no longer listened to";
 }
 
 TEST_F(FinishLineCrossingTest, TheCrossingTestTakesTheDirectionTheHeightAndTheLinesEnds) {
@@ -178,7 +178,7 @@ TEST_F(FinishLineCrossingTest, TheCrossingTestTakesTheDirectionTheHeightAndTheLi
     EXPECT_FALSE(finish->IsVehicleCrossingIntersectionLine(car, high, nullptr, nullptr));
     const Vector3 highFrom{10, 1, 34.5f}, highTo{10, 1, 35};
     EXPECT_TRUE(finish->IsVehicleCrossingIntersectionLine(car, high, &highFrom, &highTo));
-    car->m_VehicleContext.SetState(eVehicleStateID::PHYSICS_SIMULATION);
+    car->m_VehicleContext->SetState(eVehicleStateID::PHYSICS_SIMULATION);
     EXPECT_TRUE(finish->IsVehicleCrossingIntersectionLine(car, high, nullptr, nullptr));
 }
 

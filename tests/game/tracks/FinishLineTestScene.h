@@ -102,7 +102,7 @@ protected:
         car->SetPlayer(player, human);
         car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
         car->m_VehicleLapDetector.m_RaceProgress->LapsCompleted = lapsCompleted;
-        vehicles->RegisterVehicle(car, human);
+        vehicles->RegisterVehicle(car->OwnerGridObject(), car, human);
         return car;
     }
 

@@ -14,7 +14,6 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/rendering/HologramVisualHandler.h"
-#include "game/tracks/collision/VehicleCollision.h"
 #include "game/tracks/finish/FinishLineIntersection.h"
 #include "game/tracks/finish/HologramLapCountComponent.h"
 #include "game/tracks/finish/IVortexTriggerLine.h"
@@ -24,6 +23,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/car/VehicleCollision.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -134,7 +134,7 @@ protected:
         auto* follower = owner->gameObject()->AddComponent<HologramTestFollower>();
         vehicle->SetVehicleBase(follower);
         owner->AddGridObjectComponent(vehicle, true, false);
-        vehicles->RegisterVehicle(vehicle, true);
+        vehicles->RegisterVehicle(vehicle->OwnerGridObject(), vehicle, true);
         return {vehicle, follower};
     }
     /// One step of the car's grid anchor from `from` to `to`.

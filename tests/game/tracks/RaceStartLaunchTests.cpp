@@ -1,6 +1,7 @@
 // The start piece's launchers: seating a car against its block, the lever
 // moves the car's visual follows, release and automatic launch, the queue,
 // the layout a scene chooses, and the countdown lights.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/events/CountdownCountEvent.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleUnregisteredGameEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
@@ -29,7 +31,6 @@
 #include "game/tracks/racestart/RaceStartVisualsHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
-#include "game/vehicles/VehicleUnregisteredGameEvent.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -121,7 +122,7 @@ protected:
         mesh->RecalculateBounds();
         visual->AddComponent<Engine::MeshFilter>()->setSharedMesh(mesh);
         car->SetVisual(visual);
-        vehicles->RegisterVehicle(car, true);
+        vehicles->RegisterVehicle(car->OwnerGridObject(), car, true);
         return car;
     }
 
@@ -192,8 +193,9 @@ TEST_F(StartLaunchTest, ASecondMoveReplacesTheFirstAndMovesAfterReleaseAreIgnore
     StageFrames(5);
     EXPECT_EQ(launcher->Timeline->playableAsset(), hide) << "the release ran to its end and the launcher retracts";
     EXPECT_FALSE(launcher->Vehicle) << "the launcher let the car go";
-    EXPECT_NE(car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING)
-        << "a race car is launched by the race";
+    const std::vector<eVehicleStateID>& states = car->m_VehicleContext->RequestedStates();
+    EXPECT_EQ(std::count(states.begin(), states.end(), eVehicleStateID::NORMAL_RACING), 1)
+        << "only the registration's switch to racing: a race car is launched by the race";
     EXPECT_EQ(car->Visual()->transform()->localPosition(), Vector3::zero);
 }
 
@@ -202,11 +204,11 @@ TEST_F(StartLaunchTest, AnAutomaticLaunchStartsTheCarRacingAtHalfItsTopSpeed) {
     VehicleComponent* car = Car("Car", ePlayerID::PLAYER_TWO);
     ASSERT_TRUE(piece->PlaceVehicleAtStartLine(car, true));
     visuals->StartVehicleStartlineSequence(car, nullptr);
-    EXPECT_EQ(car->m_VehicleContext.CurrentState(), eVehicleStateID::STOP) << "held while the lever is pulled";
+    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::STOP) << "held while the lever is pulled";
     StageFrames(3);  // 0.15 s: still pulling
-    EXPECT_EQ(car->m_VehicleContext.CurrentState(), eVehicleStateID::STOP);
+    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::STOP);
     StageFrames(6);  // 0.45 s: pulled, released and retracting
-    EXPECT_EQ(car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FLOAT_EQ(car->m_CurrentVelocity, 15.0f);
     const LaunchData* launcher = visuals->GetLaunchData(ePlayerID::PLAYER_TWO);
     EXPECT_FALSE(launcher->Vehicle);
@@ -232,14 +234,14 @@ TEST_F(StartLaunchTest, ASecondCarOfTheSamePlayerWaitsHiddenUntilTheLauncherHasR
     EXPECT_FALSE(second->gameObject()->activeSelf());
 
     StageFrames(9);  // 0.45 s: the first car is off, its launcher retracting
-    EXPECT_EQ(first->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(first->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
     ASSERT_EQ(visuals->QueuedVehicles().size(), 1u) << "the retracting launcher takes no car";
     StageFrames(11);  // the hide animation (0.5 s) has ended
     EXPECT_TRUE(visuals->QueuedVehicles().empty());
     EXPECT_TRUE(second->gameObject()->activeSelf());
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_ONE)->Vehicle.get(), second);
     StageFrames(9);
-    EXPECT_EQ(second->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING) << "launched automatically";
+    EXPECT_EQ(second->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "launched automatically";
     EXPECT_FLOAT_EQ(second->m_CurrentVelocity, 15.0f);
 }
 

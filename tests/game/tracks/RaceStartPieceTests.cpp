@@ -57,7 +57,7 @@ protected:
         auto* car = go->AddComponent<VehicleComponent>();
         car->SetPlayer(player, human);
         car->GridObjectComponent::Initialize(gridObject);
-        vehicles.RegisterVehicle(car, human);
+        vehicles.RegisterVehicle(car->OwnerGridObject(), car, human);
         return car;
     }
 
@@ -84,7 +84,7 @@ TEST_F(RaceStartPieceTest, ACarWithoutALaneTakesLeftOnATieAndRightWhenLeftHasMor
         for (eLaneType lane : c.others) {
             VehicleComponent* other = Car("Other", ePlayerID::PLAYER_TWO, false);
             other->m_LastUpdatedLaneType = static_cast<int>(lane);
-            manager.RegisterVehicle(other, false);
+            manager.RegisterVehicle(other->OwnerGridObject(), other, false);
         }
         EXPECT_EQ(RaceStartTrackPieceComponent::GetAvailableLane(&manager), c.expected) << c.others.size();
     }
@@ -127,7 +127,7 @@ TEST_F(RaceStartPieceTest, ASecondCarOfATakenLauncherWaitsHiddenAndIsQueuedOnce)
     EXPECT_FALSE(piece->PlaceVehicleAtStartLine(second, false, &vehicles));
     ASSERT_EQ(visuals->QueuedVehicles().size(), 1u);
     EXPECT_FALSE(second->gameObject()->activeSelf());
-    EXPECT_EQ(second->m_VehicleContext.RequestedStates().back(), eVehicleStateID::STOP);
+    EXPECT_EQ(second->m_VehicleContext->RequestedStates().back(), eVehicleStateID::STOP);
     // The queued car was moved onto the launcher's anchor all the same.
     EXPECT_NEAR(second->OwnerGridObject()->GridAnchor()->position().x, -2.0f, 1e-4f);
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_ONE)->Vehicle.get(), first);

@@ -210,12 +210,12 @@ TEST_F(SpecialPieceMachineTest, TheCatapultThrowsArmedOnlyAndSparesATimedStopAnd
     EXPECT_TRUE(car.car->m_VehicleSimulationData.m_Launches.empty()) << "disarmed";
 
     MachineTestCar& stopped = MakeCar(LaneB(piece));
-    stopped.car->m_VehicleContext.SetState(eVehicleStateID::STOP_WITH_TIMER);
+    stopped.car->m_VehicleContext->SetState(eVehicleStateID::STOP_WITH_TIMER);
     catapult->SetIsCatapultActive(true);
     Hit(catapult, stopped);
     EXPECT_TRUE(stopped.car->m_VehicleSimulationData.m_Launches.empty()) << "a timed stop is spared";
 
-    car.car->m_VehicleContext = {};
+    car.car->m_VehicleContext = std::make_shared<VehicleContext>();
     EXPECT_TRUE(catapult->IsPhysicsObstacle());
     Hit(catapult, car);
     ASSERT_EQ(car.car->m_VehicleSimulationData.m_Launches.size(), 1u);
@@ -223,7 +223,7 @@ TEST_F(SpecialPieceMachineTest, TheCatapultThrowsArmedOnlyAndSparesATimedStopAnd
     ExpectNear(launch.forward, {0, 0, 1});
     EXPECT_FLOAT_EQ(launch.trajectoryAngle, 45.0f);
     EXPECT_FLOAT_EQ(launch.tilesLaunchDistance, 2.0f);
-    EXPECT_EQ(car.car->m_VehicleContext.CurrentState(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::KNOCK_OUT);
     EXPECT_EQ(piece->GetTrackJumpData().MinJump(), 0);
     EXPECT_EQ(piece->GetTrackJumpData().MaxJump(), 0) << "back to none after the launch";
     EXPECT_FALSE(catapult->IsPhysicsObstacle()) << "the flight no longer bounces off it";
@@ -315,9 +315,9 @@ TEST_F(GorillaCatapultTest, ItCrushesWhileSmashingAndThrowsWhileLiftingButSpares
 
     MachineTestCar& car = MakeCar(LaneA(gorilla));
     MachineTestCar& stopped = MakeCar(LaneB(gorilla));
-    stopped.car->m_VehicleContext.SetState(eVehicleStateID::STOP_WITH_TIMER);
+    stopped.car->m_VehicleContext->SetState(eVehicleStateID::STOP_WITH_TIMER);
     Hit(collider, car);
-    EXPECT_TRUE(car.car->m_VehicleContext.RequestedStates().empty()) << "idle: nothing happens";
+    EXPECT_TRUE(car.car->m_VehicleContext->RequestedStates().empty()) << "idle: nothing happens";
 
     RunTo(Gorilla::eGorillaCatapultID::SMASH_ANTICIPATION);
     EXPECT_EQ(machineSounds, std::vector{MachineSound::GORILLA_SMASH});
@@ -326,16 +326,16 @@ TEST_F(GorillaCatapultTest, ItCrushesWhileSmashingAndThrowsWhileLiftingButSpares
     Hit(collider, car);
     Hit(collider, car);
     Hit(collider, stopped);
-    EXPECT_EQ(car.car->m_VehicleContext.RequestedStates(), std::vector{eVehicleStateID::CRUSHED});
-    EXPECT_EQ(car.car->m_VehicleContext.StateExtensions(), 1) << "hit again: extended";
-    EXPECT_EQ(stopped.car->m_VehicleContext.RequestedStates().size(), 1u) << "the timed stop is not crushed";
+    EXPECT_EQ(car.car->m_VehicleContext->RequestedStates(), std::vector{eVehicleStateID::CRUSHED});
+    EXPECT_EQ(car.car->m_VehicleContext->StateExtensions(), 1) << "hit again: extended";
+    EXPECT_EQ(stopped.car->m_VehicleContext->RequestedStates().size(), 1u) << "the timed stop is not crushed";
     RunTo(Gorilla::eGorillaCatapultID::SMASH_IDLE);
     EXPECT_FALSE(collider->CanTriggerCrushingBehaviour());
 
     RunTo(Gorilla::eGorillaCatapultID::LIFT);
     EXPECT_EQ(machineSounds.back(), MachineSound::GORILLA_LIFT_UP);
     EXPECT_TRUE(context->RockParticles()->isPlaying()) << "the lift raises dust and rocks";
-    car.car->m_VehicleContext = {};
+    car.car->m_VehicleContext = std::make_shared<VehicleContext>();
     int collisions = 0;
     collider->OnCollision.Add([&] { ++collisions; });
     Hit(collider, car);
@@ -403,7 +403,7 @@ TEST_F(GorillaCatapultTest, InTheTrayItOnlyAnimates) {
         Hit(collider, car);
     }
     EXPECT_TRUE(machineSounds.empty());
-    EXPECT_TRUE(car.car->m_VehicleContext.RequestedStates().empty());
+    EXPECT_TRUE(car.car->m_VehicleContext->RequestedStates().empty());
     TrackPieceComponent::OnTrackPieceRemoved().Invoke(nullptr);  // a tray gorilla follows no piece
 
     auto* listener = gorilla->GetComponentInChildren<Gorilla::GorillaCatapultAnimationListener>();

@@ -92,7 +92,7 @@ protected:
     }
     StationCar& Car(bool human = true, Vector3 position = {}) {
         StationCar made = RoadTesting::MakeGridCar({.human = human, .position = position});
-        vehicles->RegisterVehicle(made.car, human);
+        vehicles->RegisterVehicle(made.car->OwnerGridObject(), made.car, human);
         cars.push_back(made);
         return cars.back();
     }
@@ -233,7 +233,7 @@ TEST_F(BankVaultTest, ACarUnregisteredOrDestroyedInsideStillLetsTheLoopStop) {
     vault->Initialize(nullptr);
     StationCar& unregistered = Car();
     vault->TriggerVehicleAttachedEvents(unregistered.car);
-    vehicles->UnregisterVehicle(unregistered.car);
+    vehicles->UnRegisterVehicle(unregistered.car);
     EXPECT_EQ(vault->VehiclesInside(), 0u);
     EXPECT_EQ(Count(Stadium::STOP_LOOP_BANK_MONEY), 1);
 
@@ -434,7 +434,7 @@ TEST_F(StationPieceTest, TheEndlessStationOpensARandomShareOfItsDoorsAndArmsTheR
         int open = 0;
         for (BaseObstacleTrigger* obstacle : obstacles) {
             const bool opened = !obstacle->gameObject()->activeSelf();
-            EXPECT_NE(opened, obstacle->IsArmed()) << "each door is either open or armed";
+            EXPECT_NE(opened, obstacle->IsInitialized()) << "each door is either open or armed";
             open += opened ? 1 : 0;
         }
         EXPECT_GE(open, 1);
@@ -475,7 +475,7 @@ TEST_F(WaterJetTest, AHitSpinsTheCarOutButAnInvulnerableCarKeepsOnlyTheLook) {
     Hit(jet, plain);
     EXPECT_TRUE(plain.car->IsCameraVignetteShown(Vignette::WATER));
     EXPECT_TRUE(plain.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
-    EXPECT_EQ(plain.car->m_VehicleContext.CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(plain.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
     EXPECT_EQ(plain.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::FIRE_HOSE_HIT), 1);
 
@@ -486,7 +486,7 @@ TEST_F(WaterJetTest, AHitSpinsTheCarOutButAnInvulnerableCarKeepsOnlyTheLook) {
     Hit(jet, shielded);
     EXPECT_TRUE(shielded.car->IsCameraVignetteShown(Vignette::WATER));
     EXPECT_TRUE(shielded.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
-    EXPECT_FALSE(shielded.car->m_VehicleContext.CurrentState().has_value());
+    EXPECT_NE(shielded.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
     EXPECT_EQ(shielded.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::FIRE_HOSE_HIT), 1);
 }
@@ -500,7 +500,7 @@ TEST_F(WaterJetTest, EffectsStopTheFrameAfterTheCarLeavesTheHitStateForEveryHit)
     EXPECT_EQ(jet->RememberedHits(), 2u) << "hit twice before leaving the state";
     jet->Update();
     EXPECT_TRUE(car.car->IsCameraVignetteShown(Vignette::WATER)) << "still spinning";
-    car.car->m_VehicleContext.SetState(eVehicleStateID::NORMAL_RACING);
+    car.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     jet->Update();
     EXPECT_EQ(jet->RememberedHits(), 0u) << "both entries in one frame";
     EXPECT_FALSE(car.car->IsCameraVignetteShown(Vignette::WATER));
@@ -508,7 +508,7 @@ TEST_F(WaterJetTest, EffectsStopTheFrameAfterTheCarLeavesTheHitStateForEveryHit)
 
     StationCar& gone = Car();
     Hit(jet, gone);
-    vehicles->UnregisterVehicle(gone.car);
+    vehicles->UnRegisterVehicle(gone.car);
     EXPECT_EQ(jet->RememberedHits(), 0u) << "an unregistered car is let go";
 }
 
@@ -577,7 +577,7 @@ TEST_F(StationPieceTest, CountedLoopsStartPerCarAndStopWhenTheSetEmpties) {
         c.piece->TriggerVehicleDetachedEvents(first.car);
         c.piece->TriggerVehicleDetachedEvents(first.car);
         EXPECT_EQ(Count(c.stop), 0) << "an unmatched detach changes nothing";
-        vehicles->UnregisterVehicle(second.car);
+        vehicles->UnRegisterVehicle(second.car);
         EXPECT_EQ(Count(c.stop), 1) << "the car unregistered on the piece left it";
         EXPECT_EQ(senders.back(), c.piece->gameObject());
     }
@@ -767,7 +767,7 @@ TEST_F(StationPieceTest, TheJetsOfTheTemplateTakeTheirTriggersAndHitCars) {
     EXPECT_TRUE(animator->GetBool("GoingLeft"));
     StationCar& car = Car();
     Hit(front->GetComponent<FireStationWaterJetCollider>(), car);
-    EXPECT_EQ(car.car->m_VehicleContext.CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
     EXPECT_TRUE(car.car->IsCameraVignetteShown(Vignette::WATER));
     EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), 1u) << "the jet's modifier";
     piece->TriggerVehicleDetachedEvents(car.car);

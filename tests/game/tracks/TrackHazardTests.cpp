@@ -52,7 +52,7 @@ protected:
     HazardTestCar& MakeCastCar(TrackPath* path, std::optional<eVehicleStateID> state, bool human = true) {
         HazardTestCar made = RoadTesting::MakeGridCar({.human = human});
         if (path != nullptr) made.follower->InitPosition(path, {1, 0, 0});
-        if (state) made.car->m_VehicleContext.SetState(*state);
+        if (state) made.car->m_VehicleContext->SetState(*state);
         cars.push_back(made);
         return cars.back();
     }
@@ -93,9 +93,9 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     for (const auto& c : cases) {
         HazardTestCar& car = MakeCastCar(a, c.state);
         Hit(spinout, car);
-        EXPECT_EQ(car.car->m_VehicleContext.CurrentState() == eVehicleStateID::SPIN_OUT,
+        EXPECT_EQ(car.car->m_VehicleContext->CurrentState() == eVehicleStateID::SPIN_OUT,
                   c.spunOut || c.state == eVehicleStateID::SPIN_OUT);
-        EXPECT_EQ(car.car->m_VehicleContext.RequestedStates().size(), (c.state ? 1u : 0u) + (c.spunOut ? 1u : 0u))
+        EXPECT_EQ(car.car->m_VehicleContext->RequestedStates().size(), (c.state ? 1u : 0u) + (c.spunOut ? 1u : 0u))
             << "a car already spinning is not spun again";
         EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), c.spunOut ? 1u : 0u);
     }
@@ -104,7 +104,7 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
 
     // Spun again after recovering: the modifier is held once.
     HazardTestCar& again = cars.front();
-    again.car->m_VehicleContext.SetState(eVehicleStateID::NORMAL_RACING);
+    again.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     Hit(spinout, again);
     EXPECT_EQ(again.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
 
@@ -114,11 +114,11 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     invulnerable.car->m_VehicleStatsHandler.AddModifier(shield, true);
     Hit(spinout, invulnerable);
     EXPECT_EQ(invulnerable.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
-    EXPECT_EQ(invulnerable.car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING) << "keeps driving";
+    EXPECT_EQ(invulnerable.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "keeps driving";
 
     HazardTestCar& offPath = MakeCastCar(nullptr, eVehicleStateID::NORMAL_RACING);
     Hit(spinout, offPath);
-    EXPECT_EQ(offPath.car->m_VehicleContext.CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(offPath.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
 }
 
 TEST_F(TrackHazardTest, AnAnimatorTriggerPlaysByModeAndForTheRacingPlayersOnlyWhenAsked) {
@@ -147,8 +147,8 @@ TEST_F(TrackHazardTest, AnAnimatorTriggerPlaysByModeAndForTheRacingPlayersOnlyWh
     EnterScene<RacingModeContext>();
     gate->SetTriggerForRacingPlayerOnly(true);
     auto vehicles = std::make_shared<VehicleManager>();
-    vehicles->RegisterVehicle(player.car, true);
-    vehicles->RegisterVehicle(racer.car, false);
+    vehicles->RegisterVehicle(player.car->OwnerGridObject(), player.car, true);
+    vehicles->RegisterVehicle(racer.car->OwnerGridObject(), racer.car, false);
     RacingServices::Set<VehicleManager>(vehicles);
     EXPECT_TRUE(passes(player));
     EXPECT_FALSE(passes(racer)) << "an opponent's car does not open it";

@@ -12,7 +12,11 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
-#include "game/tracks/collision/VehicleCollision.h"
+#include "game/tracks/collision/CollisionCaster.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionManager.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/car/VehicleCollision.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -1,0 +1,30 @@
+// The car's particle effects by kind.
+// Stand-in: the effects themselves (their particle systems, colours and durations).
+// It holds which effects play and counts the requests to play one.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/math/Color.h"
+#include "game/framework/enums/GameEnums.h"
+
+namespace Tamsel::Racing {
+
+class VehicleParticleSystemHandler {
+public:
+    using eVFXType = GameEnums::eVFXType;
+    void PlayParticles(eVFXType type, Engine::Color colour, std::optional<float> duration);
+    void StopParticles(eVFXType type, bool clearEmittedParticles);
+    void ToggleParticles(eVFXType type);
+    bool IsPlaying(eVFXType type) const;
+
+    // --- What tests read: how many times an effect was asked to play.
+    int PlayCount() const { return m_PlayCount; }
+
+private:
+    std::vector<eVFXType> m_Playing;
+    int m_PlayCount = 0;
+};
+
+}  // namespace Tamsel::Racing

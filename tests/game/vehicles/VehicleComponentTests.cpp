@@ -1,0 +1,216 @@
+// The car's hub: the order in which it wires and tears down its parts, the
+// frame's two passes (the sweep only when the mode read at the start of the
+// frame is TRACK_BASED), and the builder's hooks (drop, drag, pick-up of an
+// attached piece).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "game/audio/GameAudioEvents.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/vehicles/IVehicleRoad.h"
+#include "game/vehicles/PickupPowerUpController.h"
+#include "game/vehicles/VehicleMagnetController.h"
+#include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehicleShieldController.h"
+#include "tests/game/vehicles/VehicleTestScene.h"
+
+namespace {
+
+using namespace VehicleTesting;
+using Engine::Vector3;
+using Log = std::vector<std::string>;
+
+/// A road that answers as told and writes what it was asked.
+class TestVehicleRoad final : public IVehicleRoad {
+public:
+    explicit TestVehicleRoad(Log& log) : m_Log(log) {}
+    void SetUpCollision(VehicleComponent&) const override { m_Log.push_back("collision set up"); }
+    void CleanUpCollision(VehicleComponent&) const override { m_Log.push_back("collision cleaned up"); }
+    void CastPostMovement(VehicleComponent&, Vector3) const override { m_Log.push_back("sweep"); }
+    bool TryUpdatingVehicleOrientation(VehicleComponent&) const override {
+        m_Log.push_back("orientation");
+        return faces;
+    }
+    bool TryAttachToTrack(VehicleComponent& car) const override {
+        m_Log.push_back("attach");
+        car.TryStartEngine(true);
+        return true;
+    }
+    bool faces = true;
+
+private:
+    Log& m_Log;
+};
+
+/// A power-up controller that writes its life-cycle under its name.
+class TestPowerUp final : public PickupPowerUpController {
+public:
+    void Initialize(VehicleComponent* car) override {
+        PickupPowerUpController::Initialize(car);
+        log->push_back(name + " initialised");
+    }
+    void UpdateController(float) override { log->push_back(name + " updated"); }
+    void CleanUp() override {
+        PickupPowerUpController::CleanUp();
+        log->push_back(name + " cleaned up");
+    }
+    Log* log = nullptr;
+    std::string name;
+};
+
+class VehicleComponentTest : public VehicleSceneTest {
+protected:
+    void SetUp() override {
+        VehicleSceneTest::SetUp();
+        road = std::make_shared<TestVehicleRoad>(log);
+        RacingServices::Set<IVehicleRoad>(road);
+    }
+    void TearDown() override {
+        VehicleSceneTest::TearDown();
+        RacingServices::Remove<IVehicleRoad>();
+    }
+    TestPowerUp* PowerUp(MadeCar& made, const std::string& name) {
+        auto* controller = made.car->gameObject()->AddComponent<TestPowerUp>();
+        controller->log = &log;
+        controller->name = name;
+        return controller;
+    }
+    MadeCar CarWithPowerUps() {
+        MadeCar made = MakeCar("Car");
+        TestPowerUp* oil = PowerUp(made, "oil");
+        TestPowerUp* quake = PowerUp(made, "quake");
+        TestPowerUp* shield = PowerUp(made, "shield");
+        TestPowerUp* magnet = PowerUp(made, "magnet");
+        // The hub drives them through their base; the concrete types are only the slots' names.
+        made.car->SetPowerUpControllers(
+            reinterpret_cast<VehicleOilSlickController*>(static_cast<PickupPowerUpController*>(oil)), quake,
+            reinterpret_cast<VehicleShieldController*>(static_cast<PickupPowerUpController*>(shield)),
+            reinterpret_cast<VehicleMagnetController*>(static_cast<PickupPowerUpController*>(magnet)));
+        return made;
+    }
+
+    Log log;
+    std::shared_ptr<TestVehicleRoad> road;
+};
+
+TEST_F(VehicleComponentTest, TheCarWiresItsPartsInOrderAndTearsThemDownInItsOrder) {
+    MadeCar made = CarWithPowerUps();
+    manager->RegisterVehicle(made.gridObject, made.car, false);
+    EXPECT_EQ(log, (Log{"collision set up", "oil initialised", "quake initialised", "shield initialised",
+                        "magnet initialised"}));
+    const std::shared_ptr<VehicleContext> lent = made.car->m_VehicleContext;
+    EXPECT_TRUE(lent->IsInUse());
+    log.clear();
+    manager->DestroyVehicle(made.car, false);
+    EXPECT_EQ(log, (Log{"collision cleaned up", "oil cleaned up", "quake cleaned up", "shield cleaned up",
+                        "magnet cleaned up"}));
+    EXPECT_FALSE(lent->IsInUse()) << "the context went back to the pool";
+    EXPECT_EQ(manager->TotalNumVehicles(), 0);
+}
+
+TEST_F(VehicleComponentTest, TheSweepRunsOnlyWhenTheModeReadAtTheStartOfTheFrameIsTrackBased) {
+    MadeCar made = CarWithPowerUps();
+    manager->RegisterVehicle(made.gridObject, made.car, false);
+    VehicleSimulationController& simulation = made.car->m_VehicleSimulationController;
+    simulation.ChangeSimulationMode(eSimulationMode::SIMULATION);
+    // The simulation step lands the car: it drives from the next frame on.
+    simulation.OnSimulationStep().Add(
+        {&simulation, [&simulation](float) { simulation.ChangeSimulationMode(eSimulationMode::TRACK_BASED); }});
+    int updates = 0;
+    float updateTime = 0.0f;
+    auto hear = [&](Audio::RacingAudioEvents& e) {
+        if (e.EventType() == Audio::RacingAudioEvents::eEventType::VEHICLE_UPDATE && e.Vehicle() == made.car) {
+            ++updates;
+            updateTime = e.FloatValue();
+        }
+    };
+    Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>({&updates, hear});
+    log.clear();
+    made.car->UpdateComponent(0.5f);
+    EXPECT_EQ(log, (Log{"oil updated", "quake updated", "shield updated", "magnet updated"}))
+        << "no sweep: the frame began off the track";
+    log.clear();
+    made.car->UpdateComponent(0.5f);
+    EXPECT_EQ(log, (Log{"sweep", "oil updated", "quake updated", "shield updated", "magnet updated"}));
+    EXPECT_EQ(simulation.SimulationSteps(), 2);
+    EXPECT_EQ(updates, 2);
+    EXPECT_FLOAT_EQ(updateTime, 0.5f);
+    Utilities::GameEventDispatcher::RemoveEventHandler<Audio::RacingAudioEvents>({&updates, hear});
+}
+
+TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBesideIt) {
+    MadeCar made = MakeCar("Car");
+    manager->RegisterVehicle(made.gridObject, made.car, false);
+    log.clear();
+    made.car->OnObjectPlacedOnGrid();
+    EXPECT_EQ(log, (Log{"orientation", "attach"}));
+    EXPECT_EQ(made.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+
+    road->faces = false;
+    made.car->OnObjectMoved();
+    EXPECT_TRUE(made.car->HasSetInvalidHighlight());
+    log.clear();
+    made.car->OnObjectPlacedOnGrid();
+    EXPECT_EQ(log, (Log{"orientation"}));
+    EXPECT_FALSE(made.car->HasSetInvalidHighlight()) << "the drop withdraws the invalid highlight";
+    EXPECT_EQ(made.car->m_VehicleContext->CurrentState(), eVehicleStateID::CRASH);
+
+    manager->SetForceAttachVehicleOnDrop(true);
+    log.clear();
+    made.car->OnObjectPlacedOnGrid();
+    EXPECT_EQ(log, (Log{"attach"})) << "forced: no orientation check";
+
+    made.car->OnObjectRemovedFromGrid();
+    EXPECT_EQ(made.car->m_VehicleContext->CurrentState(), eVehicleStateID::DRAG);
+}
+
+TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollowsAnAutopilotOrRunsEndless) {
+    struct Case {
+        eVehicleStateID state;
+        bool endless;
+        bool airborne;
+    } const cases[] = {
+        {eVehicleStateID::NORMAL_RACING, false, true},
+        {eVehicleStateID::SPEED_BOOST, false, true},
+        {eVehicleStateID::NORMAL_RACING, true, false},
+        {eVehicleStateID::PHYSICS_SIMULATION, false, false},
+        {eVehicleStateID::KNOCK_OUT, false, false},
+        {eVehicleStateID::WARP_TO_VORTEX, false, false},
+        {eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT, false, false},
+    };
+    MadeCar made = MakeCar("Car");
+    manager->RegisterVehicle(made.gridObject, made.car, false);
+    VehicleContext& context = *made.car->m_VehicleContext;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Engine::EnumToString(c.state));
+        if (c.endless)
+            context.ChangeToEndlessRunnerMode();
+        else
+            context.ChangeToRacingMode();
+        context.SetState(c.state);
+        made.car->OnCurrentTrackReachedDeadEnd();
+        EXPECT_EQ(context.CurrentState() == eVehicleStateID::AIRBORN, c.airborne);
+    }
+}
+
+TEST_F(VehicleComponentTest, AnAIRacerRacesOnAnEdgelessCopyAndTheCleanUpGivesTheSharedDefinitionBack) {
+    MadeCar made = MakeCar("Car", GameEnums::eVehicleID::Pelmaro);
+    const std::shared_ptr<VehicleDefinition> shared = made.car->m_VehicleDefinition;
+    shared->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::TRACTION};
+    manager->RegisterVehicle(made.gridObject, made.car, false);
+    made.car->AIRemoveEdges();
+    made.car->AIRemoveEdges();
+    ASSERT_NE(made.car->m_VehicleDefinition, shared);
+    EXPECT_TRUE(made.car->HasClonedAIDefinition());
+    EXPECT_TRUE(made.car->m_VehicleDefinition->m_VehicleStats.VehicleEdges().empty());
+    EXPECT_EQ(shared->m_VehicleStats.VehicleEdges().size(), 1u) << "the shared definition keeps its edges";
+    EXPECT_EQ(made.car->VehicleID(), GameEnums::eVehicleID::Pelmaro);
+    made.car->CleanUp();
+    EXPECT_EQ(made.car->m_VehicleDefinition, shared);
+    EXPECT_FALSE(made.car->HasClonedAIDefinition());
+}
+
+}  // namespace

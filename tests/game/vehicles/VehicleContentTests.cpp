@@ -1,0 +1,124 @@
+// The shipped car templates: every car of the car progression data has one,
+// and a registered copy wires its parts (its definition, its contact
+// receiver on the capsule of its visual, on the collision layer, its
+// power-ups and its contact tuning). Two such cars touching record a
+// contact only while the race plays and the hit car is on the ground.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
+#include "engine/physics/Physics.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/tracks/collision/CollisionCaster.h"
+#include "game/tracks/collision/CollisionCasterData.h"
+#include "game/vehicles/VehicleCollisionHandler.h"
+#include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/car/VehicleRoad.h"
+#include "game/vehicles/car/VehicleToVehicleCollider.h"
+#include "tests/game/vehicles/VehicleTestScene.h"
+
+namespace {
+
+using namespace VehicleTesting;
+
+class VehicleTemplateTest : public VehicleSceneTest {
+protected:
+    void SetUp() override {
+        VehicleSceneTest::SetUp();
+        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));  // names the layers
+        RacingServices::Set<IVehicleRoad>(std::make_shared<VehicleRoad>());
+    }
+    void TearDown() override {
+        VehicleSceneTest::TearDown();
+        RacingServices::Remove<IVehicleRoad>();
+    }
+    /// A registered copy of the shipped car at the position.
+    VehicleComponent* Car(const std::string& id, Engine::Vector3 position) {
+        Engine::GameObject* copy =
+            Engine::Instantiate(Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/" + id));
+        copy->transform()->setPosition(position);
+        auto* car = copy->GetComponent<VehicleComponent>();
+        manager->RegisterVehicle(copy->GetComponent<GridObject>(), car, false);
+        return car;
+    }
+};
+
+class VehicleContentTest : public VehicleTemplateTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
+    Engine::ScopedLogCapture log;
+    const Engine::GameObject* asset = Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/" + GetParam());
+    ASSERT_NE(asset, nullptr);
+    Engine::GameObject* copy = Engine::Instantiate(asset);
+    auto* gridObject = copy->GetComponent<GridObject>();
+    auto* car = copy->GetComponent<VehicleComponent>();
+    ASSERT_NE(gridObject, nullptr);
+    ASSERT_NE(car, nullptr);
+    manager->RegisterVehicle(gridObject, car, false);
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    ASSERT_TRUE(car->m_VehicleDefinition);
+    EXPECT_EQ(Engine::EnumName(car->VehicleID()), GetParam());
+    EXPECT_EQ(gridObject->ItemID(), GetParam());
+    EXPECT_EQ(car->m_VehicleDefinition->IsMonsterTruck(), GetParam().find("MonsterTruck") != std::string::npos);
+    CollisionCapsuleCaster* caster = car->GetCollisionCapsuleCaster();
+    ASSERT_NE(caster, nullptr);
+    auto* receiver = dynamic_cast<VehicleToVehicleCollider*>(car->VehicleToVehicleCollider());
+    ASSERT_NE(receiver, nullptr);
+    EXPECT_EQ(receiver->Collider(), caster->GetCollider()) << "the capsule is the other cars' target";
+    EXPECT_EQ(receiver->ThisVehicle(), car);
+    EXPECT_EQ(caster->GetCollider()->gameObject()->layer(), GameConstants::LayerInfo::Layers::COLLISION_DETECTION());
+    ASSERT_NE(car->OilSlickController(), nullptr);
+    ASSERT_NE(car->QuakeController(), nullptr);
+    ASSERT_NE(car->MagnetController(), nullptr);
+    ASSERT_NE(car->ShieldController(), nullptr);
+    EXPECT_TRUE(car->ShieldController()->ShieldStatsModifier()->m_IsInvulnerable);
+    const VehicleCollisionHandler* contacts = car->GetVehicleCollisionHandler();
+    ASSERT_NE(contacts, nullptr);
+    EXPECT_NE(contacts->Properties(), nullptr);
+    EXPECT_NE(contacts->MonsterTruckCollisionStatsModifier(), nullptr);
+    EXPECT_NE(car->Visual()->transform()->Find("Body"), nullptr) << "a visual with named parts";
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedCars, VehicleContentTest,
+                         ::testing::Values("Ambrak", "Corvane3", "Pelmaro", "PelmaroGildmark", "Quintrel",
+                                           "QuintrelMonsterTruck", "Zantor"));
+
+TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTheHitCarIsOnTheGround) {
+    VehicleComponent* hit = Car("Pelmaro", {0, 0, 0});
+    VehicleComponent* hitter = Car("Zantor", {0.5f, 0, 0});
+    auto* contact = dynamic_cast<VehicleToVehicleCollider*>(hit->VehicleToVehicleCollider());
+    ASSERT_NE(contact, nullptr);
+    CollisionCasterData cast(hitter->OwnerGridObject());
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), nullptr) << "no race: the builder's cars pass through each other";
+
+    auto* scene = Engine::GameObject::Create("Race");
+    auto* race = scene->AddComponent<RacingModeContext>();
+    auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(race);
+    RacingServices::Set(wrapper);
+    race->SwitchRaceState("COUNTDOWN");
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), nullptr) << "the countdown";
+
+    race->SwitchRaceState("PLAY");
+    hit->m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), nullptr) << "in the air";
+
+    hit->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    contact->ProcessCollsionCastReceived(&cast);
+    EXPECT_EQ(contact->OtherVehicle(), hitter);
+    EXPECT_GT(contact->IntersectionDistance(), 0.0f);
+    EXPECT_NEAR(contact->ThemToMeDirection().x, -1.0f, 1e-4f);
+    RacingServices::Remove<GameSceneContextWrapperService>();
+}
+
+}  // namespace
