@@ -24,8 +24,9 @@ void GridTrayDataGenerator::GenerateTrayDatas() { GenerateTrayDatas(DeviceInfo::
 
 void GridTrayDataGenerator::GenerateTrayDatas(bool isTablet) {
     m_TrayDataMapping.clear();
-    Engine::Debug::LogError("*BLOCK* m_TrayData not null");
-    Engine::Debug::LogError(Tamsel::Format("*BLOCK* m_TrayData count: {0}", m_TrayData.size()));
+    // A trace of what is generated; only a missing asset is an error.
+    Engine::Debug::Log("*BLOCK* m_TrayData not null");
+    Engine::Debug::Log(Tamsel::Format("*BLOCK* m_TrayData count: {0}", m_TrayData.size()));
     for (std::size_t j = 0; j < m_TrayData.size(); ++j) {
         const ThemeTrayData& record = m_TrayData[j];
         if (record.m_GridTrayDataAsset == nullptr) {

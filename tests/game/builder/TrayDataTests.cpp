@@ -201,7 +201,7 @@ TEST_F(TrayGeneratorTest, MissingThemesTraysAndAssetsAreLoggedAndSkipped) {
     generator->TrayDataList().push_back({Theme::ATLANTIS, nullptr});
     Engine::ScopedLogCapture log;
     generator->GenerateTrayDatas(true);
-    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "*BLOCK* m_TrayData count: 3"));
+    EXPECT_TRUE(log->Contains("*BLOCK* m_TrayData count: 3"));
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "*BLOCK* m_TrayData[j].m_GridTrayDataAsset NULL: 2"));
     EXPECT_EQ(generator->GetTrayData(Theme::DINO, Tray::TERRAINS), nullptr);
     EXPECT_EQ(generator->GetTrayData(Theme::ATLANTIS, Tray::BASIC_GRID_OBJECTS), nullptr);
