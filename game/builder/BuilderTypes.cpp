@@ -35,6 +35,7 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemesAsset.h"
+#include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/UndoButton.h"
 #include "game/challenges/ChallengeTypes.h"
@@ -112,6 +113,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<ThemesAsset, Engine::DataAsset>("Tamsel.Racing.ThemesAsset");
     TypeRegistry::Register<GridTrayDataGenerator, Engine::Behaviour>("Tamsel.Racing.GridTrayDataGenerator");
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
+    TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
     TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
 
     // What the grid's selection state machine makes of the builder's.

@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/core/json/JsonFile.h"
 #include "game/builder/BuilderModeConfiguration.h"
 #include "game/builder/BuilderTypes.h"
@@ -18,6 +19,7 @@
 #include "game/builder/SlotMachineThemeConfiguration.h"
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrayData.h"
+#include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -165,6 +167,30 @@ TEST_F(TrayDataTest, ThemesNameTheLastDeclaredThemeAsTheNewest) {
     ASSERT_NE(themes->GetDataForTheme(Theme::DINO), nullptr);
     EXPECT_EQ(themes->GetDataForTheme(Theme::DINO)->m_VO, "VO_A");
     EXPECT_EQ(themes->GetDataForTheme(Theme::SKYVANE), nullptr);
+}
+
+TEST_F(TrayDataTest, ATrayItemTakesItsRecordsColliderIdsNameAndTheTraysScale) {
+    RegisterBuilderTypes();
+    Engine::GameObject* node = Engine::GameObject::Create("Cell");
+    auto* collider = node->AddComponent<Engine::BoxCollider>();
+    auto* item = node->AddComponent<TrayItem>();
+    item->SetBoxCollider(collider);
+    TrayItemData record("1x2_Straight");
+    record.GridObjectItemId = "1x2_Straight_RM";
+    record.m_TrayCollider = Engine::Vector3(2.0f, 4.0f, 1.0f);
+    record.TrayOffset = Engine::Vector3(0.0f, 1.0f, 0.0f);
+    TrayData tray;
+    tray.m_TrayType = Tray::BASIC_GRID_OBJECTS;
+    tray.m_Scale = 1.25f;
+    item->Init(&record, &tray);
+    EXPECT_EQ(node->name(), "1x2_Straight");
+    EXPECT_EQ(item->ItemId(), "1x2_Straight");
+    EXPECT_EQ(item->GridObjectID(), "1x2_Straight_RM");
+    EXPECT_EQ(collider->size(), record.m_TrayCollider);
+    EXPECT_EQ(collider->center(), record.TrayOffset);
+    EXPECT_EQ(node->transform()->localScale(), Engine::Vector3(1.25f, 1.25f, 1.0f));
+    item->CleanUp();
+    EXPECT_EQ(item->GetTrayItemData(), nullptr);
 }
 
 class TrayGeneratorTest : public EngineTesting::EngineTest {
