@@ -8,6 +8,8 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/GarbageTray.h"
@@ -174,6 +176,28 @@ TEST_F(GridTrayControllerTest, ThemesUsedAreTheLaterThemesListingAnObject) {
         pieces.push_back(Engine::GameObject::Create(name)->AddComponent<GridObject>());
     EXPECT_EQ(controller->GetThemesUsed(pieces), (std::vector<Theme>{Theme::DINO}));
     EXPECT_TRUE(controller->GetThemesUsed({pieces[1]}).empty()) << "DEFAULT never counts";
+}
+
+TEST_F(GridTrayControllerTest, TheTrayTemplatesOpenEveryTrayOfTheBuiltInThemes) {
+    for (const char* path :
+         {"Templates/Builder/Tray/GridTrayController_Tablet", "Templates/Builder/Tray/GridTrayController_Phone"}) {
+        Engine::ScopedLogCapture log;
+        const Engine::GameObject* original = Engine::Content::LoadTemplate(path);
+        ASSERT_NE(original, nullptr) << path;
+        auto* built = Engine::Instantiate(original)->GetComponent<GridTrayController>();
+        ASSERT_NE(built, nullptr) << path;
+        built->Initialize(context.get());
+        for (Theme theme : {Theme::DEFAULT, Theme::DINO}) {
+            built->SwitchTheme(theme, false);
+            for (Tray type :
+                 {Tray::BASIC_GRID_OBJECTS, Tray::EPIC_GRID_OBJECTS, Tray::DECORATIONS, Tray::TERRAINS, Tray::CARS}) {
+                built->OpenTray(type, true, false);
+                EXPECT_EQ(built->GetTrayType(), type) << path << " " << Engine::EnumToString(theme);
+            }
+        }
+        built->CleanUp();
+        EXPECT_EQ(log->Count(Engine::LogType::Error), 0u) << path;
+    }
 }
 
 }  // namespace
