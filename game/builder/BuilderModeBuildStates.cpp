@@ -1,4 +1,5 @@
 #include "game/builder/BuilderModeBuildStates.h"
+#include "game/builder/GridTrayController.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -332,7 +333,10 @@ void BuilderModeEndState::StartState() {
     if (context == nullptr) return;
     if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->SetUIActive(false);
     if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->DeactivateCamera();
-    // Seam: the trays cleared and disabled; the piece tray brings them.
+    if (GridTrayController* tray = context->GetGridTrayController()) {
+        // Seam: the tray's scroll controller clears its data; the tray scroll list brings it.
+        tray->DisableAllTrays(false);
+    }
     if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->DestroyAllVehicles();
 }
 

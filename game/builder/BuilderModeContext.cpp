@@ -1,17 +1,22 @@
 #include "game/builder/BuilderModeContext.h"
 
 #include "engine/Debug.h"
+#include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
 #include "framework/core/extensions/TransformExtensions.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IdleVOPlayer.h"
+#include "game/builder/BuilderModeConfiguration.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/GarbageZone.h"
 #include "game/builder/GridHint.h"
+#include "game/builder/GridTrayController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
+#include "game/framework/utilities/DeviceInfo.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridPainter.h"
 #include "game/grid/files/GridLoader.h"
@@ -48,7 +53,8 @@ Grids::GridPainter* BuilderModeContext::GetGridPainter() const { return m_GridPa
 void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
     if (!m_PartsInitialized) {
         m_PartsInitialized = true;
-        // Seam: the builder's configuration "BuilderModeConfig"; the builder configurations bring it.
+        m_BuilderModeConfiguration = Configurations::DynamicConfiguration::Create<BuilderModeConfiguration>();
+        m_BuilderModeConfiguration->Load();
         if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
             camera->transform()->SetParent(transform(), false);
             Extensions::TransformExtensions::SetIdentity(camera->transform());
@@ -56,7 +62,19 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
             // Seam: the effects handler takes the post-process camera; the visual effects bring it.
         }
         m_IdleVOPlayer->Initialize(std::string(IDLE_VO_KEY), TIME_BETWEEN_VOS, false);
-        // Seam: the tray controller from its template, its scrolling, OnTraySwitch and the trash tray's set-up; the piece tray brings it.
+        const std::string& trayPath =
+            DeviceInfo::IsTablet() ? m_IpadGridTrayControllerPath : m_IphoneGridTrayControllerPath;
+        if (const Engine::GameObject* trayTemplate =
+                trayPath.empty() ? nullptr : Engine::Content::LoadTemplate(trayPath)) {
+            Engine::GameObject* tray = Engine::Instantiate(trayTemplate, transform());
+            m_GridTrayController = tray != nullptr ? tray->GetComponent<GridTrayController>() : nullptr;
+        }
+        if (GridTrayController* tray = m_GridTrayController.get()) {
+            // Seam: the preload flag copied into the tray's scroll controller; the tray scroll list brings it.
+            SetupGridTrayAutoScrolling();
+            tray->Initialize(this);
+            tray->OnTraySwitch.Add({this, &BuilderModeContext::OnGridTraySwitch});
+        }
         if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(this);
         if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
         // Seam: the hint manager; the builder's hints bring it.
@@ -76,6 +94,11 @@ void BuilderModeContext::Cleanup() {
         camera->CleanUp();
         Engine::Object::Destroy(camera->gameObject());
         m_BuilderModeCameraController = nullptr;
+    }
+    if (GridTrayController* tray = m_GridTrayController.get()) {
+        tray->OnTraySwitch.Remove({this, &BuilderModeContext::OnGridTraySwitch});
+        tray->CleanUp();
+        m_GridTrayController = nullptr;
     }
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->CleanUp();
     m_GarbageZone->CleanUp();
@@ -131,7 +154,18 @@ bool BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string&
 
 void BuilderModeContext::DelayIdleTimer() { m_IdleVOPlayer->DelayTimer(IDLE_TIMER_DELAY_TIME); }
 
-void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool /*useCallback*/,
+GridTrayController* BuilderModeContext::GetGridTrayController() const { return m_GridTrayController.get(); }
+
+void BuilderModeContext::SetupGridTrayAutoScrolling() {
+    // Seam: the tray's scroll controller takes UseAutoScroll (once the onboarding is completed), AutoScrollTime and AutoScrollSpeed; the tray scroll list brings it.
+}
+
+void BuilderModeContext::OnGridTraySwitch(GridTray::eGridTrayType previousTrayType,
+                                          GridTray::eGridTrayType newTrayType) {
+    OnTraySwitch(static_cast<int>(previousTrayType), static_cast<int>(newTrayType));
+}
+
+void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool useCallback,
                                               bool /*setTrayToSpecial*/) {
     if (theme == m_CurrentTheme) return;
     m_CurrentTheme = theme;
@@ -141,7 +175,10 @@ void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool 
     const bool basicTab =
         ftux != nullptr && ftux->CurrentFtuxStep() == Ftux::eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB;
     m_DefaultTrayType = basicTab ? kBasicTrayType : kEpicTrayType;
-    // Seam: the tray switches to the theme and opens the default tray; the piece tray brings it.
+    if (GridTrayController* tray = m_GridTrayController.get()) {
+        tray->SwitchTheme(theme, useCallback);
+        tray->OpenTray(static_cast<GridTray::eGridTrayType>(m_DefaultTrayType), false, false);
+    }
 }
 
 void BuilderModeContext::OnTraySwitch(int /*previousTrayType*/, int newTrayType) {

@@ -19,6 +19,7 @@
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
 #include "game/builder/GridObjectGhostingHandler.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
@@ -33,6 +34,8 @@ namespace Grids {
 class GridPainter;
 }
 class IdleVOPlayer;
+class BuilderModeConfiguration;
+class GridTrayController;
 
 class BuilderModeContext : public GameSceneContext,
                            public IBuilderModeQueries,
@@ -77,6 +80,7 @@ public:
     /// A tray switch: the tab sound, PAINTING for the terrain tray and PLAY for
     /// any other, and the selection dropped. Nothing once cleaned up.
     void OnTraySwitch(int previousTrayType, int newTrayType);
+    void OnGridTraySwitch(GridTray::eGridTrayType previousTrayType, GridTray::eGridTrayType newTrayType);
 
     // --- IBuilderModeQueries
     /// True while the current state is the painting state.
@@ -93,6 +97,12 @@ public:
     Grids::GridPainter* GetGridPainter() const;
     IdleVOPlayer& GetIdleVOPlayer() const { return *m_IdleVOPlayer; }
     IBuilderModeSFXPlayer* GetBuilderModeSFXPlayer() const { return m_BuilderModeSFXPlayer.get(); }
+    /// The tray's scroll settings ("BuilderModeConfig"), made at the first initialisation.
+    BuilderModeConfiguration* GetBuilderModeConfiguration() const { return m_BuilderModeConfiguration.get(); }
+    /// The piece tray's controller, made from its template at the first initialisation; may be absent.
+    GridTrayController* GetGridTrayController() const;
+    /// Copies the configuration's automatic scrolling into the tray.
+    virtual void SetupGridTrayAutoScrolling();
     GarbageZone& GetGarbageZone() const { return *m_GarbageZone; }
     GridObjectGhostingHandler* GetGridObjectGhostingHandler() const { return m_GridObjectGhostingHandler.get(); }
     const std::string& MapName() const { return m_MapName; }
@@ -121,10 +131,12 @@ protected:
     std::string m_IpadGridTrayControllerPath;                                // tray template for tablets
     std::string m_IphoneGridTrayControllerPath;                              // tray template for phones
     bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
+    Engine::Ref<GridTrayController> m_GridTrayController;                    // made from the template
 
-    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;  // the builder's sounds; may be absent
-    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                   // idle banter while the player builds
-    std::unique_ptr<GarbageZone> m_GarbageZone;                     // deletes what is let go off the grid
+    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;         // the builder's sounds; may be absent
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                          // idle banter while the player builds
+    std::shared_ptr<BuilderModeConfiguration> m_BuilderModeConfiguration;  // the tray's scroll settings
+    std::unique_ptr<GarbageZone> m_GarbageZone;                            // deletes what is let go off the grid
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts

@@ -1,4 +1,5 @@
 #include "game/builder/BuilderModeRacingSelectionState.h"
+#include "game/builder/GridTrayController.h"
 
 #include <any>
 #include <string>
@@ -42,7 +43,11 @@ void BuilderModeRacingSelectionState::StartState() {
     BuilderModeContext* context = CurrentBuilderModeContext();
     if (context != nullptr)
         if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
-    // Seam: the tray's data cleared and every tray disabled; the piece tray brings it.
+    if (context != nullptr)
+        if (GridTrayController* tray = context->GetGridTrayController()) {
+            // Seam: the tray's scroll controller clears its data; the tray scroll list brings it.
+            tray->DisableAllTrays(true);
+        }
     IModeStage* stage = RacingServices::Get<IModeStage>();
     if (stage != nullptr && !m_IsListening) {
         stage->OnFocusGainActionTriggered().Add({this, &BuilderModeRacingSelectionState::OnStageFocusGain});
@@ -99,6 +104,8 @@ void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
     }
     context->SetState(eBuilderModeStateID::PLAY);
     if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->ShowDefaultUI(false, 1);
+    if (GridTrayController* tray = context->GetGridTrayController())
+        tray->ShowDefaultTrays(false, GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
     SetTouches(true);
     context->SetLastBuilderModeSelectedButton(BuilderModeContext::eLastBuilderModeSelectedButton::NONE);
 }

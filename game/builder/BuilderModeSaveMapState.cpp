@@ -1,4 +1,5 @@
 #include "game/builder/BuilderModeSaveMapState.h"
+#include "game/builder/GridTrayController.h"
 
 #include <any>
 #include <vector>
@@ -102,7 +103,11 @@ void BuilderModeSaveMapState::StartState() {
     BuilderModeContext* context = CurrentBuilderModeContext();
     if (context != nullptr)
         if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
-    // Seam: the tray's data cleared and every tray disabled; the piece tray brings it.
+    if (context != nullptr)
+        if (GridTrayController* tray = context->GetGridTrayController()) {
+            // Seam: the tray's scroll controller clears its data; the tray scroll list brings it.
+            tray->DisableAllTrays(true);
+        }
     // Seam: the hint manager's inactivity timer stops and the grid hint's automatic hints go off; the hints bring it.
     // Seam: the disconnected-track billboard is hidden in free play; the disconnected-track effect brings it.
     m_StateTimer.Reset();
@@ -159,7 +164,9 @@ void BuilderModeSaveMapState::CancelState() {
     if (context != nullptr)
         if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager())
             ui->ShowDefaultUI(false, kSaveMapDefaultTrayType);
-    // Seam: the default trays shown again; the piece tray brings it.
+    if (context != nullptr)
+        if (GridTrayController* tray = context->GetGridTrayController())
+            tray->ShowDefaultTrays(false, GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
     // Seam: the disconnected-track billboard shown again; the disconnected-track effect brings it.
     // Seam: the grid hint's automatic hints on and its behaviours restarted; the hints bring it.
     if (auto* touches = RacingServices::Get<StageTouchManager>()) {

@@ -1,4 +1,5 @@
 #include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/GridTrayController.h"
 
 #include <any>
 #include <string>
@@ -148,9 +149,12 @@ void BuilderModeUIManager::SetPanelShown(EliteUIPanel* panel, bool show, bool sn
     }
 }
 
-void BuilderModeUIManager::ShowDefaultUI(bool snap, int /*defaultTrayType*/) {
+void BuilderModeUIManager::ShowDefaultUI(bool snap, int defaultTrayType) {
     ShowGameFlowButtons(snap);
-    // Seam: the default trays of the tray type open unless the tray is shown; the piece tray brings it.
+    if (GridTrayController* tray =
+            m_BuilderModeContext != nullptr ? m_BuilderModeContext->GetGridTrayController() : nullptr)
+        if (tray->GetGridTray() != nullptr && tray->GetGridTray()->CurrentStatus() != EliteUIPanel::ePanelStatus::SHOWN)
+            tray->ShowDefaultTrays(snap, static_cast<GridTray::eGridTrayType>(defaultTrayType));
     HidePaintingUIElements();
     m_IsDefaultUIShown = true;
     m_OnDefaultUIChange.Invoke(true);
@@ -158,7 +162,9 @@ void BuilderModeUIManager::ShowDefaultUI(bool snap, int /*defaultTrayType*/) {
 
 void BuilderModeUIManager::HideDefaultUI(bool snap) {
     HideGameFlowButtons(snap);
-    // Seam: every tray disabled; the piece tray brings it.
+    if (GridTrayController* tray =
+            m_BuilderModeContext != nullptr ? m_BuilderModeContext->GetGridTrayController() : nullptr)
+        tray->DisableAllTrays(snap);
     HidePaintingUIElements();
     m_IsDefaultUIShown = false;
     m_OnDefaultUIChange.Invoke(false);

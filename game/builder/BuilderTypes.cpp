@@ -28,9 +28,15 @@
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
 #include "game/builder/GridTileHighlightsHandler.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/GridTrayDataGenerator.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
+#include "game/builder/ThemesAsset.h"
+#include "game/builder/TrayItem.h"
+#include "game/builder/TrayItemData.h"
 #include "game/builder/UndoButton.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
@@ -103,6 +109,12 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
+    TypeRegistry::Register<TrayItemDataDataAsset, Engine::DataAsset>("Tamsel.Racing.TrayItemDataDataAsset");
+    TypeRegistry::Register<ThemesAsset, Engine::DataAsset>("Tamsel.Racing.ThemesAsset");
+    TypeRegistry::Register<GridTrayDataGenerator, Engine::Behaviour>("Tamsel.Racing.GridTrayDataGenerator");
+    TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
+    TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
+    TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
 
     // What the grid's selection state machine makes of the builder's.
     IAutomaticRotationHandler::HandlerMaker() = [](bool usePuzzleRules) -> std::unique_ptr<IAutomaticRotationHandler> {

@@ -115,8 +115,8 @@ TEST_F(BuilderSFXPlayerTest, PiecesSoundByTheirTrayAndTerrainsByTheirKind) {
     Trigger(E::PIECE_IN_PLACE, Piece("1x1_Jump"));
     Trigger(E::PIECE_GRAB, Piece("1x1_Straight"));
     Trigger(E::PIECE_IN_PLACE, Piece("1x1_Straight"));
-    Trigger(E::PIECE_IN_PLACE, Piece("Car_Pelmaro"));
-    Trigger(E::PIECE_GRAB, Piece("Car_Pelmaro"));
+    Trigger(E::PIECE_IN_PLACE, Piece("Pelmaro"));
+    Trigger(E::PIECE_GRAB, Piece("Pelmaro"));
     Trigger(E::PIECE_IN_PLACE, Piece("Unknown_Piece"));
     EXPECT_EQ(Heard(), (Keys{"RXNA_Build_StuntPlace", "RXNA_Build_Snap", "RXNA_Build_InPlace", "RXNA_Build_Car2Track"}))
         << "a stunt piece's and a car's grab are silent; a piece of no tray too";

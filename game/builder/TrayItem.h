@@ -1,0 +1,75 @@
+// One item of the piece tray: the scene node of a list cell that shows an
+// item's picture in the container visual of its tray type, sized and scaled
+// from the item's record and its tray.
+#pragma once
+
+#include <any>
+#include <string>
+
+#include "engine/Event.h"
+#include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
+#include "framework/core/patterns/observer/SubjectObserver.h"
+
+namespace Engine {
+class BoxCollider;
+class GameObject;
+}  // namespace Engine
+
+namespace Tamsel::Racing {
+
+class TrayData;
+struct TrayItemData;
+
+class TrayItem : public Patterns::Observer::Observer {
+public:
+    TrayItem();
+    ~TrayItem() override;
+
+    /// Told with the item when its picture (or its container visual) has loaded.
+    Tamsel::Event<TrayItem*> OnVisualLoadedCallback;
+    Tamsel::Event<TrayItem*> OnTrayContainerVisualLoaded;
+
+    /// Runs the load window check when the list selects an item.
+    void OnNotify(Patterns::Observer::ISubject* subject, const std::any& args) override;
+    /// Takes the record and the tray: the collider from the record, the
+    /// ids, the node's name, the container visual of the tray type, the scale.
+    virtual void Init(TrayItemData* trayItemData, TrayData* trayData);
+    /// Local scale (s, s, 1), s the tray's item scale.
+    void RefreshScale();
+    virtual void CleanUp();
+    virtual void InitializeTrayItemVisual();
+    virtual void OnVisualInitialized();
+
+    TrayItemData* GetTrayItemData() const { return m_TrayItemData; }
+    TrayData* GetTrayData() const { return m_TrayData; }
+    const std::string& ItemId() const { return m_ItemId; }
+    void SetItemId(std::string itemId) { m_ItemId = std::move(itemId); }
+    const std::string& GridObjectID() const { return m_GridObjectID; }
+    const std::string& SkinID() const { return m_SkinID; }
+    Engine::BoxCollider* BoxCollider() const { return m_BoxCollider.get(); }
+    /// The item's own collider, for an item built in code.
+    void SetBoxCollider(Engine::BoxCollider* collider);
+    Engine::GameObject* TrayItemContainerVisual() const { return m_TrayItemContainerVisual.get(); }
+    /// The list data item that holds the item.
+    Engine::Object* GridScrollDataItem() const { return m_GridScrollDataItem.get(); }
+    void SetGridScrollDataItem(Engine::Object* dataItem);
+
+    static void DescribeFields(Engine::FieldTable<TrayItem>& f);
+
+private:
+    Engine::Ref<Engine::GameObject> m_CarItemContainerVisual;    // template for the car tray
+    Engine::Ref<Engine::GameObject> m_PaintItemContainerVisual;  // template for the terrain tray
+    Engine::Ref<Engine::GameObject> m_TrackItemContainerVisual;  // template for the track trays
+    Engine::Ref<Engine::BoxCollider> m_BoxCollider;
+    std::string m_ItemId;
+    Engine::Ref<Engine::GameObject> m_TrayItemContainerVisual;
+    Engine::Ref<Engine::Object> m_GridScrollDataItem;
+    std::string m_SkinID;  // nothing assigns it at run time
+    std::string m_TrayItemID;
+    std::string m_GridObjectID;
+    TrayItemData* m_TrayItemData = nullptr;
+    TrayData* m_TrayData = nullptr;
+};
+
+}  // namespace Tamsel::Racing
