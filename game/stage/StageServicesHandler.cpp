@@ -8,6 +8,7 @@
 #include "game/challenges/PuzzleSolutionManager.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceLapRules.h"
 #include "game/framework/stage/IValidRacePath.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectReplacementHandler.h"
@@ -100,6 +101,9 @@ void StageServicesHandler::SetupRaceConfigurationService(const std::shared_ptr<R
     // The scene's visuals read the valid race path through its interface.
     RacingServices::Set<IValidRacePath>(race);
     m_InterfaceRegistrations.push_back(RacingServiceInterface::Of<IValidRacePath>(race.get()));
+    // The cars read its lap rules through theirs.
+    RacingServices::Set<IRaceLapRules>(race);
+    m_InterfaceRegistrations.push_back(RacingServiceInterface::Of<IRaceLapRules>(race.get()));
 }
 
 std::shared_ptr<RaceConfigurationManager> StageServicesHandler::RaceConfigurationWithLapSources(

@@ -16,6 +16,7 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceLapRules.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/rendering/VFXHandler.h"
@@ -267,6 +268,13 @@ void VehicleComponent::ResetVehicleState() {
 bool VehicleComponent::IsInRaceMode() const {
     const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
     return context != nullptr && context->IsRacingMode();
+}
+
+bool VehicleComponent::ShouldAdjustVelocityForVortex() const {
+    if (!IsInRaceMode()) return true;
+    const IRaceLapRules* laps = RacingServices::Get<IRaceLapRules>();
+    if (laps == nullptr || !laps->IsTrackLooping()) return true;
+    return laps->IsVehicleAtLastLap(m_VehicleLapDetector.m_RaceProgress.get());
 }
 
 void VehicleComponent::ChangeToBuilderMode() {

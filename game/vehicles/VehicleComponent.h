@@ -128,6 +128,9 @@ public:
     // --- Modes
     /// The scene runs a race.
     bool IsInRaceMode() const;
+    /// Whether a flight's landing is moved onto the finish: outside a race,
+    /// on a race path that does not loop, or on the car's last lap.
+    bool ShouldAdjustVelocityForVortex() const;
     void ChangeToBuilderMode();
     void ChangeToRacingMode();
     void ChangeToEndlessRunnerMode();

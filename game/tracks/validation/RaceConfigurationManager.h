@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/services/IRacingService.h"
+#include "game/framework/stage/IRaceLapRules.h"
 #include "game/framework/stage/IValidRacePath.h"
 
 namespace Tamsel::Gameplay::Tracks::Track {
@@ -206,7 +207,7 @@ private:
     float m_TileSize = 0.0f;  // units: the width of the jump anchor's tile; 0 (no tile): no speed class
 };
 
-class RaceConfigurationManager : public IRacingService, public IValidRacePath {
+class RaceConfigurationManager : public IRacingService, public IValidRacePath, public IRaceLapRules {
 public:
     using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
 
@@ -262,7 +263,7 @@ public:
     void GenerateValidRacePath();
 
     bool IsRaceValid() const { return m_IsRaceValid; }
-    bool IsTrackLooping() const { return m_IsTrackLooping; }
+    bool IsTrackLooping() const override { return m_IsTrackLooping; }
     const std::vector<std::shared_ptr<RaceBranch>>& RaceBranches() const { return m_RaceBranches; }
     RacePath* ValidRacePath() const { return m_ValidRacePath.get(); }
     /// A path chosen outside the search (a puzzle scene's own validation); the next
@@ -281,7 +282,7 @@ public:
     void SetLapCountSources(LapCountSources sources) { m_LapCountSources = std::move(sources); }
     void SetNumLaps();
     /// True while the racer has one lap left; false without race progress.
-    bool IsVehicleAtLastLap(const RaceProgress* raceProgress) const;
+    bool IsVehicleAtLastLap(const RaceProgress* raceProgress) const override;
     float TotalRaceDistance() const;
     float Gravity() const;
     /// Jump lengths in tiles of the piece, widened or narrowed by the road before it.

@@ -10,6 +10,9 @@
 
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceLapRules.h"
 #include "game/vehicles/IVehicleRoad.h"
 #include "game/vehicles/PickupPowerUpController.h"
 #include "game/vehicles/VehicleMagnetController.h"
@@ -211,6 +214,61 @@ TEST_F(VehicleComponentTest, AnAIRacerRacesOnAnEdgelessCopyAndTheCleanUpGivesThe
     made.car->CleanUp();
     EXPECT_EQ(made.car->m_VehicleDefinition, shared);
     EXPECT_FALSE(made.car->HasClonedAIDefinition());
+}
+
+/// A scene context that says it is a race.
+class VortexTestRaceContext final : public GameSceneContext {
+public:
+    bool IsRacingMode() const override { return true; }
+};
+
+/// Lap rules as the test sets them: a looping path and three laps.
+class VortexTestLapRules final : public IRaceLapRules {
+public:
+    bool IsTrackLooping() const override { return looping; }
+    bool IsVehicleAtLastLap(const RaceProgress* progress) const override {
+        return progress != nullptr && 3 - progress->LapsCompleted == 1;
+    }
+    bool looping = true;
+};
+
+TEST_F(VehicleComponentTest, AFlightIsBentOntoTheFinishOutsideARaceOnAnOpenPathOrOnTheLastLap) {
+    struct Case {
+        const char* name;
+        bool race;
+        bool rules;
+        bool looping;
+        int lapsCompleted;  // -1: the car has no race record
+        bool adjusts;
+    };
+    const Case cases[] = {
+        {"the builder", false, true, true, 0, true},
+        {"a race without lap rules", true, false, true, 0, true},
+        {"an open race path", true, true, false, 0, true},
+        {"a looping path, first lap", true, true, true, 0, false},
+        {"a looping path, last lap", true, true, true, 2, true},
+        {"a looping path, no race record", true, true, true, -1, false},
+    };
+    MadeCar made = MakeCar("Car");
+    auto rules = std::make_shared<VortexTestLapRules>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* scene = Engine::GameObject::Create("Race");
+        auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+        if (c.race) wrapper->SetGameSceneContext(scene->AddComponent<VortexTestRaceContext>());
+        RacingServices::Set(wrapper);
+        if (c.rules) RacingServices::Set<IRaceLapRules>(rules);
+        rules->looping = c.looping;
+        made.car->m_VehicleLapDetector.m_RaceProgress.reset();
+        if (c.lapsCompleted >= 0) {
+            made.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+            made.car->m_VehicleLapDetector.m_RaceProgress->LapsCompleted = c.lapsCompleted;
+        }
+        EXPECT_EQ(made.car->ShouldAdjustVelocityForVortex(), c.adjusts);
+        RacingServices::Remove<IRaceLapRules>();
+        RacingServices::Remove<GameSceneContextWrapperService>();
+        Engine::Object::DestroyImmediate(scene);
+    }
 }
 
 }  // namespace
