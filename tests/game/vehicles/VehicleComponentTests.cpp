@@ -219,6 +219,10 @@ TEST_F(VehicleComponentTest, AnAIRacerRacesOnAnEdgelessCopyAndTheCleanUpGivesThe
 /// A scene context that says it is a race.
 class VortexTestRaceContext final : public GameSceneContext {
 public:
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::RacingModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
     bool IsRacingMode() const override { return true; }
 };
 
