@@ -53,6 +53,7 @@ TEST_F(DeletionHintTest, TheHeldPieceTurnsInvalidOnlyWhereItCannotBePlaced) {
             standing->Attributes().SetIsDestructible(c.destructible);
             standing->Attributes().SetIsReplaceable(c.replaceable);
         }
+        const Engine::Ref<GridObject> heldHandle(held), standingHandle(standing);
         Play(Slide(0, PixelOf(7), PixelOf(8), 3));
         EXPECT_FALSE(Invalid()) << "picked up in its place, then over a free tile";
         Play(Slide(0, PixelOf(8), PixelOf(9), 3));
@@ -65,8 +66,9 @@ TEST_F(DeletionHintTest, TheHeldPieceTurnsInvalidOnlyWhereItCannotBePlaced) {
 
         manager->ForceDeselectGridObject();
         TileAt(9)->SetIsLocked(false);
-        Grids::GridObjectPlacement::TryDestroyGridObject(held, true);
-        if (standing != nullptr) Grids::GridObjectPlacement::TryDestroyGridObject(standing, true);
+        // The held piece may have replaced the standing one: destroy what is left.
+        for (const Engine::Ref<GridObject>& left : {heldHandle, standingHandle})
+            if (GridObject* object = left.get()) Grids::GridObjectPlacement::TryDestroyGridObject(object, true);
         Frames(2);
     }
 }

@@ -462,11 +462,14 @@ TEST_F(BuilderSaveMapTest, TheButtonLayerOpensTheDisconnectedPopupWithItsContext
         for (const char* name : {"ConfirmButton", "SaveAndQuit"})
             EXPECT_EQ(popup->gameObject()->transform()->Find(name)->gameObject()->activeSelf(), c.saveAndQuitShown)
                 << name;
+        // The popup's scene goes with it: read it through a handle from here on.
+        const Engine::Ref<DisconnectedTrackPopupView> closed(popup);
         popup->OnCancelButtonFired();
         Frames(5);
         EXPECT_EQ(TopViewKey(), "BUILDER_SCENE");
         EXPECT_EQ(context->CurrentState()->StateID(), "PLAY");
-        EXPECT_EQ(popup->GetBuilderModeContext(), nullptr) << "the closed popup forgets its opener";
+        EXPECT_TRUE(closed.get() == nullptr || closed->GetBuilderModeContext() == nullptr)
+            << "the closed popup forgets its opener";
     }
     EXPECT_EQ(context->MapName(), "") << "going back saves nothing";
 }
