@@ -20,6 +20,7 @@
 #include "game/grid/files/StageDataManager.h"
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -43,7 +44,7 @@ void BuilderModeStartState::StartState() {
     if (context != nullptr && context->GetBuilderModeUIManager() != nullptr)
         context->GetBuilderModeUIManager()->HideDefaultUI(true);
     if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->ProcessGameStateChanged();
-    // Seam: the effects go to the builder; the effects bring it.
+    if (auto* effects = RacingServices::Get<VFXHandler>()) effects->SetToBuilderMode();
     if (context != nullptr) context->UpdateRaceValidation(true);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->OnBuilderModeInitialized();
     EndState();

@@ -18,8 +18,8 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/DisconnectedTrackEffect.h"
-#include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/GridObjectGhostingHandler.h"
+#include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
@@ -28,6 +28,7 @@
 namespace Tamsel::Racing {
 
 class BuilderModeCameraController;
+class BuilderCameraSelectionHighlight;
 class GarbageZone;
 namespace Grids {
 class GridPainter;
@@ -122,9 +123,10 @@ protected:
     std::string m_IphoneGridTrayControllerPath;                              // tray template for phones
     bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
 
-    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;  // the builder's sounds; may be absent
-    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                   // idle banter while the player builds
-    std::unique_ptr<GarbageZone> m_GarbageZone;                     // deletes what is let go off the grid
+    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;                // the builder's sounds; may be absent
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                                 // idle banter while the player builds
+    std::unique_ptr<BuilderCameraSelectionHighlight> m_CameraSelectionHighlight;  // outlines the selection
+    std::unique_ptr<GarbageZone> m_GarbageZone;                                   // deletes what is let go off the grid
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts
