@@ -22,6 +22,7 @@
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -45,7 +46,7 @@ void BuilderModeStartState::StartState() {
     if (context != nullptr && context->GetBuilderModeUIManager() != nullptr)
         context->GetBuilderModeUIManager()->HideDefaultUI(true);
     if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->ProcessGameStateChanged();
-    // Seam: the effects go to the builder; the effects bring it.
+    if (auto* effects = RacingServices::Get<VFXHandler>()) effects->SetToBuilderMode();
     if (context != nullptr) context->UpdateRaceValidation(true);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->OnBuilderModeInitialized();
     EndState();

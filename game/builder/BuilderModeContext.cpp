@@ -8,6 +8,7 @@
 #include "framework/core/extensions/TransformExtensions.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IdleVOPlayer.h"
+#include "game/builder/BuilderCameraSelectionHighlight.h"
 #include "game/builder/BuilderModeConfiguration.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
@@ -25,6 +26,7 @@
 #include "game/grid/files/StageScreenshotHandler.h"
 #include "game/menus/LikeManager.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
@@ -40,6 +42,7 @@ constexpr int kEpicTrayType = 2;      // EPIC_GRID_OBJECTS
 BuilderModeContext::BuilderModeContext()
     : m_BuilderModeSFXPlayer(IBuilderModeSFXPlayer::Make()),
       m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()),
+      m_CameraSelectionHighlight(std::make_unique<BuilderCameraSelectionHighlight>()),
       m_GarbageZone(std::make_unique<GarbageZone>()) {}
 
 BuilderModeContext::~BuilderModeContext() = default;
@@ -59,7 +62,9 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
             camera->transform()->SetParent(transform(), false);
             Extensions::TransformExtensions::SetIdentity(camera->transform());
             camera->Initialize(parameters);
-            // Seam: the effects handler takes the post-process camera; the visual effects bring it.
+            if (VFXHandler* effects = RacingServices::Get<VFXHandler>())
+                effects->AddBuilderCamera(camera->PostProcessCamera());
+            m_CameraSelectionHighlight->Initialize(camera);
         }
         m_IdleVOPlayer->Initialize(std::string(IDLE_VO_KEY), TIME_BETWEEN_VOS, false);
         const std::string& trayPath =
@@ -90,6 +95,7 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
 
 void BuilderModeContext::Cleanup() {
     GameSceneContext::Cleanup();
+    m_CameraSelectionHighlight->CleanUp();
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
         camera->CleanUp();
         Engine::Object::Destroy(camera->gameObject());

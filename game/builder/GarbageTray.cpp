@@ -30,6 +30,7 @@
 #include "game/grid/ProxyGridObject.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/Highlight.h"
 #include "game/rendering/VFXHandler.h"
 
 namespace Tamsel::Racing {
@@ -67,7 +68,7 @@ void GarbageTray::Initialize() {
     if (EliteUIPanel* panel = m_GarbagePanel.get())
         panel->OnCompleteCallback.Add({this, &GarbageTray::OnPanelCompleted});
     ShowLook(false);
-    // Seam: the highlight on layer "Highlights" around the miniature's renderers; the scene render services bring it.
+    m_Highlight = std::make_unique<Rendering::Highlights::Highlight>(GameConstants::LayerInfo::LayerNames::HIGHLIGHT);
     m_MaterialDuplicator = std::make_unique<MaterialDuplicator>();
     m_MaterialDuplicator->Initialize();
     m_CopiedMeshRenderers.clear();
@@ -88,6 +89,7 @@ void GarbageTray::CleanUp() {
     DestroyVisualCopy();
     if (m_MaterialDuplicator) m_MaterialDuplicator->CleanUp();
     m_MaterialDuplicator.reset();
+    m_Highlight.reset();
 }
 
 // --- Dragging over the trash
@@ -192,6 +194,7 @@ void GarbageTray::BuildVisualCopy(GridObject* gridObject) {
             if (material != nullptr) material->SetFloat(GRAY_SCALE_ON_KEY, 1.0f);
         m_CopiedMeshRenderers.emplace_back(renderer);
     }
+    HighlightCopiedRenderers();
     root->transform()->setPosition(InterfacePosition(gridObject));
     root->transform()->SetParent(transform(), true);
     const bool tablet = DeviceInfo::IsTablet();
@@ -207,8 +210,22 @@ void GarbageTray::DestroyVisualCopy() {
         for (const auto& renderer : m_CopiedMeshRenderers)
             if (renderer != nullptr) m_MaterialDuplicator->RevertRenderer(renderer.get());
     m_CopiedMeshRenderers.clear();
+    ClearHighlightTargets();
     if (Engine::GameObject* copy = m_CurrentGridObjectVisualCopy.get()) Engine::Object::DestroyImmediate(copy);
     m_CurrentGridObjectVisualCopy = nullptr;
+}
+
+void GarbageTray::HighlightCopiedRenderers() {
+    if (!m_Highlight) return;
+    std::vector<Engine::Renderer*> renderers;
+    renderers.reserve(m_CopiedMeshRenderers.size());
+    for (const auto& renderer : m_CopiedMeshRenderers)
+        if (renderer != nullptr) renderers.push_back(renderer.get());
+    m_Highlight->SetTargets(&renderers);
+}
+
+void GarbageTray::ClearHighlightTargets() {
+    if (m_Highlight) m_Highlight->SetTargets(nullptr);
 }
 
 void GarbageTray::ShowHiddenRenderers() {
@@ -244,6 +261,7 @@ bool GarbageTray::OnGridObjectDeselected(GridObject* gridObject,
         taken = true;
         if (effects != nullptr) effects->SetToBuilderMode();
         RestoreCameraFollow();
+        ClearHighlightTargets();
         for (Engine::MeshRenderer* renderer : VisualRenderers(*gridObject)) renderer->gameObject()->SetActive(true);
         gridObject->SetLockTouches(true);
         const bool deleted = Grids::GridObjectPlacement::TryDestroyGridObject(gridObject, false);

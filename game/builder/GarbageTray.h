@@ -31,6 +31,9 @@ namespace Tamsel::Racing {
 class EliteUIPanel;
 class GridObject;
 class MaterialDuplicator;
+namespace Rendering::Highlights {
+class Highlight;
+}
 }  // namespace Tamsel::Racing
 
 namespace Tamsel::Sprites {
@@ -96,6 +99,8 @@ private:
     void LeaveZone(GridObject* gridObject);
     void BuildVisualCopy(GridObject* gridObject);
     void DestroyVisualCopy();
+    void HighlightCopiedRenderers();
+    void ClearHighlightTargets();
     void ShrinkVisualCopy();
     void ShowLook(bool on);
     void StopShake();
@@ -123,6 +128,7 @@ private:
     Engine::Tweening::Tween m_ShakeTweener;
     bool m_CachedUpdateCameraOnDrag = true;  // the camera's follow-on-drag flag before the object came over the trash
     std::unique_ptr<MaterialDuplicator> m_MaterialDuplicator;
+    std::unique_ptr<Rendering::Highlights::Highlight> m_Highlight;  // the outline around the miniature
 };
 
 }  // namespace Tamsel::Racing

@@ -4,10 +4,16 @@
 #include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/rendering/DynamicCameraHandler.h"
+#include "game/rendering/Highlight.h"
+#include "game/rendering/PostProcessCamera.h"
 
 namespace Tamsel::Racing {
+
+BuilderModeCameraController::BuilderModeCameraController() = default;
+BuilderModeCameraController::~BuilderModeCameraController() = default;
 
 DynamicCameraHandler* BuilderModeCameraController::GetDynamicCameraHandler() const {
     return m_DynamicCameraHandler.get();
@@ -17,8 +23,22 @@ void BuilderModeCameraController::SetDynamicCameraHandler(DynamicCameraHandler* 
     m_DynamicCameraHandler = handler;
 }
 
+Rendering::PostProcess::PostProcessCamera* BuilderModeCameraController::PostProcessCamera() const {
+    return m_PostProcessCamera.get();
+}
+
+void BuilderModeCameraController::SetPostProcessCamera(Rendering::PostProcess::PostProcessCamera* camera) {
+    m_PostProcessCamera = camera;
+}
+
+void BuilderModeCameraController::HighlightRenderers(const std::vector<Engine::Renderer*>* meshRenderers,
+                                                     const std::vector<Engine::Renderer*>* skinnedMeshRenderers) {
+    if (m_Highlight) m_Highlight->SetTargets(meshRenderers, skinnedMeshRenderers);
+}
+
 void BuilderModeCameraController::Initialize(const ParameterDictionary& /*parameters*/) {
     if (DynamicCameraHandler* handler = m_DynamicCameraHandler.get()) handler->Initialize();
+    m_Highlight = std::make_unique<Rendering::Highlights::Highlight>(GameConstants::LayerInfo::LayerNames::HIGHLIGHT);
     // Seam: the camera states (car orbit, track dolly, painting scroll) and their data; the builder cameras bring them.
     m_IsInitialized = true;
 }
@@ -30,6 +50,8 @@ void BuilderModeCameraController::UpdateCamera(float /*deltaTime*/) {
 void BuilderModeCameraController::CleanUp() {
     DeactivateCamera();
     if (DynamicCameraHandler* handler = m_DynamicCameraHandler.get()) handler->CleanUp();
+    HighlightRenderers(nullptr);
+    m_Highlight.reset();
     m_IsInitialized = false;
 }
 
@@ -51,6 +73,7 @@ void BuilderModeCameraController::DeactivateCamera() {
 void BuilderModeCameraController::DescribeFields(Engine::FieldTable<BuilderModeCameraController>& fields) {
     fields.Field("m_MainCamera", &BuilderModeCameraController::m_MainCamera);
     fields.Field("m_DynamicCameraHandler", &BuilderModeCameraController::m_DynamicCameraHandler);
+    fields.Field("m_PostProcessCamera", &BuilderModeCameraController::m_PostProcessCamera);
 }
 
 void BuilderModeCameraController::Awake() { RacingServices::Set(this); }

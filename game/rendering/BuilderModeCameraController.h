@@ -9,6 +9,9 @@
 // service while it is awake.
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -16,12 +19,25 @@
 #include "engine/render/Camera.h"
 #include "game/framework/states/ParameterDictionary.h"
 
+namespace Engine {
+class Renderer;
+}
+
 namespace Tamsel::Racing {
 
 class DynamicCameraHandler;
 
+namespace Rendering::PostProcess {
+class PostProcessCamera;
+}
+namespace Rendering::Highlights {
+class Highlight;
+}
+
 class BuilderModeCameraController : public Engine::Behaviour {
 public:
+    BuilderModeCameraController();
+    ~BuilderModeCameraController() override;
     Engine::Camera* MainCamera() const { return m_MainCamera.get(); }
     void SetMainCamera(Engine::Camera* camera) { m_MainCamera = camera; }
     DynamicCameraHandler* GetDynamicCameraHandler() const;
@@ -39,8 +55,16 @@ public:
     /// Whether the camera follows a dragged object (the trash pauses it on tablets).
     bool UpdateCameraOnDrag() const { return m_UpdateCameraOnDrag; }
     void SetUpdateCameraOnDrag(bool value) { m_UpdateCameraOnDrag = value; }
-    /// The camera the screen effects and screenshots of the builder use.
-    Engine::Camera* PostProcessCamera() const { return m_MainCamera.get(); }
+    /// The effect chain on the main camera's image: the scene's effects
+    /// service draws the builder's outline through it.
+    Rendering::PostProcess::PostProcessCamera* PostProcessCamera() const;
+    void SetPostProcessCamera(Rendering::PostProcess::PostProcessCamera* camera);
+    /// Outlines these renderers as the selection (their earlier set back on
+    /// its layers first); none clears the outline. Only once initialised.
+    void HighlightRenderers(const std::vector<Engine::Renderer*>* meshRenderers,
+                            const std::vector<Engine::Renderer*>* skinnedMeshRenderers = nullptr);
+    /// The selection outline's layer half, made by Initialize (null before).
+    Rendering::Highlights::Highlight* GetHighlight() const { return m_Highlight.get(); }
     /// Raised after every camera update.
     Tamsel::Event<>& OnCameraPostUpdate() { return m_OnCameraPostUpdate; }
     void PostUpdate() { m_OnCameraPostUpdate.Invoke(); }
@@ -55,6 +79,8 @@ protected:
 private:
     Engine::Ref<Engine::Camera> m_MainCamera;
     Engine::Ref<DynamicCameraHandler> m_DynamicCameraHandler;
+    Engine::Ref<Rendering::PostProcess::PostProcessCamera> m_PostProcessCamera;
+    std::unique_ptr<Rendering::Highlights::Highlight> m_Highlight;
     Tamsel::Event<> m_OnCameraPostUpdate;
     bool m_IsInitialized = false;
     bool m_IsCameraActive = false;

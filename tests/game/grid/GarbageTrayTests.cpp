@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
@@ -23,6 +24,7 @@
 #include "game/grid/ProxyGridObject.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
 #include "tests/game/grid/StageTouchTestScene.h"
 
@@ -34,10 +36,14 @@ using Audio = Tamsel::Racing::Audio::BuilderModeAudioEvents;
 using Highlight = VFXHandler::eHighlightRequestType;
 using Status = EliteUIPanel::ePanelStatus;
 
+constexpr int kHighlightsLayer = 12;
+
 class GarbageTrayTest : public StageTouchTest {
 protected:
     void SetUp() override {
         StageTouchTest::SetUp();
+        Engine::LayerMask::SetLayerName(kHighlightsLayer, "Highlights");
+        Tamsel::Racing::Tiers::TierManager::SetHighlightEffectOn(true);
         vfx = Engine::GameObject::Create("VFX")->AddComponent<VFXHandler>();
         RacingServices::Set(vfx);
         // The interface camera: one world unit a pixel, looking down +z.
@@ -76,6 +82,8 @@ protected:
     void TearDown() override {
         tray->CleanUp();
         StageTouchTest::TearDown();
+        Tamsel::Racing::Tiers::TierManager::SetHighlightEffectOn(std::nullopt);
+        Engine::LayerMask::ResetNames();
     }
 
     Engine::Vector2 TrashPixel() const {
@@ -125,6 +133,7 @@ TEST_F(GarbageTrayTest, InAndOutOfTheTrashAMiniatureStandsInForTheObjectAndLeave
         ASSERT_EQ(copies.size(), 1u);
         EXPECT_EQ(copies[0]->sharedMaterial()->GetFloat(GarbageTray::GRAY_SCALE_ON_KEY), 1.0f) << "grey";
         EXPECT_NE(copies[0]->sharedMaterial(), Body(piece)->sharedMaterial()) << "a duplicate, not the source";
+        EXPECT_EQ(copies[0]->gameObject()->layer(), kHighlightsLayer) << "outlined";
         EXPECT_FALSE(Body(piece)->gameObject()->activeSelf()) << "the object itself is hidden";
         EXPECT_TRUE(tray->IsShaking());
         EXPECT_TRUE(vfx->IsHighlightInvalid(Highlight::GARBAGE_TRAY));

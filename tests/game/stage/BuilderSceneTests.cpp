@@ -40,6 +40,8 @@
 #include "game/grid/files/StageDataManager.h"
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/PostProcessCamera.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
@@ -103,6 +105,11 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     EXPECT_TRUE(context->PlayerHasControl());
     ASSERT_NE(context->GetBuilderModeCameraController(), nullptr);
     EXPECT_TRUE(context->GetBuilderModeCameraController()->IsCameraActive());
+    auto* effects = RacingServices::Get<VFXHandler>();
+    ASSERT_NE(effects, nullptr);
+    ASSERT_NE(effects->BuilderModePostProcessCamera(), nullptr) << "the grid camera's effect chain";
+    EXPECT_EQ(effects->BuilderModePostProcessCamera(), context->GetBuilderModeCameraController()->PostProcessCamera());
+    EXPECT_FALSE(effects->IsInUIMode()) << "the effects are in the builder set-up";
     ASSERT_NE(context->GetBuilderModeUIManager(), nullptr);
     EXPECT_TRUE(context->GetBuilderModeUIManager()->IsDefaultUIShown());
     EXPECT_EQ(context->BackButtonFlowAction(), "CLOSE");
