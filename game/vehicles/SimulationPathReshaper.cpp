@@ -54,7 +54,10 @@ bool SimulationPathReshaper::TryAdjustTrajectory(VehicleSimulationDataPoint& new
     if (handler == nullptr || !handler->ShouldAdjustTrajectory(newDataPoint)) return false;
     handler->AdjustTrajectory(newDataPoint.m_WorldPosition, firstDataPoint.m_WorldPosition, exclusions);
     if (handler->m_AdjustmentDatas.empty()) return false;
-    std::stable_sort(handler->m_AdjustmentDatas.begin(), handler->m_AdjustmentDatas.end());
+    // A stable insertion sort: the lists are short, and it needs no buffer.
+    auto& candidates = handler->m_AdjustmentDatas;
+    for (auto it = candidates.begin(); it != candidates.end(); ++it)
+        std::rotate(std::upper_bound(candidates.begin(), it, *it), it, std::next(it));
     const TrajectoryAdjustmentData& best = handler->m_AdjustmentDatas.front();
     newDataPoint.m_IsCloseToTrack = false;
     newDataPoint.m_CloseToTrackID.clear();
