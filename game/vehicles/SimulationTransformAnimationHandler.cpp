@@ -1,5 +1,6 @@
 #include "game/vehicles/SimulationTransformAnimationHandler.h"
 
+#include "engine/Random.h"
 #include "game/vehicles/IVehicleStuntController.h"
 
 namespace Tamsel::Racing {
@@ -13,6 +14,29 @@ void SimulationTransformAnimationHandler::ClearTargetForwardDatas() {
 void SimulationTransformAnimationHandler::ClearStuntsDatas() {
     m_VehicleSimulationStuntsDatas.clear();
     m_CurrentStuntsData = -1;
+}
+
+Engine::Vector3 SimulationTransformAnimationHandler::GetRandomJumpTrick(Engine::RandomGenerator& random) {
+    static constexpr Engine::Vector3 kTricks[] = {{1, 0, 0}, {-1, 0, 0}, {0, 0, 1}, {0, 0, -1}};
+    return kTricks[random.Range(0, 4)];
+}
+
+bool SimulationTransformAnimationHandler::TryTriggerJumpTrick(const sJumpTrickCheck& check,
+                                                              Engine::RandomGenerator& random) {
+    m_PerformedJumpTrick = false;
+    if (!check.hasLandingPoint || !check.canDoTrick) return false;
+    if (m_PreviousJumpTrackPiece != nullptr && m_PreviousJumpTrackPiece == check.lastAttachedGridObject) return false;
+    m_PreviousJumpTrackPiece = check.lastAttachedGridObject;
+    const float trickTime = check.landingTime * 0.8f;
+    if (trickTime < MINIMUM_JUMP_TRICK_DURATION || check.willBounce || check.willCrash || check.inBoostState ||
+        check.speed < JUMP_TRICK_MINIMUM_SPEED || !check.lastObjectIsJump || check.forcedFlip ||
+        check.lastCollidedReceiverIsBounce || check.bounceCount >= 1)
+        return false;
+    m_VehicleSimulationStuntsDatas.emplace_back(0.0f, trickTime, eStuntDataType::ANIMATE_TO_POSITION,
+                                                Engine::Vector3::zero, GetRandomJumpTrick(random),
+                                                Engine::Tweening::Ease::Linear);
+    m_PerformedJumpTrick = true;
+    return true;
 }
 
 void SimulationTransformAnimationHandler::ResetData(bool resetPreviousJumpTrackPiece) {

@@ -11,9 +11,29 @@
 #include "game/vehicles/VehicleSimulationStuntsData.h"
 #include "game/vehicles/VehicleSimulationTargetForwardData.h"
 
+namespace Engine {
+class RandomGenerator;
+}
+
 namespace Tamsel::Racing {
 
 class IVehicleStuntController;
+
+/// What decides whether a flight gets a jump trick.
+struct sJumpTrickCheck {
+    bool hasLandingPoint = false;
+    float landingTime = 0.0f;
+    bool canDoTrick = false;  // the car's stats allow tricks
+    const void* lastAttachedGridObject = nullptr;
+    bool lastObjectIsJump = false;  // one of its pieces' jump data is a jump
+    float speed = 0.0f;
+    bool willBounce = false;
+    bool willCrash = false;
+    bool forcedFlip = false;
+    bool inBoostState = false;
+    bool lastCollidedReceiverIsBounce = false;
+    int bounceCount = 0;
+};
 
 class SimulationTransformAnimationHandler {
 public:
@@ -22,7 +42,14 @@ public:
     static constexpr float JUMP_TRICK_MINIMUM_SPEED = 10.0f;
     static constexpr float MINIMUM_JUMP_TRICK_DURATION = 0.5f;
 
-    // Seam: building both schedules from the processed flight (levelling out, aiming at the landing lane in the race direction, forced flips, air boost, the CAR_FLIP sound, jump tricks, the tumble before a crash); the off-ground simulation handler brings it.
+    // Seam: building both schedules from the processed flight (levelling out, aiming at the landing lane in the race direction, forced flips, air boost, the CAR_FLIP sound, the jump-trick check gathered from the car, the tumble before a crash); the off-ground simulation handler brings it.
+
+    /// A turn about one of the four horizontal axes, chosen uniformly.
+    static Engine::Vector3 GetRandomJumpTrick(Engine::RandomGenerator& random);
+    /// Schedules a jump trick up to 0.8 of the landing time when every condition holds; never twice
+    /// in a row off the same piece.
+    // Seam: the CAR_FLIP racing sound sent with a trick; the racing audio events (subsystem 5).
+    bool TryTriggerJumpTrick(const sJumpTrickCheck& check, Engine::RandomGenerator& random);
 
     /// Clears both schedules, and the previous jump piece when asked.
     void ResetData(bool resetPreviousJumpTrackPiece);

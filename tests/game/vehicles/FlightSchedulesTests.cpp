@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Random.h"
 #include "game/vehicles/IVehicleStuntController.h"
 #include "game/vehicles/PowerUpSimulationBehavioursHandler.h"
 #include "game/vehicles/SimulationTransformAnimationHandler.h"
@@ -79,6 +80,60 @@ TEST(FlightSchedules, StartEachStuntOnceWithinItsWindow) {
     ASSERT_EQ(stunts.poses.size(), 1u);
     EXPECT_FLOAT_EQ(stunts.poses[0].duration, 1.0f);
     EXPECT_TRUE(stunts.capped);
+}
+
+TEST(FlightSchedules, AJumpTrickNeedsSpeedTimeAndANewJumpPiece) {
+    int pieceA = 0;
+    int pieceB = 0;
+    sJumpTrickCheck good;
+    good.hasLandingPoint = true;
+    good.landingTime = 1.0f;
+    good.canDoTrick = true;
+    good.lastAttachedGridObject = &pieceA;
+    good.lastObjectIsJump = true;
+    good.speed = 10.0f;
+    struct Case {
+        const char* name;
+        sJumpTrickCheck check;
+    };
+    auto with = [&](auto change) {
+        sJumpTrickCheck check = good;
+        change(check);
+        return check;
+    };
+    const Case refused[] = {
+        {"speed 9.9", with([](sJumpTrickCheck& c) { c.speed = 9.9f; })},
+        {"under 0.625 s to the landing", with([](sJumpTrickCheck& c) { c.landingTime = 0.62f; })},
+        {"bounces", with([](sJumpTrickCheck& c) { c.willBounce = true; })},
+        {"crashes", with([](sJumpTrickCheck& c) { c.willCrash = true; })},
+        {"boosting", with([](sJumpTrickCheck& c) { c.inBoostState = true; })},
+        {"forced flip", with([](sJumpTrickCheck& c) { c.forcedFlip = true; })},
+        {"off a bounce receiver", with([](sJumpTrickCheck& c) { c.lastCollidedReceiverIsBounce = true; })},
+        {"second bounce", with([](sJumpTrickCheck& c) { c.bounceCount = 1; })},
+        {"not a jump", with([](sJumpTrickCheck& c) { c.lastObjectIsJump = false; })},
+        {"no landing", with([](sJumpTrickCheck& c) { c.hasLandingPoint = false; })},
+    };
+    Engine::RandomGenerator random(7);
+    for (const Case& c : refused) {
+        SimulationTransformAnimationHandler handler;
+        EXPECT_FALSE(handler.TryTriggerJumpTrick(c.check, random)) << c.name;
+        EXPECT_TRUE(handler.VehicleStuntsDatas().empty()) << c.name;
+    }
+
+    SimulationTransformAnimationHandler handler;
+    ASSERT_TRUE(handler.TryTriggerJumpTrick(with([](sJumpTrickCheck& c) { c.landingTime = 0.625f; }), random));
+    EXPECT_TRUE(handler.PerformedJumpTrick());
+    const VehicleSimulationStuntsData& trick = handler.VehicleStuntsDatas().front();
+    EXPECT_FLOAT_EQ(trick.m_EndTime, 0.5f);
+    const Vector3 axis = trick.m_StuntAdditionalInput;
+    EXPECT_FLOAT_EQ(std::fabs(axis.x) + std::fabs(axis.z), 1.0f);
+    EXPECT_EQ(axis.y, 0.0f);
+    // A second jump off the same piece gets none, the next piece does.
+    handler.ResetData(false);
+    EXPECT_FALSE(handler.TryTriggerJumpTrick(good, random));
+    EXPECT_FALSE(handler.PerformedJumpTrick());
+    EXPECT_TRUE(
+        handler.TryTriggerJumpTrick(with([&](sJumpTrickCheck& c) { c.lastAttachedGridObject = &pieceB; }), random));
 }
 
 /// Behaviours that take the path when told to, recording what they were offered.
