@@ -111,6 +111,10 @@ TEST(OffGroundFlightPath, SamplesTheArcFromTakeOffToLandingAsTheProjectileFlies)
     EXPECT_NEAR(Vector3::Distance(last.m_WorldPosition, landing), 0.0f, 1e-3f);
     EXPECT_EQ(last.m_TimeElapsed, flight.generator.PathCurve().EndTime());
     EXPECT_EQ(flight.generator.PathCurve().KeyFrameCount(), 3);
+    // The launch speed and flight time that tests/game/vehicles/flight-arc-reference finds by
+    // integrating the projectile down through the landing.
+    EXPECT_NEAR(first.m_VehicleVelocity.magnitude(), 7.37566f, 1e-3f);
+    EXPECT_NEAR(last.m_TimeElapsed, 0.85749f, 1e-3f);
 
     // Steps no longer than the sampling distance, reached at the fastest point; times rising.
     float longest = 0.0f;
