@@ -64,6 +64,17 @@ void Grid::InitializeTileSize(float tileSizeMultiplier) {
 
 void Grid::GenerateGrid() {
     GenerateTileGrid(false);
+    // One liquid slot per tile of a shader row's length: a default grid of
+    // 15 rows needs 300 slots, more than the shader's own 160.
+    const std::size_t tableSize = TerrainVisual::LiquidTableSize(m_Attributes.m_GridDepth);
+    m_LiquidTerrainUVOffsetU.assign(tableSize, 0.0f);
+    m_LiquidTerrainUVOffsetV.assign(tableSize, 0.0f);
+    if (m_Attributes.m_GridWidth > TerrainVisual::NUM_COLUMNS_IN_SHADER)
+        TRDetamsel::LogWarning(GameConstants::GRID_DETAMSEL_TAG,
+                               std::string("Grid of ")
+                                   .append(std::to_string(m_Attributes.m_GridWidth))
+                                   .append(" columns is wider than the liquid shader's rows; columns from 20 on share "
+                                           "the slots of the next row"));
     const std::size_t entries = std::min(m_LiquidTerrainUVOffsetU.size(), m_LiquidTerrainUVOffsetV.size());
     for (std::size_t i = 0; i < entries; ++i) {
         m_LiquidTerrainUVOffsetU[i] = TerrainVisual::DEFAULT_UV_OFFSET.x;

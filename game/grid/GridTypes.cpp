@@ -23,6 +23,8 @@
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/PillarComponent.h"
 #include "game/grid/StageNameData.h"
+#include "game/grid/TerrainComponent.h"
+#include "game/grid/TerrainPool.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
 #include "game/grid/TrackPropsComponent.h"
@@ -45,6 +47,10 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
     TypeRegistry::Register<GridObjectManager, SerializedRacingService>("Tamsel.Racing.GridObjectManager");
     TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
+    TypeRegistry::Register<TerrainPoolData, Engine::DataAsset>("Tamsel.Racing.TerrainPoolData");
+    TypeRegistry::Register<TerrainPoolSettings, Engine::DataAsset>("Tamsel.Racing.TerrainPoolSettings");
+    TypeRegistry::Register<TerrainComponent, GridObjectComponent>("Tamsel.Racing.TerrainComponent");
+    TypeRegistry::Register<DecorationTerrainOverride, GridObjectComponent>("Tamsel.Racing.DecorationTerrainOverride");
     TypeRegistry::Register<GridHandler, SerializedRacingService>("Tamsel.Racing.GridHandler");
     TypeRegistry::Register<StageNameData, Engine::DataAsset>("Tamsel.Racing.StageNameData");
     TypeRegistry::Register<Tile, Engine::Behaviour>("Tamsel.Racing.Tile");

@@ -45,6 +45,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
     TypeRegistry::Register<StageLightManager, Engine::Behaviour>("Tamsel.Racing.StageLightManager");
     TypeRegistry::Register<TerrainVisual, Engine::Behaviour>("Tamsel.Racing.TerrainVisual");
+    TypeRegistry::Register<SandVisual, Engine::Behaviour>("Tamsel.Racing.SandVisual");
     TypeRegistry::Register<StageGridSizeDataAsset, Engine::DataAsset>("Tamsel.Racing.StageGridSizeDataAsset");
     TypeRegistry::Register<Tiers::TierMatrix, Engine::DataAsset>("Tamsel.Racing.Tiers.TierMatrix");
     TypeRegistry::Register<Tiers::TierMatrixBenchmark, Tiers::TierMatrix>("Tamsel.Racing.Tiers.TierMatrixBenchmark");

@@ -120,6 +120,13 @@ TEST_F(GridTest, LiquidOffsetsAreSharedAndEachTileWritesItsEntry) {
         EXPECT_EQ(TerrainVisual::LiquidEntry(index, width), entry) << "tile " << index;
 }
 
+TEST_F(GridTest, ADefaultGridHasALiquidSlotPerTile) {
+    MakeGrid(20, 15, 10.0f, true);
+    EXPECT_EQ(grid->LiquidTerrainUVOffsetU().size(), 300u);
+    EXPECT_EQ(grid->LiquidTerrainUVOffsetV().size(), 300u);
+    EXPECT_EQ(grid->LiquidTerrainUVOffsetV()[299], 0.5f);
+}
+
 TEST_F(GridTest, PlacementFlagCompatibilityTable) {
     struct Case {
         Flag first, second;
