@@ -1,5 +1,7 @@
 #include "framework/content/localization/ReferenceData.h"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
@@ -105,12 +107,30 @@ private:
     std::string _memberKey;
 };
 
+/// The code named `name`, letters compared without case, as ParseCode
+/// finds it; None when no code has that name. A table names a code in each
+/// of its hundreds of entries, so the names are looked up in an index made once.
+template <typename Code>
+Code ReferenceDataCodeNamed(std::string_view name) {
+    static const std::unordered_map<std::string_view, Code> index = [] {
+        std::unordered_map<std::string_view, Code> names;
+        const auto all = CodeNames<Code>::Names();
+        for (std::size_t i = 1; i < all.size(); ++i) names.emplace(all[i], static_cast<Code>(i));
+        return names;
+    }();
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto found = index.find(upper);
+    return found != index.end() ? found->second : Code::None;
+}
+
 /// A code member: its enumeration name (case ignored) or its ordinal; None otherwise.
 template <typename Code>
 Code ReferenceDataCode(const ReferenceDataEntry& entry, std::string_view member) {
     const ReferenceDataEntry::Member* found = entry.Find(member);
     if (found == nullptr) return Code::None;
-    if (found->text) return ParseCode<Code>(*found->text, true).value_or(Code::None);
+    if (found->text) return ReferenceDataCodeNamed<Code>(*found->text);
     if (found->integer) {
         const long long ordinal = *found->integer;
         if (ordinal > 0 && ordinal <= CodeNames<Code>::Count) return static_cast<Code>(ordinal);
