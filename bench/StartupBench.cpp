@@ -9,7 +9,12 @@
 //   registration_ms  `rallux --list-scenes` (the engine started, every type
 //                    registered, the layer names read) less `--help`
 //   startup_ms       the run to the splash less `--list-scenes`: the start-up
-//                    scene's content, the modules and the frames up to the view
+//                    scene's content, the modules and the frames up to the view,
+//                    which split into
+//   content_ms       a run of the first frame only (the initialization scene
+//                    read, built and woken) less `--list-scenes`
+//   modules_ms       the run to the splash less that one frame: the start-up
+//                    modules and the frames until the flow opens the view
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -43,11 +48,13 @@ std::string AppPath() {
 // flow opens its first view.
 constexpr const char* kFramesToSplash = "12";
 constexpr std::string_view kSplashOpen = "view 'SPLASH' is open";
+// A run that ends before start-up completes says so with this exit code.
+constexpr int kStartUpIncomplete = 2;
 
 // Runs `args` with its output to `output` (its log to /dev/null); its wall
 // time in seconds, or a negative number when it could not run or did not
-// exit with 0.
-double RunProcess(const std::vector<std::string>& args, const std::string& output) {
+// exit with `expectedExit`.
+double RunProcess(const std::vector<std::string>& args, const std::string& output, int expectedExit) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -63,7 +70,7 @@ double RunProcess(const std::vector<std::string>& args, const std::string& outpu
     int status = 0;
     if (waitpid(pid, &status, 0) != pid) return -1.0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == expectedExit ? seconds : -1.0;
 }
 
 void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
@@ -74,14 +81,17 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
         {"/bin/true"},  // a bare process
         {app, "--help"},
         {app, "--list-scenes", "--resources", resources, "--data-dir", data.Path().string()},
+        {app, "--frames", "1", "--offline", "--resources", resources, "--data-dir", data.Path().string()},
         {app, "--frames", kFramesToSplash, "--offline", "--resources", resources, "--data-dir", data.Path().string()},
     };
+    constexpr std::size_t kFirstFrame = 3;
+    constexpr std::size_t kSplash = 4;
     const std::string output = (data.Path() / "stdout.txt").string();
     std::vector<double> totals(runs.size(), 0.0);
     for (auto _ : state) {
         double splash = 0.0;
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            const double seconds = RunProcess(runs[i], output);
+            const double seconds = RunProcess(runs[i], output, i == kFirstFrame ? kStartUpIncomplete : 0);
             if (seconds < 0.0) {
                 state.SkipWithError(
                     ("could not run " + runs[i][0] + (runs[i].size() > 1 ? " " + runs[i][1] : "")).c_str());
@@ -102,13 +112,15 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     auto ms = [n](double seconds) { return seconds * 1e3 / n; };
     state.counters["process_ms"] = ms(totals[0]);
     state.counters["help_ms"] = ms(totals[1]);
-    state.counters["splash_ms"] = ms(totals[3]);
-    state.counters["ratio"] = totals[1] > 0.0 ? totals[3] / totals[1] : 0.0;
+    state.counters["splash_ms"] = ms(totals[kSplash]);
+    state.counters["ratio"] = totals[1] > 0.0 ? totals[kSplash] / totals[1] : 0.0;
     state.counters["loader_ms"] = ms(totals[1] - totals[0]);
     state.counters["registration_ms"] = ms(totals[2] - totals[1]);
-    state.counters["startup_ms"] = ms(totals[3] - totals[2]);
+    state.counters["startup_ms"] = ms(totals[kSplash] - totals[2]);
+    state.counters["content_ms"] = ms(totals[kFirstFrame] - totals[2]);
+    state.counters["modules_ms"] = ms(totals[kSplash] - totals[kFirstFrame]);
 }
-// A few iterations are enough to see the ratio; each one runs four processes.
+// A few iterations are enough to see the ratio; each one runs five processes.
 BENCHMARK(BM_StartUpToSplashBesideHelp)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

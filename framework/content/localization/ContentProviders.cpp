@@ -47,11 +47,16 @@ std::optional<std::string> LoadBoundedText(std::string_view path, std::string_vi
     return text;
 }
 
-std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag) {
+bool WithinJsonBounds(std::string_view text, std::string_view name, std::string_view tag) {
     if (const auto refusal = kLocalizationFileBounds.Check(text)) {
         Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", name, *refusal);
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag) {
+    if (!WithinJsonBounds(text, name, tag)) return std::nullopt;
     return nlohmann::json::parse(text, nullptr, false);
 }
 

@@ -61,6 +61,11 @@ std::optional<std::string> LoadBoundedText(std::string_view path, std::string_vi
 /// is logged here under `tag` with the file's `name`.
 std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag);
 
+/// Whether a localization file's text is within the bounds above, for a
+/// reader that walks the text itself; a text out of bounds is logged as
+/// ReadBoundedJson logs it.
+bool WithinJsonBounds(std::string_view text, std::string_view name, std::string_view tag);
+
 }  // namespace IO
 
 namespace Processors {

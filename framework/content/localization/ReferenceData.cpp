@@ -1,5 +1,7 @@
 #include "framework/content/localization/ReferenceData.h"
 
+#include <unordered_map>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Resources.h"
@@ -12,37 +14,147 @@ namespace {
 
 constexpr std::string_view kReferenceDataLogTag = "Localization";
 
+/// One entry of a table: its members that hold a string or an integer, in
+/// the order read (a later member of the same name holds, as in a parsed
+/// document); a member of any other kind is kept as holding neither.
+struct ReferenceDataEntry {
+    struct Member {
+        std::string name;
+        std::optional<std::string> text;
+        std::optional<long long> integer;
+    };
+    std::vector<Member> members;
+
+    const Member* Find(std::string_view name) const {
+        for (auto it = members.rbegin(); it != members.rend(); ++it)
+            if (it->name == name) return &*it;
+        return nullptr;
+    }
+};
+
+/// Reads the entries of {"Items": [{...}, ...]} as the text streams by,
+/// without building the document: the objects of the last "Items" member
+/// of the top object; what else the text holds is checked as JSON and passed over.
+class ReferenceDataReader : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::vector<ReferenceDataEntry> entries;
+    bool topIsObject = false;
+    bool itemsIsArray = false;
+
+    bool null() override { return Scalar(std::nullopt, std::nullopt); }
+    bool boolean(bool) override { return Scalar(std::nullopt, std::nullopt); }
+    bool number_integer(number_integer_t value) override { return Scalar(std::nullopt, value); }
+    bool number_unsigned(number_unsigned_t value) override {
+        return Scalar(std::nullopt, static_cast<long long>(value));
+    }
+    bool number_float(number_float_t, const string_t&) override { return Scalar(std::nullopt, std::nullopt); }
+    bool string(string_t& value) override { return Scalar(std::move(value), std::nullopt); }
+    bool binary(binary_t&) override { return Scalar(std::nullopt, std::nullopt); }
+    bool start_object(std::size_t) override { return Open(true); }
+    bool start_array(std::size_t) override { return Open(false); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(string_t& name) override {
+        if (_depth == 1)
+            _topKey = std::move(name);
+        else if (_depth == 3 && _inEntry)
+            _memberKey = std::move(name);
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // A value begins with `_depth` containers open around it.
+    void Begin() {
+        if (_depth == 0) return;
+        if (_depth == 1 && topIsObject && _topKey == "Items") {
+            entries.clear();
+            itemsIsArray = false;
+        }
+    }
+    bool Scalar(std::optional<std::string> text, std::optional<long long> integer) {
+        Begin();
+        if (_depth == 3 && _inEntry) entries.back().members.push_back({_memberKey, std::move(text), integer});
+        return true;
+    }
+    bool Open(bool object) {
+        Begin();
+        if (_depth == 0) {
+            topIsObject = object;
+        } else if (_depth == 1 && topIsObject && _topKey == "Items" && !object) {
+            itemsIsArray = true;
+            _inItems = true;
+        } else if (_depth == 2 && _inItems && object) {
+            entries.emplace_back();
+            _inEntry = true;
+        } else if (_depth == 3 && _inEntry) {
+            entries.back().members.push_back({_memberKey, std::nullopt, std::nullopt});
+        }
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        --_depth;
+        if (_depth == 2) _inEntry = false;
+        if (_depth == 1) _inItems = false;
+        return true;
+    }
+
+    std::size_t _depth = 0;
+    bool _inItems = false;  // within the "Items" array
+    bool _inEntry = false;  // within one of its objects
+    std::string _topKey;
+    std::string _memberKey;
+};
+
+/// The code named `name`, letters compared without case, as ParseCode
+/// finds it; None when no code has that name. A table names a code in each
+/// of its hundreds of entries, so the names are looked up in an index made once.
+template <typename Code>
+Code ReferenceDataCodeNamed(std::string_view name) {
+    static const std::unordered_map<std::string_view, Code> index = [] {
+        std::unordered_map<std::string_view, Code> names;
+        const auto all = CodeNames<Code>::Names();
+        for (std::size_t i = 1; i < all.size(); ++i) names.emplace(all[i], static_cast<Code>(i));
+        return names;
+    }();
+    std::string upper(name);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    const auto found = index.find(upper);
+    return found != index.end() ? found->second : Code::None;
+}
+
 /// A code member: its enumeration name (case ignored) or its ordinal; None otherwise.
 template <typename Code>
-Code ReferenceDataCode(const nlohmann::json& entry, const char* member) {
-    const auto found = entry.find(member);
-    if (found == entry.end()) return Code::None;
-    if (found->is_string()) return ParseCode<Code>(found->template get<std::string>(), true).value_or(Code::None);
-    if (found->is_number_integer()) {
-        const auto ordinal = found->template get<long long>();
+Code ReferenceDataCode(const ReferenceDataEntry& entry, std::string_view member) {
+    const ReferenceDataEntry::Member* found = entry.Find(member);
+    if (found == nullptr) return Code::None;
+    if (found->text) return ReferenceDataCodeNamed<Code>(*found->text);
+    if (found->integer) {
+        const long long ordinal = *found->integer;
         if (ordinal > 0 && ordinal <= CodeNames<Code>::Count) return static_cast<Code>(ordinal);
     }
     return Code::None;
 }
 
-std::string ReferenceDataName(const nlohmann::json& entry) {
-    const auto found = entry.find("Name");
-    return found != entry.end() && found->is_string() ? found->get<std::string>() : std::string();
+std::string ReferenceDataName(const ReferenceDataEntry& entry) {
+    const ReferenceDataEntry::Member* found = entry.Find("Name");
+    return found != nullptr && found->text ? *found->text : std::string();
 }
 
 template <typename T, typename Read>
 std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::string_view name, Read read) {
-    const auto bounded = IO::ReadBoundedJson(text, name, kReferenceDataLogTag);
-    if (!bounded) return std::nullopt;
-    const nlohmann::json& document = *bounded;
-    const auto items = document.is_object() ? document.find("Items") : document.end();
-    if (!document.is_object() || items == document.end() || !items->is_array()) {
+    if (!IO::WithinJsonBounds(text, name, kReferenceDataLogTag)) return std::nullopt;
+    ReferenceDataReader reader;
+    const bool parsed = nlohmann::json::sax_parse(text, &reader);
+    if (!parsed || !reader.topIsObject || !reader.itemsIsArray) {
         Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is not a list of \"Items\".", name);
         return std::nullopt;
     }
     std::vector<T> values;
-    for (const auto& entry : *items)
-        if (entry.is_object()) values.push_back(read(entry));
+    values.reserve(reader.entries.size());
+    for (const ReferenceDataEntry& entry : reader.entries) values.push_back(read(entry));
     if (values.empty()) return std::nullopt;
     return values;
 }
@@ -88,7 +200,7 @@ void ReferenceData::Load() {
 }
 
 std::optional<std::vector<Language>> ReferenceData::ParseLanguages(std::string_view text, std::string_view name) {
-    return ReferenceDataItems<Language>(text, name, [](const nlohmann::json& entry) {
+    return ReferenceDataItems<Language>(text, name, [](const ReferenceDataEntry& entry) {
         Language language;
         language.Name = ReferenceDataName(entry);
         language.Alpha2 = ReferenceDataCode<LanguageCodes::ISO6391::Alpha2>(entry, "Alpha2");
@@ -99,7 +211,7 @@ std::optional<std::vector<Language>> ReferenceData::ParseLanguages(std::string_v
 }
 
 std::optional<std::vector<Region>> ReferenceData::ParseRegions(std::string_view text, std::string_view name) {
-    return ReferenceDataItems<Region>(text, name, [](const nlohmann::json& entry) {
+    return ReferenceDataItems<Region>(text, name, [](const ReferenceDataEntry& entry) {
         return Region(ReferenceDataCode<RegionCodes::ISO31662::Alpha2>(entry, "Alpha2"),
                       ReferenceDataCode<RegionCodes::ISO31662::Alpha3>(entry, "Alpha3"),
                       ReferenceDataCode<RegionCodes::Unm49::Numeric>(entry, "Numeric"), ReferenceDataName(entry));
@@ -107,7 +219,7 @@ std::optional<std::vector<Region>> ReferenceData::ParseRegions(std::string_view 
 }
 
 std::optional<std::vector<Script>> ReferenceData::ParseScripts(std::string_view text, std::string_view name) {
-    return ReferenceDataItems<Script>(text, name, [](const nlohmann::json& entry) {
+    return ReferenceDataItems<Script>(text, name, [](const ReferenceDataEntry& entry) {
         return Script(ReferenceDataCode<ScriptCodes::ISO15924::Alpha4>(entry, "Alpha4"), ReferenceDataName(entry));
     });
 }

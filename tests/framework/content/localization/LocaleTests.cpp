@@ -147,6 +147,33 @@ TEST_F(LocaleTest, AMissingOrBrokenTableLeavesTheCodesGiven) {
     EXPECT_TRUE(ReferenceData::Get(std::vector<Region>{}, given).Name.empty());
 }
 
+TEST_F(LocaleTest, ATableIsReadAsAParsedDocumentWouldBe) {
+    // The last of a repeated member or "Items" holds; entries that are no
+    // objects and values nested in an entry are passed over.
+    const auto regions = ReferenceData::ParseRegions(
+        R"({"Items": [{"Alpha2": "XX"}], "Other": [{"Alpha2": "DE"}],
+            "Items": [7, [{"Alpha2": "FR"}],
+                      {"Name": "Canada", "Alpha2": "US", "Extra": {"Alpha2": "MX", "Name": "x"}, "Alpha2": "CA",
+                       "Numeric": "_124", "Alpha3": 5.5},
+                      {"Alpha2": "US", "Alpha2": null, "Alpha3": "USA", "Name": ["United States"]}]})",
+        "Regions");
+    ASSERT_TRUE(regions);
+    ASSERT_EQ(regions->size(), 2u);
+    EXPECT_EQ((*regions)[0].Name, "Canada");
+    EXPECT_EQ((*regions)[0].Alpha2, RegionCodes::ISO31662::Alpha2::CA);
+    EXPECT_EQ((*regions)[0].Numeric, RegionCodes::Unm49::Numeric::_124);
+    EXPECT_EQ((*regions)[0].Alpha3, RegionCodes::ISO31662::Alpha3::None) << "a number that is no integer";
+    EXPECT_EQ((*regions)[1].Alpha2, RegionCodes::ISO31662::Alpha2::None);
+    EXPECT_EQ((*regions)[1].Alpha3, RegionCodes::ISO31662::Alpha3::USA);
+    EXPECT_TRUE((*regions)[1].Name.empty());
+
+    Engine::ScopedLogCapture log;
+    for (const char* text : {R"({"Items": [{"Alpha4": "Latn"}], "Items": {}})", R"([{"Items": []}])",
+                             R"({"Items": [{"Alpha4": "Latn"}]} trailing)", R"({"Items": [{"Alpha4": "Latn"},]})"})
+        EXPECT_FALSE(ReferenceData::ParseScripts(text, "Bad")) << text;
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "Bad"));
+}
+
 TEST_F(LocaleTest, TheTablesHoldWhatIsoCodesPublishes) {
     const std::filesystem::path iso = "/usr/share/iso-codes/json";
     if (!std::filesystem::exists(iso / "iso_3166-1.json")) GTEST_SKIP() << "iso-codes is not installed";
