@@ -47,7 +47,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/support/EngineTestFixture.h"
+#include "tests/game/stage/BuilderSceneFixture.h"
 #include "tests/support/RecordingModeStage.h"
 
 namespace {
@@ -55,24 +55,7 @@ namespace {
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-class BuilderSceneTest : public EngineTesting::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        RegisterGameStageTypes();
-        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-    }
-    /// The flow from the main menu into the builder, `frames` frames on.
-    BuilderSceneView* OpenBuilder(int frames) {
-        FlowManager& flow = *FlowManager::Instance();
-        flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
-        flow.Launch();
-        Frames(3);
-        flow.TriggerAction("GO_TO_BUILDER_SCENE");
-        Frames(frames);
-        return dynamic_cast<BuilderSceneView*>(flow.CurrentView());
-    }
-};
+using BuilderSceneTest = BuilderSceneTesting::BuilderSceneFixture;
 
 TEST_F(BuilderSceneTest, TheBuilderSceneAndItsScreensReadCleanly) {
     for (const char* document :

@@ -26,32 +26,21 @@
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
-#include "tests/support/EngineTestFixture.h"
+#include "tests/game/stage/BuilderSceneFixture.h"
 
 namespace {
 
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-class BuilderSceneUITest : public EngineTesting::EngineTest {
+class BuilderSceneUITest : public BuilderSceneTesting::BuilderSceneFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        RegisterGameStageTypes();
-        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-    }
-    /// The builder `frames` frames after the main menu asked for it (by 100 it is in PLAY).
-    BuilderModeContext* OpenBuilder(int frames) {
-        FlowManager& flow = *FlowManager::Instance();
-        flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
-        flow.Launch();
-        Frames(3);
-        flow.TriggerAction("GO_TO_BUILDER_SCENE");
-        Frames(frames);
-        auto* view = dynamic_cast<BuilderSceneView*>(flow.CurrentView());
+    /// The builder's context `frames` frames after the main menu asked for it.
+    BuilderModeContext* OpenBuilderContext(int frames) {
+        BuilderSceneView* view = OpenBuilder(frames);
         return view != nullptr ? view->GetBuilderModeContext() : nullptr;
     }
-    BuilderModeContext* OpenBuilderInPlay() { return OpenBuilder(100); }
+    BuilderModeContext* OpenBuilderInPlay() { return OpenBuilderContext(100); }
     static void ExpectNear(Engine::Vector3 actual, Engine::Vector3 expected) {
         EXPECT_NEAR(actual.x, expected.x, 0.01f);
         EXPECT_NEAR(actual.y, expected.y, 0.01f);
@@ -147,7 +136,7 @@ TEST_F(BuilderSceneUITest, TheRigCameraFramesTheFocusAtTheZoomsDistance) {
 // along its own view, and once the intro is done hands the screen to the
 // builder's virtual camera within the scene's one-second blend.
 TEST_F(BuilderSceneUITest, TheIntroShowsTheFarViewThenBlendsToTheBuilderCamera) {
-    BuilderModeContext* context = OpenBuilder(10);
+    BuilderModeContext* context = OpenBuilderContext(10);
     ASSERT_NE(context, nullptr);
     ASSERT_EQ(context->CurrentState()->StateID(), "INTRO");
     auto* intro = dynamic_cast<FreePlayIntroState*>(context->CurrentState());
