@@ -28,6 +28,7 @@
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/GeometryUtility.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
@@ -84,26 +85,14 @@ bool LooksLikeKey(std::string_view text) {
 }
 
 /// Whether a camera that draws the renderer's layer sees any of its box: a
-/// text slid off the screen with its panel is not on screen. A box partly
-/// behind a perspective camera counts as seen.
+/// text slid off the screen with its panel is not on screen.
 bool OnScreen(const Engine::Renderer& renderer) {
-    const Engine::Bounds box = renderer.bounds();
     const int layerBit = 1 << renderer.gameObject()->layer();
     for (const Engine::Camera* camera : Engine::Camera::allCameras()) {
         if (!camera->isActiveAndEnabled() || (camera->cullingMask & layerBit) == 0) continue;
-        float minX = INFINITY, maxX = -INFINITY, minY = INFINITY, maxY = -INFINITY;
-        bool behind = false;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Engine::Vector3 point(corner & 1 ? box.max().x : box.min().x, corner & 2 ? box.max().y : box.min().y,
-                                        corner & 4 ? box.max().z : box.min().z);
-            const Engine::Vector3 viewport = camera->WorldToViewportPoint(point);
-            behind = behind || (!camera->orthographic && viewport.z <= 0.0f);
-            minX = std::min(minX, viewport.x);
-            maxX = std::max(maxX, viewport.x);
-            minY = std::min(minY, viewport.y);
-            maxY = std::max(maxY, viewport.y);
-        }
-        if (behind || (maxX > 0.0f && minX < 1.0f && maxY > 0.0f && minY < 1.0f)) return true;
+        if (Engine::GeometryUtility::TestPlanesAABB(Engine::GeometryUtility::CalculateFrustumPlanes(*camera),
+                                                    renderer.bounds()))
+            return true;
     }
     return false;
 }
