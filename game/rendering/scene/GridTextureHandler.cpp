@@ -13,9 +13,12 @@
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
+#include "game/grid/GridObjectHelper.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/grid/files/GridLoader.h"
 #include "game/tracks/road/TrackPathHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
@@ -107,8 +110,58 @@ void GridTextureHandler::OnGameStart() {
 void GridTextureHandler::UpdateTrackConnection() {
     std::fill(m_Pixels.begin(), m_Pixels.begin() + m_PixelCount / 2, CLEAR_COLOR);
     m_ConnectedGridObject.clear();
-    // Seam: marking the tiles of connected pieces and of crossovers on the valid race path; the track connection visuals bring it.
+    const auto* races = RacingServices::Get<RaceConfigurationManager>();
+    const RacePath* validRacePath = races != nullptr ? races->ValidRacePath() : nullptr;
+    const auto* manager = RacingServices::Get<GridObjectManager>();
+    std::vector<GridObject*> crossovers;
+    if (manager != nullptr && validRacePath != nullptr) {
+        for (const Engine::Ref<GridObject>& snapping : manager->SnappingGridObjects()) {
+            GridObject* gridObject = snapping.get();
+            if (gridObject == nullptr) continue;
+            const auto& pieces = gridObject->GetTrackPieceComponents(false, false);
+            if (pieces.size() > 1)
+                crossovers.push_back(gridObject);
+            else if (IsOnRacePath(pieces, *validRacePath))
+                m_ConnectedGridObject.emplace_back(gridObject);
+        }
+    }
+    GetAllTileIndexes(m_ConnectedGridObject, m_GridIndexes);
+    UpdateColorAtIndexes(m_GridIndexes, GetColor(true), false);
+    if (validRacePath != nullptr) SetCrossoverTrackColours(crossovers, *validRacePath);
+    Upload();
     m_PreviouslyConnectedGridObjects = m_ConnectedGridObject;
+}
+
+bool GridTextureHandler::IsOnRacePath(const std::vector<GridObjectComponent*>& pieces, const RacePath& validRacePath) {
+    return std::any_of(pieces.begin(), pieces.end(), [&validRacePath](GridObjectComponent* component) {
+        const auto* piece = dynamic_cast<const TrackPieceComponent*>(component);
+        return piece != nullptr && validRacePath.Contains(piece);
+    });
+}
+
+void GridTextureHandler::GetAllTileIndexes(const std::vector<Engine::Ref<GridObject>>& gridObjects,
+                                           std::vector<int>& indexes) const {
+    indexes.clear();
+    for (const Engine::Ref<GridObject>& gridObject : gridObjects)
+        GridObjectHelper::GetTileIndexes(gridObject.get(), indexes, m_GridHandler.get(), -1);
+}
+
+void GridTextureHandler::SetCrossoverTrackColours(const std::vector<GridObject*>& crossoverGridObjects,
+                                                  const RacePath& validRacePath) {
+    for (GridObject* crossover : crossoverGridObjects) {
+        m_GridIndexes.clear();
+        GridObjectHelper::GetTileIndexes(crossover, m_GridIndexes, m_GridHandler.get(), -1);
+        const bool on = IsOnRacePath(crossover->GetTrackPieceComponents(false, false), validRacePath);
+        Engine::Color colour = CLEAR_COLOR;
+        colour.g = on ? TRACK_CONNECTION_ON : TRACK_CONNECTION_OFF;
+        UpdateColorAtIndexes(m_GridIndexes, colour, false);
+    }
+}
+
+void GridTextureHandler::Upload() {
+    if (m_GridTexture == nullptr) return;
+    m_GridTexture->SetPixels(m_Pixels);
+    m_GridTexture->Apply(false);
 }
 
 void GridTextureHandler::UpdateShaderKeywords(bool isBuilderMode) {
@@ -162,10 +215,7 @@ Engine::Color GridTextureHandler::GetColor(bool isConnected) {
 void GridTextureHandler::UpdateColorAtIndexes(const std::vector<int>& indexes, Engine::Color color, bool applyTexture) {
     for (int index : indexes)
         if (index >= 0 && index < m_PixelCount) m_Pixels[static_cast<std::size_t>(index)] = color;
-    if (applyTexture && m_GridTexture != nullptr) {
-        m_GridTexture->SetPixels(m_Pixels);
-        m_GridTexture->Apply(false);
-    }
+    if (applyTexture) Upload();
 }
 
 void GridTextureHandler::UpdateColorAtIndex(int index, Engine::Color color) {

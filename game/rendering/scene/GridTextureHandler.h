@@ -4,7 +4,8 @@
 // texture bands of the lanes and paint sets, the lane colours (the no-car
 // colour while a lane holds no car) and the keyword that tells the builder
 // view ("GRID_TEXTURE_MAP_ON") from the racing view ("GRID_TEXTURE_MAP_OFF").
-// It keeps the cars of each lane and the map's pixel copy for tile marks.
+// It keeps the cars of each lane and the map's pixel copy, whose connection
+// half marks in green the tiles of the pieces on the valid race path.
 #pragma once
 
 #include <array>
@@ -28,6 +29,8 @@ namespace Tamsel::Racing {
 
 class GridHandler;
 class GridObject;
+class GridObjectComponent;
+class RacePath;
 
 class GridTextureHandler : public Engine::Behaviour, public IGridTextureHandler {
 public:
@@ -63,8 +66,9 @@ public:
     void OnGameStart() override;
     /// Paint marks: none are drawn.
     void UpdateTrackPaintColors() {}
-    /// Clears the connection half of the pixel copy and gathers the
-    /// connected objects (none are marked); the texture is not uploaded.
+    /// Marks the connection half anew: green 1 on the tiles of every placed
+    /// piece on the valid race path (a crossover when any of its roads is),
+    /// nothing elsewhere; then uploads the map.
     void UpdateTrackConnection() override;
     void UpdateShaderKeywords(bool isBuilderMode) override;
     void CleanUp() override;
@@ -82,6 +86,12 @@ public:
     /// Sets the copy at each index inside it; uploads only with `applyTexture`.
     void UpdateColorAtIndexes(const std::vector<int>& indexes, Engine::Color color, bool applyTexture);
     void UpdateColorAtIndex(int index, Engine::Color color);
+    /// Empties `indexes`, then appends the tile index less one of every
+    /// footprint cell of each object that is not optional.
+    void GetAllTileIndexes(const std::vector<Engine::Ref<GridObject>>& gridObjects, std::vector<int>& indexes) const;
+    /// Green 1 at the tiles of each crossover with a road on the path, else
+    /// 0 (the other channels clear), in the copy only.
+    void SetCrossoverTrackColours(const std::vector<GridObject*>& crossoverGridObjects, const RacePath& validRacePath);
     /// Fills the texture (not the copy) and uploads.
     void SetTextureToColor(Engine::Color color);
     void SetToAllConnected() { SetTextureToColor(Engine::Color(0.0f, 1.0f, 0.0f, 1.0f)); }
@@ -91,6 +101,7 @@ public:
     const std::shared_ptr<Engine::Texture2D>& GridTexture() const { return m_GridTexture; }
     const std::vector<Engine::Color>& Pixels() const { return m_Pixels; }
     int PaintPixelOffset() const { return m_PaintPixelOffset; }
+    const std::vector<Engine::Ref<GridObject>>& ConnectedGridObjects() const { return m_ConnectedGridObject; }
     const std::vector<VehicleComponent*>& LeftLaneVehicles() const { return m_LeftLaneVehicles; }
     const std::vector<VehicleComponent*>& RightLaneVehicles() const { return m_RightLaneVehicles; }
     Engine::Transform* TopLeftAnchor() const { return m_TopLeftAnchor.get(); }
@@ -105,6 +116,9 @@ private:
     void CreateGridTexture();
     void CreateLocators();
     void PublishBands();
+    /// The pixel copy onto the map.
+    void Upload();
+    static bool IsOnRacePath(const std::vector<GridObjectComponent*>& pieces, const RacePath& validRacePath);
 
     std::array<float, 5> UV_SWAPS_LOWER_BOUNDS{0.0f, 0.2f, 0.4f, 0.6f, 0.789f};
     std::array<float, 5> UV_SWAPS_UPPER_BOUNDS{0.2f, 0.4f, 0.6f, 0.789f, 1.0f};
@@ -119,7 +133,8 @@ private:
     std::shared_ptr<Engine::Texture2D> m_GridTexture;
     std::vector<Engine::Color> m_Pixels;  // the map's pixel copy
     int m_PixelCount = 0;
-    int m_PaintPixelOffset = 0;  // grid width x depth: the paint half's first pixel
+    int m_PaintPixelOffset = 0;      // grid width x depth: the paint half's first pixel
+    std::vector<int> m_GridIndexes;  // scratch tile indexes
     std::vector<Engine::Ref<GridObject>> m_ConnectedGridObject;
     std::vector<Engine::Ref<GridObject>> m_PreviouslyConnectedGridObjects;
     std::vector<VehicleComponent*> m_LeftLaneVehicles;

@@ -1,7 +1,8 @@
 // The grid values of the track shaders: the map's size and layout (written
 // out and checked as a PNG), the corners, the bands, lane colours and
 // offsets also without a grid, the view keyword only after initialisation,
-// and the lane lists with the no-car colour.
+// the lane lists with the no-car colour, and the tiles of the pieces on the
+// valid race path marked in the map's connection half.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +14,12 @@
 #include "engine/GameObject.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/scene/GridTextureHandler.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/grid/GridTestScene.h"
 
@@ -113,6 +117,60 @@ TEST_F(GridTextureHandlerTest, ALaneLeftEmptyTakesTheNoCarColour) {
     Shader::SetGlobalColor(GridTextureHandler::LANE_COLOR_RIGHT, Engine::Color::red);
     map->OnVehicleRemovedFromTrack(car);
     EXPECT_EQ(Shader::GetGlobalColor(GridTextureHandler::LANE_COLOR_RIGHT), Engine::Color::red);
+}
+
+// A 4 x 3 grid: a two-tile road on the path (tiles 1 and 2), a road off it
+// (tile 6), a crossover with one road on the path (tile 12), one with none
+// (tile 9) and a decoration (tile 4).
+TEST_F(GridTextureHandlerTest, TheTilesOfThePiecesOnTheValidRacePathAreMarkedGreenAndTheMapUploaded) {
+    using namespace Tamsel::Racing;
+    MakeGrid(4, 3);
+    auto* manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+    RacingServices::Set(manager);
+    manager->Initialize();
+    auto races = std::make_shared<RaceConfigurationManager>();
+    RacingServices::Set<RaceConfigurationManager>(races);
+    auto path = std::make_shared<RacePath>();
+    std::vector<GridObject*> pieces;
+    auto place = [&](const std::string& name, int sizeX, int tile, int roads, int roadsOnPath) {
+        GridObject* piece = MakePiece(name, sizeX, 1);
+        for (int i = 0; i < roads; ++i) {
+            auto* road = Engine::GameObject::Create("Road", piece->transform())->AddComponent<TrackPieceComponent>();
+            piece->AddGridObjectComponent(road, false, false);
+            if (i < roadsOnPath) path->TracksInPath().emplace_back(road);
+        }
+        piece->Initialize(nullptr, true);
+        piece->AttachToTile(TileAt(tile), false);
+        piece->GetTrackPieceComponents(false, true);
+        pieces.push_back(piece);
+    };
+    place("Straight", 2, 2, 1, 1);  // its second cell lies west of its anchor tile
+    place("Detour", 1, 6, 1, 0);
+    place("CrossoverOn", 1, 12, 2, 1);
+    place("CrossoverOff", 1, 9, 2, 0);
+    place("Tree", 1, 4, 0, 0);
+    map->Initialize();
+
+    map->UpdateTrackConnection();
+    EXPECT_TRUE(map->ConnectedGridObjects().empty()) << "no valid race path, nothing marked";
+    races->SetValidRacePath(path);
+    map->UpdateTrackConnection();
+    EXPECT_EQ(map->ConnectedGridObjects().size(), 1u) << "the crossovers are marked on their own";
+    const Engine::Color on = GridTextureHandler::GetColor(true);
+    for (int tile = 1; tile <= 12; ++tile) {
+        const bool marked = tile == 1 || tile == 2 || tile == 12;
+        EXPECT_EQ(map->Pixels()[static_cast<std::size_t>(tile - 1)], marked ? on : GridTextureHandler::CLEAR_COLOR)
+            << "tile " << tile;
+        EXPECT_EQ(map->GridTexture()->GetPixel((tile - 1) % 4, (tile - 1) / 4),
+                  marked ? on : GridTextureHandler::CLEAR_COLOR)
+            << "uploaded: tile " << tile;
+    }
+
+    path->TracksInPath().clear();
+    map->UpdateTrackConnection();
+    EXPECT_EQ(map->GridTexture()->GetPixel(0, 0), GridTextureHandler::CLEAR_COLOR) << "cleared with the path";
+    for (GridObject* piece : pieces) piece->CleanUp();
+    RacingServices::Clear();
 }
 
 }  // namespace
