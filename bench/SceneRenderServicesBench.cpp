@@ -14,6 +14,7 @@
 #include "engine/render/RenderTexture.h"
 #include "game/rendering/CameraUtilities.h"
 #include "game/rendering/MultiplyPostProcess.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleProvider.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/RenderingTypes.h"

@@ -11,6 +11,7 @@
 #include "game/audio/RXAudioManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 
 namespace Tamsel {
@@ -31,14 +32,11 @@ void ParticleProviderTriggerAnimationEvent::TriggerParticleSystem() {
     auto* effects = RacingServices::Get<Racing::VFXHandler>();
     Racing::ParticleProvider* provider = effects != nullptr ? effects->GetParticleProvider() : nullptr;
     if (provider == nullptr || _particleSystemKey.empty()) return;
-    Engine::ParticleSystem* effect = provider->GetParticleSystem(_particleSystemKey, -1);
+    Racing::ParticleEffect* effect = provider->GetParticleSystem(_particleSystemKey, -1);
     if (effect == nullptr) return;
     if (!_particleAnchor) _particleAnchor = transform();
-    Engine::Transform* anchor = _particleAnchor.get();
-    Engine::Transform* node = effect->transform();
-    node->SetPositionAndRotation(anchor->position(), anchor->rotation());
-    node->setLocalScale(anchor->localScale());
-    effect->Play();
+    const Engine::Transform* anchor = _particleAnchor.get();
+    effect->Play(true, anchor->position(), anchor->rotation(), anchor->localScale());
 }
 
 void ParticleProviderTriggerAnimationEvent::DescribeFields(

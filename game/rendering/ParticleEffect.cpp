@@ -1,11 +1,11 @@
 #include "game/rendering/ParticleEffect.h"
 
+#include "engine/Application.h"
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/rendering/StageLightManager.h"
-#include "game/rendering/TierManager.h"
 #include "game/rendering/VisualOptimizer.h"
 
 namespace Tamsel::Racing {
@@ -21,13 +21,45 @@ void ParticleEffect::DescribeFields(Engine::FieldTable<ParticleEffect>& fields) 
     fields.Field("m_TierSettings", &ParticleEffect::m_TierSettings);
 }
 
+bool ParticleEffect::isPlaying() const {
+    const Engine::ParticleSystem* system = m_ParticleSystem.get();
+    return m_IsReserved || (system != nullptr && system->isPlaying());
+}
+
+float ParticleEffect::time() const {
+    const Engine::ParticleSystem* system = m_ParticleSystem.get();
+    return system != nullptr ? system->time() : 0.0f;
+}
+
+void ParticleEffect::Play(bool /*withChildren*/, std::optional<Engine::Vector3> position,
+                          std::optional<Engine::Quaternion> rotation, std::optional<Engine::Vector3> scale) {
+    Engine::Transform* node = transform();
+    if (position) node->setPosition(*position);
+    if (rotation) node->setRotation(*rotation);
+    if (scale) node->setLocalScale(*scale);
+    if (Engine::ParticleSystem* system = m_ParticleSystem.get()) system->Play(true);
+}
+
+void ParticleEffect::Stop(bool withChildren, Engine::ParticleSystemStopBehavior stopBehaviour) {
+    if (Engine::ParticleSystem* system = m_ParticleSystem.get()) system->Stop(withChildren, stopBehaviour);
+}
+
+void ParticleEffect::OnDestroy() {
+    const Engine::Transform* parent = m_InitialParentTransform.get();
+    if (parent != nullptr && transform()->parent() != parent && !m_ApplicationQuit &&
+        !Engine::Application::isQuitting())
+        Engine::Debug::LogErrorFormat(UNEXPECTED_DESTRUCTION_MSG_FORMAT, gameObject()->name());
+    m_InitialParentTransform = nullptr;
+}
+
 void ParticleEffect::OnAwake() {
     Engine::ParticleSystem* system = GetComponent<Engine::ParticleSystem>();
     m_ParticleSystem = system;
     m_BaseRotation = transform()->localRotation();
     m_InitialParentTransform = transform()->parent();
     if (system == nullptr) return;
-    m_BaseColor = system->main().startColor.colorMax;
+    m_BaseStartColor = system->main().startColor;
+    m_BaseColor = m_BaseStartColor.colorMax;
     m_BaseScale = m_UseSystemScale ? system->shape().scale : Engine::Vector3(1.0f, 1.0f, 1.0f);
     m_BaseEmission = m_UseSystemEmission ? system->emission().rateOverTime.constant() : BASE_PARTICLE_EMISSION;
     m_BaseSimulationSpeed = system->main().simulationSpeed;
@@ -56,14 +88,7 @@ void ParticleEffect::ApplyTierSetting(const sTierSettings& setting) {
 
 void ParticleEffect::SetTierSettings() {
     if (m_TierSettings.empty()) return;
-    // The tiers the scene loads: the builder's lowest alone; elsewhere up to
-    // the high tier when the device shows high-end decoration details.
-    std::vector<TrackDefinition> tiers{TrackDefinition::Low};
-    if (!StageLightManager::InBuilderMode()) {
-        tiers.push_back(TrackDefinition::Mid);
-        if (Tiers::TierManager::HighEndDecorationDetailsOn()) tiers.push_back(TrackDefinition::High);
-    }
-    for (TrackDefinition tier : VisualOptimizer::GetTierFallbacks(tiers)) {
+    for (TrackDefinition tier : VisualOptimizer::GetTierFallbacks(VisualOptimizer::GetAdditiveTiers())) {
         for (const sTierSettings& setting : m_TierSettings) {
             if (setting.Tier != tier) continue;
             ApplyTierSetting(setting);
@@ -79,7 +104,8 @@ void ParticleEffect::ResetEffect(Engine::ParticleSystemStopBehavior stopBehaviou
     if (parent != nullptr && transform()->parent() != parent) transform()->SetParent(parent, false);
     if (system != nullptr) {
         system->main().playOnAwake = false;
-        system->main().startColor = m_BaseColor;
+        // A start colour authored as two colours or a gradient comes back whole.
+        system->main().startColor = m_BaseStartColor;
     }
     transform()->setLocalPosition(Engine::Vector3::zero);
     transform()->setLocalRotation(m_BaseRotation);

@@ -1,14 +1,13 @@
-// The effects service's pools of particle effects, found by key.
-// Stand-in: handing out the effects' wrapper (ParticleEffect) and its terrain and paint kinds instead of the particle system.
-// It holds pools filled with copies of an effect template (or effects added
-// under a key by hand), the first effect of a key that is neither playing nor
-// reserved by a user, moved to the layer asked for (-1 keeps its layer), or,
-// when the pool may steal and none is free, the one that has played longest
-// (its user told through OnEffectStolen, its emission stopped); its return
-// (a wrapped effect back in its authored colour and placement),
-// and playing an effect of a name at a position. Every such request is
-// recorded with where, so that a headless scene and its tests can see which
-// effects a frame asked for.
+// The effects service's pools of particle effects, found by name. Each pool
+// is filled with woken copies of an effect template (or effects added under
+// a name by hand); a request gets the first effect of the name that is
+// neither playing nor reserved by a user, moved to the layer asked for (-1
+// keeps its layer), or, when the pool may steal and none is free, the one
+// that has played longest (its user told through the effect's OnStolen, its
+// emission stopped). A returned effect is reset for its next user: stopped,
+// back under its pool's node in its authored colour. Playing an effect of a
+// name at a position is recorded with where, so that a headless scene and
+// its tests can see which effects a frame asked for.
 #pragma once
 
 #include <map>
@@ -16,18 +15,18 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
-#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 class Transform;
 }
 
 namespace Tamsel::Racing {
+
+class ParticleEffect;
 
 /// One named pool, set up in the scene: copies of the template fill it.
 struct sParticlePool {
@@ -41,34 +40,39 @@ struct sParticlePool {
 
 class ParticleProvider {
 public:
+    using EffectList = std::vector<Engine::Ref<ParticleEffect>>;
+
     static constexpr std::string_view NO_AVAILABLE_SYSTEM_WARNING_MSG_FORMAT =
         "No free particle system {0}. Please increase pool size";
 
-    void AddParticleSystem(std::string key, Engine::ParticleSystem* effect) {
-        m_Effects[std::move(key)].emplace_back(effect);
-    }
+    /// Sets up the pools in order, under `parent`: a pool's copies are made
+    /// (or its oldest destroyed) until it holds its size, each woken and
+    /// resting (stopped), and its list stays across set-ups. A copy without
+    /// the effect wrapper is given one that keeps its system's own emission
+    /// rate as its base; a template without a particle system fills nothing.
+    /// A pool named like one before it in the list is logged and left out:
+    /// the first one stays.
+    void Initialize(const std::vector<sParticlePool>& pools, Engine::Transform* parent);
+    /// Forgets the pools; their effects stay where they are, and a later
+    /// Initialize takes up their lists again.
+    void CleanUp();
 
-    /// Fills the pool with PoolSize copies of its template under `parent`,
-    /// each resting (stopped); the copies of a template without a particle
-    /// system, or of no template, are not pooled. A second pool of a name
-    /// already set up is logged and left out: the first one stays.
+    /// Sets up one more pool as Initialize does; one of a name set up
+    /// already is logged and left out.
     void AddParticlePool(const sParticlePool& pool, Engine::Transform* parent);
-    /// Whether a busy pool of the key hands out its longest-playing effect.
-    void SetCanSteal(std::string_view key, bool canSteal);
+    /// Adds a woken effect to the pool of the name (made, not stealing, when
+    /// there is none).
+    void AddParticleEffect(std::string_view name, ParticleEffect* effect);
 
-    /// A free effect of the key (neither playing nor reserved); else, when
+    /// A free effect of the name (neither playing nor reserved); else, when
     /// the pool may steal, the effect with the greatest playback time (the
     /// first of equal ones, reserved ones included), after a warning, its
     /// user told and its emission stopped; else null.
-    Engine::ParticleSystem* GetParticleSystem(std::string_view key, int layer);
-    /// Raised with an effect taken away from its user for another request.
-    Tamsel::Event<Engine::ParticleSystem*>& OnEffectStolen() { return m_OnEffectStolen; }
-    /// Takes an effect back: stopped (its particles cleared on request), no
-    /// longer reserved, and under the pools' node again when it came from a pool.
-    void ReturnParticleSystem(Engine::ParticleSystem* effect, bool clearEmittedParticles);
-    /// A reserved effect stays with its user and is never handed out.
-    void SetReserved(Engine::ParticleSystem* effect, bool reserved);
-    bool IsReserved(const Engine::ParticleSystem* effect) const;
+    ParticleEffect* GetParticleSystem(std::string_view particleName, int layer);
+    /// Resets an effect for its next user: stopped (its particles cleared on
+    /// request, else left to finish), in its authored colour under its
+    /// pool's node. A reserved effect stays reserved until its user says.
+    void ReturnParticleSystem(ParticleEffect* particleSystem, bool clearEmittedParticles);
 
     struct PlayedParticle {
         std::string m_Name;
@@ -81,16 +85,21 @@ public:
     bool PlayParticle(std::string_view name, Engine::Vector3 position);
 
     const std::vector<PlayedParticle>& PlayedParticles() const { return m_Played; }
-    /// The effects of a key, in the order they were added.
-    const std::vector<Engine::Ref<Engine::ParticleSystem>>& Effects(std::string_view key) const;
+    /// The effects of a pool set up now, in the order they were made.
+    const EffectList& Effects(std::string_view name) const;
 
 private:
-    std::map<std::string, std::vector<Engine::Ref<Engine::ParticleSystem>>, std::less<>> m_Effects;
+    struct Pool {
+        EffectList m_Effects;
+        bool m_CanSteal = false;
+        bool m_IsListed = false;  // set up since the last clean-up
+    };
+
+    Pool* FindListed(std::string_view name);
+    void SetUpPool(const sParticlePool& pool, Engine::Transform* parent);
+
+    std::map<std::string, Pool, std::less<>> m_Pools;  // by name, never by its hash
     std::vector<PlayedParticle> m_Played;
-    std::vector<const Engine::ParticleSystem*> m_Reserved;
-    std::map<std::string, bool, std::less<>> m_CanSteal;  // the pools set up, with their stealing flag
-    Tamsel::Event<Engine::ParticleSystem*> m_OnEffectStolen;
-    Engine::Ref<Engine::Transform> m_PoolParent;  // where the pools' copies live
 };
 
 }  // namespace Tamsel::Racing

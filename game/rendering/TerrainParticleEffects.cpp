@@ -46,7 +46,7 @@ void SolidToLiquidPaintParticleEffect::Play(Engine::Color liquidColor, Engine::C
     if (Engine::ParticleSystem* solid = m_SolidParticle.get()) solid->main().startColor = solidColor;
     m_SmokeBaseColor.a = smokeAlpha;
     if (Engine::ParticleSystem* smoke = m_SmokeParticle.get()) smoke->main().startColor = m_SmokeBaseColor;
-    if (Engine::ParticleSystem* system = ParticleSystem()) system->Play(true);
+    Play();
 }
 
 }  // namespace Tamsel::Racing

@@ -27,6 +27,7 @@ private:
 
 class SolidToLiquidPaintParticleEffect : public ParticleEffect {
 public:
+    using ParticleEffect::Play;
     void OnAwake() override;
     /// Liquid and solid colours, the smoke's authored colour with the alpha
     /// (kept for later uses), then plays.

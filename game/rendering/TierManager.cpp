@@ -22,6 +22,7 @@ struct ForcedAnswers {
     std::optional<int> maxDecorations;
     std::optional<bool> trackPropsOn;
     std::optional<bool> highlightEffectOn;
+    std::optional<bool> highEndDecorationDetailsOn;
 };
 
 ForcedAnswers& Forced() {
@@ -151,6 +152,7 @@ bool TierManager::GetEnableHighEndTransparentRenderers() {
 }
 
 bool TierManager::HighEndDecorationDetailsOn() {
+    if (const auto& forced = Forced().highEndDecorationDetailsOn) return *forced;
     const TierManager* m = Current();
     return m == nullptr || m->m_CurrentSettings->HighEndDecorationDetailsOn(m->m_Device3DMark, m->m_DeviceMemMark);
 }
@@ -252,5 +254,8 @@ void TierManager::SetMaxDecorations(std::optional<int> value) { Forced().maxDeco
 void TierManager::SetTrackPropsOn(std::optional<bool> value) { Forced().trackPropsOn = value; }
 
 void TierManager::SetHighlightEffectOn(std::optional<bool> value) { Forced().highlightEffectOn = value; }
+void TierManager::SetHighEndDecorationDetailsOn(std::optional<bool> value) {
+    Forced().highEndDecorationDetailsOn = value;
+}
 
 }  // namespace Tamsel::Racing::Tiers

@@ -48,7 +48,7 @@ void VFXHandler::DescribeFields(Engine::FieldTable<VFXHandler>& fields) {
 void VFXHandler::Initialize() {
     if (m_HasInitialized) return;
     if (IGridTextureHandler* grid = GetGridTextureHandler()) grid->Initialize();
-    for (const sParticlePool& pool : m_ParticlePools) m_ParticleProvider.AddParticlePool(pool, transform());
+    m_ParticleProvider.Initialize(m_ParticlePools, transform());
     if (StageLightManager* lights = m_StageLightManager.get()) lights->Initialize(m_SkyboxMaterial);
     if (IGridVFXHandler* paint = GetGridVFXHandler()) paint->Initialize(this);
     if (!Cameras::CameraManager::IsInstanceNull()) {
@@ -63,6 +63,7 @@ void VFXHandler::CleanUp() {
     if (!m_HasInitialized) return;
     if (HighlightEffect* effect = m_HighlightEffect.get()) effect->CleanUp();
     if (IGridTextureHandler* grid = GetGridTextureHandler()) grid->CleanUp();
+    m_ParticleProvider.CleanUp();
     if (StageLightManager* lights = m_StageLightManager.get()) lights->CleanUp();
     if (IGridVFXHandler* paint = GetGridVFXHandler()) paint->Cleanup();
 }

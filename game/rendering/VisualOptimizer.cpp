@@ -7,6 +7,9 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/rendering/TierManager.h"
 
 namespace Tamsel::Racing {
 
@@ -55,6 +58,14 @@ VisualOptimizer::FallbackOrder VisualOptimizer::GetTierFallbacks(const std::vect
     for (TrackDefinition tier : requestedTiers)
         if (tier != TrackDefinition::None && static_cast<int>(tier) > static_cast<int>(highest)) highest = tier;
     return FALLBACK_ORDERS().at(highest);
+}
+
+std::vector<TrackDefinition> VisualOptimizer::GetAdditiveTiers() {
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
+    if (context != nullptr && (context->IsBuilderMode() || context->IsBenchmarkMode())) return {TrackDefinition::Low};
+    if (Tiers::TierManager::HighEndDecorationDetailsOn())
+        return {TrackDefinition::Low, TrackDefinition::Mid, TrackDefinition::High};
+    return {TrackDefinition::Low, TrackDefinition::Mid};
 }
 
 void VisualOptimizer::LogNeedsRefresh() {

@@ -62,6 +62,10 @@ public:
     static const std::map<TrackDefinition, FallbackOrder>& FALLBACK_ORDERS();
     /// The fallback order of the highest requested tier other than None (Low when none).
     static FallbackOrder GetTierFallbacks(const std::vector<TrackDefinition>& requestedTiers);
+    /// The tiers the scene loads: Low alone in the builder and the benchmark
+    /// scenes; elsewhere Low and Mid, and High when the device shows
+    /// high-end decoration details.
+    static std::vector<TrackDefinition> GetAdditiveTiers();
 
     /// Shows exactly the renderers of the requested tiers (group 0), leaves
     /// out the components of other tiers and shows one tier of car meshes.

@@ -101,7 +101,9 @@ FIREWORKS_EFFECT = {
                 "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 60}]},
                 "shape": {"shapeType": "Sphere", "radius": 0.5},
             },
-        }
+        },
+        # The pool's wrapper; the burst's own emission is its base.
+        {"type": "Tamsel.Racing.ParticleEffect", "fields": {"m_UseSystemEmission": True}},
     ],
 }
 

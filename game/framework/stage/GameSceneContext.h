@@ -6,7 +6,7 @@
 //
 // The code below the modes asks which mode the scene runs here: a builder's
 // context answers IBuilderModeQueries, a race's IRaceModeQueries, and the
-// endless runner says so itself.
+// endless runner and the benchmark say so themselves.
 #pragma once
 
 #include "game/framework/services/ServicePriorities.h"
@@ -38,6 +38,9 @@ public:
     virtual bool IsRacingMode() const { return RaceModeQueries() != nullptr; }
     /// Whether the scene is the endless runner.
     virtual bool IsEndlessRunnerMode() const { return false; }
+    /// Whether the scene measures the device's benchmark level (a builder
+    /// scene whose visuals load as the builder's do).
+    virtual bool IsBenchmarkMode() const { return false; }
     /// What the builder answers, or null when the scene runs no builder.
     IBuilderModeQueries* BuilderModeQueries();
     const IBuilderModeQueries* BuilderModeQueries() const;

@@ -7,6 +7,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleProvider.h"
 #include "game/rendering/VFXHandler.h"
 
@@ -46,9 +47,9 @@ void ParticleSystemComponent::ReserveParticlesIfDue() {
     if (provider == nullptr) return;
     for (const Engine::Ref<Engine::Transform>& anchor : m_Anchors) {
         if (anchor.get() == nullptr) continue;
-        Engine::ParticleSystem* effect = provider->GetParticleSystem(m_SystemToLoad, anchor->gameObject()->layer());
+        ParticleEffect* effect = provider->GetParticleSystem(m_SystemToLoad, anchor->gameObject()->layer());
         if (effect == nullptr) break;
-        provider->SetReserved(effect, true);
+        effect->SetIsReserved(true);
         Engine::Transform* node = effect->transform();
         node->SetParent(anchor.get(), false);
         node->setLocalPosition(Engine::Vector3::zero);
@@ -60,8 +61,9 @@ void ParticleSystemComponent::ReserveParticlesIfDue() {
 
 void ParticleSystemComponent::ReleaseParticles() {
     ParticleProvider* provider = Provider();
-    for (const Engine::Ref<Engine::ParticleSystem>& effect : m_LoadedSystems) {
+    for (const Engine::Ref<ParticleEffect>& effect : m_LoadedSystems) {
         if (effect.get() == nullptr) continue;
+        effect->SetIsReserved(false);
         if (provider != nullptr) {
             provider->ReturnParticleSystem(effect.get(), true);
         } else {
@@ -74,7 +76,7 @@ void ParticleSystemComponent::ReleaseParticles() {
 void ParticleSystemComponent::Play() {
     ReserveParticlesIfDue();
     if (m_ReserveSystems) {
-        for (const Engine::Ref<Engine::ParticleSystem>& effect : m_LoadedSystems)
+        for (const Engine::Ref<ParticleEffect>& effect : m_LoadedSystems)
             if (effect.get() != nullptr) effect->Play(true);
         return;
     }
@@ -82,18 +84,14 @@ void ParticleSystemComponent::Play() {
     if (provider == nullptr || m_SystemToLoad.empty()) return;
     for (const Engine::Ref<Engine::Transform>& anchor : m_Anchors) {
         if (anchor.get() == nullptr) continue;
-        Engine::ParticleSystem* effect = provider->GetParticleSystem(m_SystemToLoad, anchor->gameObject()->layer());
+        ParticleEffect* effect = provider->GetParticleSystem(m_SystemToLoad, anchor->gameObject()->layer());
         if (effect == nullptr) break;
-        Engine::Transform* node = effect->transform();
-        node->setPosition(anchor->position());
-        node->setRotation(anchor->rotation());
-        node->setLocalScale(anchor->lossyScale());
-        effect->Play(true);
+        effect->Play(true, anchor->position(), anchor->rotation(), anchor->lossyScale());
     }
 }
 
 void ParticleSystemComponent::Stop(Engine::ParticleSystemStopBehavior stopBehavior) {
-    for (const Engine::Ref<Engine::ParticleSystem>& effect : m_LoadedSystems)
+    for (const Engine::Ref<ParticleEffect>& effect : m_LoadedSystems)
         if (effect.get() != nullptr) effect->Stop(true, stopBehavior);
     if (!m_ReserveSystems) ReleaseParticles();
 }
@@ -117,15 +115,16 @@ void ParticleSystemComponent::RemoveParticleAnchor(const std::vector<Engine::Tra
     for (Engine::Transform* anchor : anchors) RemoveParticleAnchor(anchor);
 }
 
-const std::vector<Engine::Ref<Engine::ParticleSystem>>& ParticleSystemComponent::LoadedSystems() {
+const std::vector<Engine::Ref<ParticleEffect>>& ParticleSystemComponent::LoadedSystems() {
     ReserveParticlesIfDue();
     return m_LoadedSystems;
 }
 
 bool ParticleSystemComponent::IsPlaying() const {
-    return std::any_of(
-        m_LoadedSystems.begin(), m_LoadedSystems.end(),
-        [](const Engine::Ref<Engine::ParticleSystem>& e) { return e.get() != nullptr && e->isPlaying(); });
+    return std::any_of(m_LoadedSystems.begin(), m_LoadedSystems.end(), [](const Engine::Ref<ParticleEffect>& e) {
+        const Engine::ParticleSystem* system = e.get() != nullptr ? e->ParticleSystem() : nullptr;
+        return system != nullptr && system->isPlaying();
+    });
 }
 
 }  // namespace Tamsel::Racing::Grids::Component

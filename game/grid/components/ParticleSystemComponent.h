@@ -18,8 +18,9 @@ class Transform;
 }
 
 namespace Tamsel::Racing {
+class ParticleEffect;
 class ParticleProvider;
-}
+}  // namespace Tamsel::Racing
 
 namespace Tamsel::Racing::Grids::Component {
 
@@ -40,7 +41,7 @@ public:
     void RemoveParticleAnchor(const std::vector<Engine::Transform*>& anchors);
 
     /// The reserved effects (reserved first when due).
-    const std::vector<Engine::Ref<Engine::ParticleSystem>>& LoadedSystems();
+    const std::vector<Engine::Ref<ParticleEffect>>& LoadedSystems();
     /// A reserved effect is playing.
     bool IsPlaying() const;
 
@@ -60,7 +61,8 @@ protected:
     /// Reserves one effect per anchor when reserving is on, a name is set and
     /// the reserved count differs from the anchor count.
     void ReserveParticlesIfDue();
-    /// Gives every reserved effect back to the pool with its particles cleared.
+    /// Gives every reserved effect back to the pool with its particles
+    /// cleared, no longer reserved.
     void ReleaseParticles();
 
 private:
@@ -68,7 +70,7 @@ private:
     bool m_PlayOnStart = true;
     bool m_ReserveSystems = false;
     std::vector<Engine::Ref<Engine::Transform>> m_Anchors;
-    std::vector<Engine::Ref<Engine::ParticleSystem>> m_LoadedSystems;  // the reserved effects
+    std::vector<Engine::Ref<ParticleEffect>> m_LoadedSystems;  // the reserved effects
 };
 
 }  // namespace Tamsel::Racing::Grids::Component

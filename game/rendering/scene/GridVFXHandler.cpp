@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/Transform.h"
-#include "engine/render/ParticleSystem.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/rendering/ColourRampingUtilities.h"
@@ -56,7 +55,7 @@ void GridVFXHandler::OnTilePainted(TilePaintedEvent& tilePaintedEvent) {
     const Tile* tile = grid != nullptr ? grid->GetTileFromIndex(tilePaintedEvent.TileIndex()) : nullptr;
     VFXHandler* vfx = m_VfxHandler.get();
     if (tile == nullptr || vfx == nullptr) return;
-    Engine::ParticleSystem* effect = vfx->GetParticleProvider()->GetParticleSystem(TILE_PAINT_PS, -1);
+    ParticleEffect* effect = vfx->GetParticleProvider()->GetParticleSystem(TILE_PAINT_PS, -1);
     if (effect == nullptr) return;
     const Engine::Vector3 position = tile->transform()->position();
     SetupTileParticleEffect(effect, current->second.StartFrame, current->second.TerrainType, position);
@@ -69,15 +68,14 @@ void GridVFXHandler::OnTilePainted(TilePaintedEvent& tilePaintedEvent) {
         SetupTileParticleEffect(effect, previous->second.StartFrame, previous->second.TerrainType, position);
 }
 
-void GridVFXHandler::SetupTileParticleEffect(Engine::ParticleSystem* effect, int startFrame,
+void GridVFXHandler::SetupTileParticleEffect(ParticleEffect* effect, int startFrame,
                                              GameEnums::eTerrainTypes terrainType, Engine::Vector3 position) {
     if (effect == nullptr) return;
     const float r = ColourRamping::ColourRampingUtilities::GetValue(terrainType);
-    const Engine::Color colour(r, 1.0f, 1.0f, 1.0f);
-    // A splash without its terrain wrapper plays as it was authored.
-    if (auto* terrain = effect->GetComponent<TerrainParticleEffect>()) terrain->Initialize(startFrame, colour);
+    if (auto* terrain = dynamic_cast<TerrainParticleEffect*>(effect))
+        terrain->Initialize(startFrame, Engine::Color(r, 1.0f, 1.0f, 1.0f));
     effect->transform()->setPosition(position);
-    effect->Play(true);
+    effect->Play();
 }
 
 }  // namespace Tamsel::Racing

@@ -16,13 +16,10 @@
 #include "game/framework/enums/TerrainType.h"
 #include "game/rendering/IGridVFXHandler.h"
 
-namespace Engine {
-class ParticleSystem;
-}
-
 namespace Tamsel::Racing {
 
 class GridHandler;
+class ParticleEffect;
 class TilePaintedEvent;
 class VFXHandler;
 
@@ -42,10 +39,11 @@ public:
     void Initialize(VFXHandler* vfxHandler) override;
     void Cleanup() override;
     void OnTilePainted(TilePaintedEvent& tilePaintedEvent);
-    /// Both systems of the splash start at the frame in the ramp colour
-    /// (r, 1, 1, 1); the splash moves to the position and plays.
-    static void SetupTileParticleEffect(Engine::ParticleSystem* effect, int startFrame,
-                                        GameEnums::eTerrainTypes terrainType, Engine::Vector3 position);
+    /// Both systems of the terrain splash start at the frame in the ramp
+    /// colour (r, 1, 1, 1); the splash moves to the position and plays (a
+    /// splash of another kind plays as it was authored).
+    static void SetupTileParticleEffect(ParticleEffect* effect, int startFrame, GameEnums::eTerrainTypes terrainType,
+                                        Engine::Vector3 position);
 
     const std::map<eTerrainType, TilePaintValues>& TilePaintDictionary() const { return m_TilePaintDictionary; }
 

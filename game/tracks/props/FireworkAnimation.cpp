@@ -8,6 +8,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
@@ -27,7 +28,7 @@ void FireworkAnimation::Initialize(GridObject* gridObject) {
 }
 
 void FireworkAnimation::CleanUp() {
-    if (Engine::ParticleSystem* fireworks = m_Fireworks.get()) {
+    if (ParticleEffect* fireworks = m_Fireworks.get()) {
         // A free effect of the pool is one that is not playing.
         if (fireworks->isPlaying()) fireworks->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     }
@@ -64,12 +65,11 @@ void FireworkAnimation::PlayAnimation() {
     auto* vfx = RacingServices::Get<VFXHandler>();
     Engine::Transform* anchor = m_FireworksAnchor ? m_FireworksAnchor.get() : transform();
     if (vfx == nullptr || anchor == nullptr) return;
-    Engine::ParticleSystem* fireworks =
+    ParticleEffect* fireworks =
         vfx->GetParticleProvider()->GetParticleSystem(FIREWORK_PROPS_PARTICLE, anchor->gameObject()->layer());
     if (fireworks == nullptr) return;
     m_Fireworks = fireworks;
-    fireworks->transform()->setPosition(anchor->position());
-    fireworks->Play(true);
+    fireworks->Play(true, anchor->position());
 }
 
 void FireworkAnimation::OnPropsTrackAttachedEventTriggered(VehicleComponent* /*vehicleComponent*/) { PlayAnimation(); }

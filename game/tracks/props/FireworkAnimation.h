@@ -8,13 +8,13 @@
 #include "game/tracks/props/PropsAnimation.h"
 
 namespace Engine {
-class ParticleSystem;
 class Transform;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
 
 class GridObject;
+class ParticleEffect;
 class TrackPieceComponent;
 class VehicleComponent;
 
@@ -34,7 +34,7 @@ public:
     void OnPropsTrackAttachedEventTriggered(VehicleComponent* vehicleComponent) override;
 
     TrackPieceComponent* PreviousTrackPieceComponent() const { return m_PreviousTrackPieceComponent.get(); }
-    Engine::ParticleSystem* Fireworks() const { return m_Fireworks.get(); }
+    ParticleEffect* Fireworks() const { return m_Fireworks.get(); }
     void SetFireworksAnchor(Engine::Transform* anchor) { m_FireworksAnchor = anchor; }
 
 protected:
@@ -43,7 +43,7 @@ protected:
 private:
     Engine::Ref<Engine::Transform> m_FireworksAnchor;
     Engine::Ref<TrackPieceComponent> m_PreviousTrackPieceComponent;
-    Engine::Ref<Engine::ParticleSystem> m_Fireworks;
+    Engine::Ref<ParticleEffect> m_Fireworks;
 };
 
 }  // namespace Tamsel::Racing

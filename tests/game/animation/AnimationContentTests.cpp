@@ -19,6 +19,7 @@
 #include "game/framework/animation/AnimationStateBehaviour.h"
 #include "game/framework/animation/PeriodicPlayParticles.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "tests/game/framework/animation/AnimationStateTestSupport.h"
 
@@ -101,7 +102,7 @@ TEST_F(AnimationContentTest, TheCelebrationTemplateFiresItsParticleTriggersFromC
     pool.ParticleName = "ExplosionParticle";
     pool.EffectTemplate = Engine::Content::LoadTemplate("Templates/Effects/ExplosionParticle");
     effects->GetParticleProvider()->AddParticlePool(pool, effects->transform());
-    Engine::ParticleSystem* pooled = effects->GetParticleProvider()->GetParticleSystem("ExplosionParticle", -1);
+    Tamsel::Racing::ParticleEffect* pooled = effects->GetParticleProvider()->GetParticleSystem("ExplosionParticle", -1);
     ASSERT_NE(pooled, nullptr);
 
     // The wave clip's event at 0.75 s reaches both triggers on the character.

@@ -17,6 +17,7 @@
 #include "game/framework/animation/AnimationStateTypes.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stadium/StadiumCharacters.h"
 #include "tests/game/framework/animation/AnimationStateTestSupport.h"
@@ -182,7 +183,8 @@ TEST_F(GameAnimationTest, APooledEffectPlaysAtTheAnchorButNotInABuilderSceneWhen
     Engine::GameObject* puffObject = Engine::GameObject::Create("Puff");
     auto* puff = puffObject->AddComponent<Engine::ParticleSystem>();
     puff->Stop();
-    effects->GetParticleProvider()->AddParticleSystem("Puff", puff);
+    effects->GetParticleProvider()->AddParticleEffect("Puff",
+                                                      puffObject->AddComponent<Tamsel::Racing::ParticleEffect>());
 
     Engine::GameObject* emitter = Engine::GameObject::Create("Emitter");
     emitter->SetActive(false);

@@ -20,6 +20,7 @@
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/OverlapDetection.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
 #include "tests/game/grid/GridTestScene.h"
@@ -191,7 +192,7 @@ TEST_F(GridObjectManagerTest, TheShippedExplosionPlaysAboveAShrinkingPieceAndRes
     manager->RegisterGridObjectToBeDestroyed(first);
     manager->RegisterGridObjectToBeDestroyed(second);
     manager->LateUpdateManager(0.0f);
-    Engine::ParticleSystem* explosion = pool[0].get();
+    Engine::ParticleSystem* explosion = pool[0]->ParticleSystem();
     ASSERT_TRUE(explosion->isPlaying());
     ASSERT_TRUE(pool[1]->isPlaying()) << "each shrinking piece takes a free effect";
     // The queue runs from its last entry: the second piece took the first effect.
@@ -208,7 +209,7 @@ TEST_F(GridObjectManagerTest, TheShippedExplosionPlaysAboveAShrinkingPieceAndRes
     EXPECT_FALSE(explosion->IsAlive());
     EXPECT_FALSE(explosion->isPlaying());
     EXPECT_EQ(vfx->GetParticleProvider()->GetParticleSystem(GridObjectManager::DESTRUCTION_PARTICLE_NAME, -1),
-              explosion)
+              pool[0].get())
         << "free for the next piece";
     RacingServices::Clear();
 }

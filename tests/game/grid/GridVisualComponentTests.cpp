@@ -35,6 +35,7 @@
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/LODSetting.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
 #include "tests/game/grid/GridTestScene.h"
@@ -232,10 +233,10 @@ protected:
         effects = Engine::GameObject::Create("Effects")->AddComponent<VFXHandler>();
         RacingServices::Set(effects);
         for (int i = 0; i < 6; ++i) {
-            auto* effect =
-                Engine::GameObject::Create("Spark", effects->transform())->AddComponent<Engine::ParticleSystem>();
-            effect->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-            effects->GetParticleProvider()->AddParticleSystem("Spark", effect);
+            Engine::GameObject* spark = Engine::GameObject::Create("Spark", effects->transform());
+            spark->AddComponent<Engine::ParticleSystem>()->Stop(
+                true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+            effects->GetParticleProvider()->AddParticleEffect("Spark", spark->AddComponent<ParticleEffect>());
         }
         piece = MakePiece("Fountain", 1, 1);
         component = piece->gameObject()->AddComponent<ParticleSystemComponent>();
@@ -249,7 +250,7 @@ protected:
     int FreeEffects() const {
         int free = 0;
         for (const auto& effect : effects->GetParticleProvider()->Effects("Spark"))
-            free += !effects->GetParticleProvider()->IsReserved(effect.get()) && !effect->isPlaying();
+            free += !effect->isPlaying();  // neither playing nor reserved
         return free;
     }
     VFXHandler* effects = nullptr;

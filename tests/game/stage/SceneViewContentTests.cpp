@@ -14,6 +14,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/GameStageTypes.h"

@@ -16,6 +16,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/ITrackPropsSpawner.h"
 #include "game/grid/TrackPropsComponent.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/tracks/props/DynamicNemesisBanner.h"
@@ -275,9 +276,10 @@ TEST_F(TrackPropsTest, FireworksBurstWhenACarReachesThePieceBefore) {
     auto* vfxObject = Engine::GameObject::Create("VFX");
     auto* vfx = vfxObject->AddComponent<VFXHandler>();
     RacingServices::Set<VFXHandler>(vfx);
-    auto* effect = Engine::GameObject::Create("FireworksProps")->AddComponent<Engine::ParticleSystem>();
-    effect->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);  // resting in its pool
-    vfx->GetParticleProvider()->AddParticleSystem(std::string(FireworkAnimation::FIREWORK_PROPS_PARTICLE), effect);
+    Engine::GameObject* burst = Engine::GameObject::Create("FireworksProps");
+    burst->AddComponent<Engine::ParticleSystem>()->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    auto* effect = burst->AddComponent<ParticleEffect>();  // resting in its pool
+    vfx->GetParticleProvider()->AddParticleEffect(FireworkAnimation::FIREWORK_PROPS_PARTICLE, effect);
 
     std::vector<TrackPieceComponent*> path;
     for (int i = 0; i < 3; ++i) path.push_back(MakeRoadPiece("1x1_Straight"));

@@ -28,8 +28,7 @@ protected:
         splash->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
         auto* terrain = splash->gameObject()->AddComponent<TerrainParticleEffect>();
         terrain->SetChildSystem(child);
-        terrain->OnAwake();
-        vfx->GetParticleProvider()->AddParticleSystem(std::string(GridVFXHandler::TILE_PAINT_PS), splash);
+        vfx->GetParticleProvider()->AddParticleEffect(GridVFXHandler::TILE_PAINT_PS, terrain);
         paint = Engine::GameObject::Create("GridVFX")->AddComponent<GridVFXHandler>();
         paint->Initialize(vfx);
     }

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/rendering/ParticleEffect.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/scene/ParticleEffectPlayer.h"
@@ -25,10 +26,10 @@ protected:
         effects = Engine::GameObject::Create("Effects")->AddComponent<VFXHandler>();
         RacingServices::Set(effects);
         for (int i = 0; i < 2; ++i) {
-            auto* effect =
-                Engine::GameObject::Create("Spark", effects->transform())->AddComponent<Engine::ParticleSystem>();
-            effect->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
-            effects->GetParticleProvider()->AddParticleSystem("Spark", effect);
+            Engine::GameObject* spark = Engine::GameObject::Create("Spark", effects->transform());
+            spark->AddComponent<Engine::ParticleSystem>()->Stop(
+                true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+            effects->GetParticleProvider()->AddParticleEffect("Spark", spark->AddComponent<ParticleEffect>());
         }
         GridObject* piece = MakePiece("Fountain", 1, 1);
         player = piece->gameObject()->AddComponent<ParticleEffectPlayer>();
@@ -40,7 +41,8 @@ protected:
     }
     int Playing() const {
         int playing = 0;
-        for (const auto& effect : effects->GetParticleProvider()->Effects("Spark")) playing += effect->isPlaying();
+        for (const auto& effect : effects->GetParticleProvider()->Effects("Spark"))
+            playing += effect->ParticleSystem()->isPlaying();
         return playing;
     }
     static void Advance(float seconds) { Engine::Tweening::Tweens::ManualUpdate(seconds, seconds); }
