@@ -52,6 +52,13 @@ void BuilderCameraSelectionHighlight::HighlightGridObject(GridObject* gridObject
             meshes.push_back(renderer);
         for (Engine::SkinnedMeshRenderer* renderer : visual->GetAllAssetsOfType<Engine::SkinnedMeshRenderer>())
             skinned.push_back(renderer);
+    } else {
+        // A piece whose meshes stand in its own template, with no visual
+        // loaded for it, is outlined through the meshes under its node.
+        for (Engine::MeshRenderer* renderer : gridObject->GetComponentsInChildren<Engine::MeshRenderer>())
+            meshes.push_back(renderer);
+        for (Engine::SkinnedMeshRenderer* renderer : gridObject->GetComponentsInChildren<Engine::SkinnedMeshRenderer>())
+            skinned.push_back(renderer);
     }
     camera->HighlightRenderers(&meshes, &skinned);
 }

@@ -242,6 +242,60 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     EXPECT_GT(startPiecePixels, 4) << "the start piece stands on the grid";
 }
 
+// The builder with its start piece held under a finger (pressed at frame
+// 151 where the builder camera shows it, at (69, 17) of 320 x 180, and
+// still held): the piece is outlined in the highlight's default colour
+// (1, 0.85, 0.2) right around it and nowhere far off. A run straight in a
+// scene passes no tier check, so this copy of the builder scene carries the
+// tier manager the tier check scene holds, which allows the outline.
+TEST_F(HeadlessRunnerTest, TheBuilderOutlinesThePieceAFingerHolds) {
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    const auto sceneText = Engine::FileUtil::ReadAll(fs::path(resources.root()) / "Scenes/RXBuilderScene.json");
+    ASSERT_TRUE(sceneText.has_value());
+    nlohmann::json scene = nlohmann::json::parse(*sceneText);
+    scene["roots"].push_back(nlohmann::json::parse(R"({"name": "TierManager", "components": [
+        {"type": "Tamsel.Racing.Tiers.TierManager", "fields": {
+            "m_BenchmarkSettings": {"resource": "DataAssets/Tiers/BenchmarkTierMatrix"},
+            "m_LowMemorySettings": {"resource": "DataAssets/Tiers/LowMemoryTierMatrix"}}}]})"));
+    resources.Write("Scenes/RXBuilderScene.json", scene.dump());
+    const std::string at = "\"x\": 69, \"y\": 17";
+    WriteFile(dataDir() / "hold.json",
+              "{\"desktop\": false, \"frames\": [{\"repeat\": 150}, {\"touches\": [{\"id\": 0, " + at +
+                  ", \"phase\": \"Began\"}]}, {\"touches\": [{\"id\": 0, " + at +
+                  ", \"phase\": \"Stationary\"}], \"repeat\": 20}]}");
+    const RunResult result =
+        Run({"--resources", resources.root(), "--frames", "160", "--scene", "RXBuilderScene", "--screen", "320x180",
+             "--input", (dataDir() / "hold.json").string(), "--capture", "160:held.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "held.png");
+    ASSERT_TRUE(bytes.has_value()) << "the capture was written";
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    int left = image.width(), right = -1, bottom = image.height(), top = -1;  // the start piece's red
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 c(image.GetPixel(x, y));
+            if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b && c.g < 100) {
+                left = std::min(left, x), right = std::max(right, x);
+                bottom = std::min(bottom, y), top = std::max(top, y);
+            }
+        }
+    ASSERT_GE(right, left) << "the start piece is in view";
+    constexpr int kBeside = 8;
+    int beside = 0, farOff = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 c(image.GetPixel(x, y));
+            if (!(c.r > 200 && c.g > 170 && c.g < 240 && c.b < 110)) continue;
+            const bool near =
+                x >= left - kBeside && x <= right + kBeside && y >= bottom - kBeside && y <= top + kBeside;
+            (near ? beside : farOff) += 1;
+        }
+    EXPECT_GT(beside, 40) << "the outline rings the held piece";
+    EXPECT_EQ(farOff, 0);
+}
+
 // The canvas widget sample played with scripted taps (its canvas shows 512 x 384
 // units at 2 pixels a unit on a 1024 x 768 screen): the toggle tapped on
 // shows its checkmark and the slider tapped at 3/4 of its handle's way shows
