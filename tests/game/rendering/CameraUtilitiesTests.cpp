@@ -6,6 +6,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
@@ -14,6 +15,7 @@
 #include "engine/render/Texture2D.h"
 #include "framework/core/utilities/UpdateRunner.h"
 #include "game/rendering/CameraUtilities.h"
+#include "tests/engine/render/RenderTestUtil.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -157,6 +159,41 @@ TEST_F(CameraUtilitiesTest, ASnapshotWithoutRenderersIsRefused) {
     CameraUtilities::TakeScreenshot(texture, params);
     EXPECT_EQ(texture, nullptr);
     EXPECT_TRUE(log->Contains("[CameraUtilities] Params failed to initialize."));
+}
+
+// Two quads side by side, red from x = -8 to 0 and blue from 0 to 8, both
+// 8 high: one bounds unit a pixel gives a 16 x 8 snapshot, read back with
+// red on its left half and blue on its right; the quads are back on their
+// layer afterwards.
+TEST_F(CameraUtilitiesTest, ASnapshotRendersItsRenderersAndReadsThemBack) {
+    Engine::LayerMask::SetLayerName(20, "Screenshot");
+    Engine::MeshRenderer* red = RenderTesting::AddDrawable("Red", RenderTesting::MakeQuad(-8, -4, 0, 4),
+                                                           RenderTesting::MakeMaterial(Engine::Color::red), 3);
+    Engine::MeshRenderer* blue = RenderTesting::AddDrawable("Blue", RenderTesting::MakeQuad(0, -4, 8, 4),
+                                                            RenderTesting::MakeMaterial(Engine::Color::blue), 3);
+    Engine::Camera* camera = RenderTesting::MakeCamera(true, nullptr);
+    CameraUtilityParams params(camera, "Snapshot");
+    params.m_Renderers = std::vector<Engine::Renderer*>{red, blue};
+    params.m_PowerOfTwo = CameraUtilities::ePowerOfTwo::NONE;
+    Engine::Texture2D converted(1, 1);
+    params.m_ConvertedTexture = &converted;
+    TextureRef texture;
+    CameraUtilities::TakeScreenshot(texture, params);
+
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->name(), "RenderTexture_Snapshot");
+    ASSERT_EQ(converted.width(), 16);
+    ASSERT_EQ(converted.height(), 8);
+    for (int y : {1, 4, 6}) {
+        EXPECT_TRUE(
+            RenderTesting::SameColor(Engine::Color32(converted.GetPixel(3, y)), Engine::Color32(255, 0, 0, 255)));
+        EXPECT_TRUE(
+            RenderTesting::SameColor(Engine::Color32(converted.GetPixel(12, y)), Engine::Color32(0, 0, 255, 255)));
+    }
+    EXPECT_EQ(red->gameObject()->layer(), 3) << "moved to the snapshot layer and back";
+    EXPECT_EQ(camera->targetTexture, nullptr) << "the camera draws to the screen again";
+    CameraUtilities::ReleaseRenderTexture(texture);
+    Engine::LayerMask::ResetNames();
 }
 
 }  // namespace
