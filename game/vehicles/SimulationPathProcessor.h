@@ -34,8 +34,7 @@ struct sFlightClosestTrack {
     bool canAttachAtPosition = true;
 };
 
-/// The grid and the road a flight passes over.
-// Seam: the surroundings over the grid's tiles and terrain and the closest-path search over the tile's lanes (auto-generated paths, the car's lane on the race path, do-not-attach sections, direction compatibility); the off-ground simulation handler brings it.
+/// The grid and the road a flight passes over (game/vehicles/car/FlightSurroundings.h over the scene's).
 class IFlightSurroundings {
 public:
     virtual ~IFlightSurroundings() = default;
