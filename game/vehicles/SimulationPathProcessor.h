@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -25,7 +26,8 @@ struct sFlightTile {
 
 /// The nearest lane surface under a point of a flight.
 struct sFlightClosestTrack {
-    std::string trackPathID;
+    /// The lane's id, held by the road while the flight is processed.
+    std::string_view trackPathID;
     float distance = 0.0f;
     Engine::Vector3 positionToAttach;
     /// The lane runs along the car's last direction on the track.

@@ -74,8 +74,10 @@ std::optional<sFlightClosestTrack> FlightSurroundings::FindClosestTrack(
     const Tile* tile = m_GridHandler != nullptr ? m_GridHandler->GetTileFromWorldPosition(position) : nullptr;
     CommonVehicleSimulationHelper::GetTrackPathIDsOnTile(tile, m_TempPathIDs);
     // The lane the car just left never catches it again under the same tile.
-    const bool leftHere = !lastAttachedTrackPathID.empty() && std::find(m_TempPathIDs.begin(), m_TempPathIDs.end(),
-                                                                        lastAttachedTrackPathID) != m_TempPathIDs.end();
+    const bool leftHere =
+        !lastAttachedTrackPathID.empty() &&
+        std::any_of(m_TempPathIDs.begin(), m_TempPathIDs.end(),
+                    [&lastAttachedTrackPathID](const std::string* id) { return *id == lastAttachedTrackPathID; });
     if (m_TempPathIDs.empty() || leftHere) {
         m_TempPathIDs.clear();
         return std::nullopt;

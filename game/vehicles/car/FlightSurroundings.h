@@ -46,7 +46,7 @@ public:
 private:
     const GridHandler* m_GridHandler = nullptr;
     sFlightCar m_Car;
-    mutable std::vector<std::string> m_TempPathIDs;
+    mutable std::vector<const std::string*> m_TempPathIDs;
 };
 
 }  // namespace Tamsel::Racing

@@ -32,7 +32,7 @@ private:
     const GridHandler* m_GridHandler = nullptr;
     const VehicleComponent* m_Vehicle = nullptr;
     sFlightCar m_Car;
-    mutable std::vector<std::string> m_TempPathIDs;
+    mutable std::vector<const std::string*> m_TempPathIDs;
 };
 
 }  // namespace Tamsel::Racing

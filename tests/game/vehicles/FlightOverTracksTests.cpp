@@ -220,7 +220,7 @@ TEST_F(FlightOverTracksTest, ALandingOnATrampolineLevelsTheCarOut) {
 TEST_F(FlightOverTracksTest, TheClosestPathTakesOnlyTheCarsLaneOnTheRacePath) {
     Load("FlightOntoLanding", 1, 8);
     const TrackPieceComponent* road = PieceAt(0, 5);
-    std::vector<std::string> ids;
+    std::vector<const std::string*> ids;
     CommonVehicleSimulationHelper::GetTrackPathIDsOnTile(handler->GetTileFromWorldPosition(TileAtCell(0, 5)), ids);
     ASSERT_FALSE(ids.empty());
     const Vector3 above = LaneB(road)->GetPointOnPath(0.5f) + Vector3(0.0f, 0.5f, 0.0f);
