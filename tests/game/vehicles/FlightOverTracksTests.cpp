@@ -216,6 +216,26 @@ TEST_F(FlightOverTracksTest, ALandingOnATrampolineLevelsTheCarOut) {
     EXPECT_FALSE(schedules.PerformedJumpTrick());
 }
 
+// The kicker in the middle of the road flies the car over the two pieces after it: their lanes
+// lie under the arc, close enough just after the take-off to mark the points near them, but the
+// car never comes down on them. The road it comes down on lies at the grid's height, so a car at 20 units per second bounces off the tile just before it, and one at
+// 26 lands on its own lane.
+TEST_F(FlightOverTracksTest, AKickerFliesOverTheRoadUnderItsArc) {
+    Load("MidChainJump", 1, 8);
+    ramp = PieceAt(0, 2);
+    const std::vector<VehicleSimulationDataPoint*> slow = Fly(TakeOff(2.5f, 20.0f));
+    ASSERT_FALSE(slow.empty());
+    EXPECT_EQ(slow.back()->m_VehicleStateAtPosition, State::HIT_TILE);
+    EXPECT_GT(slow.back()->m_WorldPosition.z, 45.0f) << "over the landing piece's tile";
+    EXPECT_TRUE(slow.back()->m_IsCloseToTrack);
+
+    const std::vector<VehicleSimulationDataPoint*> fast = Fly(TakeOff(2.5f, 26.0f));
+    ASSERT_FALSE(fast.empty());
+    EXPECT_EQ(fast.back()->m_VehicleStateAtPosition, State::ATTACH_TO_TRACK);
+    EXPECT_EQ(fast.back()->m_AttachedTrackPathID, LaneA(PieceAt(0, 5))->ID);
+    EXPECT_GT(fast.back()->m_WorldPosition.z, 45.0f);
+}
+
 // The closest-path search's filters, on a real landing road.
 TEST_F(FlightOverTracksTest, TheClosestPathTakesOnlyTheCarsLaneOnTheRacePath) {
     Load("FlightOntoLanding", 1, 8);
