@@ -1,9 +1,10 @@
-// A complete flight build over a 20 x 15 grid of real road: a ramp off the
-// start piece in one column and a straight on every other tile, so lanes
-// lie under the whole arc. The arc is generated, processed against the
-// grid and the lanes, reshaped onto a landing candidate, and its schedules
-// are built and played, with the heap allocations per build (none once the
-// sample pool and the schedules have grown).
+// A complete flight over a 20 x 15 grid of real road: a ramp off the start
+// piece in one column and a straight on every other tile, so lanes lie
+// under the whole arc. The car's off-ground simulation generates the arc,
+// processes it against the grid and the lanes, reshapes it onto a landing
+// candidate, maps it to its curve and builds its schedules, then flies it
+// at 60 frames a second to its end, with the heap allocations per flight
+// (none once the sample pool, the curve and the schedules have grown).
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -14,7 +15,6 @@
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Transform.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
@@ -29,14 +29,10 @@
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/road/TrackPieceTemplates.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "game/vehicles/SimulationPathProcessor.h"
-#include "game/vehicles/SimulationPathReshaper.h"
-#include "game/vehicles/SimulationTransformAnimationHandler.h"
+#include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
-#include "game/vehicles/VehicleSimulationDataPoint.h"
-#include "game/vehicles/car/FlightSurroundings.h"
-#include "game/vehicles/car/OffGroundLandingArea.h"
-#include "game/vehicles/car/OffGroundSimulationPathGenerator.h"
+#include "game/vehicles/VehicleSimulationController.h"
+#include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 
 namespace {
 
@@ -96,7 +92,15 @@ void BM_FlightBuild(benchmark::State& state) {
     const auto* lane = scene.ramp->PathGenerator()->LeftPath();
     const std::string rampLane = lane->ID;
 
-    TrajectoryAdjustmentHandler help;
+    Engine::GameObject* carObject = Engine::GameObject::Create("FlyingCar");
+    auto* follower = carObject->AddComponent<TRVehicleBase>();
+    auto* flight = carObject->AddComponent<OffGroundVehicleSimulationHandler>();
+    VehicleSimulationController controller;
+    flight->Initialize(&controller, follower);
+    int landings = 0;
+    flight->SetCallbacks([&landings](const std::string&, Vector3) { ++landings; }, [&landings] { ++landings; });
+
+    TrajectoryAdjustmentHandler& help = flight->TrajectoryAdjustment();
     help.m_LastPieceIsJump = true;
     TrajectoryAdjustmentData candidate;
     candidate.m_AttachPosition = Vector3(10.0f * kFlightColumn, 0.5f, 50.0f);
@@ -105,24 +109,8 @@ void BM_FlightBuild(benchmark::State& state) {
     help.m_Candidates = {candidate};
     help.m_AdjustmentDatas.reserve(4);
 
-    const sFlightCar car{eLaneType::LEFT, Vector3::right, help.MaxTrackWidthRatio()};
-    FlightSurroundings surroundings;
-    surroundings.Initialize(scene.handler);
-    surroundings.SetCar(car);
-    OffGroundLandingArea area;
-    area.Initialize(scene.handler, nullptr);
-    area.SetCar(car);
-    SimulationDataPointsHandler pool;
-    OffGroundSimulationPathGenerator generator;
-    generator.Initialize(&pool, &area);
-    SimulationPathProcessor processor;
-    processor.Initialize(&surroundings);
-    SimulationPathReshaper reshaper;
-    reshaper.Initialize(&help);
-    SimulationTransformAnimationHandler animation;
-    Engine::RandomGenerator random(71);
-
-    sOffGroundTakeOff takeOff;
+    sOffGroundFlightRequest request;
+    sOffGroundTakeOff& takeOff = request.takeOff;
     takeOff.jumpType = eCurrentJumpType::NORMAL_JUMP;
     takeOff.hasLastAttachedPiece = true;
     takeOff.lastPieceIsJump = true;
@@ -132,36 +120,27 @@ void BM_FlightBuild(benchmark::State& state) {
     takeOff.currentVelocityVector = lane->GetWorldForward(1.0f) * kSpeed;
     takeOff.previousTrackPathWorldForward = lane->GetWorldForward(1.0f);
     takeOff.gravity = scene.race->Gravity();
-    sFlightProcessingContext context;
-    context.wasPreviousTrackAJump = true;
-    context.currentSpeed = kSpeed;
-    context.lastAttachedTrackPathID = rampLane;
-    context.forwardSearchRadius = 10.0f;
-    sFlightScheduleContext schedule;
-    schedule.road = &surroundings;
-    schedule.lastAttachedTrackPathID = rampLane;
-    schedule.lastAttachedVehicleRightDirection = Vector3::right;
-    schedule.canDoTrick = true;
-    const std::vector<int> exclusions;
-    std::vector<VehicleSimulationDataPoint*> path;
-    path.reserve(256);
+    request.processing.wasPreviousTrackAJump = true;
+    request.processing.currentSpeed = kSpeed;
+    request.processing.lastAttachedTrackPathID = rampLane;
+    request.processing.forwardSearchRadius = 10.0f;
+    request.schedule.lastAttachedTrackPathID = rampLane;
+    request.schedule.lastAttachedVehicleRightDirection = Vector3::right;
+    request.schedule.canDoTrick = true;
+    request.car = {eLaneType::LEFT, Vector3::right, help.MaxTrackWidthRatio()};
 
+    // The flight built, then flown at 60 frames a second until it ends.
     auto build = [&] {
-        pool.ResetAllDataPointsInPool();
-        const auto& generated = generator.GeneratePath(takeOff);
-        path.assign(generated.begin(), generated.end());
-        processor.ProcessSimulationPath(path, context);
-        reshaper.ProcessSimulationPath(path, exclusions);
-        animation.ResetData(true);
-        animation.CalculateVehicleTargetForwardInSimulationMode(path, schedule, random);
-        for (const VehicleSimulationDataPoint* point : path)
-            benchmark::DoNotOptimize(animation.UpdateVehicleForwardInSimulationMode(
-                point->m_TimeElapsed, Vector3(0, 0, 1), Engine::Quaternion()));
-        benchmark::DoNotOptimize(path.data());
+        flight->GenerateSimulationData(true, request);
+        flight->StartSimulation();
+        for (int frame = 0; frame < 600 && !flight->HasLanded(); ++frame) flight->UpdateSimulation(1.0f / 60.0f);
+        benchmark::DoNotOptimize(follower->transform()->position());
     };
     build();  // warm-up: the pool and the schedules grow to the flight
-    state.counters["points"] = static_cast<double>(path.size());
+    state.counters["points"] = static_cast<double>(flight->CurrentSimulationPath().size());
     Bench::MeasureAllocations(state, build, "allocs_per_build");
+    if (landings == 0) state.SkipWithError("the flight never ended");
+    flight->CleanUp();
 }
 BENCHMARK(BM_FlightBuild);
 
