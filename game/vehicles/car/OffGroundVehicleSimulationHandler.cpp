@@ -1,6 +1,7 @@
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/Transform.h"
 #include "game/framework/services/RacingServices.h"
@@ -17,6 +18,8 @@ using Engine::Vector3;
 void OffGroundVehicleSimulationHandler::Initialize(VehicleSimulationController* vehicleSimulationController,
                                                    TRVehicleBase* trackFollower) {
     BaseVehicleSimulationHandler::Initialize(vehicleSimulationController, trackFollower);
+    // Each car draws its tricks and tumbles from its own seeded sequence.
+    m_Random.InitState(static_cast<std::uint32_t>(GetInstanceID()));
     m_GridHandler = RacingServices::Get<GridHandler>();
     m_Surroundings.Initialize(m_GridHandler);
     m_LandingArea.Initialize(m_GridHandler, m_Vehicle);
