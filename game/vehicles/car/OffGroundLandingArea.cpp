@@ -47,7 +47,10 @@ void OffGroundLandingArea::CleanUp() {
     m_TempPathIDs.clear();
 }
 
-float OffGroundLandingArea::TileSize() const { return m_GridHandler != nullptr ? m_GridHandler->TileSize() : 0.0f; }
+float OffGroundLandingArea::TileSize() const {
+    const Grid* grid = m_GridHandler != nullptr ? m_GridHandler->GetGrid() : nullptr;
+    return grid != nullptr ? grid->ReferenceTileSize().x : 0.0f;
+}
 
 float OffGroundLandingArea::GridHeight() const {
     const Grid* grid = m_GridHandler != nullptr ? m_GridHandler->GetGrid() : nullptr;
