@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/Vector3.h"
@@ -25,7 +26,8 @@ struct sFlightTile {
 
 /// The nearest lane surface under a point of a flight.
 struct sFlightClosestTrack {
-    std::string trackPathID;
+    /// The lane's id, held by the road while the flight is processed.
+    std::string_view trackPathID;
     float distance = 0.0f;
     Engine::Vector3 positionToAttach;
     /// The lane runs along the car's last direction on the track.
@@ -34,8 +36,7 @@ struct sFlightClosestTrack {
     bool canAttachAtPosition = true;
 };
 
-/// The grid and the road a flight passes over.
-// Seam: the surroundings over the grid's tiles and terrain and the closest-path search over the tile's lanes (auto-generated paths, the car's lane on the race path, do-not-attach sections, direction compatibility); the off-ground simulation handler brings it.
+/// The grid and the road a flight passes over (game/vehicles/car/FlightSurroundings.h over the scene's).
 class IFlightSurroundings {
 public:
     virtual ~IFlightSurroundings() = default;

@@ -1,9 +1,167 @@
 #include "game/vehicles/SimulationTransformAnimationHandler.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/Random.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/vehicles/IVehicleStuntController.h"
 
 namespace Tamsel::Racing {
+
+using Engine::Quaternion;
+using Engine::Vector3;
+using Engine::Tweening::Ease;
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+/// No extra full turns.
+constexpr Vector3 kNoExtraTurns{kNaN, kNaN, kNaN};
+constexpr Vector3 kOneTurnAboutX{1.0f, 0.0f, 0.0f};
+
+bool IsBounce(const VehicleSimulationDataPoint& point) {
+    return point.m_VehicleStateAtPosition == eSimulationPointState::HIT_TILE ||
+           point.m_VehicleStateAtPosition == eSimulationPointState::HIT_COLLISION;
+}
+
+}  // namespace
+
+void SimulationTransformAnimationHandler::SendFlipSound(VehicleComponent* vehicle) {
+    Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::CAR_FLIP, vehicle);
+}
+
+void SimulationTransformAnimationHandler::CalculateVehicleTargetForwardInSimulationMode(
+    const std::vector<VehicleSimulationDataPoint*>& simulationPath, const sFlightScheduleContext& context,
+    Engine::RandomGenerator& random) {
+    const IFlightLandingTrack* road = context.road;
+    const sFlightJumpPiece jumpPiece =
+        road != nullptr ? road->GetJumpPiece(context.lastAttachedTrackPathID) : sFlightJumpPiece{};
+    const bool forcedFlip = jumpPiece.forcesFlip;
+    const float airBoostMultiplier =
+        context.inAirBoost && context.airBoostDeltaTimeMultiplier > 0.0f ? context.airBoostDeltaTimeMultiplier : 1.0f;
+    ClearTargetForwardDatas();
+    ClearStuntsDatas();
+
+    const VehicleSimulationDataPoint* landing = nullptr;
+    const VehicleSimulationDataPoint* firstBounce = nullptr;
+    const VehicleSimulationDataPoint* laterBounce = nullptr;
+    const VehicleSimulationDataPoint* crash = nullptr;
+    const float speed = simulationPath.empty() ? 0.0f : simulationPath.front()->m_VehicleVelocity.magnitude();
+    for (const VehicleSimulationDataPoint* point : simulationPath) {
+        if (point->m_VehicleStateAtPosition == eSimulationPointState::ATTACH_TO_TRACK &&
+            point->m_AttachedTrackPathID != context.lastAttachedTrackPathID)
+            landing = point;
+        if (IsBounce(*point)) {
+            if (firstBounce == nullptr)
+                firstBounce = point;
+            else
+                laterBounce = point;
+        }
+        if (point->m_VehicleStateAtPosition == eSimulationPointState::HIT_GROUND) crash = point;
+    }
+
+    sJumpTrickCheck check;
+    check.hasLandingPoint = landing != nullptr;
+    check.landingTime = landing != nullptr ? landing->m_TimeElapsed : 0.0f;
+    check.canDoTrick = context.canDoTrick;
+    check.lastAttachedGridObject = jumpPiece.gridObject;
+    check.lastObjectIsJump = jumpPiece.isJump;
+    check.speed = speed;
+    check.willBounce = firstBounce != nullptr;
+    check.willCrash = crash != nullptr;
+    check.forcedFlip = forcedFlip;
+    check.inBoostState = context.inBoostState;
+    check.lastCollidedReceiverIsBounce = context.lastCollidedReceiverIsBounce;
+    check.bounceCount = context.bounceCount;
+    check.vehicle = context.vehicle;
+    const bool trick = TryTriggerJumpTrick(check, random);
+    const bool bounceLanding =
+        landing != nullptr && road != nullptr && road->IsLandingOnBounceObject(landing->m_AttachedTrackPathID);
+    const bool longBounce = firstBounce != nullptr && firstBounce->m_TimeElapsed >= LONG_BOUNCE_TIME;
+    const VehicleSimulationDataPoint* lastBounce = laterBounce != nullptr ? laterBounce : firstBounce;
+
+    // Levelling out before the bounce (or the bounce landing).
+    float startTime = 0.0f;
+    bool levelledOrLongGap = false;
+    if (bounceLanding || longBounce) {
+        const VehicleSimulationDataPoint* reference = nullptr;
+        if (landing != nullptr && bounceLanding) {
+            reference = trick ? nullptr : landing;
+        } else if (landing != nullptr) {
+            const float gap = landing->m_TimeElapsed - lastBounce->m_TimeElapsed;
+            if (trick || gap < LONG_BOUNCE_TIME)
+                levelledOrLongGap = gap >= LONG_BOUNCE_TIME;
+            else
+                reference = firstBounce;
+        } else {
+            reference = trick ? nullptr : firstBounce;
+        }
+        if (reference != nullptr) {
+            const float referenceTime = reference->m_TimeElapsed / airBoostMultiplier;
+            Vector3 flatForward(context.currentForward.x, 0.0f, context.currentForward.z);
+            flatForward = flatForward.normalized();
+            m_VehicleTargetForwardDatas.emplace_back(0.0f, referenceTime * 0.5f, flatForward,
+                                                     Quaternion::LookRotation(flatForward, context.currentUp));
+            const bool rollOver = bounceLanding && !context.isUpright;
+            m_VehicleSimulationStuntsDatas.emplace_back(
+                0.0f, referenceTime * (rollOver ? 0.85f : 0.95f), eStuntDataType::ANIMATE_TO_POSITION,
+                Vector3(LEVELLING_OUT_PITCH, 0.0f, 0.0f), rollOver ? kOneTurnAboutX : kNoExtraTurns, Ease::Linear);
+            startTime = referenceTime * 0.5f;
+            levelledOrLongGap = true;
+        }
+    }
+
+    if (landing != nullptr && !bounceLanding) {
+        // Aim at the landing lane, then turn back upright (or flip) on the way down.
+        const float landingTime = landing->m_TimeElapsed;
+        if (levelledOrLongGap && lastBounce != nullptr) startTime = lastBounce->m_TimeElapsed;
+        const std::optional<sFlightLandingAim> aim =
+            road != nullptr ? road->GetLandingAim(landing->m_AttachedTrackPathID, landing->m_WorldPosition,
+                                                  context.lastAttachedVehicleRightDirection)
+                            : std::nullopt;
+        if (aim)
+            m_VehicleTargetForwardDatas.emplace_back(startTime, startTime + (landingTime - startTime) * 0.5f,
+                                                     aim->forward, Quaternion::LookRotation(aim->forward, aim->up));
+        if (trick) return;
+        SendFlipSound(context.vehicle);
+        const float length = (landingTime - startTime) * 0.95f / airBoostMultiplier;
+        if (forcedFlip || levelledOrLongGap) {
+            const Vector3 turns =
+                forcedFlip && jumpPiece.forceFlipExtraLoops ? *jumpPiece.forceFlipExtraLoops : kOneTurnAboutX;
+            m_VehicleSimulationStuntsDatas.emplace_back(
+                startTime, startTime + length, eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero, turns, Ease::Linear);
+        } else if (context.inAirBoost) {
+            m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + 0.5f / airBoostMultiplier,
+                                                        eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero,
+                                                        kNoExtraTurns, Ease::Linear);
+        } else if (!context.isUpright) {
+            m_VehicleSimulationStuntsDatas.emplace_back(startTime, startTime + length,
+                                                        eStuntDataType::ANIMATE_TO_POSITION, Vector3::zero,
+                                                        kOneTurnAboutX, Ease::Linear);
+        }
+        return;
+    }
+
+    if (crash == nullptr) return;
+    // The tumble: a quick spin off the take-off (or the bounce), then a roll until the impact.
+    if (firstBounce != nullptr) startTime = firstBounce->m_TimeElapsed;
+    const float crashTime = crash->m_TimeElapsed;
+    const float firstSpin = speed > 0.0f ? 5.0f / speed * TUMBLE_FIRST_SPIN_TIME : crashTime - startTime;
+    const float firstSpinEnd = startTime + std::min(crashTime - startTime, firstSpin);
+    const float pitch = random.Range(45.0f, 90.0f);
+    float yaw = random.Range(45.0f, 90.0f);
+    if (random.Range(0, 2) == 0) yaw = -yaw;
+    m_VehicleSimulationStuntsDatas.emplace_back(startTime, firstSpinEnd, eStuntDataType::DO_STUNT,
+                                                Vector3(pitch, yaw, 0.0f), kNoExtraTurns, Ease::Linear);
+    if (firstSpinEnd < crashTime) {
+        const float turns = random.Range(275.0f, 360.0f);
+        const float roll = speed / 5.0f * ((crashTime - firstSpinEnd) / 0.75f);
+        m_VehicleSimulationStuntsDatas.emplace_back(firstSpinEnd, crashTime, eStuntDataType::DO_STUNT,
+                                                    Vector3(turns * roll, 0.0f, 0.0f), kNoExtraTurns, Ease::OutSine);
+    }
+}
 
 void SimulationTransformAnimationHandler::ClearTargetForwardDatas() {
     m_VehicleTargetForwardDatas.clear();
@@ -36,6 +194,7 @@ bool SimulationTransformAnimationHandler::TryTriggerJumpTrick(const sJumpTrickCh
                                                 Engine::Vector3::zero, GetRandomJumpTrick(random),
                                                 Engine::Tweening::Ease::Linear);
     m_PerformedJumpTrick = true;
+    SendFlipSound(check.vehicle);
     return true;
 }
 

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
+#include "game/vehicles/VehicleSimulationDataPoint.h"
 #include "game/vehicles/VehicleSimulationStuntsData.h"
 #include "game/vehicles/VehicleSimulationTargetForwardData.h"
 
@@ -18,6 +20,62 @@ class RandomGenerator;
 namespace Tamsel::Racing {
 
 class IVehicleStuntController;
+class VehicleComponent;
+
+/// How the car should face the lane it lands on.
+struct sFlightLandingAim {
+    /// The lane's forward at the landing (in the race direction on the race path).
+    Engine::Vector3 forward;
+    /// The lane's up at the landing.
+    Engine::Vector3 up;
+};
+
+/// What the piece a flight took off from says about stunts.
+struct sFlightJumpPiece {
+    /// The container grid object of the piece (none when the lane or its piece is missing).
+    const void* gridObject = nullptr;
+    /// One of its road pieces' jump data is a jump.
+    bool isJump = false;
+    /// Its first jump that forces a flip does.
+    bool forcesFlip = false;
+    /// That jump's own extra turns; none: one turn about x.
+    std::optional<Engine::Vector3> forceFlipExtraLoops;
+};
+
+/// The road a flight's schedules are aimed by.
+class IFlightLandingTrack {
+public:
+    virtual ~IFlightLandingTrack() = default;
+    /// The lane belongs to a grid object holding bounce receivers.
+    virtual bool IsLandingOnBounceObject(const std::string& trackPathID) const = 0;
+    /// None when the lane is not found.
+    virtual std::optional<sFlightLandingAim> GetLandingAim(const std::string& trackPathID,
+                                                           Engine::Vector3 landingPosition,
+                                                           Engine::Vector3 lastAttachedVehicleRightDirection) const = 0;
+    /// The piece of the lane the car last drove on.
+    virtual sFlightJumpPiece GetJumpPiece(const std::string& trackPathID) const = 0;
+};
+
+/// What the car says when its flight's schedules are built.
+struct sFlightScheduleContext {
+    const IFlightLandingTrack* road = nullptr;
+    /// The car the flip sound is sent for.
+    VehicleComponent* vehicle = nullptr;
+    std::string lastAttachedTrackPathID;
+    Engine::Vector3 lastAttachedVehicleRightDirection;
+    Engine::Vector3 currentForward = Engine::Vector3::forward;
+    Engine::Vector3 currentUp = Engine::Vector3::up;
+    /// The stunt controller's car stands upright.
+    bool isUpright = true;
+    /// The car is in the air-boost state, and the boost's time multiplier.
+    bool inAirBoost = false;
+    float airBoostDeltaTimeMultiplier = 1.0f;
+    /// The car's stats allow tricks.
+    bool canDoTrick = false;
+    bool inBoostState = false;
+    bool lastCollidedReceiverIsBounce = false;
+    int bounceCount = 0;
+};
 
 /// What decides whether a flight gets a jump trick.
 struct sJumpTrickCheck {
@@ -33,6 +91,8 @@ struct sJumpTrickCheck {
     bool inBoostState = false;
     bool lastCollidedReceiverIsBounce = false;
     int bounceCount = 0;
+    /// The car the flip sound is sent for.
+    VehicleComponent* vehicle = nullptr;
 };
 
 class SimulationTransformAnimationHandler {
@@ -42,13 +102,23 @@ public:
     static constexpr float JUMP_TRICK_MINIMUM_SPEED = 10.0f;
     static constexpr float MINIMUM_JUMP_TRICK_DURATION = 0.5f;
 
-    // Seam: building both schedules from the processed flight (levelling out, aiming at the landing lane in the race direction, forced flips, air boost, the CAR_FLIP sound, the jump-trick check gathered from the car, the tumble before a crash); the off-ground simulation handler brings it.
+    /// Levelling out before a long bounce or a bounce landing.
+    static constexpr float LEVELLING_OUT_PITCH = 40.0f;
+    static constexpr float LONG_BOUNCE_TIME = 0.5f;
+    /// The tumble before a crash: a first spin for at most this over the speed per 5 units, then a roll.
+    static constexpr float TUMBLE_FIRST_SPIN_TIME = 0.35f;
+
+    /// Builds both schedules from the processed flight: levelling out, aiming at the landing
+    /// lane, the flips (forced, in the air boost, back upright) with their sound, the jump trick,
+    /// and the tumble before a crash.
+    void CalculateVehicleTargetForwardInSimulationMode(const std::vector<VehicleSimulationDataPoint*>& simulationPath,
+                                                       const sFlightScheduleContext& context,
+                                                       Engine::RandomGenerator& random);
 
     /// A turn about one of the four horizontal axes, chosen uniformly.
     static Engine::Vector3 GetRandomJumpTrick(Engine::RandomGenerator& random);
     /// Schedules a jump trick up to 0.8 of the landing time when every condition holds; never twice
     /// in a row off the same piece.
-    // Seam: the CAR_FLIP racing sound sent with a trick; the racing audio events (subsystem 5).
     bool TryTriggerJumpTrick(const sJumpTrickCheck& check, Engine::RandomGenerator& random);
 
     /// Clears both schedules, and the previous jump piece when asked.
@@ -68,6 +138,7 @@ public:
     void UpdateVehicleStuntsInSimulationMode(float timeSinceSimulationStarted, IVehicleStuntController& stunts);
 
 private:
+    static void SendFlipSound(VehicleComponent* vehicle);
     void ClearTargetForwardDatas();
     void ClearStuntsDatas();
 

@@ -1,22 +1,32 @@
 // The landing help after jumps: whether a flight's ending should move onto a better landing.
-// Stand-in: the search for candidate landings over the road and the adjustment parameters asset.
+// Stand-in: the search for candidate landings over the road.
 // The candidates are set by hand; the search leaves out the excluded pieces.
+// Its tuning is the adjustment parameters asset of the car's kind.
 #pragma once
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/math/Vector3.h"
 #include "game/vehicles/TrajectoryAdjustmentData.h"
+#include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VehicleSimulationDataPoint.h"
 
 namespace Tamsel::Racing {
 
 class TrajectoryAdjustmentHandler {
 public:
-    /// The share of the track width, centred, into which a car may be snapped.
-    float MaxTrackWidthRatio() const { return 1.0f - 2.0f * m_LandingDangerZone; }
+    /// The share of the track width, centred, into which a car may be snapped (the default
+    /// danger zone's without parameters).
+    float MaxTrackWidthRatio() const {
+        return m_AdjustmentParameters ? m_AdjustmentParameters->MaxTrackWidthRatio()
+                                      : 1.0f - 2.0f * TrajectoryAdjustmentParameters::DEFAULT_LANDING_DANGER_ZONE;
+    }
+    void SetAdjustmentParameters(std::shared_ptr<const TrajectoryAdjustmentParameters> parameters) {
+        m_AdjustmentParameters = std::move(parameters);
+    }
 
     /// After a jump, for an ending at least 1 unit from the take-off that hits the ground or a tile
     /// or attaches to a lane off the race path.
@@ -44,7 +54,7 @@ public:
     }
 
     std::vector<TrajectoryAdjustmentData> m_AdjustmentDatas;
-    float m_LandingDangerZone = 0.1f;
+    std::shared_ptr<const TrajectoryAdjustmentParameters> m_AdjustmentParameters;
 
     // --- Set by hand until the road search exists.
     bool m_LastPieceIsJump = false;

@@ -14,6 +14,7 @@
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCollisionProperties.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -33,6 +34,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
     TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
+    TypeRegistry::Register<TrajectoryAdjustmentParameters, Engine::DataAsset>(
+        "Tamsel.Racing.TrajectoryAdjustmentParameters");
     TypeRegistry::Register<VehicleManagerSettings, Engine::DataAsset>("Tamsel.Racing.VehicleManagerSettings");
     TypeRegistry::Register<StatsModifiers, Engine::DataAsset>("Tamsel.Racing.StatsModifiers");
     TypeRegistry::Register<VehicleCollisionProperties, Engine::DataAsset>("Tamsel.Racing.VehicleCollisionProperties");

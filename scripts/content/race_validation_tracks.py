@@ -13,9 +13,17 @@ the grid's first tile, rotations as Euler degrees, every tile grass).
                         overpass over the road claims the tile), so the finish
                         line goes on the piece before them
 
+The flight tests' tracks, each a ramp off the start piece:
+
+  FlightOntoLanding     a landing piece and a road after it, three tiles on
+  FlightOntoSwamp       no road ahead: two swamp tiles, then grass
+  FlightAcrossTrack     a road across the flight, where the car comes down
+  FlightOntoBounce      a trampoline piece where the car comes down
+
 Each layout lists (item id, x, z, yaw): x and z are the object's position in
 world units (a tile is 10 wide; a footprint of several tiles stands at its
-centre). The tests give each track a grid of the size listed here.
+centre). The tests give each track a grid of the size listed here. Tiles
+are grass unless TERRAIN names another terrain for them (by tile key).
 """
 import json
 
@@ -56,6 +64,24 @@ TRACKS = {
         ("1x1_Straight", 10, 40, 0), ("1x1_Straight", 10, 50, 0),
         ("Bridge1x3", 10, 40, 90), ("Bridge1x3", 10, 50, 90),
     ], []),
+    "FlightOntoLanding": (1, 8, [
+        ("RaceStartX1_5", 0, 0, 0), ("1x1_Jump", 0, 10, 0), ("1x1_JumpLanding", 0, 40, 0),
+        ("1x1_Straight", 0, 50, 0), ("1x1_Straight", 0, 60, 0),
+    ], []),
+    "FlightOntoSwamp": (1, 8, [
+        ("RaceStartX1_5", 0, 0, 0), ("1x1_Jump", 0, 10, 0),
+    ], []),
+    "FlightAcrossTrack": (1, 8, [
+        ("RaceStartX1_5", 0, 0, 0), ("1x1_Jump", 0, 10, 0), ("1x1_Straight", 0, 40, 90),
+    ], []),
+    "FlightOntoBounce": (1, 8, [
+        ("RaceStartX1_5", 0, 0, 0), ("1x1_Jump", 0, 10, 0), ("1x1_Bounce", 0, 40, 0),
+    ], []),
+}
+
+# name: {tile key: terrain}; on a grid one tile wide the key is the row.
+TERRAIN = {
+    "FlightOntoSwamp": {3: "SWAMP", 4: "SWAMP"},
 }
 
 
@@ -72,8 +98,9 @@ def records(objects, first_index=0):
 
 
 def track(name, width, depth, snapping, freeform):
+    terrain = TERRAIN.get(name, {})
     tiles = {
-        str(i): {"TileIndex": i + 1, "TileIsLocked": False, "TileTerrain": "GRASS"}
+        str(i): {"TileIndex": i + 1, "TileIsLocked": False, "TileTerrain": terrain.get(i, "GRASS")}
         for i in range(width * depth)
     }
     return {

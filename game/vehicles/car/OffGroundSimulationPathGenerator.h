@@ -42,8 +42,7 @@ struct sOffGroundTakeOff {
     float gravity = VehicleSimulationController::DEFAULT_GRAVITY_ACCELERATION;
 };
 
-/// The grid and the road under a flight.
-// Seam: the landing area over the scene's grid, finish line and lanes (tile size, grid height, the finish anchor, the closest-lane search with the car's lane and the landing help's width ratio); the off-ground simulation handler brings it.
+/// The grid and the road under a flight (OffGroundLandingArea.h over the scene's).
 class IOffGroundLandingArea {
 public:
     virtual ~IOffGroundLandingArea() = default;

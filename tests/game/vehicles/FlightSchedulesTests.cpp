@@ -1,13 +1,18 @@
 // Playing a flight's schedules (rotation blends and stunts by time window,
 // each stunt started once) and the power-up behaviours offered the flight.
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
+#include "game/audio/GameAudioEvents.h"
+#include "game/framework/events/GameEventDispatcher.h"
 #include "game/vehicles/IVehicleStuntController.h"
 #include "game/vehicles/PowerUpSimulationBehavioursHandler.h"
 #include "game/vehicles/SimulationTransformAnimationHandler.h"
@@ -134,6 +139,186 @@ TEST(FlightSchedules, AJumpTrickNeedsSpeedTimeAndANewJumpPiece) {
     EXPECT_FALSE(handler.PerformedJumpTrick());
     EXPECT_TRUE(
         handler.TryTriggerJumpTrick(with([&](sJumpTrickCheck& c) { c.lastAttachedGridObject = &pieceB; }), random));
+}
+
+/// A lane to land on straight along x, a trampoline lane, and the ramp the car left.
+class TestLandingTrack final : public IFlightLandingTrack {
+public:
+    bool IsLandingOnBounceObject(const std::string& id) const override { return id == "trampoline"; }
+    std::optional<sFlightLandingAim> GetLandingAim(const std::string& id, Vector3, Vector3) const override {
+        if (id != "landing") return std::nullopt;
+        return sFlightLandingAim{Vector3(1, 0, 0), Vector3::up};
+    }
+    sFlightJumpPiece GetJumpPiece(const std::string&) const override { return ramp; }
+
+    sFlightJumpPiece ramp;
+};
+
+/// A processed flight: its points' times and states, the first flying at `speed` along z.
+class ProcessedFlight {
+public:
+    struct Point {
+        float time;
+        eSimulationPointState state = eSimulationPointState::NONE;
+        const char* track = "";
+    };
+    ProcessedFlight(std::initializer_list<Point> points, float speed) {
+        for (const Point& p : points) {
+            VehicleSimulationDataPoint& point = m_Pool.GetFreeDataPoint();
+            point.InitData(p.state, p.track, false, "", Vector3(0, 1, p.time * speed), p.time, Vector3(0, 0, speed),
+                           Vector3::zero);
+            path.push_back(&point);
+        }
+    }
+    std::vector<VehicleSimulationDataPoint*> path;
+
+private:
+    SimulationDataPointsHandler m_Pool;
+};
+
+/// Counts the flip sounds sent while it lives.
+class FlipSounds {
+public:
+    FlipSounds() { Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>({this, m_Hear}); }
+    ~FlipSounds() { Utilities::GameEventDispatcher::RemoveEventHandler<Audio::RacingAudioEvents>({this, m_Hear}); }
+    int count = 0;
+
+private:
+    std::function<void(Audio::RacingAudioEvents&)> m_Hear = [this](Audio::RacingAudioEvents& e) {
+        if (e.EventType() == Audio::RacingAudioEvents::eEventType::CAR_FLIP) ++count;
+    };
+};
+
+using Ends = eSimulationPointState;
+
+TEST(FlightScheduleBuilding, AimsAtTheLandingLaneAndTurnsTheCarBackAsItNeeds) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case {
+        const char* name;
+        bool upright, airBoost, forcedFlip;
+        std::optional<Vector3> loops;
+        int stunts;  // 0 or 1
+        float end;   // of the stunt
+        Vector3 turns;
+    } const cases[] = {
+        {"upright: no stunt", true, false, false, std::nullopt, 0, 0, {}},
+        {"upside down: one turn back", false, false, false, std::nullopt, 1, 0.95f, {1, 0, 0}},
+        {"air boost: a short turn back", false, true, false, std::nullopt, 1, 0.25f, {nan, nan, nan}},
+        {"forced flip", true, false, true, std::nullopt, 1, 0.95f, {1, 0, 0}},
+        {"forced flip with its own loops", true, false, true, Vector3(0, 2, 1), 1, 0.95f, {0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProcessedFlight flight({{0.0f}, {0.5f}, {1.0f, Ends::ATTACH_TO_TRACK, "landing"}}, 12.0f);
+        TestLandingTrack road;
+        road.ramp.forcesFlip = c.forcedFlip;
+        road.ramp.forceFlipExtraLoops = c.loops;
+        sFlightScheduleContext context;
+        context.road = &road;
+        context.lastAttachedTrackPathID = "ramp";
+        context.isUpright = c.upright;
+        context.inAirBoost = c.airBoost;
+        context.airBoostDeltaTimeMultiplier = 2.0f;
+        SimulationTransformAnimationHandler handler;
+        Engine::RandomGenerator random(3);
+        FlipSounds sounds;
+        handler.CalculateVehicleTargetForwardInSimulationMode(flight.path, context, random);
+
+        ASSERT_EQ(handler.VehicleTargetForwardDatas().size(), 1u);
+        const VehicleSimulationTargetForwardData& aim = handler.VehicleTargetForwardDatas()[0];
+        EXPECT_FLOAT_EQ(aim.m_StartLerpTime, 0.0f);
+        EXPECT_FLOAT_EQ(aim.m_StopLerpTime, 0.5f);
+        EXPECT_NEAR(Vector3::Dot(aim.m_TargetRotation * Vector3::forward, Vector3(1, 0, 0)), 1.0f, 1e-4f);
+        EXPECT_EQ(sounds.count, 1) << "the flip sound plays with or without a stunt";
+        ASSERT_EQ(static_cast<int>(handler.VehicleStuntsDatas().size()), c.stunts);
+        if (c.stunts == 0) continue;
+        const VehicleSimulationStuntsData& stunt = handler.VehicleStuntsDatas()[0];
+        EXPECT_EQ(stunt.m_StuntDataType, eStuntDataType::ANIMATE_TO_POSITION);
+        EXPECT_EQ(stunt.m_StuntInput, Vector3::zero);
+        EXPECT_FLOAT_EQ(stunt.m_StartTime, 0.0f);
+        EXPECT_NEAR(stunt.m_EndTime, c.end, 1e-5f);
+        for (int axis = 0; axis < 3; ++axis) {
+            if (std::isnan(c.turns[axis]))
+                EXPECT_TRUE(std::isnan(stunt.m_StuntAdditionalInput[axis]));
+            else
+                EXPECT_FLOAT_EQ(stunt.m_StuntAdditionalInput[axis], c.turns[axis]);
+        }
+    }
+}
+
+TEST(FlightScheduleBuilding, ALongBounceLevelsTheCarOutAndTheLandingIsAimedFromTheLastBounce) {
+    // Bounces off receivers at 0.6 s and 1.0 s, a landing a second later.
+    ProcessedFlight flight({{0.0f},
+                            {0.6f, Ends::HIT_COLLISION},
+                            {1.0f, Ends::HIT_COLLISION},
+                            {1.5f},
+                            {2.0f, Ends::ATTACH_TO_TRACK, "landing"}},
+                           12.0f);
+    TestLandingTrack road;
+    sFlightScheduleContext context;
+    context.road = &road;
+    context.lastAttachedTrackPathID = "ramp";
+    context.currentForward = Vector3(0, 0.5f, 1);
+    SimulationTransformAnimationHandler handler;
+    Engine::RandomGenerator random(3);
+    handler.CalculateVehicleTargetForwardInSimulationMode(flight.path, context, random);
+
+    ASSERT_EQ(handler.VehicleTargetForwardDatas().size(), 2u);
+    const VehicleSimulationTargetForwardData& level = handler.VehicleTargetForwardDatas()[0];
+    EXPECT_FLOAT_EQ(level.m_StopLerpTime, 0.3f);
+    EXPECT_EQ(level.m_VehicleTargetForward, Vector3::forward) << "the car's forward made level";
+    EXPECT_FLOAT_EQ(handler.VehicleTargetForwardDatas()[1].m_StartLerpTime, 1.0f);
+    EXPECT_FLOAT_EQ(handler.VehicleTargetForwardDatas()[1].m_StopLerpTime, 1.5f);
+    ASSERT_EQ(handler.VehicleStuntsDatas().size(), 2u);
+    EXPECT_EQ(handler.VehicleStuntsDatas()[0].m_StuntInput, Vector3(40, 0, 0));
+    EXPECT_FLOAT_EQ(handler.VehicleStuntsDatas()[0].m_EndTime, 0.6f * 0.95f);
+    EXPECT_FLOAT_EQ(handler.VehicleStuntsDatas()[1].m_StartTime, 1.0f);
+    EXPECT_FLOAT_EQ(handler.VehicleStuntsDatas()[1].m_EndTime, 1.0f + 0.95f);
+    EXPECT_EQ(handler.VehicleStuntsDatas()[1].m_StuntAdditionalInput, Vector3(1, 0, 0)) << "a full turn back";
+
+    // A landing soon after the bounce is aimed from the take-off, without levelling out.
+    ProcessedFlight quick({{0.0f}, {0.6f, Ends::HIT_COLLISION}, {0.9f, Ends::ATTACH_TO_TRACK, "landing"}}, 12.0f);
+    handler.CalculateVehicleTargetForwardInSimulationMode(quick.path, context, random);
+    ASSERT_EQ(handler.VehicleTargetForwardDatas().size(), 1u);
+    EXPECT_FLOAT_EQ(handler.VehicleTargetForwardDatas()[0].m_StartLerpTime, 0.0f);
+    EXPECT_TRUE(handler.VehicleStuntsDatas().empty());
+}
+
+TEST(FlightScheduleBuilding, ACarFallingToTheGroundTumblesUntilTheImpact) {
+    struct Case {
+        float crash;
+        std::size_t spins;
+    } const cases[] = {{2.0f, 2u}, {0.1f, 1u}};
+    const float speed = 10.0f;
+    const float firstSpin = 5.0f / speed * SimulationTransformAnimationHandler::TUMBLE_FIRST_SPIN_TIME;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.crash);
+        ProcessedFlight flight({{0.0f}, {c.crash * 0.5f}, {c.crash, Ends::HIT_GROUND}}, speed);
+        sFlightScheduleContext context;
+        SimulationTransformAnimationHandler handler;
+        Engine::RandomGenerator random(11);
+        FlipSounds sounds;
+        handler.CalculateVehicleTargetForwardInSimulationMode(flight.path, context, random);
+        EXPECT_TRUE(handler.VehicleTargetForwardDatas().empty());
+        EXPECT_EQ(sounds.count, 0);
+        ASSERT_EQ(handler.VehicleStuntsDatas().size(), c.spins);
+        const VehicleSimulationStuntsData& spin = handler.VehicleStuntsDatas()[0];
+        EXPECT_EQ(spin.m_StuntDataType, eStuntDataType::DO_STUNT);
+        EXPECT_FLOAT_EQ(spin.m_StartTime, 0.0f);
+        EXPECT_FLOAT_EQ(spin.m_EndTime, std::min(c.crash, firstSpin));
+        EXPECT_GE(spin.m_StuntInput.x, 45.0f);
+        EXPECT_LE(spin.m_StuntInput.x, 90.0f);
+        EXPECT_GE(std::fabs(spin.m_StuntInput.y), 45.0f);
+        EXPECT_LE(std::fabs(spin.m_StuntInput.y), 90.0f);
+        if (c.spins < 2) continue;
+        const VehicleSimulationStuntsData& roll = handler.VehicleStuntsDatas()[1];
+        EXPECT_FLOAT_EQ(roll.m_StartTime, firstSpin);
+        EXPECT_FLOAT_EQ(roll.m_EndTime, c.crash);
+        EXPECT_EQ(roll.m_EaseType, Engine::Tweening::Ease::OutSine);
+        const float h = speed / 5.0f * ((c.crash - firstSpin) / 0.75f);
+        EXPECT_GE(roll.m_StuntInput.x, 275.0f * h - 1e-3f);
+        EXPECT_LE(roll.m_StuntInput.x, 360.0f * h + 1e-3f);
+    }
 }
 
 /// Behaviours that take the path when told to, recording what they were offered.

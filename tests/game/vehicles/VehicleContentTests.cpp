@@ -17,6 +17,8 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/tracks/collision/CollisionCaster.h"
 #include "game/tracks/collision/CollisionCasterData.h"
+#include "game/vehicles/TrajectoryAdjustmentHandler.h"
+#include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleShieldController.h"
@@ -119,6 +121,27 @@ TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTh
     EXPECT_GT(contact->IntersectionDistance(), 0.0f);
     EXPECT_NEAR(contact->ThemToMeDirection().x, -1.0f, 1e-4f);
     RacingServices::Remove<GameSceneContextWrapperService>();
+}
+
+}  // namespace
+
+namespace {
+
+// The landing help's shipped tuning for the players' cars and the computer's, and its default
+// when an asset is missing.
+TEST_F(VehicleTemplateTest, TheLandingHelpTakesItsWidthFromTheShippedTuning) {
+    for (bool computer : {false, true}) {
+        SCOPED_TRACE(computer);
+        const std::shared_ptr<TrajectoryAdjustmentParameters> parameters =
+            TrajectoryAdjustmentParameters::Load(computer);
+        ASSERT_NE(parameters, nullptr);
+        EXPECT_FLOAT_EQ(parameters->LandingDangerZone(), 0.15f);
+        TrajectoryAdjustmentHandler help;
+        help.SetAdjustmentParameters(parameters);
+        EXPECT_FLOAT_EQ(help.MaxTrackWidthRatio(), 0.7f);
+    }
+    TrajectoryAdjustmentHandler untuned;
+    EXPECT_FLOAT_EQ(untuned.MaxTrackWidthRatio(), 0.7f);
 }
 
 }  // namespace
