@@ -3,6 +3,7 @@
 // indexes, old records migrated, cloud-restored text kept in bounds, and the
 // managers' flow actions.
 
+#include <map>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 
 #include "engine/Debug.h"
 #include "engine/content/Content.h"
+#include "framework/telemetry/TamselTelemetry.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -211,6 +213,22 @@ TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheCho
     EXPECT_EQ(service->GetProgressionEntry(-2, eChallengeType::RACE_CHALLENGE)->FileName, "CHAPTER00_01");
 
     service->OnChallengeStarted(eChallengeType::PUZZLE, "CHAPTER00_01");
+    const auto& events = Tamsel::Analytics::TamselTelemetry::RecordedEvents();
+    ASSERT_FALSE(events.empty());
+    const auto& start = events.back();
+    EXPECT_EQ(start.Name, "StartChallenge");
+    const std::map<std::string, std::string> expected = {{"type", "puzzle"},
+                                                         {"challenge_nb", "-2"},
+                                                         {"challenge_level_puzzle", "1"},
+                                                         {"challenge_level_chapter_puzzle", "0"},
+                                                         {"challenge_level_race", ""},
+                                                         {"challenge_level_chapter_race", ""},
+                                                         {"challenge_complete_count", "0"},
+                                                         {"nb_redwheels_needed", "2"},
+                                                         {"nb_redwheels_remaining", "2"},
+                                                         {"total_nb_redwheels_earned", "0"},
+                                                         {"custom", "True"}};
+    for (const auto& [key, value] : expected) EXPECT_EQ(start.Parameters.at(key), value) << key;
     service->OnChallengeCompleted(eChallengeType::PUZZLE, 20);
     EXPECT_EQ(service->Record().CurrentChallengeIndex, -1);
     EXPECT_EQ(service->GetCurrentChallengeType(), eChallengeType::RACE_CHALLENGE);
