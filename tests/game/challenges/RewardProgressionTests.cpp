@@ -20,6 +20,7 @@
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/RenderingTypes.h"
+#include "game/rendering/TierManager.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -185,10 +186,21 @@ TEST_F(RewardProgressionTest, VisualsAreLoadedOnceParkedAndLent) {
     EXPECT_FALSE(visual->gameObject()->activeSelf());
     EXPECT_EQ(rewards.LoadedVisual(), visual);
 
-    rewards.CleanupVisual();
+    // On a low-memory device a hidden visual goes when its owner allows it.
+    Tiers::TierManager::Instance()->SetHasLowMemory(true);
+    rewards.HideReward(false);
+    EXPECT_EQ(rewards.LoadedVisual(), visual);
+    rewards.HideReward(true);
     Frame();
     EXPECT_EQ(rewards.LoadedVisual(), nullptr);
     EXPECT_EQ(rewards.LoadedVehicleDefinition(), nullptr);
+    rewards.LoadVehicle(car, record);  // loaded afresh
+    Frames(8);
+    EXPECT_EQ(called.size(), 4u);
+    ASSERT_NE(called.back(), nullptr);
+    rewards.CleanupVisual();
+    Frame();
+    EXPECT_EQ(rewards.LoadedVisual(), nullptr);
 }
 
 TEST_F(RewardProgressionTest, TrackRewardsLoadTheirOwnVisual) {
