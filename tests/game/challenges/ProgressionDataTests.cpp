@@ -26,10 +26,12 @@ using namespace Tamsel::Racing::Progression;
 ProgressionChapter MakeChapter(int number, int count) {
     ProgressionChapter chapter;
     chapter.ChapterNumber = number;
-    chapter.ChapterName = "Chapter_" + std::to_string(number);
+    chapter.ChapterName = std::string("Chapter_").append(std::to_string(number));
     for (int entry = 1; entry <= count; ++entry)
-        chapter.Entries.emplace_back(number, entry, "CHAPTER" + std::to_string(number) + "_" + std::to_string(entry),
-                                     number, entry);
+        chapter.Entries.emplace_back(
+            number, entry,
+            std::string("CHAPTER").append(std::to_string(number)).append("_").append(std::to_string(entry)), number,
+            entry);
     return chapter;
 }
 
@@ -118,7 +120,10 @@ TEST_F(ProgressionDataTest, GeneratedGroupsShuffleEveryReferenceEntryOnceInItsPl
             used.insert(entry.FileName);
             EXPECT_EQ(entry.DataChallengeNumber, entry.EntryNumber);  // a map keeps its place in its chapter
             EXPECT_EQ(entry.ChapterNumber, chapter.ChapterNumber);
-            EXPECT_EQ(entry.EntryName, "Entry_" + std::to_string(entry.EntryNumber) + " -> File: " + entry.FileName);
+            EXPECT_EQ(entry.EntryName, std::string("Entry_")
+                                           .append(std::to_string(entry.EntryNumber))
+                                           .append(" -> File: ")
+                                           .append(entry.FileName));
         }
     }
     EXPECT_EQ(used.size(), 20u);
