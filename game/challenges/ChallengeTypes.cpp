@@ -9,6 +9,7 @@
 #include "game/challenges/ChallengeClearedPayoffView.h"
 #include "game/challenges/ChallengeMapCollectionData.h"
 #include "game/challenges/ChallengeProgressionData.h"
+#include "game/challenges/ChallengeProgressionDebugger.h"
 #include "game/challenges/PlayerMaxWheelsProgression.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 #include "game/framework/GameFrameworkTypes.h"
@@ -30,6 +31,8 @@ void RegisterChallengeTypes() {
     TypeRegistry::Register<Progression::RaceChallengeProgressionData, Engine::DataAsset>(
         "Tamsel.Racing.Progression.RaceChallengeProgressionData");
     TypeRegistry::Register<PlayerMaxWheelsProgression, Engine::DataAsset>("Tamsel.Racing.PlayerMaxWheelsProgression");
+    TypeRegistry::Register<ChallengeProgressionDebugger, Engine::Behaviour>(
+        "Tamsel.Racing.ChallengeProgressionDebugger");
     TypeRegistry::Register<ChallengeClearedPayoff, Engine::Behaviour>("Tamsel.Racing.ChallengeClearedPayoff");
     TypeRegistry::Register<ChallengeClearedPayoffView, Flow::View>("Tamsel.Racing.ChallengeClearedPayoffView");
 }
