@@ -50,6 +50,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/stage/GameSceneView.h"
 
@@ -171,6 +172,11 @@ RunExitCode ListTracksCommand(const RunnerOptions&, std::ostream& out, RunnerLog
     return RunExitCode::Ok;
 }
 
+RunExitCode RefreshChallengeCatalogsCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
+    const bool ok = ChallengeCatalogRefresher::Run(out);
+    return ok ? RunExitCode::Ok : RunExitCode::BadInput;
+}
+
 RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
     const auto path = RunnerOutputPath(options.packOut);
     if (!path) {
@@ -198,6 +204,7 @@ constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
     {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
     {[](const RunnerOptions& o) { return o.listTracks; }, &ListTracksCommand},
+    {[](const RunnerOptions& o) { return o.refreshChallengeCatalogs; }, &RefreshChallengeCatalogsCommand},
     {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
 };
 

@@ -145,7 +145,7 @@ TEST_F(PuzzleDataComponentTest, ARaceFromAPuzzleColoursLockedRoadAndKeepsItsAttr
 TEST_F(PuzzleDataComponentTest, TheShippedTutorialPuzzleCarriesItsTutorialDataOnTheStartPiece) {
     const auto text =
         Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) /
-                                  "ChallengeMode/Jsons/Puzzles/5b2f6c1e-8d3a-4f7b-9c2e-1a4d6e8f0b3c.json");
+                                  "ChallengeMode/Jsons/Puzzles/CHAPTER00_01.json");
     ASSERT_TRUE(text.has_value());
     const Tamsel::Json::JsonValue map = Tamsel::Json::TamselJson::JSONDecode(*text);
     ASSERT_NE(map.TryObject(), nullptr);
