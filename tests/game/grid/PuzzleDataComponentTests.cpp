@@ -143,9 +143,8 @@ TEST_F(PuzzleDataComponentTest, ARaceFromAPuzzleColoursLockedRoadAndKeepsItsAttr
 }
 
 TEST_F(PuzzleDataComponentTest, TheShippedTutorialPuzzleCarriesItsTutorialDataOnTheStartPiece) {
-    const auto text =
-        Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) /
-                                  "ChallengeMode/Jsons/Puzzles/CHAPTER00_01.json");
+    const auto text = Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) /
+                                                "ChallengeMode/Jsons/Puzzles/CHAPTER00_01.json");
     ASSERT_TRUE(text.has_value());
     const Tamsel::Json::JsonValue map = Tamsel::Json::TamselJson::JSONDecode(*text);
     ASSERT_NE(map.TryObject(), nullptr);
