@@ -194,6 +194,14 @@ int PuzzleSolver::EstimateMinPiecesForSegment(const PuzzleSegment& segment,
     return int(std::ceil(span / (reach * kReachMargin)));
 }
 
+std::vector<int> PuzzleSolver::GetPieceAllowances(int total, const std::vector<int>& estimates) {
+    int estimated = 0;
+    for (int estimate : estimates) estimated += estimate;
+    std::vector<int> allowances;
+    for (int estimate : estimates) allowances.push_back(total - estimated + estimate);
+    return allowances;
+}
+
 void PuzzleSolver::FindAllSegmentSolutions() {
     GridObjectManager* gridObjects = RacingServices::Get<GridObjectManager>();
     const GridHandler* handler = RacingServices::Get<GridHandler>();
@@ -204,15 +212,13 @@ void PuzzleSolver::FindAllSegmentSolutions() {
     for (GridObject* gridObject : tray)
         if (PuzzleTrackPieces(gridObject).size() > 1) ++total;  // a crossroad may serve two gaps
     std::vector<int> estimates;
-    int estimated = 0;
-    for (const PuzzleSegment& segment : m_CurrentPuzzleSegments) {
+    for (const PuzzleSegment& segment : m_CurrentPuzzleSegments)
         estimates.push_back(EstimateMinPiecesForSegment(segment, tray));
-        estimated += estimates.back();
-    }
+    const std::vector<int> allowances = GetPieceAllowances(total, estimates);
     for (std::size_t i = 0; i < m_CurrentPuzzleSegments.size(); ++i) {
         std::vector<PuzzleSegmentSolutionPtr> solutions;
         PuzzlePathfinder::FindAllSegmentSolutions(solutions, m_CurrentPuzzleSegments[i], tray, gridObjects, handler,
-                                                  total - estimated + estimates[i]);
+                                                  allowances[i]);
         m_CurrentPuzzleSegments[i].SegmentSolutions = std::move(solutions);
     }
 }

@@ -45,6 +45,9 @@ public:
 
     /// The fewest pieces that can span the gap, by the farthest reach of a tray piece.
     static int EstimateMinPiecesForSegment(const PuzzleSegment& segment, const std::vector<GridObject*>& trayObjects);
+    /// Each gap's most pieces: what the tray holds (`total`, a crossroad counted twice) less what the
+    /// other gaps need at least.
+    static std::vector<int> GetPieceAllowances(int total, const std::vector<int>& estimates);
 
 private:
     void FindAllSegments();

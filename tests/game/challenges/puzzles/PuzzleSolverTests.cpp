@@ -33,6 +33,12 @@ void ExpectPlacements(const PuzzleSegmentSolution& solution, const std::vector<E
 
 using PuzzleSolverTest = PuzzleSceneTest;
 
+TEST(PuzzleSolverAllowances, EachGapMayUseWhatTheOtherGapsLeave) {
+    EXPECT_EQ(PuzzleSolver::GetPieceAllowances(6, {2, 3}), (std::vector<int>{3, 4}));
+    EXPECT_EQ(PuzzleSolver::GetPieceAllowances(4, {2}), (std::vector<int>{4}));
+    EXPECT_EQ(PuzzleSolver::GetPieceAllowances(5, {1, 1, 1}), (std::vector<int>{3, 3, 3}));
+}
+
 // Two straights of one id fill a straight gap once; the positions are stored from the left bound.
 TEST_F(PuzzleSolverTest, FillsAStraightGapOnceWithTwoPiecesOfOneId) {
     MakePuzzleScene(1, 5);
