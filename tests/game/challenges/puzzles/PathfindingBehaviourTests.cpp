@@ -54,9 +54,9 @@ TEST_F(PathfindingBehaviourTest, EachKindOfPieceHasItsBehaviour) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        TrackPieceComponent* piece = MakeRoadPiece(c.item);
+        GridObject* piece = MakeObject(c.item);
         ASSERT_NE(piece, nullptr);
-        EXPECT_EQ(BehaviourOf(piece->OwnerGridObject()), c.expected);
+        EXPECT_EQ(BehaviourOf(piece), c.expected);
     }
     GridObject* takeOff = MakeRoadPiece("1x1_Jump")->OwnerGridObject();
     GridObject* constant = MakeRoadPiece("1x1_ConstantJump")->OwnerGridObject();
@@ -65,6 +65,9 @@ TEST_F(PathfindingBehaviourTest, EachKindOfPieceHasItsBehaviour) {
     EXPECT_FALSE(JumpPathfindingBehaviour::IsReceiverJump(constant));
     EXPECT_TRUE(JumpPathfindingBehaviour::IsStarterJump(constant));
     EXPECT_FALSE(JumpPathfindingBehaviour::IsBounceJump(constant)) << "a bounce jump has two tracks";
+    GridObject* bounce = MakeObject("1x1_BounceJump");
+    EXPECT_TRUE(JumpPathfindingBehaviour::IsBounceJump(bounce));
+    EXPECT_FALSE(JumpPathfindingBehaviour::IsStarterJump(bounce));
 }
 
 // A piece whose anchor already faces the open anchor keeps its heading; one facing the same way turns round.
@@ -123,7 +126,7 @@ TEST_F(PathfindingBehaviourTest, PlacementTestsEveryCellAgainstTheGridAndThePath
 
 // After a take-off the open end lies the longest jump ahead, and only a piece that can be landed on follows.
 TEST_F(PathfindingBehaviourTest, ATakeOffThrowsTheOpenEndAheadByItsJump) {
-    TrackPieceComponent* start = PlacePuzzlePiece("RaceStartX1_5", 2, 0, 0, false);
+    TrackPieceComponent* start = FirstTrack(PlacePuzzlePiece("RaceStartX1_5", 2, 0, 0, false));
     TrackPieceComponent* takeOff = MakeRoadPiece("1x1_Jump");
     takeOff->OwnerGridObject()->transform()->setPosition(TileAtCell(2, 1));
     PuzzleSegment segment(LaneA(start)->EndAnchor.get(), LaneA(start)->EndAnchor.get(), {start});
@@ -152,7 +155,7 @@ TEST_F(PathfindingBehaviourTest, ATakeOffThrowsTheOpenEndAheadByItsJump) {
 
 // After a plain piece, a receiver jump is a take-off laid by its first connecting anchor.
 TEST_F(PathfindingBehaviourTest, AfterAPlainPieceAJumpIsATakeOff) {
-    TrackPieceComponent* road = PlacePuzzlePiece("1x1_Straight", 2, 1, 0, false);
+    TrackPieceComponent* road = FirstTrack(PlacePuzzlePiece("1x1_Straight", 2, 1, 0, false));
     auto previous = Record(road);
     auto takeOff = Record(MakeRoadPiece("1x1_Jump"));
     PathfinderPath path(nullptr, {}, PathfinderAnchor(LaneA(road)->EndAnchor.get()));

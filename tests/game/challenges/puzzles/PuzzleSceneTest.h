@@ -58,15 +58,39 @@ protected:
         data->OverrideWidth = left < 0 ? -1 : right - left + 1;
     }
 
+    /// A copy of a piece's template (one road or two), initialised, not on the grid.
+    GridObject* MakeObject(const std::string& item, float yaw = 0.0f) {
+        Engine::GameObject* road = TrackPieceTemplates::LoadItem(item);
+        if (road == nullptr) return nullptr;
+        Engine::GameObject* copy = Engine::Instantiate(road);
+        copy->transform()->setEulerAngles({0.0f, yaw, 0.0f});
+        auto* gridObject = copy->GetComponent<GridObject>();
+        gridObject->Initialize(nullptr, false);
+        made.emplace_back(gridObject);
+        return gridObject;
+    }
+    /// A piece placed on the tile (column, row) and registered.
+    GridObject* PlaceObject(const std::string& item, int column, int row, float yaw = 0.0f) {
+        GridObject* gridObject = MakeObject(item, yaw);
+        if (gridObject == nullptr) return nullptr;
+        gridObject->AttachToTile(handler->GetTileFromWorldPosition(TileAtCell(column, row)), false);
+        gridObjects->RegisterGridObject(gridObject);
+        return gridObject;
+    }
+    /// The first road of a piece.
+    static TrackPieceComponent* FirstTrack(GridObject* gridObject) {
+        const auto& pieces = gridObject->GetTrackPieceComponents(true, false);
+        return pieces.empty() ? nullptr : dynamic_cast<TrackPieceComponent*>(pieces.front());
+    }
+
     /// A piece placed and flagged as the map gives it (locked) or as a piece of the tray (missing).
-    TrackPieceComponent* PlacePuzzlePiece(const std::string& item, int column, int row, float yaw, bool missing) {
-        TrackPieceComponent* piece = Place(item, column, row, yaw);
-        if (piece == nullptr) return nullptr;
-        auto* puzzle =
-            GridObjectHelper::InstantiateNewComponent<PuzzleDataComponent>(piece->OwnerGridObject(), "PuzzleData");
+    GridObject* PlacePuzzlePiece(const std::string& item, int column, int row, float yaw, bool missing) {
+        GridObject* gridObject = PlaceObject(item, column, row, yaw);
+        if (gridObject == nullptr) return nullptr;
+        auto* puzzle = GridObjectHelper::InstantiateNewComponent<PuzzleDataComponent>(gridObject, "PuzzleData");
         puzzle->IsLocked = !missing;
         puzzle->IsPlayerMissingTrack = missing;
-        return piece;
+        return gridObject;
     }
 
     struct PuzzleSpot {
@@ -75,8 +99,8 @@ protected:
         float yaw;
         bool missing;
     };
-    std::vector<TrackPieceComponent*> PlacePuzzle(std::initializer_list<PuzzleSpot> spots) {
-        std::vector<TrackPieceComponent*> pieces;
+    std::vector<GridObject*> PlacePuzzle(std::initializer_list<PuzzleSpot> spots) {
+        std::vector<GridObject*> pieces;
         for (const PuzzleSpot& spot : spots) {
             pieces.push_back(PlacePuzzlePiece(spot.item, spot.column, spot.row, spot.yaw, spot.missing));
             EXPECT_NE(pieces.back(), nullptr) << spot.item << " at " << spot.column << ", " << spot.row;

@@ -94,6 +94,37 @@ TEST_F(PuzzleSolverTest, TurnsACurveTheWayTheGapGoes) {
     EXPECT_EQ(filling.GridObjectPlacements[1].Position(), Vector3(30, 0, 20));
 }
 
+// The road crosses a small crossroad twice, each time in a gap of its own: the crossroad is laid once.
+TEST_F(PuzzleSolverTest, ACrossroadSharedByTwoGapsIsLaidOnce) {
+    MakePuzzleScene();
+    PlacePuzzle({{"RaceStartX1_5", 2, 0, 0, false},
+                 {"1x1_Straight", 2, 1, 0, false},
+                 {"1x1_SmallCrossroad", 2, 2, 0, true},
+                 {"1x1_Straight", 2, 3, 0, true},
+                 {"1x1_Curve", 2, 4, 0, false},
+                 {"1x1_Curve", 3, 4, 90, false},
+                 {"1x1_Straight", 3, 3, 0, false},
+                 {"1x1_Curve", 3, 2, 180, false},
+                 {"1x1_Straight", 1, 2, 90, false},
+                 {"1x1_Curve", 0, 2, 270, false},
+                 {"1x1_Straight", 0, 3, 0, false},
+                 {"EndPiece", 0, 4, 0, false}});
+    ASSERT_TRUE(race.IsRaceValid());
+    std::vector<std::string> order;
+    for (const auto& piece : race.ValidRacePath()->TracksInPath()) order.push_back(piece->OwnerGridObject()->ItemID());
+    ASSERT_EQ(order.size(), 13u) << ::testing::PrintToString(order);
+
+    PuzzleSolver solver;
+    const SolvedPuzzle solved = solver.SolvePuzzle();
+    ASSERT_EQ(solved.SolvedSegments().size(), 2u);
+    ASSERT_FALSE(solved.SolvedSegments()[1].SegmentSolutions().empty());
+    ASSERT_EQ(solved.PuzzleSolutions().size(), 1u);
+    const auto& gaps = solved.PuzzleSolutions()[0].PuzzleSegmentSolutions();
+    ExpectPlacements(*gaps[0], {{"1x1_SmallCrossroad", {20, 0, 20}, {}}, {"1x1_Straight", {20, 0, 30}, {}}});
+    ExpectPlacements(*gaps[1], {{"1x1_SmallCrossroad", {20, 0, 20}, {}}});
+    EXPECT_TRUE(gaps[1]->GridObjectPlacements[0].IgnoreRotation);
+}
+
 // Nothing to solve, or nowhere to lay a piece: the result comes back without a complete solution.
 TEST_F(PuzzleSolverTest, ReportsWhatItCannotSolve) {
     {
