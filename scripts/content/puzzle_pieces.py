@@ -11,7 +11,7 @@ from .helpers import PIECE_TYPE, RESOURCES, Output, grid_object, road, write_pie
 
 TRACK_PIECE_TYPE = "Tamsel.Gameplay.Tracks.Track.TrackPiece"
 ROAD_PARTS = ("BasePath", "Lanes")
-BOUNCE_JUMP = {"m_MinJump": 2, "m_MaxJump": 2, "m_MaxJumpWithExtension": 2, "m_StartIsJumpAnchor": True,
+BOUNCE_JUMP = {"m_MinJump": 2, "m_MaxJump": 2, "m_MaxJumpWithExtension": 2, "m_StartIsJumpAnchor": False,
                "m_EndIsJumpAnchor": True}
 
 

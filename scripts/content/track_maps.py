@@ -7,6 +7,7 @@ pieces (1024 x 1024 RGB and 512 x 512 RGBA). Running it again rewrites the
 same bytes."""
 import json
 
+from . import puzzle_maps
 from .helpers import RESOURCES, Output, png_from_rows
 
 WIDTH, DEPTH, TILE = 20, 15, 10.0
@@ -109,13 +110,19 @@ def write(root=RESOURCES):
                                                          separators=(",", ":"))})
     out.text("ChallengeMode/Jsons/RaceChallenges/" + RACE_CHALLENGE_ID + ".json", compact(race))
 
-    puzzle_pieces = [("RaceStartX1_5", 6, 2, 0), ("1x1_Straight", 6, 3, 0), ("1x1_Straight", 6, 4, 0)]
+    # The tray holds the curve on to the end piece.
+    puzzle_pieces = [("RaceStartX1_5", 6, 2, 0), ("1x1_Straight", 6, 3, 0), ("1x1_Straight", 6, 4, 0),
+                     ("1x1_Curve", 6, 5, 0), ("EndPiece", 7, 5, 90)]
     puzzle = track(PUZZLE_ID, puzzle_pieces, {tile_index(c, r): "SAND" for c in range(5, 12) for r in range(DEPTH)},
                    bounds=(7, 5, 11),
                    components={"1x1_Straight": {PUZZLE_DATA: {"IsLockedForPuzzle": True,
                                                               "IsMissingTrackForPuzzle": False,
                                                               "IsTutorialPiece": False,
                                                               "IsTutorialCarSpawn": False}},
+                               "EndPiece": {PUZZLE_DATA: {"IsLockedForPuzzle": True, "IsMissingTrackForPuzzle": False,
+                                                          "IsTutorialPiece": False, "IsTutorialCarSpawn": False}},
+                               "1x1_Curve": {PUZZLE_DATA: {"IsLockedForPuzzle": False, "IsMissingTrackForPuzzle": True,
+                                                           "IsTutorialPiece": False, "IsTutorialCarSpawn": False}},
                                # A tutorial puzzle: the start piece spawns the demonstration car.
                                "RaceStartX1_5": {PUZZLE_DATA: {
                                    "IsLockedForPuzzle": True, "IsMissingTrackForPuzzle": False,
@@ -128,7 +135,8 @@ def write(root=RESOURCES):
                                                               "m_TutorialCarDemoVO": "PUZZLE_TUTORIAL_CAR_DEMO",
                                                               "m_TutorialOutroVO": "PUZZLE_TUTORIAL_OUTRO"},
                                                              separators=(",", ":"))}}},
-                   extra={"SOLVED_PUZZLE": json.dumps({"Solutions": [["1x1_Straight", 67]]}, separators=(",", ":"))})
+                   extra={"TrayItemsLimitsData": {"1x1_Curve": 1},
+                          "SOLVED_PUZZLE": puzzle_maps.solved_puzzles().get(PUZZLE_ID, "")})
     out.text("ChallengeMode/Jsons/Puzzles/" + PUZZLE_ID + ".json", compact(puzzle))
 
     lava = {tile_index(c, 7): "LAVA" for c in range(5, 12)}

@@ -83,10 +83,13 @@ std::pair<PathfinderGridObjectPtr, TrackPieceComponent*> HasPathReachedUnusedTra
     for (const PathfinderGridObjectPtr& record : path.PathfinderGridObjects) {
         const auto& tiles = record->TilesOccupiedByPlacement;
         if (std::find(tiles.begin(), tiles.end(), tile) == tiles.end()) continue;
-        TrackPieceComponent* track =
-            OwnerOfAnchor(TrackConnectionHelper::GetClosestTrackAnchor(record->Object(), open.m_AnchorPosition));
+        const TrackAnchor* entry =
+            TrackConnectionHelper::GetClosestTrackAnchor(record->Object(), open.m_AnchorPosition);
+        TrackPieceComponent* track = OwnerOfAnchor(entry);
         const auto& taken = path.TracksInPath;
         if (track == nullptr || std::find(taken.begin(), taken.end(), track) != taken.end()) return {nullptr, nullptr};
+        // The road must run into that track's end: a path that meets the crossroad from the side is no way on.
+        if (!BasePathfindingBehaviour::AreAnchorsCompatible(open, PathfinderAnchor(entry))) return {nullptr, nullptr};
         return {record, track};
     }
     return {nullptr, nullptr};
