@@ -151,6 +151,14 @@ TEST_F(PathfindingBehaviourTest, ATakeOffThrowsTheOpenEndAheadByItsJump) {
     ASSERT_EQ(landing.size(), 1u);
     EXPECT_EQ(landing[0]->GridObjectPosition, Vector3(20, 0, 10.0f * float(maxJump) + 20.0f));
     EXPECT_EQ(landing[0]->GridObjectRotation, Vector3(0, 180, 0));
+
+    // A bounce jump lands by its anchor nearest the open end, whichever way it faces.
+    auto bounce = std::make_shared<PathfinderGridObject>(MakeObject("1x1_BounceJump"), &jump);
+    EXPECT_TRUE(jump.CanPathBeFollowedByGridObject(path, bounce));
+    const std::vector<PathfinderGridObjectPtr> bounced = jump.FindPossiblePlacements(bounce, open, record);
+    ASSERT_EQ(bounced.size(), 1u);
+    EXPECT_EQ(bounced[0]->GridObjectPosition, Vector3(20, 0, 10.0f * float(maxJump) + 20.0f));
+    EXPECT_TRUE(bounced[0]->IgnoreRotation);
 }
 
 // After a plain piece, a receiver jump is a take-off laid by its first connecting anchor.
@@ -167,6 +175,10 @@ TEST_F(PathfindingBehaviourTest, AfterAPlainPieceAJumpIsATakeOff) {
     EXPECT_EQ(placements[0]->GridObjectPosition, Vector3(20, 0, 20));
     EXPECT_EQ(placements[0]->GridObjectRotation, Vector3(0, 0, 0));
     EXPECT_FALSE(placements[0]->IgnoreRotation);
+
+    auto bounce = std::make_shared<PathfinderGridObject>(MakeObject("1x1_BounceJump"), &jump);
+    EXPECT_TRUE(jump.FindPossiblePlacements(bounce, path.PathStart, previous).empty())
+        << "a bounce jump cannot follow a plain piece";
 }
 
 // A placement matches a piece standing where it puts it: a turned curve does not, a straight turned round does.

@@ -60,14 +60,7 @@ protected:
 
     /// A copy of a piece's template (one road or two), initialised, not on the grid.
     GridObject* MakeObject(const std::string& item, float yaw = 0.0f) {
-        Engine::GameObject* road = TrackPieceTemplates::LoadItem(item);
-        if (road == nullptr) return nullptr;
-        Engine::GameObject* copy = Engine::Instantiate(road);
-        copy->transform()->setEulerAngles({0.0f, yaw, 0.0f});
-        auto* gridObject = copy->GetComponent<GridObject>();
-        gridObject->Initialize(nullptr, false);
-        made.emplace_back(gridObject);
-        return gridObject;
+        return MakeGridObject(TrackPieceTemplates::LoadItem(item), yaw);
     }
     /// A piece placed on the tile (column, row) and registered.
     GridObject* PlaceObject(const std::string& item, int column, int row, float yaw = 0.0f) {
