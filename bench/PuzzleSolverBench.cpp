@@ -14,6 +14,7 @@
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Instantiate.h"
+#include "engine/physics/Physics.h"
 #include "game/challenges/puzzles/PuzzlePathfinder.h"
 #include "game/challenges/puzzles/PuzzleSolutionManager.h"
 #include "game/challenges/puzzles/PuzzleSolverScene.h"
@@ -32,6 +33,7 @@ using namespace Tamsel::Racing;
 
 void StartPuzzleBench() {
     Bench::StartApplication(RegisterGameStageTypes);
+    Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // the grid's layers
     SimulationTimeDisplay::SetClock([] { return double(PuzzlePathfinder::s_SearchSteps) * 0.01; });
 }
 
@@ -121,7 +123,8 @@ const bool kRegistered = [] {
     std::sort(names.begin(), names.end());
     for (const std::string& name : names)
         benchmark::RegisterBenchmark(("BM_PuzzleSolver/" + name).c_str(), BM_PuzzleSolver, name)
-            ->Unit(benchmark::kMillisecond);
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);  // each solve opens the map afresh (untimed), which costs more than the solve
     return true;
 }();
 
