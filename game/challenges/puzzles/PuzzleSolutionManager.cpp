@@ -53,8 +53,7 @@ void PuzzleSolutionManager::Initialize() {
 
     // Placement anchors are stored in the authoring grid's coordinates; the loader moves a
     // cropped map's pieces by its left bound column (when it has one).
-    const int left = data->LeftOverrideBoundsColumn;
-    const Engine::Vector3 offset{left > 0 ? float(left) * data->TileSizeMultiplier() : 0.0f, 0.0f, 0.0f};
+    const Engine::Vector3 offset = LeftBoundOffset(data);
     for (PuzzleSolution& solution : m_SolvedPuzzle->PuzzleSolutions())
         for (const PuzzleSegmentSolutionPtr& gap : solution.PuzzleSegmentSolutions()) ShiftAnchors(*gap, offset);
     for (SolvedSegment& segment : m_SolvedPuzzle->SolvedSegments())

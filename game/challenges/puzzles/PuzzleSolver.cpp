@@ -128,7 +128,7 @@ SolvedPuzzle PuzzleSolver::SolvePuzzle() {
     SolvedPuzzle solved(m_CurrentPuzzleSolutions, std::move(segments));
 
     // Into coordinates relative to the left bound column; the complete solutions share these placements.
-    const Engine::Vector3 offset{float(data->LeftOverrideBoundsColumn) * data->TileSizeMultiplier(), 0.0f, 0.0f};
+    const Engine::Vector3 offset = LeftBoundOffset(data);
     for (SolvedSegment& segment : solved.SolvedSegments()) {
         segment.StartSegmentAnchor.m_AnchorPosition -= offset;
         segment.EndSegmentAnchor.m_AnchorPosition -= offset;

@@ -62,7 +62,7 @@ Json::JsonObjectPtr PuzzleSolverScene::LoadBuiltInPuzzle(std::string_view name) 
     return GridSaveLoadHandler::DecodeTrackText(*text, path);
 }
 
-bool PuzzleSolverScene::Open(const Json::JsonObjectPtr& table) {
+bool PuzzleSolverScene::Open(const Json::JsonObjectPtr& table, bool cropped) {
     Close();
     if (!table) return false;
     PrepareLanes(*table);
@@ -71,12 +71,13 @@ bool PuzzleSolverScene::Open(const Json::JsonObjectPtr& table) {
         Engine::Content::LoadAsset<StageGridSizeDataAsset>(std::string(Grids::GridDataManager::STAGE_GRID_SIZE_PATH)));
     m_Data->GridSaveData = table;
     m_Data->ReadBounds(*table);
+    m_Data->LoadCustomGridSize = cropped;
     RacingServices::Set(m_Data);
 
     auto* root = Engine::GameObject::Create("PuzzleSolverGrid");
     m_Grid = root->AddComponent<Grid>();
     const float multiplier = m_Data->TileSizeMultiplier();
-    m_Grid->Attributes().m_GridWidth = m_Data->DefaultWidthInTiles();
+    m_Grid->Attributes().m_GridWidth = m_Data->IsCropping() ? m_Data->OverrideWidth : m_Data->DefaultWidthInTiles();
     m_Grid->Attributes().m_GridDepth = int(std::ceil(float(m_Data->DefaultGridSize().m_GridDepth) / multiplier));
     m_Grid->Attributes().m_GridHeight = 1;
     auto* reference = Engine::GameObject::Create("ReferenceTile", root->transform());

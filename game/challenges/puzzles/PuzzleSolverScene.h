@@ -48,7 +48,9 @@ public:
     static Json::JsonObjectPtr LoadBuiltInPuzzle(std::string_view name);
 
     /// Places the map on a fresh grid and validates its race path; false (logged) when it never loads.
-    bool Open(const Json::JsonObjectPtr& table);
+    /// `cropped`: the grid is only as wide as the map's bounds and the pieces move with it, as the
+    /// puzzle scene opens a map (the solver solves the uncropped map).
+    bool Open(const Json::JsonObjectPtr& table, bool cropped = false);
     /// Solves the open map (which is left as the solver leaves it: reopen it to play it).
     SolvedPuzzle Solve() { return m_Solver.SolvePuzzle(); }
     void Close();

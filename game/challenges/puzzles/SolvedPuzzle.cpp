@@ -8,8 +8,14 @@
 #include "engine/content/EnumNames.h"
 #include "game/challenges/puzzles/PathfinderTypes.h"
 #include "game/framework/logging/TRDetamsel.h"
+#include "game/grid/files/GridDataManager.h"
 
 namespace Tamsel::Racing {
+
+Engine::Vector3 LeftBoundOffset(const Grids::GridDataManager* data) {
+    const int left = data != nullptr ? data->LeftOverrideBoundsColumn : -1;
+    return {left > 0 ? float(left) * data->TileSizeMultiplier() : 0.0f, 0.0f, 0.0f};
+}
 
 // --- Bookkeeping -------------------------------------------------------------------------
 

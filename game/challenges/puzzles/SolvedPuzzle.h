@@ -28,6 +28,13 @@
 namespace Tamsel::Racing {
 
 class PuzzleSegment;
+namespace Grids {
+class GridDataManager;
+}
+
+/// What the stored coordinates are shifted by: the map's left bound column in world units (along x),
+/// none without a left bound, as the track loader moves a cropped map's pieces.
+Engine::Vector3 LeftBoundOffset(const Grids::GridDataManager* data);
 
 /// One complete solution: one gap solution per gap, and the bookkeeping the solver checks them with.
 class PuzzleSolution {

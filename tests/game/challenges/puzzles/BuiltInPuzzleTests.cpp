@@ -84,4 +84,36 @@ TEST_F(BuiltInPuzzleTest, EveryBuiltInPuzzleIsSolvedAsItsMapStores) {
     }
 }
 
+// The map of a crossroad shared by two gaps, opened as the puzzle scene opens it (cropped to its
+// bounds) with its stored solved puzzle: the player's crossroad, laid where both gaps cross, stands
+// in the first gap's bag only; the straight after it in the first gap's too.
+TEST_F(BuiltInPuzzleTest, ACrossroadWhereTwoGapsCrossCountsInTheFirstGap) {
+    PuzzleSolverScene scene([this] { Frame(); });
+    ASSERT_TRUE(scene.Open(PuzzleSolverScene::LoadBuiltInPuzzle("CHAPTER01_01"), true));
+    // The tray's pieces leave the grid; the player lays the same pieces where the map had them.
+    std::vector<GridObject*> laid;
+    for (const auto& gridObject : std::vector<Engine::Ref<GridObject>>(scene.GridObjects()->SnappingGridObjects())) {
+        const auto* data = gridObject->GetGridObjectComponent<PuzzleDataComponent>();
+        if (data == nullptr || !data->IsPlayerMissingTrack) continue;
+        const Vector3 position = gridObject->transform()->position();
+        const Vector3 angles = gridObject->transform()->eulerAngles();
+        gridObject->DetachFromGrid();
+        scene.GridObjects()->UnregisterGridObject(gridObject.get());
+        GridObject* piece = MakeObject(gridObject->ItemID(), angles.y);
+        piece->AttachToTile(scene.Handler()->GetTileFromWorldPosition(position), false);
+        scene.GridObjects()->RegisterGridObject(piece);
+        laid.push_back(piece);
+    }
+    ASSERT_EQ(laid.size(), 2u);
+    PuzzleSolutionManager manager;
+    manager.Initialize();
+    ASSERT_EQ(manager.SegmentBagCount(), 2u);
+    manager.AnalyseCurrentPuzzle();
+    EXPECT_TRUE(manager.InvalidBag().empty());
+    EXPECT_EQ(manager.SegmentBag(0).size(), 2u) << "both pieces fill the first gap";
+    EXPECT_TRUE(manager.SegmentBag(1).empty()) << "the crossroad counts in the first gap only";
+    EXPECT_EQ(manager.CurrentPuzzleSolutions().size(), 1u);
+    manager.CleanUp();
+}
+
 }  // namespace
