@@ -10,7 +10,10 @@ solves every map of the folder and writes that file, from which this writer take
 file lacks gets an empty one, which the test of the built-in puzzles rejects). Together the maps cover
 straights and curves both ways, a small crossroad shared by two gaps, a crossroad crossed twice, a take-off
 flying over a locked tile, a bridge over a plain cell, locked tiles, three gaps with their allowances
-and trays with two pieces of one id; the first map is the onboarding tutorial's."""
+and trays with two pieces of one id; the first map is the onboarding tutorial's. No map has a bounce jump or a
+receiver facing a take-off yet: the race validation ends the race on a piece a car lands on by a jump when that
+piece jumps on (or lands the car beyond a facing receiver), so such a map's race path would not run through its
+tray."""
 import json
 import os
 
