@@ -116,4 +116,15 @@ TEST_F(BuiltInPuzzleTest, ACrossroadWhereTwoGapsCrossCountsInTheFirstGap) {
     manager.CleanUp();
 }
 
+// The looping map's gap takes some 200 search steps: at 50 ms a step its 5 s run out first.
+TEST_F(BuiltInPuzzleTest, ASearchCutByItsTimeLimitReportsTheSolveIncomplete) {
+    SimulationTimeDisplay::SetClock([] { return double(PuzzlePathfinder::s_SearchSteps) * 50.0; });
+    PuzzleSolverScene scene([this] { Frame(); });
+    ASSERT_TRUE(scene.Open(PuzzleSolverScene::LoadBuiltInPuzzle("CHAPTER01_02")));
+    const SolvedPuzzle solved = scene.Solve();
+    EXPECT_TRUE(PuzzlePathfinder::s_ReachedSegmentTimeLimit);
+    EXPECT_FALSE(scene.Solver().LastSolveComplete());
+    ASSERT_EQ(solved.SolvedSegments().size(), 1u) << "what was found is still returned";
+}
+
 }  // namespace

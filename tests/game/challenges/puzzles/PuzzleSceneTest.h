@@ -36,6 +36,10 @@ protected:
     }
     void TearDown() override {
         SimulationTimeDisplay::SetClock(nullptr);
+        SimulationTimeDisplay::StartRecording();
+        SimulationTimeDisplay::StopRecording(false);
+        PuzzlePathfinder::s_ReachedSegmentTimeLimit = false;
+        PuzzlePathfinder::s_SearchSteps = 0;
         RacingServices::Set<RaceConfigurationManager>(nullptr);
         RaceConfigurationTest::TearDown();
     }
