@@ -51,6 +51,8 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
+#include "game/challenges/puzzles/PuzzleSolverScene.h"
+#include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/stage/GameSceneView.h"
 
@@ -192,6 +194,53 @@ RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, Ru
     return RunExitCode::Ok;
 }
 
+// Every built-in puzzle map opened in the solver's scene and solved against
+// the real clock; the file maps each map's name to its "SOLVED_PUZZLE" text
+// (the content writer of the puzzle maps embeds it). A map whose solve is
+// incomplete still gets its text and makes the command fail.
+RunExitCode SolvePuzzlesCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
+    const auto path = RunnerOutputPath(options.solvePuzzles);
+    if (!path) {
+        errors.WriteMessage("rallux: --solve-puzzles " + options.solvePuzzles + ": " +
+                            std::string(kNotInsideDataFolder) + "\n");
+        return RunExitCode::BadCommandLine;
+    }
+    if (auto refusal = RunnerOutputRefusal("--solve-puzzles", *path)) {
+        errors.WriteMessage(*refusal + "\n");
+        return RunExitCode::BadCommandLine;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    Tamsel::Racing::SimulationTimeDisplay::SetClock([started] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    });
+    nlohmann::ordered_json solved = nlohmann::ordered_json::object();
+    bool complete = true;
+    {
+        Tamsel::Racing::PuzzleSolverScene scene([] { Engine::Application::Tick(1.0f / 60.0f); });
+        for (const std::string& name : Tamsel::Racing::PuzzleSolverScene::BuiltInPuzzleNames()) {
+            if (!scene.Open(Tamsel::Racing::PuzzleSolverScene::LoadBuiltInPuzzle(name))) {
+                errors.WriteMessage("rallux: the puzzle " + name + " does not open\n");
+                complete = false;
+                continue;
+            }
+            const Tamsel::Racing::SolvedPuzzle puzzle = scene.Solve();
+            solved[name] = puzzle.ToJson();
+            const bool whole = scene.Solver().LastSolveComplete();
+            complete = complete && whole;
+            out << "rallux: " << name << ": " << puzzle.SolvedSegments().size() << " gaps, "
+                << puzzle.PuzzleSolutions().size() << " complete solutions" << (whole ? "" : " (incomplete)") << "\n";
+        }
+    }
+    Tamsel::Racing::SimulationTimeDisplay::SetClock(nullptr);
+    std::string error;
+    if (!Engine::FileUtil::WriteAllAtomic(*path, solved.dump(2) + "\n", &error)) {
+        errors.WriteMessage("rallux: could not write " + path->string() + ": " + error + "\n");
+        return RunExitCode::BadInput;
+    }
+    out << "rallux: wrote the solved puzzles to " << path->string() << "\n";
+    return complete ? RunExitCode::Ok : RunExitCode::BadInput;
+}
+
 // A command runs, once the engine is up and the types are registered,
 // instead of the frames; its result is the exit code. A new one-shot tool
 // adds its line here.
@@ -206,6 +255,7 @@ constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.listTracks; }, &ListTracksCommand},
     {[](const RunnerOptions& o) { return o.refreshChallengeCatalogs; }, &RefreshChallengeCatalogsCommand},
     {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
+    {[](const RunnerOptions& o) { return !o.solvePuzzles.empty(); }, &SolvePuzzlesCommand},
 };
 
 // --- Files written at a frame ----------------------------------------------------------

@@ -1,6 +1,5 @@
-"""Writes the built-in track maps and the roster thumbnails: the puzzles
-(maps cropped to columns 5..11 of the default 20 x 15 grid: the onboarding
-tutorial puzzle and a first chapter), the race challenges (the onboarding
+"""Writes the built-in track maps and the roster thumbnails (the puzzle maps
+are puzzle_maps.py's): the race challenges (the onboarding
 one and a first chapter asking for each car edge once) and one shared-world
 roster track, each a track file as the game writes it (compact JSON,
 integers plain, positions relative to the grid), and the roster track's two
@@ -15,7 +14,6 @@ from .helpers import RESOURCES, Output, png_from_rows
 
 WIDTH, DEPTH, TILE = 20, 15, 10.0
 
-PUZZLE_ID = "CHAPTER00_01"
 PUZZLE_DATA = "Tamsel.Racing.Grids.Component.PuzzleDataComponent"
 RACE_CHALLENGE_ID = "CHAPTER00_01_TopSpeed"
 # The first chapter of race challenges: each edge once, each on its own loop
@@ -23,8 +21,6 @@ RACE_CHALLENGE_ID = "CHAPTER00_01_TopSpeed"
 RACE_CHAPTER_ONE = [("Lightweight", (3, 3, 13, 11), 3), ("Sturdy", (1, 2, 15, 9), 3),
                     ("TopSpeed", (4, 2, 12, 12), 2), ("BoostSpeed", (2, 4, 16, 10), 3),
                     ("Traction", (3, 1, 11, 13), 2), ("Trickster", (5, 3, 14, 9), 4)]
-# The first chapter of puzzles: the row of the start piece of each.
-PUZZLE_CHAPTER_ONE = [4, 6, 8]
 ROSTER_ID = "7e4a2b19-0c5d-4f3e-a8b6-2d1f9c7e5a30"
 ROSTER_NAME = "GREAT_Loop_Town_" + ROSTER_ID
 
@@ -127,39 +123,6 @@ def write(root=RESOURCES):
         name = "CHAPTER01_%02d_%s" % (number, edge)
         race = track(name, loop(*rectangle), grass, extra={"RaceChallengeData": race_challenge_data(laps, 30 + 5 * number)})
         out.text("ChallengeMode/Jsons/RaceChallenges/" + name + ".json", compact(race))
-
-    puzzle_pieces = [("RaceStartX1_5", 6, 2, 0), ("1x1_Straight", 6, 3, 0), ("1x1_Straight", 6, 4, 0)]
-    puzzle = track(PUZZLE_ID, puzzle_pieces, {tile_index(c, r): "SAND" for c in range(5, 12) for r in range(DEPTH)},
-                   bounds=(7, 5, 11),
-                   components={"1x1_Straight": {PUZZLE_DATA: {"IsLockedForPuzzle": True,
-                                                              "IsMissingTrackForPuzzle": False,
-                                                              "IsTutorialPiece": False,
-                                                              "IsTutorialCarSpawn": False}},
-                               # A tutorial puzzle: the start piece spawns the demonstration car.
-                               "RaceStartX1_5": {PUZZLE_DATA: {
-                                   "IsLockedForPuzzle": True, "IsMissingTrackForPuzzle": False,
-                                   "IsTutorialPiece": False, "IsTutorialCarSpawn": True,
-                                   "PUZZLE_TUTORIAL_CAR_DEMO_POSITION": [65, 0.5, 25],
-                                   "PUZZLE_TUTORIAL_CAR_DEMO_FORWARD": [0, 0, 1],
-                                   "PUZZLE_TUTORIAL_CAMERA_POSITION": [65, 60, 10],
-                                   "TutorialVOS": json.dumps({"m_TutorialIntroVO": "PUZZLE_TUTORIAL_INTRO",
-                                                              "m_TutorialHintVO": "PUZZLE_TUTORIAL_HINT",
-                                                              "m_TutorialCarDemoVO": "PUZZLE_TUTORIAL_CAR_DEMO",
-                                                              "m_TutorialOutroVO": "PUZZLE_TUTORIAL_OUTRO"},
-                                                             separators=(",", ":"))}}},
-                   extra={"SOLVED_PUZZLE": json.dumps({"Solutions": [["1x1_Straight", 67]]}, separators=(",", ":"))})
-    out.text("ChallengeMode/Jsons/Puzzles/" + PUZZLE_ID + ".json", compact(puzzle))
-    for number, row in enumerate(PUZZLE_CHAPTER_ONE, start=1):
-        name = "CHAPTER01_%02d" % number
-        pieces = [("RaceStartX1_5", 6, row, 0), ("1x1_Straight", 6, row + 1, 0), ("1x1_Straight", 6, row + 2, 0)]
-        locked = {"IsLockedForPuzzle": True, "IsMissingTrackForPuzzle": False, "IsTutorialPiece": False,
-                  "IsTutorialCarSpawn": False}
-        puzzle = track(name, pieces, {tile_index(c, r): "SAND" for c in range(5, 12) for r in range(DEPTH)},
-                       bounds=(7, 5, 11), components={"1x1_Straight": {PUZZLE_DATA: locked},
-                                                      "RaceStartX1_5": {PUZZLE_DATA: locked}},
-                       extra={"SOLVED_PUZZLE": json.dumps({"Solutions": [["1x1_Straight", tile_index(6, row + 1)]]},
-                                                          separators=(",", ":"))})
-        out.text("ChallengeMode/Jsons/Puzzles/" + name + ".json", compact(puzzle))
 
     lava = {tile_index(c, 7): "LAVA" for c in range(5, 12)}
     roster = track(ROSTER_ID, loop(1, 1, 18, 13) + loop(5, 4, 12, 9)[1:], lava)

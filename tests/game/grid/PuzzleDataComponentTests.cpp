@@ -154,7 +154,7 @@ TEST_F(PuzzleDataComponentTest, TheShippedTutorialPuzzleCarriesItsTutorialDataOn
         ASSERT_NE(components, nullptr) << key;
         PuzzleDataComponent puzzleData;
         puzzleData.Load(components->AsObject()->Find(PuzzleDataComponent::FULL_NAME)->AsObject());
-        EXPECT_TRUE(puzzleData.IsLocked) << key;
+        EXPECT_NE(puzzleData.IsLocked, puzzleData.IsPlayerMissingTrack) << key << ": given, or the tray's";
         if (!puzzleData.IsTutorialCarSpawnPiece) continue;
         ++tutorialPieces;
         ASSERT_TRUE(puzzleData.TutorialVO.has_value());
