@@ -558,26 +558,36 @@ void HeadlessRunner::AddOptionSteps() {
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {
-    const SceneCatalog catalog = SceneCatalog::Read();
-    const auto scene = catalog.Resolve(m_Options.scene);
-    if (!scene) {
-        m_Log->WriteMessage("rallux: '" + m_Options.scene + "' is neither a scene nor a flow view. Known " +
-                            catalog.Describe());
-        return RunExitCode::UnknownScene;
+    // A scene's own name needs no flow graph; a view's key is looked up in it.
+    if (!m_Options.scene.empty() && Engine::SceneManager::SceneExists(m_Options.scene)) {
+        m_Scene = m_Options.scene;
+    } else {
+        const SceneCatalog catalog = SceneCatalog::Read();
+        const auto scene = catalog.Resolve(m_Options.scene);
+        if (!scene) {
+            m_Log->WriteMessage("rallux: '" + m_Options.scene + "' is neither a scene nor a flow view. Known " +
+                                catalog.Describe());
+            return RunExitCode::UnknownScene;
+        }
+        m_Scene = *scene;
     }
-    m_Scene = *scene;
 
-    // The scenes the run starts with must read cleanly.
+    // The scenes the run starts with must read cleanly; each is read once,
+    // and the document checked is the one their load builds.
     const std::string initialization(Tamsel::Initialization::InitializationSceneLoader::SceneName);
+    std::vector<std::pair<std::string, nlohmann::json>> checkedScenes;
     for (const std::string& name : {initialization, m_Scene}) {
+        if (!checkedScenes.empty() && name == checkedScenes.front().first) continue;
         const std::string path = std::string(Engine::Content::kScenesFolder) + "/" + name;
         if (!Engine::Resources::Exists(path)) continue;
-        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+        std::optional<nlohmann::json> document;
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path, &document);
         if (!report.ok()) {
             m_Log->WriteMessage("rallux: the scene " + name + " has " + std::to_string(report.issues.size()) +
                                 " problems\n" + report.ToString());
             return RunExitCode::BadInput;
         }
+        if (document) checkedScenes.emplace_back(name, std::move(*document));
     }
 
     if (!m_Options.inputFile.empty()) {
@@ -600,6 +610,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     Tamsel::Initialization::CoreLoadHooks::Register();
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
     Engine::SceneManager::SetBuildScenes({initialization});
+    for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;
     const Tamsel::Delegate<void()> onStarted(this, [this] {
         m_StartUpFrame = Engine::Time::frameCount();
