@@ -78,7 +78,7 @@ TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
     ASSERT_NE(car->QuakeController(), nullptr);
     ASSERT_NE(car->MagnetController(), nullptr);
     ASSERT_NE(car->ShieldController(), nullptr);
-    EXPECT_TRUE(car->ShieldController()->ShieldStatsModifier()->m_IsInvulnerable);
+    EXPECT_TRUE(car->ShieldController()->ShieldStatsModifier()->m_Invulnerable);
     const VehicleCollisionHandler* contacts = car->GetVehicleCollisionHandler();
     ASSERT_NE(contacts, nullptr);
     EXPECT_NE(contacts->Properties(), nullptr);
