@@ -82,8 +82,10 @@ void TRVehicleBase::UpdateRotationSpeed(float target, float frameTime) {
     const float c = m_CurrentRotationSpeedReadOnly;
     if (c == target) return;
     const float d = target > c ? 1.0f : -1.0f;
-    if ((target == 0.0f && c != 0.0f) || (c != 0.0f && (c > 0.0f ? 1.0f : -1.0f) != d)) {
-        m_CurrentRotationSpeedReadOnly = 0.0f;
+    const float sign = c > 0.0f ? 1.0f : -1.0f;
+    if ((target == 0.0f && c != 0.0f) || (c != 0.0f && sign != d)) {
+        // A smaller target on the same side is taken at once; a reversal passes through 0.
+        m_CurrentRotationSpeedReadOnly = target * sign > 0.0f ? target : 0.0f;
         return;
     }
     float next = c + frameTime * d * std::fabs(RotationAcceleration() * m_RotationAccelerationMultiplier);

@@ -77,16 +77,28 @@ protected:
     }
     void BuildClosedCircuit() {
         MakeGrid(8, 7);
-        Build({{"RaceStartX1_5", 1, 2, 0, false}, {"1x2_Straight", 1, 3, 0, false}, {"1x1_Curve", 1, 5, 0, false},
-               {"1x1_Straight", 2, 5, 90, false}, {"1x1_RampUp", 3, 5, 90, false}, {"1x1_RampDown", 4, 5, 90, false},
-               {"2x2_Curve", 5, 5, 90, false}, {"1x1_Straight", 6, 3, 0, true}, {"1x1_Curve", 6, 2, 180, false},
-               {"1x1_Curve", 5, 2, 0, true}, {"1x1_Curve", 5, 1, 180, false}, {"1x2_Straight", 4, 1, 270, false},
-               {"1x1_Straight", 2, 1, 270, false}, {"1x1_Curve", 1, 1, 270, false}});
+        Build({{"RaceStartX1_5", 1, 2, 0, false},
+               {"1x2_Straight", 1, 3, 0, false},
+               {"1x1_Curve", 1, 5, 0, false},
+               {"1x1_Straight", 2, 5, 90, false},
+               {"1x1_RampUp", 3, 5, 90, false},
+               {"1x1_RampDown", 4, 5, 90, false},
+               {"2x2_Curve", 5, 5, 90, false},
+               {"1x1_Straight", 6, 3, 0, true},
+               {"1x1_Curve", 6, 2, 180, false},
+               {"1x1_Curve", 5, 2, 0, true},
+               {"1x1_Curve", 5, 1, 180, false},
+               {"1x2_Straight", 4, 1, 270, false},
+               {"1x1_Straight", 2, 1, 270, false},
+               {"1x1_Curve", 1, 1, 270, false}});
     }
     void BuildOpenRoad() {
         MakeGrid(3, 8);
-        Build({{"RaceStartX1_5", 1, 0, 0, false}, {"1x1_Straight", 1, 1, 0, false}, {"1x2_Straight", 1, 2, 0, false},
-               {"1x1_Curve", 1, 4, 0, false}, {"1x1_Straight", 2, 4, 90, false}});
+        Build({{"RaceStartX1_5", 1, 0, 0, false},
+               {"1x1_Straight", 1, 1, 0, false},
+               {"1x2_Straight", 1, 2, 0, false},
+               {"1x1_Curve", 1, 4, 0, false},
+               {"1x1_Straight", 2, 4, 90, false}});
     }
 
     /// A car with the shipped tuning, initialised as the car register does it.
@@ -119,17 +131,21 @@ protected:
         Vector3 forward = lane->GetPointOnPath(std::min(pathRatio + 0.01f, 1.0f)) -
                           lane->GetPointOnPath(std::max(pathRatio - 0.01f, 0.0f));
         if (piece->IsConnectedBackwards()) forward = -forward;
+        // Put on the road as a respawn does it: no simulation while the car is moved there.
+        VehicleSimulationController& simulation = c.car->m_VehicleSimulationController;
+        simulation.ChangeSimulationMode(eSimulationMode::NONE);
         c.follower->transform()->setPosition(at);
         c.follower->transform()->setForward(forward.normalized());
         c.controller->AttachToTrack(lane, at, false);
+        simulation.ChangeSimulationMode(eSimulationMode::TRACK_BASED);
     }
     /// The AI's way of steering: toward the road's direction and its middle.
     static void Steer(const DrivenCar& c) {
         const Engine::Transform* body = c.follower->transform();
         const float angle =
             Vector3::SignedAngle(body->forward(), c.follower->PreviousTrackPathWorldForward(), body->up());
-        c.follower->SetRotationSpeedTarget(std::clamp(angle * 6.0f - c.follower->CurrentWidthRatio() * 40.0f,
-                                                      -85.0f, 85.0f));
+        c.follower->SetRotationSpeedTarget(
+            std::clamp(angle * 6.0f - c.follower->CurrentWidthRatio() * 40.0f, -85.0f, 85.0f));
     }
     static void Drive(const DrivenCar& c, float engine = 10.0f) {
         c.car->m_VehicleSimulationController.SetEngineAcceleration(engine, true);
@@ -151,7 +167,6 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
     DrivenCar c = MakeCar();
     PutOn(c, road[0], 0.5f);
     ASSERT_NE(c.follower->CurrentTrackPath(), nullptr);
-    std::vector<TrackAttachedEvent*> unused;
     int attaches = 0;
     auto hear = [&attaches](VehicleTrackAttachEvent& e) {
         if (!e.m_Detatch) ++attaches;
@@ -174,7 +189,7 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
         TrackPieceComponent* now = PieceOf(c);
         ASSERT_NE(now, nullptr);
         const float ratio = c.follower->GetCurrentTrackPathRatio();
-        const float half = now->GetTrackHalfWidth(ratio, width >= 0.0f != now->IsConnectedBackwards(),
+        const float half = now->GetTrackHalfWidth(ratio, (width >= 0.0f) != now->IsConnectedBackwards(),
                                                   c.follower->CurrentTrackPath());
         EXPECT_LE(Vector3::Distance(c.follower->transform()->position(), c.follower->PreviousTrackPathPosition()),
                   half + 0.05f)
@@ -189,7 +204,8 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
         distance = c.follower->CurrentDistance();
         if (now != piece) ++pieceChanges;
         piece = now;
-        const float slope = c.car->m_VehicleSimulationController.TrackBasedSimulationHandler()->TrackSlopeAcceleration();
+        const float slope =
+            c.car->m_VehicleSimulationController.TrackBasedSimulationHandler()->TrackSlopeAcceleration();
         if (now == road[4]) uphill = std::min(uphill, slope);
         if (now == road[5]) downhill = std::max(downhill, slope);
     }
@@ -237,9 +253,9 @@ TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTr
     const auto guardrail = c.car->m_VehicleStatsHandler.GuardrailSlowdownModifier();
     ASSERT_NE(guardrail, nullptr);
     int scraping = 0;
-    for (int frame = 0; frame < 40; ++frame) {
+    for (int frame = 0; frame < 150 && scraping < 10; ++frame) {
         c.follower->SetRotationSpeedTarget(85.0f);
-        Drive(c, 4.0f);
+        Drive(c, 8.0f);
         const auto& modifiers = c.car->m_VehicleStatsHandler.Modifiers();
         const long held = std::count(modifiers.begin(), modifiers.end(), guardrail);
         EXPECT_LE(held, 1);
@@ -252,7 +268,7 @@ TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTr
     ASSERT_GT(scraping, 1) << "it drove along the right guardrail";
     for (int frame = 0; frame < 120 && c.follower->IsHittingTrackSide(); ++frame) {
         c.follower->SetRotationSpeedTarget(-85.0f);
-        Drive(c, 4.0f);
+        Drive(c, 8.0f);
     }
     EXPECT_FALSE(c.follower->IsHittingTrackSide());
     const auto& modifiers = c.car->m_VehicleStatsHandler.Modifiers();
@@ -318,7 +334,7 @@ TEST_F(TrackDrivingTest, OnAnOpenRoadACarBehindIsNegativeAndAnUnreachablePieceIs
 TEST_F(TrackDrivingTest, TheControllerRefusesTheVelocityModelsOwnInitialisation) {
     BuildOpenRoad();
     DrivenCar c = MakeCar();
-    EXPECT_EQ(c.controller->CurrentPlayerDriveType(), Gameplay::Tracks::Vehicle::PlayerDriveType::None);
+    EXPECT_EQ(c.controller->CurrentPlayerDriveType(), Tamsel::Gameplay::Tracks::Vehicle::PlayerDriveType::None);
     try {
         c.controller->Init();
         FAIL() << "Init must throw";
