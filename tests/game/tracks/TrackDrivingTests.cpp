@@ -331,6 +331,37 @@ TEST_F(TrackDrivingTest, OnAnOpenRoadACarBehindIsNegativeAndAnUnreachablePieceIs
     EXPECT_FALSE(a.follower->GetTrackDistances(b.follower, track, width));
 }
 
+TEST_F(TrackDrivingTest, DetachingStopsTheCarQuietlyAndAutoDriveKeepsItExactlyOnItsLane) {
+    BuildOpenRoad();
+    DrivenCar c = MakeCar();
+    PutOn(c, road[2], 0.3f);
+    int roadEvents = 0;
+    auto hear = [&roadEvents](VehicleTrackAttachEvent&) { ++roadEvents; };
+    Utilities::GameEventDispatcher::AddEventHandler<VehicleTrackAttachEvent>({&roadEvents, hear});
+    const Vector3 ahead = c.follower->GetAheadPositionOriginalPath(5.0f);
+    EXPECT_NEAR(Vector3::Distance(ahead, c.follower->transform()->position()), 5.0f, 1.0f);
+    TrackPath* aheadPath = nullptr;
+    c.follower->GetAheadPositionOriginalPath(16.0f, aheadPath);
+    EXPECT_EQ(aheadPath, road[3]->OriginalTrackPath()) << "past the end of its piece, on the next one";
+
+    c.controller->CurrentVelocity = 5.0f;
+    c.controller->DetachFromCurrentTrack();
+    EXPECT_EQ(c.follower->CurrentTrackPath(), nullptr);
+    EXPECT_FLOAT_EQ(c.controller->CurrentVelocity, 0.0f);
+    EXPECT_EQ(roadEvents, 0) << "a detach sends no road event";
+    Utilities::GameEventDispatcher::RemoveEventHandler<VehicleTrackAttachEvent>({&roadEvents, hear});
+
+    TrackPath* lane = LaneA(road[1]);
+    c.controller->AttachToTrack(lane, lane->GetPointOnPath(0.2f), true);
+    c.follower->SetShouldAutoDrive(true);
+    c.controller->CurrentVelocity = 6.0f;
+    for (int frame = 0; frame < 20; ++frame) c.controller->UpdateVehicleController(kFrame);
+    const Vector3 at = c.follower->transform()->position();
+    const Vector3 onLane =
+        c.follower->CurrentTrackPath()->GetPointOnPath(c.follower->CurrentTrackPath()->GetNearestPoint(at, 0.001f));
+    EXPECT_LT(Vector3::Distance(at, onLane), 0.02f);
+}
+
 TEST_F(TrackDrivingTest, TheControllerRefusesTheVelocityModelsOwnInitialisation) {
     BuildOpenRoad();
     DrivenCar c = MakeCar();

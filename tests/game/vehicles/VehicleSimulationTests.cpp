@@ -8,6 +8,7 @@
 
 #include "engine/Transform.h"
 #include "framework/core/pausing/PauseManager.h"
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleSimulationController.h"
@@ -113,6 +114,30 @@ TEST_F(VehicleSimulationTest, FrictionFallsBackToTheSharedOneAndIsSlipperyOnlyBe
     EXPECT_FLOAT_EQ(fresh.TotalTilesTraveled(), 0.0f);
     fresh.UpdateSimulationController(0.1f);  // nothing before Initialize
     EXPECT_EQ(fresh.CurrentSimulationMode(), eSimulationMode::NONE);
+}
+
+TEST_F(VehicleSimulationTest, TheBounceCountAddsTheSturdyEdgesAndTheRecordResetKeepsTheMaximum) {
+    EXPECT_EQ(Simulation().MaxBounceCount(), 1) << "no game context";
+    auto context = Engine::DataAsset::CreateInstance<GameContextProperties>();
+    Simulation().SetGameContextProperties(context);
+    made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::STURDY,
+                                                                    Vehicles::eVehicleEdgeType::STURDY};
+    EXPECT_EQ(Simulation().MaxBounceCount(), 3);
+
+    VehicleSimulationData& data = made.car->m_VehicleSimulationData;
+    data.m_CurrentVelocity = 4.0f;
+    data.m_EngineAcceleration = 2.0f;
+    data.m_CurrentJumpType = eCurrentJumpType::TILE_BOUNCE;
+    data.m_LastAttachedTrackPathID = "lane";
+    data.m_ExternalLaunchVelocity = {1, 2, 3};
+    const float max = data.m_MaxVelocity;
+    Simulation().ResetVehicleParameters();
+    EXPECT_FLOAT_EQ(data.m_CurrentVelocity, 0.0f);
+    EXPECT_FLOAT_EQ(data.m_EngineAcceleration, 0.0f);
+    EXPECT_EQ(data.m_CurrentJumpType, eCurrentJumpType::NONE);
+    EXPECT_TRUE(data.m_LastAttachedTrackPathID.empty());
+    EXPECT_FLOAT_EQ(data.m_MaxVelocity, max);
+    EXPECT_FLOAT_EQ(data.m_ExternalLaunchVelocity.y, 2.0f) << "the launch stays";
 }
 
 TEST(TrackBasedSpeedStep, AboveTheMaximumTheSpeedFallsThreePerTenthOfASecondDownToIt) {
