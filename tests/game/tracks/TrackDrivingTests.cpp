@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleTrackEvents.h"
@@ -275,6 +276,35 @@ TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTr
     EXPECT_EQ(std::count(modifiers.begin(), modifiers.end(), guardrail), 0) << "removed on the way back";
     Utilities::GameEventDispatcher::RemoveEventHandler<VehicleTrackSideHitGameEvent>({&sides, hear});
     EXPECT_EQ(sides, (std::vector<bool>{true, false}));
+}
+
+TEST_F(TrackDrivingTest, FullSteeringHeldOnACurveSkidsAndDriftsUntilItIsEased) {
+    BuildClosedCircuit();
+    DrivenCar c = MakeCar();
+    PutOn(c, road[6], 0.05f, true);  // the wide curve (it turns left), on its outer lane
+    int skids = 0;
+    auto hear = [&skids](Audio::RacingAudioEvents& e) {
+        if (e.EventType() == Audio::RacingAudioEvents::eEventType::SKID_TURN) ++skids;
+    };
+    Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>({&skids, hear});
+    std::vector<bool> drifts;
+    c.follower->OnDriftingStateChanged().Add({&drifts, [&drifts](bool drifting) { drifts.push_back(drifting); }});
+    for (int frame = 0; frame < 80 && skids == 0; ++frame) {
+        c.follower->SetRotationSpeedTarget(-85.0f);
+        Drive(c, 6.0f);
+    }
+    EXPECT_EQ(skids, 1) << "the start delay ran out on a driftable piece";
+    for (int frame = 0; frame < 5; ++frame) {
+        c.follower->SetRotationSpeedTarget(-85.0f);
+        Drive(c, 6.0f);
+    }
+    for (int frame = 0; frame < 5; ++frame) {
+        c.follower->SetRotationSpeedTarget(0.0f);
+        Drive(c, 6.0f);
+    }
+    Utilities::GameEventDispatcher::RemoveEventHandler<Audio::RacingAudioEvents>({&skids, hear});
+    EXPECT_EQ(drifts, (std::vector<bool>{true, false})) << "drifting inside the width, then eased off";
+    EXPECT_EQ(skids, 1);
 }
 
 TEST_F(TrackDrivingTest, ASidewaysPushMovesAStandingCarWithoutTurningIt) {
