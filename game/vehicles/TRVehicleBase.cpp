@@ -258,8 +258,10 @@ Engine::Vector3 TRVehicleBase::GetAheadPositionOriginalPath(float distance) {
 
 Engine::Vector3 TRVehicleBase::GetAheadPositionOriginalPath(float distance, TrackPath*& aheadOriginalTrackPath) {
     aheadOriginalTrackPath = nullptr;
+    if (CurrentTrackPath() == nullptr) return InvalidVector3;
     const IVehicleTrackFollowing* road = Road();
-    if (road == nullptr || CurrentTrackPath() == nullptr) return InvalidVector3;
+    // Without the road's lanes a path is its own original.
+    if (road == nullptr) return GetAheadPosition(distance, aheadOriginalTrackPath);
     return road->GetAheadPositionOriginalPath(*this, distance, aheadOriginalTrackPath);
 }
 
