@@ -216,6 +216,9 @@ TEST_F(TrackDrivingTest, TenSecondsRoundTheClosedCircuitOnTheRoadWithTheDistance
     EXPECT_NEAR(travelled, progress, 0.1f * progress);
     EXPECT_LT(uphill, 0.0f) << "the ramp up pulls the car back";
     EXPECT_GT(downhill, 0.0f) << "the ramp down pushes it on";
+    EXPECT_NEAR(-uphill, 0.25f * downhill, 0.3f * 0.25f * downhill)
+        << "the mirrored ramp's pull, scaled by the traction (0.25) while the engine pushes uphill";
+    EXPECT_LE(downhill, 1.0f) << "at most the largest slope acceleration on an upright road";
     EXPECT_EQ(attaches, pieceChanges) << "one attach event per piece entered";
     EXPECT_FLOAT_EQ(c.car->m_VehicleSimulationData.m_CurrentVelocity, c.controller->CurrentVelocity);
     EXPECT_FALSE(c.car->m_VehicleSimulationData.m_LastAttachedTrackPathID.empty());
