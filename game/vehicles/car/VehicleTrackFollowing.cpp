@@ -76,11 +76,6 @@ float PieceLength(const TrackPieceComponent* piece) {
     return path != nullptr ? path->Length() : 0.0f;
 }
 
-/// Whether the path is the piece's own or one of its lanes.
-bool PieceHoldsPath(const TrackPieceComponent* piece, const TrackPath* path) {
-    return piece != nullptr && path != nullptr && (PieceOriginalPath(piece) == path || PieceOf(path) == piece);
-}
-
 Vector3 WorldForwardOf(const TrackPath* path, float ratio) {
     return SafeNormalized(path->transform()->TransformDirection(path->GetLocalForward(ratio)));
 }
@@ -606,6 +601,10 @@ bool VehicleTrackFollowing::GetTrackDistances(TRVehicleBase& follower, TrackPath
     std::vector<GridObjectComponent*>& searched = follower.m_SearchedList;
     searched.clear();
     TrackPieceComponent* start = lane->GetTrackPieceComponent();
+    const TrackPieceComponent* target = PieceOf(trackPath);  // a lane's piece; none for a piece's own path
+    const auto holdsTarget = [target, trackPath](const TrackPieceComponent* piece) {
+        return piece == target || PieceOriginalPath(piece) == trackPath;
+    };
     const auto inList = [&searched](const TrackPieceComponent* piece) {
         return std::find(searched.begin(), searched.end(), piece) != searched.end();
     };
@@ -613,7 +612,7 @@ bool VehicleTrackFollowing::GetTrackDistances(TRVehicleBase& follower, TrackPath
     float distance = (1.0f - progress) * ownLength;
     for (TrackPieceComponent* piece = start != nullptr ? start->GetNextConnection() : nullptr;;) {
         if (piece == nullptr) break;
-        if (PieceHoldsPath(piece, trackPath) || inList(piece)) {
+        if (holdsTarget(piece) || inList(piece)) {
             trackDistance = distance + trackPath->Length() * distanceRatio;
             return true;
         }
@@ -625,7 +624,7 @@ bool VehicleTrackFollowing::GetTrackDistances(TRVehicleBase& follower, TrackPath
     distance = progress * ownLength;
     for (TrackPieceComponent* piece = start != nullptr ? start->GetPreviousConnection() : nullptr;;) {
         if (piece == nullptr) return false;
-        if (PieceHoldsPath(piece, trackPath) || inList(piece)) {
+        if (holdsTarget(piece) || inList(piece)) {
             trackDistance = -(distance + (1.0f - distanceRatio) * trackPath->Length());
             return true;
         }
