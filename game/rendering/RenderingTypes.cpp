@@ -31,6 +31,7 @@
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
 #include "game/rendering/TierVisualPreview.h"
+#include "game/rendering/TrackAndTerrainShaders.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
 
@@ -40,6 +41,7 @@ void RegisterRenderingTypes() {
     if (!Engine::FirstRegistration(&RegisterRenderingTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    TerrainAndTrackShaders::Register();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
