@@ -28,6 +28,7 @@
 #include "game/rendering/StageLightManager.h"
 #include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/TerrainVisual.h"
+#include "game/rendering/TextureTilingRandomizer.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
 #include "game/rendering/TierVisualPreview.h"
@@ -81,6 +82,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<SpecularLightSource, Engine::Behaviour>("Tamsel.Racing.SpecularLightSource");
     TypeRegistry::Register<SpecularLightHandler, Engine::Behaviour>("Tamsel.Racing.SpecularLightHandler");
     TypeRegistry::Register<GameLightSettings, Engine::Behaviour>("Tamsel.Racing.GameLightSettings");
+    TypeRegistry::Register<TextureTilingRandomizer, Engine::Behaviour>("Tamsel.Racing.TextureTilingRandomizer");
     PostProcess::MultiplyPostProcess::RegisterShader();
     Highlights::HighlightEffect::RegisterShader();
 }
