@@ -103,7 +103,10 @@ void TerrainAndTrackShaders::Register() {
                         mainTex,
                         {std::string(TRACK_COLOR_RAMP_PROPERTY), ShaderPropertyType::Texture, {}, ""},
                         {std::string(OFFSET_BANDS_PROPERTY), ShaderPropertyType::Float, {2, 0, 0, 0}, ""}};
+    // Road meshes are seen from every side; the builder's overlap render counts them as track.
     track.tags = opaque;
+    track.tags.emplace(OVERLAP_TAG, OVERLAP_TRACK);
+    track.cull = Engine::CullMode::Off;
     track.program.fragment = TrackFragment;
     Engine::Shader::Register(std::move(track));
 

@@ -32,6 +32,9 @@ public:
     /// Global vector: the first tile's centre (x, z) and the tile size (x, z) of the grid whose liquid
     /// slots the liquid material reads; the grid publishes it when it lays its tiles out.
     static constexpr std::string_view LIQUID_SLOT_GRID_KEY = "_LiquidSlotGrid";
+    /// The shader tag the builder's overlap render sorts by, and its value for track (the overlap camera's).
+    static constexpr std::string_view OVERLAP_TAG = "OverlapType";
+    static constexpr std::string_view OVERLAP_TRACK = "Track";
     /// Slots per grid row in the offset tables.
     static constexpr int LIQUID_SLOT_COLUMNS = 20;
 

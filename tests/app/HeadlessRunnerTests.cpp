@@ -212,7 +212,8 @@ TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
 }
 
 // The builder opens through the flow from its scene's name and shows the new
-// track's grid: the tiles' grey under the start piece's red. The intro shows
+// track's grid: the tiles' asphalt (a lit grey, a little blue from the sky's
+// ambient light) under the start piece's red. The intro shows
 // the far view from frame 14 to about frame 74 and then blends for a second
 // to the builder camera, so the picture is taken at frame 150, once the
 // builder camera alone frames the grid (at frame 90 the far view still
@@ -234,7 +235,7 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const Engine::Color32 c(image.GetPixel(x, y));
-            const bool grey = std::abs(c.r - c.g) < 10 && std::abs(c.g - c.b) < 12 && c.r > 60 && c.r < 200;
+            const bool grey = std::abs(c.r - c.g) < 10 && c.b >= c.g && c.b - c.g < 30 && c.r > 60 && c.r < 200;
             if (grey) ++tilePixels;
             if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b) ++startPiecePixels;
         }
