@@ -108,6 +108,10 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
         handler->Initialize(this, RacingServices::Get<IStageTouchRouter>());
     // Seam: loading and initialising the object's visual (m_Visual) through the asset loader; cameras, rendering and visual tiers (subsystem 10).
+    // Until a visual is loaded, the one the template carries is the object's.
+    if (m_Visual.get() == nullptr)
+        if (Engine::Transform* node = transform()->Find(VISUAL_NODE_NAME))
+            if (AssetVisual* visual = node->GetComponent<AssetVisual>()) SetVisual(visual);
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });

@@ -76,6 +76,8 @@ public:
     ENGINE_NESTED_ENUM(eDragStyle, int, RACING_GRID_OBJECT_DRAG_STYLES)
 
     static constexpr float DEFAULT_FREEFORM_OBJECT_ATTACHMENT_HEIGHT = 0.0f;
+    /// The child of a template that carries the object's visual.
+    static constexpr std::string_view VISUAL_NODE_NAME = "Visual";
 
     struct SetupConstants {
         /// The suffix of a vehicle's low-detail visual path.

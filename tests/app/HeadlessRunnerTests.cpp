@@ -320,6 +320,29 @@ TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {
     EXPECT_NE(RacePiecesOfDump(dataDir() / "race.json"), raced) << "without a track the race is empty";
 }
 
+// The closed circuit raced through the runner (the race view gets the track
+// as its custom map): the capture shows the grass the circuit is painted on
+// and the road's orange track colour.
+TEST_F(HeadlessRunnerTest, TheClosedCircuitsCaptureShowsTheGrassAndTheTrackColour) {
+    const RunResult result =
+        Run({"--stage", "ClosedCircuit", "--frames", "90", "--screen", "320x180", "--capture", "90:race.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "race.png");
+    ASSERT_TRUE(bytes.has_value());
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    int grass = 0, track = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 c(image.GetPixel(x, y));
+            if (c.g > c.r + 40 && c.g > c.b + 40) ++grass;
+            if (c.r > 150 && c.r > c.g + 60 && c.g > c.b) ++track;
+        }
+    EXPECT_GT(grass, image.width() * image.height() / 20) << "the circuit's grass";
+    EXPECT_GT(track, 100) << "the road in its track colour";
+}
+
 // A scene of the test's own beside the shipped content: a camera that draws
 // last, a directional light and a cube of the lit shader in front of it.
 constexpr const char* kLitCubeScene = R"({"roots": [
