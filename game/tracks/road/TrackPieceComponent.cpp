@@ -97,6 +97,7 @@ void TrackPieceComponent::Initialize(GridObject* gridObject) {
     m_TrackJumpData.Initialize(properties != nullptr && properties->ForceConstantJump(),
                                properties != nullptr && properties->ToggleJumpExtension());
     m_JumpTrackAnchorsCached = false;
+    // Seam: the locked colour of the puzzle's pieces the player may not move; the puzzle mode brings it.
     if (gridObject != nullptr) m_TrackColorHandler.AssignTrackColor(gridObject->Visual());
 }
 
