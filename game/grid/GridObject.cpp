@@ -18,6 +18,8 @@
 #include "game/framework/math/Vector3Extensions.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameContextProperties.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridHandler.h"
@@ -514,7 +516,11 @@ void GridObject::SetVisual(AssetVisual* visual) {
     if (m_GridObjectMaterialHandler && m_Visual.get() != nullptr)
         m_GridObjectMaterialHandler->ResetToOriginalMaterials();
     m_Visual = visual;
-    if (m_TrackConnectorsVisualHandler) m_TrackConnectorsVisualHandler->Initialize();
+    if (!m_TrackConnectorsVisualHandler) return;
+    m_TrackConnectorsVisualHandler->Initialize();
+    // A race shows no joints, also before (or without) a validation of its race path.
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    if (scene != nullptr && scene->IsRacingMode()) m_TrackConnectorsVisualHandler->UpdateVisualsForRaceMode();
 }
 
 std::vector<Engine::Renderer*> GridObject::VisualRenderers() const {

@@ -112,6 +112,8 @@ TEST_F(TrackConnectorVisualsTest, ARaceHidesEveryJointAndAVisualWithoutJointsLea
     MakeSceneContext<RacingModeContext>(*wrapper, "Race");
     piece->OwnerGridObject()->OnRaceValidated();
     for (const Engine::MeshRenderer* hole : holes) EXPECT_FALSE(hole->enabled());
+    const auto clasps = GiveJoints(piece, Handler::TRACK_CONNECTOR_CLASP_NAME, {at});
+    EXPECT_FALSE(clasps[0]->enabled()) << "a visual arriving in a race shows no joints before any validation";
 
     GiveJoints(piece, "Rail", {at});
     EXPECT_TRUE(Joints(piece).Clasps().empty());
