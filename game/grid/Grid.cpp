@@ -10,12 +10,14 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/Shader.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/rendering/TierManager.h"
+#include "game/rendering/TrackAndTerrainShaders.h"
 
 namespace Tamsel::Racing {
 
@@ -79,6 +81,13 @@ void Grid::GenerateGrid() {
     for (std::size_t i = 0; i < entries; ++i) {
         m_LiquidTerrainUVOffsetU[i] = TerrainVisual::DEFAULT_UV_OFFSET.x;
         m_LiquidTerrainUVOffsetV[i] = TerrainVisual::DEFAULT_UV_OFFSET.y;
+    }
+    // The liquid material finds each tile's slot from the first tile's centre and the tile size.
+    if (const Tile* first = m_Tiles.empty() ? nullptr : m_Tiles.front().get()) {
+        const Engine::Vector3 origin = first->transform()->position();
+        const Engine::Vector3 size = ReferenceTileSize();
+        Engine::Shader::SetGlobalVector(TerrainAndTrackShaders::LIQUID_SLOT_GRID_KEY,
+                                        Engine::Vector4(origin.x, origin.z, size.x, size.z));
     }
     const bool enableWaterMeshes = GridEnablesWaterMeshes();
     for (const auto& tile : m_Tiles)

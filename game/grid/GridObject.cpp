@@ -12,16 +12,22 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "framework/audio/AudioManager.h"
 #include "game/framework/math/Vector3Extensions.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameContextProperties.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectMaterialHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
+#include "game/grid/GridObjectTrackConnectorsVisualHandler.h"
 #include "game/grid/IGridHint.h"
 #include "game/grid/IStageTouchRouter.h"
 #include "game/grid/Tile.h"
@@ -60,6 +66,9 @@ void GridObjectAttributes::DescribeFields(Engine::FieldTable<GridObjectAttribute
     fields.Field("m_MaxInstances", &GridObjectAttributes::m_MaxInstances);
 }
 
+GridObject::GridObject() = default;
+GridObject::~GridObject() = default;
+
 // --- Engine callbacks
 
 void GridObject::Awake() {
@@ -96,9 +105,15 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
         return;
     }
     m_HasInitialized = true;
+    m_GridObjectMaterialHandler = std::make_unique<GridObjectMaterialHandler>(this);
+    m_TrackConnectorsVisualHandler = std::make_unique<GridObjectTrackConnectorsVisualHandler>(this);
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
         handler->Initialize(this, RacingServices::Get<IStageTouchRouter>());
     // Seam: loading and initialising the object's visual (m_Visual) through the asset loader; cameras, rendering and visual tiers (subsystem 10).
+    // Until a visual is loaded, the one the template carries is the object's.
+    if (m_Visual.get() == nullptr)
+        if (Engine::Transform* node = transform()->Find(VISUAL_NODE_NAME))
+            if (AssetVisual* visual = node->GetComponent<AssetVisual>()) SetVisual(visual);
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });
@@ -116,6 +131,8 @@ void GridObject::CleanUp() {
     m_OnGridObjectRotated.Clear();
     m_AssociatedGridObjects.clear();
     CleanUpComponents();
+    if (m_TrackConnectorsVisualHandler) m_TrackConnectorsVisualHandler->CleanUp();
+    if (m_GridObjectMaterialHandler) m_GridObjectMaterialHandler->CleanUp();
     m_CurrentGameContextProperties.reset();
     m_HasCleanedUp = true;
 }
@@ -123,11 +140,14 @@ void GridObject::CleanUp() {
 void GridObject::OnFinishLineComponentAttached(GridObjectComponent* finishLine) {
     m_AttachedFinishLine = finishLine;
     m_TrackConnectorVisualsShown = false;
+    if (m_TrackConnectorsVisualHandler) m_TrackConnectorsVisualHandler->DisableRenderersNearFinishLine(finishLine);
 }
 
 void GridObject::OnFinishLineComponentDetached() {
     m_AttachedFinishLine = nullptr;
-    if (!m_HasCleanedUp) m_TrackConnectorVisualsShown = true;
+    if (m_HasCleanedUp) return;
+    m_TrackConnectorVisualsShown = true;
+    if (m_TrackConnectorsVisualHandler) m_TrackConnectorsVisualHandler->EnableFinishLineRenderers();
 }
 
 void GridObject::OnNearbyComponentConnected(GridObjectComponent* other, GridObject* detected) {
@@ -457,6 +477,7 @@ void GridObject::OnTerrainTransferred(TerrainComponent* terrain) {
 
 void GridObject::OnRaceValidated() {
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get()) handler->ProcessRaceValidationUpdated();
+    if (m_TrackConnectorsVisualHandler) m_TrackConnectorsVisualHandler->UpdateTrackConnectorShadows();
     ForEachGridObjectComponent(m_GridObjectComponents, [](GridObjectComponent& c) { c.OnRaceValidated(); });
 }
 
@@ -489,7 +510,37 @@ const std::vector<TrackAnchorLink>& GridObject::GetAllLeftTrackAnchors() {
 
 // --- Misc
 
-void GridObject::SetVisual(AssetVisual* visual) { m_Visual = visual; }
+void GridObject::SetVisual(AssetVisual* visual) {
+    if (visual == m_Visual.get()) return;
+    // The old visual unloads: its renderers go back to their shared materials.
+    if (m_GridObjectMaterialHandler && m_Visual.get() != nullptr)
+        m_GridObjectMaterialHandler->ResetToOriginalMaterials();
+    m_Visual = visual;
+    if (!m_TrackConnectorsVisualHandler) return;
+    m_TrackConnectorsVisualHandler->Initialize();
+    // A race shows no joints, also before (or without) a validation of its race path.
+    const GameSceneContext* scene = GameSceneContextWrapperService::SceneContext();
+    if (scene != nullptr && scene->IsRacingMode()) m_TrackConnectorsVisualHandler->UpdateVisualsForRaceMode();
+}
+
+std::vector<Engine::Renderer*> GridObject::VisualRenderers() const {
+    std::vector<Engine::Renderer*> renderers;
+    const AssetVisual* visual = m_Visual.get();
+    if (visual == nullptr) return renderers;
+    for (Engine::MeshRenderer* renderer : visual->GetAllAssetsOfType<Engine::MeshRenderer>())
+        renderers.push_back(renderer);
+    for (Engine::SkinnedMeshRenderer* renderer : visual->GetAllAssetsOfType<Engine::SkinnedMeshRenderer>())
+        renderers.push_back(renderer);
+    return renderers;
+}
+
+void GridObject::AddVisualRenderers(const std::vector<Engine::Renderer*>& renderers) {
+    if (m_GridObjectMaterialHandler) m_GridObjectMaterialHandler->AddRenderers(renderers);
+}
+
+void GridObject::RemoveVisualRenderers(const std::vector<Engine::Renderer*>& renderers) {
+    if (m_GridObjectMaterialHandler) m_GridObjectMaterialHandler->ResetToOriginalMaterial(renderers);
+}
 
 void GridObject::SetItemID(bool /*renameVisualObject*/) { m_ItemID = gameObject()->name(); }
 

@@ -28,7 +28,8 @@
 
 namespace Engine {
 class GameObject;
-}
+class Renderer;
+}  // namespace Engine
 
 namespace Tamsel::Racing::Grids {
 class GridObjectTouchHandler;
@@ -39,6 +40,8 @@ namespace Tamsel::Racing {
 class AssetVisual;
 class GameContextProperties;
 class GridHandler;
+class GridObjectMaterialHandler;
+class GridObjectTrackConnectorsVisualHandler;
 class Tile;
 class TrackGrid;
 class TerrainComponent;
@@ -73,6 +76,8 @@ public:
     ENGINE_NESTED_ENUM(eDragStyle, int, RACING_GRID_OBJECT_DRAG_STYLES)
 
     static constexpr float DEFAULT_FREEFORM_OBJECT_ATTACHMENT_HEIGHT = 0.0f;
+    /// The child of a template that carries the object's visual.
+    static constexpr std::string_view VISUAL_NODE_NAME = "Visual";
 
     struct SetupConstants {
         /// The suffix of a vehicle's low-detail visual path.
@@ -80,6 +85,9 @@ public:
     };
 
     using GridObjectEvent = Tamsel::Event<GridObject*>;
+
+    GridObject();
+    ~GridObject() override;
 
     // --- Life cycle
     /// Keeps the scene's game-context properties and, the first time only,
@@ -192,9 +200,9 @@ public:
     void OnBuilderModeInitialized();
 
     // --- Finish line
-    /// A finish line stands on the object: the track-connector visuals near it are hidden.
+    /// A finish line stands on the object: the clasp and the hole nearest it are hidden.
     void OnFinishLineComponentAttached(GridObjectComponent* finishLine);
-    /// The finish line left: unless the object is cleaned up, its connector visuals show again.
+    /// The finish line left: unless the object is cleaned up, they show again.
     void OnFinishLineComponentDetached();
     /// The finish line standing on the object, or null.
     GridObjectComponent* AttachedFinishLine() const { return m_AttachedFinishLine.get(); }
@@ -258,7 +266,21 @@ public:
     GridObjectEvent& OnGridObjectRotated() { return m_OnGridObjectRotated; }
     /// The object's loaded visual, or null (none loaded).
     AssetVisual* Visual() const { return m_Visual.get(); }
+    /// A new visual: the old one's renderers get their original materials
+    /// back and the track connectors are found again.
     void SetVisual(AssetVisual* visual);
+    /// The visual's mesh and skinned renderers (none without a visual).
+    std::vector<Engine::Renderer*> VisualRenderers() const;
+    /// Renderers that joined the visual take the object's private materials when it has them.
+    void AddVisualRenderers(const std::vector<Engine::Renderer*>& renderers);
+    /// Renderers that leave the visual get their original materials back.
+    void RemoveVisualRenderers(const std::vector<Engine::Renderer*>& renderers);
+    /// The object's private materials; made when it first initializes (null before).
+    GridObjectMaterialHandler* MaterialHandler() const { return m_GridObjectMaterialHandler.get(); }
+    /// The clasps and holes of its track model; made when it first initializes (null before).
+    GridObjectTrackConnectorsVisualHandler* TrackConnectorsVisualHandler() const {
+        return m_TrackConnectorsVisualHandler.get();
+    }
 
     static void DescribeFields(Engine::FieldTable<GridObject>& fields);
 
@@ -304,6 +326,8 @@ private:
     bool m_DidPlaySfxOnPlacement = false;
     Engine::Ref<GridObjectComponent> m_AttachedFinishLine;
     bool m_TrackConnectorVisualsShown = true;
+    std::unique_ptr<GridObjectMaterialHandler> m_GridObjectMaterialHandler;
+    std::unique_ptr<GridObjectTrackConnectorsVisualHandler> m_TrackConnectorsVisualHandler;
 };
 
 }  // namespace Tamsel::Racing

@@ -5,7 +5,7 @@
 // order of the hooks is the order of their virtual slots. Beyond the hooks, a
 // component can answer two questions the grid asks without knowing the
 // subsystem it belongs to: whether it is a track piece (with its left lane's
-// anchors) and the height of its terrain surface.
+// anchors and its neighbours' connectors) and the height of its terrain surface.
 #pragma once
 
 #include <optional>
@@ -18,6 +18,10 @@
 #include "framework/core/json/JsonValue.h"
 #include "game/grid/TrackAnchorLink.h"
 #include "game/rendering/ITierExcludable.h"
+
+namespace Engine {
+struct Vector3;
+}
 
 namespace Tamsel::Racing {
 
@@ -63,6 +67,9 @@ public:
     virtual bool IsTrackPieceComponent() const { return false; }
     /// A track piece appends the start and the end anchor of its left lane.
     virtual void AppendLeftLaneAnchors(std::vector<TrackAnchorLink>& /*anchors*/) const {}
+    /// A track piece appends the world positions of the grid connectors of every
+    /// connecting anchor of the pieces joined at its start and at its end anchor.
+    virtual void AppendConnectedPiecesConnectorPositions(std::vector<Engine::Vector3>& /*positions*/) const {}
     /// A terrain component answers the world height of its surface.
     virtual std::optional<float> TerrainSurfaceHeight() const { return std::nullopt; }
     /// A car's hub component answers true: cars are neither parked nor saved as decorations.

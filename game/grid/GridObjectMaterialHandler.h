@@ -23,7 +23,8 @@ namespace Tamsel::Racing {
 
 class GridObject;
 
-// Seam: the grid object owning its handler and telling it of its renderers; the grid object brings it.
+/// Owned by its grid object, which makes it when it first initializes, tells
+/// it of renderers joining and leaving its visual and cleans it up with itself.
 class GridObjectMaterialHandler {
 public:
     static constexpr std::string_view UNKNOWN_NON_ORIGINAL_MATERIAL_WARNING =

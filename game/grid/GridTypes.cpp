@@ -19,6 +19,7 @@
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/GridPainter.h"
+#include "game/grid/Island.h"
 #include "game/grid/OverlapCamera.h"
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/PillarComponent.h"
@@ -47,6 +48,7 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
     TypeRegistry::Register<GridObjectManager, SerializedRacingService>("Tamsel.Racing.GridObjectManager");
     TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
+    TypeRegistry::Register<Island, SerializedRacingService>("Tamsel.Racing.Island");
     TypeRegistry::Register<TerrainPoolData, Engine::DataAsset>("Tamsel.Racing.TerrainPoolData");
     TypeRegistry::Register<TerrainPoolSettings, Engine::DataAsset>("Tamsel.Racing.TerrainPoolSettings");
     TypeRegistry::Register<TerrainComponent, GridObjectComponent>("Tamsel.Racing.TerrainComponent");

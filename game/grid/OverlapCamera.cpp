@@ -16,8 +16,13 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture2D.h"
+#include "game/rendering/TrackAndTerrainShaders.h"
 
 namespace Tamsel::Racing::BuilderMode {
+
+// The grayscale track shader is counted as track by the same tag.
+static_assert(OverlapCamera::OVERLAP_TAG == TerrainAndTrackShaders::OVERLAP_TAG);
+static_assert(OverlapCamera::OVERLAP_TRACK == TerrainAndTrackShaders::OVERLAP_TRACK);
 
 namespace {
 

@@ -151,8 +151,14 @@ void TerrainComponent::SetVisualEnabled(bool isEnabled) { gameObject()->SetActiv
 void TerrainComponent::ReturnVisual(eTerrainType terrainType) {
     RefreshTerrainTopVisibility(m_CurrentVisual.get(), true);
     m_OnReturnVisual.Invoke(this);
-    if (OwnerGridObject() != nullptr) {
-        // Seam: the visual's renderers leave the grid object's renderer list; its renderer cache brings it.
+    if (GridObject* owner = OwnerGridObject()) {
+        // The pooled visual leaves the object: its renderers go back to their shared materials.
+        if (const AssetVisual* visual = m_CurrentVisual.get()) {
+            std::vector<Engine::Renderer*> renderers;
+            for (Engine::MeshRenderer* renderer : visual->GetAllAssetsOfType<Engine::MeshRenderer>())
+                renderers.push_back(renderer);
+            owner->RemoveVisualRenderers(renderers);
+        }
         if (TerrainPool* pool = RacingServices::Get<TerrainPool>()) {
             pool->ReturnAssetVisual(terrainType, m_CurrentVisual.get());
             pool->ReturnDecoration(terrainType, m_CurrentDecorationVisual.get());

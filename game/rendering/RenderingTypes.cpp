@@ -28,9 +28,11 @@
 #include "game/rendering/StageLightManager.h"
 #include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/TerrainVisual.h"
+#include "game/rendering/TextureTilingRandomizer.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
 #include "game/rendering/TierVisualPreview.h"
+#include "game/rendering/TrackAndTerrainShaders.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
 
@@ -40,6 +42,7 @@ void RegisterRenderingTypes() {
     if (!Engine::FirstRegistration(&RegisterRenderingTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    TerrainAndTrackShaders::Register();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
@@ -79,6 +82,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<SpecularLightSource, Engine::Behaviour>("Tamsel.Racing.SpecularLightSource");
     TypeRegistry::Register<SpecularLightHandler, Engine::Behaviour>("Tamsel.Racing.SpecularLightHandler");
     TypeRegistry::Register<GameLightSettings, Engine::Behaviour>("Tamsel.Racing.GameLightSettings");
+    TypeRegistry::Register<TextureTilingRandomizer, Engine::Behaviour>("Tamsel.Racing.TextureTilingRandomizer");
     PostProcess::MultiplyPostProcess::RegisterShader();
     Highlights::HighlightEffect::RegisterShader();
 }

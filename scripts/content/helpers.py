@@ -167,6 +167,16 @@ def straight_road():
     grid = grid_object(doc)
     grid["fields"]["m_GridObjectComponents"] = [
         r for r in grid["fields"].get("m_GridObjectComponents", []) if r.get("component") != props]
+    # The special pieces show a block over their tile: the straight's swept road and its connectors are its own.
+    for child in doc["children"]:
+        if child["name"] == "Visual":
+            child["transform"] = {"localScale": [9.0, 0.2, 9.0]}
+            child.pop("children", None)
+            for component in child["components"]:
+                if component["type"] == "MeshFilter":
+                    component["fields"]["sharedMesh"] = {"resource": "Meshes/Grid/PieceBlock"}
+                elif component["type"] == "MeshRenderer":
+                    component["fields"]["sharedMaterials"] = [{"resource": "Materials/Grid/Piece"}]
     return doc
 
 

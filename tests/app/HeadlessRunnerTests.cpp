@@ -212,7 +212,8 @@ TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
 }
 
 // The builder opens through the flow from its scene's name and shows the new
-// track's grid: the tiles' grey under the start piece's red. The intro shows
+// track's grid: the tiles' asphalt (a lit grey, a little blue from the sky's
+// ambient light) under the start piece's red. The intro shows
 // the far view from frame 14 to about frame 74 and then blends for a second
 // to the builder camera, so the picture is taken at frame 150, once the
 // builder camera alone frames the grid (at frame 90 the far view still
@@ -234,7 +235,7 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const Engine::Color32 c(image.GetPixel(x, y));
-            const bool grey = std::abs(c.r - c.g) < 10 && std::abs(c.g - c.b) < 12 && c.r > 60 && c.r < 200;
+            const bool grey = std::abs(c.r - c.g) < 10 && c.b >= c.g && c.b - c.g < 30 && c.r > 60 && c.r < 200;
             if (grey) ++tilePixels;
             if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b) ++startPiecePixels;
         }
@@ -371,6 +372,29 @@ TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {
     const RunResult empty = Run({"--scene", "GAME_SCENE", "--frames", "90", "--dump-scene", "90:race.json"});
     ASSERT_EQ(empty.code, 0) << empty.out << empty.log;
     EXPECT_NE(RacePiecesOfDump(dataDir() / "race.json"), raced) << "without a track the race is empty";
+}
+
+// The closed circuit raced through the runner (the race view gets the track
+// as its custom map): the capture shows the grass the circuit is painted on
+// and the road's orange track colour.
+TEST_F(HeadlessRunnerTest, TheClosedCircuitsCaptureShowsTheGrassAndTheTrackColour) {
+    const RunResult result =
+        Run({"--stage", "ClosedCircuit", "--frames", "90", "--screen", "320x180", "--capture", "90:race.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "race.png");
+    ASSERT_TRUE(bytes.has_value());
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    int grass = 0, track = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 c(image.GetPixel(x, y));
+            if (c.g > c.r + 40 && c.g > c.b + 40) ++grass;
+            if (c.r > 150 && c.r > c.g + 60 && c.g > c.b) ++track;
+        }
+    EXPECT_GT(grass, image.width() * image.height() / 20) << "the circuit's grass";
+    EXPECT_GT(track, 100) << "the road in its track colour";
 }
 
 // A scene of the test's own beside the shipped content: a camera that draws

@@ -5,6 +5,7 @@
 #include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "framework/tracks/events/TrackAttachedEvent.h"
 #include "framework/tracks/track/TrackAnchor.h"
@@ -96,6 +97,8 @@ void TrackPieceComponent::Initialize(GridObject* gridObject) {
     m_TrackJumpData.Initialize(properties != nullptr && properties->ForceConstantJump(),
                                properties != nullptr && properties->ToggleJumpExtension());
     m_JumpTrackAnchorsCached = false;
+    // Seam: the locked colour of the puzzle's pieces the player may not move; the puzzle mode brings it.
+    if (gridObject != nullptr) m_TrackColorHandler.AssignTrackColor(gridObject->Visual());
 }
 
 void TrackPieceComponent::InitializeTrackAttachedEvents() {
@@ -110,6 +113,16 @@ void TrackPieceComponent::CleanUp() {
     m_OnVehicleTrackDetached.Clear();
     m_OnDirectionSet.Clear();
     m_TempJumpAnchors.clear();
+    m_TrackColorHandler.CleanUp();
+}
+
+void TrackPieceComponent::AppendConnectedPiecesConnectorPositions(std::vector<Engine::Vector3>& positions) const {
+    for (const bool atStart : {true, false}) {
+        const TrackPieceComponent* neighbour = GetTrackPieceConnection(atStart);
+        if (neighbour == nullptr) continue;
+        for (const auto& ref : neighbour->m_Anchors)
+            if (const ConnectingAnchor* anchor = ref.get()) positions.push_back(anchor->GridConnector()->position());
+    }
 }
 
 void TrackPieceComponent::OnObjectPlacedOnGrid() {
@@ -468,6 +481,7 @@ void TrackPieceComponent::DescribeFields(Engine::FieldTable<TrackPieceComponent>
     fields.Field("m_DoNotStitchEndAnchor", &TrackPieceComponent::m_DoNotStitchEndAnchor);
     fields.Field("m_ConnectingAnchorsContainer", &TrackPieceComponent::m_ConnectingAnchorsContainer);
     fields.Field("m_Anchors", &TrackPieceComponent::m_Anchors);
+    fields.Field("m_TrackColorHandler", &TrackPieceComponent::m_TrackColorHandler);
     fields.Field("m_OriginalTrackPath", &TrackPieceComponent::m_OriginalTrackPath);
     fields.Field("m_DoublePathGenerator", &TrackPieceComponent::m_DoublePathGenerator);
     fields.Field("m_CanSpawnPickups", &TrackPieceComponent::m_CanSpawnPickups);

@@ -20,6 +20,7 @@
 #include "engine/math/Vector3.h"
 #include "framework/tracks/track/TrackPiece.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/rendering/TrackColorHandler.h"
 #include "game/tracks/road/ConnectingAnchor.h"
 #include "game/tracks/road/DoublePathGenerator.h"
 #include "game/tracks/road/TrackAnchor.h"
@@ -73,6 +74,7 @@ public:
     bool IsTrackPieceComponent() const override { return true; }
     /// The start and end anchors of lane A (or of the left lane set by hand).
     void AppendLeftLaneAnchors(std::vector<TrackAnchorLink>& anchors) const override;
+    void AppendConnectedPiecesConnectorPositions(std::vector<Engine::Vector3>& positions) const override;
     /// The left lane's anchors of a piece whose lanes are not generated.
     void SetLeftLaneAnchors(TrackAnchor* start, TrackAnchor* end) {
         m_LeftLaneStartAnchor = start;
@@ -168,6 +170,8 @@ public:
     DoublePathGenerator* PathGenerator() const { return m_DoublePathGenerator.get(); }
     void SetPathGenerator(DoublePathGenerator* generator) { m_DoublePathGenerator = generator; }
     const std::vector<Engine::Ref<ConnectingAnchor>>& ConnectingAnchorList() const { return m_Anchors; }
+    /// The vertex colours of the piece's track meshes (assigned when the piece initializes).
+    Racing::TrackColorHandler& GetTrackColorHandler() { return m_TrackColorHandler; }
     std::vector<Engine::Ref<ConnectingAnchor>>& ConnectingAnchorList() { return m_Anchors; }
     TrackJumpData& GetTrackJumpData() { return m_TrackJumpData; }
     const TrackFinishLinePlacementData& GetTrackFinishLinePlacementData() const {
@@ -236,6 +240,7 @@ private:
     Engine::Ref<Engine::Transform> m_ConnectingAnchorsContainer;
     /// One connecting anchor per lane end (six), made by the lane generator.
     std::vector<Engine::Ref<ConnectingAnchor>> m_Anchors;
+    Racing::TrackColorHandler m_TrackColorHandler;           // its settings are the template's
     Engine::Ref<TrackPath> m_OriginalTrackPath;              // the authored base path the lanes are made from
     Engine::Ref<DoublePathGenerator> m_DoublePathGenerator;  // lanes A (left), B (right) and C (centre)
     bool m_CanSpawnPickups = false;                          // pickups may be placed on the piece
