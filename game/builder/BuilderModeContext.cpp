@@ -190,7 +190,14 @@ void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool 
 void BuilderModeContext::OnTraySwitch(int /*previousTrayType*/, int newTrayType) {
     if (HasDoneCleanup()) return;
     Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::TAB_SWITCH);
-    SetState(newTrayType == kTerrainsTrayType ? eBuilderModeStateID::PAINTING : eBuilderModeStateID::PLAY);
+    // Only the building states follow the tray: a tray opened by another
+    // state (the intro's end, a popup's way back) leaves the machine to that
+    // state's own successor, so the intro still hands over to the onboarding.
+    const MachineState* state = CurrentState();
+    const std::string_view current = state != nullptr ? std::string_view(state->StateID()) : std::string_view();
+    if (current == eBuilderModeStateID::PLAY.Value() || current == eBuilderModeStateID::PAINTING.Value() ||
+        current == eBuilderModeStateID::CAR_TRAY.Value())
+        SetState(newTrayType == kTerrainsTrayType ? eBuilderModeStateID::PAINTING : eBuilderModeStateID::PLAY);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->ForceDeselectGridObject();
 }
 

@@ -37,6 +37,7 @@
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
+#include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
@@ -115,6 +116,9 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
     TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
+    TypeRegistry::Register<TrayTab, Engine::Behaviour>("Tamsel.Racing.TrayTab");
+    TypeRegistry::Register<TrayTabPanel, EliteUIPanel>("Tamsel.Racing.TrayTabPanel");
+    TypeRegistry::Register<ScalableIconButton, UI::UIButton>("Tamsel.Racing.ScalableIconButton");
 
     // What the grid's selection state machine makes of the builder's.
     IAutomaticRotationHandler::HandlerMaker() = [](bool usePuzzleRules) -> std::unique_ptr<IAutomaticRotationHandler> {

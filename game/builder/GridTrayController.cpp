@@ -10,6 +10,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GarbageTray.h"
 #include "game/builder/TrayData.h"
+#include "game/challenges/ToyboxManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -52,7 +53,7 @@ EliteUIPanel* GridTrayController::GarbagePanel() const {
 
 // --- Set-up and tear-down ---------------------------------------------------------
 
-void GridTrayController::SetParts(GridTray* gridTray, EliteUIPanel* trayTabPanel, GridTrayDataGenerator* generator,
+void GridTrayController::SetParts(GridTray* gridTray, TrayTabPanel* trayTabPanel, GridTrayDataGenerator* generator,
                                   GarbageTray* garbageTray) {
     m_GridTray = gridTray;
     m_TrayTabPanel = trayTabPanel;
@@ -71,7 +72,7 @@ void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
         if (m_BuilderModeContext != nullptr && !m_BuilderModeContext->IsPuzzle())
             tray->OnCompleteCallback.Add({this, &GridTrayController::OnGridTrayAnimationComplete});
     }
-    // Seam: the tab panel takes this controller; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->SetGridTrayController(this);
     if (GarbageTray* garbage = m_GarbageTray.get()) garbage->Initialize();
     m_NewItemsSeenTimer.SetIsHandlingPauseManager(true);
     m_NewItemsSeenTimer.OnDone = [this] { OnTimerDone(); };
@@ -89,6 +90,7 @@ void GridTrayController::CleanUp() {
         tray->OnCompleteCallback.Remove({this, &GridTrayController::SwitchTrayOnHideComplete});
         tray->CleanUp();
     }
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->CleanUp();
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) generator->CleanUp();
     if (GarbageTray* garbage = m_GarbageTray.get()) {
         if (EliteUIPanel* panel = garbage->GarbagePanel())
@@ -126,7 +128,10 @@ void GridTrayController::OpenTray(TrayData& trayData, bool snap, bool /*trayTabS
     if (manager == nullptr || tray == nullptr) return;
     tray->SaveLastKnownPosition();
     m_PreviousTrayType = GetTrayType();
-    // Seam: the new tray's tab selected and the theme applied to the tab icons; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) {
+        tabs->SetSelectedTab(trayData.TrayType());
+        tabs->UpdateTabIconVisualsToTheme(m_CurrentTheme);
+    }
     if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->CancelAllTouches();
     manager->ForceDeselectGridObject();
     const EliteUIPanel::ePanelStatus status = tray->CurrentStatus();
@@ -167,7 +172,7 @@ void GridTrayController::SwitchTray(TrayData& trayData, bool snap) {
     m_GridTray->SetTrayData(&trayData);
     ShowTray(trayData, snap);
     OnTraySwitch.Invoke(m_PreviousTrayType, trayData.TrayType());
-    // Seam: the tray background tinted for the tray type; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->RefreshTrayVisual(trayData.TrayType());
 }
 
 void GridTrayController::ShowTray(TrayData& trayData, bool snap) {
@@ -243,14 +248,14 @@ void GridTrayController::SwitchTheme(eTrayTheme theme, bool useCallback) {
     m_CurrentTheme = theme;
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) generator->SetCurrentTrayData(theme);
     if (useCallback) OnTrayClose.Add({this, &GridTrayController::OnThemeChangedTrayHidden});
-    // Seam: the theme applied to the tab icons; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->UpdateTabIconVisualsToTheme(theme);
     HideTray(true);
 }
 
 void GridTrayController::OnThemeChangedTrayHidden(eGridTrayType trayType, bool /*snap*/) {
     OnTrayClose.Remove({this, &GridTrayController::OnThemeChangedTrayHidden});
     SetTrayData(GetTrayData(trayType));
-    // Seam: that tray's tab selected; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->SetSelectedTab(trayType);
     if (TrayData* basic = GetTrayData(eGridTrayType::BASIC_GRID_OBJECTS)) ShowTray(*basic, true);
 }
 
@@ -364,7 +369,17 @@ void GridTrayController::OnGridTrayAnimationComplete(bool isHidden, EliteUIPanel
 
 void GridTrayController::SetupNewItemsIconOnTrayTabs() {
     if (m_BuilderModeContext == nullptr) return;
-    // Seam: each recent new item raises its tray's tab badge count; the tray tabs bring it.
+    TrayTabPanel* tabs = m_TrayTabPanel.get();
+    const auto* toybox = RacingServices::Get<ToyboxManager>();
+    const GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get();
+    const GridTrayMappingDataAsset* mapping = generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
+    if (tabs == nullptr || toybox == nullptr || mapping == nullptr) return;
+    for (const std::string& itemId : toybox->RecentNewItems()) {
+        TrayTab* tab = tabs->GetTrayTab(mapping->GetTrayTypeFromItemID(itemId));
+        if (tab == nullptr) continue;
+        tab->SetNewItemCount(tab->NewItemCount() + 1);
+        tab->EnableNewItemIcon(true);
+    }
 }
 
 void GridTrayController::OnTimerDone() {

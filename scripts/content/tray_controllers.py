@@ -1,8 +1,10 @@
 """Writes the builder's piece-tray controller templates for tablets and phones
 (resources/Templates/Builder/Tray/GridTrayController_Tablet and
 GridTrayController_Phone): the controller, its sliding tray panel (hidden at
-start), the tab panel and the tray data generator with one mapping asset per
-theme. The two differ in how far the panels slide and how long they take.
+start) with the background the tabs tint, the tab panel with one tab per
+tray type (body, icon and its pressed face, badge, a theme character) and the
+tray data generator with one mapping asset per theme. The two differ in how
+far the panels slide and how long they take.
 """
 from .helpers import RESOURCES, Output, ref
 
@@ -19,16 +21,81 @@ def panel(name, type_name, device, extra=None):
     return {"name": name, "components": [{"type": type_name, "fields": fields}]}
 
 
+ATLAS = {"resource": "UI/Atlases/TrayTabs"}
+UI_LAYER = 5  # touch targets
+GUI_LAYER = 8  # what the interface camera draws
+# Tray type, icon sprite; the tabs stand in this order from the left.
+TABS = (("BASIC_GRID_OBJECTS", "Tab_Basic"), ("EPIC_GRID_OBJECTS", "Tab_Epic"), ("DECORATIONS", "Tab_Decorations"),
+        ("TERRAINS", "Tab_Terrains"), ("CARS", "Tab_Cars"))
+TAB_SPACING = 104
+
+
+def sprite(name, image, position=(0, 0, 0), scale=(1, 1, 1), active=True):
+    node = {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": list(position), "localScale": list(scale)},
+            "components": [{"type": "Tamsel.Sprites.TamselSprite",
+                            "fields": {"_atlasData": ATLAS, "_currentSprite": image}}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def tab(index, tray_type, icon):
+    name = "Tab_" + tray_type
+    base = "Tabs/" + name
+    body = sprite("Body", "Tab_Back", (0, 0, 1))
+    body["children"] = [sprite("Icon", icon, (0, 0, -1)), sprite("Badge", "Tab_Badge", (34, 22, -2), active=False),
+                        sprite("Character", "Tab_Character", (-26, 0, -2), active=False)]
+    button = {"name": "Button", "layer": UI_LAYER, "components": [
+        {"type": "BoxCollider", "fields": {"size": [96, 64, 1]}},
+        {"type": "Tamsel.Racing.ScalableIconButton", "fields": {
+            "_touchPriority": "Interface2",
+            "IconSprite": ref(base + "/Body/Icon", "Tamsel.Sprites.TamselSprite"),
+            "IconObject": ref(base + "/Body/Icon", "Transform"),
+            "m_IconLocalScale": [0.9, 0.9, 1]}}]}
+    fields = {
+        "m_UIButton": ref(base + "/Button", "Tamsel.Racing.ScalableIconButton"),
+        "m_UIPanel": ref(base, "Tamsel.Racing.EliteUIPanel"),
+        "m_ButtonVisual": ref(base + "/Body", "Transform"),
+        "m_ButtonIcon": ref(base + "/Body/Icon", "Transform"),
+        "m_ButtonCharacterIcon": ref(base + "/Body/Character", "Transform"),
+        "m_ButtonContainer": ref(base, "Transform"),
+        "m_NewItemIcon": {"ref": base + "/Body/Badge"},
+        "m_TrayType": tray_type,
+        "m_MoveTabOnSelected": True, "m_SelectedLocalPosition": [0, 10, 1], "m_UnselectedLocalPosition": [0, 0, 1],
+        "m_MoveTabIconOnSelected": True, "m_IconSelectedLocalPosition": [0, 2, -1],
+        "m_IconUnselectedLocalPosition": [0, 0, -1],
+        "m_ScaleTabIconOnSelected": True, "m_IconSelectedScale": 1.15, "m_IconUnselectedScale": 1.0}
+    return {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": [index * TAB_SPACING, 0, 0]},
+            "components": [{"type": "Tamsel.Racing.TrayTab", "fields": fields},
+                           {"type": "Tamsel.Racing.EliteUIPanel",
+                            "fields": {"m_HiddenPositionDiff": [0, -90, 0], "m_AnimationDuration": 0.2}}],
+            "children": [body, button]}
+
+
+def tab_panel(device):
+    node = panel("Tabs", "Tamsel.Racing.TrayTabPanel", device, {
+        "m_TrayTabs": [ref("Tabs/Tab_" + tray_type, "Tamsel.Racing.TrayTab") for tray_type, _ in TABS],
+        "m_TrayBGSprites": [ref("GridTray/Background", "Tamsel.Sprites.TamselSprite")]})
+    node["transform"] = {"localPosition": [-2 * TAB_SPACING, 120, 0]}
+    node["children"] = [tab(i, tray_type, icon) for i, (tray_type, icon) in enumerate(TABS)]
+    return node
+
+
 def template(device):
     generator = {"name": "Generator", "components": [{"type": "Tamsel.Racing.GridTrayDataGenerator", "fields": {
         "m_TrayData": [{"m_Theme": theme, "m_GridTrayDataAsset": {"resource": path}}
                        for theme, path in THEME_MAPPINGS]}}]}
-    return {"name": ROOT, "components": [{"type": "Tamsel.Racing.GridTrayController", "fields": {
+    return {"name": ROOT, "layer": GUI_LAYER, "transform": {"localPosition": [0, -300, 0]}, "components": [{"type": "Tamsel.Racing.GridTrayController", "fields": {
         "m_GridTray": ref("GridTray", "Tamsel.Racing.GridTray"),
-        "m_TrayTabPanel": ref("Tabs", "Tamsel.Racing.EliteUIPanel"),
+        "m_TrayTabPanel": ref("Tabs", "Tamsel.Racing.TrayTabPanel"),
         "m_GridTrayDataGenerator": ref("Generator", "Tamsel.Racing.GridTrayDataGenerator")}}],
-        "children": [panel("GridTray", "Tamsel.Racing.GridTray", device),
-                     panel("Tabs", "Tamsel.Racing.EliteUIPanel", device), generator]}
+        "children": [tray_panel(device), tab_panel(device), generator]}
+
+
+def tray_panel(device):
+    node = panel("GridTray", "Tamsel.Racing.GridTray", device)
+    node["children"] = [sprite("Background", "Tray_Back", (0, 0, 2), (6.4, 5, 1))]
+    return node
 
 
 def write(root=RESOURCES):
