@@ -94,7 +94,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     RacingServices::Set<IVehicleRoad>(m_VehicleRoad);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
-    GridItemLoader::RegisterAsMainStage(this);
+    GridItemLoader::RegisterAsMainStage(this, this);
 
     m_GridMechanicsLoaded = false;
     m_GridMechanicsInitialized = false;
