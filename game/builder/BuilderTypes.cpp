@@ -27,6 +27,7 @@
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
+#include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTileHighlightsHandler.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
@@ -116,6 +117,10 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
     TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
+    TypeRegistry::Register<GridScrollItemController, UI::Scrollers::Draggable::DraggableScrollItemController>(
+        "Tamsel.Racing.GridScrollItemController");
+    TypeRegistry::Register<GridScrollDataItem, UI::Scrollers::Draggable::DraggableScrollDataItem>(
+        "Tamsel.Racing.GridScrollDataItem");
     TypeRegistry::Register<TrayTab, Engine::Behaviour>("Tamsel.Racing.TrayTab");
     TypeRegistry::Register<TrayTabPanel, EliteUIPanel>("Tamsel.Racing.TrayTabPanel");
     TypeRegistry::Register<ScalableIconButton, UI::UIButton>("Tamsel.Racing.ScalableIconButton");

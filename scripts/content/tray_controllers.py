@@ -1,10 +1,12 @@
 """Writes the builder's piece-tray controller templates for tablets and phones
 (resources/Templates/Builder/Tray/GridTrayController_Tablet and
 GridTrayController_Phone): the controller, its sliding tray panel (hidden at
-start) with the background the tabs tint, the tab panel with one tab per
+start) with the background the tabs tint and its recycling list (entries,
+clipping points, drag-out cells, touch surface, the selector), the tab panel with one tab per
 tray type (body, icon and its pressed face, badge, a theme character) and the
 tray data generator with one mapping asset per theme. The two differ in how
-far the panels slide and how long they take.
+far the panels slide and how long they take. Beside them it writes the list's
+entry and item templates (resources/BuilderMode/Tray/Prefabs/).
 """
 from .helpers import RESOURCES, Output, ref
 
@@ -92,14 +94,63 @@ def template(device):
         "children": [tray_panel(device), tab_panel(device), generator]}
 
 
+LIST = "GridTray/List"
+LIST_CONTROLLER = "Tamsel.Racing.GridScrollItemController"
+LIST_HALF_WIDTH = 460
+PREFABS = "BuilderMode/Tray/Prefabs/"
+
+
+def tray_list():
+    def node(name, position=(0, 0, 0), components=(), active=True):
+        made = {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": list(position)},
+                "components": list(components)}
+        if not active:
+            made["active"] = False
+        return made
+    controller = {"type": LIST_CONTROLLER, "fields": {
+        "InitialScrollData": ref(LIST + "/Data", "Tamsel.UI.Scrollers.ScrollData"),
+        "BeginClippingPoint": ref(LIST + "/Begin", "Transform"),
+        "EndClippingPoint": ref(LIST + "/End", "Transform"),
+        "IsVertical": False, "_layerMask": "GUI", "NbItemContainer": 8, "TouchPriority": "Interface4",
+        "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager"),
+        "m_TrayItemDataDataAsset": {"resource": "DataAssets/Builder/TrayItemDataDataAsset"},
+        "m_TraySelector": {"ref": LIST + "/Selector"},
+        "m_UnusedTrayItemContainer": ref(LIST + "/Unused", "Transform")}}
+    surface = {"type": "Tamsel.UI.Scrollers.ScrollTouchController",
+               "fields": {"ScrollItemController": ref(LIST + "/Controller", LIST_CONTROLLER)}}
+    return {"name": "List", "layer": GUI_LAYER, "children": [
+        node("Data", components=[{"type": "Tamsel.UI.Scrollers.ScrollData",
+                                  "fields": {"AutoFeedComponentList": False, "ShouldSortComponentList": False}}]),
+        node("Begin", (-LIST_HALF_WIDTH, 0, 0)), node("End", (LIST_HALF_WIDTH, 0, 0)),
+        node("Containers", components=[{"type": "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager"}]),
+        node("Controller", components=[controller]),
+        node("Surface", (0, 0, -2), [{"type": "BoxCollider", "fields": {"size": [2 * LIST_HALF_WIDTH, 160, 1]}},
+                                     surface]),
+        sprite("Selector", "Tab_Badge", (0, -70, -3), active=False),
+        node("Unused", active=False)]}
+
+
 def tray_panel(device):
-    node = panel("GridTray", "Tamsel.Racing.GridTray", device)
-    node["children"] = [sprite("Background", "Tray_Back", (0, 0, 2), (6.4, 5, 1))]
+    node = panel("GridTray", "Tamsel.Racing.GridTray", device, {
+        "m_ScrollItemController": ref(LIST + "/Controller", LIST_CONTROLLER),
+        "m_ScrollTouchController": ref(LIST + "/Surface", "Tamsel.UI.Scrollers.ScrollTouchController")})
+    node["children"] = [sprite("Background", "Tray_Back", (0, 0, 2), (6.4, 5, 1)), tray_list()]
     return node
+
+
+def item_templates():
+    entry = {"name": "GridScrollDataItemTemplate", "layer": GUI_LAYER,
+             "components": [{"type": "Tamsel.Racing.GridScrollDataItem"}]}
+    item = {"name": "TrayItemTemplate", "layer": GUI_LAYER, "components": [
+        {"type": "BoxCollider"},
+        {"type": "Tamsel.Racing.TrayItem", "fields": {"m_BoxCollider": ref("", "BoxCollider")}}]}
+    return {"GridScrollDataItemTemplate": entry, "TrayItemTemplate": item}
 
 
 def write(root=RESOURCES):
     out = Output(root)
     for name, device in DEVICES.items():
         out.json("Templates/Builder/Tray/GridTrayController_%s.json" % name, template(device))
+    for name, document in item_templates().items():
+        out.json(PREFABS + name + ".json", document)
     return out.written

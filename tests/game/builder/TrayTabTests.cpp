@@ -25,28 +25,17 @@ namespace {
 using Tray = GridTray::eGridTrayType;
 using Theme = ThemeTray::eTrayTheme;
 
-class TrayTabTest : public TrayTesting::TrayTest {
+class TrayTabTest : public TrayTesting::ShippedTrayTest {
 protected:
     void SetUp() override {
-        TrayTesting::TrayTest::SetUp();
-        const Engine::GameObject* original =
-            Engine::Content::LoadTemplate("Templates/Builder/Tray/GridTrayController_Tablet");
-        ASSERT_NE(original, nullptr);
-        controller = Engine::Instantiate(original)->GetComponent<GridTrayController>();
-        ASSERT_NE(controller.get(), nullptr);
-        Frame();  // the panels start
-        controller->Initialize(context.get());
+        TrayTesting::ShippedTrayTest::SetUp();
+        if (HasFatalFailure()) return;
         tabs = controller->GetTrayTabPanel();
         ASSERT_NE(tabs, nullptr);
-    }
-    void TearDown() override {
-        if (controller.get() != nullptr) controller->CleanUp();
-        TrayTesting::TrayTest::TearDown();
     }
 
     static std::string IconOf(const TrayTab* tab) { return tab->Button()->IconSprite->CurrentSprite(); }
 
-    Engine::Ref<GridTrayController> controller;
     TrayTabPanel* tabs = nullptr;
 };
 
