@@ -24,6 +24,7 @@
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GarbageTray.h"
 #include "game/builder/GarbageZonePiece.h"
+#include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
@@ -121,6 +122,10 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.GridScrollItemController");
     TypeRegistry::Register<GridScrollDataItem, UI::Scrollers::Draggable::DraggableScrollDataItem>(
         "Tamsel.Racing.GridScrollDataItem");
+    TypeRegistry::Register<GridDraggableItemContainer, UI::Scrollers::Draggable::DraggableItemContainer>(
+        "Tamsel.Racing.GridDraggableItemContainer");
+    TypeRegistry::Register<GridTrayItemContainerManager, UI::Scrollers::Draggable::DraggableItemContainerManager>(
+        "Tamsel.Racing.GridTrayItemContainerManager");
     TypeRegistry::Register<TrayTab, Engine::Behaviour>("Tamsel.Racing.TrayTab");
     TypeRegistry::Register<TrayTabPanel, EliteUIPanel>("Tamsel.Racing.TrayTabPanel");
     TypeRegistry::Register<ScalableIconButton, UI::UIButton>("Tamsel.Racing.ScalableIconButton");

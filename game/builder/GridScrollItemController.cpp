@@ -13,6 +13,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
+#include "game/builder/CarTrayItemTouchHandler.h"
+#include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/TrayData.h"
@@ -57,7 +59,7 @@ void GridScrollItemController::Init(GridTrayController* gridTrayController) {
     m_GridTrayController = gridTrayController;
     m_GridScrollDataItemResource = LoadTemplateOnce(m_GridScrollDataItemResource, SCROLL_ITEM_TEMPLATE_PATH);
     m_TrayItemResource = LoadTemplateOnce(m_TrayItemResource, TRAY_ITEM_TEMPLATE_PATH);
-    // Seam: the placeholder template (PROXY_GRID_OBJECT_PATH) loaded for pieces pulled out of the tray; the tray's drag-out brings it.
+    m_ProxyGridObjectResource = LoadTemplateOnce(m_ProxyGridObjectResource, PROXY_GRID_OBJECT_PATH);
     // The entries are the ones made here, in the order made.
     if (UI::Scrollers::ScrollData* data = GetScrollData()) {
         data->AutoFeedComponentList = false;
@@ -97,14 +99,21 @@ std::string GridScrollItemController::GetFormattableKeyFromItemID(std::string_vi
     return key;
 }
 
+UI::Scrollers::Draggable::DraggableItemContainer* GridScrollItemController::AddItemContainerComponent(
+    Engine::GameObject* containerObject) {
+    return containerObject->AddComponent<GridDraggableItemContainer>();
+}
+
 // --- Filling and clearing ---------------------------------------------------------------------
 
 void GridScrollItemController::PopulateScrollData(TrayData& trayData) {
     ClearData(true);
     ResetScrollController();
     m_TrayData = &trayData;
-    // Seam: the car tray's own touch handler (cars driven to the start piece); the vehicle hub brings it.
-    m_CurrentTrayItemTouchHandler = std::make_unique<TrayItemTouchHandler>();
+    if (trayData.TrayType() == eGridTrayType::CARS)
+        m_CurrentTrayItemTouchHandler = std::make_unique<CarTrayItemTouchHandler>();
+    else
+        m_CurrentTrayItemTouchHandler = std::make_unique<TrayItemTouchHandler>();
     SetupTray(trayData);
     PopulateTrayData(trayData);
     if (UI::Scrollers::ScrollData* data = GetScrollData()) data->Initialization(true);

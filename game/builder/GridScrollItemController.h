@@ -100,6 +100,11 @@ public:
 
     static void DescribeFields(Engine::FieldTable<GridScrollItemController>& f);
 
+protected:
+    /// The tray's drag-out cells.
+    UI::Scrollers::Draggable::DraggableItemContainer* AddItemContainerComponent(
+        Engine::GameObject* containerObject) override;
+
 private:
     void GenerateTrayItems(TrayData& trayData);
     void PopulateTrayData(TrayData& trayData);

@@ -5,7 +5,9 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/render/Camera.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GarbageTray.h"
@@ -63,6 +65,14 @@ void GridTrayController::SetParts(GridTray* gridTray, TrayTabPanel* trayTabPanel
 
 void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
     m_BuilderModeContext = builderModeContext;
+    // The tray's cells and tabs are touched through the interface camera, which a game scene does not hand
+    // the touch manager by itself (its main camera is off).
+    if (!Cameras::CameraManager::IsInstanceNull() && !Input::TouchManager::IsInstanceNull())
+        if (Engine::Camera* gui = Cameras::CameraManager::Instance()->GUICamera();
+            gui != nullptr && !Input::TouchManager::Instance()->HasCamera(gui)) {
+            Input::TouchManager::Instance()->AddCamera(gui);
+            m_AddedTouchCamera = gui;
+        }
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) {
         generator->GenerateTrayDatas();
         generator->SetCurrentTrayData(eTrayTheme::DEFAULT);
@@ -85,6 +95,9 @@ void GridTrayController::Update() { m_NewItemsSeenTimer.Update(); }
 void GridTrayController::CleanUp() {
     m_NewItemsSeenTimer.Stop();
     m_NewItemsSeenTimer.OnDone = nullptr;
+    if (Engine::Camera* gui = m_AddedTouchCamera.get(); gui != nullptr && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->RemoveCamera(gui);
+    m_AddedTouchCamera = nullptr;
     if (GridTray* tray = m_GridTray.get()) {
         tray->OnCompleteCallback.Remove({this, &GridTrayController::OnGridTrayAnimationComplete});
         tray->OnCompleteCallback.Remove({this, &GridTrayController::SwitchTrayOnHideComplete});

@@ -20,6 +20,10 @@
 #include "game/builder/TrayTab.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Tamsel::Racing {
 
 class BuilderModeContext;
@@ -134,6 +138,7 @@ private:
     std::vector<std::string> m_NewItemsSeenList;  // ids of new items that have been on screen
     std::optional<std::set<std::string, std::less<>>> m_PreviousTrayItemIds;
     bool m_CollapseBehaviourEnabled = false;
+    Engine::Ref<Engine::Camera> m_AddedTouchCamera;  // the interface camera this tray gave the touch manager
 };
 
 }  // namespace Tamsel::Racing

@@ -51,6 +51,8 @@ void TrayItem::Init(TrayItemData* trayItemData, TrayData* trayData) {
     RefreshScale();
 }
 
+Engine::Transform* TrayItem::PictureTransform() const { return transform()->Find(PICTURE_NODE_NAME); }
+
 void TrayItem::SetBoxCollider(Engine::BoxCollider* collider) { m_BoxCollider = collider; }
 
 void TrayItem::RefreshScale() {

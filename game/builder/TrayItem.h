@@ -5,6 +5,7 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -14,6 +15,7 @@
 namespace Engine {
 class BoxCollider;
 class GameObject;
+class Transform;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
@@ -23,6 +25,8 @@ struct TrayItemData;
 
 class TrayItem : public Patterns::Observer::Observer {
 public:
+    static constexpr std::string_view PICTURE_NODE_NAME = "VisualContainer";
+
     TrayItem();
     ~TrayItem() override;
 
@@ -51,6 +55,8 @@ public:
     /// The item's own collider, for an item built in code.
     void SetBoxCollider(Engine::BoxCollider* collider);
     Engine::GameObject* TrayItemContainerVisual() const { return m_TrayItemContainerVisual.get(); }
+    /// The node of the item's picture (its "VisualContainer" child), or null.
+    Engine::Transform* PictureTransform() const;
     /// The list data item that holds the item.
     Engine::Object* GridScrollDataItem() const { return m_GridScrollDataItem.get(); }
     void SetGridScrollDataItem(Engine::Object* dataItem);

@@ -24,8 +24,7 @@ def panel(name, type_name, device, extra=None):
 
 
 ATLAS = {"resource": "UI/Atlases/TrayTabs"}
-UI_LAYER = 5  # touch targets
-GUI_LAYER = 8  # what the interface camera draws
+GUI_LAYER = 8  # what the interface camera draws and touches
 # Tray type, icon sprite; the tabs stand in this order from the left.
 TABS = (("BASIC_GRID_OBJECTS", "Tab_Basic"), ("EPIC_GRID_OBJECTS", "Tab_Epic"), ("DECORATIONS", "Tab_Decorations"),
         ("TERRAINS", "Tab_Terrains"), ("CARS", "Tab_Cars"))
@@ -47,7 +46,7 @@ def tab(index, tray_type, icon):
     body = sprite("Body", "Tab_Back", (0, 0, 1))
     body["children"] = [sprite("Icon", icon, (0, 0, -1)), sprite("Badge", "Tab_Badge", (34, 22, -2), active=False),
                         sprite("Character", "Tab_Character", (-26, 0, -2), active=False)]
-    button = {"name": "Button", "layer": UI_LAYER, "components": [
+    button = {"name": "Button", "layer": GUI_LAYER, "components": [
         {"type": "BoxCollider", "fields": {"size": [96, 64, 1]}},
         {"type": "Tamsel.Racing.ScalableIconButton", "fields": {
             "_touchPriority": "Interface2",
@@ -112,7 +111,7 @@ def tray_list():
         "BeginClippingPoint": ref(LIST + "/Begin", "Transform"),
         "EndClippingPoint": ref(LIST + "/End", "Transform"),
         "IsVertical": False, "_layerMask": "GUI", "NbItemContainer": 8, "TouchPriority": "Interface4",
-        "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager"),
+        "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.Racing.GridTrayItemContainerManager"),
         "m_TrayItemDataDataAsset": {"resource": "DataAssets/Builder/TrayItemDataDataAsset"},
         "m_TraySelector": {"ref": LIST + "/Selector"},
         "m_UnusedTrayItemContainer": ref(LIST + "/Unused", "Transform")}}
@@ -122,10 +121,10 @@ def tray_list():
         node("Data", components=[{"type": "Tamsel.UI.Scrollers.ScrollData",
                                   "fields": {"AutoFeedComponentList": False, "ShouldSortComponentList": False}}]),
         node("Begin", (-LIST_HALF_WIDTH, 0, 0)), node("End", (LIST_HALF_WIDTH, 0, 0)),
-        node("Containers", components=[{"type": "Tamsel.UI.Scrollers.Draggable.DraggableItemContainerManager"}]),
+        node("Containers", components=[{"type": "Tamsel.Racing.GridTrayItemContainerManager"}]),
         node("Controller", components=[controller]),
-        node("Surface", (0, 0, -2), [{"type": "BoxCollider", "fields": {"size": [2 * LIST_HALF_WIDTH, 160, 1]}},
-                                     surface]),
+        dict(node("Surface", (0, 0, -2), [{"type": "BoxCollider", "fields": {"size": [2 * LIST_HALF_WIDTH, 160, 1]}},
+                                          surface]), layer=GUI_LAYER),
         sprite("Selector", "Tab_Badge", (0, -70, -3), active=False),
         node("Unused", active=False)]}
 
@@ -143,8 +142,20 @@ def item_templates():
              "components": [{"type": "Tamsel.Racing.GridScrollDataItem"}]}
     item = {"name": "TrayItemTemplate", "layer": GUI_LAYER, "components": [
         {"type": "BoxCollider"},
-        {"type": "Tamsel.Racing.TrayItem", "fields": {"m_BoxCollider": ref("", "BoxCollider")}}]}
-    return {"GridScrollDataItemTemplate": entry, "TrayItemTemplate": item}
+        {"type": "Tamsel.Racing.TrayItem", "fields": {"m_BoxCollider": ref("", "BoxCollider")}}],
+        "children": [{"name": "VisualContainer", "layer": GUI_LAYER}]}
+    # The placeholder a piece pulled out of the tray is while the piece loads.
+    proxy = {"name": "ProxyGridObject", "components": [
+        {"type": "Tamsel.Racing.ProxyGridObject", "fields": {
+            "m_ItemID": "ProxyGridObject", "m_PlacementStyle": "SNAP_TO_GRID",
+            "m_TrackGrid": ref("", "Tamsel.Racing.TrackGrid"),
+            "m_TouchHandler": ref("", "Tamsel.Racing.Grids.GridObjectTouchHandler")}},
+        {"type": "Tamsel.Racing.TrackGrid", "fields": {
+            "m_GridUnit": 10, "m_GridSizeX": 1, "m_GridSizeZ": 1, "m_TilePlacementFlags": ["NONE"],
+            "m_TouchHandler": ref("", "Tamsel.Racing.Grids.GridObjectTouchHandler")}},
+        {"type": "Tamsel.Racing.Grids.GridObjectTouchHandler", "fields": {"m_BoundsCollider": ref("", "BoxCollider")}},
+        {"type": "BoxCollider", "fields": {"size": [10, 1, 10], "center": [0, 0.5, 0]}}]}
+    return {"GridScrollDataItemTemplate": entry, "TrayItemTemplate": item, "ProxyGridObject": proxy}
 
 
 def write(root=RESOURCES):
