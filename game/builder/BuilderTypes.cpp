@@ -39,6 +39,7 @@
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
+#include "game/builder/TrayItemVisual.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
 #include "game/challenges/ChallengeTypes.h"
@@ -117,6 +118,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTrayDataGenerator, Engine::Behaviour>("Tamsel.Racing.GridTrayDataGenerator");
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
+    TypeRegistry::Register<TrayItemVisual, Engine::Behaviour>("Tamsel.Racing.TrayItemVisual");
     TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
     TypeRegistry::Register<GridScrollItemController, UI::Scrollers::Draggable::DraggableScrollItemController>(
         "Tamsel.Racing.GridScrollItemController");

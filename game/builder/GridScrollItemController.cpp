@@ -86,17 +86,7 @@ std::string GridScrollItemController::GetFormattableKeyFromItemID(std::string_vi
             if (const GridTrayMappingDataAsset* mapping = generator->GetGridTrayMappingDataAsset())
                 if (const auto* entry = mapping->GetTrayMappingEntry(mapping->GetTrayTypeFromItemID(itemId)))
                     format = entry->m_FormattableItemKey;
-    if (format.empty()) format = DEFAULT_VISUAL_KEY;
-    std::string key;
-    for (std::size_t at = 0; at < format.size();) {
-        if (format.compare(at, 3, "{0}") == 0) {
-            key.append(itemId);
-            at += 3;
-        } else {
-            key.push_back(format[at++]);
-        }
-    }
-    return key;
+    return format.empty() ? std::string(DEFAULT_VISUAL_KEY) : format;
 }
 
 UI::Scrollers::Draggable::DraggableItemContainer* GridScrollItemController::AddItemContainerComponent(
@@ -119,6 +109,8 @@ void GridScrollItemController::PopulateScrollData(TrayData& trayData) {
     if (UI::Scrollers::ScrollData* data = GetScrollData()) data->Initialization(true);
     ResetScrollController();
     NotifyObservers(UI::Scrollers::ScrollItemNotifyState::ScrollFinished);
+    for (const auto& item : m_TrayItems)
+        if (TrayItem* trayItem = item.get()) trayItem->LoadUnloadVisuals();
     // Seam: the instance counts and ghost look kept in step with the grid's registrations; the tray scroll list's listeners bring it.
     TryAlignTrayVisualsToContainers();
 }
@@ -171,6 +163,7 @@ void GridScrollItemController::GenerateTrayItems(TrayData& trayData) {
         }
         // Seam: the item's picture-loaded and container-visual events followed for the instance limits and preloading; the tray item visuals bring them.
         trayItem->Init(record, &trayData);
+        trayItem->ActivateTrayItem(this);
         m_TrayItems.emplace_back(trayItem);
         if (TrayItemTouchHandler* handler = m_CurrentTrayItemTouchHandler.get()) handler->AddTrayItem(trayItem);
     }
@@ -216,6 +209,8 @@ void GridScrollItemController::MoveLimits(const TrayData& trayData) {
 
 void GridScrollItemController::ClearData(bool clearContainers) {
     // Seam: preloaded items parked again and ghosted renderers given back their materials; the tray scroll list's preloading and ghost look bring them.
+    for (const auto& item : m_TrayItems)
+        if (TrayItem* trayItem = item.get()) trayItem->DeactivateTrayItem(this);
     m_TrayItems.clear();
     if (UI::Scrollers::ScrollData* data = GetScrollData()) {
         ClearScrollController();
@@ -313,7 +308,9 @@ void GridScrollDataItem::Initialize(TrayItem* trayItem, TrayData* trayData, Tray
     trayItem->transform()->SetParent(holder->transform(), false);
     trayItem->transform()->setLocalPosition(Engine::Vector3::zero);
     trayItem->SetGridScrollDataItem(this);
-    // Seam: the item's picture initialised with its key and the list's unloading flag; the tray item visuals bring it.
+    if (controller != nullptr)
+        trayItem->InitializeTrayItemVisual(controller->GetFormattableKeyFromItemID(trayItem->ItemId()),
+                                           controller->AllowUnloading());
     const float scale = trayData != nullptr ? trayData->Scale() : 1.0f;
     const TrayItemData* record = trayItem->GetTrayItemData();
     Engine::Vector3 size;

@@ -63,7 +63,7 @@ public:
     void MoveLimits(const TrayData& trayData);
     /// Each cell's item stands on the cell's bottom.
     void TryAlignTrayVisualsToContainers();
-    /// The picture key of an item: its tray's formattable key with the id put in, "{0}Visual" by default.
+    /// The formattable picture key of the item's tray ("{0}Visual" by default), the id going in for "{0}".
     std::string GetFormattableKeyFromItemID(std::string_view itemId) const;
 
     TrayItem* GetTrayItem(std::string_view itemId) const;

@@ -42,8 +42,21 @@ public:
     /// Local scale (s, s, 1), s the tray's item scale.
     void RefreshScale();
     virtual void CleanUp();
-    virtual void InitializeTrayItemVisual();
+    /// Gives the picture holder the item's key and loads the picture (or,
+    /// with `allowUnloading`, leaves it to the load window).
+    virtual void InitializeTrayItemVisual(std::string_view formattableKey, bool allowUnloading);
+    /// The visual containers take the record's placement.
     virtual void OnVisualInitialized();
+    /// Loads the picture inside the window around the list's selection and unloads it outside.
+    void LoadUnloadVisuals();
+    /// Fits the picture into the item's collider once and writes the result into the shared record.
+    void InitializeTrayItemData();
+    /// Follows the list (its selection) and stops following it, unloading the picture.
+    void ActivateTrayItem(Patterns::Observer::ISubject* list);
+    void DeactivateTrayItem(Patterns::Observer::ISubject* list);
+    class TrayItemVisual* TrayItemVisual() const {
+        return m_TrayItemVisual.get();
+    }
 
     TrayItemData* GetTrayItemData() const { return m_TrayItemData; }
     TrayData* GetTrayData() const { return m_TrayData; }
@@ -64,6 +77,10 @@ public:
     static void DescribeFields(Engine::FieldTable<TrayItem>& f);
 
 private:
+    void OnAssetVisualLoaded();
+    void WriteToTrayItemData();
+
+    Engine::Ref<class TrayItemVisual> m_TrayItemVisual;
     Engine::Ref<Engine::GameObject> m_CarItemContainerVisual;    // template for the car tray
     Engine::Ref<Engine::GameObject> m_PaintItemContainerVisual;  // template for the terrain tray
     Engine::Ref<Engine::GameObject> m_TrackItemContainerVisual;  // template for the track trays

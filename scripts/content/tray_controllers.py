@@ -8,7 +8,9 @@ tray data generator with one mapping asset per theme. The two differ in how
 far the panels slide and how long they take. Beside them it writes the list's
 entry and item templates (resources/BuilderMode/Tray/Prefabs/).
 """
-from .helpers import RESOURCES, Output, ref
+import json
+
+from .helpers import RESOURCES, SOURCE, Output, catalog_entry, ref
 
 ROOT = "GridTrayController"
 THEME_MAPPINGS = (("DEFAULT", "DataAssets/Builder/GridTrayMappingDataAsset"),
@@ -142,8 +144,13 @@ def item_templates():
              "components": [{"type": "Tamsel.Racing.GridScrollDataItem"}]}
     item = {"name": "TrayItemTemplate", "layer": GUI_LAYER, "components": [
         {"type": "BoxCollider"},
-        {"type": "Tamsel.Racing.TrayItem", "fields": {"m_BoxCollider": ref("", "BoxCollider")}}],
-        "children": [{"name": "VisualContainer", "layer": GUI_LAYER}]}
+        {"type": "Tamsel.Racing.TrayItem", "fields": {
+            "m_BoxCollider": ref("", "BoxCollider"), "m_TrayItemVisual": ref("", "Tamsel.Racing.TrayItemVisual")}},
+        {"type": "Tamsel.Racing.TrayItemVisual", "fields": {
+            "m_VisualContainer": ref("VisualContainer", "Transform"),
+            "m_RotatedVisualContainer": ref("VisualContainer/Rotated", "Transform")}}],
+        "children": [{"name": "VisualContainer", "layer": GUI_LAYER,
+                      "children": [{"name": "Rotated", "layer": GUI_LAYER}]}]}
     # The placeholder a piece pulled out of the tray is while the piece loads.
     proxy = {"name": "ProxyGridObject", "components": [
         {"type": "Tamsel.Racing.ProxyGridObject", "fields": {
@@ -158,10 +165,43 @@ def item_templates():
     return {"GridScrollDataItemTemplate": entry, "TrayItemTemplate": item, "ProxyGridObject": proxy}
 
 
+# The pictures of the tray items: a block in its tray's colour, drawn unlit by the interface camera.
+PICTURES = "Templates/Builder/Tray/Pictures/"
+PICTURE_COLOURS = {"BASIC_GRID_OBJECTS": (0.26, 0.52, 0.96), "EPIC_GRID_OBJECTS": (0.96, 0.47, 0.16),
+                   "DECORATIONS": (0.30, 0.69, 0.31), "TERRAINS": (0.63, 0.43, 0.24), "CARS": (0.86, 0.20, 0.24)}
+
+
+def tray_items():
+    """Every item id of the themes' mappings with its tray type, the first listing kept."""
+    seen = {}
+    for _, path in THEME_MAPPINGS:
+        mapping = json.loads((SOURCE / (path + ".json")).read_text())
+        for entry in mapping["fields"]["m_GridTrayMappingEntries"]:
+            for item in entry.get("m_ItemIds", []):
+                seen.setdefault(item, entry["m_TrayType"])
+    return seen
+
+
+def picture(item, tray_type):
+    return {"name": item + "Visual", "layer": GUI_LAYER, "children": [{
+        "name": "Block", "layer": GUI_LAYER, "transform": {"localScale": [60, 40, 10]},
+        "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
+                       {"type": "MeshRenderer",
+                        "fields": {"sharedMaterials": [{"resource": "Materials/Tray/" + tray_type.title()}]}}]}]}
+
+
 def write(root=RESOURCES):
     out = Output(root)
     for name, device in DEVICES.items():
         out.json("Templates/Builder/Tray/GridTrayController_%s.json" % name, template(device))
     for name, document in item_templates().items():
         out.json(PREFABS + name + ".json", document)
+    for tray_type, (r, g, b) in PICTURE_COLOURS.items():
+        out.json("Materials/Tray/%s.json" % tray_type.title(), {"shader": "Unlit/Color", "colors": {"_Color": [r, g, b, 1]}})
+    items = tray_items()
+    entries = []
+    for item, tray_type in sorted(items.items()):
+        out.json(PICTURES + item + ".json", picture(item, tray_type))
+        entries.append(catalog_entry("tray-pictures", item, item + "Visual", PICTURES + item))
+    out.json("Catalog/TrayPictures.json", {"entries": entries})
     return out.written

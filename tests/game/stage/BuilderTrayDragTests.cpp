@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/math/Ray.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
@@ -21,6 +23,8 @@
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayItem.h"
+#include "game/builder/TrayItemData.h"
+#include "game/builder/TrayItemVisual.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
@@ -215,6 +219,28 @@ TEST_F(BuilderTrayDragTest, ACarPulledOutOfTheCarTrayDrivesToTheStartPieceAndATa
     Frames(5);
     EXPECT_EQ(vehicles->GetVehicle(car, ""), nullptr) << "a tap on a car on the grid takes it off";
     EXPECT_TRUE(handler->SelectedTrayItems().empty());
+}
+
+TEST_F(BuilderTrayDragTest, TheTrayItemsShowTheirPicturesFittedIntoTheirCells) {
+    BuilderModeContext* context = OpenBuilderInPlay();
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(list, nullptr);
+    Frames(5);
+    ASSERT_FALSE(list->TrayItems().empty());
+    for (const auto& ref : list->TrayItems()) {
+        const TrayItem* item = ref.get();
+        ASSERT_NE(item->TrayItemVisual(), nullptr);
+        const Engine::GameObject* picture = item->TrayItemVisual()->AssetVisual();
+        ASSERT_NE(picture, nullptr) << item->ItemId() << "'s picture \"" << item->TrayItemVisual()->Key() << "\"";
+        EXPECT_EQ(item->TrayItemVisual()->Key(), item->ItemId() + "Visual");
+        EXPECT_TRUE(item->GetTrayItemData()->IsInitialized) << item->ItemId() << " is fitted once";
+        const Engine::Vector3 scale = item->GetTrayItemData()->Scale;
+        EXPECT_TRUE(std::isfinite(scale.x) && scale.x > 0.0f) << item->ItemId();
+        // The fitted picture lies within its item's collider across.
+        const Engine::Bounds box = item->BoxCollider()->bounds();
+        const Engine::Vector3 at = picture->transform()->position();
+        EXPECT_LE(std::abs(at.x - box.center.x), box.extents.x + 0.01f) << item->ItemId();
+    }
 }
 
 class CarTrayHandlerTest : public EngineTesting::EngineTest {};
