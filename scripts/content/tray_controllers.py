@@ -88,7 +88,7 @@ def template(device):
     generator = {"name": "Generator", "components": [{"type": "Tamsel.Racing.GridTrayDataGenerator", "fields": {
         "m_TrayData": [{"m_Theme": theme, "m_GridTrayDataAsset": {"resource": path}}
                        for theme, path in THEME_MAPPINGS]}}]}
-    return {"name": ROOT, "layer": GUI_LAYER, "transform": {"localPosition": [0, -300, 0]}, "components": [{"type": "Tamsel.Racing.GridTrayController", "fields": {
+    return {"name": ROOT, "layer": GUI_LAYER, "transform": {"localPosition": [0, -500, 0]}, "components": [{"type": "Tamsel.Racing.GridTrayController", "fields": {
         "m_GridTray": ref("GridTray", "Tamsel.Racing.GridTray"),
         "m_TrayTabPanel": ref("Tabs", "Tamsel.Racing.TrayTabPanel"),
         "m_GridTrayDataGenerator": ref("Generator", "Tamsel.Racing.GridTrayDataGenerator")}}],
