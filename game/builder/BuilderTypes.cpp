@@ -33,6 +33,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayDataGenerator.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
@@ -119,6 +120,13 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
     TypeRegistry::Register<TrayItemVisual, Engine::Behaviour>("Tamsel.Racing.TrayItemVisual");
+    TypeRegistry::Register<GridTrayItemContainerVisual, Engine::Behaviour>("Tamsel.Racing.GridTrayItemContainerVisual");
+    TypeRegistry::Register<CarTrayItemContainerVisual, GridTrayItemContainerVisual>(
+        "Tamsel.Racing.CarTrayItemContainerVisual");
+    TypeRegistry::Register<PaintTrayItemContainerVisual, GridTrayItemContainerVisual>(
+        "Tamsel.Racing.PaintTrayItemContainerVisual");
+    TypeRegistry::Register<TrackTrayItemContainerVisual, GridTrayItemContainerVisual>(
+        "Tamsel.Racing.TrackTrayItemContainerVisual");
     TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
     TypeRegistry::Register<GridScrollItemController, UI::Scrollers::Draggable::DraggableScrollItemController>(
         "Tamsel.Racing.GridScrollItemController");

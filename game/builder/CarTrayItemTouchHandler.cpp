@@ -5,6 +5,7 @@
 
 #include "framework/core/logging/Detamsel.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/TrayItem.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -104,7 +105,8 @@ void CarTrayItemTouchHandler::OverridePreviousSelected(TrayItem* trayItem, bool 
 void CarTrayItemTouchHandler::SetSelected(TrayItem* trayItem, bool /*playVO*/) {
     if (trayItem == nullptr) return;
     if (!IsSelected(trayItem)) m_SelectedTrayItems.emplace_back(trayItem);
-    // Seam: the container visual's selected frame, and the car's name voice-over with the builder's idle timer delayed; the tray item visuals and the vehicle definitions' voice-overs bring them.
+    if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->OnItemSelected();
+    // Seam: the car's name voice-over with the builder's idle timer delayed; the vehicle definitions' voice-overs bring it.
 }
 
 void CarTrayItemTouchHandler::SetDeselected(TrayItem* trayItem, bool destroyVehicle) {
@@ -113,7 +115,7 @@ void CarTrayItemTouchHandler::SetDeselected(TrayItem* trayItem, bool destroyVehi
     if (destroyVehicle)
         if (auto* vehicles = RacingServices::Get<VehicleManager>())
             vehicles->DestroyVehicle(trayItem->ItemId(), trayItem->SkinID(), true);
-    // Seam: the container visual's deselected look; the tray item visuals bring it.
+    if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->OnItemDeselected();
 }
 
 void CarTrayItemTouchHandler::OnTrayItemSpawned(TrayItem* trayItem) {

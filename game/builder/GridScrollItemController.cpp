@@ -16,11 +16,15 @@
 #include "game/builder/CarTrayItemTouchHandler.h"
 #include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemTouchHandler.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
 
 namespace Tamsel::Racing {
 
@@ -111,7 +115,12 @@ void GridScrollItemController::PopulateScrollData(TrayData& trayData) {
     NotifyObservers(UI::Scrollers::ScrollItemNotifyState::ScrollFinished);
     for (const auto& item : m_TrayItems)
         if (TrayItem* trayItem = item.get()) trayItem->LoadUnloadVisuals();
-    // Seam: the instance counts and ghost look kept in step with the grid's registrations; the tray scroll list's listeners bring it.
+    if (TrayHasInstanceLimits(trayData.TrayType()))
+        if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+            manager->OnGridObjectRegistered().Add({this, &GridScrollItemController::OnGridObjectCountChanged});
+            manager->OnGridObjectUnregistered().Add({this, &GridScrollItemController::OnGridObjectCountChanged});
+        }
+    // Seam: the ghost look of items at their instance limit; the tray scroll list's ghost look brings it.
     TryAlignTrayVisualsToContainers();
 }
 
@@ -212,6 +221,10 @@ void GridScrollItemController::ClearData(bool clearContainers) {
     for (const auto& item : m_TrayItems)
         if (TrayItem* trayItem = item.get()) trayItem->DeactivateTrayItem(this);
     m_TrayItems.clear();
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+        manager->OnGridObjectRegistered().Remove({this, &GridScrollItemController::OnGridObjectCountChanged});
+        manager->OnGridObjectUnregistered().Remove({this, &GridScrollItemController::OnGridObjectCountChanged});
+    }
     if (UI::Scrollers::ScrollData* data = GetScrollData()) {
         ClearScrollController();
         for (const auto& entry : data->ComponentList)
@@ -239,6 +252,13 @@ void GridScrollItemController::TryAlignTrayVisualsToContainers() {
         const float lift = BottomOf(*cell) - BottomOf(*bounds);
         item->transform()->setPosition(item->transform()->position() + item->transform()->up() * lift);
     }
+}
+
+void GridScrollItemController::OnGridObjectCountChanged(GridObject* gridObject, bool /*hasReachedMaxInstances*/) {
+    if (gridObject == nullptr) return;
+    for (const auto& item : m_TrayItems)
+        if (TrayItem* trayItem = item.get(); trayItem != nullptr && trayItem->GridObjectID() == gridObject->ItemID())
+            if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->UpdateItemCountText();
 }
 
 TrayItem* GridScrollItemController::GetTrayItem(std::string_view itemId) const {

@@ -29,6 +29,7 @@ class Transform;
 
 namespace Tamsel::Racing {
 
+class GridObject;
 class GridTrayController;
 class TrayData;
 class TrayItem;
@@ -106,6 +107,7 @@ protected:
         Engine::GameObject* containerObject) override;
 
 private:
+    void OnGridObjectCountChanged(GridObject* gridObject, bool hasReachedMaxInstances);
     void GenerateTrayItems(TrayData& trayData);
     void PopulateTrayData(TrayData& trayData);
     void InitializeTetrisScrollDataItem(TrayItem* trayItem, TrayData& trayData);

@@ -13,6 +13,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
 #include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
@@ -59,10 +60,18 @@ void TrayItem::Init(TrayItemData* trayItemData, TrayData* trayData) {
         case GridTray::eGridTrayType::NONE:
             break;
     }
-    if (containerTemplate != nullptr && m_TrayItemContainerVisual.get() == nullptr)
-        m_TrayItemContainerVisual = Engine::Instantiate(containerTemplate, transform());
-    // Seam: the container visual's own initialisation with the item; the tray item visuals bring it.
+    if (containerTemplate != nullptr && m_TrayItemContainerVisual.get() == nullptr) {
+        Engine::GameObject* made = Engine::Instantiate(containerTemplate, transform());
+        made->SetActive(true);  // the templates wait inactive on the item's own template
+        m_TrayItemContainerVisual = made;
+    }
+    if (GridTrayItemContainerVisual* visual = ContainerVisual()) visual->Initialize(this, trayData);
     RefreshScale();
+}
+
+GridTrayItemContainerVisual* TrayItem::ContainerVisual() const {
+    const Engine::GameObject* node = m_TrayItemContainerVisual.get();
+    return node != nullptr ? node->GetComponent<GridTrayItemContainerVisual>() : nullptr;
 }
 
 Engine::Transform* TrayItem::PictureTransform() const { return transform()->Find(PICTURE_NODE_NAME); }
@@ -76,7 +85,8 @@ void TrayItem::RefreshScale() {
 
 void TrayItem::CleanUp() {
     if (class TrayItemVisual* visual = m_TrayItemVisual.get()) visual->CleanUp();
-    // Seam: the container visual cleaned up and the track-colour handler dropped; the tray item visuals bring it.
+    if (GridTrayItemContainerVisual* container = ContainerVisual()) container->CleanUp();
+    // Seam: the track-colour handler dropped; the track visuals bring it.
     m_GridScrollDataItem = nullptr;
     m_TrayItemData = nullptr;
     m_TrayData = nullptr;

@@ -68,6 +68,8 @@ public:
     /// The item's own collider, for an item built in code.
     void SetBoxCollider(Engine::BoxCollider* collider);
     Engine::GameObject* TrayItemContainerVisual() const { return m_TrayItemContainerVisual.get(); }
+    /// The container visual made for the item's tray type, or null.
+    class GridTrayItemContainerVisual* ContainerVisual() const;
     /// The node of the item's picture (its "VisualContainer" child), or null.
     Engine::Transform* PictureTransform() const;
     /// The list data item that holds the item.

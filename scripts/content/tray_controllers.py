@@ -139,18 +139,43 @@ def tray_panel(device):
     return node
 
 
+def container(name, type_name, frame=False):
+    """A container visual (inactive: the item copies the one of its tray type): its bounds, the count of
+    copies left at its lower right, the new-item badge and, for a car, the frame shown while it is out."""
+    fields = {"m_BoundsCollider": ref(name, "BoxCollider"),
+              "m_ItemCountText": ref("%s/Count" % name, "TextMesh"),
+              "m_NewItemTray": {"ref": "%s/Badge" % name}}
+    children = [{"name": "Count", "layer": GUI_LAYER, "active": False, "transform": {"localPosition": [36, -30, -3]},
+                 "components": [{"type": "TextMesh", "fields": {"m_FontSize": 28, "m_CharacterSize": 10,
+                                                                "m_Text": "0", "m_Anchor": "MiddleCenter"}}]},
+                sprite("Badge", "Tab_Badge", (36, 30, -3), active=False)]
+    if frame:
+        fields["m_SelectedVisualContainer"] = {"ref": "%s/Frame" % name}
+        children.append(sprite("Frame", "Tab_Character", (0, -40, -2), (3, 0.4, 1), active=False))
+    return {"name": name, "layer": GUI_LAYER, "active": False,
+            "components": [{"type": "BoxCollider", "fields": {"size": [90, 80, 1]}},
+                           {"type": type_name, "fields": fields}],
+            "children": children}
+
+
 def item_templates():
     entry = {"name": "GridScrollDataItemTemplate", "layer": GUI_LAYER,
              "components": [{"type": "Tamsel.Racing.GridScrollDataItem"}]}
     item = {"name": "TrayItemTemplate", "layer": GUI_LAYER, "components": [
         {"type": "BoxCollider"},
         {"type": "Tamsel.Racing.TrayItem", "fields": {
-            "m_BoxCollider": ref("", "BoxCollider"), "m_TrayItemVisual": ref("", "Tamsel.Racing.TrayItemVisual")}},
+            "m_BoxCollider": ref("", "BoxCollider"), "m_TrayItemVisual": ref("", "Tamsel.Racing.TrayItemVisual"),
+            "m_TrackItemContainerVisual": {"ref": "TrackContainer"},
+            "m_PaintItemContainerVisual": {"ref": "PaintContainer"},
+            "m_CarItemContainerVisual": {"ref": "CarContainer"}}},
         {"type": "Tamsel.Racing.TrayItemVisual", "fields": {
             "m_VisualContainer": ref("VisualContainer", "Transform"),
             "m_RotatedVisualContainer": ref("VisualContainer/Rotated", "Transform")}}],
         "children": [{"name": "VisualContainer", "layer": GUI_LAYER,
-                      "children": [{"name": "Rotated", "layer": GUI_LAYER}]}]}
+                      "children": [{"name": "Rotated", "layer": GUI_LAYER}]},
+                     container("TrackContainer", "Tamsel.Racing.TrackTrayItemContainerVisual"),
+                     container("PaintContainer", "Tamsel.Racing.PaintTrayItemContainerVisual"),
+                     container("CarContainer", "Tamsel.Racing.CarTrayItemContainerVisual", frame=True)]}
     # The placeholder a piece pulled out of the tray is while the piece loads.
     proxy = {"name": "ProxyGridObject", "components": [
         {"type": "Tamsel.Racing.ProxyGridObject", "fields": {

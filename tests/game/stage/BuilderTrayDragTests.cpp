@@ -14,6 +14,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/text/TextMesh.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
@@ -22,6 +23,7 @@
 #include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
@@ -110,6 +112,8 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
     const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
     const Engine::Vector2 to = PixelOf(builderCamera, target->transform()->position());
     const int before = CountOf(item);
+    auto* manager = RacingServices::Get<GridObjectManager>();
+    manager->SetItemMaxInstancesOverride(item, before + 3);  // this map allows three more
     std::vector<Fingers> frames{{Finger(1, from)}};
     for (float up : {8.0f, 20.0f, 40.0f, 70.0f}) frames.push_back({Finger(1, from + Engine::Vector2(0.0f, up))});
     const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 70.0f);
@@ -119,7 +123,6 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
     Frames(EngineTesting::ScriptTouches(frames));
 
     // The finger holds the real piece now, over the tile under it as the builder camera sees it.
-    auto* manager = RacingServices::Get<GridObjectManager>();
     GridObject* held = manager->SelectedGridObject();
     ASSERT_NE(held, nullptr) << "the piece pulled out is held";
     EXPECT_EQ(held->ItemID(), item);
@@ -136,6 +139,16 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
     EXPECT_EQ(handler->GetTileIndexFromWorldPosition(held->transform()->position()), under)
         << "on the tile the finger let go over";
     EXPECT_NE(CellOf(item), nullptr) << "the tray still shows the piece";
+    const TrayItem* shown = list->GetTrayItem(item);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->ContainerVisual(), nullptr);
+    const Engine::TextMesh* count = shown->ContainerVisual()->ItemCountText();
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->text(), "2") << "two copies left on this map";
+    EXPECT_TRUE(count->gameObject()->activeSelf());
+    const TrayItem* curve = list->GetTrayItem("1x1_Curve");
+    ASSERT_NE(curve, nullptr);
+    EXPECT_FALSE(curve->ContainerVisual()->ItemCountText()->gameObject()->activeSelf()) << "no per-map limit, no count";
     EXPECT_FALSE(list->IsGridObjectDragged());
     EXPECT_FALSE(list->IsTrayItemDragged());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
