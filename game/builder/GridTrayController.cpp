@@ -11,6 +11,7 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GarbageTray.h"
+#include "game/builder/GridScrollItemController.h"
 #include "game/builder/TrayData.h"
 #include "game/challenges/ToyboxManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -362,7 +363,10 @@ void GridTrayController::UncollapseTray() {
     GridTray* tray = m_GridTray.get();
     if (tray == nullptr || tray->GetTrayData() == nullptr) return;
     tray->Uncollapse();
-    // Seam: the list's grid-object-dragged and tray-item-dragged flags cleared; the tray scroll list brings it.
+    if (GridScrollItemController* list = tray->ScrollItemController()) {
+        list->SetIsGridObjectDragged(false);
+        list->SetIsTrayItemDragged(false);
+    }
     if (DeviceInfo::IsTablet()) SetPanelShown(m_TrayTabPanel.get(), true, false);
 }
 
@@ -375,7 +379,8 @@ void GridTrayController::ForceUncollapseTray() {
 void GridTrayController::OnGridTrayAnimationComplete(bool isHidden, EliteUIPanel* /*panel*/) {
     if (isHidden) return;
     TryScrollToRecentUnlockItem();
-    // Seam: the list's container offset reset; the tray scroll list brings it.
+    if (GridTray* tray = m_GridTray.get())
+        if (GridScrollItemController* list = tray->ScrollItemController()) list->ResetScrollItemContainerOffset();
 }
 
 // --- New items ----------------------------------------------------------------------------
