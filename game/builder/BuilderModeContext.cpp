@@ -14,6 +14,7 @@
 #include "game/builder/FTUXController.h"
 #include "game/builder/GarbageZone.h"
 #include "game/builder/GridHint.h"
+#include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
@@ -75,7 +76,9 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
             m_GridTrayController = tray != nullptr ? tray->GetComponent<GridTrayController>() : nullptr;
         }
         if (GridTrayController* tray = m_GridTrayController.get()) {
-            // Seam: the preload flag copied into the tray's scroll controller; the tray scroll list brings it.
+            if (GridScrollItemController* list =
+                    tray->GetGridTray() != nullptr ? tray->GetGridTray()->ScrollItemController() : nullptr)
+                list->SetWillPreloadTrayItems(m_PreloadTrayItems);
             SetupGridTrayAutoScrolling();
             tray->Initialize(this);
             tray->OnTraySwitch.Add({this, &BuilderModeContext::OnGridTraySwitch});
@@ -163,7 +166,15 @@ void BuilderModeContext::DelayIdleTimer() { m_IdleVOPlayer->DelayTimer(IDLE_TIME
 GridTrayController* BuilderModeContext::GetGridTrayController() const { return m_GridTrayController.get(); }
 
 void BuilderModeContext::SetupGridTrayAutoScrolling() {
-    // Seam: the tray's scroll controller takes UseAutoScroll (once the onboarding is completed), AutoScrollTime and AutoScrollSpeed; the tray scroll list brings it.
+    GridTrayController* tray = m_GridTrayController.get();
+    GridScrollItemController* list =
+        tray != nullptr && tray->GetGridTray() != nullptr ? tray->GetGridTray()->ScrollItemController() : nullptr;
+    const BuilderModeConfiguration* config = m_BuilderModeConfiguration.get();
+    if (list == nullptr || config == nullptr) return;
+    const auto* ftux = RacingServices::Get<FTUXController>();
+    list->SetUseAutoScrolling(config->UseAutoScroll && (ftux == nullptr || ftux->IsFtuxCompleted()));
+    list->SetAutoScrollTime(config->AutoScrollTime);
+    list->SetAutoScrollSpeed(config->AutoScrollSpeed);
 }
 
 void BuilderModeContext::OnGridTraySwitch(GridTray::eGridTrayType previousTrayType,
@@ -190,7 +201,14 @@ void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool 
 void BuilderModeContext::OnTraySwitch(int /*previousTrayType*/, int newTrayType) {
     if (HasDoneCleanup()) return;
     Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::TAB_SWITCH);
-    SetState(newTrayType == kTerrainsTrayType ? eBuilderModeStateID::PAINTING : eBuilderModeStateID::PLAY);
+    // Only the building states follow the tray: a tray opened by another
+    // state (the intro's end, a popup's way back) leaves the machine to that
+    // state's own successor, so the intro still hands over to the onboarding.
+    const MachineState* state = CurrentState();
+    const std::string_view current = state != nullptr ? std::string_view(state->StateID()) : std::string_view();
+    if (current == eBuilderModeStateID::PLAY.Value() || current == eBuilderModeStateID::PAINTING.Value() ||
+        current == eBuilderModeStateID::CAR_TRAY.Value())
+        SetState(newTrayType == kTerrainsTrayType ? eBuilderModeStateID::PAINTING : eBuilderModeStateID::PLAY);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->ForceDeselectGridObject();
 }
 

@@ -24,19 +24,24 @@
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GarbageTray.h"
 #include "game/builder/GarbageZonePiece.h"
+#include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridObjectDeletionHintHandler.h"
 #include "game/builder/GridObjectGhostingHandler.h"
+#include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTileHighlightsHandler.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayDataGenerator.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
+#include "game/builder/TrayItemVisual.h"
+#include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
@@ -114,7 +119,26 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTrayDataGenerator, Engine::Behaviour>("Tamsel.Racing.GridTrayDataGenerator");
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
+    TypeRegistry::Register<TrayItemVisual, Engine::Behaviour>("Tamsel.Racing.TrayItemVisual");
+    TypeRegistry::Register<GridTrayItemContainerVisual, Engine::Behaviour>("Tamsel.Racing.GridTrayItemContainerVisual");
+    TypeRegistry::Register<CarTrayItemContainerVisual, GridTrayItemContainerVisual>(
+        "Tamsel.Racing.CarTrayItemContainerVisual");
+    TypeRegistry::Register<PaintTrayItemContainerVisual, GridTrayItemContainerVisual>(
+        "Tamsel.Racing.PaintTrayItemContainerVisual");
+    TypeRegistry::Register<TrackTrayItemContainerVisual, GridTrayItemContainerVisual>(
+        "Tamsel.Racing.TrackTrayItemContainerVisual");
     TypeRegistry::Register<GridTrayController, Engine::Behaviour>("Tamsel.Racing.GridTrayController");
+    TypeRegistry::Register<GridScrollItemController, UI::Scrollers::Draggable::DraggableScrollItemController>(
+        "Tamsel.Racing.GridScrollItemController");
+    TypeRegistry::Register<GridScrollDataItem, UI::Scrollers::Draggable::DraggableScrollDataItem>(
+        "Tamsel.Racing.GridScrollDataItem");
+    TypeRegistry::Register<GridDraggableItemContainer, UI::Scrollers::Draggable::DraggableItemContainer>(
+        "Tamsel.Racing.GridDraggableItemContainer");
+    TypeRegistry::Register<GridTrayItemContainerManager, UI::Scrollers::Draggable::DraggableItemContainerManager>(
+        "Tamsel.Racing.GridTrayItemContainerManager");
+    TypeRegistry::Register<TrayTab, Engine::Behaviour>("Tamsel.Racing.TrayTab");
+    TypeRegistry::Register<TrayTabPanel, EliteUIPanel>("Tamsel.Racing.TrayTabPanel");
+    TypeRegistry::Register<ScalableIconButton, UI::UIButton>("Tamsel.Racing.ScalableIconButton");
 
     // What the grid's selection state machine makes of the builder's.
     IAutomaticRotationHandler::HandlerMaker() = [](bool usePuzzleRules) -> std::unique_ptr<IAutomaticRotationHandler> {

@@ -1,5 +1,11 @@
 #include "game/builder/GridTray.h"
 
+#include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "framework/flow_ui/scrolling/ScrollEnums.h"
+#include "framework/flow_ui/scrolling/ScrollTouchController.h"
+#include "game/builder/GridScrollItemController.h"
 #include "game/builder/TrayData.h"
 
 namespace Tamsel::Racing {
@@ -17,7 +23,24 @@ void GridTray::Initialize() {
 
 void GridTray::Setup(GridTrayController* controller) {
     m_GridTrayController = controller;
-    // Seam: the list initialised with the controller (and its stocks preloaded); the tray scroll list brings it.
+    if (GridScrollItemController* list = m_ScrollItemController.get()) list->Init(controller);
+}
+
+void GridTray::SetList(GridScrollItemController* list, UI::Scrollers::ScrollTouchController* surface) {
+    m_ScrollItemController = list;
+    m_ScrollTouchController = surface;
+}
+
+int GridTray::SelectedComponentIndex() const {
+    GridScrollItemController* list = m_ScrollItemController.get();
+    return list != nullptr ? list->GetSelectedComponentIndex() : m_SelectedComponentIndex;
+}
+
+void GridTray::SetSurfaceActive(bool active) {
+    UI::Scrollers::ScrollTouchController* surface = m_ScrollTouchController.get();
+    if (surface == nullptr) return;
+    if (!active) surface->CancelTouches();
+    surface->gameObject()->SetActive(active);
 }
 
 void GridTray::Show(float duration, bool playSFX, bool triggerCallback) {
@@ -30,12 +53,13 @@ void GridTray::Show(float duration, bool playSFX, bool triggerCallback) {
 void GridTray::Hide(float duration, bool playSFX, bool triggerCallback) {
     // Seam: the list's auto-scroll timer stops; the tray scroll list brings it.
     EliteUIPanel::Hide(duration, playSFX, triggerCallback);
-    // Seam: the touch surface's touches cancelled and the surface deactivated; the tray scroll list brings it.
+    SetSurfaceActive(false);
     SaveLastKnownPosition();
 }
 
 void GridTray::OnAnimationComplete(bool isHidden, bool triggerCallback) {
-    // Seam: after a show the touch surface activated and the auto-scroll timer started; the tray scroll list brings it.
+    // Seam: the auto-scroll timer started after a show; the tray scroll list's auto-scroll brings it.
+    if (!isHidden) SetSurfaceActive(true);
     if (isHidden && triggerCallback) ClearTray();
     EliteUIPanel::OnAnimationComplete(isHidden, triggerCallback);
 }
@@ -43,11 +67,12 @@ void GridTray::OnAnimationComplete(bool isHidden, bool triggerCallback) {
 void GridTray::CleanUp() {
     m_GridTrayController = nullptr;
     ClearTray();
-    // Seam: the list and its controller cleaned; the tray scroll list brings it.
+    if (GridScrollItemController* list = m_ScrollItemController.get()) list->CleanUp();
 }
 
 void GridTray::Collapse() {
-    // Seam: the auto-scroll timer stops and the touch surface is cancelled and deactivated; the tray scroll list brings it.
+    // Seam: the auto-scroll timer stops; the tray scroll list's auto-scroll brings it.
+    SetSurfaceActive(false);
     m_IsCollapsed = true;
     EliteUIPanel::Hide(m_AnimationDuration, false, false);
 }
@@ -59,22 +84,34 @@ void GridTray::Uncollapse() {
 }
 
 void GridTray::ClearTray() {
-    // Seam: the list cleared with its containers; the tray scroll list brings it.
+    if (GridScrollItemController* list = m_ScrollItemController.get()) list->ClearData(true);
     m_TrayData = nullptr;
 }
 
 void GridTray::SaveLastKnownPosition() {
-    if (m_TrayData != nullptr) m_TrayData->m_LastKnownPositionIndex = m_SelectedComponentIndex;
+    if (m_TrayData != nullptr) m_TrayData->m_LastKnownPositionIndex = SelectedComponentIndex();
 }
 
 void GridTray::SnapToLastKnownItemIndex() {
     if (m_TrayData == nullptr) return;
-    // Seam: the list snaps to the index (first item at begin off meanwhile) and tells its observers; the tray scroll list brings it.
     m_SelectedComponentIndex = m_TrayData->m_LastKnownPositionIndex;
+    GridScrollItemController* list = m_ScrollItemController.get();
+    if (list == nullptr || !list->IsScrollable()) return;
+    // Seam: the auto-scroll toggle asked for on the next snap; the tray scroll list's auto-scroll brings it.
+    list->FirstItemAtBegin = false;
+    list->SnapToItem(m_TrayData->m_LastKnownPositionIndex);
+    list->NotifyObservers(UI::Scrollers::ScrollItemNotifyState::ItemSnapped);
+    list->FirstItemAtBegin = m_TrayData->FirstItemAtBegin();
 }
 
 void GridTray::RefreshTray() {
-    // Seam: the list rebuilt for m_TrayData; the tray scroll list brings it.
+    if (GridScrollItemController* list = m_ScrollItemController.get(); list != nullptr && m_TrayData != nullptr)
+        list->PopulateScrollData(*m_TrayData);
+}
+
+void GridTray::DescribeFields(Engine::FieldTable<GridTray>& f) {
+    f.Field("m_ScrollItemController", &GridTray::m_ScrollItemController);
+    f.Field("m_ScrollTouchController", &GridTray::m_ScrollTouchController);
 }
 
 }  // namespace Tamsel::Racing

@@ -3,13 +3,20 @@
 // slides away (collapses) while a grid object is held.
 #pragma once
 
+#include "engine/Object.h"
 #include "engine/content/EnumNames.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/ui/EliteUIPanel.h"
+
+namespace Tamsel::UI::Scrollers {
+class ScrollTouchController;
+}
 
 namespace Tamsel::Racing {
 
 class TrayData;
 class GridTrayController;
+class GridScrollItemController;
 
 class GridTray : public EliteUIPanel {
 public:
@@ -51,12 +58,20 @@ public:
     void SetTrayData(TrayData* trayData) { m_TrayData = trayData; }
     bool IsCollapsed() const { return m_IsCollapsed; }
 
-    /// The list's selected item index.
-    // Seam: the scrolling list's selection, rebuild, snap, auto-scroll timer and touch surface; the tray scroll list brings them.
-    int SelectedComponentIndex() const { return m_SelectedComponentIndex; }
+    /// The list's selected item index (without a list, the one set last).
+    int SelectedComponentIndex() const;
     void SetSelectedComponentIndex(int index) { m_SelectedComponentIndex = index; }
+    GridScrollItemController* ScrollItemController() const { return m_ScrollItemController.get(); }
+    /// The list and its touch surface, for a tray built in code.
+    void SetList(GridScrollItemController* list, UI::Scrollers::ScrollTouchController* surface);
+
+    static void DescribeFields(Engine::FieldTable<GridTray>& f);
 
 private:
+    void SetSurfaceActive(bool active);
+
+    Engine::Ref<GridScrollItemController> m_ScrollItemController;
+    Engine::Ref<UI::Scrollers::ScrollTouchController> m_ScrollTouchController;
     TrayData* m_TrayData = nullptr;  // the tray shown; owned by the data generator or a mode
     GridTrayController* m_GridTrayController = nullptr;
     bool m_IsCollapsed = false;

@@ -5,11 +5,15 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/render/Camera.h"
 #include "framework/core/logging/Detamsel.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GarbageTray.h"
+#include "game/builder/GridScrollItemController.h"
 #include "game/builder/TrayData.h"
+#include "game/challenges/ToyboxManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -52,7 +56,7 @@ EliteUIPanel* GridTrayController::GarbagePanel() const {
 
 // --- Set-up and tear-down ---------------------------------------------------------
 
-void GridTrayController::SetParts(GridTray* gridTray, EliteUIPanel* trayTabPanel, GridTrayDataGenerator* generator,
+void GridTrayController::SetParts(GridTray* gridTray, TrayTabPanel* trayTabPanel, GridTrayDataGenerator* generator,
                                   GarbageTray* garbageTray) {
     m_GridTray = gridTray;
     m_TrayTabPanel = trayTabPanel;
@@ -62,6 +66,14 @@ void GridTrayController::SetParts(GridTray* gridTray, EliteUIPanel* trayTabPanel
 
 void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
     m_BuilderModeContext = builderModeContext;
+    // The tray's cells and tabs are touched through the interface camera, which a game scene does not hand
+    // the touch manager by itself (its main camera is off).
+    if (!Cameras::CameraManager::IsInstanceNull() && !Input::TouchManager::IsInstanceNull())
+        if (Engine::Camera* gui = Cameras::CameraManager::Instance()->GUICamera();
+            gui != nullptr && !Input::TouchManager::Instance()->HasCamera(gui)) {
+            Input::TouchManager::Instance()->AddCamera(gui);
+            m_AddedTouchCamera = gui;
+        }
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) {
         generator->GenerateTrayDatas();
         generator->SetCurrentTrayData(eTrayTheme::DEFAULT);
@@ -71,7 +83,7 @@ void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
         if (m_BuilderModeContext != nullptr && !m_BuilderModeContext->IsPuzzle())
             tray->OnCompleteCallback.Add({this, &GridTrayController::OnGridTrayAnimationComplete});
     }
-    // Seam: the tab panel takes this controller; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->SetGridTrayController(this);
     if (GarbageTray* garbage = m_GarbageTray.get()) garbage->Initialize();
     m_NewItemsSeenTimer.SetIsHandlingPauseManager(true);
     m_NewItemsSeenTimer.OnDone = [this] { OnTimerDone(); };
@@ -84,11 +96,15 @@ void GridTrayController::Update() { m_NewItemsSeenTimer.Update(); }
 void GridTrayController::CleanUp() {
     m_NewItemsSeenTimer.Stop();
     m_NewItemsSeenTimer.OnDone = nullptr;
+    if (Engine::Camera* gui = m_AddedTouchCamera.get(); gui != nullptr && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->RemoveCamera(gui);
+    m_AddedTouchCamera = nullptr;
     if (GridTray* tray = m_GridTray.get()) {
         tray->OnCompleteCallback.Remove({this, &GridTrayController::OnGridTrayAnimationComplete});
         tray->OnCompleteCallback.Remove({this, &GridTrayController::SwitchTrayOnHideComplete});
         tray->CleanUp();
     }
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->CleanUp();
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) generator->CleanUp();
     if (GarbageTray* garbage = m_GarbageTray.get()) {
         if (EliteUIPanel* panel = garbage->GarbagePanel())
@@ -126,7 +142,10 @@ void GridTrayController::OpenTray(TrayData& trayData, bool snap, bool /*trayTabS
     if (manager == nullptr || tray == nullptr) return;
     tray->SaveLastKnownPosition();
     m_PreviousTrayType = GetTrayType();
-    // Seam: the new tray's tab selected and the theme applied to the tab icons; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) {
+        tabs->SetSelectedTab(trayData.TrayType());
+        tabs->UpdateTabIconVisualsToTheme(m_CurrentTheme);
+    }
     if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->CancelAllTouches();
     manager->ForceDeselectGridObject();
     const EliteUIPanel::ePanelStatus status = tray->CurrentStatus();
@@ -167,7 +186,7 @@ void GridTrayController::SwitchTray(TrayData& trayData, bool snap) {
     m_GridTray->SetTrayData(&trayData);
     ShowTray(trayData, snap);
     OnTraySwitch.Invoke(m_PreviousTrayType, trayData.TrayType());
-    // Seam: the tray background tinted for the tray type; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->RefreshTrayVisual(trayData.TrayType());
 }
 
 void GridTrayController::ShowTray(TrayData& trayData, bool snap) {
@@ -243,14 +262,14 @@ void GridTrayController::SwitchTheme(eTrayTheme theme, bool useCallback) {
     m_CurrentTheme = theme;
     if (GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get()) generator->SetCurrentTrayData(theme);
     if (useCallback) OnTrayClose.Add({this, &GridTrayController::OnThemeChangedTrayHidden});
-    // Seam: the theme applied to the tab icons; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->UpdateTabIconVisualsToTheme(theme);
     HideTray(true);
 }
 
 void GridTrayController::OnThemeChangedTrayHidden(eGridTrayType trayType, bool /*snap*/) {
     OnTrayClose.Remove({this, &GridTrayController::OnThemeChangedTrayHidden});
     SetTrayData(GetTrayData(trayType));
-    // Seam: that tray's tab selected; the tray tabs bring it.
+    if (TrayTabPanel* tabs = m_TrayTabPanel.get()) tabs->SetSelectedTab(trayType);
     if (TrayData* basic = GetTrayData(eGridTrayType::BASIC_GRID_OBJECTS)) ShowTray(*basic, true);
 }
 
@@ -344,7 +363,10 @@ void GridTrayController::UncollapseTray() {
     GridTray* tray = m_GridTray.get();
     if (tray == nullptr || tray->GetTrayData() == nullptr) return;
     tray->Uncollapse();
-    // Seam: the list's grid-object-dragged and tray-item-dragged flags cleared; the tray scroll list brings it.
+    if (GridScrollItemController* list = tray->ScrollItemController()) {
+        list->SetIsGridObjectDragged(false);
+        list->SetIsTrayItemDragged(false);
+    }
     if (DeviceInfo::IsTablet()) SetPanelShown(m_TrayTabPanel.get(), true, false);
 }
 
@@ -357,14 +379,25 @@ void GridTrayController::ForceUncollapseTray() {
 void GridTrayController::OnGridTrayAnimationComplete(bool isHidden, EliteUIPanel* /*panel*/) {
     if (isHidden) return;
     TryScrollToRecentUnlockItem();
-    // Seam: the list's container offset reset; the tray scroll list brings it.
+    if (GridTray* tray = m_GridTray.get())
+        if (GridScrollItemController* list = tray->ScrollItemController()) list->ResetScrollItemContainerOffset();
 }
 
 // --- New items ----------------------------------------------------------------------------
 
 void GridTrayController::SetupNewItemsIconOnTrayTabs() {
     if (m_BuilderModeContext == nullptr) return;
-    // Seam: each recent new item raises its tray's tab badge count; the tray tabs bring it.
+    TrayTabPanel* tabs = m_TrayTabPanel.get();
+    const auto* toybox = RacingServices::Get<ToyboxManager>();
+    const GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get();
+    const GridTrayMappingDataAsset* mapping = generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
+    if (tabs == nullptr || toybox == nullptr || mapping == nullptr) return;
+    for (const std::string& itemId : toybox->RecentNewItems()) {
+        TrayTab* tab = tabs->GetTrayTab(mapping->GetTrayTypeFromItemID(itemId));
+        if (tab == nullptr) continue;
+        tab->SetNewItemCount(tab->NewItemCount() + 1);
+        tab->EnableNewItemIcon(true);
+    }
 }
 
 void GridTrayController::OnTimerDone() {

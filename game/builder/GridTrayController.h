@@ -17,7 +17,12 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayDataGenerator.h"
 #include "game/builder/ThemeTray.h"
+#include "game/builder/TrayTab.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
+
+namespace Engine {
+class Camera;
+}
 
 namespace Tamsel::Racing {
 
@@ -45,7 +50,7 @@ public:
 
     // Set-up and tear-down.
     /// The parts a scene sets, for a tray built in code.
-    void SetParts(GridTray* gridTray, EliteUIPanel* trayTabPanel, GridTrayDataGenerator* generator,
+    void SetParts(GridTray* gridTray, TrayTabPanel* trayTabPanel, GridTrayDataGenerator* generator,
                   GarbageTray* garbageTray);
     void Initialize(BuilderModeContext* builderModeContext);
     void Update() override;
@@ -98,7 +103,7 @@ public:
 
     GridTray* GetGridTray() const { return m_GridTray.get(); }
     GridTrayDataGenerator* GetGridTrayDataGenerator() const { return m_GridTrayDataGenerator.get(); }
-    EliteUIPanel* GetTrayTabPanel() const { return m_TrayTabPanel.get(); }
+    TrayTabPanel* GetTrayTabPanel() const { return m_TrayTabPanel.get(); }
     GarbageTray* GetGarbageTray() const { return m_GarbageTray.get(); }
     BuilderModeContext* GetBuilderModeContext() const { return m_BuilderModeContext; }
     eGridTrayType PreviousTrayType() const { return m_PreviousTrayType; }
@@ -120,8 +125,7 @@ private:
     void TryScrollToRecentUnlockItem();
 
     Engine::Ref<GridTray> m_GridTray;
-    // Seam: the tab panel's tab selection, theme icons, badges and background tint; the tray tabs bring them.
-    Engine::Ref<EliteUIPanel> m_TrayTabPanel;
+    Engine::Ref<TrayTabPanel> m_TrayTabPanel;
     Engine::Ref<GridTrayDataGenerator> m_GridTrayDataGenerator;
     Engine::Ref<GarbageTray> m_GarbageTray;
     BuilderModeContext* m_BuilderModeContext = nullptr;
@@ -134,6 +138,7 @@ private:
     std::vector<std::string> m_NewItemsSeenList;  // ids of new items that have been on screen
     std::optional<std::set<std::string, std::less<>>> m_PreviousTrayItemIds;
     bool m_CollapseBehaviourEnabled = false;
+    Engine::Ref<Engine::Camera> m_AddedTouchCamera;  // the interface camera this tray gave the touch manager
 };
 
 }  // namespace Tamsel::Racing

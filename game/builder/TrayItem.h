@@ -5,6 +5,7 @@
 
 #include <any>
 #include <string>
+#include <string_view>
 
 #include "engine/Event.h"
 #include "engine/Object.h"
@@ -14,6 +15,7 @@
 namespace Engine {
 class BoxCollider;
 class GameObject;
+class Transform;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
@@ -23,6 +25,8 @@ struct TrayItemData;
 
 class TrayItem : public Patterns::Observer::Observer {
 public:
+    static constexpr std::string_view PICTURE_NODE_NAME = "VisualContainer";
+
     TrayItem();
     ~TrayItem() override;
 
@@ -38,8 +42,21 @@ public:
     /// Local scale (s, s, 1), s the tray's item scale.
     void RefreshScale();
     virtual void CleanUp();
-    virtual void InitializeTrayItemVisual();
+    /// Gives the picture holder the item's key and loads the picture (or,
+    /// with `allowUnloading`, leaves it to the load window).
+    virtual void InitializeTrayItemVisual(std::string_view formattableKey, bool allowUnloading);
+    /// The visual containers take the record's placement.
     virtual void OnVisualInitialized();
+    /// Loads the picture inside the window around the list's selection and unloads it outside.
+    void LoadUnloadVisuals();
+    /// Fits the picture into the item's collider once and writes the result into the shared record.
+    void InitializeTrayItemData();
+    /// Follows the list (its selection) and stops following it, unloading the picture.
+    void ActivateTrayItem(Patterns::Observer::ISubject* list);
+    void DeactivateTrayItem(Patterns::Observer::ISubject* list);
+    class TrayItemVisual* TrayItemVisual() const {
+        return m_TrayItemVisual.get();
+    }
 
     TrayItemData* GetTrayItemData() const { return m_TrayItemData; }
     TrayData* GetTrayData() const { return m_TrayData; }
@@ -51,6 +68,10 @@ public:
     /// The item's own collider, for an item built in code.
     void SetBoxCollider(Engine::BoxCollider* collider);
     Engine::GameObject* TrayItemContainerVisual() const { return m_TrayItemContainerVisual.get(); }
+    /// The container visual made for the item's tray type, or null.
+    class GridTrayItemContainerVisual* ContainerVisual() const;
+    /// The node of the item's picture (its "VisualContainer" child), or null.
+    Engine::Transform* PictureTransform() const;
     /// The list data item that holds the item.
     Engine::Object* GridScrollDataItem() const { return m_GridScrollDataItem.get(); }
     void SetGridScrollDataItem(Engine::Object* dataItem);
@@ -58,6 +79,10 @@ public:
     static void DescribeFields(Engine::FieldTable<TrayItem>& f);
 
 private:
+    void OnAssetVisualLoaded();
+    void WriteToTrayItemData();
+
+    Engine::Ref<class TrayItemVisual> m_TrayItemVisual;
     Engine::Ref<Engine::GameObject> m_CarItemContainerVisual;    // template for the car tray
     Engine::Ref<Engine::GameObject> m_PaintItemContainerVisual;  // template for the terrain tray
     Engine::Ref<Engine::GameObject> m_TrackItemContainerVisual;  // template for the track trays

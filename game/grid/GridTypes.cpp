@@ -23,6 +23,7 @@
 #include "game/grid/OverlapCamera.h"
 #include "game/grid/OverlapDetection.h"
 #include "game/grid/PillarComponent.h"
+#include "game/grid/ProxyGridObject.h"
 #include "game/grid/StageNameData.h"
 #include "game/grid/TerrainComponent.h"
 #include "game/grid/TerrainPool.h"
@@ -46,6 +47,7 @@ void RegisterGridTypes() {
     RegisterRenderingTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<GridObject, Engine::Behaviour>("Tamsel.Racing.GridObject");
+    TypeRegistry::Register<ProxyGridObject, GridObject>("Tamsel.Racing.ProxyGridObject");
     TypeRegistry::Register<GridObjectManager, SerializedRacingService>("Tamsel.Racing.GridObjectManager");
     TypeRegistry::Register<Grid, SerializedRacingService>("Tamsel.Racing.Grid");
     TypeRegistry::Register<Island, SerializedRacingService>("Tamsel.Racing.Island");

@@ -96,7 +96,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     RacingServices::Set<IVehicleTrackFollowing>(m_VehicleTrackFollowing);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
-    GridItemLoader::RegisterAsMainStage(this);
+    GridItemLoader::RegisterAsMainStage(this, this);
 
     m_GridMechanicsLoaded = false;
     m_GridMechanicsInitialized = false;

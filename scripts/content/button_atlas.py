@@ -9,6 +9,9 @@
   knob, two arrows and a pad; and the builder's trash icon, off and on;
 - CastCharacters.json, one face for each of the six cast characters that
   the stadium's signs show;
+- TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
+  type with its pressed ("Push") variant, the tray background the tab
+  panel tints, the new-item badge and a theme character's face;
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
   darker rim, drawn here pixel by pixel.
@@ -56,6 +59,24 @@ ATLASES = {
         "Cast_Pellow": (96, 0, 32, 32, (120, 200, 90, 255), (60, 120, 40, 255)),
         "Cast_Rindo": (128, 0, 32, 32, (170, 100, 220, 255), (100, 50, 140, 255)),
         "Cast_Jantz": (160, 0, 32, 32, (240, 140, 190, 255), (160, 70, 110, 255)),
+    }),
+    # The builder tray's tabs: body, icons (and their selected "Push" faces),
+    # the tray background, the new-item badge and a theme character.
+    "TrayTabs": (256, 144, {
+        "Tab_Back": (0, 0, 96, 64, (245, 245, 245, 255), (170, 170, 170, 255)),
+        "Tray_Back": (96, 0, 160, 32, (255, 255, 255, 255), (200, 200, 200, 255)),
+        "Tab_Badge": (96, 32, 16, 16, (230, 40, 40, 255), (150, 20, 20, 255)),
+        "Tab_Character": (112, 32, 24, 24, (120, 200, 250, 255), (60, 120, 170, 255)),
+        "Tab_Basic": (0, 64, 40, 40, (66, 133, 244, 255), (25, 70, 160, 255)),
+        "Tab_Epic": (40, 64, 40, 40, (244, 120, 40, 255), (160, 70, 20, 255)),
+        "Tab_Decorations": (80, 64, 40, 40, (76, 175, 80, 255), (40, 110, 45, 255)),
+        "Tab_Terrains": (120, 64, 40, 40, (160, 110, 60, 255), (100, 65, 30, 255)),
+        "Tab_Cars": (160, 64, 40, 40, (220, 50, 60, 255), (140, 25, 30, 255)),
+        "Tab_BasicPush": (0, 104, 40, 40, (140, 180, 255, 255), (66, 133, 244, 255)),
+        "Tab_EpicPush": (40, 104, 40, 40, (255, 180, 120, 255), (244, 120, 40, 255)),
+        "Tab_DecorationsPush": (80, 104, 40, 40, (150, 230, 150, 255), (76, 175, 80, 255)),
+        "Tab_TerrainsPush": (120, 104, 40, 40, (210, 170, 120, 255), (160, 110, 60, 255)),
+        "Tab_CarsPush": (160, 104, 40, 40, (255, 130, 140, 255), (220, 50, 60, 255)),
     }),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last

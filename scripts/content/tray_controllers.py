@@ -1,10 +1,16 @@
 """Writes the builder's piece-tray controller templates for tablets and phones
 (resources/Templates/Builder/Tray/GridTrayController_Tablet and
 GridTrayController_Phone): the controller, its sliding tray panel (hidden at
-start), the tab panel and the tray data generator with one mapping asset per
-theme. The two differ in how far the panels slide and how long they take.
+start) with the background the tabs tint and its recycling list (entries,
+clipping points, drag-out cells, touch surface, the selector), the tab panel with one tab per
+tray type (body, icon and its pressed face, badge, a theme character) and the
+tray data generator with one mapping asset per theme. The two differ in how
+far the panels slide and how long they take. Beside them it writes the list's
+entry and item templates (resources/BuilderMode/Tray/Prefabs/).
 """
-from .helpers import RESOURCES, Output, ref
+import json
+
+from .helpers import RESOURCES, SOURCE, Output, catalog_entry, ref
 
 ROOT = "GridTrayController"
 THEME_MAPPINGS = (("DEFAULT", "DataAssets/Builder/GridTrayMappingDataAsset"),
@@ -19,20 +25,208 @@ def panel(name, type_name, device, extra=None):
     return {"name": name, "components": [{"type": type_name, "fields": fields}]}
 
 
+ATLAS = {"resource": "UI/Atlases/TrayTabs"}
+GUI_LAYER = 8  # what the interface camera draws and touches
+# Tray type, icon sprite; the tabs stand in this order from the left.
+TABS = (("BASIC_GRID_OBJECTS", "Tab_Basic"), ("EPIC_GRID_OBJECTS", "Tab_Epic"), ("DECORATIONS", "Tab_Decorations"),
+        ("TERRAINS", "Tab_Terrains"), ("CARS", "Tab_Cars"))
+TAB_SPACING = 104
+
+
+def sprite(name, image, position=(0, 0, 0), scale=(1, 1, 1), active=True):
+    node = {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": list(position), "localScale": list(scale)},
+            "components": [{"type": "Tamsel.Sprites.TamselSprite",
+                            "fields": {"_atlasData": ATLAS, "_currentSprite": image}}]}
+    if not active:
+        node["active"] = False
+    return node
+
+
+def tab(index, tray_type, icon):
+    name = "Tab_" + tray_type
+    base = "Tabs/" + name
+    body = sprite("Body", "Tab_Back", (0, 0, 1))
+    body["children"] = [sprite("Icon", icon, (0, 0, -1)), sprite("Badge", "Tab_Badge", (34, 22, -2), active=False),
+                        sprite("Character", "Tab_Character", (-26, 0, -2), active=False)]
+    button = {"name": "Button", "layer": GUI_LAYER, "components": [
+        {"type": "BoxCollider", "fields": {"size": [96, 64, 1]}},
+        {"type": "Tamsel.Racing.ScalableIconButton", "fields": {
+            "_touchPriority": "Interface2",
+            "IconSprite": ref(base + "/Body/Icon", "Tamsel.Sprites.TamselSprite"),
+            "IconObject": ref(base + "/Body/Icon", "Transform"),
+            "m_IconLocalScale": [0.9, 0.9, 1]}}]}
+    fields = {
+        "m_UIButton": ref(base + "/Button", "Tamsel.Racing.ScalableIconButton"),
+        "m_UIPanel": ref(base, "Tamsel.Racing.EliteUIPanel"),
+        "m_ButtonVisual": ref(base + "/Body", "Transform"),
+        "m_ButtonIcon": ref(base + "/Body/Icon", "Transform"),
+        "m_ButtonCharacterIcon": ref(base + "/Body/Character", "Transform"),
+        "m_ButtonContainer": ref(base, "Transform"),
+        "m_NewItemIcon": {"ref": base + "/Body/Badge"},
+        "m_TrayType": tray_type,
+        "m_MoveTabOnSelected": True, "m_SelectedLocalPosition": [0, 10, 1], "m_UnselectedLocalPosition": [0, 0, 1],
+        "m_MoveTabIconOnSelected": True, "m_IconSelectedLocalPosition": [0, 2, -1],
+        "m_IconUnselectedLocalPosition": [0, 0, -1],
+        "m_ScaleTabIconOnSelected": True, "m_IconSelectedScale": 1.15, "m_IconUnselectedScale": 1.0}
+    return {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": [index * TAB_SPACING, 0, 0]},
+            "components": [{"type": "Tamsel.Racing.TrayTab", "fields": fields},
+                           {"type": "Tamsel.Racing.EliteUIPanel",
+                            "fields": {"m_HiddenPositionDiff": [0, -90, 0], "m_AnimationDuration": 0.2}}],
+            "children": [body, button]}
+
+
+def tab_panel(device):
+    node = panel("Tabs", "Tamsel.Racing.TrayTabPanel", device, {
+        "m_TrayTabs": [ref("Tabs/Tab_" + tray_type, "Tamsel.Racing.TrayTab") for tray_type, _ in TABS],
+        "m_TrayBGSprites": [ref("GridTray/Background", "Tamsel.Sprites.TamselSprite")]})
+    node["transform"] = {"localPosition": [-2 * TAB_SPACING, 120, 0]}
+    node["children"] = [tab(i, tray_type, icon) for i, (tray_type, icon) in enumerate(TABS)]
+    return node
+
+
 def template(device):
     generator = {"name": "Generator", "components": [{"type": "Tamsel.Racing.GridTrayDataGenerator", "fields": {
         "m_TrayData": [{"m_Theme": theme, "m_GridTrayDataAsset": {"resource": path}}
                        for theme, path in THEME_MAPPINGS]}}]}
-    return {"name": ROOT, "components": [{"type": "Tamsel.Racing.GridTrayController", "fields": {
+    return {"name": ROOT, "layer": GUI_LAYER, "transform": {"localPosition": [0, -500, 0]}, "components": [{"type": "Tamsel.Racing.GridTrayController", "fields": {
         "m_GridTray": ref("GridTray", "Tamsel.Racing.GridTray"),
-        "m_TrayTabPanel": ref("Tabs", "Tamsel.Racing.EliteUIPanel"),
+        "m_TrayTabPanel": ref("Tabs", "Tamsel.Racing.TrayTabPanel"),
         "m_GridTrayDataGenerator": ref("Generator", "Tamsel.Racing.GridTrayDataGenerator")}}],
-        "children": [panel("GridTray", "Tamsel.Racing.GridTray", device),
-                     panel("Tabs", "Tamsel.Racing.EliteUIPanel", device), generator]}
+        "children": [tray_panel(device), tab_panel(device), generator]}
+
+
+LIST = "GridTray/List"
+LIST_CONTROLLER = "Tamsel.Racing.GridScrollItemController"
+LIST_HALF_WIDTH = 460
+PREFABS = "BuilderMode/Tray/Prefabs/"
+
+
+def tray_list():
+    def node(name, position=(0, 0, 0), components=(), active=True):
+        made = {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": list(position)},
+                "components": list(components)}
+        if not active:
+            made["active"] = False
+        return made
+    controller = {"type": LIST_CONTROLLER, "fields": {
+        "InitialScrollData": ref(LIST + "/Data", "Tamsel.UI.Scrollers.ScrollData"),
+        "BeginClippingPoint": ref(LIST + "/Begin", "Transform"),
+        "EndClippingPoint": ref(LIST + "/End", "Transform"),
+        "IsVertical": False, "_layerMask": "GUI", "NbItemContainer": 8, "TouchPriority": "Interface4",
+        "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.Racing.GridTrayItemContainerManager"),
+        "m_TrayItemDataDataAsset": {"resource": "DataAssets/Builder/TrayItemDataDataAsset"},
+        "m_TraySelector": {"ref": LIST + "/Selector"},
+        "m_UnusedTrayItemContainer": ref(LIST + "/Unused", "Transform")}}
+    surface = {"type": "Tamsel.UI.Scrollers.ScrollTouchController",
+               "fields": {"ScrollItemController": ref(LIST + "/Controller", LIST_CONTROLLER)}}
+    return {"name": "List", "layer": GUI_LAYER, "children": [
+        node("Data", components=[{"type": "Tamsel.UI.Scrollers.ScrollData",
+                                  "fields": {"AutoFeedComponentList": False, "ShouldSortComponentList": False}}]),
+        node("Begin", (-LIST_HALF_WIDTH, 0, 0)), node("End", (LIST_HALF_WIDTH, 0, 0)),
+        node("Containers", components=[{"type": "Tamsel.Racing.GridTrayItemContainerManager"}]),
+        node("Controller", components=[controller]),
+        dict(node("Surface", (0, 0, -2), [{"type": "BoxCollider", "fields": {"size": [2 * LIST_HALF_WIDTH, 160, 1]}},
+                                          surface]), layer=GUI_LAYER),
+        sprite("Selector", "Tab_Badge", (0, -70, -3), active=False),
+        node("Unused", active=False)]}
+
+
+def tray_panel(device):
+    node = panel("GridTray", "Tamsel.Racing.GridTray", device, {
+        "m_ScrollItemController": ref(LIST + "/Controller", LIST_CONTROLLER),
+        "m_ScrollTouchController": ref(LIST + "/Surface", "Tamsel.UI.Scrollers.ScrollTouchController")})
+    node["children"] = [sprite("Background", "Tray_Back", (0, 0, 2), (6.4, 5, 1)), tray_list()]
+    return node
+
+
+def container(name, type_name, frame=False):
+    """A container visual (inactive: the item copies the one of its tray type): its bounds, the count of
+    copies left at its lower right, the new-item badge and, for a car, the frame shown while it is out."""
+    fields = {"m_BoundsCollider": ref(name, "BoxCollider"),
+              "m_ItemCountText": ref("%s/Count" % name, "TextMesh"),
+              "m_NewItemTray": {"ref": "%s/Badge" % name}}
+    children = [{"name": "Count", "layer": GUI_LAYER, "active": False, "transform": {"localPosition": [36, -30, -3]},
+                 "components": [{"type": "TextMesh", "fields": {"m_FontSize": 28, "m_CharacterSize": 10,
+                                                                "m_Text": "0", "m_Anchor": "MiddleCenter"}}]},
+                sprite("Badge", "Tab_Badge", (36, 30, -3), active=False)]
+    if frame:
+        fields["m_SelectedVisualContainer"] = {"ref": "%s/Frame" % name}
+        children.append(sprite("Frame", "Tab_Character", (0, -40, -2), (3, 0.4, 1), active=False))
+    return {"name": name, "layer": GUI_LAYER, "active": False,
+            "components": [{"type": "BoxCollider", "fields": {"size": [90, 80, 1]}},
+                           {"type": type_name, "fields": fields}],
+            "children": children}
+
+
+def item_templates():
+    entry = {"name": "GridScrollDataItemTemplate", "layer": GUI_LAYER,
+             "components": [{"type": "Tamsel.Racing.GridScrollDataItem"}]}
+    item = {"name": "TrayItemTemplate", "layer": GUI_LAYER, "components": [
+        {"type": "BoxCollider"},
+        {"type": "Tamsel.Racing.TrayItem", "fields": {
+            "m_BoxCollider": ref("", "BoxCollider"), "m_TrayItemVisual": ref("", "Tamsel.Racing.TrayItemVisual"),
+            "m_TrackItemContainerVisual": {"ref": "TrackContainer"},
+            "m_PaintItemContainerVisual": {"ref": "PaintContainer"},
+            "m_CarItemContainerVisual": {"ref": "CarContainer"}}},
+        {"type": "Tamsel.Racing.TrayItemVisual", "fields": {
+            "m_VisualContainer": ref("VisualContainer", "Transform"),
+            "m_RotatedVisualContainer": ref("VisualContainer/Rotated", "Transform")}}],
+        "children": [{"name": "VisualContainer", "layer": GUI_LAYER,
+                      "children": [{"name": "Rotated", "layer": GUI_LAYER}]},
+                     container("TrackContainer", "Tamsel.Racing.TrackTrayItemContainerVisual"),
+                     container("PaintContainer", "Tamsel.Racing.PaintTrayItemContainerVisual"),
+                     container("CarContainer", "Tamsel.Racing.CarTrayItemContainerVisual", frame=True)]}
+    # The placeholder a piece pulled out of the tray is while the piece loads.
+    proxy = {"name": "ProxyGridObject", "components": [
+        {"type": "Tamsel.Racing.ProxyGridObject", "fields": {
+            "m_ItemID": "ProxyGridObject", "m_PlacementStyle": "SNAP_TO_GRID",
+            "m_TrackGrid": ref("", "Tamsel.Racing.TrackGrid"),
+            "m_TouchHandler": ref("", "Tamsel.Racing.Grids.GridObjectTouchHandler")}},
+        {"type": "Tamsel.Racing.TrackGrid", "fields": {
+            "m_GridUnit": 10, "m_GridSizeX": 1, "m_GridSizeZ": 1, "m_TilePlacementFlags": ["NONE"],
+            "m_TouchHandler": ref("", "Tamsel.Racing.Grids.GridObjectTouchHandler")}},
+        {"type": "Tamsel.Racing.Grids.GridObjectTouchHandler", "fields": {"m_BoundsCollider": ref("", "BoxCollider")}},
+        {"type": "BoxCollider", "fields": {"size": [10, 1, 10], "center": [0, 0.5, 0]}}]}
+    return {"GridScrollDataItemTemplate": entry, "TrayItemTemplate": item, "ProxyGridObject": proxy}
+
+
+# The pictures of the tray items: a block in its tray's colour, drawn unlit by the interface camera.
+PICTURES = "Templates/Builder/Tray/Pictures/"
+PICTURE_COLOURS = {"BASIC_GRID_OBJECTS": (0.26, 0.52, 0.96), "EPIC_GRID_OBJECTS": (0.96, 0.47, 0.16),
+                   "DECORATIONS": (0.30, 0.69, 0.31), "TERRAINS": (0.63, 0.43, 0.24), "CARS": (0.86, 0.20, 0.24)}
+
+
+def tray_items():
+    """Every item id of the themes' mappings with its tray type, the first listing kept."""
+    seen = {}
+    for _, path in THEME_MAPPINGS:
+        mapping = json.loads((SOURCE / (path + ".json")).read_text())
+        for entry in mapping["fields"]["m_GridTrayMappingEntries"]:
+            for item in entry.get("m_ItemIds", []):
+                seen.setdefault(item, entry["m_TrayType"])
+    return seen
+
+
+def picture(item, tray_type):
+    return {"name": item + "Visual", "layer": GUI_LAYER, "children": [{
+        "name": "Block", "layer": GUI_LAYER, "transform": {"localScale": [60, 40, 10]},
+        "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
+                       {"type": "MeshRenderer",
+                        "fields": {"sharedMaterials": [{"resource": "Materials/Tray/" + tray_type.title()}]}}]}]}
 
 
 def write(root=RESOURCES):
     out = Output(root)
     for name, device in DEVICES.items():
         out.json("Templates/Builder/Tray/GridTrayController_%s.json" % name, template(device))
+    for name, document in item_templates().items():
+        out.json(PREFABS + name + ".json", document)
+    for tray_type, (r, g, b) in PICTURE_COLOURS.items():
+        out.json("Materials/Tray/%s.json" % tray_type.title(), {"shader": "Unlit/Color", "colors": {"_Color": [r, g, b, 1]}})
+    items = tray_items()
+    entries = []
+    for item, tray_type in sorted(items.items()):
+        out.json(PICTURES + item + ".json", picture(item, tray_type))
+        entries.append(catalog_entry("tray-pictures", item, item + "Visual", PICTURES + item))
+    out.json("Catalog/TrayPictures.json", {"entries": entries})
     return out.written

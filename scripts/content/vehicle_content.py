@@ -17,7 +17,7 @@ mud slow-down and a held boost (DataAssets/StatsModifiers/).
 """
 import json
 
-from .helpers import SOURCE, Output, ref
+from .helpers import SOURCE, Output, catalog_entry, ref
 
 CARS = "GameScene/Prefabs/Vehicles/"
 VEHICLES = "CarProgression/DataAssets/Vehicles/"
@@ -204,9 +204,13 @@ def ramp():
 
 def write(root):
     out = Output(root)
+    catalog = []
     for source in sorted((SOURCE / VEHICLES).glob("*.json")):
         vehicle_id = json.loads(source.read_text())["fields"]["m_ID"]
         out.json(CARS + vehicle_id + ".json", car(vehicle_id))
+        catalog.append(catalog_entry("vehicles", vehicle_id, vehicle_id, CARS + vehicle_id))
+    # The cars load by their id from the catalog (the builder's car tray, saved tracks' cars).
+    out.json("Catalog/Vehicles.json", {"entries": catalog})
     out.json("DataAssets/Vehicles/VehicleCollisionProperties.json", collision_properties())
     out.json("DataAssets/StatsModifiers/VehicleCollision.json", modifier(0.0, 0.0))
     out.json("DataAssets/StatsModifiers/OilSlickSpinOut.json", modifier(-2.0, 1.5))

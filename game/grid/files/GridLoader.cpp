@@ -405,18 +405,21 @@ void GridLoader::LoadSavedVehicleVisuals() {
         if (load->finished && !load->failed) SpawnVehicleAtStart(load->handle);
 }
 
-void GridLoader::SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle) {
+GridObject* GridLoader::SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle,
+                                            const std::function<void(GridObject*)>& initialize) {
     const GridObjectManager* manager = RacingServices::Get<GridObjectManager>();
     GridObject* start = manager != nullptr ? manager->GetStartPiece() : nullptr;
     auto* asset = handle ? dynamic_cast<Engine::GameObject*>(handle->Asset()) : nullptr;
-    if (start == nullptr || asset == nullptr) return;
+    if (start == nullptr || asset == nullptr) return nullptr;
     Engine::GameObject* copy = Engine::Instantiate(asset, nullptr, false);
     GridObject* car = copy != nullptr ? copy->GetComponent<GridObject>() : nullptr;
     if (car == nullptr) {
         if (copy != nullptr) Engine::Object::Destroy(copy);
-        return;
+        return nullptr;
     }
-    if (IGridStage* stage = RacingServices::Get<IGridStage>())
+    if (initialize)
+        initialize(car);
+    else if (IGridStage* stage = RacingServices::Get<IGridStage>())
         stage->InitializeStageGridObject(car, true);
     else
         car->Initialize(nullptr, true);
@@ -428,6 +431,7 @@ void GridLoader::SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle) {
     if (IVehicleStartLine* line = start->GetGridObjectComponent<IVehicleStartLine>())
         line->PlaceGridObjectAtStartLine(car);
     // Seam: starting the start piece's start-line sequence for the car once the start line reports ready; track pieces and paths (subsystem 7).
+    return car;
 }
 
 void GridLoader::PrepVehicleForSceneTransfer(GridObject* gridObject) {

@@ -103,6 +103,11 @@ public:
     /// Spawns every loaded car where the start piece stands, then on its start
     /// line when the piece has one (its IVehicleStartLine).
     void LoadSavedVehicleVisuals();
+    /// Makes the loaded car and puts it on the start piece; `initialize`
+    /// (when given) initialises it in place of the stage, as the car registry
+    /// does. Null without a start piece or a car in the asset.
+    GridObject* SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle,
+                                    const std::function<void(GridObject*)>& initialize = {});
     /// Hands the car's asset handle to the car, so it outlives the loader.
     void PrepVehicleForSceneTransfer(GridObject* gridObject);
 
@@ -136,7 +141,6 @@ private:
     void PlaceSavedVisuals();
     void PlaceDefaultVisuals();
     void PlaceRaceStart(const Engine::GameObject* asset);
-    void SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle);
     void DisposeLoads(std::vector<std::unique_ptr<AssetLoad>>& loads);
 
     std::shared_ptr<Assets::Catalog::CatalogResources> m_Resources;

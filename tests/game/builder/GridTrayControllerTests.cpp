@@ -20,7 +20,7 @@
 #include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
-#include "tests/support/EngineTestFixture.h"
+#include "tests/game/builder/TrayTestFixture.h"
 
 namespace Tamsel::Racing {
 namespace {
@@ -43,14 +43,10 @@ std::shared_ptr<GridTrayMappingDataAsset> Mapping(const std::string& prefix) {
     return asset;
 }
 
-class GridTrayControllerTest : public EngineTesting::EngineTest {
+class GridTrayControllerTest : public TrayTesting::TrayTest {
 protected:
     void SetUp() override {
-        EngineTesting::EngineTest::SetUp();
-        RegisterBuilderTypes();
-        objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(objects.get());
-        context = Engine::GameObject::Create("Builder")->AddComponent<FreePlayBuilderModeContext>();
+        TrayTesting::TrayTest::SetUp();
 
         Engine::GameObject* root = Engine::GameObject::Create("Tray");
         controller = root->AddComponent<GridTrayController>();
@@ -70,12 +66,9 @@ protected:
     }
     void TearDown() override {
         controller->CleanUp();
-        RacingServices::Remove<GridObjectManager>();
-        EngineTesting::EngineTest::TearDown();
+        TrayTesting::TrayTest::TearDown();
     }
 
-    Engine::Ref<GridObjectManager> objects;
-    Engine::Ref<FreePlayBuilderModeContext> context;
     Engine::Ref<GridTrayController> controller;
     Engine::Ref<GridTray> tray;
     Engine::Ref<EliteUIPanel> garbage;

@@ -25,6 +25,7 @@
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/GridHint.h"
+#include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/framework/events/BuilderModeEvents.h"
@@ -95,6 +96,9 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     EXPECT_FALSE(effects->IsInUIMode()) << "the effects are in the builder set-up";
     ASSERT_NE(context->GetBuilderModeUIManager(), nullptr);
     EXPECT_TRUE(context->GetBuilderModeUIManager()->IsDefaultUIShown());
+    // The intro's end opened the default tray without taking the machine past the onboarding's state.
+    ASSERT_NE(context->GetGridTrayController(), nullptr);
+    EXPECT_EQ(context->GetGridTrayController()->GetTrayType(), GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
     EXPECT_EQ(context->BackButtonFlowAction(), "CLOSE");
     auto* sounds = dynamic_cast<Audio::BuilderModeSFXPlayer*>(context->GetBuilderModeSFXPlayer());
     ASSERT_NE(sounds, nullptr) << "the builder makes its own sound player";

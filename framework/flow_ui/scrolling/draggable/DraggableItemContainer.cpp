@@ -263,7 +263,7 @@ Engine::GameObject* DraggableScrollItemController::CreateItemContainer(const std
     go->transform()->setLocalPosition(Engine::Vector3::zero);
     go->transform()->setLocalRotation(Engine::Quaternion::identity);
     go->transform()->setLocalScale(Engine::Vector3::one);
-    auto* container = go->AddComponent<DraggableItemContainer>();
+    DraggableItemContainer* container = AddItemContainerComponent(go);
     container->IsVertical = IsVertical;
     container->DragDeltaTolerance = ItemDragDeltaTolerance;
     container->SetScrollController(this);
@@ -276,6 +276,10 @@ Engine::GameObject* DraggableScrollItemController::CreateItemContainer(const std
     go->AddComponent<Engine::BoxCollider>();
     ItemContainers.emplace_back(go);
     return go;
+}
+
+DraggableItemContainer* DraggableScrollItemController::AddItemContainerComponent(Engine::GameObject* containerObject) {
+    return containerObject->AddComponent<DraggableItemContainer>();
 }
 
 void DraggableScrollItemController::OnDestroy() {

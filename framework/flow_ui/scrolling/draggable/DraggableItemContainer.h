@@ -111,6 +111,10 @@ public:
     void OnDestroy() override;
 
     static void DescribeFields(Engine::FieldTable<DraggableScrollItemController>& fields);
+
+protected:
+    /// The container component a new draggable container gets (a list may use its own kind).
+    virtual DraggableItemContainer* AddItemContainerComponent(Engine::GameObject* containerObject);
 };
 
 }  // namespace Tamsel::UI::Scrollers::Draggable

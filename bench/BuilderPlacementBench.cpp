@@ -1,0 +1,164 @@
+// Placing pieces in the builder scene as a player does: each piece pulled up
+// out of the tray by scripted touches, carried over a few frames (the
+// automatic rotation turning it) and dropped on a free tile (placement, race
+// validation, undo recording), reported per piece; the grid is cleared
+// outside the timing. And the tray pictures' load window over 200 items per
+// selection change.
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+#include "bench/BenchApplication.h"
+#include "engine/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "framework/flow_ui/components/ScreenAnchor.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/scrolling/ItemContainer.h"
+#include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/TrayItemVisual.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridHandler.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectPlacement.h"
+#include "game/grid/Tile.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/stage/BuilderSceneView.h"
+#include "game/stage/GameStageTypes.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+
+constexpr float kFrame = 1.0f / 30.0f;
+constexpr int kPiecesPerRound = 100;
+
+void Tick(int frames) {
+    for (int i = 0; i < frames; ++i) Engine::Application::Tick(kFrame);
+}
+
+Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
+    Engine::TouchPoint p;
+    p.fingerId = 1;
+    p.position = at;
+    p.phase = phase;
+    return p;
+}
+
+Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
+    const Engine::Vector3 p = camera->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+BuilderModeContext* OpenBuilderInPlay() {
+    Engine::Input::setDesktopOverride(false);
+    auto& flow = *Tamsel::Flow::FlowManager::Instance();
+    flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
+    flow.Launch();
+    Tick(3);
+    flow.TriggerAction("GO_TO_BUILDER_SCENE");
+    for (int i = 0; i < 200; ++i) {
+        Tick(1);
+        auto* view = dynamic_cast<BuilderSceneView*>(flow.CurrentView());
+        BuilderModeContext* context = view != nullptr ? view->GetBuilderModeContext() : nullptr;
+        if (context != nullptr && context->CurrentState() != nullptr && context->CurrentState()->StateID() == "PLAY")
+            return context;
+    }
+    return nullptr;
+}
+
+void BM_PlacePieceFromTray(benchmark::State& state) {
+    Bench::StartApplication(RegisterGameStageTypes);
+    Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
+    BuilderModeContext* context = OpenBuilderInPlay();
+    Engine::Camera* gui = nullptr;
+    Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
+    if (context == nullptr || context->GetGridTrayController() == nullptr || gui == nullptr) {
+        state.SkipWithError("the builder did not reach PLAY with its tray");
+        Engine::Application::Reset();
+        return;
+    }
+    GridScrollItemController* list = context->GetGridTrayController()->GetGridTray()->ScrollItemController();
+    Engine::Camera* camera = context->GetBuilderModeCameraController()->MainCamera();
+    auto* manager = RacingServices::Get<GridObjectManager>();
+    const auto* handler = RacingServices::Get<GridHandler>();
+    const std::vector<Engine::Ref<Tile>>& tiles = handler->GetGrid()->Tiles();
+    const std::string item = "1x1_Straight";
+    std::size_t nextTile = 0;
+    int placed = 0;
+    for (auto _ : state) {
+        if (placed == kPiecesPerRound || nextTile >= tiles.size()) {
+            state.PauseTiming();
+            const std::vector<Engine::Ref<GridObject>> pieces = manager->SnappingGridObjects();
+            for (const auto& piece : pieces)
+                if (piece.get() != nullptr && piece->ItemID() == item)
+                    Grids::GridObjectPlacement::TryDestroyGridObject(piece.get(), true);
+            Tick(2);
+            nextTile = 0;
+            placed = 0;
+            state.ResumeTiming();
+        }
+        // The next free tile, away from the start piece.
+        const Tile* target = nullptr;
+        while (nextTile < tiles.size() && target == nullptr) {
+            const Tile* tile = tiles[nextTile++].get();
+            if (tile != nullptr && handler->GetTileIndexFromWorldPosition(tile->transform()->position()) > 20 &&
+                tile->SnappingGridObject() == nullptr)
+                target = tile;
+        }
+        const Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
+        for (int i = 0; i < list->ItemContainerCount() && cell == nullptr; ++i) {
+            const auto* candidate = list->GetItemContainer(i);
+            if (candidate != nullptr && candidate->GetScrollDataItem() != nullptr &&
+                candidate->GetScrollDataItem()->ItemID() == item)
+                cell = candidate;
+        }
+        if (target == nullptr || cell == nullptr) continue;
+        const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
+        const Engine::Vector2 to = PixelOf(camera, target->transform()->position());
+        auto source = std::make_shared<Engine::ScriptedInputSource>();
+        auto add = [&source](Engine::TouchPoint point) {
+            Engine::InputFrame frame;
+            frame.touches = {point};
+            source->AddFrame(frame);
+        };
+        add(Finger(from));
+        for (float up : {8.0f, 20.0f, 40.0f, 70.0f}) add(Finger(from + Engine::Vector2(0.0f, up)));
+        const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 70.0f);
+        for (int i = 1; i <= 6; ++i) add(Finger(Engine::Vector2::Lerp(lifted, to, static_cast<float>(i) / 6.0f)));
+        add(Finger(to, Engine::TouchPhase::Ended));
+        Engine::Input::SetSource(source);
+        Tick(14);
+        ++placed;
+    }
+    state.SetItemsProcessed(state.iterations());
+    state.counters["pieces_on_grid"] = static_cast<double>(manager->SnappingGridObjects().size());
+    manager->DestroyAllRegisteredObjects();
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_PlacePieceFromTray)->Unit(benchmark::kMillisecond)->Iterations(kPiecesPerRound);
+
+void BM_TrayLoadWindowOver200Items(benchmark::State& state) {
+    constexpr int kItems = 200;
+    int selected = 0;
+    for (auto _ : state) {
+        selected = (selected + 7) % kItems;  // one selection change
+        int inside = 0;
+        for (int i = 0; i < kItems; ++i)
+            inside += TrayItemVisual::IsInsideLoadWindow(selected, kItems, i, TrayItemVisual::VISUAL_LOAD_LIMIT, true)
+                          ? 1
+                          : 0;
+        benchmark::DoNotOptimize(inside);
+    }
+}
+BENCHMARK(BM_TrayLoadWindowOver200Items);
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The piece tray's list in the shipped tray template: the items it lists,
+// their order, the cells' sizes and paddings, the centred terrain list and
+// the selector, and the scroll index kept across a switch.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
+#include "engine/physics/BoxCollider.h"
+#include "framework/flow_ui/scrolling/ScrollData.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/TrayData.h"
+#include "game/builder/TrayItem.h"
+#include "tests/game/builder/TrayTestFixture.h"
+
+namespace Tamsel::Racing {
+namespace {
+
+using Tray = GridTray::eGridTrayType;
+
+class GridScrollItemControllerTest : public TrayTesting::ShippedTrayTest {
+protected:
+    void SetUp() override {
+        TrayTesting::ShippedTrayTest::SetUp();
+        if (HasFatalFailure()) return;
+        list = controller->GetGridTray()->ScrollItemController();
+        ASSERT_NE(list, nullptr);
+    }
+
+    std::vector<std::string> ListedIds() const {
+        std::vector<std::string> ids;
+        for (const auto& item : list->TrayItems()) ids.push_back(item->ItemId());
+        return ids;
+    }
+    GridScrollDataItem* Entry(int index) const {
+        return dynamic_cast<GridScrollDataItem*>(
+            list->GetScrollData()->ComponentList[static_cast<std::size_t>(index)].get());
+    }
+
+    GridScrollItemController* list = nullptr;
+};
+
+TEST_F(GridScrollItemControllerTest, ATrayListsItsItemsInReverseWithCellsSizedByFootprint) {
+    Engine::ScopedLogCapture log;
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    const TrayData* basic = controller->GetTrayData(Tray::BASIC_GRID_OBJECTS);
+    std::vector<std::string> reversed(basic->ItemIds().rbegin(), basic->ItemIds().rend());
+    EXPECT_EQ(ListedIds(), reversed);
+    ASSERT_EQ(list->GetScrollData()->ComponentList.size(), reversed.size());
+    EXPECT_FLOAT_EQ(list->FixedPadding(), GridScrollItemController::DEFAULT_FIXED_PADDING);
+    EXPECT_GT(list->ItemContainerCount(), 0);
+
+    for (int i = 0; i < static_cast<int>(reversed.size()); ++i) {
+        GridScrollDataItem* entry = Entry(i);
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->ItemID(), reversed[static_cast<std::size_t>(i)]);
+        EXPECT_FLOAT_EQ(entry->AlignmentPadding, GridScrollDataItem::DEFAULT_ALIGNMENT_PADDING);
+        const Engine::Vector3 size = entry->CellCollider()->size();
+        const std::string& id = entry->ItemID();
+        const float width = id == "2x2_Curve" ? 142.5f : id == "1x2_Straight" ? 90.0f : 100.0f;
+        EXPECT_FLOAT_EQ(size.x, width * basic->Scale()) << id << ": the footprint table, or the item's collider off it";
+        EXPECT_FLOAT_EQ(size.y, 80.0f * basic->Scale()) << id << ": the item's own collider height";
+        EXPECT_EQ(entry->GetTrayItem()->transform()->parent()->gameObject()->name(),
+                  GridScrollDataItem::TRAY_ITEM_CONTAINER_NAME);
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+
+    // The car tray spaces its cells wider and aligns them lower.
+    controller->OpenTray(Tray::CARS, true, false);
+    EXPECT_FLOAT_EQ(list->FixedPadding(), GridScrollItemController::CAR_FIXED_PADDING);
+    EXPECT_FLOAT_EQ(Entry(0)->AlignmentPadding, GridScrollDataItem::CAR_ALIGNMENT_PADDING);
+    EXPECT_TRUE(list->IsLoopable);
+}
+
+TEST_F(GridScrollItemControllerTest, AShortTerrainListIsCentredWithItsSelectorAndOtherTraysResetTheLimits) {
+    const Engine::Vector3 begin = list->BeginClippingPoint->localPosition();
+    const Engine::Vector3 end = list->EndClippingPoint->localPosition();
+    controller->OpenTray(Tray::TERRAINS, true, false);
+    const int count = static_cast<int>(list->TrayItems().size());
+    ASSERT_GT(count, 1);
+    // Every item but the last with its padding, and one padding more.
+    const float total = (count - 1) * (90.0f + GridScrollItemController::DEFAULT_FIXED_PADDING) +
+                        GridScrollItemController::DEFAULT_FIXED_PADDING;
+    const float shift = ((end.x - begin.x) - total) / 2.0f;
+    EXPECT_NEAR(list->BeginClippingPoint->localPosition().x, begin.x + shift, 1e-3f);
+    EXPECT_NEAR(list->EndClippingPoint->localPosition().x, end.x - shift, 1e-3f);
+    const Engine::Transform* selector = list->transform()->parent()->Find("Selector");
+    ASSERT_NE(selector, nullptr);
+    EXPECT_TRUE(selector->gameObject()->activeSelf());
+    EXPECT_TRUE(list->SnapItems);
+
+    controller->OpenTray(Tray::DECORATIONS, true, false);
+    EXPECT_FLOAT_EQ(list->BeginClippingPoint->localPosition().x, begin.x);
+    EXPECT_FLOAT_EQ(list->EndClippingPoint->localPosition().x, end.x);
+    EXPECT_FALSE(selector->gameObject()->activeSelf());
+}
+
+TEST_F(GridScrollItemControllerTest, ClosingTheTrayEmptiesTheListAndItsItems) {
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    ASSERT_FALSE(list->TrayItems().empty());
+    Engine::Ref<TrayItem> first = list->TrayItems().front();
+    EXPECT_EQ(list->GetTrayItem(first->ItemId()), first.get());
+    controller->DisableAllTrays(true);
+    controller->GetGridTray()->ClearTray();
+    Frame();
+    EXPECT_TRUE(list->TrayItems().empty());
+    EXPECT_TRUE(list->GetScrollData()->ComponentList.empty());
+    EXPECT_EQ(list->ItemContainerCount(), 0);
+    EXPECT_FALSE(Engine::IsAlive(first.get())) << "the items die with their entries";
+    EXPECT_EQ(list->GetTrayItem("1x1_Straight"), nullptr);
+}
+
+TEST(GridScrollDataItemSizes, TheFootprintTableAndTheTraysWithInstanceLimits) {
+    EXPECT_EQ(GridScrollDataItem::ColliderSizeForFootprint({3, 3}), Engine::Vector3(212, 100, 0));
+    EXPECT_EQ(GridScrollDataItem::ColliderSizeForFootprint({5, 2}), Engine::Vector3(350, 100, 0));
+    EXPECT_EQ(GridScrollDataItem::ColliderSizeForFootprint({1, 1}), Engine::Vector3(100, 75, 0));
+    EXPECT_FALSE(GridScrollDataItem::ColliderSizeForFootprint({1, 2}).has_value());
+    for (Tray type : {Tray::BASIC_GRID_OBJECTS, Tray::EPIC_GRID_OBJECTS, Tray::DECORATIONS})
+        EXPECT_TRUE(GridScrollItemController::TrayHasInstanceLimits(type));
+    for (Tray type : {Tray::NONE, Tray::TERRAINS, Tray::CARS})
+        EXPECT_FALSE(GridScrollItemController::TrayHasInstanceLimits(type));
+}
+
+}  // namespace
+}  // namespace Tamsel::Racing
