@@ -10,6 +10,7 @@
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/CameraProjectionMatrixHandler.h"
 #include "game/rendering/CameraRenderHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
@@ -31,7 +32,9 @@
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
 #include "game/rendering/TierVisualPreview.h"
+#include "game/rendering/UVScroller.h"
 #include "game/rendering/VFXHandler.h"
+#include "game/rendering/VertexColourSetter.h"
 #include "game/rendering/VisualOptimizer.h"
 
 namespace Tamsel::Racing {
@@ -79,6 +82,10 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<SpecularLightSource, Engine::Behaviour>("Tamsel.Racing.SpecularLightSource");
     TypeRegistry::Register<SpecularLightHandler, Engine::Behaviour>("Tamsel.Racing.SpecularLightHandler");
     TypeRegistry::Register<GameLightSettings, Engine::Behaviour>("Tamsel.Racing.GameLightSettings");
+    TypeRegistry::Register<CameraProjectionMatrixHandler, Engine::Behaviour>(
+        "Tamsel.Racing.Rendering.CameraProjectionMatrixHandler");
+    TypeRegistry::Register<VertexColourSetter, Engine::Behaviour>("Tamsel.Racing.Rendering.VertexColourSetter");
+    TypeRegistry::Register<UVScroller, Engine::Behaviour>("Tamsel.Racing.Rendering.UVScroller");
     PostProcess::MultiplyPostProcess::RegisterShader();
     Highlights::HighlightEffect::RegisterShader();
 }
