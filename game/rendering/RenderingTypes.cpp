@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/rendering/RenderingPackageTypes.h"
 #include "framework/tracks/TrackTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
@@ -43,6 +44,7 @@ void RegisterRenderingTypes() {
     if (!Engine::FirstRegistration(&RegisterRenderingTypes)) return;  // reached from every library above
     RegisterGameFrameworkTypes();
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
+    Tamsel::Rendering::RegisterRenderingPackageTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
