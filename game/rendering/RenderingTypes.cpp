@@ -22,6 +22,7 @@
 #include "game/rendering/ParticleIntensities.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
+#include "game/rendering/ReflectionHandler.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/SpecularLightHandler.h"
 #include "game/rendering/SpecularLightSource.h"
@@ -88,6 +89,7 @@ void RegisterRenderingTypes() {
         "Tamsel.Racing.Rendering.CameraProjectionMatrixHandler");
     TypeRegistry::Register<VertexColourSetter, Engine::Behaviour>("Tamsel.Racing.Rendering.VertexColourSetter");
     TypeRegistry::Register<UVScroller, Engine::Behaviour>("Tamsel.Racing.Rendering.UVScroller");
+    TypeRegistry::Register<ReflectionHandler, Engine::Behaviour>("Tamsel.Racing.Rendering.ReflectionHandler");
     PostProcess::MultiplyPostProcess::RegisterShader();
     Highlights::HighlightEffect::RegisterShader();
 }
