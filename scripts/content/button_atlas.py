@@ -9,6 +9,8 @@
   knob, two arrows and a pad; and the builder's trash icon, off and on;
 - CastCharacters.json, one face for each of the six cast characters that
   the stadium's signs show;
+- LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
+  units), one colour each;
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
   darker rim, drawn here pixel by pixel.
@@ -56,6 +58,15 @@ ATLASES = {
         "Cast_Pellow": (96, 0, 32, 32, (120, 200, 90, 255), (60, 120, 40, 255)),
         "Cast_Rindo": (128, 0, 32, 32, (170, 100, 220, 255), (100, 50, 140, 255)),
         "Cast_Jantz": (160, 0, 32, 32, (240, 140, 190, 255), (160, 70, 110, 255)),
+    }),
+    # The lap-count hologram's large lap numbers.
+    "LapNumbers": (384, 64, {
+        "LapNumberLarge_0": (0, 0, 64, 64, (200, 200, 200, 255), (120, 120, 120, 255)),
+        "LapNumberLarge_1": (64, 0, 64, 64, (80, 220, 255, 255), (30, 130, 170, 255)),
+        "LapNumberLarge_2": (128, 0, 64, 64, (120, 240, 120, 255), (50, 150, 50, 255)),
+        "LapNumberLarge_3": (192, 0, 64, 64, (255, 220, 60, 255), (170, 140, 20, 255)),
+        "LapNumberLarge_4": (256, 0, 64, 64, (255, 150, 60, 255), (170, 90, 20, 255)),
+        "LapNumberLarge_5": (320, 0, 64, 64, (255, 90, 120, 255), (170, 40, 70, 255)),
     }),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last
