@@ -23,6 +23,7 @@
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
 #include "game/rendering/ReflectionHandler.h"
+#include "game/rendering/ReflectiveCamera.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/SpecularLightHandler.h"
 #include "game/rendering/SpecularLightSource.h"
@@ -90,7 +91,9 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<VertexColourSetter, Engine::Behaviour>("Tamsel.Racing.Rendering.VertexColourSetter");
     TypeRegistry::Register<UVScroller, Engine::Behaviour>("Tamsel.Racing.Rendering.UVScroller");
     TypeRegistry::Register<ReflectionHandler, Engine::Behaviour>("Tamsel.Racing.Rendering.ReflectionHandler");
+    TypeRegistry::Register<ReflectiveCamera, Engine::Behaviour>("Tamsel.Racing.Rendering.ReflectiveCamera");
     PostProcess::MultiplyPostProcess::RegisterShader();
+    ReflectiveCamera::RegisterFloorShader();
     Highlights::HighlightEffect::RegisterShader();
 }
 
