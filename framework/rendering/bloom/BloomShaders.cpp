@@ -18,38 +18,53 @@ namespace {
 
 using Engine::Color;
 
-/// The texel at (x, y), clamped to the edges.
-Color Texel(const Engine::Texture& texture, int x, int y) {
-    x = std::clamp(x, 0, texture.width() - 1);
-    y = std::clamp(y, 0, texture.height() - 1);
-    if (const auto* rt = dynamic_cast<const Engine::RenderTexture*>(&texture))
-        return static_cast<Color>(const_cast<Engine::RenderTexture*>(rt)->ColorBuffer()[y * rt->width() + x]);
-    if (const auto* t2d = dynamic_cast<const Engine::Texture2D*>(&texture)) return t2d->GetPixel(x, y);
-    return Color(0, 0, 0, 0);
-}
+/// A texture's pixels, looked up once per pixel of a pass.
+struct TexelView {
+    const Engine::Color32* pixels = nullptr;  // a render texture's buffer
+    const Engine::Texture2D* texture = nullptr;
+    int width = 0;
+    int height = 0;
 
-/// Bilinear sample at normalised coordinates (texel centres at (i + 0.5) / size).
-Color Sample(const Engine::Texture& texture, float u, float v) {
-    if (texture.width() <= 0 || texture.height() <= 0) return Color(0, 0, 0, 0);
-    const float x = u * static_cast<float>(texture.width()) - 0.5f;
-    const float y = v * static_cast<float>(texture.height()) - 0.5f;
-    const int x0 = static_cast<int>(std::floor(x));
-    const int y0 = static_cast<int>(std::floor(y));
-    const float fx = x - static_cast<float>(x0);
-    const float fy = y - static_cast<float>(y0);
-    const Color bottom = Color::Lerp(Texel(texture, x0, y0), Texel(texture, x0 + 1, y0), fx);
-    const Color top = Color::Lerp(Texel(texture, x0, y0 + 1), Texel(texture, x0 + 1, y0 + 1), fx);
-    return Color::Lerp(bottom, top, fy);
-}
+    explicit TexelView(const Engine::Texture& source) : width(source.width()), height(source.height()) {
+        if (const auto* rt = dynamic_cast<const Engine::RenderTexture*>(&source))
+            pixels = const_cast<Engine::RenderTexture*>(rt)->ColorBuffer();
+        else
+            texture = dynamic_cast<const Engine::Texture2D*>(&source);
+    }
 
-/// The mean of four samples `delta` texels diagonally around the point.
-Color Box(const Engine::Texture& texture, float u, float v, float delta) {
-    const float du = delta / static_cast<float>(texture.width());
-    const float dv = delta / static_cast<float>(texture.height());
-    const Color sum = Sample(texture, u - du, v - dv) + Sample(texture, u + du, v - dv) +
-                      Sample(texture, u - du, v + dv) + Sample(texture, u + du, v + dv);
-    return sum * 0.25f;
-}
+    /// The texel at (x, y), clamped to the edges.
+    Color Texel(int x, int y) const {
+        x = std::clamp(x, 0, width - 1);
+        y = std::clamp(y, 0, height - 1);
+        if (pixels != nullptr) return static_cast<Color>(pixels[y * width + x]);
+        if (texture != nullptr) return texture->GetPixel(x, y);
+        return Color(0, 0, 0, 0);
+    }
+
+    /// Bilinear sample at normalised coordinates (texel centres at (i + 0.5) / size).
+    Color Sample(float u, float v) const {
+        if (width <= 0 || height <= 0) return Color(0, 0, 0, 0);
+        const float x = u * static_cast<float>(width) - 0.5f;
+        const float y = v * static_cast<float>(height) - 0.5f;
+        const int x0 = static_cast<int>(std::floor(x));
+        const int y0 = static_cast<int>(std::floor(y));
+        const float fx = x - static_cast<float>(x0);
+        const float fy = y - static_cast<float>(y0);
+        const Color bottom = Color::Lerp(Texel(x0, y0), Texel(x0 + 1, y0), fx);
+        const Color top = Color::Lerp(Texel(x0, y0 + 1), Texel(x0 + 1, y0 + 1), fx);
+        return Color::Lerp(bottom, top, fy);
+    }
+
+    /// The mean of four samples `delta` texels diagonally around the point.
+    Color Box(float u, float v, float delta) const {
+        if (width <= 0 || height <= 0) return Color(0, 0, 0, 0);
+        const float du = delta / static_cast<float>(width);
+        const float dv = delta / static_cast<float>(height);
+        const Color sum =
+            Sample(u - du, v - dv) + Sample(u + du, v - dv) + Sample(u - du, v + dv) + Sample(u + du, v + dv);
+        return sum * 0.25f;
+    }
+};
 
 /// The soft-knee threshold: full colour above threshold + knee, a quadratic
 /// ramp inside the knee, nothing below threshold - knee.
@@ -69,23 +84,23 @@ Color PostProcessPixel(const Engine::FragmentInput& input) {
     const std::shared_ptr<Engine::Texture> main = material->GetTexture("_MainTex");
     switch (input.pass) {
         case BloomPostProcess::PREFILTER_PASS:
-            return Prefilter(main ? Box(*main, input.uv.x, input.uv.y, 1.0f) : input.baseColor,
+            return Prefilter(main ? TexelView(*main).Box(input.uv.x, input.uv.y, 1.0f) : input.baseColor,
                              material->GetVector("_Filter"));
         case BloomPostProcess::DOWNSAMPLE_PASS:
-            return main ? Box(*main, input.uv.x, input.uv.y, 1.0f) : input.baseColor;
+            return main ? TexelView(*main).Box(input.uv.x, input.uv.y, 1.0f) : input.baseColor;
         case BloomPostProcess::UPSAMPLE_PASS: {
             // Adds the blurred smaller level to what the larger one holds.
-            const Color blurred = main ? Box(*main, input.uv.x, input.uv.y, 0.5f) : input.baseColor;
+            const Color blurred = main ? TexelView(*main).Box(input.uv.x, input.uv.y, 0.5f) : input.baseColor;
             const std::shared_ptr<Engine::Texture> target = material->GetTexture("_BloomTargetTex");
             if (target == nullptr) return blurred;
             const int x = static_cast<int>(input.uv.x * static_cast<float>(target->width()));
             const int y = static_cast<int>(input.uv.y * static_cast<float>(target->height()));
-            return Add(blurred, Texel(*target, x, y));
+            return Add(blurred, TexelView(*target).Texel(x, y));
         }
         case BloomPostProcess::COMPOSITE_PASS: {
-            const Color bloom = main ? Box(*main, input.uv.x, input.uv.y, 0.5f) : input.baseColor;
+            const Color bloom = main ? TexelView(*main).Box(input.uv.x, input.uv.y, 0.5f) : input.baseColor;
             const std::shared_ptr<Engine::Texture> source = material->GetTexture("_SourceTex");
-            const Color image = source ? Sample(*source, input.uv.x, input.uv.y) : Color(0, 0, 0, 1);
+            const Color image = source ? TexelView(*source).Sample(input.uv.x, input.uv.y) : Color(0, 0, 0, 1);
             const float intensity = material->GetFloat("_Intensity");
             return Color(image.r + bloom.r * intensity, image.g + bloom.g * intensity, image.b + bloom.b * intensity,
                          image.a);
