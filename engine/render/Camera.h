@@ -49,6 +49,7 @@ public:
     float aspect() const;
     void setAspect(float aspect);
     void ResetAspect() { m_HasAspect = false; }
+    bool hasCustomAspect() const { return m_HasAspect; }
 
     // Placement of the picture.
     /// Normalised viewport rectangle on the target.

@@ -12,6 +12,8 @@
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
 #include "engine/math/Vector3.h"
+#include "engine/render/Camera.h"
+#include "game/framework/enums/GameEnums.h"
 
 namespace Tamsel::Racing {
 
@@ -28,6 +30,11 @@ public:
 
     /// The car the camera follows (its car component).
     Engine::Ref<Engine::Component> m_Vehicle;
+    /// The player whose car it follows.
+    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::PLAYER_ONE;
+    /// The engine camera that shows the race to that player.
+    Engine::Ref<Engine::Camera> m_MainCamera;
+    Engine::Camera* MainCamera() const { return m_MainCamera.get(); }
 
     void ShowDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = true; }
     void HideDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = false; }
@@ -50,6 +57,13 @@ public:
         if (vehicle == nullptr) return nullptr;
         for (RacingModeCameraController* camera : Engine::FindObjectsOfType<RacingModeCameraController>())
             if (camera->m_Vehicle.get() == vehicle) return camera;
+        return nullptr;
+    }
+
+    /// The race camera of the player, or none.
+    static RacingModeCameraController* GetByPlayer(GameEnums::ePlayerID playerID) {
+        for (RacingModeCameraController* camera : Engine::FindObjectsOfType<RacingModeCameraController>())
+            if (camera->m_PlayerID == playerID) return camera;
         return nullptr;
     }
 

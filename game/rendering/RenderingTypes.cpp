@@ -5,11 +5,13 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/rendering/RenderingPackageTypes.h"
 #include "framework/tracks/TrackTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/CameraProjectionMatrixHandler.h"
 #include "game/rendering/CameraRenderHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
@@ -20,6 +22,8 @@
 #include "game/rendering/ParticleIntensities.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
+#include "game/rendering/ReflectionHandler.h"
+#include "game/rendering/ReflectiveCamera.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/SpecularLightHandler.h"
 #include "game/rendering/SpecularLightSource.h"
@@ -33,7 +37,9 @@
 #include "game/rendering/TierMatrix.h"
 #include "game/rendering/TierVisualPreview.h"
 #include "game/rendering/TrackAndTerrainShaders.h"
+#include "game/rendering/UVScroller.h"
 #include "game/rendering/VFXHandler.h"
+#include "game/rendering/VertexColourSetter.h"
 #include "game/rendering/VisualOptimizer.h"
 
 namespace Tamsel::Racing {
@@ -43,6 +49,7 @@ void RegisterRenderingTypes() {
     RegisterGameFrameworkTypes();
     Tamsel::Gameplay::Tracks::RegisterTrackTypes();
     TerrainAndTrackShaders::Register();
+    Tamsel::Rendering::RegisterRenderingPackageTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VFXHandler, SerializedRacingService>("Tamsel.Racing.VFXHandler");
     TypeRegistry::Register<StageLight, Engine::Behaviour>("Tamsel.Racing.StageLight");
@@ -83,7 +90,14 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<SpecularLightHandler, Engine::Behaviour>("Tamsel.Racing.SpecularLightHandler");
     TypeRegistry::Register<GameLightSettings, Engine::Behaviour>("Tamsel.Racing.GameLightSettings");
     TypeRegistry::Register<TextureTilingRandomizer, Engine::Behaviour>("Tamsel.Racing.TextureTilingRandomizer");
+    TypeRegistry::Register<CameraProjectionMatrixHandler, Engine::Behaviour>(
+        "Tamsel.Racing.Rendering.CameraProjectionMatrixHandler");
+    TypeRegistry::Register<VertexColourSetter, Engine::Behaviour>("Tamsel.Racing.Rendering.VertexColourSetter");
+    TypeRegistry::Register<UVScroller, Engine::Behaviour>("Tamsel.Racing.Rendering.UVScroller");
+    TypeRegistry::Register<ReflectionHandler, Engine::Behaviour>("Tamsel.Racing.Rendering.ReflectionHandler");
+    TypeRegistry::Register<ReflectiveCamera, Engine::Behaviour>("Tamsel.Racing.Rendering.ReflectiveCamera");
     PostProcess::MultiplyPostProcess::RegisterShader();
+    ReflectiveCamera::RegisterFloorShader();
     Highlights::HighlightEffect::RegisterShader();
 }
 

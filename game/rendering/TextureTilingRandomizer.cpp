@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 
 namespace Tamsel::Racing {

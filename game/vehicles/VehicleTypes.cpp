@@ -27,6 +27,7 @@
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
 
@@ -36,6 +37,7 @@ void RegisterVehicleTypes() {
     Gameplay::Tracks::RegisterTrackTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
+    TypeRegistry::Register<VehicleVisual, Engine::Behaviour>("Tamsel.Racing.VehicleVisual");
     TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
     TypeRegistry::Register<TrajectoryAdjustmentParameters, Engine::DataAsset>(

@@ -12,6 +12,8 @@
 - TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
+- LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
+  units), one colour each;
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
   darker rim, drawn here pixel by pixel.
@@ -77,6 +79,15 @@ ATLASES = {
         "Tab_DecorationsPush": (80, 104, 40, 40, (150, 230, 150, 255), (76, 175, 80, 255)),
         "Tab_TerrainsPush": (120, 104, 40, 40, (210, 170, 120, 255), (160, 110, 60, 255)),
         "Tab_CarsPush": (160, 104, 40, 40, (255, 130, 140, 255), (220, 50, 60, 255)),
+    }),
+    # The lap-count hologram's large lap numbers.
+    "LapNumbers": (384, 64, {
+        "LapNumberLarge_0": (0, 0, 64, 64, (200, 200, 200, 255), (120, 120, 120, 255)),
+        "LapNumberLarge_1": (64, 0, 64, 64, (80, 220, 255, 255), (30, 130, 170, 255)),
+        "LapNumberLarge_2": (128, 0, 64, 64, (120, 240, 120, 255), (50, 150, 50, 255)),
+        "LapNumberLarge_3": (192, 0, 64, 64, (255, 220, 60, 255), (170, 140, 20, 255)),
+        "LapNumberLarge_4": (256, 0, 64, 64, (255, 150, 60, 255), (170, 90, 20, 255)),
+        "LapNumberLarge_5": (320, 0, 64, 64, (255, 90, 120, 255), (170, 40, 70, 255)),
     }),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last

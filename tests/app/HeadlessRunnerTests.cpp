@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -66,6 +67,18 @@ protected:
         result.out = out.str();
         result.log = log.str();
         return result;
+    }
+    /// The screen at frame 20 of a sample scene at 320 x 180; null (with the
+    /// failure recorded) when the run fails or writes no image.
+    std::unique_ptr<Engine::Texture2D> CaptureOfScene(const std::string& scene) const {
+        const RunResult result =
+            Run({"--scene", scene, "--frames", "20", "--screen", "320x180", "--capture", "20:shot.png"});
+        EXPECT_EQ(result.code, 0) << result.out << result.log;
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "shot.png");
+        if (!bytes.has_value()) return nullptr;
+        auto image = std::make_unique<Engine::Texture2D>(1, 1);
+        if (!image->LoadImage(*bytes)) return nullptr;
+        return image;
     }
 
     void WriteFile(const fs::path& path, std::string_view text) const {
@@ -749,3 +762,41 @@ TEST(HeadlessAppProcess, SigintEndsTheRunWithCode130AfterTheQuitHooks) {
 }
 
 }  // namespace
+
+// The reflective floor under a red cube: red where the cube's mirror image
+// falls (below the cube on the screen), the floor's own colour away from it,
+// and nothing anywhere of the blue cube that lies below the floor.
+TEST_F(HeadlessRunnerTest, TheReflectiveFloorMirrorsWhatIsAboveItOnly) {
+    const std::unique_ptr<Engine::Texture2D> image = CaptureOfScene("ReflectionSample");
+    ASSERT_NE(image, nullptr) << "the capture was written";
+    const Engine::Color32 cube(image->GetPixel(160, 99));
+    const Engine::Color32 mirror(image->GetPixel(160, 63));
+    const Engine::Color32 floor(image->GetPixel(40, 29));
+    EXPECT_GT(cube.r, 200);
+    EXPECT_GT(mirror.r, 2 * mirror.b) << "the mirror image is red";
+    EXPECT_GT(mirror.r, floor.r + 60);
+    EXPECT_LT(floor.r, floor.b) << "the bare floor keeps its own colour";
+    int blue = 0;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x) {
+            const Engine::Color32 c(image->GetPixel(x, y));
+            if (c.b > 180 && c.b > c.r + 100) ++blue;
+        }
+    EXPECT_EQ(blue, 0) << "nothing below the floor shows";
+}
+
+// The bloom scene: the glowing block spills light past its edge, the plain
+// block of the same colour does not.
+TEST_F(HeadlessRunnerTest, TheBloomSpillsPastTheGlowingObjectOnly) {
+    const std::unique_ptr<Engine::Texture2D> image = CaptureOfScene("BloomSample");
+    ASSERT_NE(image, nullptr) << "the capture was written";
+    // Both blocks span 45 pixels each way: the glowing one from x 70 to 115,
+    // the plain one from x 205 to 250, at the middle row.
+    const Engine::Color32 pastGlowing(image->GetPixel(120, 90));
+    const Engine::Color32 pastPlain(image->GetPixel(255, 90));
+    const Engine::Color32 plain(image->GetPixel(228, 90));
+    const Engine::Color32 glowing(image->GetPixel(92, 90));
+    EXPECT_GT(pastGlowing.g, 20) << "light past the glowing block's edge";
+    EXPECT_LT(pastPlain.g, 5) << "none past the plain block's";
+    EXPECT_GT(glowing.g + glowing.r, plain.g + plain.r) << "the glowing block is the brighter";
+}

@@ -8,6 +8,10 @@
 #include "game/rendering/scene/GridTextureHandler.h"
 #include "game/rendering/scene/GridVFXHandler.h"
 #include "game/rendering/scene/ParticleEffectPlayer.h"
+#include "game/rendering/scene/previews/GridObjectPreview.h"
+#include "game/rendering/scene/previews/PreviewFrame.h"
+#include "game/rendering/scene/previews/PreviewRenderer.h"
+#include "game/rendering/scene/previews/PreviewStage.h"
 #include "game/tracks/GameTrackTypes.h"
 
 namespace Tamsel::Racing {
@@ -19,6 +23,15 @@ void RegisterRenderingSceneTypes() {
     Engine::TypeRegistry::Register<GridVFXHandler, Engine::Behaviour>("Tamsel.Racing.GridVFXHandler");
     Engine::TypeRegistry::Register<ParticleEffectPlayer, Grids::Component::ParticleSystemComponent>(
         "Tamsel.Racing.ParticleEffectPlayer");
+    using namespace Rendering::Previews;
+    Engine::TypeRegistry::Register<PreviewRenderer, Engine::Behaviour>(
+        "Tamsel.Racing.Rendering.Previews.PreviewRenderer");
+    Engine::TypeRegistry::Register<PreviewStageBase, Engine::Behaviour>(
+        "Tamsel.Racing.Rendering.Previews.PreviewStageBase", Engine::eTypeFlags::NoFactory);
+    Engine::TypeRegistry::Register<PreviewStage, PreviewStageBase>("Tamsel.Racing.Rendering.Previews.PreviewStage");
+    Engine::TypeRegistry::Register<GridObjectPreview, PreviewStageBase>(
+        "Tamsel.Racing.Rendering.Previews.GridObjectPreview");
+    Engine::TypeRegistry::Register<PreviewFrame, Engine::Behaviour>("Tamsel.Racing.Rendering.Previews.PreviewFrame");
 }
 
 }  // namespace Tamsel::Racing

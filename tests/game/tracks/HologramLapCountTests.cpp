@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Physics.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/services/RacingServices.h"
@@ -112,6 +113,8 @@ protected:
             auto* handler =
                 Engine::GameObject::Create("Hologram", owner->transform())->AddComponent<HologramVisualHandler>();
             handler->SetPlayerID(player);
+            Engine::Transform* number = Engine::GameObject::Create("GameSpace", handler->transform())->transform();
+            handler->SetVisuals(nullptr, number, nullptr, nullptr, nullptr);
             hologram->HologramVisualHandlers().emplace_back(handler);
         }
         owner->AddGridObjectComponent(hologram, true, false);
@@ -191,12 +194,13 @@ TEST_F(HologramLapCountTest, OnALoopEachCarsHologramShowsItsLapsWhenItLeavesTheS
     first.follower->SetPreviousMovePath(startLane);
     first.follower->SetCurrentTrackPath(LaneA(loop[1]));
     Step(first, middle + Vector3(0, 0, 3), middle + Vector3(0, 0, 4));
-    RaceLapCompleteEvent::TriggerEvent(first.vehicle, 1, race->RaceMaxLaps(), HologramPlayer::PLAYER_ONE);
     hologram->UpdateComponent(0.016f);
     EXPECT_EQ(hologram->VehiclesLeftStartPiece().size(), 1u);
     EXPECT_EQ(one->LapCountUpdates(), 1) << "leaving the start piece";
-    EXPECT_EQ(one->ShownLap(), 1);
-    EXPECT_EQ(one->ShownTotalLaps(), race->RaceMaxLaps());
+    ASSERT_NE(one->GameSpaceLapSprite(), nullptr) << "the start piece's hologram carries its number";
+    ASSERT_EQ(race->RaceMaxLaps(), 2);
+    EXPECT_TRUE(one->GameSpaceVisualContainer()->gameObject()->activeSelf()) << "during lap 1 of 2 it shows 2";
+    EXPECT_EQ(one->GameSpaceLapSprite()->CurrentSprite(), "LapNumberLarge_2");
     EXPECT_EQ(two->LapCountUpdates(), 0) << "each hologram shows its own player";
     EXPECT_EQ(one->ShowEffectsPlayed(), 0);
 
@@ -205,7 +209,9 @@ TEST_F(HologramLapCountTest, OnALoopEachCarsHologramShowsItsLapsWhenItLeavesTheS
     hologram->UpdateComponent(0.016f);
     EXPECT_EQ(one->LapCountUpdates(), 2) << "crossing the line";
     EXPECT_EQ(one->ShowEffectsPlayed(), 1);
-    EXPECT_EQ(one->NewLapAnimationsCompleted(), 1);
+    EXPECT_EQ(one->NewLapAnimationsCompleted(), 0) << "while the number flies to the interface";
+    Frames(40);
+    EXPECT_EQ(one->NewLapAnimationsCompleted(), 1) << "once its sequence has stopped";
     EXPECT_EQ(two->ShowEffectsPlayed(), 0);
 
     Step(first, middle + Vector3(0, 0, 1), middle + Vector3(0, 0, 2));
