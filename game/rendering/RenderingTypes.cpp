@@ -9,8 +9,10 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
+#include "game/rendering/BaseCameraController.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CameraRenderHandler.h"
+#include "game/rendering/CrashEffect.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
 #include "game/rendering/HighlightEffect.h"
@@ -26,6 +28,7 @@
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/StageLightManager.h"
+#include "game/rendering/TRCameraOffsetExtension.h"
 #include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TierManager.h"
@@ -33,6 +36,7 @@
 #include "game/rendering/TierVisualPreview.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
+#include "game/rendering/WorldUpOverrideExtension.h"
 
 namespace Tamsel::Racing {
 
@@ -56,6 +60,12 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
     TypeRegistry::Register<AssetIdleAnimation, Engine::Behaviour>("Tamsel.Racing.Assets.AssetIdleAnimation");
     TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
+    TypeRegistry::Register<BaseCameraController, Engine::Behaviour>("Tamsel.Racing.BaseCameraController");
+    TypeRegistry::Register<Cameras::TRCameraOffsetExtension, Engine::Rig::RigExtension>(
+        "Tamsel.Racing.Cameras.TRCameraOffsetExtension");
+    TypeRegistry::Register<Cameras::WorldUpOverrideExtension, Engine::Rig::RigExtension>(
+        "Tamsel.Racing.Cameras.WorldUpOverrideExtension");
+    TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
     TypeRegistry::Register<DynamicCameraHandler, Engine::Behaviour>("Tamsel.Racing.DynamicCameraHandler");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
     using namespace Rendering;
