@@ -11,11 +11,6 @@ using Engine::Vector3;
 
 namespace {
 
-bool IsBounce(const VehicleSimulationDataPoint& point) {
-    return point.m_VehicleStateAtPosition == eSimulationPointState::HIT_TILE ||
-           point.m_VehicleStateAtPosition == eSimulationPointState::HIT_COLLISION;
-}
-
 Vector3 Horizontal(Vector3 v) { return Vector3(v.x, 0.0f, v.z); }
 
 Vector3 HorizontalUnitOrZero(Vector3 v) {
@@ -91,7 +86,7 @@ void SimulationPathReshaper::TryReshapeSimulationPath(std::vector<VehicleSimulat
     const int adjustedIndex = static_cast<int>(simulationPath.size()) - 1;
     int startIndex = 1;
     for (int i = 0; i < adjustedIndex; ++i) {
-        if (IsBounce(*simulationPath[i])) {
+        if (simulationPath[i]->IsBounce()) {
             startIndex = i + 1;
             break;
         }

@@ -21,11 +21,6 @@ constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr Vector3 kNoExtraTurns{kNaN, kNaN, kNaN};
 constexpr Vector3 kOneTurnAboutX{1.0f, 0.0f, 0.0f};
 
-bool IsBounce(const VehicleSimulationDataPoint& point) {
-    return point.m_VehicleStateAtPosition == eSimulationPointState::HIT_TILE ||
-           point.m_VehicleStateAtPosition == eSimulationPointState::HIT_COLLISION;
-}
-
 }  // namespace
 
 void SimulationTransformAnimationHandler::SendFlipSound(VehicleComponent* vehicle) {
@@ -53,7 +48,7 @@ void SimulationTransformAnimationHandler::CalculateVehicleTargetForwardInSimulat
         if (point->m_VehicleStateAtPosition == eSimulationPointState::ATTACH_TO_TRACK &&
             point->m_AttachedTrackPathID != context.lastAttachedTrackPathID)
             landing = point;
-        if (IsBounce(*point)) {
+        if (point->IsBounce()) {
             if (firstBounce == nullptr)
                 firstBounce = point;
             else

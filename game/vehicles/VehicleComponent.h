@@ -238,6 +238,8 @@ public:
     std::string m_PreviousStateID;     // the state before the current one
     int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
     bool m_IsGoingBackwards = false;   // a launch aims against the car's heading
+    /// The steering input, -1 (full left) to 1 (full right); none while nobody steers.
+    std::optional<float> m_CurrentInputRatio;
 
     /// The car's state machine: the manager's pooled one once registered; a car built by
     /// hand has one of its own.

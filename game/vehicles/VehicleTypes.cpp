@@ -15,14 +15,17 @@
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
+#include "game/vehicles/VehicleCameraAnchors.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCollisionProperties.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleDirectionArrow.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
 
@@ -32,6 +35,9 @@ void RegisterVehicleTypes() {
     Gameplay::Tracks::RegisterTrackTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
+    TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");
+    TypeRegistry::Register<VehicleDirectionArrow, Engine::Behaviour>("Tamsel.Racing.VehicleDirectionArrow");
+    TypeRegistry::Register<VehicleCameraAnchors, Engine::Behaviour>("Tamsel.Racing.VehicleCameraAnchors");
     TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
     TypeRegistry::Register<TrajectoryAdjustmentParameters, Engine::DataAsset>(
