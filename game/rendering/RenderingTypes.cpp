@@ -13,6 +13,7 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CameraRenderHandler.h"
 #include "game/rendering/CrashEffect.h"
+#include "game/rendering/DoorImpactVignettesHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
 #include "game/rendering/HighlightEffect.h"
@@ -20,8 +21,10 @@
 #include "game/rendering/MultiplyPostProcess.h"
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleIntensities.h"
+#include "game/rendering/PoliceSirenVignettesHandler.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
+#include "game/rendering/RacingVignettesHandler.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/SpecularLightHandler.h"
 #include "game/rendering/SpecularLightSource.h"
@@ -36,6 +39,8 @@
 #include "game/rendering/TierVisualPreview.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VisualOptimizer.h"
+#include "game/rendering/WaterVignettesHandler.h"
+#include "game/rendering/WhiteFlashVignettesHandler.h"
 #include "game/rendering/WorldUpOverrideExtension.h"
 
 namespace Tamsel::Racing {
@@ -66,6 +71,11 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Cameras::WorldUpOverrideExtension, Engine::Rig::RigExtension>(
         "Tamsel.Racing.Cameras.WorldUpOverrideExtension");
     TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
+    TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");
+    TypeRegistry::Register<WaterVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WaterVignettesHandler");
+    TypeRegistry::Register<PoliceSirenVignettesHandler, Engine::Behaviour>("Tamsel.Racing.PoliceSirenVignettesHandler");
+    TypeRegistry::Register<DoorImpactVignettesHandler, Engine::Behaviour>("Tamsel.Racing.DoorImpactVignettesHandler");
+    TypeRegistry::Register<WhiteFlashVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WhiteFlashVignettesHandler");
     TypeRegistry::Register<DynamicCameraHandler, Engine::Behaviour>("Tamsel.Racing.DynamicCameraHandler");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
     using namespace Rendering;
