@@ -24,6 +24,8 @@
 #include "game/rendering/PoliceSirenVignettesHandler.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
+#include "game/rendering/RacingCameraContext.h"
+#include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingVignettesHandler.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/SpecularLightHandler.h"
@@ -71,6 +73,8 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Cameras::WorldUpOverrideExtension, Engine::Rig::RigExtension>(
         "Tamsel.Racing.Cameras.WorldUpOverrideExtension");
     TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
+    TypeRegistry::Register<RacingCameraContext, MachineContext>("Tamsel.Racing.RacingCameraContext");
+    TypeRegistry::Register<RacingCameraState, MachineState>("Tamsel.Racing.RacingCameraState");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");
     TypeRegistry::Register<WaterVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WaterVignettesHandler");
     TypeRegistry::Register<PoliceSirenVignettesHandler, Engine::Behaviour>("Tamsel.Racing.PoliceSirenVignettesHandler");
