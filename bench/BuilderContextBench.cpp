@@ -23,7 +23,7 @@ namespace {
 using namespace Tamsel::Racing;
 
 // A built-in race challenge: 40 pieces on the grid and two props.
-constexpr const char* kBuilderBenchStageId = "3c9e1f27-6b4d-4a8e-b5f1-7d2c9a0e4b68";
+constexpr const char* kBuilderBenchStageId = "CHAPTER00_01_TopSpeed";
 
 void BM_BuilderUpdateContext(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);

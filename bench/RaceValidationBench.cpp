@@ -11,6 +11,7 @@
 
 #include "bench/BenchApplication.h"
 #include "bench/BenchGrid.h"
+#include "bench/RaceBenchScene.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -31,64 +32,12 @@ using namespace Tamsel::Racing;
 
 constexpr int kRaceValidationBenchSide = 20;
 
-/// The engine, the grid, the grid-object register and a placer of road pieces by tile and heading.
-struct RaceValidationBenchScene {
-    explicit RaceValidationBenchScene(int width = kRaceValidationBenchSide, int depth = kRaceValidationBenchSide) {
-        Bench::StartApplication(RegisterGameStageTypes);
-        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-        handler = Bench::MakeBenchGrid(width, depth);
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
-        race.Initialize();
-    }
-    ~RaceValidationBenchScene() {
-        race.CleanUp();
-        for (const auto& gridObject : placed)
-            if (gridObject) gridObject->CleanUp();
-        Engine::Application::Reset();
-    }
-
-    TrackPieceComponent* Place(const char* item, int column, int row, float yaw) {
-        auto* gridObject = Engine::Instantiate(TrackPieceTemplates::LoadItem(item))->GetComponent<GridObject>();
-        gridObject->transform()->setEulerAngles({0.0f, yaw, 0.0f});
-        gridObject->Initialize(nullptr, true);
-        placed.emplace_back(gridObject);
-        gridObject->AttachToTile(handler->GetTileFromWorldPosition({10.0f * float(column), 0.0f, 10.0f * float(row)}),
-                                 false);
-        return gridObject->GetGridObjectComponent<TrackPieceComponent>();
-    }
-
-    /// A corner curve in the heading that joins both of its neighbours.
-    void PlaceCorner(int column, int row) {
-        for (float yaw : {0.0f, 90.0f, 180.0f, 270.0f}) {
-            TrackPieceComponent* corner = Place("1x1_Curve", column, row, yaw);
-            if (corner->GetTrackPieceConnection(true) != nullptr && corner->GetTrackPieceConnection(false) != nullptr)
-                return;
-            GridObject* owner = corner->OwnerGridObject();
-            owner->DetachFromGrid();
-            owner->CleanUp();
-        }
-    }
-
-    GridHandler* handler = nullptr;
-    GridObjectManager* gridObjects = nullptr;
-    std::vector<Engine::Ref<GridObject>> placed;
-    RaceConfigurationManager race;
-};
+using RaceValidationBenchScene = Bench::RaceBenchScene;
 
 void BM_RaceValidationDenseGrid(benchmark::State& state) {
     RaceValidationBenchScene scene;
     constexpr int side = kRaceValidationBenchSide;
-    scene.Place("RaceStartX1_5", 0, 1, 0.0f);
-    for (int i = 2; i < side - 1; ++i) scene.Place("1x1_Straight", 0, i, 0.0f);
-    for (int i = 1; i < side - 1; ++i) {
-        scene.Place("1x1_Straight", i, 0, 90.0f);
-        scene.Place("1x1_Straight", i, side - 1, 90.0f);
-        scene.Place("1x1_Straight", side - 1, i, 0.0f);
-    }
-    for (const auto& [column, row] : {std::pair{0, 0}, {side - 1, 0}, {side - 1, side - 1}, {0, side - 1}})
-        scene.PlaceCorner(column, row);
+    scene.PlaceBorderLap(side, side);
     for (int column = 1; column < side - 1; ++column)
         for (int row = 1; row < side - 1; ++row) scene.Place("1x1_Straight", column, row, 0.0f);
     scene.race.ValidateRaceConfiguration();

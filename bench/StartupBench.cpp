@@ -15,8 +15,12 @@
 //                    read, built and woken) less `--list-scenes`
 //   modules_ms       the run to the splash less that one frame: the start-up
 //                    modules and the frames until the flow opens the view
+// and, since wall time on a busy machine carries the waits of others (and
+// the disk's flushes), the processes' own CPU time beside it:
+//   help_cpu_ms, splash_cpu_ms, cpu_ratio  (user and system time of each run)
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,9 +56,10 @@ constexpr std::string_view kSplashOpen = "view 'SPLASH' is open";
 constexpr int kStartUpIncomplete = 2;
 
 // Runs `args` with its output to `output` (its log to /dev/null); its wall
-// time in seconds, or a negative number when it could not run or did not
-// exit with `expectedExit`.
-double RunProcess(const std::vector<std::string>& args, const std::string& output, int expectedExit) {
+// time in seconds (and its CPU time in `cpuSeconds`), or a negative number
+// when it could not run or did not exit with `expectedExit`.
+double RunProcess(const std::vector<std::string>& args, const std::string& output, int expectedExit,
+                  double& cpuSeconds) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -68,8 +73,13 @@ double RunProcess(const std::vector<std::string>& args, const std::string& outpu
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) return -1.0;
     int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1.0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return -1.0;
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    auto toSeconds = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+    };
+    cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
     return WIFEXITED(status) && WEXITSTATUS(status) == expectedExit ? seconds : -1.0;
 }
 
@@ -88,16 +98,19 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     constexpr std::size_t kSplash = 4;
     const std::string output = (data.Path() / "stdout.txt").string();
     std::vector<double> totals(runs.size(), 0.0);
+    std::vector<double> cpuTotals(runs.size(), 0.0);
     for (auto _ : state) {
         double splash = 0.0;
         for (std::size_t i = 0; i < runs.size(); ++i) {
-            const double seconds = RunProcess(runs[i], output, i == kFirstFrame ? kStartUpIncomplete : 0);
+            double cpu = 0.0;
+            const double seconds = RunProcess(runs[i], output, i == kFirstFrame ? kStartUpIncomplete : 0, cpu);
             if (seconds < 0.0) {
                 state.SkipWithError(
                     ("could not run " + runs[i][0] + (runs[i].size() > 1 ? " " + runs[i][1] : "")).c_str());
                 return;
             }
             totals[i] += seconds;
+            cpuTotals[i] += cpu;
             splash = seconds;
         }
         std::ifstream file(output);
@@ -119,6 +132,9 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     state.counters["startup_ms"] = ms(totals[kSplash] - totals[2]);
     state.counters["content_ms"] = ms(totals[kFirstFrame] - totals[2]);
     state.counters["modules_ms"] = ms(totals[kSplash] - totals[kFirstFrame]);
+    state.counters["help_cpu_ms"] = ms(cpuTotals[1]);
+    state.counters["splash_cpu_ms"] = ms(cpuTotals[kSplash]);
+    state.counters["cpu_ratio"] = cpuTotals[1] > 0.0 ? cpuTotals[kSplash] / cpuTotals[1] : 0.0;
 }
 // A few iterations are enough to see the ratio; each one runs five processes.
 BENCHMARK(BM_StartUpToSplashBesideHelp)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -5,16 +5,26 @@
 # or shared with RALLUX_SHARED_LIBS),
 # except those under a folder of DIR that is a library of its own (declared
 # before DIR's).
-function(rallux_library name dir)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
-  get_property(declared GLOBAL PROPERTY RALLUX_LIBRARY_DIRS)
+# rallux_claim_folder(SOURCES PROPERTY ROOT DIR): drops from the list SOURCES
+# the files of the folders inside ROOT/DIR that an earlier declaration of the
+# same kind (the global PROPERTY lists them) claimed, and claims DIR: a folder
+# inside another one with a library (or tests) of its own keeps its files.
+function(rallux_claim_folder sources_var property root dir)
+  set(sources ${${sources_var}})
+  get_property(declared GLOBAL PROPERTY ${property})
   foreach(other IN LISTS declared)
     string(FIND "${other}" "${dir}/" at)
     if(at EQUAL 0)
-      list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${other}/")
+      list(FILTER sources EXCLUDE REGEX "^${root}/${other}/")
     endif()
   endforeach()
-  set_property(GLOBAL APPEND PROPERTY RALLUX_LIBRARY_DIRS "${dir}")
+  set_property(GLOBAL APPEND PROPERTY ${property} "${dir}")
+  set(${sources_var} ${sources} PARENT_SCOPE)
+endfunction()
+
+function(rallux_library name dir)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/${dir}/*.cpp")
+  rallux_claim_folder(sources RALLUX_LIBRARY_DIRS "${CMAKE_SOURCE_DIR}" "${dir}")
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE "${CMAKE_SOURCE_DIR}")
@@ -41,6 +51,7 @@ set(RALLUX_TESTDATA_DIR "$ENV{RALLUX_TESTDATA_DIR}" CACHE PATH "The shared test 
 function(rallux_tests name dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
+  rallux_claim_folder(sources RALLUX_TEST_DIRS "${CMAKE_SOURCE_DIR}/tests" "${dir}")
   if(NOT sources)
     return()
   endif()

@@ -50,6 +50,9 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/challenges/ChallengeCatalogRefresher.h"
+#include "game/challenges/puzzles/PuzzleSolverScene.h"
+#include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/stage/GameSceneView.h"
 
@@ -171,6 +174,11 @@ RunExitCode ListTracksCommand(const RunnerOptions&, std::ostream& out, RunnerLog
     return RunExitCode::Ok;
 }
 
+RunExitCode RefreshChallengeCatalogsCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
+    const bool ok = ChallengeCatalogRefresher::Run(out);
+    return ok ? RunExitCode::Ok : RunExitCode::BadInput;
+}
+
 RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
     const auto path = RunnerOutputPath(options.packOut);
     if (!path) {
@@ -186,6 +194,53 @@ RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, Ru
     return RunExitCode::Ok;
 }
 
+// Every built-in puzzle map opened in the solver's scene and solved against
+// the real clock; the file maps each map's name to its "SOLVED_PUZZLE" text
+// (the content writer of the puzzle maps embeds it). A map whose solve is
+// incomplete still gets its text and makes the command fail.
+RunExitCode SolvePuzzlesCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
+    const auto path = RunnerOutputPath(options.solvePuzzles);
+    if (!path) {
+        errors.WriteMessage("rallux: --solve-puzzles " + options.solvePuzzles + ": " +
+                            std::string(kNotInsideDataFolder) + "\n");
+        return RunExitCode::BadCommandLine;
+    }
+    if (auto refusal = RunnerOutputRefusal("--solve-puzzles", *path)) {
+        errors.WriteMessage(*refusal + "\n");
+        return RunExitCode::BadCommandLine;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    Tamsel::Racing::SimulationTimeDisplay::SetClock([started] {
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+    });
+    nlohmann::ordered_json solved = nlohmann::ordered_json::object();
+    bool complete = true;
+    {
+        Tamsel::Racing::PuzzleSolverScene scene([] { Engine::Application::Tick(1.0f / 60.0f); });
+        for (const std::string& name : Tamsel::Racing::PuzzleSolverScene::BuiltInPuzzleNames()) {
+            if (!scene.Open(Tamsel::Racing::PuzzleSolverScene::LoadBuiltInPuzzle(name))) {
+                errors.WriteMessage("rallux: the puzzle " + name + " does not open\n");
+                complete = false;
+                continue;
+            }
+            const Tamsel::Racing::SolvedPuzzle puzzle = scene.Solve();
+            solved[name] = puzzle.ToJson();
+            const bool whole = scene.Solver().LastSolveComplete();
+            complete = complete && whole;
+            out << "rallux: " << name << ": " << puzzle.SolvedSegments().size() << " gaps, "
+                << puzzle.PuzzleSolutions().size() << " complete solutions" << (whole ? "" : " (incomplete)") << "\n";
+        }
+    }
+    Tamsel::Racing::SimulationTimeDisplay::SetClock(nullptr);
+    std::string error;
+    if (!Engine::FileUtil::WriteAllAtomic(*path, solved.dump(2) + "\n", &error)) {
+        errors.WriteMessage("rallux: could not write " + path->string() + ": " + error + "\n");
+        return RunExitCode::BadInput;
+    }
+    out << "rallux: wrote the solved puzzles to " << path->string() << "\n";
+    return complete ? RunExitCode::Ok : RunExitCode::BadInput;
+}
+
 // A command runs, once the engine is up and the types are registered,
 // instead of the frames; its result is the exit code. A new one-shot tool
 // adds its line here.
@@ -198,7 +253,9 @@ constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.checkContent; }, &CheckContentCommand},
     {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
     {[](const RunnerOptions& o) { return o.listTracks; }, &ListTracksCommand},
+    {[](const RunnerOptions& o) { return o.refreshChallengeCatalogs; }, &RefreshChallengeCatalogsCommand},
     {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
+    {[](const RunnerOptions& o) { return !o.solvePuzzles.empty(); }, &SolvePuzzlesCommand},
 };
 
 // --- Files written at a frame ----------------------------------------------------------
@@ -501,26 +558,36 @@ void HeadlessRunner::AddOptionSteps() {
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {
-    const SceneCatalog catalog = SceneCatalog::Read();
-    const auto scene = catalog.Resolve(m_Options.scene);
-    if (!scene) {
-        m_Log->WriteMessage("rallux: '" + m_Options.scene + "' is neither a scene nor a flow view. Known " +
-                            catalog.Describe());
-        return RunExitCode::UnknownScene;
+    // A scene's own name needs no flow graph; a view's key is looked up in it.
+    if (!m_Options.scene.empty() && Engine::SceneManager::SceneExists(m_Options.scene)) {
+        m_Scene = m_Options.scene;
+    } else {
+        const SceneCatalog catalog = SceneCatalog::Read();
+        const auto scene = catalog.Resolve(m_Options.scene);
+        if (!scene) {
+            m_Log->WriteMessage("rallux: '" + m_Options.scene + "' is neither a scene nor a flow view. Known " +
+                                catalog.Describe());
+            return RunExitCode::UnknownScene;
+        }
+        m_Scene = *scene;
     }
-    m_Scene = *scene;
 
-    // The scenes the run starts with must read cleanly.
+    // The scenes the run starts with must read cleanly; each is read once,
+    // and the document checked is the one their load builds.
     const std::string initialization(Tamsel::Initialization::InitializationSceneLoader::SceneName);
+    std::vector<std::pair<std::string, nlohmann::json>> checkedScenes;
     for (const std::string& name : {initialization, m_Scene}) {
+        if (!checkedScenes.empty() && name == checkedScenes.front().first) continue;
         const std::string path = std::string(Engine::Content::kScenesFolder) + "/" + name;
         if (!Engine::Resources::Exists(path)) continue;
-        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+        std::optional<nlohmann::json> document;
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path, &document);
         if (!report.ok()) {
             m_Log->WriteMessage("rallux: the scene " + name + " has " + std::to_string(report.issues.size()) +
                                 " problems\n" + report.ToString());
             return RunExitCode::BadInput;
         }
+        if (document) checkedScenes.emplace_back(name, std::move(*document));
     }
 
     if (!m_Options.inputFile.empty()) {
@@ -543,6 +610,7 @@ RunExitCode HeadlessRunner::BootAndRunFrames() {
     Tamsel::Initialization::CoreLoadHooks::Register();
     Tamsel::Catalogs::SyncCatalogs::RegisterLoadHook();
     Engine::SceneManager::SetBuildScenes({initialization});
+    for (auto& [name, document] : checkedScenes) Engine::Content::KeepSceneDocument(name, std::move(document));
     using Tamsel::Initialization::AppInitializer;
     const Tamsel::Delegate<void()> onStarted(this, [this] {
         m_StartUpFrame = Engine::Time::frameCount();

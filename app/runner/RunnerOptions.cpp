@@ -187,6 +187,11 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_flag("--check-content", checkContent, "Check every content document under the resources folder and exit");
     cli.add_flag("--list-scenes", listScenes, "List the scenes and flow views --scene accepts and exit");
     cli.add_flag("--list-tracks", listTracks, "List the built-in tracks --stage accepts and exit");
+    cli.add_flag("--refresh-challenge-catalogs", refreshChallengeCatalogs,
+                 "Rebuild the challenge map catalogs and progressions from the map folders of the resources and exit");
+    cli.add_option("--solve-puzzles", solvePuzzles,
+                   "Solve every built-in puzzle map and write each map's solved puzzle into FILE, then exit")
+        ->default_str("none");
     auto* out = cli.add_option("--out", packOut, "The pack file --build-pack writes")->default_str("none");
     cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
         ->needs(out)

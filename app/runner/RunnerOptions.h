@@ -63,6 +63,8 @@ struct RunnerOptions {
     bool checkContent = false;          // check every content document and stop
     bool listScenes = false;            // print the known scenes and views and stop
     bool listTracks = false;            // print the built-in tracks and stop
+    bool refreshChallengeCatalogs = false;  // rebuild the challenge catalogs and progressions, then stop
+    std::string solvePuzzles;  // solve every built-in puzzle into this file (map -> solved puzzle), then stop
 
     /// Adds every option to the command line, bound to these fields.
     void Describe(CLI::App& cli);

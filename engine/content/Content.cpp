@@ -26,6 +26,7 @@ struct ContentData {
     std::map<std::string, std::shared_ptr<DataAsset>, std::less<>> assets;
     std::vector<std::string> loadingTemplates;                         // being built: a template may not contain itself
     std::map<std::string, GameObject*, std::less<>> readingTemplates;  // built, fields being read
+    std::map<std::string, nlohmann::json, std::less<>> keptScenes;     // read already, for the next load
 };
 
 std::vector<std::pair<std::string, Content::TemplatePreparer>>& ContentTemplatePreparers() {
@@ -192,7 +193,14 @@ bool SceneSource(std::string_view name, Scene scene) {
     if (name.empty() || !FileUtil::IsSafeRelativePath(path)) return false;
     if (!scene.IsValid()) return Resources::Exists(path);
     ReadContext context(path);
-    auto document = Content::ReadDocument(path, context);
+    std::optional<nlohmann::json> document;
+    auto& kept = ContentStatics().keptScenes;
+    if (auto it = kept.find(name); it != kept.end()) {
+        document = std::move(it->second);
+        kept.erase(it);
+    } else {
+        document = Content::ReadDocument(path, context);
+    }
     if (!document) return false;
     BuildSceneRoots(*document, scene, context, nullptr);
     return true;
@@ -247,6 +255,10 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
         context.Report(eContentIssue::Syntax, "JSON syntax error: " + what);
         return std::nullopt;
     }
+}
+
+void Content::KeepSceneDocument(std::string_view name, nlohmann::json document) {
+    ContentStatics().keptScenes.insert_or_assign(std::string(name), std::move(document));
 }
 
 GameObject* Content::LoadTemplate(std::string_view path) {
@@ -348,6 +360,7 @@ void Content::UnloadAll() {
     s.templates.clear();
     s.templatePaths.clear();
     s.loadingTemplates.clear();
+    s.keptScenes.clear();
     s.readingTemplates.clear();
     templates.clear();
 }

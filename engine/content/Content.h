@@ -107,6 +107,11 @@ public:
     /// Reads and parses a JSON resource; a missing document or a syntax
     /// error (with its line and column) is reported to the context.
     static std::optional<nlohmann::json> ReadDocument(std::string_view path, ReadContext& context);
+    /// Hands the next load of the scene `name` a document already read (a
+    /// checked one): that load builds it instead of reading the file again,
+    /// so what was checked is what is built. One load takes it; later loads
+    /// read the file, and an engine reset forgets it.
+    static void KeepSceneDocument(std::string_view name, nlohmann::json document);
 
     /// A template document of an object tree (fields that hold their
     /// defaults are left out, as are default object keys).

@@ -52,7 +52,8 @@ bool NamesDataAsset(const nlohmann::json& document) {
 //   - Elsewhere it is read without a word, and is a data asset when its
 //     "type" names a registered data-asset type (else it is not content).
 //   - `fallback` is the kind of a document that is neither.
-void CheckPath(std::string_view path, eDocumentKind fallback, ContentReport& report) {
+void CheckPath(std::string_view path, eDocumentKind fallback, ContentReport& report,
+               std::optional<nlohmann::json>* parsed = nullptr) {
     eDocumentKind kind = KindByFolder(path);
     std::vector<ContentIssue> issues;
     ReadContext context(std::string(path), &issues);
@@ -85,6 +86,7 @@ void CheckPath(std::string_view path, eDocumentKind fallback, ContentReport& rep
     }
     report.issues.insert(report.issues.end(), std::make_move_iterator(issues.begin()),
                          std::make_move_iterator(issues.end()));
+    if (parsed != nullptr) *parsed = std::move(document);
 }
 
 }  // namespace
@@ -103,10 +105,10 @@ ContentReport ContentCheck::Run() {
     return report;
 }
 
-ContentReport ContentCheck::CheckDocument(std::string_view path) {
+ContentReport ContentCheck::CheckDocument(std::string_view path, std::optional<nlohmann::json>* document) {
     const ResourceListing listing;
     ContentReport report;
-    CheckPath(path, eDocumentKind::Template, report);
+    CheckPath(path, eDocumentKind::Template, report, document);
     return report;
 }
 

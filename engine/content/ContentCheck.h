@@ -8,9 +8,12 @@
 // apart from templates and assets that documents refer to.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/content/SerializationContext.h"
 
@@ -32,7 +35,9 @@ public:
     /// types they name must be registered first).
     static ContentReport Run();
     /// Checks one document; its kind follows from its folder or its "type".
-    static ContentReport CheckDocument(std::string_view path);
+    /// With `document`, the document as parsed (when it could be) is given
+    /// back, so a caller that goes on to build it need not read it again.
+    static ContentReport CheckDocument(std::string_view path, std::optional<nlohmann::json>* document = nullptr);
 };
 
 }  // namespace Engine

@@ -28,6 +28,10 @@ struct TypeRegistryData {
     std::vector<std::unique_ptr<TypeInfo>> retired;
     // The registration functions that ran since the last restore or reset.
     std::set<void (*)()> registrations;
+    // Whether a type may have cached its base, fields or defaults since the
+    // types were last invalidated: while none has, as through the start's
+    // registrations, adding a type has nothing to invalidate.
+    bool anyCached = false;
 };
 
 TypeRegistryData& TypeRegistryStatics() {
@@ -61,6 +65,7 @@ std::string_view TypeInfo::shortName() const { return LastNamePart(m_Definition.
 
 const TypeInfo* TypeInfo::base() const {
     if (!m_BaseResolved) {
+        TypeRegistryStatics().anyCached = true;
         m_Base = m_Definition.baseType == std::type_index(typeid(void)) ? nullptr
                                                                         : TypeRegistry::Find(m_Definition.baseType);
         m_BaseResolved = true;
@@ -78,6 +83,7 @@ std::unique_ptr<Object> TypeInfo::Create() const { return m_Definition.create ? 
 
 const std::vector<const ObjectField*>& TypeInfo::fields() const {
     if (!m_FieldsBuilt) {
+        TypeRegistryStatics().anyCached = true;
         m_FieldsBuilt = true;
         m_Fields.clear();
         if (m_Definition.baseType != std::type_index(typeid(void))) {
@@ -164,6 +170,7 @@ void TypeInfo::AfterLoad(Object& object) const {
 
 const nlohmann::json& TypeInfo::DefaultFields() const {
     if (!m_DefaultsBuilt) {
+        TypeRegistryStatics().anyCached = true;
         m_DefaultsBuilt = true;
         auto defaults = std::make_shared<nlohmann::json>(nlohmann::json::object());
         m_Defaults = defaults;
@@ -212,8 +219,13 @@ const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
     TypeInfo& type = *r.types.back();
     r.byType.emplace(type.type(), &type);
     AddName(type, name);
-    // A new type may be the base of one already looked at.
-    for (const auto& t : r.types) t->Invalidate();
+    // A new type may be the base of one already looked at (a type brought
+    // back may have looked while it was away).
+    type.Invalidate();
+    if (r.anyCached) {
+        for (const auto& t : r.types) t->Invalidate();
+        r.anyCached = false;
+    }
     return type;
 }
 

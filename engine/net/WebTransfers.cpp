@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/PlayerLoop.h"
 #include "engine/net/CertificateHandler.h"
+#include "engine/net/CurlLibrary.h"
 #include "engine/net/Dns.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/InternetReachability.h"
@@ -21,6 +22,10 @@ namespace Engine {
 namespace {
 
 constexpr std::string_view kWebTransfersLogTag = "WebRequest: ";
+
+// libcurl's functions; opened by the first request, so every use after a
+// request started finds them.
+const CurlLibrary& Curl() { return *CurlLibrary::Get(); }
 
 struct WebTransfersState {
     CURLM* multi = nullptr;
@@ -38,8 +43,8 @@ WebTransfersState& WebTransfersStatics() {
 CURLM* WebTransfersMulti() {
     auto& state = WebTransfersStatics();
     if (!state.multi) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        state.multi = curl_multi_init();
+        Curl().global_init(CURL_GLOBAL_DEFAULT);
+        state.multi = Curl().multi_init();
     }
     return state.multi;
 }
@@ -61,9 +66,9 @@ std::string LoggableCurlUrl(CURLU* url) {
     std::string text;
     auto append = [url, &text](CURLUPart which, std::string_view before, std::string_view after) {
         char* part = nullptr;
-        if (curl_url_get(url, which, &part, 0) == CURLUE_OK && part)
+        if (Curl().url_get(url, which, &part, 0) == CURLUE_OK && part)
             text += std::string(before) + part + std::string(after);
-        curl_free(part);
+        Curl().free(part);
     };
     append(CURLUPART_SCHEME, "", "://");
     append(CURLUPART_HOST, "", "");
@@ -79,24 +84,24 @@ long WebTransferMilliseconds(double seconds) {
 
 /// Why a URL cannot be fetched, or nothing when it can.
 std::optional<std::string> CheckWebRequestUrl(const std::string& text) {
-    CURLU* url = curl_url();
+    CURLU* url = Curl().url();
     std::optional<std::string> problem;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_set(url, CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
-        curl_url_get(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
+    if (Curl().url_set(url, CURLUPART_URL, text.c_str(), CURLU_NON_SUPPORT_SCHEME) != CURLUE_OK ||
+        Curl().url_get(url, CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) {
         Debug::LogError(std::string(kWebTransfersLogTag) + "refused a malformed URL.");
         problem = "Malformed URL";
     } else if (!SchemeIs(scheme, "http") && !SchemeIs(scheme, "https")) {
         Debug::LogError(std::string(kWebTransfersLogTag) + "refused the URL " + LoggableCurlUrl(url) +
                         ": only http and https are fetched.");
         problem = "Unsupported protocol";
-    } else if (curl_url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK || Dns::IsUnresolvableName(host)) {
+    } else if (Curl().url_get(url, CURLUPART_HOST, &host, 0) != CURLUE_OK || Dns::IsUnresolvableName(host)) {
         problem = "Cannot resolve destination host";
     }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(url);
+    Curl().free(scheme);
+    Curl().free(host);
+    Curl().url_cleanup(url);
     return problem;
 }
 
@@ -134,7 +139,7 @@ std::string DescribeCurlFailure(CURLcode code, const char* detail) {
             text = "The connection closed before the answer was complete";
             break;
         default:
-            text = curl_easy_strerror(code);
+            text = Curl().easy_strerror(code);
             break;
     }
     if (detail && *detail) text += std::string(" (") + detail + ")";
@@ -144,8 +149,8 @@ std::string DescribeCurlFailure(CURLcode code, const char* detail) {
 }  // namespace
 
 WebRequest::Transfer::~Transfer() {
-    if (easy) curl_easy_cleanup(easy);
-    if (headerList) curl_slist_free_all(headerList);
+    if (easy) Curl().easy_cleanup(easy);
+    if (headerList) Curl().slist_free_all(headerList);
 }
 
 // The libcurl callbacks. Each one finds its request through the user
@@ -272,52 +277,52 @@ public:
         const bool checksCertificates = request.m_Certificate != nullptr;
         const auto settings = NetworkSettings::Current();
         CURL* easy = transfer.easy;
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, &request);
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        if (!settings->m_CaFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, settings->m_CaFile.c_str());
+        Curl().easy_setopt(easy, CURLOPT_URL, url.c_str());
+        Curl().easy_setopt(easy, CURLOPT_PRIVATE, &request);
+        Curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer.errorBuffer);
+        Curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        Curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        Curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        if (!settings->m_CaFile.empty()) Curl().easy_setopt(easy, CURLOPT_CAINFO, settings->m_CaFile.c_str());
         // A resumed TLS session brings no certificates to check again.
-        if (checksCertificates) curl_easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, redirectLimit > 0 ? 1L : 0L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(redirectLimit));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, WebTransferMilliseconds(timeout));
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, WebTransferMilliseconds(request.m_ConnectTimeout));
-        curl_easy_setopt(easy, CURLOPT_USERAGENT, settings->m_UserAgent.c_str());
+        if (checksCertificates) Curl().easy_setopt(easy, CURLOPT_SSL_SESSIONID_CACHE, 0L);
+        Curl().easy_setopt(easy, CURLOPT_FOLLOWLOCATION, redirectLimit > 0 ? 1L : 0L);
+        Curl().easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(redirectLimit));
+        Curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, WebTransferMilliseconds(timeout));
+        Curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, WebTransferMilliseconds(request.m_ConnectTimeout));
+        Curl().easy_setopt(easy, CURLOPT_USERAGENT, settings->m_UserAgent.c_str());
 
-        curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransferCallbacks::OnHeader);
-        curl_easy_setopt(easy, CURLOPT_HEADERDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransferCallbacks::OnBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, &request);
-        curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebTransferCallbacks::OnProgress);
-        curl_easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
-        curl_easy_setopt(easy, CURLOPT_PREREQFUNCTION, &WebTransferCallbacks::OnConnected);
-        curl_easy_setopt(easy, CURLOPT_PREREQDATA, &request);
+        Curl().easy_setopt(easy, CURLOPT_HEADERFUNCTION, &WebTransferCallbacks::OnHeader);
+        Curl().easy_setopt(easy, CURLOPT_HEADERDATA, &request);
+        Curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebTransferCallbacks::OnBody);
+        Curl().easy_setopt(easy, CURLOPT_WRITEDATA, &request);
+        Curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+        Curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &WebTransferCallbacks::OnProgress);
+        Curl().easy_setopt(easy, CURLOPT_XFERINFODATA, &request);
+        Curl().easy_setopt(easy, CURLOPT_PREREQFUNCTION, &WebTransferCallbacks::OnConnected);
+        Curl().easy_setopt(easy, CURLOPT_PREREQDATA, &request);
 
         if (method == WebRequest::kHttpVerbHEAD) {
-            curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
+            Curl().easy_setopt(easy, CURLOPT_NOBODY, 1L);
         } else if (method != WebRequest::kHttpVerbGET || upload) {
-            curl_easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
+            Curl().easy_setopt(easy, CURLOPT_CUSTOMREQUEST, method.c_str());
         }
         if (upload) {
             transfer.body = upload->data();
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS,
-                             transfer.body.empty() ? "" : reinterpret_cast<const char*>(transfer.body.data()));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.body.size()));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS,
+                               transfer.body.empty() ? "" : reinterpret_cast<const char*>(transfer.body.data()));
         } else if (method == WebRequest::kHttpVerbPOST || method == WebRequest::kHttpVerbPUT) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, "");
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(0));
+            Curl().easy_setopt(easy, CURLOPT_POSTFIELDS, "");
         }
 
         auto addHeader = [&transfer](const std::string& name, const std::string& value) {
             // libcurl drops "Name:" as a removal; "Name;" sends the name with an empty value.
             const std::string line = value.empty() ? name + ";" : name + ": " + value;
-            transfer.headerList = curl_slist_append(transfer.headerList, line.c_str());
+            transfer.headerList = Curl().slist_append(transfer.headerList, line.c_str());
         };
         for (const auto& [name, value] : requestHeaders) addHeader(name, value);
         if (upload || method == WebRequest::kHttpVerbPOST || method == WebRequest::kHttpVerbPUT) {
@@ -328,9 +333,9 @@ public:
             }
             // No waiting for "100 Continue" before the body.
             if (!requestHeaders.contains("Expect"))
-                transfer.headerList = curl_slist_append(transfer.headerList, "Expect:");
+                transfer.headerList = Curl().slist_append(transfer.headerList, "Expect:");
         }
-        curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
+        Curl().easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList);
     }
 
     /// Takes the transfer out of the multi handle. libcurl may still call
@@ -338,16 +343,17 @@ public:
     /// in place meanwhile.
     static void Detach(WebRequest::Transfer& transfer) {
         if (!transfer.inMulti) return;
-        curl_multi_remove_handle(WebTransfersStatics().multi, transfer.easy);
+        Curl().multi_remove_handle(WebTransfersStatics().multi, transfer.easy);
         transfer.inMulti = false;
     }
 
     static std::vector<std::vector<std::uint8_t>> PeerChain(CURL* easy) {
         std::vector<std::vector<std::uint8_t>> chain;
         curl_tlssessioninfo* info = nullptr;
-        if (curl_easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &info) != CURLE_OK || !info ||
+        if (Curl().easy_getinfo(easy, CURLINFO_TLS_SSL_PTR, &info) != CURLE_OK || !info ||
             info->backend != CURLSSLBACKEND_OPENSSL || !info->internals)
             return chain;
+        if (!Curl().ssl_get_peer_cert_chain || !Curl().ssl_get0_peer_certificate) return chain;
         SSL* ssl = static_cast<SSL*>(info->internals);
         auto append = [&chain](X509* certificate) {
             unsigned char* der = nullptr;
@@ -355,9 +361,9 @@ public:
             if (length > 0) chain.emplace_back(der, der + length);
             OPENSSL_free(der);
         };
-        if (STACK_OF(X509)* peers = SSL_get_peer_cert_chain(ssl)) {
+        if (STACK_OF(X509)* peers = Curl().ssl_get_peer_cert_chain(ssl)) {
             for (int i = 0; i < sk_X509_num(peers); ++i) append(sk_X509_value(peers, i));
-        } else if (X509* leaf = SSL_get0_peer_certificate(ssl)) {
+        } else if (X509* leaf = Curl().ssl_get0_peer_certificate(ssl)) {
             append(leaf);
         }
         return chain;
@@ -368,8 +374,8 @@ namespace {
 
 void ApplyWebTransferSettings(CURLM* multi) {
     const auto settings = NetworkSettings::Current();
-    curl_multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS,
-                      static_cast<long>(std::max(0, settings->m_MaxParallelTransfers)));
+    Curl().multi_setopt(multi, CURLMOPT_MAX_TOTAL_CONNECTIONS,
+                        static_cast<long>(std::max(0, settings->m_MaxParallelTransfers)));
 }
 
 void ForgetWebRequest(WebRequest& request) {
@@ -389,11 +395,15 @@ void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
         transfer.failure = "Cannot connect to destination host (the network is offline)";
         return;
     }
+    if (!CurlLibrary::Get()) {
+        transfer.failure = "Cannot connect to destination host (the network library is unavailable)";
+        return;
+    }
     if (auto problem = CheckWebRequestUrl(request->m_Url)) {
         transfer.failure = *problem;
         return;
     }
-    transfer.easy = curl_easy_init();
+    transfer.easy = Curl().easy_init();
     if (!transfer.easy) {
         transfer.failure = "Out of memory";
         return;
@@ -402,7 +412,7 @@ void WebTransfers::Start(const std::shared_ptr<WebRequest>& request) {
     CURLM* multi = WebTransfersMulti();
     ApplyWebTransferSettings(multi);
     // Added now, run by the next step: nothing is called back inside SendWebRequest.
-    if (!state.performing && curl_multi_add_handle(multi, transfer.easy) == CURLM_OK) transfer.inMulti = true;
+    if (!state.performing && Curl().multi_add_handle(multi, transfer.easy) == CURLM_OK) transfer.inMulti = true;
 }
 
 void WebTransfers::Release(WebRequest& request) {
@@ -429,13 +439,13 @@ void WebTransfers::Step() {
     for (const auto& request : std::vector(state.active)) {
         auto* transfer = request->m_Transfer.get();
         if (transfer && transfer->easy && !transfer->inMulti && !transfer->failure &&
-            curl_multi_add_handle(WebTransfersMulti(), transfer->easy) == CURLM_OK)
+            Curl().multi_add_handle(WebTransfersMulti(), transfer->easy) == CURLM_OK)
             transfer->inMulti = true;
     }
     if (state.multi) {
         int running = 0;
         state.performing = true;
-        curl_multi_perform(state.multi, &running);
+        Curl().multi_perform(state.multi, &running);
         state.performing = false;
     }
 
@@ -448,11 +458,11 @@ void WebTransfers::Step() {
     }
     int left = 0;
     while (state.multi) {
-        CURLMsg* message = curl_multi_info_read(state.multi, &left);
+        CURLMsg* message = Curl().multi_info_read(state.multi, &left);
         if (!message) break;
         if (message->msg != CURLMSG_DONE) continue;
         WebRequest* owner = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
+        Curl().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &owner);
         auto found = std::find_if(state.active.begin(), state.active.end(),
                                   [&](const auto& held) { return held.get() == owner; });
         if (found != state.active.end() && (*found)->m_State != WebRequest::State::Done)
@@ -536,11 +546,12 @@ void WebTransfers::Step() {
 std::size_t WebTransfers::ActiveCount() { return WebTransfersStatics().active.size(); }
 
 std::string WebTransfers::LoggableUrl(std::string_view text) {
-    CURLU* url = curl_url();
+    if (!CurlLibrary::Get()) return "<URL not shown>";
+    CURLU* url = Curl().url();
     std::string loggable = "<malformed URL>";
-    if (curl_url_set(url, CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK)
+    if (Curl().url_set(url, CURLUPART_URL, std::string(text).c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK)
         loggable = LoggableCurlUrl(url);
-    curl_url_cleanup(url);
+    Curl().url_cleanup(url);
     return loggable;
 }
 
@@ -553,7 +564,7 @@ void WebTransfers::WaitForActivity(int milliseconds) {
         return request->m_Transfer && request->m_Transfer->inMulti;
     });
     if (!transferring) return;
-    curl_multi_poll(state.multi, nullptr, 0, milliseconds, nullptr);
+    Curl().multi_poll(state.multi, nullptr, 0, milliseconds, nullptr);
 }
 
 void WebTransfers::AbortAll() {
@@ -562,7 +573,7 @@ void WebTransfers::AbortAll() {
     state.active.clear();
     // A fresh start: the connections kept open for reuse are closed too.
     if (state.multi && !state.performing) {
-        curl_multi_cleanup(state.multi);
+        Curl().multi_cleanup(state.multi);
         state.multi = nullptr;
     }
 }

@@ -91,7 +91,8 @@ public:
     Ftux::eFtuxStepsType CurrentMainFtuxStep() const { return Ftux::FtuxConstants::GetMainFtuxStep(m_CurrentFtuxStep); }
     bool IsFtuxCompleted() const override { return m_CurrentFtuxStep == Ftux::eFtuxStepsType::FTUX_COMPLETED; }
     /// The main step is above 69 (the challenges' onboarding is over).
-    bool IsChallengeFTUXCompleted() const { return static_cast<int>(CurrentMainFtuxStep()) > 69; }
+    bool IsChallengeFTUXCompleted() const override { return static_cast<int>(CurrentMainFtuxStep()) > 69; }
+    int CurrentFtuxStepNumber() const override { return static_cast<int>(m_CurrentFtuxStep); }
     bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
     bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }
     /// Stores and saves the flag.

@@ -7,6 +7,10 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
+#include "game/challenges/ChallengeMapCollectionData.h"
+#include "game/challenges/ChallengeProgressionData.h"
+#include "game/challenges/ChallengeProgressionDebugger.h"
+#include "game/challenges/PlayerMaxWheelsProgression.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 #include "game/framework/GameFrameworkTypes.h"
 
@@ -18,6 +22,17 @@ void RegisterChallengeTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleProgressionManagerData, Engine::DataAsset>(
         "Tamsel.Racing.VehicleProgressionManagerData");
+    TypeRegistry::Register<PuzzleChallengeMapCollectionData, Engine::DataAsset>(
+        "Tamsel.Racing.PuzzleChallengeMapCollectionData");
+    TypeRegistry::Register<RaceChallengeMapCollectionData, Engine::DataAsset>(
+        "Tamsel.Racing.RaceChallengeMapCollectionData");
+    TypeRegistry::Register<Progression::PuzzleProgressionData, Engine::DataAsset>(
+        "Tamsel.Racing.Progression.PuzzleProgressionData");
+    TypeRegistry::Register<Progression::RaceChallengeProgressionData, Engine::DataAsset>(
+        "Tamsel.Racing.Progression.RaceChallengeProgressionData");
+    TypeRegistry::Register<PlayerMaxWheelsProgression, Engine::DataAsset>("Tamsel.Racing.PlayerMaxWheelsProgression");
+    TypeRegistry::Register<ChallengeProgressionDebugger, Engine::Behaviour>(
+        "Tamsel.Racing.ChallengeProgressionDebugger");
     TypeRegistry::Register<ChallengeClearedPayoff, Engine::Behaviour>("Tamsel.Racing.ChallengeClearedPayoff");
     TypeRegistry::Register<ChallengeClearedPayoffView, Flow::View>("Tamsel.Racing.ChallengeClearedPayoffView");
 }

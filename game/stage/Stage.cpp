@@ -31,6 +31,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/car/VehicleRoad.h"
+#include "game/vehicles/car/VehicleTrackFollowing.h"
 
 namespace Tamsel::Racing {
 
@@ -92,6 +93,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     RacingServices::Set<Grids::IGridStage>(this);
     RacingServices::Set<IModeStage>(this);
     RacingServices::Set<IVehicleRoad>(m_VehicleRoad);
+    RacingServices::Set<IVehicleTrackFollowing>(m_VehicleTrackFollowing);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
     GridItemLoader::RegisterAsMainStage(this);
@@ -203,6 +205,10 @@ void Stage::InitializeGridObject(GridObject* gridObject, bool registerToManager)
 
 std::shared_ptr<IVehicleRoad> Stage::MakeVehicleRoad() { return std::make_shared<VehicleRoad>(); }
 
+std::shared_ptr<IVehicleTrackFollowing> Stage::MakeVehicleTrackFollowing() {
+    return std::make_shared<VehicleTrackFollowing>();
+}
+
 bool Stage::CanRun() const {
     if (!m_HasInitialized || m_HasCleanUp || m_TryCleanUp || m_IsPaused) return false;
     const Pausing::PauseManager* pause = Pausing::PauseManager::Existing();
@@ -257,6 +263,8 @@ void Stage::CleanUp(bool complete) {
     RacingServices::RemoveIfHolds(typeid(Grids::IGridStage), static_cast<const Grids::IGridStage*>(this));
     RacingServices::RemoveIfHolds(typeid(IModeStage), static_cast<const IModeStage*>(this));
     RacingServices::RemoveIfHolds(typeid(IVehicleRoad), static_cast<const IVehicleRoad*>(m_VehicleRoad.get()));
+    RacingServices::RemoveIfHolds(typeid(IVehicleTrackFollowing),
+                                  static_cast<const IVehicleTrackFollowing*>(m_VehicleTrackFollowing.get()));
 
     if (m_GameContextPropertiesInstance) {
         Engine::Object::DestroyImmediate(m_GameContextPropertiesInstance.get());

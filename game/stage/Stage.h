@@ -29,6 +29,7 @@
 #include "game/grid/files/IGridStage.h"
 #include "game/rendering/LODSetting.h"
 #include "game/vehicles/IVehicleRoad.h"
+#include "game/vehicles/IVehicleTrackFollowing.h"
 
 namespace Tamsel::Racing {
 
@@ -140,6 +141,9 @@ private:
     /// What the scene's cars ask of the road.
     std::shared_ptr<IVehicleRoad> m_VehicleRoad = MakeVehicleRoad();
     static std::shared_ptr<IVehicleRoad> MakeVehicleRoad();
+    /// What the scene's cars' driving asks of the road's lanes.
+    std::shared_ptr<IVehicleTrackFollowing> m_VehicleTrackFollowing = MakeVehicleTrackFollowing();
+    static std::shared_ptr<IVehicleTrackFollowing> MakeVehicleTrackFollowing();
 
     bool CanRun() const;
     float FrameTime() const;

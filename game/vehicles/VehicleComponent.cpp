@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "engine/Transform.h"
+#include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
@@ -23,9 +24,12 @@
 #include "game/vehicles/IVehicleRoad.h"
 #include "game/vehicles/IVehicleToVehicleCollider.h"
 #include "game/vehicles/PickupPowerUpController.h"
+#include "game/vehicles/SimulationProperties.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
+#include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleGameEvents.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
@@ -60,21 +64,65 @@ void VehicleComponent::DescribeFields(Engine::FieldTable<VehicleComponent>& f) {
     f.Field("m_VehicleCollisionHandler", &VehicleComponent::m_VehicleCollisionHandler);
     f.Field("m_Visual", &VehicleComponent::m_Visual);
     f.Field("m_BoostController", &VehicleComponent::m_BoostController);
+    f.Field("m_VehicleController", &VehicleComponent::m_VehicleController);
+    f.Field("m_SimulationProperties", &VehicleComponent::m_SimulationProperties);
+    f.Field("m_TrackBasedSimulationHandler", &VehicleComponent::m_TrackBasedSimulationHandler);
+    f.Field("m_OffGroundSimulationHandler", &VehicleComponent::m_OffGroundSimulationHandler);
+    f.Field("m_CrashVehicleSimulationHandler", &VehicleComponent::m_CrashVehicleSimulationHandler);
+    f.Field("m_NoDriftStatsModifier", &VehicleComponent::m_NoDriftStatsModifierField);
+}
+
+void VehicleComponent::WireDriving() {
+    Engine::GameObject* node = gameObject();
+    TRVehicleBase* follower = VehicleBase();
+    if (follower == nullptr) follower = node->GetComponent<TRVehicleBase>();
+    if (follower != nullptr) SetVehicleBase(follower);
+    if (!m_VehicleController) m_VehicleController = node->GetComponent<VehicleController>();
+    if (!m_VehicleController && follower != nullptr) m_VehicleController = node->AddComponent<VehicleController>();
+    if (!m_TrackBasedSimulationHandler)
+        m_TrackBasedSimulationHandler = node->GetComponent<TrackBasedVehicleSimulationHandler>();
+    if (!m_TrackBasedSimulationHandler)
+        m_TrackBasedSimulationHandler = node->AddComponent<TrackBasedVehicleSimulationHandler>();
+    // The flight's handler is the car layer's, set by the car's template; a car built
+    // without it keeps the base handler's behaviour (its simulation starts and ends).
+    if (!m_OffGroundSimulationHandler)
+        m_OffGroundSimulationHandler = node->AddComponent<BaseVehicleSimulationHandler>();
+    if (!m_CrashVehicleSimulationHandler)
+        m_CrashVehicleSimulationHandler = node->GetComponent<CrashVehicleSimulationHandler>();
+    if (!m_CrashVehicleSimulationHandler)
+        m_CrashVehicleSimulationHandler = node->AddComponent<CrashVehicleSimulationHandler>();
+    if (!m_SimulationProperties)
+        m_SimulationProperties = Engine::Content::LoadAsset<SimulationProperties>(SIMULATION_PROPERTIES_PATH);
+    if (m_NoDriftStatsModifierField) m_VehicleStatsHandler.m_NoDriftStatsModifier = m_NoDriftStatsModifierField;
+
+    // The controller first, then the stats, the simulation and the follower.
+    if (VehicleController* controller = m_VehicleController.get()) {
+        controller->SetVehicle(follower);
+        controller->Initialize(this);
+        controller->OnCurrentTrackReachedDeadEnd().Add({this, &VehicleComponent::OnCurrentTrackReachedDeadEnd});
+    }
+    m_VehicleStatsHandler.Initialize(m_VehicleDefinition ? &m_VehicleDefinition->m_VehicleStats : nullptr,
+                                     &m_VehicleSimulationController, this);
+    m_VehicleSimulationController.SetHandlers(m_TrackBasedSimulationHandler.get(), m_OffGroundSimulationHandler.get(),
+                                              m_CrashVehicleSimulationHandler.get());
+    m_VehicleSimulationController.SetSimulationProperties(m_SimulationProperties);
+    m_VehicleSimulationController.Initialize(this);
+    m_VehicleStatsHandler.RefreshVehicleStats(m_VehicleDefinition ? &m_VehicleDefinition->m_VehicleStats : nullptr);
+    if (follower != nullptr) follower->Initialize(this);
 }
 
 void VehicleComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
-    // Seam: the driving controller's, the stats handler's and the animation controller's initialisation; the car's driving and visuals (subsystem 9).
-    m_VehicleSimulationController.SetDeltaTimeMultiplier(1.0f);
+    WireDriving();
+    // Seam: the animation controller's initialisation; the car's visuals (subsystem 9).
     if (!m_VehicleContext) m_VehicleContext = std::make_shared<VehicleContext>();
     m_VehicleContext->Initialize(this);
     if (TRVehicleBase* follower = VehicleBase()) {
         follower->SetVehicleComponent(this);
         follower->OnCurrentTrackUpdated.Add(FollowerTrackUpdated(this));
     }
-    // Seam: the follower's own initialisation and the drift-end boost from its drifting event; the car's driving (subsystem 9).
+    // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
-    // Seam: the subscription of OnCurrentTrackReachedDeadEnd to the driving controller's dead-end event; the car's driving (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
     // Seam: the lap detector, the particles, the direction arrow, the slipstream and the pickup handler; the car's laps and visuals (subsystem 9).
     for (PickupPowerUpController* controller : PowerUpControllers())
@@ -96,6 +144,13 @@ void VehicleComponent::CleanUp() {
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->CleanUp();
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->CleanUp();
+    m_VehicleSimulationController.CleanUp();
+    m_VehicleStatsHandler.CleanUp();
+    if (VehicleController* controller = m_VehicleController.get()) {
+        controller->OnCurrentTrackReachedDeadEnd().RemoveTarget(this);
+        controller->CleanUp();
+    }
+    if (TRVehicleBase* follower = VehicleBase()) follower->CleanUp();
     // Last, once nothing of the car refers to its stats any more.
     if (m_ClonedAIDefinition) {
         m_VehicleDefinition = std::move(m_SharedVehicleDefinition);
@@ -110,7 +165,7 @@ void VehicleComponent::AIRemoveEdges() {
     if (!m_ClonedAIDefinition) m_SharedVehicleDefinition = m_VehicleDefinition;
     m_VehicleDefinition = std::move(copy);
     m_ClonedAIDefinition = true;
-    // Seam: the stats handler's refresh with the copy's stats; the car's driving (subsystem 9).
+    m_VehicleStatsHandler.RefreshVehicleStats(&m_VehicleDefinition->m_VehicleStats);
 }
 
 Engine::Vector3 VehicleComponent::GridAnchorPosition() const {
@@ -132,11 +187,14 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
 
     // The mode is read before any step: a step that switches to TRACK_BASED drives from the next frame.
     const eSimulationMode mode = m_VehicleSimulationController.CurrentSimulationMode();
-    // Seam: the stats handler's timed modifiers, the state machine's update and the follower's timers; the car's driving and state machine (subsystem 9).
+    m_VehicleStatsHandler.UpdateTime(adjusted);
     m_VehicleSimulationController.UpdateSimulationController(adjusted);
+    m_CurrentVelocity = m_VehicleSimulationData.m_CurrentVelocity;
+    // Seam: the state machine's update; the car's state machine (subsystem 9).
+    if (TRVehicleBase* follower = VehicleBase()) follower->UpdateTime(adjusted);
     if (mode == eSimulationMode::TRACK_BASED) {
         const Engine::Vector3 before = GridAnchorPosition();
-        // Seam: the driving controller's step along the track; the car's driving (subsystem 9).
+        if (VehicleController* controller = m_VehicleController.get()) controller->UpdateVehicleController(adjusted);
         const Engine::Vector3 after = GridAnchorPosition();
         if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>())
             road->CastPostMovement(*this, after - before);
@@ -220,8 +278,12 @@ void VehicleComponent::TryStartEngine(bool isAttached) {
 }
 
 void VehicleComponent::TryDetachFromCurrentTrack() {
-    if (TRVehicleBase* follower = VehicleBase()) follower->SetCurrentTrackPath(nullptr);
+    if (VehicleController* controller = m_VehicleController.get())
+        controller->DetachFromCurrentTrack();
+    else if (TRVehicleBase* follower = VehicleBase())
+        follower->SetCurrentTrackPath(nullptr);
     m_IsAttachedToTrack = false;
+    // Seam: stopping the track visual effects; the car's track effects (subsystem 10).
 }
 
 void VehicleComponent::SetEngineToDragMode() {
@@ -261,8 +323,9 @@ void VehicleComponent::ResetCachedPositioningVariables() {
 
 void VehicleComponent::ResetVehicleState() {
     if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
-    // Seam: the animation controller's reset and the simulation stats recomputed from the defaults; the car's visuals and driving (subsystem 9).
-    m_VehicleStatsHandler.RemoveAllModifiers();
+    // Seam: the animation controller's reset; the car's visuals (subsystem 9).
+    m_VehicleStatsHandler.ResetAllModifiers();
+    m_VehicleStatsHandler.UpdateSimulatorStats();
 }
 
 bool VehicleComponent::IsInRaceMode() const {
@@ -372,7 +435,8 @@ void VehicleComponent::ProcessOnGridObjectDragEnded(GridObject* gridObject) {
 }
 
 void VehicleComponent::OnRaceRestarted() {
-    // Seam: the animation controller's, the lap detector's, the pickup handler's and the track follower's resets; the car's driving and visuals (subsystem 9).
+    // Seam: the animation controller's, the lap detector's and the pickup handler's resets; the car's laps and visuals (subsystem 9).
+    if (TRVehicleBase* follower = VehicleBase()) follower->ResetParameters();
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->OnRaceRestarted();
     if (IVehicleToVehicleCollider* contact = VehicleToVehicleCollider()) contact->ClearData();
@@ -389,6 +453,10 @@ GameEnums::eVehicleSFXCollection VehicleComponent::VehicleSFXCollection() const 
 TRVehicleBase* VehicleComponent::VehicleBase() const { return static_cast<TRVehicleBase*>(m_VehicleBase.get()); }
 
 void VehicleComponent::SetVehicleBase(TRVehicleBase* follower) { m_VehicleBase = follower; }
+
+VehicleController* VehicleComponent::GetVehicleController() const { return m_VehicleController.get(); }
+
+void VehicleComponent::SetVehicleController(VehicleController* controller) { m_VehicleController = controller; }
 
 void VehicleComponent::ShowCameraVignette(eTrackEffectVignette vignette) {
     // Seam: in a race scene, the vignette on the racing camera controller of this car; the racing cameras (subsystem 10).
@@ -425,11 +493,13 @@ bool VehicleComponent::AttachToTrackPiece(Engine::Component* trackPiece, Engine:
     }
     if (best == nullptr) return false;
     const Engine::Vector3 at = snapToTrackPath ? nearest : position;
-    // Seam: the driving controller places the car on the path and tells the effects; the car's driving (subsystem 9).
     m_AttachRequests.push_back({trackPiece, at, snapToTrackPath});
     m_IsAttachedToTrack = true;
     if (TRVehicleBase* follower = VehicleBase()) {
-        follower->SetCurrentTrackPath(best);
+        if (VehicleController* controller = m_VehicleController.get())
+            controller->AttachToTrack(best, at, snapToTrackPath);
+        else
+            follower->SetCurrentTrackPath(best);
         // An initialised car hears its follower's path change; one built by hand is told here.
         if (!follower->OnCurrentTrackUpdated.Contains(FollowerTrackUpdated(this))) m_OnAttachedToTrack.Invoke(this);
     }

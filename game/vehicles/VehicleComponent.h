@@ -65,6 +65,11 @@ class VehicleDefinition;
 class CollisionManager;
 class TRVehicleBase;
 class VehicleComponent;
+class VehicleController;
+class SimulationProperties;
+class TrackBasedVehicleSimulationHandler;
+class BaseVehicleSimulationHandler;
+class CrashVehicleSimulationHandler;
 
 /// Where a piece asked the car to attach to the road.
 struct VehicleAttachRequest {
@@ -78,6 +83,8 @@ public:
     using eTrackEffectVignette = RacingModeCameraController::eTrackEffectVignette;
 
     VehicleComponent();
+    /// The shared physics tuning, loaded when the car's template gives none.
+    static constexpr std::string_view SIMULATION_PROPERTIES_PATH = "DataAssets/PhysicsSimulation/SimulationProperties";
 
     bool IsVehicleComponent() const override { return true; }
 
@@ -180,7 +187,10 @@ public:
     void SetPlayer(GameEnums::ePlayerID playerID, bool isHuman) {
         m_PlayerID = playerID;
         m_IsHuman = isHuman;
+        m_HasPlayerData = true;
     }
+    /// The car was given a player seat (a computer racer has one too).
+    bool HasPlayerData() const { return m_HasPlayerData; }
     bool IsHuman() const { return m_IsHuman; }
     GameEnums::ePlayerID PlayerID() const { return m_PlayerID; }
     /// The definition's vehicle id (NONE without a definition).
@@ -195,6 +205,9 @@ public:
 
     TRVehicleBase* VehicleBase() const;
     void SetVehicleBase(TRVehicleBase* follower);
+    /// The driving controller (found or made on the car's node when it is initialised).
+    VehicleController* GetVehicleController() const;
+    void SetVehicleController(VehicleController* controller);
 
     /// Shows or hides a track-effect vignette on the race camera that follows the car.
     void ShowCameraVignette(eTrackEffectVignette vignette);
@@ -238,6 +251,7 @@ public:
     std::string m_PreviousStateID;     // the state before the current one
     int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
     bool m_IsGoingBackwards = false;   // a launch aims against the car's heading
+    bool m_HasPlayerData = false;      // the car was given a player seat
     /// The steering input, -1 (full left) to 1 (full right); none while nobody steers.
     std::optional<float> m_CurrentInputRatio;
 
@@ -248,9 +262,10 @@ public:
     VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController{*this};
     VehicleTransformAnimator m_VehicleTransformAnimator;
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
-    VehicleSimulationData m_VehicleSimulationData;
     VehicleLapDetector m_VehicleLapDetector;
     VehicleSimulationController m_VehicleSimulationController;
+    /// The simulation's record (owned by the simulation controller).
+    VehicleSimulationData& m_VehicleSimulationData = m_VehicleSimulationController.GetVehicleSimulationData();
 
 private:
     /// The four power-up controllers, in their order of initialisation and update (absent ones null).
@@ -270,6 +285,14 @@ private:
     Engine::Ref<VehicleCollisionHandler> m_VehicleCollisionHandler;
     std::vector<VehicleAttachRequest> m_AttachRequests;
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
+    Engine::Ref<VehicleController> m_VehicleController;
+    // The car template's simulation parts (found or made on the car's node when missing).
+    std::shared_ptr<SimulationProperties> m_SimulationProperties;
+    std::shared_ptr<StatsModifiers> m_NoDriftStatsModifierField;  // the drift-zone modifier
+    Engine::Ref<TrackBasedVehicleSimulationHandler> m_TrackBasedSimulationHandler;
+    Engine::Ref<BaseVehicleSimulationHandler> m_OffGroundSimulationHandler;  // the car layer's flight
+    Engine::Ref<CrashVehicleSimulationHandler> m_CrashVehicleSimulationHandler;
+    void WireDriving();
     std::vector<eTrackEffectVignette> m_ShownVignettes;
     Tamsel::Event<VehicleComponent*> m_OnAttachedToTrack;
     bool m_IsMovementLocked = false;

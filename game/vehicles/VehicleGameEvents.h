@@ -11,6 +11,7 @@
 
 namespace Tamsel::Racing {
 
+class StatsModifiers;
 class VehicleComponent;
 class VehicleContext;
 
@@ -39,20 +40,28 @@ public:
     std::string m_NewStateID;
 };
 
-/// A change to a car's stats; `m_VelocityDifference` is negative for a slowing one.
-struct VehicleStatsModifier {
-    float m_VelocityDifference = 0.0f;
-};
-
+/// A stats modifier was added to a car (the car's stats handler refills one instance).
 class VehicleStatsModifierAddedGameEvent : public Utilities::BaseGameEvent {
 public:
     VehicleComponent* Vehicle = nullptr;
-    VehicleStatsModifier StatsModifier;
+    StatsModifiers* StatsModifier = nullptr;
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        Vehicle = nullptr;
+        StatsModifier = nullptr;
+    }
 };
 
+/// A stats modifier was removed from a car (also when it was not there).
 class VehicleStatsModifierRemovedGameEvent : public Utilities::BaseGameEvent {
 public:
     VehicleComponent* Vehicle = nullptr;
+    StatsModifiers* StatsModifier = nullptr;
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        Vehicle = nullptr;
+        StatsModifier = nullptr;
+    }
 };
 
 }  // namespace Tamsel::Racing

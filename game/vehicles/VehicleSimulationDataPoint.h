@@ -30,7 +30,7 @@ public:
                   Engine::Vector3 vehicleVelocity, Engine::Vector3 snapToCloseTrackPosition);
     /// Frees the sample: every field back to its default.
     void ResetData();
-    /// The car bounced here (off a tile or a collider).
+    /// A point where the flight bounces off a tile or a collider.
     bool IsBounce() const {
         return m_VehicleStateAtPosition == eSimulationPointState::HIT_TILE ||
                m_VehicleStateAtPosition == eSimulationPointState::HIT_COLLISION;

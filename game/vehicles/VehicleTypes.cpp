@@ -8,17 +8,21 @@
 #include "framework/tracks/TrackTypes.h"
 #include "game/grid/GridTypes.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
+#include "game/vehicles/BaseVehicleSimulationHandler.h"
+#include "game/vehicles/EndlessBoostStatsModifier.h"
 #include "game/vehicles/OilSlickTrigger.h"
 #include "game/vehicles/PickupProperties.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VehicleCameraAnchors.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCollisionProperties.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleDirectionArrow.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
@@ -44,6 +48,14 @@ void RegisterVehicleTypes() {
         "Tamsel.Racing.TrajectoryAdjustmentParameters");
     TypeRegistry::Register<VehicleManagerSettings, Engine::DataAsset>("Tamsel.Racing.VehicleManagerSettings");
     TypeRegistry::Register<StatsModifiers, Engine::DataAsset>("Tamsel.Racing.StatsModifiers");
+    TypeRegistry::Register<EndlessBoostStatsModifier, StatsModifiers>("Tamsel.Racing.EndlessBoostStatsModifier");
+    TypeRegistry::Register<VehicleController, Gameplay::Tracks::Vehicle::Player>("Tamsel.Racing.VehicleController");
+    TypeRegistry::Register<BaseVehicleSimulationHandler, Engine::Behaviour>(
+        "Tamsel.Racing.BaseVehicleSimulationHandler");
+    TypeRegistry::Register<TrackBasedVehicleSimulationHandler, BaseVehicleSimulationHandler>(
+        "Tamsel.Racing.TrackBasedVehicleSimulationHandler");
+    TypeRegistry::Register<CrashVehicleSimulationHandler, BaseVehicleSimulationHandler>(
+        "Tamsel.Racing.CrashVehicleSimulationHandler");
     TypeRegistry::Register<VehicleCollisionProperties, Engine::DataAsset>("Tamsel.Racing.VehicleCollisionProperties");
     TypeRegistry::Register<PickupProperties, Engine::DataAsset>("Tamsel.Racing.PickupProperties");
     TypeRegistry::Register<VehicleCollisionHandler, Engine::Behaviour>("Tamsel.Racing.VehicleCollisionHandler");

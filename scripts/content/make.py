@@ -11,14 +11,14 @@ import time
 from pathlib import Path, PurePosixPath
 
 from . import (asset_visuals, audio_content, button_atlas, effect_textures, hazard_pieces, machine_pieces, pack_sources,
-               race_validation_tracks, ramp_textures, rig_sample, shark_piece, slammer_pieces, special_pieces,
+               puzzle_maps, puzzle_pieces, race_validation_tracks, ramp_textures, rig_sample, shark_piece, slammer_pieces, special_pieces,
                station_pieces, terrain_pool, track_event_pieces, track_maps, track_piece_catalog, track_props,
                track_tools_sample, tray_controllers, tray_sample, vehicle_content)
 from . import helpers
 from .helpers import RESOURCES, Output
 
 WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
-           special_pieces, track_piece_catalog, track_props, track_maps, race_validation_tracks, tray_sample,
+           special_pieces, puzzle_pieces, track_piece_catalog, track_props, track_maps, puzzle_maps, race_validation_tracks, tray_sample,
            tray_controllers, track_tools_sample, rig_sample, audio_content, button_atlas, effect_textures,
            ramp_textures, pack_sources, vehicle_content, terrain_pool, asset_visuals)
 MANIFEST = "GENERATED.txt"

@@ -304,7 +304,10 @@ def write(root=RESOURCES):
         # One looping state playing the kind's clip.
         out.json(ANIMATION + kind + ".json", controller(kind, made["name"], [made["name"]], [], (), ANIMATION))
     out.json(SEQUENCES + "TurboTunnelRing.json", rotation_sequence("TurboTunnelRing", 2, [(0, 0), (2, 360)]))
-    out.json("DataAssets/StatsModifiers/TurboFan.json", stats_modifier(0.0, True))
+    # The fan's hit: 2 units a second slower for 1.5 s (a timed modifier that ends by itself).
+    out.json("DataAssets/StatsModifiers/TurboFan.json", {"type": "Tamsel.Racing.StatsModifiers", "fields": {
+        "m_VelocityDifference": -2.0, "m_Duration": 1.5, "m_AutoHandleDuration": True,
+        "m_DifferenceApplyMultiplierCurve": {"keys": [[0.0, 1.0, 0.0, 0.0], [1.0, 1.0, 0.0, 0.0]]}}})
     out.json("DataAssets/Breakables/TurboFan.json", breakable_pieces_data(25, 0.5, 30, 0.4, 0.8))
     write_pieces(out, pieces())
     return out.written

@@ -1,19 +1,26 @@
-"""Writes the built-in track maps and the roster thumbnails: one puzzle
-(a map cropped to columns 5..11 of the default 20 x 15 grid), one race
-challenge and one shared-world roster track, each a track file as the game
-writes it (compact JSON, integers plain, positions relative to the grid),
-and the roster track's two thumbnails, a top-down picture of its tiles and
-pieces (1024 x 1024 RGB and 512 x 512 RGBA). Running it again rewrites the
-same bytes."""
+"""Writes the built-in track maps and the roster thumbnails (the puzzle maps
+are puzzle_maps.py's): the race challenges (the onboarding
+one and a first chapter asking for each car edge once) and one shared-world
+roster track, each a track file as the game writes it (compact JSON,
+integers plain, positions relative to the grid), and the roster track's two
+thumbnails, a top-down picture of its tiles and pieces (1024 x 1024 RGB and
+512 x 512 RGBA). Challenge maps are named as the level-design tools name
+them: CHAPTER, the chapter in two digits, "_", the challenge in two digits,
+and for a race challenge "_" and the edge in Pascal case. Running it again
+rewrites the same bytes."""
 import json
 
 from .helpers import RESOURCES, Output, png_from_rows
 
 WIDTH, DEPTH, TILE = 20, 15, 10.0
 
-PUZZLE_ID = "5b2f6c1e-8d3a-4f7b-9c2e-1a4d6e8f0b3c"
 PUZZLE_DATA = "Tamsel.Racing.Grids.Component.PuzzleDataComponent"
-RACE_CHALLENGE_ID = "3c9e1f27-6b4d-4a8e-b5f1-7d2c9a0e4b68"
+RACE_CHALLENGE_ID = "CHAPTER00_01_TopSpeed"
+# The first chapter of race challenges: each edge once, each on its own loop
+# (left, bottom, right, top), with its lap count.
+RACE_CHAPTER_ONE = [("Lightweight", (3, 3, 13, 11), 3), ("Sturdy", (1, 2, 15, 9), 3),
+                    ("TopSpeed", (4, 2, 12, 12), 2), ("BoostSpeed", (2, 4, 16, 10), 3),
+                    ("Traction", (3, 1, 11, 13), 2), ("Trickster", (5, 3, 14, 9), 4)]
 ROSTER_ID = "7e4a2b19-0c5d-4f3e-a8b6-2d1f9c7e5a30"
 ROSTER_NAME = "GREAT_Loop_Town_" + ROSTER_ID
 
@@ -95,6 +102,11 @@ def thumbnail(table, size, alpha):
     return png_from_rows(size, size, (rows[grid_row(y)] for y in range(size)), alpha)
 
 
+def race_challenge_data(laps, best_time):
+    """The race-challenge record of a map, a JSON text as the level-design tools write it."""
+    return json.dumps({"LapCount": laps, "InitialBestTime": best_time}, separators=(",", ":"))
+
+
 def compact(table):
     """A track file as the game writes it."""
     return json.dumps(table, separators=(",", ":"))
@@ -105,31 +117,12 @@ def write(root=RESOURCES):
     grass = {tile_index(c, r): "GRASS" for c in range(WIDTH) for r in range(DEPTH) if (c + r) % 7 == 0}
     race = track(RACE_CHALLENGE_ID, loop(2, 2, 14, 10), grass,
                  decorations=[("TreeDecoration", 82.5, 62.5), ("TreeDecoration", 101.25, 77.5)],
-                 extra={"RaceChallengeData": json.dumps({"LapsCount": 3, "InitialBestTime": 42.5},
-                                                         separators=(",", ":"))})
+                 extra={"RaceChallengeData": race_challenge_data(3, 43)})
     out.text("ChallengeMode/Jsons/RaceChallenges/" + RACE_CHALLENGE_ID + ".json", compact(race))
-
-    puzzle_pieces = [("RaceStartX1_5", 6, 2, 0), ("1x1_Straight", 6, 3, 0), ("1x1_Straight", 6, 4, 0)]
-    puzzle = track(PUZZLE_ID, puzzle_pieces, {tile_index(c, r): "SAND" for c in range(5, 12) for r in range(DEPTH)},
-                   bounds=(7, 5, 11),
-                   components={"1x1_Straight": {PUZZLE_DATA: {"IsLockedForPuzzle": True,
-                                                              "IsMissingTrackForPuzzle": False,
-                                                              "IsTutorialPiece": False,
-                                                              "IsTutorialCarSpawn": False}},
-                               # A tutorial puzzle: the start piece spawns the demonstration car.
-                               "RaceStartX1_5": {PUZZLE_DATA: {
-                                   "IsLockedForPuzzle": True, "IsMissingTrackForPuzzle": False,
-                                   "IsTutorialPiece": False, "IsTutorialCarSpawn": True,
-                                   "PUZZLE_TUTORIAL_CAR_DEMO_POSITION": [65, 0.5, 25],
-                                   "PUZZLE_TUTORIAL_CAR_DEMO_FORWARD": [0, 0, 1],
-                                   "PUZZLE_TUTORIAL_CAMERA_POSITION": [65, 60, 10],
-                                   "TutorialVOS": json.dumps({"m_TutorialIntroVO": "PUZZLE_TUTORIAL_INTRO",
-                                                              "m_TutorialHintVO": "PUZZLE_TUTORIAL_HINT",
-                                                              "m_TutorialCarDemoVO": "PUZZLE_TUTORIAL_CAR_DEMO",
-                                                              "m_TutorialOutroVO": "PUZZLE_TUTORIAL_OUTRO"},
-                                                             separators=(",", ":"))}}},
-                   extra={"SOLVED_PUZZLE": json.dumps({"Solutions": [["1x1_Straight", 67]]}, separators=(",", ":"))})
-    out.text("ChallengeMode/Jsons/Puzzles/" + PUZZLE_ID + ".json", compact(puzzle))
+    for number, (edge, rectangle, laps) in enumerate(RACE_CHAPTER_ONE, start=1):
+        name = "CHAPTER01_%02d_%s" % (number, edge)
+        race = track(name, loop(*rectangle), grass, extra={"RaceChallengeData": race_challenge_data(laps, 30 + 5 * number)})
+        out.text("ChallengeMode/Jsons/RaceChallenges/" + name + ".json", compact(race))
 
     lava = {tile_index(c, 7): "LAVA" for c in range(5, 12)}
     roster = track(ROSTER_ID, loop(1, 1, 18, 13) + loop(5, 4, 12, 9)[1:], lava)

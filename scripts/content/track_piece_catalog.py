@@ -5,13 +5,13 @@ The hand-written pieces keep their entries in resources/Catalog/TrackPieces.json
 the order of their paths, so these entries follow those, and the catalog's order of the pieces (the order
 TrackPieceTemplates::CataloguedItems gives) is the hand-written ones, then these in the order below.
 """
-from . import (hazard_pieces, machine_pieces, shark_piece, slammer_pieces, special_pieces, station_pieces,
-               track_event_pieces)
+from . import (hazard_pieces, machine_pieces, puzzle_pieces, shark_piece, slammer_pieces, special_pieces,
+               station_pieces, track_event_pieces)
 from .helpers import RESOURCES, Output, catalog_entry
 
 CATALOG = "Catalog/TrackPiecesGenerated.json"
 FAMILIES = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, shark_piece, slammer_pieces,
-            special_pieces)
+            special_pieces, puzzle_pieces)
 
 
 def items():
@@ -19,7 +19,7 @@ def items():
     ids = [item for family in FAMILIES for item in family.pieces()]
     # The builder's octopus joined the catalog after the special pieces and keeps its place, the last.
     ids.remove(slammer_pieces.OCTOPUS_BUILDER)
-    ids.append(slammer_pieces.OCTOPUS_BUILDER)
+    ids.insert(ids.index(next(iter(puzzle_pieces.pieces()))), slammer_pieces.OCTOPUS_BUILDER)
     return ids
 
 

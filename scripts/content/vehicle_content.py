@@ -9,7 +9,11 @@ the stat modifiers of oil puddles, the shield and the endless runner's boost
 pads (DataAssets/StatsModifiers/); the oil puddle
 (GameScene/Prefabs/PowerUps/OilSlickTrigger); and the endless runner's boost
 pad, static obstacle and ramp with its own short path over a hump
-(GameScene/Prefabs/Endless/).
+(GameScene/Prefabs/Endless/). It also writes one car tuning set shared by
+the shipped cars: the race parameters and the steering input curves
+(CarProgression/DataAssets/), and the driving's stat modifiers: the
+guardrail and drift-zone slow-downs, a timed nitro boost, a distance-limited
+mud slow-down and a held boost (DataAssets/StatsModifiers/).
 """
 import json
 
@@ -29,8 +33,63 @@ RAMP_POINTS = [[0, 0, 0], [0, 1.2, 2], [0, 1.2, 4], [0, 0, 6]]
 def modifier(velocity, duration, invulnerable=False):
     fields = {"m_VelocityDifference": velocity, "m_Duration": duration}
     if invulnerable:
-        fields["m_IsInvulnerable"] = True
+        fields["m_Invulnerable"] = True
     return {"type": "Tamsel.Racing.StatsModifiers", "fields": fields}
+
+
+def curve(*keys):
+    """A curve through (time, value) keys with flat tangents."""
+    return {"keys": [[t, v, 0.0, 0.0] for t, v in keys]}
+
+
+def linear(t0, v0, t1, v1):
+    slope = (v1 - v0) / (t1 - t0)
+    return {"keys": [[t0, v0, slope, slope], [t1, v1, slope, slope]]}
+
+
+def race_parameters():
+    # The defaults of the game's cars; the top speed suits the lane paths' lengths.
+    return {"type": "Tamsel.Racing.VehicleRaceParameters", "fields": {
+        "m_BaseMaxVelocity": 7.0, "m_MaxAccelerationMultiplier": 1.296, "m_DecelerationMultiplier": 1.0,
+        "m_MaxRotationSpeed": 85.0, "m_RotationAccelerationMultiplier": 1.0,
+        "m_MinRotationAccelerationMultiplier": 0.5, "m_TrackForwardLookAtDistance": 2.0,
+        "m_StraightTracksMaxForwardAngleDifference": 20.0, "m_CurveTracksMaxForwardAngleDifference": 30.0,
+        "m_DriftStartAngle": 20.0, "m_DriftStartDelayTime": 1.0, "m_BoostRotationAssistMaxSmoothTime": 0.0,
+        "m_BoostRotationAssistMinSmoothTime": 0.25, "m_BoostAssistMinVelocityMultiplier": 1.2,
+        "m_BoostAssistMaxVelocityMultiplier": 2.1}}
+
+
+def race_input_data():
+    # Chosen steering feel: linear responses, 15 % less top speed at the full turn rate, and the
+    # body, wheel and camera angles growing with the turn rate.
+    return {"type": "Tamsel.Racing.VehicleRaceInputData", "fields": {
+        "m_SteeringCurve": linear(0.0, 0.0, 1.0, 1.0),
+        "m_EdgeTapSteeringCurve": linear(0.0, 0.0, 0.7, 1.0),
+        "m_RotationAcceleration": 270.0,
+        "m_VelocityByRotation": linear(0.0, 1.0, 1.0, 0.85),
+        "m_RotationSpeedToDriftAngle": linear(0.0, 0.0, 1.0, 25.0),
+        "m_RotationSpeedToCarShellAnimation": linear(0.0, 0.0, 1.0, 8.0),
+        "m_RotationSpeedToCameraTilt": linear(0.0, 0.0, 1.0, 1.0),
+        "m_RotationSpeedToWheelRotation": linear(0.0, 0.0, 1.0, 30.0),
+        "m_GuardrailSlowdownModifier": {"resource": "DataAssets/StatsModifiers/GuardrailSlowdown"}}}
+
+
+def driving_modifiers():
+    whole = curve((0.0, 1.0), (1.0, 1.0))
+    return {
+        # Untimed: while the car scrapes a guardrail, or drives a drift zone.
+        "GuardrailSlowdown": {"m_VelocityDifference": -1.5, "m_AffectedEdges": ["LIGHTWEIGHT", "STURDY"]},
+        "DriftZoneSlowdown": {"m_VelocityDifference": -0.5, "m_AffectedEdges": ["TRACTION"]},
+        # A nitro: up to 1.5 times the top speed in 0.3 s, held 1 s, back down in 0.5 s.
+        "NitroBoost": {"m_MaxVelocityMultiplier": 1.5, "m_BoostAccelerationDuration": 0.3,
+                       "m_BoostTopSpeedDuration": 1.0, "m_BoostDecelerationDuration": 0.5},
+        # Mud: 2 units a second slower over the next 10 units of travel.
+        "MudSlowdown": {"m_VelocityDifference": -2.0, "m_Distance": 10.0, "m_AutoHandleDuration": True,
+                        "m_DifferenceApplyMultiplierCurve": whole},
+        # Held: 1.4 times the top speed while held, then down in 0.6 s once released.
+        "HeldBoost": {"m_MaxVelocityMultiplier": 1.4, "m_BoostAccelerationDuration": 0.4,
+                      "m_BoostTopSpeedDuration": -1.0, "m_BoostDecelerationDuration": 0.6},
+    }
 
 
 def collision(knock_back, share, duration, shake, strength=0.0, shake_time=0.0):
@@ -87,8 +146,19 @@ def car(vehicle_id):
             "m_VehicleMagnetController": own("Tamsel.Racing.VehicleMagnetController"),
             "m_VehicleCollisionHandler": own("Tamsel.Racing.VehicleCollisionHandler"),
             "m_Visual": {"ref": "Visual"},
-            "m_BoostController": own("Tamsel.Racing.SpeedBoostController")}},
-        {"type": "Tamsel.Racing.TRVehicleBase"},
+            "m_BoostController": own("Tamsel.Racing.SpeedBoostController"),
+            "m_VehicleController": own("Tamsel.Racing.VehicleController"),
+            "m_SimulationProperties": {"resource": "DataAssets/PhysicsSimulation/SimulationProperties"},
+            "m_TrackBasedSimulationHandler": own("Tamsel.Racing.TrackBasedVehicleSimulationHandler"),
+            "m_OffGroundSimulationHandler": own("Tamsel.Racing.OffGroundVehicleSimulationHandler"),
+            "m_CrashVehicleSimulationHandler": own("Tamsel.Racing.CrashVehicleSimulationHandler"),
+            "m_NoDriftStatsModifier": {"resource": "DataAssets/StatsModifiers/DriftZoneSlowdown"}}},
+        {"type": "Tamsel.Racing.TRVehicleBase", "fields": {"LookAtDistance": 0.5}},
+        {"type": "Tamsel.Racing.VehicleController", "fields": {
+            "CurrentPlayerDriveType": "None", "Vehicle": own("Tamsel.Racing.TRVehicleBase")}},
+        {"type": "Tamsel.Racing.TrackBasedVehicleSimulationHandler"},
+        {"type": "Tamsel.Racing.OffGroundVehicleSimulationHandler"},
+        {"type": "Tamsel.Racing.CrashVehicleSimulationHandler"},
         {"type": "Tamsel.Racing.SpeedBoostController"},
         {"type": "Tamsel.Racing.VehicleToVehicleCollider"},
         {"type": "Tamsel.Racing.VehicleOilSlickController",
@@ -142,6 +212,11 @@ def write(root):
     out.json("DataAssets/StatsModifiers/OilSlickSpinOut.json", modifier(-2.0, 1.5))
     out.json("DataAssets/StatsModifiers/Shield.json", modifier(0.0, 0.0, invulnerable=True))
     out.json("DataAssets/StatsModifiers/EndlessBoostPad.json", modifier(4.0, 1.0))
+    out.json("CarProgression/DataAssets/VehicleRaceParameters.json", race_parameters())
+    out.json("CarProgression/DataAssets/VehicleRaceInputData.json", race_input_data())
+    for name, fields in driving_modifiers().items():
+        out.json("DataAssets/StatsModifiers/" + name + ".json", {"type": "Tamsel.Racing.StatsModifiers",
+                                                                 "fields": fields})
     out.json(PUDDLE + ".json", puddle())
     out.json("GameScene/Prefabs/Endless/BoostPadObstacle.json", obstacle(
         "BoostPadObstacle", "Tamsel.Racing.BoostPadObstacleTrigger",

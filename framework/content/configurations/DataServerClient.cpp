@@ -149,11 +149,6 @@ void DataServerClient::Initialize(const Initialization::ConfigurationsSettings& 
     if (!settings.VerificationKey().empty()) SetVerificationKey(settings.VerificationKey());
     m_MaxAnswerBytes =
         settings.MaxAnswerBytes() > 0 ? static_cast<std::uint64_t>(settings.MaxAnswerBytes()) : DefaultMaxAnswerBytes;
-    if (!m_Configuration) {
-        m_Configuration = DynamicConfiguration::Create<DataServerClientConfiguration>();
-        m_Configuration->SetDefaultUrls(settings.ProductionURL(), settings.DevelopmentURL());
-        m_Configuration->Load();
-    }
     const std::string identifier = Projects::UniqueProjectIdentifier::GlobalIdentifier();
     m_Parameters = {{std::string(VersionParameterKey), Engine::Application::version()},
                     {std::string(BrandParameterKey), settings.BrandName()},
@@ -166,6 +161,14 @@ void DataServerClient::Initialize(const Initialization::ConfigurationsSettings& 
     CheckConfigVersion();
     m_CallbackMode = callbackMode;
     OnDataServerInitialized().Invoke();
+    // The client's own configuration is made once the client has started,
+    // so its load is its one request (made before, the start would ask for
+    // it a second time). Nothing is sent before the app is initialized.
+    if (!m_Configuration) {
+        m_Configuration = DynamicConfiguration::Create<DataServerClientConfiguration>();
+        m_Configuration->SetDefaultUrls(settings.ProductionURL(), settings.DevelopmentURL());
+        m_Configuration->Load();
+    }
     Tamsel::Initialization::AppInitializer::Initialized().Add(
         Tamsel::Delegate<void()>(this, &DataServerClient::OnAppInitialized));
 }

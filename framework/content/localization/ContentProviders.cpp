@@ -12,22 +12,37 @@ namespace Tamsel::Localization {
 
 namespace IO {
 
+std::vector<std::string> StringFilePaths(const std::string& folder, std::optional<std::string_view> fileName) {
+    if (fileName) return {folder + "/" + std::string(*fileName)};
+    return Engine::Resources::LoadAllPaths(folder);
+}
+
 std::optional<StringTable> JsonContentProvider::GetStrings(const std::optional<Locale>& locale,
                                                            std::optional<std::string_view> fileName) const {
     if (!locale) throw ArgumentNullException("locale");
+    return ReadFiles(StringFilePaths(std::string(Folder) + locale->ID, fileName));
+}
+
+std::optional<StringTable> JsonContentProvider::GetFolderStrings(const std::optional<Locale>& locale,
+                                                                 std::string_view lastFileName) const {
+    if (!locale) throw ArgumentNullException("locale");
     const std::string folder = std::string(Folder) + locale->ID;
-    std::vector<std::string> paths;
-    if (fileName)
-        paths.push_back(folder + "/" + std::string(*fileName));
-    else
-        paths = Engine::Resources::LoadAllPaths(folder);
+    return ReadFiles(StringFilePaths(folder, std::nullopt), folder + "/" + std::string(lastFileName));
+}
+
+StringTable JsonContentProvider::ReadFiles(const std::vector<std::string>& paths, std::string_view last) {
     StringTable strings;
+    std::optional<StringTable> lastTable;
     for (const auto& path : paths) {
         const auto text = LoadBoundedText(path, "Localization");
         if (!text || text->empty()) continue;
-        if (auto table = Read(*text, path))
-            for (auto& [key, value] : *table) strings[key] = std::move(value);
+        auto table = Read(*text, path);
+        if (!table) continue;
+        if (path == last) lastTable = *table;
+        for (auto& [key, value] : *table) strings[key] = std::move(value);
     }
+    if (lastTable)
+        for (auto& [key, value] : *lastTable) strings[key] = std::move(value);
     return strings;
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -37,7 +38,16 @@ public:
     /// locale raises ArgumentNullException ("locale").
     virtual std::optional<StringTable> GetStrings(const std::optional<Locale>& locale,
                                                   std::optional<std::string_view> fileName) const = 0;
+    /// The texts of the locale's whole folder with the file `lastFileName`
+    /// applied over the others: what the folder's and then that file's
+    /// GetStrings give merged, each file read once.
+    virtual std::optional<StringTable> GetFolderStrings(const std::optional<Locale>& locale,
+                                                        std::string_view lastFileName) const = 0;
 };
+
+/// The string files a provider reads in a locale's folder: the one file
+/// `fileName` names, else every file of the folder in path order.
+std::vector<std::string> StringFilePaths(const std::string& folder, std::optional<std::string_view> fileName);
 
 /// "Configs/Localization/<ID>/": JSON objects of key to text, HTML-decoded.
 class JsonContentProvider : public IContentProvider {
@@ -46,8 +56,15 @@ public:
 
     std::optional<StringTable> GetStrings(const std::optional<Locale>& locale,
                                           std::optional<std::string_view> fileName) const override;
+    std::optional<StringTable> GetFolderStrings(const std::optional<Locale>& locale,
+                                                std::string_view lastFileName) const override;
     /// One file's texts; none when the text is no JSON object (logged with `name`).
     static std::optional<StringTable> Read(std::string_view content, std::string_view name = "JSON text");
+
+private:
+    /// The files' texts merged in order, then those of the file `last` (when
+    /// it is among them) applied once more over the rest.
+    static StringTable ReadFiles(const std::vector<std::string>& paths, std::string_view last = {});
 };
 
 /// The text of a localization file; nothing when it is missing, or when it

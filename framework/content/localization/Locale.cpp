@@ -91,10 +91,9 @@ std::string Script::ToString() const { return "Script (Alpha4=" + LocaleCodeText
 
 Locale::Locale(Locales::Language language, Locales::Region region, Locales::Script script) {
     ReferenceData& data = ReferenceData::Instance();
-    data.EnsureLoaded();
-    Language = data.GetLanguage(language);
-    Region = data.GetRegion(region);
-    Script = data.GetScript(script);
+    Language = data.Complete(language);
+    Region = data.Complete(region);
+    Script = data.Complete(script);
     ID = FormatLanguageTag(Language, Region, Script);
 }
 

@@ -94,8 +94,7 @@ void LocalizationService::BuildContent(const Localization::Locale& locale) {
     const auto chain = GetFallbacks(locale);
     for (auto entry = chain.rbegin(); entry != chain.rend(); ++entry) {
         for (const auto& provider : _contentProviders) {
-            merge(provider->GetStrings(*entry, std::nullopt));
-            merge(provider->GetStrings(*entry, StringsFileName));
+            merge(provider->GetFolderStrings(*entry, StringsFileName));
             merge(_configuration->GetOverrides(*entry));
         }
     }

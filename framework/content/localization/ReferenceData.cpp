@@ -178,16 +178,59 @@ ReferenceData& ReferenceData::Instance() {
 }
 
 void ReferenceData::EnsureLoaded() {
-    const std::string root = Engine::Resources::Root().string();
-    if (IsLoaded() || _triedRoot == root) return;
-    _triedRoot = root;
-    Load();
+    EnsureLanguagesLoaded();
+    EnsureRegionsLoaded();
+    EnsureScriptsLoaded();
+}
+
+namespace {
+// Whether a table is to be read: it is empty and was not tried from the current root.
+bool ReferenceTableWanted(bool empty, std::optional<std::string>& triedRoot) {
+    std::string root = Engine::Resources::Root().string();
+    if (!empty || triedRoot == root) return false;
+    triedRoot = std::move(root);
+    return true;
+}
+}  // namespace
+
+void ReferenceData::EnsureLanguagesLoaded() {
+    if (ReferenceTableWanted(Languages.empty(), _languagesRoot)) LoadLanguages();
+}
+void ReferenceData::EnsureRegionsLoaded() {
+    if (ReferenceTableWanted(Regions.empty(), _regionsRoot)) LoadRegions();
+}
+void ReferenceData::EnsureScriptsLoaded() {
+    if (ReferenceTableWanted(Scripts.empty(), _scriptsRoot)) LoadScripts();
+}
+
+Language ReferenceData::Complete(const Language& language) {
+    if (!language.HasCode()) return language;
+    EnsureLanguagesLoaded();
+    return GetLanguage(language);
+}
+Region ReferenceData::Complete(const Region& region) {
+    if (!region.HasCode()) return region;
+    EnsureRegionsLoaded();
+    return GetRegion(region);
+}
+Script ReferenceData::Complete(const Script& script) {
+    if (!script.HasCode()) return script;
+    EnsureScriptsLoaded();
+    return GetScript(script);
 }
 
 void ReferenceData::Load() {
-    Languages = ReferenceDataTable<Language>(LanguagesPath, &ParseLanguages);
+    LoadLanguages();
+    LoadRegions();
+    LoadScripts();
+}
+
+void ReferenceData::LoadLanguages() { Languages = ReferenceDataTable<Language>(LanguagesPath, &ParseLanguages); }
+
+void ReferenceData::LoadScripts() { Scripts = ReferenceDataTable<Script>(ScriptsPath, &ParseScripts); }
+
+void ReferenceData::LoadRegions() {
     Regions = ReferenceDataTable<Region>(RegionsPath, &ParseRegions);
-    Scripts = ReferenceDataTable<Script>(ScriptsPath, &ParseScripts);
     const std::size_t countries = Regions.size();
     for (const Region& area : ReferenceDataTable<Region>(UnRegionsPath, &ParseRegions)) {
         bool known = false;

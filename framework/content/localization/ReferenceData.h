@@ -1,9 +1,10 @@
 // The reference tables that complete a locale's records from any one of
 // their codes: the languages of ISO 639, the countries of ISO 3166 (with the
-// UN M49 areas appended) and the scripts of ISO 15924, read once from the
-// built-in tables "Configs/Localization/<table>" and kept for the app's
-// lifetime. A table that is missing or unreadable is logged and left empty,
-// so records keep the codes they were given.
+// UN M49 areas appended) and the scripts of ISO 15924, each read from the
+// built-in tables "Configs/Localization/<table>" the first time a record
+// with a code needs it, and kept for the app's lifetime ("en" reads the
+// languages alone). A table that is missing or unreadable is logged and
+// left empty, so records keep the codes they were given.
 #pragma once
 
 #include <optional>
@@ -34,6 +35,16 @@ public:
     void Load();
     /// Loads the tables unless they are loaded or were already tried from the current resource root.
     void EnsureLoaded();
+    /// The same for one kind of table (the regions are the countries and the UN areas).
+    void EnsureLanguagesLoaded();
+    void EnsureRegionsLoaded();
+    void EnsureScriptsLoaded();
+
+    /// A record completed from its table (read first when needed); a record
+    /// without a code is kept as given, since a table completes records from a code.
+    Language Complete(const Language& language);
+    Region Complete(const Region& region);
+    Script Complete(const Script& script);
 
     Language GetLanguage(const Language& language) const { return Get(Languages, language); }
     Region GetRegion(const Region& region) const { return Get(Regions, region); }
@@ -55,7 +66,14 @@ public:
     static std::optional<std::vector<Script>> ParseScripts(std::string_view text, std::string_view name);
 
 private:
-    std::optional<std::string> _triedRoot;  // the resource root of the last load
+    void LoadLanguages();
+    void LoadRegions();
+    void LoadScripts();
+
+    // The resource root each table was last read from.
+    std::optional<std::string> _languagesRoot;
+    std::optional<std::string> _regionsRoot;
+    std::optional<std::string> _scriptsRoot;
 };
 
 }  // namespace Tamsel::Localization::Locales

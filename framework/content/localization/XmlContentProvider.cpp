@@ -78,20 +78,31 @@ std::string XmlContentProvider::GetTamselLocaleID(const std::optional<Localizati
 
 std::optional<StringTable> XmlContentProvider::GetStrings(const std::optional<Localization::Locale>& locale,
                                                           std::optional<std::string_view> fileName) const {
+    return ReadFiles(StringFilePaths(std::string(Folder) + GetTamselLocaleID(locale), fileName));
+}
+
+std::optional<StringTable> XmlContentProvider::GetFolderStrings(const std::optional<Localization::Locale>& locale,
+                                                                std::string_view lastFileName) const {
     const std::string folder = std::string(Folder) + GetTamselLocaleID(locale);
-    std::vector<std::string> paths;
-    if (fileName)
-        paths.push_back(folder + "/" + std::string(*fileName));
-    else
-        paths = Engine::Resources::LoadAllPaths(folder);
+    return ReadFiles(StringFilePaths(folder, std::nullopt), folder + "/" + std::string(lastFileName));
+}
+
+StringTable XmlContentProvider::ReadFiles(const std::vector<std::string>& paths, std::string_view last) {
     XmlStringTable merged;
+    std::optional<XmlStringTable> lastTable;
     for (const auto& path : paths) {
         const auto text = LoadBoundedText(path, "Localization");
         if (!text || text->empty()) continue;
         bool ok = false;
-        for (auto& [key, value] : XmlReadTable(*text, path, ok)) merged[key] = std::move(value);
+        XmlStringTable table = XmlReadTable(*text, path, ok);
+        if (path == last) lastTable = table;
+        for (auto& [key, value] : table) merged[key] = std::move(value);
     }
-    return StringTable(merged.begin(), merged.end());
+    StringTable strings(merged.begin(), merged.end());
+    // Its keys exactly as they stand there, as a table of that file alone has them.
+    if (lastTable)
+        for (auto& [key, value] : *lastTable) strings[key] = std::move(value);
+    return strings;
 }
 
 std::optional<StringTable> XmlContentProvider::Read(std::string_view content, std::string_view name) {

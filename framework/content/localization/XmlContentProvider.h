@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "framework/content/localization/ContentProviders.h"
 
@@ -20,6 +21,8 @@ public:
 
     std::optional<StringTable> GetStrings(const std::optional<Localization::Locale>& locale,
                                           std::optional<std::string_view> fileName) const override;
+    std::optional<StringTable> GetFolderStrings(const std::optional<Localization::Locale>& locale,
+                                                std::string_view lastFileName) const override;
     /// One file's entries; none when the text is no XML document (logged with `name`).
     static std::optional<StringTable> Read(std::string_view content, std::string_view name = "XML text");
 
@@ -27,6 +30,11 @@ public:
     /// Chinese in the simplified script (any region) and "ES_LA" for Spanish
     /// of the region 419. A missing locale raises ArgumentNullException ("locale").
     static std::string GetTamselLocaleID(const std::optional<Localization::Locale>& locale);
+
+private:
+    /// The files' entries merged in order, then those of the file `last`
+    /// (when it is among them) applied once more over the rest.
+    static StringTable ReadFiles(const std::vector<std::string>& paths, std::string_view last = {});
 };
 
 }  // namespace IO

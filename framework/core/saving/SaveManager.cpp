@@ -447,14 +447,17 @@ void SaveManager::SaveFile(const std::shared_ptr<SignedSaveFile>& file) {
 void SaveManager::SaveBackup(const SignedSaveFile& file) {
     std::error_code ec;
     if (!fs::exists(file.FilePath(), ec)) return;
-    // A backup that already holds the file's bytes is left as it is.
-    if (SaveFileUtility::SameContent(file.FilePath(), BackupPath(file.FilePath()))) return;
+    // A backup that already holds the file's bytes is left as it is (the
+    // bytes just saved, when known, need no second read of the file).
+    const fs::path backup = BackupPath(file.FilePath());
+    if (file.SavedBytes().empty() ? SaveFileUtility::SameContent(file.FilePath(), backup)
+                                  : SaveFileUtility::HoldsBytes(backup, file.SavedBytes()))
+        return;
     std::string error;
-    if (!SaveFileUtility::CopyAtomic(file.FilePath(), BackupPath(file.FilePath()), &error)) {
-        SaveManagerTelemetry::LogException(
-            SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException,
-            IOException("Failed to write the backup", BackupPath(file.FilePath()).string(), error));
-        ReportSaveFileError("the backup {0} could not be written: {1}", BackupPath(file.FilePath()).string(), error);
+    if (!SaveFileUtility::CopyAtomic(file.FilePath(), backup, &error)) {
+        SaveManagerTelemetry::LogException(SignedSaveFileDebugTag, SavingTelemetryEventType::SaveFileWriteException,
+                                           IOException("Failed to write the backup", backup.string(), error));
+        ReportSaveFileError("the backup {0} could not be written: {1}", backup.string(), error);
     }
 }
 

@@ -148,12 +148,13 @@ bool SignedSaveFile::Save() {
     }
     // A file that already holds these bytes is left as it is (most saves
     // at start-up change nothing).
-    const std::string bytes = std::string(BYTE_ORDER_MARK) + *text;
+    std::string bytes = std::string(BYTE_ORDER_MARK) + *text;
     std::string error;
     if (!SaveFileUtility::HoldsBytes(_filePath, bytes) && !Engine::FileUtil::WriteAllAtomic(_filePath, bytes, &error)) {
         _isTrusted = false;
         throw IOException(WRITE_FAILED, _filePath.string(), error);
     }
+    _savedBytes = std::move(bytes);
     _isTrusted = true;
     FileSaved.Invoke(*this);
     return true;

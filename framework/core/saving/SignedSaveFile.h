@@ -114,6 +114,8 @@ public:
     bool IsTrusted() const noexcept { return _isTrusted; }
     /// True when the last Load found a file whose text is not a JSON object.
     bool HasUnreadableContent() const noexcept { return _hasUnreadableContent; }
+    /// The bytes the last good Save left in the file; empty before one.
+    const std::string& SavedBytes() const noexcept { return _savedBytes; }
     /// "Signed"/"Version" (0 when missing); -1 without a "Signed" object.
     int Version() const;
     /// The whole content (a copy of the table pointer: do not change it
@@ -158,6 +160,7 @@ private:
     SigningTokens _tokens;
     Json::JsonObjectPtr _content;
     mutable std::mutex _dataLock;  // guards the content and its data table
+    std::string _savedBytes;       // what the last good Save left in the file
     bool _isTrusted = false;
     bool _hasUnreadableContent = false;
 };

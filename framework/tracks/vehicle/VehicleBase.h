@@ -117,6 +117,10 @@ protected:
     /// A travel ratio as a path ratio, with the given direction.
     static float ToPathRatio(float travelRatio, bool towardEnd) { return towardEnd ? travelRatio : 1.0f - travelRatio; }
 
+    /// For followers that move the vehicle their own way.
+    void AddTraveledDistance(float distance) { m_TraveledDistance += distance; }
+    void SetHasReachedLookAtEndOfPath(bool value) { m_HasReachedLookAtEndOfPath = value; }
+
     bool m_IsTowardEnd = false;
     bool m_ForceStopBackwards = false;  // a vehicle going backwards stops at the entry end
     bool m_TriggerTrackAttachedEvents = false;

@@ -14,6 +14,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleGameEvents.h"
 
@@ -223,7 +224,7 @@ void CarSFXPlayer::OnVehicleStateChanged(VehicleContextChangeStateEvent& stateEv
 void CarSFXPlayer::OnStatsModifierAdded(VehicleStatsModifierAddedGameEvent& modifierEvent) {
     const VehicleComponent* vehicle = m_Vehicle.get();
     if (vehicle == nullptr || modifierEvent.Vehicle != vehicle) return;
-    if (modifierEvent.StatsModifier.m_VelocityDifference < 0.0f &&
+    if (modifierEvent.StatsModifier != nullptr && modifierEvent.StatsModifier->m_VelocityDifference < 0.0f &&
         vehicle->GetMaxVelocity() < vehicle->GetRawMaxVelocity() && vehicle->IsAttachedToTrack())
         ChangeEngineState(eEngineState::SLOWED);
 }

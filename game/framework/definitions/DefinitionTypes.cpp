@@ -11,6 +11,8 @@
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/framework/definitions/TrackDefinition.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/vehicles/VehicleRaceInputData.h"
+#include "game/framework/vehicles/VehicleRaceParameters.h"
 #include "game/framework/vehicles/VehicleShaderAnimator.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 
@@ -19,6 +21,8 @@ namespace Tamsel::Racing {
 void RegisterDefinitionTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleStatConstants, Engine::DataAsset>("Tamsel.Racing.VehicleStatConstants");
+    TypeRegistry::Register<VehicleRaceInputData, Engine::DataAsset>("Tamsel.Racing.VehicleRaceInputData");
+    TypeRegistry::Register<VehicleRaceParameters, Engine::DataAsset>("Tamsel.Racing.VehicleRaceParameters");
     TypeRegistry::Register<RewardDefinition, Engine::DataAsset>("Tamsel.Racing.RewardDefinition");
     TypeRegistry::Register<VehicleDefinition, RewardDefinition>("Tamsel.Racing.VehicleDefinition");
     TypeRegistry::Register<TrackDefinition, RewardDefinition>("Tamsel.Racing.TrackDefinition");

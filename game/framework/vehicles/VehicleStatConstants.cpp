@@ -13,6 +13,7 @@ void VehicleStatConstants::DescribeFields(Engine::FieldTable<VehicleStatConstant
     f.Field("m_AppliedAccelerationDivisionFactor", &C::m_AppliedAccelerationDivisionFactor);
     f.Field("m_MinAccelerationFrictionMultiplier", &C::m_MinAccelerationFrictionMultiplier);
     f.Field("m_EngineStopAccelerationDelay", &C::m_EngineStopAccelerationDelay);
+    f.Field("m_MaxVelocityLimitByInputIntervalMultiplier", &C::m_MaxVelocityLimitByInputIntervalMultiplier);
     f.Field("m_MaxVelocityJumpTileLength", &C::m_MaxVelocityJumpTileLength);
     f.Field("m_AirBoostDeltaTimeMultiplier", &C::m_AirBoostDeltaTimeMultiplier);
     f.Field("m_TileBounceUpMultiplier", &C::m_TileBounceUpMultiplier);
@@ -26,6 +27,10 @@ void VehicleStatConstants::DescribeFields(Engine::FieldTable<VehicleStatConstant
     f.Field("m_SturdyIncreaseBounceCount", &C::m_SturdyIncreaseBounceCount);
     f.Field("m_EdgeBarrierSlowDownDecreasePercentage", &C::m_EdgeBarrierSlowDownDecreasePercentage);
     f.Field("m_TopSpeedMaxVelocityIncreaseMultiplier", &C::m_TopSpeedMaxVelocityIncreaseMultiplier);
+    f.Field("m_TopSpeedMaxVelocityLimitIncreaseMultiplier", &C::m_TopSpeedMaxVelocityLimitIncreaseMultiplier);
+    f.Field("m_TopSpeedAppliedAccelerationDivisionMultiplier", &C::m_TopSpeedAppliedAccelerationDivisionMultiplier);
+    f.Field("m_AccelerationAppliedAccelerationDivisionMultiplier",
+            &C::m_AccelerationAppliedAccelerationDivisionMultiplier);
     f.Field("m_BoostSpeedVelocityIncreaseMultiplier", &C::m_BoostSpeedVelocityIncreaseMultiplier);
     f.Field("m_BoostSpeedAccelerationIncreaseMultiplier", &C::m_BoostSpeedAccelerationIncreaseMultiplier);
     f.Field("m_TractionSlopeAccelerationDecreaseMultiplier", &C::m_TractionSlopeAccelerationDecreaseMultiplier);

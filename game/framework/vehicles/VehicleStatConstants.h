@@ -7,6 +7,8 @@
 
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldTableFwd.h"
+#include "game/framework/vehicles/VehicleRaceInputData.h"
+#include "game/framework/vehicles/VehicleRaceParameters.h"
 
 namespace Tamsel::Racing {
 
@@ -18,6 +20,7 @@ public:
     float m_AppliedAccelerationDivisionFactor = 5.0f;
     float m_MinAccelerationFrictionMultiplier = 3.0f;
     float m_EngineStopAccelerationDelay = 0.35f;
+    float m_MaxVelocityLimitByInputIntervalMultiplier = 0.35f;  // read by nothing
     float m_MaxVelocityJumpTileLength = 2.0f;
     float m_AirBoostDeltaTimeMultiplier = 1.5f;
     float m_TileBounceUpMultiplier = 1.0f;
@@ -31,6 +34,9 @@ public:
     int m_SturdyIncreaseBounceCount = 1;
     float m_EdgeBarrierSlowDownDecreasePercentage = 0.1f;
     float m_TopSpeedMaxVelocityIncreaseMultiplier = 0.15f;
+    float m_TopSpeedMaxVelocityLimitIncreaseMultiplier = 0.75f;        // read by nothing
+    float m_TopSpeedAppliedAccelerationDivisionMultiplier = 1.5f;      // read by nothing
+    float m_AccelerationAppliedAccelerationDivisionMultiplier = 0.5f;  // read by nothing
     float m_BoostSpeedVelocityIncreaseMultiplier = 0.5f;
     float m_BoostSpeedAccelerationIncreaseMultiplier = 0.5f;
     float m_TractionSlopeAccelerationDecreaseMultiplier = 0.5f;
@@ -38,9 +44,8 @@ public:
     float m_TractionCornerSlowDownDecreaseMultiplier = 0.33f;
     float m_AIMinimumSpeed = 5.0f;
     /// The race input and race parameter assets; none by default.
-    // Seam: the race input's and race parameters' own asset types; vehicles (subsystem 9).
-    std::shared_ptr<Engine::DataAsset> m_VehicleRaceInputData;
-    std::shared_ptr<Engine::DataAsset> m_VehicleRaceParameters;
+    std::shared_ptr<VehicleRaceInputData> m_VehicleRaceInputData;
+    std::shared_ptr<VehicleRaceParameters> m_VehicleRaceParameters;
 
     static void DescribeFields(Engine::FieldTable<VehicleStatConstants>& f);
 };

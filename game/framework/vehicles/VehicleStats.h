@@ -54,8 +54,8 @@ public:
     float TileBounceForwardMultiplier() const { return C().m_TileBounceForwardMultiplier; }
     float AirBoostDeltaTimeMultiplier() const { return C().m_AirBoostDeltaTimeMultiplier; }
     float AIMinimumSpeed() const { return C().m_AIMinimumSpeed; }
-    const std::shared_ptr<Engine::DataAsset>& RaceInputData() const { return C().m_VehicleRaceInputData; }
-    const std::shared_ptr<Engine::DataAsset>& GetRaceParametersAsset() const { return C().m_VehicleRaceParameters; }
+    const std::shared_ptr<VehicleRaceInputData>& RaceInputData() const { return C().m_VehicleRaceInputData; }
+    const std::shared_ptr<VehicleRaceParameters>& GetRaceParametersAsset() const { return C().m_VehicleRaceParameters; }
 
     // Values adjusted by the edges.
     float AdjustedMaxVelocityJumpTileLength() const;

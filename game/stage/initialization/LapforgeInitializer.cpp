@@ -192,14 +192,18 @@ void LapforgeInitializer::CreateRacingServices() const {
     RegisterAndInitialize(std::make_shared<Racing::VehicleProgressionManager>());
 
     auto challenges = std::make_shared<Racing::ChallengeProgressionManager>();
-    if (auto* puzzles = challenges->GetChallengeManager(Racing::GameEnums::eChallengeType::PUZZLE)) {
-        puzzles->ChallengeCollectionData = m_ChallengeMapCollectionData;
-        puzzles->ChallengeProgressionData = m_PuzzleProgressionData;
-    }
-    if (auto* races = challenges->GetChallengeManager(Racing::GameEnums::eChallengeType::RACE_CHALLENGE)) {
-        races->ChallengeCollectionData = m_RaceChallengeMapCollectionData;
-        races->ChallengeProgressionData = m_RaceChallengeProgressionData;
-    }
+    auto give = [&](Racing::GameEnums::eChallengeType type, const std::shared_ptr<Engine::DataAsset>& catalog,
+                    const std::shared_ptr<Engine::DataAsset>& progression) {
+        auto* manager = challenges->GetChallengeManager(type);
+        if (manager == nullptr) return;
+        manager->SetChallengeCollectionData(
+            std::dynamic_pointer_cast<const Racing::IChallengeMapCollectionData>(catalog));
+        manager->SetChallengeProgressionData(
+            std::dynamic_pointer_cast<const Racing::Progression::ChallengeProgressionData>(progression));
+    };
+    give(Racing::GameEnums::eChallengeType::PUZZLE, m_ChallengeMapCollectionData, m_PuzzleProgressionData);
+    give(Racing::GameEnums::eChallengeType::RACE_CHALLENGE, m_RaceChallengeMapCollectionData,
+         m_RaceChallengeProgressionData);
     RegisterAndInitialize(challenges);
 
     SetUpFtux();

@@ -447,10 +447,10 @@ void FinishLineComponent::OnVehicleTriggered(VehicleComponent* vehicle) {
 void FinishLineComponent::SetVehicleToAutopilot(VehicleComponent* vehicle) {
     vehicle->m_VehicleContext->SetState(eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT);
     VehicleStatsHandler& stats = vehicle->m_VehicleStatsHandler;
-    stats.SetModifiersLocked(false);
-    stats.RemoveAllModifiers();
+    stats.LockModifiers(false);
+    stats.ResetAllModifiers();
     stats.AddModifier(m_SlowDownModifier, true);
-    stats.SetModifiersLocked(true);
+    stats.LockModifiers(true);
 }
 
 void FinishLineComponent::HandleVehicleTrackAttachEvent(VehicleComponent* vehicle) {

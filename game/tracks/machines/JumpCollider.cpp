@@ -32,14 +32,14 @@ void JumpCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) 
     const std::optional<Engine::Vector3> velocity = TrackConnectionHelper::GetLaunchVelocity(
         TrackConnectionHelper::DegreesToSlope(TRAJECTORY_ANGLE), position, landing, simulation.GravityAcceleration());
 
-    simulation.m_CurrentJumpType = eCurrentJumpType::NORMAL_JUMP;
+    car->m_VehicleSimulationData.m_CurrentJumpType = eCurrentJumpType::NORMAL_JUMP;
     simulation.ChangeSimulationMode(eSimulationMode::SIMULATION);
     simulation.OnSimulationHitGround().Add({this, &JumpCollider::OnVehicleSimulationHitGround});
     // Without a real arc (no gravity) the car leaves with no launch of its own.
     const Engine::Vector3 launch = velocity ? *velocity * LAUNCH_VELOCITY_FRACTION : Engine::Vector3{};
-    simulation.m_ExternalLaunchVelocity = launch;
-    simulation.m_CurrentVelocityVector = launch;
-    simulation.m_StuntsDisabled = true;
+    car->m_VehicleSimulationData.m_ExternalLaunchVelocity = launch;
+    car->m_VehicleSimulationData.m_CurrentVelocityVector = launch;
+    car->m_VehicleSimulationData._stuntsDisabled = true;
     simulation.StartSimulation();
     car->m_IsGoingBackwards = false;
 
@@ -56,7 +56,7 @@ void JumpCollider::OnVehicleSimulationHitGround() {
                                 follower->transform()->position(), false);
         follower->SetCurrentTrackPath(follower->PreviousMoveByTrackPath());
     }
-    simulation.m_StuntsDisabled = false;
+    car->m_VehicleSimulationData._stuntsDisabled = false;
     simulation.ChangeSimulationMode(eSimulationMode::TRACK_BASED);
     SpecialPieceHelpers::PlayRandom3DSFX(_sfxOnGround, gameObject(), transform()->position(), _sfxDistance);
 }

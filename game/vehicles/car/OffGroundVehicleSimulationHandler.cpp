@@ -113,8 +113,8 @@ void OffGroundVehicleSimulationHandler::UpdateSimulation(float deltaTime) {
                                                                                  body->rotation()))
             body->setRotation(*rotation);
     }
-    const bool stuntsDisabled =
-        m_VehicleSimulationController != nullptr && m_VehicleSimulationController->m_StuntsDisabled;
+    const bool stuntsDisabled = m_VehicleSimulationController != nullptr &&
+                                m_VehicleSimulationController->GetVehicleSimulationData()._stuntsDisabled;
     if (m_StuntController != nullptr && !stuntsDisabled)
         m_TransformAnimationHandler.UpdateVehicleStuntsInSimulationMode(time, *m_StuntController);
     if (m_TimeSinceSimulationStarted >= last.m_TimeElapsed) EndFlight(last);

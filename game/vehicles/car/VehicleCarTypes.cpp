@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/tracks/GameTrackTypes.h"
+#include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/RampObstacleTrigger.h"
 #include "game/vehicles/car/VehicleQuakeController.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
@@ -18,6 +19,8 @@ void RegisterVehicleCarTypes() {
     Engine::TypeRegistry::Register<VehicleQuakeController, PickupPowerUpController>(
         "Tamsel.Racing.VehicleQuakeController");
     Engine::TypeRegistry::Register<RampObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.RampObstacleTrigger");
+    Engine::TypeRegistry::Register<OffGroundVehicleSimulationHandler, BaseVehicleSimulationHandler>(
+        "Tamsel.Racing.OffGroundVehicleSimulationHandler");
 }
 
 }  // namespace Tamsel::Racing

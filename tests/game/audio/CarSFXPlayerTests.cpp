@@ -21,6 +21,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/MachineState.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleGameEvents.h"
 #include "tests/game/audio/GameAudioTestSupport.h"
@@ -175,9 +176,11 @@ TEST_F(CarSFXPlayerTest, StateEventsOfItsOwnCarChangeTheVoice) {
     EXPECT_EQ(voice->CurrentEngineState(), S::START);
 
     car->m_MaxVelocity = 10.0f;
+    auto slowing = Engine::DataAsset::CreateInstance<StatsModifiers>();
+    slowing->m_VelocityDifference = -10.0f;
     VehicleStatsModifierAddedGameEvent slowed;
     slowed.Vehicle = car;
-    slowed.StatsModifier.m_VelocityDifference = -10.0f;
+    slowed.StatsModifier = slowing.get();
     Utilities::GameEventDispatcher::DispatchEvent(slowed);
     EXPECT_EQ(voice->CurrentEngineState(), S::SLOWED);
     voice->ChangeEngineState(S::DECEL);

@@ -94,7 +94,7 @@ TEST_F(FTUXControllerTest, SkippingCompletesOnboardingAndUnlocksTheTutorialCar) 
     EXPECT_TRUE(progression->GetTutorialVehicle()->ShownInGarage());
     EXPECT_EQ(progression->SaveRecord().LastUnlockedID, "Pelmaro");
     EXPECT_EQ(progression->SaveRecord().CurrentDayRewardID, "Quintrel");
-    EXPECT_TRUE(challenges->IsFtuxCompleted());
+    EXPECT_EQ(challenges->Record().CurrentPuzzleProgressionInfo, (Engine::Vector2Int{1, 1}));  // past the onboarding
     EXPECT_EQ(challenges->CollectedWheelCount(), 0);
     EXPECT_TRUE(Saves().Load("HasOpenedTerrainTabSaveKey", false));
     EXPECT_TRUE(Saves().Load(FTUXController::ENDLESS_RUNNER_FTUX_COMPLETE_SAVE_KEY, false));
@@ -145,25 +145,25 @@ TEST_F(FTUXControllerTest, JumpsRepairsAndTheirLimits) {
         {"nothing at 90", 90, [&] { ftux.TrySkipRaceFtuxSteps(); }, 90},
         {"two challenges raise 41", 41,
          [&] {
-             challenges->SetTotalCompletedChallengesCount(2);
+             challenges->Record().SetTotalCompletedChallenges(2);
              ftux.VerifyFtuxStepIntegrity();
          },
          60},
         {"two challenges leave 70", 70,
          [&] {
-             challenges->SetTotalCompletedChallengesCount(2);
+             challenges->Record().SetTotalCompletedChallenges(2);
              ftux.VerifyFtuxStepIntegrity();
          },
          70},
         {"six challenges reach 90, a defined step", 41,
          [&] {
-             challenges->SetTotalCompletedChallengesCount(6);
+             challenges->Record().SetTotalCompletedChallenges(6);
              ftux.VerifyFtuxStepIntegrity();
          },
          90},
         {"two challenges without a 60 step of their own", 53,
          [&] {
-             challenges->SetTotalCompletedChallengesCount(3);  // 70
+             challenges->Record().SetTotalCompletedChallenges(3);  // 70
              ftux.VerifyFtuxStepIntegrity();
          },
          70},

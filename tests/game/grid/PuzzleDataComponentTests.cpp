@@ -143,9 +143,8 @@ TEST_F(PuzzleDataComponentTest, ARaceFromAPuzzleColoursLockedRoadAndKeepsItsAttr
 }
 
 TEST_F(PuzzleDataComponentTest, TheShippedTutorialPuzzleCarriesItsTutorialDataOnTheStartPiece) {
-    const auto text =
-        Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) /
-                                  "ChallengeMode/Jsons/Puzzles/5b2f6c1e-8d3a-4f7b-9c2e-1a4d6e8f0b3c.json");
+    const auto text = Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) /
+                                                "ChallengeMode/Jsons/Puzzles/CHAPTER00_01.json");
     ASSERT_TRUE(text.has_value());
     const Tamsel::Json::JsonValue map = Tamsel::Json::TamselJson::JSONDecode(*text);
     ASSERT_NE(map.TryObject(), nullptr);
@@ -155,7 +154,7 @@ TEST_F(PuzzleDataComponentTest, TheShippedTutorialPuzzleCarriesItsTutorialDataOn
         ASSERT_NE(components, nullptr) << key;
         PuzzleDataComponent puzzleData;
         puzzleData.Load(components->AsObject()->Find(PuzzleDataComponent::FULL_NAME)->AsObject());
-        EXPECT_TRUE(puzzleData.IsLocked) << key;
+        EXPECT_NE(puzzleData.IsLocked, puzzleData.IsPlayerMissingTrack) << key << ": given, or the tray's";
         if (!puzzleData.IsTutorialCarSpawnPiece) continue;
         ++tutorialPieces;
         ASSERT_TRUE(puzzleData.TutorialVO.has_value());

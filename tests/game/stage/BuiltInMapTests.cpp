@@ -53,7 +53,7 @@ protected:
 
 TEST_F(BuiltInMapTest, TheRaceScenePlaysTheSelectedRaceChallenge) {
     Engine::ScopedLogCapture log;
-    OpenRaceScene("3c9e1f27-6b4d-4a8e-b5f1-7d2c9a0e4b68");
+    OpenRaceScene("CHAPTER00_01_TopSpeed");
     const Stage* stage = RacingServices::Get<Stage>();
     ASSERT_NE(stage, nullptr);
     ASSERT_TRUE(stage->GridMechanicsInitialized());

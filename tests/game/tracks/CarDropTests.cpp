@@ -87,7 +87,10 @@ TEST_F(CarDropTest, OnTheStartPieceTheCarFacesItsForwardAndAttaches) {
 TEST_F(CarDropTest, OnTheRacePathTheCarFacesTheNextPieceAndBesideTheRoadItCrashes) {
     const Vector3 at = TileAtCell(1, 0) + Vector3{0, 0, 2.0f};
     VehicleComponent* onRoad = Drop(at);
-    Vector3 toNext = road[2]->OwnerGridObject()->GridAnchor()->position() - at;
+    // Attached, the car runs along its lane; dragged over the piece again, it faces the next piece.
+    onRoad->OnObjectMoved();
+    Vector3 toNext =
+        road[2]->OwnerGridObject()->GridAnchor()->position() - onRoad->VehicleBase()->transform()->position();
     toNext.y = 0.0f;
     ExpectFacing(onRoad, toNext.normalized());
     EXPECT_TRUE(onRoad->IsAttachedToTrackPieceComponent(road[1]));

@@ -104,22 +104,32 @@ protected:
         return MakeRoadPiece(TrackPieceTemplates::LoadItem(item), yaw);
     }
 
-    /// A copy of a road piece's template loaded beforehand, initialised, not on the grid.
+    /// A copy of a road piece's template loaded beforehand, initialised, not on the grid: its
+    /// (first) road.
     TrackPieceComponent* MakeRoadPiece(Engine::GameObject* road, float yaw = 0.0f) {
+        GridObject* gridObject = MakeGridObject(road, yaw);
+        if (gridObject == nullptr) return nullptr;
+        const auto& roads = gridObject->GetTrackPieceComponents(true, false);
+        return roads.empty() ? nullptr : dynamic_cast<TrackPieceComponent*>(roads.front());
+    }
+
+    /// The grid object of such a copy (a piece of two roads holds them on children).
+    GridObject* MakeGridObject(Engine::GameObject* road, float yaw = 0.0f) {
         if (road == nullptr) return nullptr;
         Engine::GameObject* copy = Engine::Instantiate(road);
         copy->transform()->setEulerAngles({0.0f, yaw, 0.0f});
         auto* gridObject = copy->GetComponent<GridObject>();
         gridObject->Initialize(nullptr, false);
         made.emplace_back(gridObject);
-        return copy->GetComponent<TrackPieceComponent>();
+        return gridObject;
     }
 
     /// A piece made above, cleaned up and gone at once.
     static void DestroyRoadPiece(TrackPieceComponent* piece) {
         if (piece == nullptr) return;
-        if (GridObject* gridObject = piece->OwnerGridObject()) gridObject->CleanUp();
-        Engine::Object::DestroyImmediate(piece->gameObject());
+        GridObject* gridObject = piece->OwnerGridObject();
+        if (gridObject != nullptr) gridObject->CleanUp();
+        Engine::Object::DestroyImmediate(gridObject != nullptr ? gridObject->gameObject() : piece->gameObject());
     }
 
     /// A road piece placed with the centre cell of its footprint on the tile (column, row).

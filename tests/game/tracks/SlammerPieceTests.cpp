@@ -434,7 +434,7 @@ TEST_F(TurboTunnelTest, ASpinningCarPassesAndAnInvulnerableCarBreaksTheFanUnharm
     EXPECT_FALSE(Broken()) << "nor a car without a path";
 
     auto shield = std::make_shared<StatsModifiers>();
-    shield->m_IsInvulnerable = true;
+    shield->m_Invulnerable = true;
     SlammerTestCar& sturdy = MakeCar(LaneB(tunnel));
     sturdy.car->m_VehicleStatsHandler.AddModifier(shield, true);
     HitNow(fan, sturdy);

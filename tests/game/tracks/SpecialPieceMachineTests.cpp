@@ -127,14 +127,15 @@ TEST_F(SpecialPieceMachineTest, TheTrampolineThrowsOnlyTheFirstCarAndReArmsWhenI
 
     Hit(trampoline, first);
     Hit(trampoline, second);
-    const VehicleSimulationController& flight = first.car->m_VehicleSimulationController;
-    EXPECT_EQ(flight.CurrentSimulationMode(), eSimulationMode::SIMULATION);
+    const VehicleSimulationData& flight = first.car->m_VehicleSimulationData;
+    const VehicleSimulationController& simulation = first.car->m_VehicleSimulationController;
+    EXPECT_EQ(simulation.CurrentSimulationMode(), eSimulationMode::SIMULATION);
     EXPECT_EQ(flight.m_CurrentJumpType, eCurrentJumpType::NORMAL_JUMP);
-    EXPECT_TRUE(flight.m_StuntsDisabled);
+    EXPECT_TRUE(flight._stuntsDisabled);
     const Vector3 forward = trampoline->AssociatedCollider()->transform()->forward();
-    const Vector3 launch =
-        ExpectedLaunch(first.follower->transform()->position(), forward, 60.0f, 3.0f, flight.GravityAcceleration()) *
-        0.2f;
+    const Vector3 launch = ExpectedLaunch(first.follower->transform()->position(), forward, 60.0f, 3.0f,
+                                          simulation.GravityAcceleration()) *
+                           0.2f;
     ExpectNear(flight.m_ExternalLaunchVelocity, launch);
     ExpectNear(flight.m_CurrentVelocityVector, launch);
     EXPECT_FALSE(first.car->m_IsGoingBackwards) << "the flag only lasts the launch";
@@ -143,8 +144,8 @@ TEST_F(SpecialPieceMachineTest, TheTrampolineThrowsOnlyTheFirstCarAndReArmsWhenI
         << "the second car drives over the disabled trampoline";
 
     first.car->m_VehicleSimulationController.RaiseSimulationHitGround();
-    EXPECT_EQ(flight.CurrentSimulationMode(), eSimulationMode::TRACK_BASED);
-    EXPECT_FALSE(flight.m_StuntsDisabled);
+    EXPECT_EQ(simulation.CurrentSimulationMode(), eSimulationMode::TRACK_BASED);
+    EXPECT_FALSE(flight._stuntsDisabled);
     ASSERT_EQ(first.car->AttachRequests().size(), 1u);
     EXPECT_EQ(first.car->AttachRequests()[0].m_TrackPiece.get(), before);
     EXPECT_TRUE(trampoline->AssociatedCollider()->enabled());
@@ -188,10 +189,11 @@ TEST_F(SpecialPieceMachineTest, ATrampolineReArmsWhenItsCarNeverLandsAndThrowsBa
     jump->SetIsConnectedBackwards(true);
     MachineTestCar& reverse = MakeCar(LaneA(jump), 270.0f);
     Hit(trampoline, reverse);
-    const VehicleSimulationController& flight = reverse.car->m_VehicleSimulationController;
-    const Vector3 expected = ExpectedLaunch(reverse.follower->transform()->position(), -pad->transform()->forward(),
-                                            60.0f, 3.0f, flight.GravityAcceleration()) *
-                             0.2f;
+    const VehicleSimulationData& flight = reverse.car->m_VehicleSimulationData;
+    const Vector3 expected =
+        ExpectedLaunch(reverse.follower->transform()->position(), -pad->transform()->forward(), 60.0f, 3.0f,
+                       reverse.car->m_VehicleSimulationController.GravityAcceleration()) *
+        0.2f;
     ExpectNear(flight.m_ExternalLaunchVelocity, expected);
     EXPECT_LT(flight.m_ExternalLaunchVelocity.x, 0.0f) << "the piece faces +x; its reversed run goes toward -x";
 }

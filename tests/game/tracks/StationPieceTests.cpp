@@ -351,7 +351,7 @@ protected:
     }
     static void MakeInvulnerable(VehicleComponent* car) {
         auto shield = std::make_shared<StatsModifiers>();
-        shield->m_IsInvulnerable = true;
+        shield->m_Invulnerable = true;
         car->m_VehicleStatsHandler.AddModifier(shield, true);
     }
 
@@ -481,7 +481,7 @@ TEST_F(WaterJetTest, AHitSpinsTheCarOutButAnInvulnerableCarKeepsOnlyTheLook) {
 
     StationCar& shielded = Car();
     auto shield = std::make_shared<StatsModifiers>();
-    shield->m_IsInvulnerable = true;
+    shield->m_Invulnerable = true;
     shielded.car->m_VehicleStatsHandler.AddModifier(shield, true);
     Hit(jet, shielded);
     EXPECT_TRUE(shielded.car->IsCameraVignetteShown(Vignette::WATER));

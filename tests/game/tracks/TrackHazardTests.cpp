@@ -109,7 +109,7 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     EXPECT_EQ(again.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
 
     auto shield = std::make_shared<StatsModifiers>();
-    shield->m_IsInvulnerable = true;
+    shield->m_Invulnerable = true;
     HazardTestCar& invulnerable = MakeCastCar(a, eVehicleStateID::NORMAL_RACING);
     invulnerable.car->m_VehicleStatsHandler.AddModifier(shield, true);
     Hit(spinout, invulnerable);

@@ -98,12 +98,13 @@ protected:
         handler->SetProperties(properties);
         handler->SetBaseModifierAsset(std::make_shared<StatsModifiers>());
         made.car->SetVehicleCollisionHandler(handler);
-        made.car->m_RawMaxVelocity = 10.0f;
         made.follower->SetCurrentTrackPath(path);
         // The follower runs from the path's end: its path ratio is 1 - distance / length.
         made.follower->SetCurrentDistance((1.0f - ratio) * 10.0f);
         made.follower->SetWidthRatio(width);
         manager->RegisterVehicle(made.gridObject, made.car, false);
+        made.car->m_VehicleStatsHandler.RuntimeVehicleRaceParameters()->m_BaseMaxVelocity = 10.0f;
+        made.car->m_VehicleStatsHandler.UpdateSimulatorStats();
         return made;
     }
 

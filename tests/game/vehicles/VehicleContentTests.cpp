@@ -22,6 +22,7 @@
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
@@ -80,12 +81,16 @@ TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
     ASSERT_NE(car->QuakeController(), nullptr);
     ASSERT_NE(car->MagnetController(), nullptr);
     ASSERT_NE(car->ShieldController(), nullptr);
-    EXPECT_TRUE(car->ShieldController()->ShieldStatsModifier()->m_IsInvulnerable);
+    EXPECT_TRUE(car->ShieldController()->ShieldStatsModifier()->m_Invulnerable);
     const VehicleCollisionHandler* contacts = car->GetVehicleCollisionHandler();
     ASSERT_NE(contacts, nullptr);
     EXPECT_NE(contacts->Properties(), nullptr);
     EXPECT_NE(contacts->MonsterTruckCollisionStatsModifier(), nullptr);
     EXPECT_NE(car->Visual()->transform()->Find("Body"), nullptr) << "a visual with named parts";
+    EXPECT_NE(dynamic_cast<OffGroundVehicleSimulationHandler*>(
+                  car->m_VehicleSimulationController.GetSimulationHandler(eSimulationMode::SIMULATION)),
+              nullptr)
+        << "flights are the car layer's";
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedCars, VehicleContentTest,

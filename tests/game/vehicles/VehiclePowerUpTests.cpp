@@ -53,7 +53,7 @@ protected:
         MadeCar made = MakeCar(item, GameEnums::eVehicleID::NONE, position);
         auto* shield = made.car->gameObject()->AddComponent<VehicleShieldController>();
         auto invulnerable = std::make_shared<StatsModifiers>();
-        invulnerable->m_IsInvulnerable = true;
+        invulnerable->m_Invulnerable = true;
         shield->SetShieldStatsModifier(invulnerable);
         made.car->SetPowerUpControllers(nullptr, nullptr, shield, nullptr);
         manager->RegisterVehicle(made.gridObject, made.car, false);

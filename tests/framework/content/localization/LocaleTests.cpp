@@ -177,8 +177,8 @@ TEST_F(LocaleTest, ATableIsReadAsAParsedDocumentWouldBe) {
 TEST_F(LocaleTest, TheTablesHoldWhatIsoCodesPublishes) {
     const std::filesystem::path iso = "/usr/share/iso-codes/json";
     if (!std::filesystem::exists(iso / "iso_3166-1.json")) GTEST_SKIP() << "iso-codes is not installed";
-    const auto& data = ReferenceData::Instance();
-    L("en");
+    auto& data = ReferenceData::Instance();
+    data.EnsureLoaded();
     ASSERT_TRUE(data.IsLoaded());
     std::ifstream countriesFile(iso / "iso_3166-1.json");
     const auto countries = nlohmann::json::parse(countriesFile)["3166-1"];

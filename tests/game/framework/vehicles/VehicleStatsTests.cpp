@@ -66,6 +66,8 @@ class TestOnboarding : public IFtuxProgress {
 public:
     bool completed = false;
     bool IsFtuxCompleted() const override { return completed; }
+    bool IsChallengeFTUXCompleted() const override { return completed; }
+    int CurrentFtuxStepNumber() const override { return completed ? 99990 : 10; }
 };
 
 class VehicleTrickTest : public StatusTesting::StatusTest {

@@ -1,0 +1,51 @@
+#include "game/challenges/RaceChallengeCarCardVisual.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "game/challenges/ChallengeFileData.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
+
+namespace Tamsel::Racing {
+
+Vehicles::eVehicleEdgeType RaceChallengeCarCardVisual::RequiredEdge() {
+    // Seam: the edge held by the race-challenge car selection's interface manager; cars and garage (subsystem 13).
+    auto* service = RacingServices::Get<ChallengeProgressionManager>();
+    auto* manager = service ? service->GetChallengeManager(GameEnums::eChallengeType::RACE_CHALLENGE) : nullptr;
+    const auto* catalog = manager ? manager->ChallengeCollectionData() : nullptr;
+    const auto* data =
+        catalog
+            ? dynamic_cast<const RaceChallengeFileData*>(catalog->GetChallengeFileData(manager->CurrentChallengeID()))
+            : nullptr;
+    return data ? data->EdgeType : Vehicles::eVehicleEdgeType::NONE;
+}
+
+void RaceChallengeCarCardVisual::SetupCarCardBackground() {
+    CarCardVisual::SetupCarCardBackground();
+    m_CardBackgroundSprite = DEFAULT_CARD_BACKGROUND_SPRITE;
+    if (m_StarSprite) m_StarSprite->SetActive(false);
+
+    const auto& car = m_CarCardInfo.Definition;
+    const eCardState state = m_CarCardInfo.CardState;
+    if (!car || (state != eCardState::UNSELECTED && state != eCardState::SELECTED)) return;
+    const auto& edges = car->VehicleStats().VehicleEdges();
+    if (std::find(edges.begin(), edges.end(), RequiredEdge()) == edges.end()) return;
+
+    if (m_StarSprite) m_StarSprite->SetActive(true);
+    if (m_NewCarIcon) m_NewCarIcon->SetActive(false);
+    float value = STAR_COLOR_RAMP_MULTIPLIER;
+    if (state == eCardState::SELECTED)
+        value = m_SelectingPlayer == GameEnums::ePlayerID::PLAYER_ONE ? SELECTED_PLAYER_ONE_STAR_VALUE
+                                                                      : SELECTED_PLAYER_TWO_STAR_VALUE;
+    m_StarColor = Engine::Color(value, value, value, value);
+    m_StarColor.a = 1.0f;
+    if (state == eCardState::UNSELECTED) {
+        m_CardBackgroundColor =
+            Engine::Color(STAR_COLOR_RAMP_MULTIPLIER, STAR_COLOR_RAMP_MULTIPLIER, STAR_COLOR_RAMP_MULTIPLIER, 1.0f);
+        m_CardBackgroundSprite = STAR_CARD_BACKGROUND_SPRITE;
+    }
+}
+
+}  // namespace Tamsel::Racing
