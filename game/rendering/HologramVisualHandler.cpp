@@ -92,8 +92,9 @@ void HologramVisualHandler::PlayUIShowAnimationEffect() {
         ui->setRotation(Engine::Quaternion::identity);
         const RacingModeCameraController* racing = RacingModeCameraController::GetByPlayer(m_PlayerID);
         const Engine::Camera* raceCamera = racing != nullptr ? racing->MainCamera() : nullptr;
-        const Engine::Camera* guiCamera =
-            Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance()->GUICamera();
+        const Engine::Camera* guiCamera = Tamsel::Cameras::CameraManager::IsInstanceNull()
+                                              ? nullptr
+                                              : Tamsel::Cameras::CameraManager::Instance()->GUICamera();
         if (raceCamera != nullptr && guiCamera != nullptr) {
             const Engine::Vector3 screen = raceCamera->WorldToScreenPoint(game->position());
             const Engine::Vector3 world = guiCamera->ScreenToWorldPoint(screen);

@@ -10,9 +10,12 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
+#include "game/rendering/BaseCameraController.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CameraProjectionMatrixHandler.h"
 #include "game/rendering/CameraRenderHandler.h"
+#include "game/rendering/CrashEffect.h"
+#include "game/rendering/DoorImpactVignettesHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
 #include "game/rendering/HighlightEffect.h"
@@ -20,8 +23,12 @@
 #include "game/rendering/MultiplyPostProcess.h"
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleIntensities.h"
+#include "game/rendering/PoliceSirenVignettesHandler.h"
 #include "game/rendering/PostProcessCamera.h"
 #include "game/rendering/PostProcessEffect.h"
+#include "game/rendering/RacingCameraContext.h"
+#include "game/rendering/RacingCameraState.h"
+#include "game/rendering/RacingVignettesHandler.h"
 #include "game/rendering/ReflectionHandler.h"
 #include "game/rendering/ReflectiveCamera.h"
 #include "game/rendering/SceneAmbientLight.h"
@@ -30,6 +37,7 @@
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/StageLightManager.h"
+#include "game/rendering/TRCameraOffsetExtension.h"
 #include "game/rendering/TerrainParticleEffects.h"
 #include "game/rendering/TerrainVisual.h"
 #include "game/rendering/TextureTilingRandomizer.h"
@@ -41,6 +49,9 @@
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VertexColourSetter.h"
 #include "game/rendering/VisualOptimizer.h"
+#include "game/rendering/WaterVignettesHandler.h"
+#include "game/rendering/WhiteFlashVignettesHandler.h"
+#include "game/rendering/WorldUpOverrideExtension.h"
 
 namespace Tamsel::Racing {
 
@@ -66,6 +77,19 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
     TypeRegistry::Register<AssetIdleAnimation, Engine::Behaviour>("Tamsel.Racing.Assets.AssetIdleAnimation");
     TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
+    TypeRegistry::Register<BaseCameraController, Engine::Behaviour>("Tamsel.Racing.BaseCameraController");
+    TypeRegistry::Register<Cameras::TRCameraOffsetExtension, Engine::Rig::RigExtension>(
+        "Tamsel.Racing.Cameras.TRCameraOffsetExtension");
+    TypeRegistry::Register<Cameras::WorldUpOverrideExtension, Engine::Rig::RigExtension>(
+        "Tamsel.Racing.Cameras.WorldUpOverrideExtension");
+    TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
+    TypeRegistry::Register<RacingCameraContext, MachineContext>("Tamsel.Racing.RacingCameraContext");
+    TypeRegistry::Register<RacingCameraState, MachineState>("Tamsel.Racing.RacingCameraState");
+    TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");
+    TypeRegistry::Register<WaterVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WaterVignettesHandler");
+    TypeRegistry::Register<PoliceSirenVignettesHandler, Engine::Behaviour>("Tamsel.Racing.PoliceSirenVignettesHandler");
+    TypeRegistry::Register<DoorImpactVignettesHandler, Engine::Behaviour>("Tamsel.Racing.DoorImpactVignettesHandler");
+    TypeRegistry::Register<WhiteFlashVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WhiteFlashVignettesHandler");
     TypeRegistry::Register<DynamicCameraHandler, Engine::Behaviour>("Tamsel.Racing.DynamicCameraHandler");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
     using namespace Rendering;

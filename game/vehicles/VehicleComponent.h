@@ -252,6 +252,8 @@ public:
     int m_LastUpdatedLaneType = 0;     // the lane (a track eLaneType) it last took; NONE at first
     bool m_IsGoingBackwards = false;   // a launch aims against the car's heading
     bool m_HasPlayerData = false;      // the car was given a player seat
+    /// The steering input, -1 (full left) to 1 (full right); none while nobody steers.
+    std::optional<float> m_CurrentInputRatio;
 
     /// The car's state machine: the manager's pooled one once registered; a car built by
     /// hand has one of its own.

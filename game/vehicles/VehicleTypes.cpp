@@ -18,10 +18,12 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
+#include "game/vehicles/VehicleCameraAnchors.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCollisionProperties.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleDirectionArrow.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
@@ -37,7 +39,9 @@ void RegisterVehicleTypes() {
     Gameplay::Tracks::RegisterTrackTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
-    TypeRegistry::Register<VehicleVisual, Engine::Behaviour>("Tamsel.Racing.VehicleVisual");
+    TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");
+    TypeRegistry::Register<VehicleDirectionArrow, Engine::Behaviour>("Tamsel.Racing.VehicleDirectionArrow");
+    TypeRegistry::Register<VehicleCameraAnchors, Engine::Behaviour>("Tamsel.Racing.VehicleCameraAnchors");
     TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");
     TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
     TypeRegistry::Register<TrajectoryAdjustmentParameters, Engine::DataAsset>(

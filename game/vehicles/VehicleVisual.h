@@ -1,38 +1,58 @@
-// The car's visual components: its skins, power-up visuals and animations.
-// Stand-in: the car's visual components (Car visual components).
-// It keeps what the previews ask of it: an initialisation with the power-up
-// visuals hidden whose callback runs once the skins are loaded (at once, as
-// there are no skin textures to load yet), a per-frame update and a clean-up.
+// The component on every loaded car visual (race cars, previews, showroom
+// and garage cars): its component map (an asset visual), the preview's boost
+// controller, the visual optimizer's tier and an optional blob shadow.
 #pragma once
 
+#include <array>
 #include <functional>
-#include <utility>
+#include <memory>
+#include <string_view>
 
-#include "engine/Behaviour.h"
-#include "engine/content/FieldTableFwd.h"
+#include "engine/math/Vector3.h"
+#include "framework/tracks/rendering/DynamicTrackMesh.h"
+#include "game/rendering/AssetVisual.h"
+
+namespace Engine {
+class Material;
+}
 
 namespace Tamsel::Racing {
 
-class VehicleVisual : public Engine::Behaviour {
+class SpeedBoostController;
+class VehicleShadow;
+
+class VehicleVisual : public AssetVisual {
 public:
-    void Initialize(bool hidePowerUpVisuals, std::function<void()> onSkinsLoaded) {
-        m_IsInitialized = true;
-        m_PowerUpVisualsHidden = hidePowerUpVisuals;
-        if (onSkinsLoaded) onSkinsLoaded();
+    using TrackDefinition = Gameplay::Tracks::TrackRendering::TrackDefinition;
+
+    struct SetupElements {
+        /// Name prefixes of the parts left out of the visual's bounds.
+        static constexpr std::array<std::string_view, 2> BOUNDS_EXCLUDE_PREFIXES{"PS_Boost", "Car_Boost"};
+    };
+
+    VehicleVisual();
+    ~VehicleVisual() override;
+
+    /// The first valid map entry hashed with T's type, when it is a T.
+    template <typename T>
+    T* GetUniqueComponent() const {
+        return GetAsset<T>();
     }
-    void UpdateVisual(float deltaTime) { m_UpdatedTime += deltaTime; }
-    void CleanUp() { m_IsInitialized = false; }
+    SpeedBoostController* PreviewVehiclePowerUpController() const;
 
-    bool IsInitialized() const { return m_IsInitialized; }
-    bool PowerUpVisualsHidden() const { return m_PowerUpVisualsHidden; }
-    float UpdatedTime() const { return m_UpdatedTime; }
-
-    static void DescribeFields(Engine::FieldTable<VehicleVisual>& /*fields*/) {}
+    /// Previews: the boost visuals hidden when asked, then the callback runs once.
+    void Initialize(std::function<void()> onSkinTexturesLoaded, bool hidePowerups);
+    /// The visual optimizer (when there is one) shows the meshes of this one tier.
+    void Initialize(TrackDefinition tier);
+    /// Makes the shadow; whether it exists and has a projector.
+    bool InitializeShadow(Engine::Vector3 lightDirection, const std::shared_ptr<Engine::Material>& blurMaterial);
+    VehicleShadow* Shadow() const { return m_Shadow.get(); }
+    void UpdateVehicleVisual(float deltaTime);
+    /// The asset visual's clean-up, then the shadow's; the shadow is dropped.
+    void CleanUp() override;
 
 private:
-    bool m_IsInitialized = false;
-    bool m_PowerUpVisualsHidden = false;
-    float m_UpdatedTime = 0.0f;
+    std::unique_ptr<VehicleShadow> m_Shadow;
 };
 
 }  // namespace Tamsel::Racing

@@ -91,6 +91,8 @@ public:
     static void DescribeFields(Engine::FieldTable<MachineContext>& fields);
 
 protected:
+    /// The next state starts as if none was current before it.
+    void ClearPreviousStateID() { m_PreviousStateID.clear(); }
     void Start() override;
     void Update() override;
     void LateUpdate() override;

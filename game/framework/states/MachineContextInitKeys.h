@@ -22,6 +22,7 @@ struct MachineContextInitKeys {
     };
     struct RacingCameraContext {
         static constexpr std::string_view INIT_MAIN_CAMERA_KEY = "MainCamera";
+        static constexpr std::string_view INIT_VIEWRIG_KEY = "ViewRig";
         static constexpr std::string_view INIT_SHOTRIG_KEY = "ShotRig";
         static constexpr std::string_view INIT_IMPULSE_SOURCE_KEY = "ImpulseSource";
         static constexpr std::string_view INIT_CAMERA_TRANSFORM_KEY = "CameraTransform";

@@ -8,11 +8,11 @@ void PreviewStage::OnVisualLoaded() {
         PreviewStageBase::OnVisualLoaded();
         return;
     }
-    vehicle->Initialize(true, [this] { PreviewStageBase::OnVisualLoaded(); });
+    vehicle->Initialize([this] { PreviewStageBase::OnVisualLoaded(); }, true);
 }
 
 void PreviewStage::UpdateStage(float deltaTime) {
-    if (VehicleVisual* vehicle = PreviewVehicle()) vehicle->UpdateVisual(deltaTime);
+    if (VehicleVisual* vehicle = PreviewVehicle()) vehicle->UpdateVehicleVisual(deltaTime);
 }
 
 void PreviewStage::CleanUp() {

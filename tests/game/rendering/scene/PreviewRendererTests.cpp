@@ -72,7 +72,6 @@ TEST_F(PreviewRendererTest, ACarPreviewLoadsItsStageAndCarAndShowsTheCar) {
     auto* stage = dynamic_cast<PreviewStage*>(car->Stage());
     ASSERT_NE(stage, nullptr);
     ASSERT_NE(stage->PreviewVehicle(), nullptr);
-    EXPECT_TRUE(stage->PreviewVehicle()->PowerUpVisualsHidden());
     EXPECT_EQ(stage->transform()->parent(), renderer->transform());
     EXPECT_FLOAT_EQ(stage->transform()->localPosition().x, 0.0f);
     EXPECT_FLOAT_EQ(second->Stage()->transform()->localPosition().x, 100.0f) << "100 units from its neighbour";
