@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/Application.h"
@@ -16,11 +18,17 @@ namespace Engine {
 
 namespace {
 
+struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
+};
+
 struct TypeRegistryData {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byType;
-    std::map<std::string, TypeInfo*, std::less<>> byName;
-    std::map<std::string, std::set<TypeInfo*>, std::less<>> byShortName;
+    // Hashed, with lookups by a view: the start registers every type once.
+    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
+    std::unordered_map<std::string, std::set<TypeInfo*>, NameHash, std::equal_to<>> byShortName;
     std::vector<std::pair<std::string, TypeInfo*>> names;  // every name, in the order added
     // Types forgotten by a restore. Kept, not freed: what was handed out of
     // them (fields, the type itself) stays valid, and registering the same
@@ -46,13 +54,12 @@ std::string_view LastNamePart(std::string_view name) {
 
 void AddName(TypeInfo& type, const std::string& name) {
     auto& r = TypeRegistryStatics();
-    if (auto it = r.byName.find(name); it != r.byName.end()) {
+    if (auto [it, added] = r.byName.try_emplace(name, &type); !added) {
         if (it->second != &type)
             Debug::LogError(
                 Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.", name));
         return;
     }
-    r.byName.emplace(name, &type);
     r.byShortName[std::string(LastNamePart(name))].insert(&type);
     r.names.emplace_back(name, &type);
 }

@@ -1,15 +1,24 @@
 #include "framework/core/security/SecureRandom.h"
 
-#include <stdexcept>
+#include <sys/random.h>
 
-#include <openssl/rand.h>
+#include <cerrno>
+#include <stdexcept>
 
 namespace Tamsel::Security {
 
 std::vector<std::uint8_t> SecureRandom::Bytes(std::size_t count) {
+    // The kernel's generator: as strong as a library's, without seeding one
+    // at start-up for the few identifiers made there.
     std::vector<std::uint8_t> bytes(count);
-    if (count > 0 && RAND_bytes(bytes.data(), static_cast<int>(count)) != 1) {
-        throw std::runtime_error("The random generator failed.");
+    std::size_t filled = 0;
+    while (filled < count) {
+        const ssize_t got = getrandom(bytes.data() + filled, count - filled, 0);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            throw std::runtime_error("The random generator failed.");
+        }
+        filled += static_cast<std::size_t>(got);
     }
     return bytes;
 }
