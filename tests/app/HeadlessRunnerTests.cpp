@@ -310,6 +310,92 @@ TEST_F(HeadlessRunnerTest, TheBuilderOutlinesThePieceAFingerHolds) {
     EXPECT_EQ(farOff, 0);
 }
 
+// A car pulled out of the builder's car tray by scripted fingers, in the
+// builder scene at 1920 x 1080 once the builder camera frames the grid. The
+// builder camera shows the start piece's middle at (420, 102), under the
+// open tray; switching trays lowers the shown tray out of the way and then
+// raises the next, so the pictures are taken with no tray over the piece.
+// A tap on the cars' tab (at (1252, 315), where the interface camera shows
+// its button) at frame 170 switches to the car tray (the picture "before"
+// at frame 185); at frame 202 a finger pulls the first car's cell (at
+// (1205, 146)) 200 points up and lets go, and the car drives onto the start
+// piece; a tap on the pieces' tab (at (667, 315)) at frame 260 switches
+// back (the picture "after" at frame 275). Around the start piece's middle
+// "before" shows the piece and no car, "after" the body colour of the car's
+// template.
+TEST_F(HeadlessRunnerTest, ACarPulledOutOfTheCarTrayShowsItsColourOnTheStartPiece) {
+    const fs::path resources(EngineTesting::ResourcesDir());
+    const auto templateText = Engine::FileUtil::ReadAll(resources / "GameScene/Prefabs/Vehicles/Pelmaro.json");
+    ASSERT_TRUE(templateText.has_value());
+    std::string bodyMaterial;
+    const std::function<void(const nlohmann::json&)> findBody = [&](const nlohmann::json& node) {
+        if (node.is_object() && node.value("name", "") == "Body")
+            for (const auto& component : node.value("components", nlohmann::json::array()))
+                if (component.value("type", "") == "MeshRenderer")
+                    bodyMaterial = component["fields"]["sharedMaterials"][0].value("resource", "");
+        if (node.is_structured())
+            for (const auto& child : node) findBody(child);
+    };
+    findBody(nlohmann::json::parse(*templateText));
+    ASSERT_FALSE(bodyMaterial.empty()) << "the template's body has a material";
+    const auto materialText = Engine::FileUtil::ReadAll(resources / (bodyMaterial + ".json"));
+    ASSERT_TRUE(materialText.has_value()) << bodyMaterial;
+    const nlohmann::json body = nlohmann::json::parse(*materialText)["colors"]["_Color"];
+    ASSERT_TRUE(body.is_array() && body.size() >= 3u);
+
+    const auto finger = [](int x, int y, const char* phase) {
+        return std::string("{\"touches\": [{\"id\": 0, \"x\": ")
+            .append(std::to_string(x))
+            .append(", \"y\": ")
+            .append(std::to_string(y))
+            .append(phase == nullptr ? "" : std::string(", \"phase\": \"").append(phase).append("\""))
+            .append("}]}");
+    };
+    std::string frames = "{\"repeat\": 169}, " + finger(1252, 315, "Began") + ", " + finger(1252, 315, "Ended") +
+                         ", {\"repeat\": 30}, " + finger(1205, 146, "Began");
+    for (int up : {10, 30, 60, 120, 200}) frames += ", " + finger(1205, 146 + up, nullptr);
+    frames += ", " + finger(1205, 346, "Ended") + ", {\"repeat\": 51}, " + finger(667, 315, "Began") + ", " +
+              finger(667, 315, "Ended");
+    WriteFile(dataDir() / "car.json", "{\"desktop\": false, \"frames\": [" + frames + "]}");
+    const RunResult result =
+        Run({"--frames", "275", "--scene", "RXBuilderScene", "--input", (dataDir() / "car.json").string(), "--capture",
+             "185:before.png", "--capture", "275:after.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    // Near the start piece's middle: the pixels of the piece's red, and those
+    // whose hue is the body colour's (lit, each channel keeps its share of
+    // the colour's sum).
+    struct Seen {
+        int piece = -1;
+        int body = -1;
+    };
+    const float sum = body[0].get<float>() + body[1].get<float>() + body[2].get<float>();
+    const auto around = [&](const char* file) {
+        Seen seen;
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / file);
+        Engine::Texture2D image(1, 1);
+        if (!bytes.has_value() || !image.LoadImage(*bytes)) return seen;
+        seen = {0, 0};
+        for (int y = 102 - 40; y <= 102 + 40; ++y)
+            for (int x = 420 - 40; x <= 420 + 40; ++x) {
+                const Engine::Color32 c(image.GetPixel(x, y));
+                if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b) ++seen.piece;
+                const float total = static_cast<float>(c.r + c.g + c.b);
+                if (total >= 60.0f && std::abs(c.r / total - body[0].get<float>() / sum) < 0.08f &&
+                    std::abs(c.g / total - body[1].get<float>() / sum) < 0.08f &&
+                    std::abs(c.b / total - body[2].get<float>() / sum) < 0.08f)
+                    ++seen.body;
+            }
+        return seen;
+    };
+    const Seen before = around("before.png");
+    const Seen after = around("after.png");
+    EXPECT_GT(before.piece, 500) << "the start piece shows, no tray over it";
+    EXPECT_EQ(before.body, 0) << "no car before the pull";
+    EXPECT_GT(after.piece, 500);
+    EXPECT_GT(after.body, 40) << "the car stands on the start piece";
+}
+
 // The canvas widget sample played with scripted taps (its canvas shows 512 x 384
 // units at 2 pixels a unit on a 1024 x 768 screen): the toggle tapped on
 // shows its checkmark and the slider tapped at 3/4 of its handle's way shows
