@@ -115,7 +115,12 @@ void VehicleContext::SetState(std::string_view stateID) {
     if (stateID == Engine::EnumName(eVehicleStateID::NORMAL_RACING) &&
         m_DefaultVehicleState != eVehicleStateID::NORMAL_RACING)
         stateID = Engine::EnumName(m_DefaultVehicleState);
-    if (const auto requested = Engine::EnumFromName<eVehicleStateID>(stateID)) m_RequestedStates.push_back(*requested);
+    if (const auto requested = Engine::EnumFromName<eVehicleStateID>(stateID)) {
+        // The record keeps the latest requests only, so a long race neither grows it nor allocates.
+        if (m_RequestedStates.size() == kRequestRecordSize)
+            m_RequestedStates.erase(m_RequestedStates.begin(), m_RequestedStates.begin() + kRequestRecordSize / 2);
+        m_RequestedStates.push_back(*requested);
+    }
     // A car set up without its hub's initialisation (a bare car on a piece) carries the plain
     // states from its first request; a context with a state set of its own refuses early
     // switches as the machine does.

@@ -97,8 +97,9 @@ public:
     // Seam: the timed states' own extension; the timed status states bring it.
     void ExtendState() { ++m_StateExtensions; }
 
-    // --- What tests read: the ids asked for, in order, the extensions and the
-    // drag-ended notices.
+    // --- What tests read: the ids asked for, in order (the latest
+    // kRequestRecordSize at most), the extensions and the drag-ended notices.
+    static constexpr std::size_t kRequestRecordSize = 512;
     const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
     int StateExtensions() const { return m_StateExtensions; }
     int DragEndedNotices() const { return m_DragEndedNotices; }
