@@ -190,7 +190,7 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
     m_VehicleStatsHandler.UpdateTime(adjusted);
     m_VehicleSimulationController.UpdateSimulationController(adjusted);
     m_CurrentVelocity = m_VehicleSimulationData.m_CurrentVelocity;
-    // Seam: the state machine's update; the car's state machine (subsystem 9).
+    if (m_VehicleContext) m_VehicleContext->UpdateContext(adjusted);
     if (TRVehicleBase* follower = VehicleBase()) follower->UpdateTime(adjusted);
     if (mode == eSimulationMode::TRACK_BASED) {
         const Engine::Vector3 before = GridAnchorPosition();
@@ -201,7 +201,8 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
     }
     if (SpeedBoostController* boost = m_BoostController.get()) boost->UpdateBoost(adjusted);
 
-    // Seam: the particles', the state's standard-time and the direction arrow's updates; the car's visuals and state machine (subsystem 9).
+    // Seam: the particles' and the direction arrow's updates; the car's visuals (subsystem 9).
+    if (m_VehicleContext) m_VehicleContext->UpdateWithStandardDeltatime(deltaTime);
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->UpdateController(deltaTime);
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::VEHICLE_UPDATE, this, -1,
@@ -254,7 +255,7 @@ void VehicleComponent::OnObjectRemovedFromGrid() {
 void VehicleComponent::OnCurrentTrackReachedDeadEnd() {
     // Seam: the VFX handler's notice that the car left the track; the car's track effects (subsystem 10).
     if (!m_VehicleContext) return;
-    if (const std::optional<eVehicleStateID> state = m_VehicleContext->CurrentState()) {
+    if (const std::optional<eVehicleStateID> state = m_VehicleContext->CurrentStateID()) {
         if (IsPhysicsSimulation(Engine::EnumToString(*state)) || *state == eVehicleStateID::WARP_TO_VORTEX ||
             *state == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT)
             return;
@@ -308,7 +309,7 @@ void VehicleComponent::ResetHighlight() {
 }
 
 void VehicleComponent::WarpToTrack(GridObjectComponent* trackPieceComponent) {
-    if (m_VehicleContext && m_VehicleContext->CurrentState() != eVehicleStateID::SPEED_BOOST)
+    if (m_VehicleContext && m_VehicleContext->CurrentStateID() != eVehicleStateID::SPEED_BOOST)
         m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     // Seam: the stunt controller back to its initial state; the car's visuals (subsystem 9).
     const TRVehicleBase* follower = VehicleBase();

@@ -1,44 +1,203 @@
 #include "game/vehicles/VehicleContext.h"
 
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/UIButtonFiredEvent.h"
+#include "game/framework/states/MachineContextInitKeys.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "game/vehicles/VehicleGameEvents.h"
 
 namespace Tamsel::Racing {
 
-bool IsPhysicsSimulation(std::string_view stateID) {
-    return stateID == "PHYSICS_SIMULATION" || stateID == "AIR_BOOST" || stateID == "KNOCK_OUT";
+namespace {
+
+using Keys = MachineContextInitKeys::VehicleContext;
+
+/// The collaborator under the key: the value when it is a T*, none when it is
+/// something else; a missing key leaves the field as it was.
+template <typename T>
+void TakeCollaborator(const ParameterDictionary& parameters, std::string_view key, T*& field) {
+    const auto found = parameters.find(key);
+    if (found == parameters.end()) return;
+    T* const* typed = std::any_cast<T*>(&found->second);
+    field = typed != nullptr ? *typed : nullptr;
 }
 
-void VehicleContext::Initialize(VehicleComponent* vehicleComponent) { m_VehicleComponent = vehicleComponent; }
+}  // namespace
 
-void VehicleContext::CleanUp() {
-    m_VehicleComponent = nullptr;
-    m_RequestedStates.clear();
-    m_CurrentState.reset();
+VehicleContext::VehicleContext() {
+    SetUseEngineUpdate(false);
+    SetStartMachineOnInitialize(false);
+}
+
+VehicleContext::~VehicleContext() { ListenForTaps(false); }
+
+void VehicleContext::Initialize(const ParameterDictionary& parameters) {
     m_DefaultVehicleState = eVehicleStateID::NORMAL_RACING;
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_COMPONENT_KEY, m_VehicleComponent);
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_CONTROLLER_KEY, m_VehicleController);
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_SIMULATION_CONTROLLER_KEY, m_VehicleSimulationController);
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_ANIMATION_CONTROLLER_KEY, m_VehicleAnimationController);
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_STATS_HANDLER_KEY, m_VehicleStatsHandler);
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_BOOST_CONTROLLER_KEY, m_BoostController);
+    ListenForTaps(true);
+    if (States().empty()) AddPlainStates();
+    MachineContext::Initialize(parameters);
+}
+
+void VehicleContext::Initialize(VehicleComponent* vehicleComponent) {
+    ParameterDictionary parameters;
+    parameters.emplace(std::string(Keys::INIT_VEHICLE_COMPONENT_KEY), vehicleComponent);
+    if (vehicleComponent != nullptr) {
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_CONTROLLER_KEY), vehicleComponent->GetVehicleController());
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_SIMULATION_CONTROLLER_KEY),
+                           &vehicleComponent->m_VehicleSimulationController);
+        // Seam: the car's animation controller under its key; the car visuals bring it.
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_STATS_HANDLER_KEY), &vehicleComponent->m_VehicleStatsHandler);
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_BOOST_CONTROLLER_KEY), vehicleComponent->BoostController());
+    }
+    Initialize(parameters);
+}
+
+void VehicleContext::AddPlainStates() {
+    for (const auto& entry : Engine::EnumEntries<eVehicleStateID>())
+        AddVehicleState(std::make_unique<VehicleState>(entry.Value));
+}
+
+VehicleState* VehicleContext::AddVehicleState(std::unique_ptr<VehicleState> state) {
+    VehicleState* added = state.get();
+    if (added == nullptr) return nullptr;
+    m_OwnedStates.push_back(std::move(state));
+    AddState(added);
+    if (IsInitialized()) added->Initialize(this);
+    return added;
+}
+
+void VehicleContext::Cleanup() {
+    MachineContext::Cleanup();
+    // A pooled context goes back without a running state, so the next car does
+    // not start in this one's (the states themselves are cleaned up once).
+    if (CurrentState() != nullptr) MachineContext::SetState(static_cast<MachineState*>(nullptr));
+    ListenForTaps(false);
+    m_VehicleController = nullptr;
+    m_VehicleSimulationController = nullptr;
+    m_VehicleAnimationController = nullptr;
+    m_VehicleStatsHandler = nullptr;
+    m_VehicleComponent = nullptr;
+    m_BoostController = nullptr;
+    m_IsPaused = false;
+    m_DefaultVehicleState = eVehicleStateID::NORMAL_RACING;
+    m_RequestedStates.clear();
     m_StateExtensions = 0;
     m_DragEndedNotices = 0;
 }
 
-void VehicleContext::SetState(eVehicleStateID state) {
-    m_RequestedStates.push_back(state);
-    m_CurrentState = state;
-    VehicleComponent* car = m_VehicleComponent.get();
-    if (car == nullptr) return;
-    VehicleContextChangeStateEvent changed;
-    changed.m_VehicleComponent = car;
-    changed.m_NewStateID = Engine::EnumToString(state);
-    Utilities::GameEventDispatcher::DispatchEvent(changed);
+bool VehicleContext::IsInUse() const {
+    return m_VehicleController != nullptr || m_VehicleSimulationController != nullptr ||
+           m_VehicleAnimationController != nullptr || m_VehicleStatsHandler != nullptr ||
+           m_VehicleComponent != nullptr || m_BoostController != nullptr;
 }
 
-bool VehicleContext::IsInUse() const { return m_VehicleComponent.get() != nullptr; }
+VehicleParticleSystemHandler* VehicleContext::GetVehicleParticleSystemHandler() const {
+    return m_VehicleComponent != nullptr ? &m_VehicleComponent->m_VehicleParticleSystemHandler : nullptr;
+}
 
-VehicleComponent* VehicleContext::Vehicle() const { return m_VehicleComponent.get(); }
+VehicleState* VehicleContext::CurrentVehicleState() const { return dynamic_cast<VehicleState*>(CurrentState()); }
+
+std::optional<eVehicleStateID> VehicleContext::CurrentStateID() const {
+    if (const VehicleState* state = CurrentVehicleState()) return state->VehicleStateID();
+    return std::nullopt;
+}
+
+VehicleState* VehicleContext::GetVehicleState(eVehicleStateID id) const {
+    return dynamic_cast<VehicleState*>(GetState(Engine::EnumName(id)));
+}
+
+void VehicleContext::SetState(std::string_view stateID) {
+    if (stateID == Engine::EnumName(eVehicleStateID::NORMAL_RACING) &&
+        m_DefaultVehicleState != eVehicleStateID::NORMAL_RACING)
+        stateID = Engine::EnumName(m_DefaultVehicleState);
+    if (const auto requested = Engine::EnumFromName<eVehicleStateID>(stateID)) {
+        // The record keeps the latest requests only, so a long race neither grows it nor allocates.
+        if (m_RequestedStates.size() == kRequestRecordSize)
+            m_RequestedStates.erase(m_RequestedStates.begin(), m_RequestedStates.begin() + kRequestRecordSize / 2);
+        m_RequestedStates.push_back(*requested);
+    }
+    // A car set up without its hub's initialisation (a bare car on a piece) carries the plain
+    // states from its first request; a context with a state set of its own refuses early
+    // switches as the machine does.
+    if (!IsInitialized() && States().empty()) {
+        const eVehicleStateID defaultState = m_DefaultVehicleState;
+        Initialize(NoParameters());
+        m_DefaultVehicleState = defaultState;
+    }
+    VehicleState* current = CurrentVehicleState();
+    if (current != nullptr && current->CanRetriggerState() && current->StateID() == stateID) {
+        current->RetriggerState();
+        return;
+    }
+    MachineContext::SetState(stateID);
+}
+
+void VehicleContext::SetState(MachineState* state) {
+    VehicleState* current = CurrentVehicleState();
+    if (current != nullptr && current->CanRetriggerState() && current == state) {
+        current->RetriggerState();
+        return;
+    }
+    if (current != nullptr && state != nullptr && !current->CanBeInterruptedBy(state->StateID())) return;
+    MachineContext::SetState(state);
+}
+
+void VehicleContext::UpdateWithStandardDeltatime(float deltaTime) {
+    if (VehicleState* current = CurrentVehicleState()) current->UpdateStateWithStandardTime(deltaTime);
+}
+
+void VehicleContext::PauseState() {
+    m_IsPaused = true;
+    if (VehicleState* current = CurrentVehicleState()) current->Pause();
+}
+
+void VehicleContext::ResumeState() {
+    m_IsPaused = false;
+    if (VehicleState* current = CurrentVehicleState()) current->Resume();
+}
+
+void VehicleContext::TryAccelerate() {
+    if (VehicleState* current = CurrentVehicleState()) current->TryAccelerate();
+}
+
+void VehicleContext::ProcessGridObjectDragBegan(GridObject* gridObject) {
+    if (VehicleState* current = CurrentVehicleState()) current->ProcessGridObjectDragBegan(gridObject);
+}
+
+void VehicleContext::ProcessGridObjectDragEnded(GridObject* gridObject) {
+    ++m_DragEndedNotices;
+    if (VehicleState* current = CurrentVehicleState()) current->ProcessGridObjectDragEnded(gridObject);
+}
+
+void VehicleContext::ProcessUIButtonFiredEvent(UIButtonFiredEvent& gameEvent) {
+    if (m_VehicleComponent == nullptr || gameEvent.m_ButtonType != UIButtonFiredEvent::eButtonType::ACCELERATE) return;
+    if (gameEvent.m_PlayerID != m_VehicleComponent->PlayerID() ||
+        gameEvent.m_VehicleID != m_VehicleComponent->VehicleID())
+        return;
+    TryAccelerate();
+}
+
+void VehicleContext::ListenForTaps(bool listen) {
+    if (listen == m_IsListeningForTaps) return;
+    m_IsListeningForTaps = listen;
+    const Utilities::GameEventListener<UIButtonFiredEvent>::Handler handler{this,
+                                                                            &VehicleContext::ProcessUIButtonFiredEvent};
+    if (listen) {
+        Utilities::GameEventDispatcher::AddEventHandler<UIButtonFiredEvent>(handler);
+    } else {
+        Utilities::GameEventDispatcher::RemoveEventHandler<UIButtonFiredEvent>(handler);
+    }
+}
 
 bool VehicleContext::InAirState() const {
-    return m_CurrentState == eVehicleStateID::AIRBORN || m_CurrentState == eVehicleStateID::KNOCK_OUT ||
-           m_CurrentState == eVehicleStateID::AIR_BOOST;
+    const std::optional<eVehicleStateID> current = CurrentStateID();
+    return current == eVehicleStateID::AIRBORN || current == eVehicleStateID::KNOCK_OUT ||
+           current == eVehicleStateID::AIR_BOOST || current == eVehicleStateID::ROCKET_AIR_BOOST;
 }
 
 }  // namespace Tamsel::Racing

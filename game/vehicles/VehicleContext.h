@@ -1,73 +1,105 @@
-// The car's state machine: its state ids and the context that switches them.
-// Stand-in: the car's states themselves (their updates, interruptions and retriggers).
-// It enters every state asked for at once and records the requests, the
-// extensions of timed states and the drag-ended notices; holding a car, it
-// tells the game event bus of each switch. The scene's VehicleManager lends
-// one from its pool to each car it registers; the car takes it at its
+// The car's state machine: the state machine of the game with one state per
+// behaviour of the car, switched only on request by an id. The running state
+// refuses, silently, ids its interruption list does not hold; asking for the
+// running state's id restarts it only when it is retriggerable; in the
+// endless runner NORMAL_RACING stands for ENDLESS_NORMAL_RACING. The car's
+// hub component advances it by hand (scaled and unscaled passes) and it
+// hears the accelerate taps meant for its car. The scene's VehicleManager
+// lends one from its pool to each car it registers; the car takes it at its
 // initialisation and gives it back at its clean-up.
+// Seam: the car's state set read from the car's template (each state's id, interruption list, retrigger flag and follower, the initial state); the car's states bring it. Until then a context given no states carries one plain state per id, from its initialisation or its first request.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "engine/Object.h"
-#include "engine/content/EnumNames.h"
+#include "game/framework/states/MachineContext.h"
+#include "game/vehicles/VehicleState.h"
+#include "game/vehicles/VehicleStateID.h"
 
 namespace Tamsel::Racing {
 
 class GridObject;
+class SpeedBoostController;
+class UIButtonFiredEvent;
+class VehicleAnimationController;
 class VehicleComponent;
+class VehicleController;
+class VehicleParticleSystemHandler;
+class VehicleSimulationController;
+class VehicleStatsHandler;
 
-/// The car's state ids, in their declaration order; a state switch names one by its text.
-// clang-format off
-#define RACING_VEHICLE_STATE_ID(X)                                                                                    \
-    X(AUTOPILOT, 0)                                                                                                   \
-    X(TRACK_SPECIFIC_AUTOPILOT, 1)                                                                                    \
-    X(NORMAL_RACING, 2) X(PHYSICS_SIMULATION, 3) X(AIRBORN, 4) X(CRASH, 5) X(DRAG, 6) X(RESPAWN, 7) X(SPEED_BOOST, 8) \
-        X(TRICK_BOOST, 9) X(END_DRIFT_BOOST, 10) X(AIR_BOOST, 11) X(KNOCK_OUT, 12) X(STOP, 13) X(STOP_WITH_TIMER, 14) \
-            X(JAMMED, 15) X(SPIKE_JAMMED, 16) X(CRUSHED, 17) X(WARP_TO_VORTEX, 18) X(WRONG_WAY, 19) X(COUNTDOWN, 20)  \
-                X(INTRO, 21) X(RACE_START_BOOST, 22) X(BOOST_COLLISION, 23) X(MT_CRUSHED_COLLISION, 24)               \
-                    X(OUT_OF_BOUNDS_COLLISION, 25) X(SPIN_OUT, 26) X(ZIPPER_BOOST, 27) X(QUAKE_COLLISION, 28)         \
-                        X(ROCKET_BOOST, 29) X(ROCKET_AIR_BOOST, 30) X(COLLISION_SPIN_OUT, 31) X(COLLISION_WOBBLE, 32) \
-                            X(ENDLESS_BOOST, 33) X(TEMP_INVINCIBLE, 34) X(ENDLESS_NORMAL_RACING, 35)
-// clang-format on
-ENGINE_ENUM(eVehicleStateID, int, RACING_VEHICLE_STATE_ID)
-
-/// True for the states in which the car flies off the track under physics.
-bool IsPhysicsSimulation(std::string_view stateID);
-
-/// The car's state machine: the states asked for, in order.
-class VehicleContext {
+class VehicleContext : public MachineContext {
 public:
-    /// The car takes the context: it holds the car's parts from now on.
-    void Initialize(VehicleComponent* vehicleComponent);
-    /// The car gives the context back: parts, states and mode forgotten.
-    void CleanUp();
-    /// The context holds a car's parts.
-    bool IsInUse() const;
-    VehicleComponent* Vehicle() const;
+    VehicleContext();
+    ~VehicleContext() override;
 
-    /// Asks for a state; the stand-in enters it at once and, when it holds a car, tells the bus.
-    void SetState(eVehicleStateID state);
-    /// The state the car is in; none before the first switch.
-    std::optional<eVehicleStateID> CurrentState() const { return m_CurrentState; }
-    /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
-    void ExtendState() { ++m_StateExtensions; }
-    /// The current state is airborne, knocked out or an air boost.
+    /// Takes the collaborators under the keys of MachineContextInitKeys::VehicleContext (a value
+    /// of another type leaves its field empty, a missing key leaves it as it was), listens for
+    /// taps and initialises the machine (its states once).
+    void Initialize(const ParameterDictionary& parameters) override;
+    /// The car's own parts handed over under their keys.
+    void Initialize(VehicleComponent* vehicleComponent);
+    /// Cancels the running state, cleans the states up (once), stops listening for taps and
+    /// forgets the collaborators and the mode's default id.
+    void Cleanup() override;
+    void CleanUp() { Cleanup(); }
+    /// A collaborator is set: the context is lent to a car.
+    bool IsInUse() const;
+
+    VehicleComponent* Vehicle() const { return m_VehicleComponent; }
+    VehicleController* GetVehicleController() const { return m_VehicleController; }
+    VehicleSimulationController* GetVehicleSimulationController() const { return m_VehicleSimulationController; }
+    VehicleAnimationController* GetVehicleAnimationController() const { return m_VehicleAnimationController; }
+    VehicleStatsHandler* GetVehicleStatsHandler() const { return m_VehicleStatsHandler; }
+    SpeedBoostController* BoostController() const { return m_BoostController; }
+    VehicleParticleSystemHandler* GetVehicleParticleSystemHandler() const;
+    bool IsPaused() const { return m_IsPaused; }
+
+    /// A state the car carries; it is owned by the context.
+    VehicleState* AddVehicleState(std::unique_ptr<VehicleState> state);
+    /// The running state when it is a car state.
+    VehicleState* CurrentVehicleState() const;
+    /// The running state's id; none without one.
+    std::optional<eVehicleStateID> CurrentStateID() const;
+    /// The first state carried for the id, or null.
+    VehicleState* GetVehicleState(eVehicleStateID id) const;
+
+    using MachineContext::SetState;
+    void SetState(std::string_view stateID) override;
+    void SetState(MachineState* state) override;
+    void SetState(eVehicleStateID state) { SetState(Engine::EnumName(state)); }
+
+    /// The unscaled-time pass of the car's frame.
+    void UpdateWithStandardDeltatime(float deltaTime);
+    void PauseState();
+    void ResumeState();
+    /// A tap on the accelerate control.
+    void TryAccelerate();
+    void ProcessGridObjectDragBegan(GridObject* gridObject);
+    void ProcessGridObjectDragEnded(GridObject* gridObject);
+    /// The accelerate taps of this car's player and car.
+    void ProcessUIButtonFiredEvent(UIButtonFiredEvent& gameEvent);
+    /// The running state is a flight of the airborne, knock-out or air-boost kind.
     bool InAirState() const;
 
     /// The mode's default state, then a switch to it.
     void ChangeToBuilderMode() { ChangeDefaultState(eVehicleStateID::NORMAL_RACING); }
     void ChangeToRacingMode() { ChangeDefaultState(eVehicleStateID::NORMAL_RACING); }
     void ChangeToEndlessRunnerMode() { ChangeDefaultState(eVehicleStateID::ENDLESS_NORMAL_RACING); }
+    void SetToDefaultRacingState() { SetState(m_DefaultVehicleState); }
     eVehicleStateID DefaultVehicleState() const { return m_DefaultVehicleState; }
     void SetDefaultVehicleState(eVehicleStateID state) { m_DefaultVehicleState = state; }
-    /// A dragged track piece was released (off-ground states recompute their flight).
-    void ProcessGridObjectDragEnded(GridObject* /*gridObject*/) { ++m_DragEndedNotices; }
 
-    // --- What tests read: the states asked for, in order, the extensions and
-    // the drag-ended notices.
+    /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
+    // Seam: the timed states' own extension; the timed status states bring it.
+    void ExtendState() { ++m_StateExtensions; }
+
+    // --- What tests read: the ids asked for, in order (the latest
+    // kRequestRecordSize at most), the extensions and the drag-ended notices.
+    static constexpr std::size_t kRequestRecordSize = 512;
     const std::vector<eVehicleStateID>& RequestedStates() const { return m_RequestedStates; }
     int StateExtensions() const { return m_StateExtensions; }
     int DragEndedNotices() const { return m_DragEndedNotices; }
@@ -75,15 +107,26 @@ public:
 private:
     void ChangeDefaultState(eVehicleStateID state) {
         m_DefaultVehicleState = state;
-        SetState(state);
+        SetToDefaultRacingState();
     }
+    /// A plain state per id, for a context given no states.
+    void AddPlainStates();
+    void ListenForTaps(bool listen);
 
-    Engine::Ref<VehicleComponent> m_VehicleComponent;
-    std::vector<eVehicleStateID> m_RequestedStates;
-    std::optional<eVehicleStateID> m_CurrentState;
+    VehicleController* m_VehicleController = nullptr;
+    VehicleSimulationController* m_VehicleSimulationController = nullptr;
+    VehicleAnimationController* m_VehicleAnimationController = nullptr;
+    VehicleStatsHandler* m_VehicleStatsHandler = nullptr;
+    VehicleComponent* m_VehicleComponent = nullptr;
+    SpeedBoostController* m_BoostController = nullptr;
+    bool m_IsPaused = false;
     eVehicleStateID m_DefaultVehicleState = eVehicleStateID::NORMAL_RACING;
+
+    std::vector<std::unique_ptr<VehicleState>> m_OwnedStates;
+    std::vector<eVehicleStateID> m_RequestedStates;
     int m_StateExtensions = 0;
     int m_DragEndedNotices = 0;
+    bool m_IsListeningForTaps = false;
 };
 
 }  // namespace Tamsel::Racing

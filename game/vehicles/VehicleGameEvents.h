@@ -8,6 +8,7 @@
 
 #include "engine/content/EnumNames.h"
 #include "game/framework/events/GameEvent.h"
+#include "game/framework/events/VehicleContextChangeStateEvent.h"
 
 namespace Tamsel::Racing {
 
@@ -31,13 +32,6 @@ public:
     float m_UpdateValue = 0.0f;
     VehicleContext* m_VehicleContext = nullptr;
     eVehiclePowerupPickupType m_PickupType = eVehiclePowerupPickupType::NONE;
-};
-
-/// A car's state machine switched to `m_NewStateID` (an eVehicleStateID name).
-class VehicleContextChangeStateEvent : public Utilities::BaseGameEvent {
-public:
-    VehicleComponent* m_VehicleComponent = nullptr;
-    std::string m_NewStateID;
 };
 
 /// A stats modifier was added to a car (the car's stats handler refills one instance).

@@ -15,7 +15,7 @@ namespace Tamsel::Racing {
 template <typename Set>
 bool IsVehicleInState(const VehicleComponent* vehicle, const Set& states) {
     if (vehicle == nullptr || !vehicle->m_VehicleContext) return false;
-    const std::optional<eVehicleStateID> current = vehicle->m_VehicleContext->CurrentState();
+    const std::optional<eVehicleStateID> current = vehicle->m_VehicleContext->CurrentStateID();
     return current && std::find(std::begin(states), std::end(states), *current) != std::end(states);
 }
 

@@ -7,7 +7,7 @@
 namespace Tamsel::Racing {
 
 bool CollisionReceiversIsInState(const VehicleComponent& car, eVehicleStateID state) {
-    const std::optional<eVehicleStateID> current = car.m_VehicleContext->CurrentState();
+    const std::optional<eVehicleStateID> current = car.m_VehicleContext->CurrentStateID();
     return current && *current == state;
 }
 

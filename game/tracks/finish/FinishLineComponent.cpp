@@ -42,7 +42,7 @@ Engine::Transform* FinishLineCarAnchor(const VehicleComponent* vehicle) {
 
 /// The car flies in free off-ground simulation.
 bool FinishLineCarInFreeSimulation(const VehicleComponent* vehicle) {
-    const std::optional<eVehicleStateID> state = vehicle->m_VehicleContext->CurrentState();
+    const std::optional<eVehicleStateID> state = vehicle->m_VehicleContext->CurrentStateID();
     return state.has_value() && IsPhysicsSimulation(Engine::EnumName(*state));
 }
 

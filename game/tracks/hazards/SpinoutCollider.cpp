@@ -43,7 +43,8 @@ bool SpinoutCollider::CanTrigger(const VehicleBase* vehicle) const {
     if (!CollisionCastReceiver::CanTrigger(vehicle) || vehicle == nullptr || vehicle->CurrentTrackPath() == nullptr)
         return false;
     const Racing::VehicleComponent* car = TrackHazardsCarOf(vehicle);
-    const std::optional<eVehicleStateID> state = car != nullptr ? car->m_VehicleContext->CurrentState() : std::nullopt;
+    const std::optional<eVehicleStateID> state =
+        car != nullptr ? car->m_VehicleContext->CurrentStateID() : std::nullopt;
     // A timed stop is never in the compatible set; a car without a state is not spun out.
     return state && *state != eVehicleStateID::STOP_WITH_TIMER && COMPATIBLE_VEHICLE_STATES().contains(*state);
 }

@@ -24,7 +24,8 @@ bool SpecialPieceHelpers::IsOnPathAndNotInTimedStop(const Gameplay::Tracks::Vehi
     if (vehicle == nullptr || vehicle->CurrentTrackPath() == nullptr) return false;
     const auto* follower = dynamic_cast<const TRVehicleBase*>(vehicle);
     const VehicleComponent* car = follower != nullptr ? follower->GetVehicleComponent() : nullptr;
-    const std::optional<eVehicleStateID> state = car != nullptr ? car->m_VehicleContext->CurrentState() : std::nullopt;
+    const std::optional<eVehicleStateID> state =
+        car != nullptr ? car->m_VehicleContext->CurrentStateID() : std::nullopt;
     return !state || *state != eVehicleStateID::STOP_WITH_TIMER;
 }
 

@@ -13,7 +13,7 @@ namespace Tamsel::Racing::Grids::SpecialPieces {
 namespace {
 
 bool TurboTunnelIsSpinningOut(const VehicleComponent& car) {
-    const std::optional<eVehicleStateID> state = car.m_VehicleContext->CurrentState();
+    const std::optional<eVehicleStateID> state = car.m_VehicleContext->CurrentStateID();
     return state == eVehicleStateID::SPIN_OUT || state == eVehicleStateID::COLLISION_SPIN_OUT;
 }
 

@@ -133,7 +133,7 @@ void FireStationWaterJetCollider::Update() {
                   [](const Engine::Ref<VehicleComponent>& listed) { return listed.get() == nullptr; });
     m_LeftHitState.clear();
     for (const auto& listed : _vehicleComponents) {
-        const std::optional<eVehicleStateID> state = listed->m_VehicleContext->CurrentState();
+        const std::optional<eVehicleStateID> state = listed->m_VehicleContext->CurrentStateID();
         if (!state || *state != _vehicleStateOnCollision) m_LeftHitState.push_back(listed);
     }
     for (const auto& listed : m_LeftHitState) {

@@ -61,7 +61,7 @@ void VehicleQuakeController::Initialize(VehicleComponent* vehicleComponent) {
 bool VehicleQuakeController::CanActivate() const {
     const VehicleComponent* car = m_VehicleComponent.get();
     if (car == nullptr || !IsTrackBased(*car)) return false;
-    return !car->m_VehicleContext || car->m_VehicleContext->CurrentState() != eVehicleStateID::AUTOPILOT;
+    return !car->m_VehicleContext || car->m_VehicleContext->CurrentStateID() != eVehicleStateID::AUTOPILOT;
 }
 
 void VehicleQuakeController::StartEffect(float /*duration*/) {
@@ -141,7 +141,7 @@ void VehicleQuakeController::HitVehicles(const QuakeDataPoint& point) {
     for (const Engine::Ref<VehicleComponent>& listed : m_VehicleSnapshot) {
         VehicleComponent* car = listed.get();
         if (car == nullptr || car == owner || !IsTrackBased(*car)) continue;
-        if (car->m_VehicleContext->CurrentState() == eVehicleStateID::QUAKE_COLLISION) continue;
+        if (car->m_VehicleContext->CurrentStateID() == eVehicleStateID::QUAKE_COLLISION) continue;
         const Engine::Vector3 position = car->transform()->position();
         using Utilities::MathFunctionsUtility;
         if (!MathFunctionsUtility::IsProjectedPointOnLineSegment(point.m_StartPosition, point.m_EndPosition,

@@ -100,7 +100,7 @@ bool IsBoostStateId(std::optional<eVehicleStateID> state) {
 
 std::optional<eVehicleStateID> StateOf(const VehicleComponent* car) {
     if (car == nullptr || !car->m_VehicleContext) return std::nullopt;
-    return car->m_VehicleContext->CurrentState();
+    return car->m_VehicleContext->CurrentStateID();
 }
 
 float CapsuleRadius(const VehicleComponent* car) {

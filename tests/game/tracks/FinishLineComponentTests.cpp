@@ -45,7 +45,7 @@ protected:
     static void CrossFinish(VehicleComponent* car) { Step(car, {10, 0, 34.5f}, {10, 0, 35.0f}); }
     static void Idle(VehicleComponent* car) { Step(car, {10, 0, 20}, {10, 0, 20.5f}); }
     static bool OnAutopilot(const VehicleComponent* car) {
-        return car->m_VehicleContext->CurrentState() == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
+        return car->m_VehicleContext->CurrentStateID() == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
     }
 
     std::vector<TrackPieceComponent*> road;
@@ -151,7 +151,7 @@ TEST_F(FinishLineCrossingTest, AnAirborneCarGoesToTheAutopilotOnlyOnceItLands) {
     EXPECT_TRUE(finish->PendingLandingVehicles().empty());
     car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     car->OnAttachedToTrack().Invoke(car);
-    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "no longer listened to";
+    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "no longer listened to";
 }
 
 TEST_F(FinishLineCrossingTest, TheCrossingTestTakesTheDirectionTheHeightAndTheLinesEnds) {

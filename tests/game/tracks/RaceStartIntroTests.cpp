@@ -158,7 +158,7 @@ TEST_F(StartPieceTest, ACarOnTheTemplatesLauncherIsLaunchedByItsLeverSequences) 
     StageTime(0.2f);
     EXPECT_LT(launcher->Block->localPosition().z, restZ - 0.9f) << "fully pulled";
     StageTime(0.25f);
-    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FLOAT_EQ(car->m_CurrentVelocity, 10.0f);
     for (int frame = 0; frame < 40; ++frame) piece->VisualsHandler()->UpdateComponent(0.02f);
     EXPECT_FALSE(launcher->Timeline->isPlaying());

@@ -204,11 +204,11 @@ TEST_F(StartLaunchTest, AnAutomaticLaunchStartsTheCarRacingAtHalfItsTopSpeed) {
     VehicleComponent* car = Car("Car", ePlayerID::PLAYER_TWO);
     ASSERT_TRUE(piece->PlaceVehicleAtStartLine(car, true));
     visuals->StartVehicleStartlineSequence(car, nullptr);
-    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::STOP) << "held while the lever is pulled";
+    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::STOP) << "held while the lever is pulled";
     StageFrames(3);  // 0.15 s: still pulling
-    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::STOP);
+    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::STOP);
     StageFrames(6);  // 0.45 s: pulled, released and retracting
-    EXPECT_EQ(car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FLOAT_EQ(car->m_CurrentVelocity, 15.0f);
     const LaunchData* launcher = visuals->GetLaunchData(ePlayerID::PLAYER_TWO);
     EXPECT_FALSE(launcher->Vehicle);
@@ -234,14 +234,14 @@ TEST_F(StartLaunchTest, ASecondCarOfTheSamePlayerWaitsHiddenUntilTheLauncherHasR
     EXPECT_FALSE(second->gameObject()->activeSelf());
 
     StageFrames(9);  // 0.45 s: the first car is off, its launcher retracting
-    EXPECT_EQ(first->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(first->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     ASSERT_EQ(visuals->QueuedVehicles().size(), 1u) << "the retracting launcher takes no car";
     StageFrames(11);  // the hide animation (0.5 s) has ended
     EXPECT_TRUE(visuals->QueuedVehicles().empty());
     EXPECT_TRUE(second->gameObject()->activeSelf());
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_ONE)->Vehicle.get(), second);
     StageFrames(9);
-    EXPECT_EQ(second->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "launched automatically";
+    EXPECT_EQ(second->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "launched automatically";
     EXPECT_FLOAT_EQ(second->m_CurrentVelocity, 15.0f);
 }
 

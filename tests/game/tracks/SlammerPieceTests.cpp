@@ -404,8 +404,8 @@ TEST_F(TurboTunnelTest, TwoCarsInOneFrameTheFirstBreaksTheFanAndSpinsOutAndTheSe
     HitNow(fan, first);
     HitNow(fan, second);
     EXPECT_TRUE(Broken());
-    EXPECT_EQ(first.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
-    EXPECT_EQ(second.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(first.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(second.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_EQ(stadium, std::vector{Stadium::BLADE_HIT});
     EXPECT_EQ(senders.back(), fan->gameObject());
     EXPECT_EQ(racing, std::vector{Racing::OIL_SKID_SPIN_OUT});
@@ -422,7 +422,7 @@ TEST_F(TurboTunnelTest, TwoCarsInOneFrameTheFirstBreaksTheFanAndSpinsOutAndTheSe
     EXPECT_FALSE(Broken());
     HitNow(fan, second);
     EXPECT_TRUE(Broken()) << "whole again, it breaks for the next car";
-    EXPECT_EQ(second.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(second.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
 }
 
 TEST_F(TurboTunnelTest, ASpinningCarPassesAndAnInvulnerableCarBreaksTheFanUnharmed) {
@@ -440,7 +440,7 @@ TEST_F(TurboTunnelTest, ASpinningCarPassesAndAnInvulnerableCarBreaksTheFanUnharm
     HitNow(fan, sturdy);
     EXPECT_TRUE(Broken());
     EXPECT_EQ(sturdy.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
-    EXPECT_EQ(sturdy.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(sturdy.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_TRUE(stadium.empty());
     EXPECT_TRUE(racing.empty());
 }
@@ -449,7 +449,7 @@ TEST_F(TurboTunnelTest, ACarDrivingThroughTheTunnelMeetsTheFan) {
     SlammerTestCar& car = MakeCar(LaneC(tunnel));
     Drive(car, 8.0f);
     EXPECT_TRUE(Broken());
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST_F(SpecialPieceMachineTest, TheCatapultThrowsArmedOnlyAndSparesATimedStopAnd
     ExpectNear(launch.forward, {0, 0, 1});
     EXPECT_FLOAT_EQ(launch.trajectoryAngle, 45.0f);
     EXPECT_FLOAT_EQ(launch.tilesLaunchDistance, 2.0f);
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::KNOCK_OUT);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::KNOCK_OUT);
     EXPECT_EQ(piece->GetTrackJumpData().MinJump(), 0);
     EXPECT_EQ(piece->GetTrackJumpData().MaxJump(), 0) << "back to none after the launch";
     EXPECT_FALSE(catapult->IsPhysicsObstacle()) << "the flight no longer bounces off it";

@@ -475,7 +475,7 @@ TEST_F(WaterJetTest, AHitSpinsTheCarOutButAnInvulnerableCarKeepsOnlyTheLook) {
     Hit(jet, plain);
     EXPECT_TRUE(plain.car->IsCameraVignetteShown(Vignette::WATER));
     EXPECT_TRUE(plain.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
-    EXPECT_EQ(plain.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(plain.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
     EXPECT_EQ(plain.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::FIRE_HOSE_HIT), 1);
 
@@ -486,7 +486,7 @@ TEST_F(WaterJetTest, AHitSpinsTheCarOutButAnInvulnerableCarKeepsOnlyTheLook) {
     Hit(jet, shielded);
     EXPECT_TRUE(shielded.car->IsCameraVignetteShown(Vignette::WATER));
     EXPECT_TRUE(shielded.car->m_VehicleParticleSystemHandler.IsPlaying(VFX::WATER_TRAIL));
-    EXPECT_NE(shielded.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_NE(shielded.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
     EXPECT_EQ(shielded.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
     EXPECT_EQ(Count(RacingAudioEvents::eEventType::FIRE_HOSE_HIT), 1);
 }
@@ -767,7 +767,7 @@ TEST_F(StationPieceTest, TheJetsOfTheTemplateTakeTheirTriggersAndHitCars) {
     EXPECT_TRUE(animator->GetBool("GoingLeft"));
     StationCar& car = Car();
     Hit(front->GetComponent<FireStationWaterJetCollider>(), car);
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
     EXPECT_TRUE(car.car->IsCameraVignetteShown(Vignette::WATER));
     EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), 1u) << "the jet's modifier";
     piece->TriggerVehicleDetachedEvents(car.car);

@@ -248,7 +248,7 @@ TEST_F(TrackDrivingTest, OnTheOpenRoadTheCarReportsTheDeadEndOnce) {
     Utilities::GameEventDispatcher::RemoveEventHandler<VehicleTrackAttachEvent>({&detaches, hear});
     EXPECT_EQ(deadEnds, 1);
     EXPECT_EQ(detaches, 1);
-    EXPECT_EQ(c.car->m_VehicleContext->CurrentState(), eVehicleStateID::AIRBORN);
+    EXPECT_EQ(c.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::AIRBORN);
 }
 
 TEST_F(TrackDrivingTest, AtTheGuardrailTheSlowdownIsHeldOnceAndTheSideIsToldOnTransitions) {

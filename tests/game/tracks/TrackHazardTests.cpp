@@ -93,7 +93,7 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     for (const auto& c : cases) {
         HazardTestCar& car = MakeCastCar(a, c.state);
         Hit(spinout, car);
-        EXPECT_EQ(car.car->m_VehicleContext->CurrentState() == eVehicleStateID::SPIN_OUT,
+        EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID() == eVehicleStateID::SPIN_OUT,
                   c.spunOut || c.state == eVehicleStateID::SPIN_OUT);
         EXPECT_EQ(car.car->m_VehicleContext->RequestedStates().size(), (c.state ? 1u : 0u) + (c.spunOut ? 1u : 0u))
             << "a car already spinning is not spun again";
@@ -114,11 +114,11 @@ TEST_F(TrackHazardTest, ASpinOutTakesOnlyCarsOnAPathInTheCompatibleStatesAndSpar
     invulnerable.car->m_VehicleStatsHandler.AddModifier(shield, true);
     Hit(spinout, invulnerable);
     EXPECT_EQ(invulnerable.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 1);
-    EXPECT_EQ(invulnerable.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "keeps driving";
+    EXPECT_EQ(invulnerable.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "keeps driving";
 
     HazardTestCar& offPath = MakeCastCar(nullptr, eVehicleStateID::NORMAL_RACING);
     Hit(spinout, offPath);
-    EXPECT_EQ(offPath.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(offPath.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
 }
 
 TEST_F(TrackHazardTest, AnAnimatorTriggerPlaysByModeAndForTheRacingPlayersOnlyWhenAsked) {

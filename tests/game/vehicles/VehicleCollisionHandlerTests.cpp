@@ -123,13 +123,13 @@ TEST_P(VehicleCollisionHandlerTest, TheContactIsClassified) {
     contact->depth = 0.2f;
     contact->themToMe = c.themToMe;
     contact->other = other.car;
-    const auto before = me.car->m_VehicleContext->CurrentState();
+    const auto before = me.car->m_VehicleContext->CurrentStateID();
 
     const VehicleCollisionHandler::CollisionHandlerData data =
         me.car->GetVehicleCollisionHandler()->HandleCollision(c.myWidth);
     EXPECT_EQ(data.m_HandleNewCollision, c.handled);
     EXPECT_FLOAT_EQ(data.m_LateralVelocity, c.lateral);
-    EXPECT_EQ(me.car->m_VehicleContext->CurrentState(), c.state ? c.state : before);
+    EXPECT_EQ(me.car->m_VehicleContext->CurrentStateID(), c.state ? c.state : before);
     const VehicleCollisionHandler* handler = me.car->GetVehicleCollisionHandler();
     const auto& modifiers = me.car->m_VehicleStatsHandler.Modifiers();
     if (c.speedDrop == nullptr) {

@@ -150,7 +150,7 @@ TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBe
     log.clear();
     made.car->OnObjectPlacedOnGrid();
     EXPECT_EQ(log, (Log{"orientation", "attach"}));
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
 
     road->faces = false;
     made.car->OnObjectMoved();
@@ -159,7 +159,7 @@ TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBe
     made.car->OnObjectPlacedOnGrid();
     EXPECT_EQ(log, (Log{"orientation"}));
     EXPECT_FALSE(made.car->HasSetInvalidHighlight()) << "the drop withdraws the invalid highlight";
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentState(), eVehicleStateID::CRASH);
+    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
 
     manager->SetForceAttachVehicleOnDrop(true);
     log.clear();
@@ -167,7 +167,7 @@ TEST_F(VehicleComponentTest, ADroppedCarAttachesWhereItFacesTheTrackAndCrashesBe
     EXPECT_EQ(log, (Log{"attach"})) << "forced: no orientation check";
 
     made.car->OnObjectRemovedFromGrid();
-    EXPECT_EQ(made.car->m_VehicleContext->CurrentState(), eVehicleStateID::DRAG);
+    EXPECT_EQ(made.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::DRAG);
 }
 
 TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollowsAnAutopilotOrRunsEndless) {
@@ -195,7 +195,7 @@ TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollow
             context.ChangeToRacingMode();
         context.SetState(c.state);
         made.car->OnCurrentTrackReachedDeadEnd();
-        EXPECT_EQ(context.CurrentState() == eVehicleStateID::AIRBORN, c.airborne);
+        EXPECT_EQ(context.CurrentStateID() == eVehicleStateID::AIRBORN, c.airborne);
     }
 }
 

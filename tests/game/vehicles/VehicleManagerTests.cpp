@@ -101,7 +101,7 @@ TEST_F(VehicleManagerTest, ASecondCopyOfACarReplacesTheFirstAndTheFreedContextIs
     EXPECT_EQ(manager->VehicleContextPool().size(), 1u) << "a new context only when all are in use";
     EXPECT_EQ(copy.car->m_VehicleContext, lent);
     EXPECT_EQ(lent->Vehicle(), copy.car);
-    EXPECT_FALSE(lent->CurrentState().has_value()) << "the context came back clean";
+    EXPECT_FALSE(lent->CurrentStateID().has_value()) << "the context came back clean";
 
     Register("Quintrel", true);
     EXPECT_EQ(manager->TotalNumVehicles(), 2) << "a player car removes no duplicate";

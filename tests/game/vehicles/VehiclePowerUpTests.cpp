@@ -96,13 +96,13 @@ TEST_F(PowerUpTest, OilPuddlesLieHalfAUnitApartCatchCarsWithinAQuarterAndSpareTh
     EXPECT_FLOAT_EQ(active[0]->RadiusSquared(), 0.0625f);
 
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(owner.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "the owner is immune";
+    EXPECT_EQ(owner.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "the owner is immune";
     MadeCar near = Racer("Near", {0.24f, 0, 0.5f});
     MadeCar far = Racer("Far", {0.26f, 0, 0.0f});
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(near.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(near.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
     EXPECT_EQ(near.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
-    EXPECT_EQ(far.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(far.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_EQ(Count(Sound::OIL_SKID_SPIN_OUT), 1);
     StepPuddles(oil, 0.1f);
     EXPECT_EQ(Count(Sound::OIL_SKID_SPIN_OUT), 1) << "a spinning car is not caught again";
@@ -152,7 +152,7 @@ TEST_F(PowerUpTest, AnInvulnerableCarInAPuddleSpendsItsShieldAndStaysInvulnerabl
     oil->UpdateController(0.1f);
     shielded.gridObject->transform()->setPosition({0, 0, 0.1f});
     StepPuddles(oil, 0.1f);
-    EXPECT_EQ(shielded.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(shielded.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FALSE(shield->IsEffectActive());
     EXPECT_EQ(Count(Sound::SHIELD_HIT), 1);
     EXPECT_TRUE(shielded.car->m_VehicleStatsHandler.IsInvulnerable()) << "for the deactivation delay";
@@ -224,20 +224,20 @@ TEST_F(ObstacleTest, AStaticObstacleCrashesAHeadOnCarMakesAGrazingOneWobbleAndFi
     spinning.car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
     front->UpdateTrigger();
     EXPECT_FALSE(front->HasCollided()) << "a car outside the compatible states passes through";
-    EXPECT_EQ(spinning.car->m_VehicleContext->CurrentState(), eVehicleStateID::SPIN_OUT);
+    EXPECT_EQ(spinning.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::SPIN_OUT);
 
     MadeCar headOn = RacerAt("HeadOn", {0, 0, 9.2f});
     MadeCar grazing = RacerAt("Grazing", {10.9f, 0, 10.1f});
     front->UpdateTrigger();
     side->UpdateTrigger();
-    EXPECT_EQ(headOn.car->m_VehicleContext->CurrentState(), eVehicleStateID::CRASH);
-    EXPECT_EQ(grazing.car->m_VehicleContext->CurrentState(), eVehicleStateID::COLLISION_WOBBLE);
+    EXPECT_EQ(headOn.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);
+    EXPECT_EQ(grazing.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::COLLISION_WOBBLE);
     EXPECT_TRUE(grazing.car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::SPARKS_LEFT));
     EXPECT_EQ(names, (std::vector<std::string>{"Rock", "Crate"}));
 
     headOn.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     front->UpdateTrigger();
-    EXPECT_EQ(headOn.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING) << "spent";
+    EXPECT_EQ(headOn.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING) << "spent";
     Utilities::GameEventDispatcher::RemoveEventHandler<ObstacleCollidedGameEvent>(
         {this, [](ObstacleCollidedGameEvent&) {}});
 }
@@ -247,7 +247,7 @@ TEST_F(ObstacleTest, AShieldedCarLosesItsShieldInsteadOfCrashingAndTheObstacleIs
     MadeCar car = RacerAt("Car", {0, 0, 9.5f});
     car.car->ShieldController()->StartEffect(-1.0f);
     rock->UpdateTrigger();
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::NORMAL_RACING);
     EXPECT_FALSE(car.car->ShieldController()->IsEffectActive());
     EXPECT_TRUE(rock->HasCollided());
 }
@@ -256,7 +256,7 @@ TEST_F(ObstacleTest, ABoostPadSendsTheCarIntoAZipperBoostWithItsModifier) {
     auto* pad = Obstacle<BoostPadObstacleTrigger>("Pad", {0, 0, 10});
     MadeCar car = RacerAt("Car", {0, 0, 10});
     pad->UpdateTrigger();
-    EXPECT_EQ(car.car->m_VehicleContext->CurrentState(), eVehicleStateID::ZIPPER_BOOST);
+    EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::ZIPPER_BOOST);
     ASSERT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
     EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers()[0], pad->StatsModifier());
 }
