@@ -1,6 +1,8 @@
 // The wheels, the drift swing, the wheelie and the invincibility blink of a car's body.
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -65,10 +67,13 @@ protected:
         wheel(accessor->m_CarWheels.m_RearLeftWheel, "RL");
         accessor->m_FrontWheelsRadius = accessor->m_RearWheelsRadius = 0.5f;
         accessor->ValidateCircumferences();
+        accessor->m_RootTransform = node("Root", nullptr);
         accessor->m_DriftAnchor = node("Drift", nullptr);
         accessor->m_WheelieAnchor = node("Wheelie", nullptr);
         body = Engine::GameObject::Create("Body", visual->transform());
         accessor->m_ShellTransformInfo.m_ShellTransform = node("Shell", body);
+        accessor->m_ShellTransformInfo.m_MinLocalEulerAngles = Vector3(-10, 0, -8);
+        accessor->m_ShellTransformInfo.m_MaxLocaleulerAngles = Vector3(10, 0, 8);
 
         wheels = visual->AddComponent<VehicleWheelsController>();
         wheels->SetVehicleVisualElementsAccessor(accessor);
@@ -78,6 +83,7 @@ protected:
         drift->Initialize(car);
     }
     void TearDown() override {
+        car->m_VehicleTransformAnimator.CleanUp();
         Engine::Object::DestroyImmediate(root);
         EngineTest::TearDown();
     }
@@ -205,6 +211,69 @@ TEST_F(VehicleBodyTest, TheInvincibilityBlinkEndsWithTheBodyShown) {
     blink->ResetFX();
     EXPECT_TRUE(body->activeSelf());
     blink->CleanUp();
+}
+
+TEST_F(VehicleBodyTest, SpeedBumpsRockTheBodyAtTheCarsSpeed) {
+    VehicleTransformAnimator& animator = car->m_VehicleTransformAnimator;
+    animator.Initialize(car, accessor, drift);
+    car->m_CurrentVelocity = 5.0f;
+    animator.StartSpeedBumpSequence();
+    EXPECT_TRUE(animator.IsSpeedBumpSequencePlaying());
+    EXPECT_NEAR(animator.SpeedBumpTimeScale(), 0.5f, 1e-6f);
+    car->m_CurrentVelocity = 0.0f;
+    animator.UpdateTransformAnimator(kFrame);
+    EXPECT_EQ(animator.SpeedBumpTimeScale(), 0.0f);
+    const Vector3 still = accessor->RootTransform()->localEulerAngles();
+    Frames(20, kFrame);
+    EXPECT_EQ(accessor->RootTransform()->localEulerAngles(), still);
+    car->m_CurrentVelocity = 20.0f;
+    animator.UpdateTransformAnimator(kFrame);
+    Frames(3, kFrame);
+    EXPECT_NE(accessor->RootTransform()->localEulerAngles(), still);
+    animator.StopSpeedBumpSequence();
+    Frames(10, kFrame);
+    EXPECT_FALSE(animator.IsSpeedBumpSequencePlaying());
+    EXPECT_NEAR(Engine::Mathf::DeltaAngle(0.0f, accessor->RootTransform()->localEulerAngles().x), 0.0f, 1e-3f);
+}
+
+TEST_F(VehicleBodyTest, ThreeLandingsUseEachLandingOnce) {
+    using eLanding = VehicleTransformAnimator::eLandingAnimationType;
+    VehicleTransformAnimator& animator = car->m_VehicleTransformAnimator;
+    animator.Initialize(car, accessor, drift);
+    for (int round = 0; round < 2; ++round) {
+        std::vector<eLanding> seen;
+        for (int i = 0; i < 3; ++i) {
+            car->m_VehicleSimulationController.RaiseSimulationAttachToTrack(nullptr, Vector3());
+            EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::JUMP_LANDING));
+            seen.push_back(animator.LastLandingType());
+            // Either landing ends well within 1.5 s.
+            for (int f = 0; f < 90; ++f) {
+                Frame(kFrame);
+                animator.UpdateTransformAnimator(kFrame);
+            }
+            EXPECT_FALSE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::JUMP_LANDING));
+        }
+        std::sort(seen.begin(), seen.end());
+        EXPECT_EQ(seen, (std::vector<eLanding>{eLanding::UP_DOWN, eLanding::DRIFT_LEFT, eLanding::DRIFT_RIGHT}));
+    }
+    EXPECT_NEAR(Engine::Mathf::DeltaAngle(0.0f, accessor->m_ShellTransformInfo.m_ShellTransform->localEulerAngles().x),
+                0.0f, 1e-3f);
+}
+
+TEST_F(VehicleBodyTest, ACrushSquashesTheBodyAndTheResetRestoresIt) {
+    VehicleTransformAnimator& animator = car->m_VehicleTransformAnimator;
+    animator.Initialize(car, accessor, drift);
+    animator.PlayCrushedAnimation(0.2f, true);
+    Frames(20, kFrame);
+    EXPECT_NEAR(accessor->RootTransform()->localScale().y, 0.5f, 1e-3f);
+    animator.PlayCrushRestoredAnimation(0.2f);
+    Frames(20, kFrame);
+    EXPECT_NEAR(accessor->RootTransform()->localScale().y, 1.0f, 1e-3f);
+    animator.PlayCrushedAnimation(1.0f, false);
+    Frames(5, kFrame);
+    animator.ResetToInitialState();
+    Frames(5, kFrame);
+    EXPECT_EQ(accessor->RootTransform()->localScale(), Vector3(1, 1, 1));
 }
 
 }  // namespace
