@@ -13,9 +13,11 @@
 #include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/framework/vehicles/VehicleStats.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleStuntController.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -274,6 +276,34 @@ TEST_F(VehicleBodyTest, ACrushSquashesTheBodyAndTheResetRestoresIt) {
     animator.ResetToInitialState();
     Frames(5, kFrame);
     EXPECT_EQ(accessor->RootTransform()->localScale(), Vector3(1, 1, 1));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleBodyTest, TheOwnerHoldsTheDriftDuringAStuntAndResetsEveryAnimation) {
+    auto* stunts = visual->AddComponent<VehicleStuntController>();
+    auto* owner = visual->AddComponent<VehicleAnimationController>();
+    owner->SetVehicleVisualElementsAccessor(accessor);
+    owner->m_WheelsController = wheels;
+    owner->m_DriftController = drift;
+    owner->m_StuntController = stunts;
+    owner->m_IsPivotLocked = true;
+    owner->Initialize(controller, car);
+    Frame(kFrame);
+    stunts->DoStunt(Vector3(0, 360, 0), 1.0f, Engine::Tweening::Ease::Linear);
+    for (int i = 0; i < 30; ++i) owner->UpdateAnimations(3.0f, kFrame);
+    EXPECT_EQ(DriftAngle(), 0.0f);
+    EXPECT_EQ(Yaw(accessor->m_CarWheels.m_FrontRightWheel), 0.0f);
+    EXPECT_NE(Spin(accessor->m_CarWheels.m_RearLeftWheel), 0.0f);
+    for (int i = 0; i < 40; ++i) owner->UpdateAnimations(3.0f, kFrame);
+    EXPECT_FALSE(stunts->InStunt());
+    EXPECT_LT(DriftAngle(), 0.0f);  // swinging out again once the stunt is over
+    owner->ResetCurrentState();
+    EXPECT_EQ(DriftAngle(), 0.0f);
+    EXPECT_TRUE(stunts->IsVehicleUpright());
+    owner->CleanUp();
 }
 
 }  // namespace
