@@ -6,6 +6,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
 #include "tests/support/EngineTestFixture.h"
@@ -139,6 +141,33 @@ TEST(ShellTransformInfoTest, TheAngleFollowsTheRatioUpToTheLimits) {
     EXPECT_EQ(shell.GetLocalEulerAngle(-0.5f), Vector3(-5, 0, -10));
     EXPECT_EQ(shell.GetLocalEulerAngle(-7.0f), Vector3(-10, 0, -20));
     EXPECT_EQ(shell.ClampLocalEulerAngles(Vector3(50, 3, -50)), Vector3(8, 0, -20));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleVisualTest, OnlyTheCurrentSkinsLowPolyMeshesShow) {
+    auto* handler =
+        Engine::GameObject::Create("LowPoly", visual->transform())->AddComponent<VehicleLowPolyMeshesHandler>();
+    const auto renderer = [&](const char* name) {
+        return Engine::GameObject::Create(name, handler->transform())->AddComponent<Engine::MeshRenderer>();
+    };
+    auto* red = renderer("Red");
+    auto* blue = renderer("Blue");
+    auto* blueWheels = renderer("BlueWheels");
+    handler->m_LowPolySkinMeshDatas = {{"red", {red}}, {"blue", {blue, blueWheels}}, {"blue", {red}}};
+    handler->Initialize(true);
+    EXPECT_FALSE(red->gameObject()->activeSelf());
+    handler->AssignNewSkin("blue");
+    EXPECT_TRUE(blue->gameObject()->activeSelf());
+    EXPECT_TRUE(blueWheels->gameObject()->activeSelf());
+    EXPECT_FALSE(red->gameObject()->activeSelf());
+    ASSERT_NE(handler->CurrentLowPolyRenderers(), nullptr);
+    EXPECT_EQ(handler->CurrentLowPolyRenderers()->size(), 2u);  // the first entry of the skin
+    handler->AssignNewSkin("green");
+    EXPECT_EQ(handler->CurrentLowPolyRenderers(), nullptr);
+    for (auto* r : {red, blue, blueWheels}) EXPECT_FALSE(r->gameObject()->activeSelf());
 }
 
 }  // namespace
