@@ -25,4 +25,21 @@ bool VehicleParticleSystemHandler::IsPlaying(eVFXType type) const {
     return std::find(m_Playing.begin(), m_Playing.end(), type) != m_Playing.end();
 }
 
+void VehicleParticleSystemHandler::SetParticlesIntensity(eVFXType type, float intensity) {
+    for (auto& [kind, value] : m_Intensities) {
+        if (kind == type) {
+            value = intensity;
+            return;
+        }
+    }
+    m_Intensities.emplace_back(type, intensity);
+}
+
+float VehicleParticleSystemHandler::Intensity(eVFXType type) const {
+    for (const auto& [kind, value] : m_Intensities) {
+        if (kind == type) return value;
+    }
+    return 0.0f;
+}
+
 }  // namespace Tamsel::Racing

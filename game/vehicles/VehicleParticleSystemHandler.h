@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -18,6 +19,9 @@ public:
     void StopParticles(eVFXType type, bool clearEmittedParticles);
     void ToggleParticles(eVFXType type);
     bool IsPlaying(eVFXType type) const;
+    /// Scales an effect's emission (signed: the sign picks the side of a two-sided effect).
+    void SetParticlesIntensity(eVFXType type, float intensity);
+    float Intensity(eVFXType type) const;
 
     // --- What tests read: how many times an effect was asked to play.
     int PlayCount() const { return m_PlayCount; }
@@ -25,6 +29,7 @@ public:
 private:
     std::vector<eVFXType> m_Playing;
     int m_PlayCount = 0;
+    std::vector<std::pair<eVFXType, float>> m_Intensities;
 };
 
 }  // namespace Tamsel::Racing

@@ -1,8 +1,8 @@
-// The car body's animations that pieces of road drive, and its own transform animations.
-// Stand-in: the animations themselves (boost timer, sirens, wheel cash, speed bumps, the vortex warp).
+// The car body's animations that pieces of road drive.
+// Stand-in: the animations themselves (boost timer, sirens, wheel cash, the vortex warp).
 // Each records what it was asked: the track boosts (their durations), the
 // siren bar and its length, the light sequences, the warps, the wheel
-// effects and whether the speed-bump rotation runs.
+// effects.
 #pragma once
 
 #include <vector>
@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/vehicles/PoliceSirensAnimation.h"
+#include "game/vehicles/VehicleTransformAnimator.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -61,20 +62,6 @@ private:
     Engine::Ref<Engine::ParticleSystem> m_LeftWheelCash;
     Engine::Ref<Engine::ParticleSystem> m_RightWheelCash;
     bool m_CashVFXPlaying = false;
-};
-
-/// The car body's own transform animations.
-class VehicleTransformAnimator {
-public:
-    void StartSpeedBumpSequence() { m_SpeedBumpSequencePlaying = true; }
-    /// Stops the rotation; the body turns back in 0.1 s.
-    void StopSpeedBumpSequence() { m_SpeedBumpSequencePlaying = false; }
-
-    // --- What tests read: whether the speed-bump rotation runs.
-    bool IsSpeedBumpSequencePlaying() const { return m_SpeedBumpSequencePlaying; }
-
-private:
-    bool m_SpeedBumpSequencePlaying = false;
 };
 
 }  // namespace Tamsel::Racing

@@ -1,0 +1,53 @@
+// The owner of a car visual's body controllers: it initialises them with the
+// car and runs them, in a fixed order, once per car state update.
+#pragma once
+
+#include "engine/Object.h"
+#include "game/vehicles/VehicleBodyControllers.h"
+#include "game/vehicles/VehicleStuntController.h"
+#include "game/vehicles/VehicleVisualElementsAccessor.h"
+
+namespace Tamsel::Racing {
+
+class VehicleComponent;
+class VehicleController;
+class VehicleTransformAnimator;
+
+class VehicleAnimationController : public BaseVehicleVisualController {
+public:
+    /// Gives each controller the car (the transform animator is the car's own).
+    void Initialize(VehicleController* vehicleController, VehicleComponent* component);
+    /// Wheels, stunt, body animations, the invincibility timer, then the drift swing (held at
+    /// its start during a stunt).
+    void UpdateAnimations(float velocity, float deltaTime);
+    /// Every body animation back at rest.
+    void ResetCurrentState();
+    void OnInitialBoostTap(float ratio);
+    void OnIntitialBoostDone();
+    void PlayInvincibilityFX(float duration);
+    void OnRaceRestarted() {}
+    void CleanUp();
+
+    VehicleStuntController* GetVehicleStuntController() const { return m_StuntController.get(); }
+    VehicleWheelsController* GetVehicleWheelsController() const { return m_WheelsController.get(); }
+    VehicleDriftController* GetVehicleDriftController() const { return m_DriftController.get(); }
+    VehicleWheelieController* GetVehicleWheelieController() const { return m_WheelieController.get(); }
+    VehicleTransformAnimator* GetVehicleTransformAnimator() const;
+    bool IsAttached() const { return m_IsAttached; }
+
+    // Set on the visual.
+    Engine::Ref<VehicleWheelsController> m_WheelsController;
+    Engine::Ref<VehicleDriftController> m_DriftController;
+    Engine::Ref<VehicleStuntController> m_StuntController;
+    Engine::Ref<VehicleWheelieController> m_WheelieController;
+    Engine::Ref<VehicleInvincibleFXController> m_VehicleInvincibleFXController;
+    /// The front wheels never steer.
+    bool m_IsPivotLocked = false;
+
+private:
+    Engine::Ref<VehicleController> m_VehicleController;
+    Engine::Ref<VehicleComponent> m_VehicleComponent;
+    bool m_IsAttached = false;
+};
+
+}  // namespace Tamsel::Racing
