@@ -59,7 +59,7 @@ void VehicleDirectionArrow::Initialize(VehicleComponent* vehicle) {
 void VehicleDirectionArrow::DoUpdate(float deltaTime) {
     const VehicleComponent* car = m_VehicleComponent.get();
     if (car == nullptr || !car->IsHuman()) return;
-    const std::optional<eVehicleStateID> state = car->m_VehicleContext->CurrentState();
+    const std::optional<eVehicleStateID> state = car->m_VehicleContext->CurrentStateID();
     const bool showState =
         state.has_value() && std::ranges::find(STATES_TO_SHOW_ARROW, *state) != STATES_TO_SHOW_ARROW.end();
     if (!showState || !m_ShouldShow) {
