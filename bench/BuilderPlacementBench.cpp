@@ -2,8 +2,9 @@
 // out of the tray by scripted touches, carried over a few frames (the
 // automatic rotation turning it) and dropped on a free tile (placement, race
 // validation, undo recording), reported per piece; the grid is cleared
-// outside the timing. And the tray pictures' load window over 200 items per
-// selection change.
+// outside the timing. The tray stocking the items of all five all-themes
+// trays. And the tray pictures' load window over 200 items per selection
+// change.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -11,6 +12,9 @@
 
 #include "bench/BenchApplication.h"
 #include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/physics/Physics.h"
@@ -21,6 +25,7 @@
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayItemVisual.h"
 #include "game/framework/services/RacingServices.h"
@@ -145,6 +150,44 @@ void BM_PlacePieceFromTray(benchmark::State& state) {
     Engine::Application::Reset();
 }
 BENCHMARK(BM_PlacePieceFromTray)->Unit(benchmark::kMillisecond)->Iterations(kPiecesPerRound);
+
+void BM_PreloadAllFiveTrays(benchmark::State& state) {
+    Bench::StartApplication(RegisterGameStageTypes);
+    auto* objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+    RacingServices::Set(objects);
+    auto* context = Engine::GameObject::Create("Builder")->AddComponent<FreePlayBuilderModeContext>();
+    const Engine::GameObject* original =
+        Engine::Content::LoadTemplate("Templates/Builder/Tray/GridTrayController_Tablet");
+    if (original == nullptr) {
+        state.SkipWithError("no tray template");
+        Engine::Application::Reset();
+        return;
+    }
+    std::size_t stocked = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* controller = Engine::Instantiate(original)->GetComponent<GridTrayController>();
+        Tick(1);  // the panels start
+        GridScrollItemController* list = controller->GetGridTray()->ScrollItemController();
+        list->SetWillPreloadTrayItems(true);
+        state.ResumeTiming();
+        controller->Initialize(context);
+        state.PauseTiming();
+        stocked = 0;
+        for (auto type :
+             {GridTray::eGridTrayType::BASIC_GRID_OBJECTS, GridTray::eGridTrayType::EPIC_GRID_OBJECTS,
+              GridTray::eGridTrayType::DECORATIONS, GridTray::eGridTrayType::TERRAINS, GridTray::eGridTrayType::CARS})
+            if (const auto* stock = list->GetPreloadedTrayItems(type)) stocked += stock->size();
+        controller->CleanUp();
+        Engine::Object::Destroy(controller->gameObject());
+        Tick(1);
+        state.ResumeTiming();
+    }
+    state.counters["items_stocked"] = static_cast<double>(stocked);
+    RacingServices::Remove<GridObjectManager>();
+    Engine::Application::Reset();
+}
+BENCHMARK(BM_PreloadAllFiveTrays)->Unit(benchmark::kMillisecond);
 
 void BM_TrayLoadWindowOver200Items(benchmark::State& state) {
     constexpr int kItems = 200;

@@ -34,6 +34,7 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayDataGenerator.h"
 #include "game/builder/GridTrayItemContainerVisual.h"
+#include "game/builder/GridTrayItemManager.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
@@ -94,6 +95,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GarbageTray, Engine::Behaviour>("Tamsel.Racing.GarbageTray");
     TypeRegistry::Register<GarbageZonePiece, Engine::Behaviour>("Tamsel.Racing.GarbageZonePiece");
     BaseGhostingHandler::RegisterShaders();
+    GridScrollItemController::RegisterShaders();
     TypeRegistry::Register<GridTileHighlightsHandler, Engine::Behaviour>("Tamsel.Racing.GridTileHighlightsHandler");
     TypeRegistry::Register<LockedTileHighlightsHandler, GridTileHighlightsHandler>(
         "Tamsel.Racing.LockedTileHighlightsHandler");
@@ -134,6 +136,7 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.GridScrollDataItem");
     TypeRegistry::Register<GridDraggableItemContainer, UI::Scrollers::Draggable::DraggableItemContainer>(
         "Tamsel.Racing.GridDraggableItemContainer");
+    TypeRegistry::Register<GridTrayItemManager, UI::Scrollers::ItemManager>("Tamsel.Racing.GridTrayItemManager");
     TypeRegistry::Register<GridTrayItemContainerManager, UI::Scrollers::Draggable::DraggableItemContainerManager>(
         "Tamsel.Racing.GridTrayItemContainerManager");
     TypeRegistry::Register<TrayTab, Engine::Behaviour>("Tamsel.Racing.TrayTab");

@@ -1,5 +1,6 @@
 #include "game/builder/GridScrollItemController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -11,17 +12,25 @@
 #include "engine/content/Instantiate.h"
 #include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
+#include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
+#include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
 #include "game/builder/CarTrayItemTouchHandler.h"
 #include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayItemContainerVisual.h"
+#include "game/builder/GridTrayItemManager.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemTouchHandler.h"
+#include "game/builder/TrayItemVisual.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
@@ -36,6 +45,38 @@ float BottomOf(const Engine::Collider& collider) {
     return bounds.center.y - bounds.extents.y;
 }
 
+/// A ghost look: the colour as drawn, greyed for the grayscale variant, and
+/// see-through by the material colour's alpha.
+Engine::Shader::Description GhostTrackShader(std::string_view name, bool grayscale) {
+    Engine::Shader::Description description;
+    description.name = std::string(name);
+    description.renderQueue = 3000;
+    description.zWrite = false;
+    description.properties = {
+        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
+    };
+    description.tags = {{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
+    description.program.fragment = [grayscale](const Engine::FragmentInput& input) {
+        Engine::Color c = input.baseColor;
+        if (grayscale) {
+            const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+            c = Engine::Color(grey, grey, grey, c.a);
+        }
+        return c;
+    };
+    return description;
+}
+
+std::vector<Engine::MeshRenderer*> PictureRenderers(const TrayItem* trayItem) {
+    const TrayItemVisual* visual = trayItem != nullptr ? trayItem->TrayItemVisual() : nullptr;
+    const Engine::GameObject* picture = visual != nullptr ? visual->AssetVisual() : nullptr;
+    if (picture == nullptr) return {};
+    return picture->GetComponentsInChildren<Engine::MeshRenderer>(true);
+}
+
+constexpr std::string_view kLogTag = "GridScrollItemController";
+
 const Engine::GameObject* LoadTemplateOnce(const Engine::GameObject* current, std::string_view path) {
     return current != nullptr ? current : Engine::Content::LoadTemplate(path);
 }
@@ -44,8 +85,13 @@ const Engine::GameObject* LoadTemplateOnce(const Engine::GameObject* current, st
 
 // --- List controller ----------------------------------------------------------------------
 
-GridScrollItemController::GridScrollItemController() = default;
+GridScrollItemController::GridScrollItemController() : m_GhostMaterials(std::make_unique<MaterialDuplicator>()) {}
 GridScrollItemController::~GridScrollItemController() = default;
+
+void GridScrollItemController::RegisterShaders() {
+    Engine::Shader::Register(GhostTrackShader(GHOST_TRACK_SHADER_NAME, false));
+    Engine::Shader::Register(GhostTrackShader(GHOST_TRACK_GRAYSCALE_SHADER_NAME, true));
+}
 
 bool GridScrollItemController::TrayHasInstanceLimits(eGridTrayType trayType) {
     return trayType == eGridTrayType::BASIC_GRID_OBJECTS || trayType == eGridTrayType::EPIC_GRID_OBJECTS ||
@@ -64,6 +110,11 @@ void GridScrollItemController::Init(GridTrayController* gridTrayController) {
     m_GridScrollDataItemResource = LoadTemplateOnce(m_GridScrollDataItemResource, SCROLL_ITEM_TEMPLATE_PATH);
     m_TrayItemResource = LoadTemplateOnce(m_TrayItemResource, TRAY_ITEM_TEMPLATE_PATH);
     m_ProxyGridObjectResource = LoadTemplateOnce(m_ProxyGridObjectResource, PROXY_GRID_OBJECT_PATH);
+    if (GridTrayItemManager* manager = m_GridTrayItemManager.get()) {
+        manager->SetControllers(gridTrayController, this);
+        RegisterObserver(manager);
+    }
+    if (m_PreloadTrayItems && m_PreloadedTrayItemsMap.empty()) PreloadAllTrayItems();
     // The entries are the ones made here, in the order made.
     if (UI::Scrollers::ScrollData* data = GetScrollData()) {
         data->AutoFeedComponentList = false;
@@ -72,10 +123,170 @@ void GridScrollItemController::Init(GridTrayController* gridTrayController) {
 }
 
 void GridScrollItemController::CleanUp() {
+    m_AutoScrollTimer.Stop();
+    m_AutoScrollTimer.OnDone = nullptr;
     ClearData(true);
-    m_TrayItems.clear();
+    m_GhostMaterials->ClearMaterials();
+    ForceClearPreloadedItems();
     m_GridTrayController = nullptr;
     m_TrayData = nullptr;
+}
+
+// --- Auto-scroll ----------------------------------------------------------------------------
+
+namespace {
+
+bool IsLoopingBySelf(const UI::Scrollers::ScrollItemController& list) {
+    const auto* behaviour = list.CurrentScrollBehaviour();
+    return behaviour != nullptr && behaviour->IsScrollLooping;
+}
+
+}  // namespace
+
+void GridScrollItemController::StartAutoScrollTimer() {
+    if (!m_UseAutoScrolling || IsLoopingBySelf(*this)) return;
+    if (const auto* cells = dynamic_cast<const GridTrayItemContainerManager*>(ItemContainersManager.get());
+        cells != nullptr && !cells->CanCloneNewItem())
+        return;  // an item is out of the tray
+    const GridTray* tray = m_GridTrayController != nullptr ? m_GridTrayController->GetGridTray() : nullptr;
+    if (tray != nullptr && tray->IsCollapsed()) return;
+    if (IsScrolling()) {
+        m_EnableAutoScrollOnScrollFinished = true;
+        return;
+    }
+    m_AutoScrollTimer.Stop();
+    m_AutoScrollTimer.SetIsHandlingPauseManager(true);
+    m_AutoScrollTimer.OnDone = [this] { EnableAutoScroll(); };
+    m_AutoScrollTimer.Start(m_AutoScrollTime);
+}
+
+void GridScrollItemController::StopAutoScrollTimer() {
+    if (!m_UseAutoScrolling) return;
+    m_AutoScrollTimer.Stop();
+    if (IsScrolling() || IsLoopingBySelf(*this)) DisableAutoScroll();
+}
+
+void GridScrollItemController::DisableAutoScroll() {
+    if (GridTrayItemManager* manager = m_GridTrayItemManager.get()) manager->ResetTerrainObjectHeight();
+    if (auto* behaviour = CurrentScrollBehaviour()) behaviour->ResetScrollState();
+    NotifyObservers(UI::Scrollers::ScrollItemNotifyState::ScrollFinished);
+}
+
+void GridScrollItemController::EnableAutoScroll() {
+    m_AutoScrollTimer.Stop();
+    if (IsScrollable()) ScrollLoop(m_AutoScrollSpeed, false);
+}
+
+bool GridScrollItemController::OnTouchStart(UI::Scrollers::ScrollTouchController* scrollTouchCtrl) {
+    StopAutoScrollTimer();
+    return DraggableScrollItemController::OnTouchStart(scrollTouchCtrl);
+}
+
+void GridScrollItemController::OnTouchEnd(UI::Scrollers::ScrollTouchController* scrollTouchCtrl) {
+    DraggableScrollItemController::OnTouchEnd(scrollTouchCtrl);
+    StartAutoScrollTimer();
+}
+
+void GridScrollItemController::NotifyObservers(const std::any& args) {
+    DraggableScrollItemController::NotifyObservers(args);
+    const auto* state = std::any_cast<UI::Scrollers::ScrollItemNotifyState>(&args);
+    if (state == nullptr) return;
+    if (*state == UI::Scrollers::ScrollItemNotifyState::ItemSnapped && m_ToggleAutoScrollerOnSnap) {
+        m_ToggleAutoScrollerOnSnap = false;
+        if (m_RestartAutoScrollerOnSnap) {
+            m_RestartAutoScrollerOnSnap = false;
+            StartAutoScrollTimer();
+        }
+    } else if (*state == UI::Scrollers::ScrollItemNotifyState::ScrollFinished && m_EnableAutoScrollOnScrollFinished) {
+        m_EnableAutoScrollOnScrollFinished = false;
+        StartAutoScrollTimer();
+    }
+}
+
+void GridScrollItemController::SnapToItem(int index) {
+    if (m_ToggleAutoScrollerOnSnap && m_UseAutoScrolling && (m_AutoScrollTimer.IsStarted() || IsLoopingBySelf(*this))) {
+        m_AutoScrollTimer.Stop();
+        DisableAutoScroll();
+        m_RestartAutoScrollerOnSnap = true;
+    }
+    DraggableScrollItemController::SnapToItem(index);
+}
+
+void GridScrollItemController::Update() {
+    m_AutoScrollTimer.Update();
+    DraggableScrollItemController::Update();
+}
+
+// --- Preloading ------------------------------------------------------------------------------
+
+void GridScrollItemController::PreloadAllTrayItems() {
+    if (m_GridTrayController == nullptr) return;
+    for (eGridTrayType type : {eGridTrayType::BASIC_GRID_OBJECTS, eGridTrayType::EPIC_GRID_OBJECTS,
+                               eGridTrayType::DECORATIONS, eGridTrayType::TERRAINS, eGridTrayType::CARS}) {
+        std::shared_ptr<TrayData> tray = m_GridTrayController->GetAllTrayData(type);
+        if (tray == nullptr) continue;
+        m_PreloadedTrayDatas.push_back(tray);
+        PreloadTrayItems(*tray);
+    }
+}
+
+void GridScrollItemController::PreloadTrayItems(TrayData& trayData) {
+    GenerateTrayItems(trayData);
+    std::vector<Engine::Ref<TrayItem>> stock;
+    for (const auto& item : m_TrayItems) {
+        TrayItem* trayItem = item.get();
+        if (trayItem == nullptr) continue;
+        Park(trayItem);
+        stock.emplace_back(trayItem);
+        m_TrayItemsPreloadingVisuals.emplace_back(trayItem);
+    }
+    m_TrayItems.clear();
+    m_PreloadedTrayItemsMap[trayData.TrayType()] = stock;
+    m_AllTrayItemVisualsPreloaded = false;
+    for (const auto& item : stock)
+        if (TrayItem* trayItem = item.get())
+            trayItem->InitializeTrayItemVisual(GetFormattableKeyFromItemID(trayItem->ItemId()), m_AllowUnloading);
+}
+
+void GridScrollItemController::Park(TrayItem* trayItem) const {
+    Engine::Transform* parking = m_UnusedTrayItemContainer.get();
+    Engine::Transform* node = trayItem->transform();
+    node->SetParent(parking != nullptr ? parking : transform(), false);
+    node->setLocalPosition(Engine::Vector3::zero);
+    node->setLocalRotation(Engine::Quaternion::identity);
+    node->setLocalScale(Engine::Vector3::one);
+}
+
+void GridScrollItemController::OnTrayContainerVisualLoaded(TrayItem* trayItem) {
+    if (trayItem == nullptr) return;
+    trayItem->OnTrayContainerVisualLoaded.Remove({this, &GridScrollItemController::OnTrayContainerVisualLoaded});
+    if (m_PreloadedTrayItemsMap.empty()) return;
+    std::erase_if(m_TrayItemsPreloadingVisuals,
+                  [trayItem](const auto& waiting) { return waiting.get() == trayItem || waiting.get() == nullptr; });
+    if (!m_TrayItemsPreloadingVisuals.empty()) return;
+    m_AllTrayItemVisualsPreloaded = true;
+    if (Engine::Transform* parking = m_UnusedTrayItemContainer.get()) parking->gameObject()->SetActive(false);
+    m_OnPreloadComplete.Invoke();
+}
+
+void GridScrollItemController::ForceClearPreloadedItems() {
+    for (auto& [type, stock] : m_PreloadedTrayItemsMap)
+        for (const auto& item : stock)
+            if (TrayItem* trayItem = item.get()) {
+                trayItem->CleanUp();
+                Engine::Object::Destroy(trayItem->gameObject());
+            }
+    m_PreloadedTrayItemsMap.clear();
+    m_TrayItemsPreloadingVisuals.clear();
+    m_PreloadedTrayDatas.clear();
+    m_AllTrayItemVisualsPreloaded = false;
+    m_TrayItems.clear();
+}
+
+const std::vector<Engine::Ref<TrayItem>>* GridScrollItemController::GetPreloadedTrayItems(
+    eGridTrayType trayType) const {
+    const auto found = m_PreloadedTrayItemsMap.find(trayType);
+    return found != m_PreloadedTrayItemsMap.end() ? &found->second : nullptr;
 }
 
 void GridScrollItemController::SetLockTouches(bool locked) {
@@ -115,12 +326,11 @@ void GridScrollItemController::PopulateScrollData(TrayData& trayData) {
     NotifyObservers(UI::Scrollers::ScrollItemNotifyState::ScrollFinished);
     for (const auto& item : m_TrayItems)
         if (TrayItem* trayItem = item.get()) trayItem->LoadUnloadVisuals();
-    if (TrayHasInstanceLimits(trayData.TrayType()))
+    if (HasPreloadedTrayItems() || TrayHasInstanceLimits(trayData.TrayType()))
         if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-            manager->OnGridObjectRegistered().Add({this, &GridScrollItemController::OnGridObjectCountChanged});
-            manager->OnGridObjectUnregistered().Add({this, &GridScrollItemController::OnGridObjectCountChanged});
+            manager->OnGridObjectRegistered().Add({this, &GridScrollItemController::OnGridObjectRegistered});
+            manager->OnGridObjectUnregistered().Add({this, &GridScrollItemController::OnGridObjectUnregistered});
         }
-    // Seam: the ghost look of items at their instance limit; the tray scroll list's ghost look brings it.
     TryAlignTrayVisualsToContainers();
 }
 
@@ -155,6 +365,19 @@ bool GridScrollItemController::IsItemAvailable(const TrayData& /*trayData*/, con
 
 void GridScrollItemController::GenerateTrayItems(TrayData& trayData) {
     m_TrayItems.clear();
+    if (const auto* stock = GetPreloadedTrayItems(trayData.TrayType())) {
+        const std::vector<std::string>& ids = trayData.ItemIds();
+        for (auto it = stock->rbegin(); it != stock->rend(); ++it) {
+            TrayItem* trayItem = it->get();
+            if (trayItem == nullptr || std::find(ids.begin(), ids.end(), trayItem->ItemId()) == ids.end()) continue;
+            trayItem->transform()->SetParent(transform(), false);
+            trayItem->RefreshScale();
+            trayItem->ActivateTrayItem(this);
+            m_TrayItems.emplace_back(trayItem);
+            if (TrayItemTouchHandler* handler = m_CurrentTrayItemTouchHandler.get()) handler->AddTrayItem(trayItem);
+        }
+        return;
+    }
     TrayItemDataDataAsset* records = m_TrayItemDataDataAsset.get();
     if (records == nullptr || m_TrayItemResource == nullptr) return;
     const std::vector<std::string>& ids = trayData.ItemIds();
@@ -170,7 +393,8 @@ void GridScrollItemController::GenerateTrayItems(TrayData& trayData) {
             if (copy != nullptr) Engine::Object::Destroy(copy);
             continue;
         }
-        // Seam: the item's picture-loaded and container-visual events followed for the instance limits and preloading; the tray item visuals bring them.
+        trayItem->OnVisualLoadedCallback.Add({this, &GridScrollItemController::OnTrayItemVisualLoaded});
+        trayItem->OnTrayContainerVisualLoaded.Add({this, &GridScrollItemController::OnTrayContainerVisualLoaded});
         trayItem->Init(record, &trayData);
         trayItem->ActivateTrayItem(this);
         m_TrayItems.emplace_back(trayItem);
@@ -217,13 +441,25 @@ void GridScrollItemController::MoveLimits(const TrayData& trayData) {
 }
 
 void GridScrollItemController::ClearData(bool clearContainers) {
-    // Seam: preloaded items parked again and ghosted renderers given back their materials; the tray scroll list's preloading and ghost look bring them.
-    for (const auto& item : m_TrayItems)
-        if (TrayItem* trayItem = item.get()) trayItem->DeactivateTrayItem(this);
+    if (HasPreloadedTrayItems()) {
+        // The stocked items go back to the parking node; their ghost look stays with them.
+        for (const auto& item : m_TrayItems)
+            if (TrayItem* trayItem = item.get()) {
+                if (Engine::BoxCollider* collider = trayItem->BoxCollider()) collider->setEnabled(true);
+                Park(trayItem);
+                if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->OnItemDeselected();
+                trayItem->DeactivateTrayItem(this);
+            }
+    } else {
+        RestoreGhostedRenderers(nullptr);
+        m_GhostMaterials->ClearMaterials();
+        for (const auto& item : m_TrayItems)
+            if (TrayItem* trayItem = item.get()) trayItem->DeactivateTrayItem(this);
+    }
     m_TrayItems.clear();
     if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-        manager->OnGridObjectRegistered().Remove({this, &GridScrollItemController::OnGridObjectCountChanged});
-        manager->OnGridObjectUnregistered().Remove({this, &GridScrollItemController::OnGridObjectCountChanged});
+        manager->OnGridObjectRegistered().Remove({this, &GridScrollItemController::OnGridObjectRegistered});
+        manager->OnGridObjectUnregistered().Remove({this, &GridScrollItemController::OnGridObjectUnregistered});
     }
     if (UI::Scrollers::ScrollData* data = GetScrollData()) {
         ClearScrollController();
@@ -254,11 +490,111 @@ void GridScrollItemController::TryAlignTrayVisualsToContainers() {
     }
 }
 
-void GridScrollItemController::OnGridObjectCountChanged(GridObject* gridObject, bool /*hasReachedMaxInstances*/) {
-    if (gridObject == nullptr) return;
+// --- Instance limits and the ghost look ------------------------------------------------------
+
+void GridScrollItemController::OnTrayItemVisualLoaded(TrayItem* trayItem) {
+    if (!HasPreloadedTrayItems()) UpdateTrayItemTransparency(trayItem);
+}
+
+void GridScrollItemController::UpdateTrayItemTransparency(TrayItem* trayItem,
+                                                          std::optional<bool> hasReachedMaxInstances) {
+    const TrayItemVisual* visual = trayItem != nullptr ? trayItem->TrayItemVisual() : nullptr;
+    if (visual == nullptr || visual->AssetVisual() == nullptr) return;
+    if (GridTrayItemContainerVisual* container = trayItem->ContainerVisual()) container->UpdateItemCountText();
+    if (!hasReachedMaxInstances) {
+        const auto* manager = RacingServices::Get<GridObjectManager>();
+        hasReachedMaxInstances = manager != nullptr && manager->HasReachedMaxInstances(trayItem->GridObjectID());
+    }
+    if (*hasReachedMaxInstances) ChangeShaderToTransparent(trayItem);
+}
+
+void GridScrollItemController::ChangeShaderToTransparent(TrayItem* trayItem) {
+    std::erase_if(m_GhostRenderers,
+                  [](const auto& ghost) { return ghost.get() == nullptr; });  // pictures unloaded since
+    for (Engine::MeshRenderer* renderer : PictureRenderers(trayItem)) {
+        const bool listed = std::any_of(m_GhostRenderers.begin(), m_GhostRenderers.end(),
+                                        [renderer](const auto& ghost) { return ghost.get() == renderer; });
+        if (listed) {
+            Debugging::Detamsel::LogErrorFormat(
+                kLogTag, "[GridScrollItemController] Error in {0} asset visual, duplicated renderer entry",
+                trayItem->ItemId());
+            continue;
+        }
+        std::vector<bool> grayscale;
+        for (const auto& source : renderer->sharedMaterials()) {
+            const Engine::Shader* shader = source != nullptr ? source->shader().get() : nullptr;
+            grayscale.push_back(shader != nullptr && shader->name().find(GRAYSCALE_SHADER_MARK) != std::string::npos);
+        }
+        m_GhostMaterials->DuplicateRendererMaterials(renderer);
+        m_GhostRenderers.emplace_back(renderer);
+        const auto& copies = renderer->sharedMaterials();
+        for (std::size_t slot = 0; slot < copies.size() && slot < grayscale.size(); ++slot) {
+            const std::shared_ptr<Engine::Material>& copy = copies[slot];
+            if (copy == nullptr) continue;
+            copy->setShader(
+                Engine::Shader::Find(grayscale[slot] ? GHOST_TRACK_GRAYSCALE_SHADER_NAME : GHOST_TRACK_SHADER_NAME));
+            Engine::Color colour = copy->color();
+            colour.a = GHOST_ALPHA;
+            copy->setColor(colour);
+        }
+    }
+}
+
+bool GridScrollItemController::IsGhosted(const TrayItem* trayItem) const {
+    for (const Engine::MeshRenderer* renderer : PictureRenderers(trayItem))
+        for (const auto& ghost : m_GhostRenderers)
+            if (ghost.get() == renderer) return true;
+    return false;
+}
+
+void GridScrollItemController::RestoreGhostedRenderers(const TrayItem* trayItem) {
+    if (trayItem == nullptr) {
+        for (const auto& ghost : m_GhostRenderers)
+            if (Engine::MeshRenderer* renderer = ghost.get()) m_GhostMaterials->RevertRenderer(renderer);
+        m_GhostRenderers.clear();
+        return;
+    }
+    for (Engine::MeshRenderer* renderer : PictureRenderers(trayItem)) {
+        const auto found = std::find_if(m_GhostRenderers.begin(), m_GhostRenderers.end(),
+                                        [renderer](const auto& ghost) { return ghost.get() == renderer; });
+        if (found == m_GhostRenderers.end()) continue;
+        m_GhostMaterials->RevertRenderer(renderer);
+        m_GhostRenderers.erase(found);
+    }
+}
+
+void GridScrollItemController::OnGridObjectRegistered(GridObject* gridObject, bool hasReachedMaxInstances) {
+    UpdateTrayItemTransparency(GetTrayItem(gridObject), hasReachedMaxInstances);
+}
+
+void GridScrollItemController::OnGridObjectUnregistered(GridObject* gridObject, bool /*hasReachedMaxInstances*/) {
+    TrayItem* trayItem = GetTrayItem(gridObject);
+    if (trayItem == nullptr) return;
+    if (GridTrayItemContainerVisual* container = trayItem->ContainerVisual()) container->UpdateItemCountText();
+    RestoreGhostedRenderers(trayItem);
+}
+
+TrayItem* GridScrollItemController::GetTrayItem(const GridObject* gridObject) const {
+    if (gridObject == nullptr) return nullptr;
+    if (HasPreloadedTrayItems()) {
+        // The stocked item of the object's tray, shown or parked.
+        const GridTrayDataGenerator* generator =
+            m_GridTrayController != nullptr ? m_GridTrayController->GetGridTrayDataGenerator() : nullptr;
+        const GridTrayMappingDataAsset* mapping =
+            generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
+        const auto* stock =
+            mapping != nullptr ? GetPreloadedTrayItems(mapping->GetTrayTypeFromItemID(gridObject->ItemID())) : nullptr;
+        if (stock != nullptr)
+            for (const auto& item : *stock)
+                if (TrayItem* trayItem = item.get();
+                    trayItem != nullptr && trayItem->GridObjectID() == gridObject->ItemID())
+                    return trayItem;
+        return nullptr;
+    }
     for (const auto& item : m_TrayItems)
         if (TrayItem* trayItem = item.get(); trayItem != nullptr && trayItem->GridObjectID() == gridObject->ItemID())
-            if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->UpdateItemCountText();
+            return trayItem;
+    return nullptr;
 }
 
 TrayItem* GridScrollItemController::GetTrayItem(std::string_view itemId) const {
@@ -276,6 +612,7 @@ void GridScrollItemController::DescribeFields(Engine::FieldTable<GridScrollItemC
     f.Field("m_TrayItemDataDataAsset", &GridScrollItemController::m_TrayItemDataDataAsset);
     f.Field("m_TraySelector", &GridScrollItemController::m_TraySelector);
     f.Field("m_UnusedTrayItemContainer", &GridScrollItemController::m_UnusedTrayItemContainer);
+    f.Field("m_GridTrayItemManager", &GridScrollItemController::m_GridTrayItemManager);
     f.Field("m_AllowUnloading", &GridScrollItemController::m_AllowUnloading);
 }
 
@@ -347,7 +684,9 @@ void GridScrollDataItem::Initialize(TrayItem* trayItem, TrayData* trayData, Tray
 }
 
 void GridScrollDataItem::CleanUp() {
-    if (TrayItem* item = m_TrayItem.get()) item->CleanUp();
+    // A stocked item outlives its entry.
+    const bool stocked = m_GridScrollItemController != nullptr && m_GridScrollItemController->HasPreloadedTrayItems();
+    if (TrayItem* item = m_TrayItem.get(); item != nullptr && !stocked) item->CleanUp();
     m_TrayItemTouchHandler = nullptr;
     m_GridScrollItemController = nullptr;
 }

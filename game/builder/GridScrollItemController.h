@@ -7,6 +7,8 @@
 // item under a "TrayItems" node and the collider the list spaces by.
 #pragma once
 
+#include <any>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,12 +20,14 @@
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
+#include "framework/core/utilities/Timer.h"
 #include "framework/flow_ui/scrolling/draggable/DraggableItemContainer.h"
 #include "game/builder/GridTray.h"
 
 namespace Engine {
 class BoxCollider;
 class GameObject;
+class MeshRenderer;
 class Transform;
 }  // namespace Engine
 
@@ -31,6 +35,8 @@ namespace Tamsel::Racing {
 
 class GridObject;
 class GridTrayController;
+class GridTrayItemManager;
+class MaterialDuplicator;
 class TrayData;
 class TrayItem;
 class TrayItemDataDataAsset;
@@ -46,6 +52,13 @@ public:
     static constexpr std::string_view DEFAULT_VISUAL_KEY = "{0}Visual";
     static constexpr float DEFAULT_FIXED_PADDING = 30.0f;
     static constexpr float CAR_FIXED_PADDING = 50.0f;
+    static constexpr std::string_view GHOST_TRACK_SHADER_NAME = "Custom/GhostTrack";
+    static constexpr std::string_view GHOST_TRACK_GRAYSCALE_SHADER_NAME = "Custom/GhostTrackGrayScale";
+    static constexpr std::string_view GRAYSCALE_SHADER_MARK = "Grayscale";
+    static constexpr float GHOST_ALPHA = 0.5f;
+
+    /// The two see-through looks of an item at its instance limit, by their names (once per run).
+    static void RegisterShaders();
 
     GridScrollItemController();
     ~GridScrollItemController() override;
@@ -53,8 +66,19 @@ public:
     /// Trays 1 to 3 count their pieces against the pieces' instance limits.
     static bool TrayHasInstanceLimits(eGridTrayType trayType);
 
-    /// Keeps the controller and loads the templates that are not set.
+    /// Keeps the controller and loads the templates that are not set; when
+    /// the scene asks for it, preloads every tray's items.
     void Init(GridTrayController* gridTrayController);
+    /// Stocks the items of the all-themes trays, in the order basic, epic,
+    /// decorations, terrains, cars: each parked, its picture set up.
+    void PreloadAllTrayItems();
+    void PreloadTrayItems(TrayData& trayData);
+    /// Cleans up and forgets every stocked item.
+    void ForceClearPreloadedItems();
+    /// The stock of the tray type, or null.
+    const std::vector<Engine::Ref<TrayItem>>* GetPreloadedTrayItems(eGridTrayType trayType) const;
+    /// Raised once every stocked item is set up.
+    Tamsel::Event<>& OnPreloadComplete() { return m_OnPreloadComplete; }
     void CleanUp();
     /// Rebuilds the list for the tray: its items, entries and settings.
     void PopulateScrollData(TrayData& trayData);
@@ -67,11 +91,25 @@ public:
     /// The formattable picture key of the item's tray ("{0}Visual" by default), the id going in for "{0}".
     std::string GetFormattableKeyFromItemID(std::string_view itemId) const;
 
+    /// Refreshes the item's count text and, once its picture is in and the
+    /// limit is reached (`hasReachedMaxInstances`, or the grid's answer when
+    /// absent), draws the picture see-through.
+    void UpdateTrayItemTransparency(TrayItem* trayItem, std::optional<bool> hasReachedMaxInstances = std::nullopt);
+    /// Each mesh renderer of the item's picture onto a ghost copy of its
+    /// material (one copy per source material): the ghost shader, half alpha.
+    void ChangeShaderToTransparent(TrayItem* trayItem);
+    /// Whether any renderer of the item's picture is drawn in the ghost look.
+    bool IsGhosted(const TrayItem* trayItem) const;
+
     TrayItem* GetTrayItem(std::string_view itemId) const;
+    /// The listed item of the grid object's item id, or null.
+    TrayItem* GetTrayItem(const GridObject* gridObject) const;
     const std::vector<Engine::Ref<TrayItem>>& TrayItems() const { return m_TrayItems; }
     TrayItemTouchHandler* CurrentTrayItemTouchHandler() const { return m_CurrentTrayItemTouchHandler.get(); }
     const Engine::GameObject* ProxyGridObjectResource() const { return m_ProxyGridObjectResource; }
     GridTrayController* GetGridTrayController() const { return m_GridTrayController; }
+    /// The list's observer: the held cell and the terrain cells' lift.
+    GridTrayItemManager* GetGridTrayItemManager() const { return m_GridTrayItemManager.get(); }
     const TrayData* ShownTrayData() const { return m_TrayData; }
 
     bool LockTouches() const { return m_IsTrayTouchLocked; }
@@ -85,9 +123,25 @@ public:
     bool WillPreloadTrayItems() const { return m_PreloadTrayItems; }
     void SetWillPreloadTrayItems(bool preload) { m_PreloadTrayItems = preload; }
     /// Nothing is preloaded, or every preloaded item is set up.
-    bool IsTrayReady() const { return true; }
-    bool HasPreloadedTrayItems() const { return false; }
+    bool IsTrayReady() const { return m_PreloadedTrayItemsMap.empty() || m_AllTrayItemVisualsPreloaded; }
+    bool HasPreloadedTrayItems() const { return !m_PreloadedTrayItemsMap.empty(); }
     bool AllowUnloading() const { return m_AllowUnloading; }
+    /// After AutoScrollTime without a touch a loopable tray starts looping at
+    /// AutoScrollSpeed; never while an item is out of the tray or the tray is
+    /// collapsed. A scroll under way delays the wait until it ends.
+    void StartAutoScrollTimer();
+    void StopAutoScrollTimer();
+    void DisableAutoScroll();
+    void EnableAutoScroll();
+    bool IsAutoScrollTimerRunning() const { return m_AutoScrollTimer.IsStarted(); }
+    void SetToggleAutoScrollerOnSnap(bool toggle) { m_ToggleAutoScrollerOnSnap = toggle; }
+    void SnapToItem(int index) override;
+    using DraggableScrollItemController::SnapToItem;
+    bool OnTouchStart(UI::Scrollers::ScrollTouchController* scrollTouchCtrl) override;
+    void OnTouchEnd(UI::Scrollers::ScrollTouchController* scrollTouchCtrl) override;
+    void NotifyObservers(const std::any& args = {}) override;
+    void Update() override;
+
     void SetUseAutoScrolling(bool use) { m_UseAutoScrolling = use; }
     void SetAutoScrollTime(float seconds) { m_AutoScrollTime = seconds; }
     void SetAutoScrollSpeed(float speed) { m_AutoScrollSpeed = speed; }
@@ -107,7 +161,14 @@ protected:
         Engine::GameObject* containerObject) override;
 
 private:
-    void OnGridObjectCountChanged(GridObject* gridObject, bool hasReachedMaxInstances);
+    void OnGridObjectRegistered(GridObject* gridObject, bool hasReachedMaxInstances);
+    void OnGridObjectUnregistered(GridObject* gridObject, bool hasReachedMaxInstances);
+    void OnTrayItemVisualLoaded(TrayItem* trayItem);
+    void OnTrayContainerVisualLoaded(TrayItem* trayItem);
+    /// A stocked item back on the parking node.
+    void Park(TrayItem* trayItem) const;
+    /// Every ghosted renderer (of the item, or all) back on its source materials.
+    void RestoreGhostedRenderers(const TrayItem* trayItem);
     void GenerateTrayItems(TrayData& trayData);
     void PopulateTrayData(TrayData& trayData);
     void InitializeTetrisScrollDataItem(TrayItem* trayItem, TrayData& trayData);
@@ -116,6 +177,7 @@ private:
     std::shared_ptr<TrayItemDataDataAsset> m_TrayItemDataDataAsset;
     Engine::Ref<Engine::GameObject> m_TraySelector;
     Engine::Ref<Engine::Transform> m_UnusedTrayItemContainer;
+    Engine::Ref<GridTrayItemManager> m_GridTrayItemManager;
     bool m_AllowUnloading = true;
     std::vector<Engine::Ref<TrayItem>> m_TrayItems;
     const Engine::GameObject* m_GridScrollDataItemResource = nullptr;
@@ -128,12 +190,23 @@ private:
     bool m_IsTrayTouchLocked = false;
     bool m_IsGridObjectDragged = false;
     bool m_IsTrayItemDragged = false;
-    // Seam: preloading every tray's items into stocks (and the preload-complete event); the tray scroll list's preloading brings it.
     bool m_PreloadTrayItems = false;
-    // Seam: the auto-scroll timer, the ghost look of items at their instance limit and the terrain items' lift near the centre; the tray scroll list's listeners bring them.
+    bool m_AllTrayItemVisualsPreloaded = false;
+    std::map<eGridTrayType, std::vector<Engine::Ref<TrayItem>>> m_PreloadedTrayItemsMap;
+    std::vector<Engine::Ref<TrayItem>> m_TrayItemsPreloadingVisuals;  // stocked items not set up yet
+    std::vector<std::shared_ptr<TrayData>> m_PreloadedTrayDatas;      // the all-themes trays the stock was made from
+    Tamsel::Event<> m_OnPreloadComplete;
+    Tamsel::Utilities::Timer m_AutoScrollTimer;
     bool m_UseAutoScrolling = false;
+    bool m_EnableAutoScrollOnScrollFinished = false;
+    bool m_ToggleAutoScrollerOnSnap = false;
+    bool m_RestartAutoScrollerOnSnap = false;
     float m_AutoScrollTime = 0.0f;
     float m_AutoScrollSpeed = 0.0f;
+    // The ghost look: its copies keyed by the source material itself (two
+    // materials that share a name get a copy each), and the renderers on them.
+    std::unique_ptr<MaterialDuplicator> m_GhostMaterials;
+    std::vector<Engine::Ref<Engine::MeshRenderer>> m_GhostRenderers;
     std::optional<Engine::Vector3> m_BeginClippingOrigin;  // the clipping points' local positions as the scene set them
     std::optional<Engine::Vector3> m_EndClippingOrigin;
 };

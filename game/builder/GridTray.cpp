@@ -51,15 +51,18 @@ void GridTray::Show(float duration, bool playSFX, bool triggerCallback) {
 }
 
 void GridTray::Hide(float duration, bool playSFX, bool triggerCallback) {
-    // Seam: the list's auto-scroll timer stops; the tray scroll list brings it.
+    if (GridScrollItemController* list = m_ScrollItemController.get()) list->StopAutoScrollTimer();
     EliteUIPanel::Hide(duration, playSFX, triggerCallback);
     SetSurfaceActive(false);
     SaveLastKnownPosition();
 }
 
 void GridTray::OnAnimationComplete(bool isHidden, bool triggerCallback) {
-    // Seam: the auto-scroll timer started after a show; the tray scroll list's auto-scroll brings it.
-    if (!isHidden) SetSurfaceActive(true);
+    if (!isHidden) {
+        SetSurfaceActive(true);
+        if (GridScrollItemController* list = m_ScrollItemController.get(); list != nullptr && triggerCallback)
+            list->StartAutoScrollTimer();
+    }
     if (isHidden && triggerCallback) ClearTray();
     EliteUIPanel::OnAnimationComplete(isHidden, triggerCallback);
 }
@@ -71,7 +74,7 @@ void GridTray::CleanUp() {
 }
 
 void GridTray::Collapse() {
-    // Seam: the auto-scroll timer stops; the tray scroll list's auto-scroll brings it.
+    if (GridScrollItemController* list = m_ScrollItemController.get()) list->StopAutoScrollTimer();
     SetSurfaceActive(false);
     m_IsCollapsed = true;
     EliteUIPanel::Hide(m_AnimationDuration, false, false);
@@ -97,8 +100,8 @@ void GridTray::SnapToLastKnownItemIndex() {
     m_SelectedComponentIndex = m_TrayData->m_LastKnownPositionIndex;
     GridScrollItemController* list = m_ScrollItemController.get();
     if (list == nullptr || !list->IsScrollable()) return;
-    // Seam: the auto-scroll toggle asked for on the next snap; the tray scroll list's auto-scroll brings it.
     list->FirstItemAtBegin = false;
+    list->SetToggleAutoScrollerOnSnap(true);
     list->SnapToItem(m_TrayData->m_LastKnownPositionIndex);
     list->NotifyObservers(UI::Scrollers::ScrollItemNotifyState::ItemSnapped);
     list->FirstItemAtBegin = m_TrayData->FirstItemAtBegin();

@@ -8,10 +8,14 @@
 #include "engine/render/Camera.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/input/TouchHandler.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/input/TouchableComponent.h"
+#include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GarbageTray.h"
 #include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayItemManager.h"
 #include "game/builder/TrayData.h"
 #include "game/challenges/ToyboxManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -150,8 +154,9 @@ void GridTrayController::OpenTray(TrayData& trayData, bool snap, bool /*trayTabS
     manager->ForceDeselectGridObject();
     const EliteUIPanel::ePanelStatus status = tray->CurrentStatus();
     tray->OnCompleteCallback.Remove({this, &GridTrayController::SwitchTrayOnHideComplete});
-    // Seam: the preloaded items of the new tray registered with the list; the tray scroll list brings it.
-    const bool hasPreloadedItems = false;
+    // Stocked items follow the list from the moment the list takes them.
+    const GridScrollItemController* list = tray->ScrollItemController();
+    const bool hasPreloadedItems = list != nullptr && list->HasPreloadedTrayItems();
     if (const TrayData* shown = tray->GetTrayData())
         m_PreviousTrayItemIds.emplace(shown->ItemIds().begin(), shown->ItemIds().end());
     else
@@ -161,7 +166,7 @@ void GridTrayController::OpenTray(TrayData& trayData, bool snap, bool /*trayTabS
         TryAddToNewItemSeenList();
         SetVisibleNewItemsToSeen();
         BeforeSwitchTray.Invoke();
-        // Seam: the list's auto-scroll timer stops; the tray scroll list brings it.
+        if (GridScrollItemController* shownList = tray->ScrollItemController()) shownList->StopAutoScrollTimer();
         SwitchTray(trayData, snap || status == EliteUIPanel::ePanelStatus::SHOWN);
         OnSwitchTrayDone.Invoke();
         TryScrollToRecentUnlockItem();
@@ -182,7 +187,7 @@ void GridTrayController::SwitchTrayOnHideComplete(bool isHidden, EliteUIPanel* /
 }
 
 void GridTrayController::SwitchTray(TrayData& trayData, bool snap) {
-    // Seam: the list's items of the previous tray unregistered and their pictures unloaded; the tray scroll list brings it.
+    // The list lets go of the previous tray's items as it fills with the new one's.
     m_GridTray->SetTrayData(&trayData);
     ShowTray(trayData, snap);
     OnTraySwitch.Invoke(m_PreviousTrayType, trayData.TrayType());
@@ -320,8 +325,14 @@ void GridTrayController::DisableCollapseTrayBehaviour() {
         {this, &GridTrayController::OnPaintingStateChanged});
 }
 
-void GridTrayController::OnGridObjectSelected(GridObject* /*gridObject*/) {
-    // Seam: a held list cell's touches cancelled when the object was not pulled from the tray; the tray scroll list brings it.
+void GridTrayController::OnGridObjectSelected(GridObject* gridObject) {
+    // Another object taken while a cell is held: the cell lets its finger go.
+    const GridScrollItemController* list = m_GridTray.get() != nullptr ? m_GridTray->ScrollItemController() : nullptr;
+    const GridTrayItemManager* items = list != nullptr ? list->GetGridTrayItemManager() : nullptr;
+    if (gridObject != nullptr && gridObject->DragStyle() != GridObject::eDragStyle::FROM_TRAY && items != nullptr &&
+        list->IsContainerCurrentlyHeld())
+        if (UI::Scrollers::ItemContainer* held = items->CurrentlyHeldContainer(); held && held->TouchableComponent)
+            held->TouchableComponent->GetTouchHandler().CancelAllTouches();
     if (EliteUIPanel* garbage = GarbagePanel())
         garbage->OnCompleteCallback.Remove({this, &GridTrayController::WaitForGarbageTrayAnimationBeforeUncollapsing});
     CollapseTray();

@@ -17,6 +17,7 @@
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/rendering/TierManager.h"
 
 namespace Tamsel::Racing {
 
@@ -197,9 +198,9 @@ void TrayItem::LoadUnloadVisuals() {
     const int count = list->EntryCount();
     const int index = list->GetItemIndexByScrollDataItem(dataItem);
     const int selected = std::max(list->GetSelectedComponentIndex(), 0);
-    // Seam: the narrower window of low-memory devices; the device tiers bring it.
-    const bool inside =
-        TrayItemVisual::IsInsideLoadWindow(selected, count, index, TrayItemVisual::VISUAL_LOAD_LIMIT, list->IsLoopable);
+    const int limit = Tiers::TierManager::IsLowMemoryDevice() ? TrayItemVisual::LOWEND_VISUAL_LOAD_LIMIT
+                                                              : TrayItemVisual::VISUAL_LOAD_LIMIT;
+    const bool inside = TrayItemVisual::IsInsideLoadWindow(selected, count, index, limit, list->IsLoopable);
     if (!inside && visual->IsLoadingOrLoaded())
         visual->UnloadTrayItemVisual(true);
     else if (inside && !visual->IsLoadingOrLoaded())

@@ -10,6 +10,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "game/builder/GridItemLoader.h"
 #include "game/rendering/AssetLoader.h"
+#include "game/rendering/TierManager.h"
 
 namespace Tamsel::Racing {
 
@@ -67,8 +68,8 @@ void TrayItemVisual::Initialize(std::string_view itemId, std::string_view format
         LoadTrayItemVisual();
         return;
     }
-    // Seam: the device's low-memory flag decides whether the picture may be unloaded; the device tiers bring it.
-    m_UnloadVisual = true;
+    // Only a device short of memory gives pictures back when they leave the load window.
+    m_UnloadVisual = Tiers::TierManager::IsLowMemoryDevice();
 }
 
 void TrayItemVisual::LoadTrayItemVisual() {

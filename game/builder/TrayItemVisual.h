@@ -1,7 +1,9 @@
 // The picture of a tray item: an instance of the item's visual asset, loaded
 // by key ("{0}Visual" with the item id put in, by default) from the asset
-// catalog, hung under the item's rotated visual container, and kept loaded
-// only within a window of items around the list's selected item.
+// catalog, hung under the item's rotated visual container, and loaded when
+// the item comes within a window of items around the list's selected item
+// (a narrower one on a low-memory device, which alone unloads it again
+// outside the window).
 //
 // A key the loader has no handle for, or an asset that fails to load or to
 // instantiate, counts as loaded without a picture (logged), so whoever
@@ -38,7 +40,8 @@ public:
     static std::string FormatKey(std::string_view itemId, std::string_view formattableKey);
 
     /// Keeps the callback and the key; without `allowUnloading` the picture
-    /// loads now and stays, with it nothing loads yet.
+    /// loads now and stays, with it nothing loads yet (and only a low-memory
+    /// device may unload it later).
     void Initialize(std::string_view itemId, std::string_view formattableKey, std::function<void()> onLoaded,
                     bool allowUnloading);
     void LoadTrayItemVisual();

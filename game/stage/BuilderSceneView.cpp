@@ -9,6 +9,9 @@
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/files/GridLoader.h"
@@ -48,7 +51,21 @@ void BuilderSceneView::InitializeView(const ParameterDictionary& parameters) {
         loader->OnMechanicsInitialized().Add({this, &BuilderSceneView::OnMechanicsInitialized});
         m_ListensToMechanics = true;
     }
-    // Seam: the tray's scroll controller reports its preload (OnPreloadComplete); the piece tray brings it.
+    if (GridScrollItemController* list = TrayList(); list != nullptr && !list->IsTrayReady())
+        list->OnPreloadComplete().Add({this, &BuilderSceneView::OnTrayPreloadComplete});
+}
+
+GridScrollItemController* BuilderSceneView::TrayList() const {
+    const BuilderModeContext* context = GetBuilderModeContext();
+    const GridTrayController* trays = context != nullptr ? context->GetGridTrayController() : nullptr;
+    const GridTray* tray = trays != nullptr ? trays->GetGridTray() : nullptr;
+    return tray != nullptr ? tray->ScrollItemController() : nullptr;
+}
+
+void BuilderSceneView::OnTrayPreloadComplete() {
+    if (GridScrollItemController* list = TrayList())
+        list->OnPreloadComplete().Remove({this, &BuilderSceneView::OnTrayPreloadComplete});
+    CheckLoadingComplete();
 }
 
 void BuilderSceneView::OnMechanicsInitialized() {
@@ -61,8 +78,9 @@ void BuilderSceneView::OnMechanicsInitialized() {
 bool BuilderSceneView::CheckLoadingComplete() {
     const auto* loader = RacingServices::Get<GridLoader>();
     const bool mechanicsReady = loader == nullptr || loader->AllMechanicsInitialized();
-    // Seam: the tray's readiness (IsTrayReady); the piece tray brings it.
-    if (mechanicsReady) StopLoading();
+    const GridScrollItemController* list = TrayList();
+    const bool trayReady = list == nullptr || list->IsTrayReady();
+    if (mechanicsReady && trayReady) StopLoading();
     return !IsLoading();
 }
 
@@ -137,6 +155,8 @@ void BuilderSceneView::Cleanup() {
         if (auto* loader = RacingServices::Get<GridLoader>())
             loader->OnMechanicsInitialized().Remove({this, &BuilderSceneView::OnMechanicsInitialized});
     m_ListensToMechanics = false;
+    if (GridScrollItemController* list = TrayList())
+        list->OnPreloadComplete().Remove({this, &BuilderSceneView::OnTrayPreloadComplete});
     GameSceneView::Cleanup();
 }
 

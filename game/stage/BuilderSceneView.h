@@ -11,6 +11,7 @@
 namespace Tamsel::Racing {
 
 class BuilderModeContext;
+class GridScrollItemController;
 
 class BuilderSceneView : public GameSceneView {
 public:
@@ -37,6 +38,9 @@ public:
 
 private:
     void OnMechanicsInitialized();
+    void OnTrayPreloadComplete();
+    /// The piece tray's list, or null.
+    GridScrollItemController* TrayList() const;
     void PlayBuilderMusic();
     bool m_ListensToMechanics = false;
 };

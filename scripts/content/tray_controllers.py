@@ -116,7 +116,8 @@ def tray_list():
         "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.Racing.GridTrayItemContainerManager"),
         "m_TrayItemDataDataAsset": {"resource": "DataAssets/Builder/TrayItemDataDataAsset"},
         "m_TraySelector": {"ref": LIST + "/Selector"},
-        "m_UnusedTrayItemContainer": ref(LIST + "/Unused", "Transform")}}
+        "m_UnusedTrayItemContainer": ref(LIST + "/Unused", "Transform"),
+        "m_GridTrayItemManager": ref(LIST + "/Manager", "Tamsel.Racing.GridTrayItemManager")}}
     surface = {"type": "Tamsel.UI.Scrollers.ScrollTouchController",
                "fields": {"ScrollItemController": ref(LIST + "/Controller", LIST_CONTROLLER)}}
     return {"name": "List", "layer": GUI_LAYER, "children": [
@@ -125,6 +126,8 @@ def tray_list():
         node("Begin", (-LIST_HALF_WIDTH, 0, 0)), node("End", (LIST_HALF_WIDTH, 0, 0)),
         node("Containers", components=[{"type": "Tamsel.Racing.GridTrayItemContainerManager"}]),
         node("Controller", components=[controller]),
+        node("Manager", components=[{"type": "Tamsel.Racing.GridTrayItemManager", "fields": {
+            "m_GridScrollItemController": ref(LIST + "/Controller", LIST_CONTROLLER)}}]),
         dict(node("Surface", (0, 0, -2), [{"type": "BoxCollider", "fields": {"size": [2 * LIST_HALF_WIDTH, 160, 1]}},
                                           surface]), layer=GUI_LAYER),
         sprite("Selector", "Tab_Badge", (0, -70, -3), active=False),

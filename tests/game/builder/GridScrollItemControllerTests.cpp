@@ -1,6 +1,7 @@
 // The piece tray's list in the shipped tray template: the items it lists,
 // their order, the cells' sizes and paddings, the centred terrain list and
 // the selector, and the scroll index kept across a switch.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/GridTrayItemManager.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
+#include "game/framework/utilities/DeviceInfo.h"
 #include "tests/game/builder/TrayTestFixture.h"
 
 namespace Tamsel::Racing {
@@ -102,6 +105,60 @@ TEST_F(GridScrollItemControllerTest, AShortTerrainListIsCentredWithItsSelectorAn
     EXPECT_FALSE(selector->gameObject()->activeSelf());
 }
 
+TEST_F(GridScrollItemControllerTest, TerrainCellsNearTheCentreRiseAndGrowAndOtherTraysStayFlat) {
+    GridTrayItemManager* manager = list->GetGridTrayItemManager();
+    ASSERT_NE(manager, nullptr);
+    const bool phone = DeviceInfo::DeviceType() == DeviceInfo::eDeviceType::IPHONE;
+    EXPECT_FLOAT_EQ(manager->TerrainResizeMaxHeight(), phone ? GridTrayItemManager::IPHONE_TERRAIN_RESIZE_MAX_HEIGHT
+                                                             : GridTrayItemManager::IPAD_TERRAIN_RESIZE_MAX_HEIGHT);
+    controller->OpenTray(Tray::TERRAINS, true, false);
+    ASSERT_GT(list->ItemContainerCount(), 1);
+    std::vector<float> rest;
+    for (int i = 0; i < list->ItemContainerCount(); ++i)
+        rest.push_back(list->GetItemContainer(i)->transform()->localPosition().y);
+    manager->ResizeTerrainObjects(false);
+    const float centre = list->CenterPoint()->position().x;
+    const float maxLift = manager->TerrainResizeMaxHeight() * controller->GetTrayData(Tray::TERRAINS)->Scale();
+    int lifted = 0;
+    for (int i = 0; i < list->ItemContainerCount(); ++i) {
+        const Engine::Transform* cell = list->GetItemContainer(i)->transform();
+        const float distance = std::abs(cell->position().x - centre);
+        const auto [lift, scale] =
+            GridTrayItemManager::TerrainLiftAndScale(distance, maxLift, manager->TerrainResizeMaxScale());
+        if (distance <= GridTrayItemManager::RESIZE_START_DISTANCE) {
+            ++lifted;
+            EXPECT_NEAR(cell->localPosition().y, lift, 1e-3f) << i;
+            EXPECT_NEAR(cell->localScale().x, scale, 1e-4f) << i;
+        } else {
+            EXPECT_FLOAT_EQ(cell->localPosition().y, rest[static_cast<std::size_t>(i)]) << i;
+        }
+    }
+    EXPECT_GT(lifted, 0) << "a cell stands near the centre";
+    manager->ResetTerrainObjectHeight();
+    for (int i = 0; i < list->ItemContainerCount(); ++i) {
+        EXPECT_FLOAT_EQ(list->GetItemContainer(i)->transform()->localPosition().y, rest.front()) << i;
+        EXPECT_EQ(list->GetItemContainer(i)->transform()->localScale(), Engine::Vector3::one) << i;
+    }
+
+    // A piece tray is never lifted.
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    const Engine::Vector3 before = list->GetItemContainer(0)->transform()->localPosition();
+    manager->ResizeTerrainObjects(false);
+    EXPECT_EQ(list->GetItemContainer(0)->transform()->localPosition(), before);
+}
+
+TEST(GridTrayItemManagerLift, TheLiftFallsWithTheDistanceToTheCentre) {
+    struct Case {
+        float distance, lift, scale;
+    };
+    // Maximum lift 55 and scale 1.25: half way out, half of each.
+    for (const Case c : {Case{0, 55, 1.25f}, Case{75, 27.5f, 1.125f}, Case{150, 0, 1}, Case{151, 0, 1}}) {
+        const auto [lift, scale] = GridTrayItemManager::TerrainLiftAndScale(c.distance, 55.0f, 1.25f);
+        EXPECT_NEAR(lift, c.lift, 1e-4f) << c.distance;
+        EXPECT_NEAR(scale, c.scale, 1e-5f) << c.distance;
+    }
+}
+
 TEST_F(GridScrollItemControllerTest, ClosingTheTrayEmptiesTheListAndItsItems) {
     controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
     ASSERT_FALSE(list->TrayItems().empty());
@@ -115,6 +172,73 @@ TEST_F(GridScrollItemControllerTest, ClosingTheTrayEmptiesTheListAndItsItems) {
     EXPECT_EQ(list->ItemContainerCount(), 0);
     EXPECT_FALSE(Engine::IsAlive(first.get())) << "the items die with their entries";
     EXPECT_EQ(list->GetTrayItem("1x1_Straight"), nullptr);
+}
+
+/// The shipped tray with its list told to stock every tray's items.
+class PreloadedTrayTest : public TrayTesting::TrayTest {
+protected:
+    void SetUp() override {
+        TrayTesting::TrayTest::SetUp();
+        const Engine::GameObject* original =
+            Engine::Content::LoadTemplate("Templates/Builder/Tray/GridTrayController_Tablet");
+        ASSERT_NE(original, nullptr);
+        controller = Engine::Instantiate(original)->GetComponent<GridTrayController>();
+        ASSERT_NE(controller.get(), nullptr);
+        Frame();
+        list = controller->GetGridTray()->ScrollItemController();
+        list->SetWillPreloadTrayItems(true);
+        list->OnPreloadComplete().Add({this, &PreloadedTrayTest::Completed});
+        controller->Initialize(context.get());
+    }
+    void TearDown() override {
+        if (controller.get() != nullptr) controller->CleanUp();
+        TrayTesting::TrayTest::TearDown();
+    }
+    void Completed() { ++completions; }
+    static bool Holds(const std::vector<Engine::Ref<TrayItem>>& items, const TrayItem* item) {
+        for (const auto& held : items)
+            if (held.get() == item) return true;
+        return false;
+    }
+
+    Engine::Ref<GridTrayController> controller;
+    GridScrollItemController* list = nullptr;
+    int completions = 0;
+};
+
+TEST_F(PreloadedTrayTest, EveryTraysItemsAreStockedOnceAndMoveBetweenTheListAndTheParkingNode) {
+    EXPECT_TRUE(list->HasPreloadedTrayItems());
+    EXPECT_TRUE(list->IsTrayReady()) << "each stocked item is set up as its picture is initialised";
+    EXPECT_EQ(completions, 5) << "once at the end of each tray type";
+    for (Tray type : {Tray::BASIC_GRID_OBJECTS, Tray::EPIC_GRID_OBJECTS, Tray::DECORATIONS, Tray::TERRAINS, Tray::CARS})
+        ASSERT_NE(list->GetPreloadedTrayItems(type), nullptr) << static_cast<int>(type);
+    const auto& basic = *list->GetPreloadedTrayItems(Tray::BASIC_GRID_OBJECTS);
+    ASSERT_FALSE(basic.empty());
+    const Engine::Transform* parking = list->transform()->parent()->Find("Unused");
+    ASSERT_NE(parking, nullptr);
+    EXPECT_EQ(basic.front()->transform()->parent(), parking);
+
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    ASSERT_FALSE(list->TrayItems().empty());
+    for (const auto& item : list->TrayItems()) EXPECT_TRUE(Holds(basic, item.get())) << item->ItemId();
+    const std::size_t shown = list->TrayItems().size();
+    Engine::Ref<TrayItem> first = list->TrayItems().front();
+    EXPECT_EQ(first->transform()->parent()->gameObject()->name(), GridScrollDataItem::TRAY_ITEM_CONTAINER_NAME);
+
+    // Another tray: the items wait on the parking node, alive, and come back as they were.
+    controller->OpenTray(Tray::CARS, true, false);
+    Frame();
+    ASSERT_TRUE(Engine::IsAlive(first.get()));
+    EXPECT_EQ(first->transform()->parent(), parking);
+    EXPECT_FALSE(Holds(list->TrayItems(), first.get()));
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    EXPECT_EQ(list->TrayItems().size(), shown);
+    EXPECT_TRUE(Holds(list->TrayItems(), first.get()));
+
+    controller->CleanUp();
+    Frame();
+    EXPECT_FALSE(list->HasPreloadedTrayItems());
+    EXPECT_FALSE(Engine::IsAlive(first.get()));
 }
 
 TEST(GridScrollDataItemSizes, TheFootprintTableAndTheTraysWithInstanceLimits) {

@@ -14,6 +14,9 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shader.h"
 #include "engine/text/TextMesh.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
@@ -32,6 +35,7 @@
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/GridObjectPlacement.h"
 #include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/stage/BuilderSceneView.h"
@@ -82,6 +86,20 @@ protected:
         for (const auto& object : RacingServices::Get<GridObjectManager>()->SnappingGridObjects())
             if (object.get() != nullptr && object->ItemID() == itemId) ++count;
         return count;
+    }
+
+    /// A finger lifts the item's cell, carries it to the tile and lets go there.
+    void PullOutOnto(const std::string& itemId, const Tile* target) {
+        Tamsel::UI::Scrollers::ItemContainer* cell = CellOf(itemId);
+        ASSERT_NE(cell, nullptr) << itemId;
+        const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
+        const Engine::Vector2 to = PixelOf(builderCamera, target->transform()->position());
+        std::vector<Fingers> frames{{Finger(1, from)}};
+        for (float up : {8.0f, 20.0f, 40.0f, 70.0f}) frames.push_back({Finger(1, from + Engine::Vector2(0.0f, up))});
+        const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 70.0f);
+        for (int i = 1; i <= 8; ++i) frames.push_back({Finger(1, Engine::Vector2::Lerp(lifted, to, i / 8.0f))});
+        frames.push_back({Finger(1, to, Engine::TouchPhase::Ended)});
+        Play(frames);
     }
 
     /// One frame per entry, and a few more to settle.
@@ -152,6 +170,50 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
     EXPECT_FALSE(list->IsGridObjectDragged());
     EXPECT_FALSE(list->IsTrayItemDragged());
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(BuilderTrayDragTest, AnItemAtItsInstanceLimitLooksLikeAGhostUntilACopyLeavesTheGrid) {
+    BuilderModeContext* context = OpenBuilderInPlay();
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(list, nullptr);
+    const std::string item = "1x1_Straight";
+    auto* manager = RacingServices::Get<GridObjectManager>();
+    manager->SetItemMaxInstancesOverride(item, CountOf(item) + 1);  // one more copy allowed
+    const TrayItem* shown = list->GetTrayItem(item);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->TrayItemVisual()->AssetVisual(), nullptr);
+    auto* renderer = shown->TrayItemVisual()->AssetVisual()->GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const std::shared_ptr<Engine::Material> source = renderer->sharedMaterial();
+    const Engine::Color colour = source->color();
+    // Another item's picture on the same material keeps its look throughout.
+    const TrayItem* curve = list->GetTrayItem("1x1_Curve");
+    ASSERT_NE(curve, nullptr);
+    auto* other = curve->TrayItemVisual()->AssetVisual()->GetComponentInChildren<Engine::MeshRenderer>();
+    EXPECT_FALSE(list->IsGhosted(shown));
+
+    const auto* handler = RacingServices::Get<GridHandler>();
+    PullOutOnto(item, handler->GetGrid()->GetTileFromIndex(handler->GetTileIndex(3, 6)));
+    ASSERT_EQ(manager->SelectedGridObject(), nullptr);
+    ASSERT_TRUE(manager->HasReachedMaxInstances(item));
+    EXPECT_TRUE(list->IsGhosted(shown)) << "the last allowed copy is on the grid";
+    const std::shared_ptr<Engine::Material> ghost = renderer->sharedMaterial();
+    ASSERT_NE(ghost, source);
+    EXPECT_EQ(ghost->shader()->name(), GridScrollItemController::GHOST_TRACK_SHADER_NAME);
+    EXPECT_FLOAT_EQ(ghost->color().a, GridScrollItemController::GHOST_ALPHA);
+    EXPECT_FLOAT_EQ(ghost->color().r, colour.r);
+    EXPECT_FLOAT_EQ(source->color().a, colour.a) << "the shared material is left alone";
+    EXPECT_EQ(other->sharedMaterial(), source);
+
+    // A copy deleted: the picture is drawn as before.
+    GridObject* copy = nullptr;
+    for (const auto& object : manager->SnappingGridObjects())
+        if (object.get() != nullptr && object->ItemID() == item) copy = object.get();
+    ASSERT_NE(copy, nullptr);
+    Grids::GridObjectPlacement::TryDestroyGridObject(copy, true);
+    Frames(2);
+    EXPECT_FALSE(list->IsGhosted(shown));
+    EXPECT_EQ(renderer->sharedMaterial(), source);
 }
 
 TEST_F(BuilderTrayDragTest, TapsAndSidewaysDragsPullNothingOut) {
