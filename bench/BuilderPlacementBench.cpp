@@ -1,8 +1,9 @@
 // Placing pieces in the builder scene as a player does: each piece pulled up
 // out of the tray by scripted touches, carried over a few frames (the
-// automatic rotation turning it) and dropped on a free tile (placement, race
-// validation, undo recording), reported per piece; the grid is cleared
-// outside the timing. The tray stocking the items of all five all-themes
+// automatic rotation turning it) and dropped on a free tile on screen
+// (placement, race validation, undo recording), reported per piece; the grid
+// is cleared, and the tray left to slide back in after each drop, outside
+// the timing (a pull from a tray still below the screen would miss its cell). The tray stocking the items of all five all-themes
 // trays. And the tray pictures' load window over 200 items per selection
 // change.
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayItemVisual.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/ui/EliteUIPanel.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -96,10 +98,22 @@ void BM_PlacePieceFromTray(benchmark::State& state) {
     auto* manager = RacingServices::Get<GridObjectManager>();
     const auto* handler = RacingServices::Get<GridHandler>();
     const std::vector<Engine::Ref<Tile>>& tiles = handler->GetGrid()->Tiles();
+    const GridTray* tray = context->GetGridTrayController()->GetGridTray();
     const std::string item = "1x1_Straight";
     std::size_t nextTile = 0;
     int placed = 0;
+    int pulls = 0;
+    int landed = 0;
+    // Inside the screen with a margin, and above the tray.
+    const auto onScreen = [camera](Engine::Vector2 p) {
+        const float w = static_cast<float>(camera->pixelWidth());
+        const float h = static_cast<float>(camera->pixelHeight());
+        return p.x > 0.05f * w && p.x < 0.95f * w && p.y > 0.3f * h && p.y < 0.95f * h;
+    };
     for (auto _ : state) {
+        state.PauseTiming();
+        for (int i = 0; i < 60 && tray->CurrentStatus() != EliteUIPanel::ePanelStatus::SHOWN; ++i) Tick(1);
+        state.ResumeTiming();
         if (placed == kPiecesPerRound || nextTile >= tiles.size()) {
             state.PauseTiming();
             const std::vector<Engine::Ref<GridObject>> pieces = manager->SnappingGridObjects();
@@ -111,12 +125,12 @@ void BM_PlacePieceFromTray(benchmark::State& state) {
             placed = 0;
             state.ResumeTiming();
         }
-        // The next free tile, away from the start piece.
+        // The next free tile on screen, away from the start piece.
         const Tile* target = nullptr;
         while (nextTile < tiles.size() && target == nullptr) {
             const Tile* tile = tiles[nextTile++].get();
             if (tile != nullptr && handler->GetTileIndexFromWorldPosition(tile->transform()->position()) > 20 &&
-                tile->SnappingGridObject() == nullptr)
+                tile->SnappingGridObject() == nullptr && onScreen(PixelOf(camera, tile->transform()->position())))
                 target = tile;
         }
         const Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
@@ -140,12 +154,18 @@ void BM_PlacePieceFromTray(benchmark::State& state) {
         const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 70.0f);
         for (int i = 1; i <= 6; ++i) add(Finger(Engine::Vector2::Lerp(lifted, to, static_cast<float>(i) / 6.0f)));
         add(Finger(to, Engine::TouchPhase::Ended));
+        const std::size_t before = manager->SnappingGridObjects().size();
         Engine::Input::SetSource(source);
         Tick(14);
         ++placed;
+        state.PauseTiming();
+        ++pulls;
+        landed += manager->SnappingGridObjects().size() > before ? 1 : 0;
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
-    state.counters["pieces_on_grid"] = static_cast<double>(manager->SnappingGridObjects().size());
+    state.counters["pulls"] = static_cast<double>(pulls);
+    state.counters["pieces_placed"] = static_cast<double>(landed);
     manager->DestroyAllRegisteredObjects();
     Engine::Application::Reset();
 }
