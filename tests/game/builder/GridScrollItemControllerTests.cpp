@@ -14,6 +14,9 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
+#include "framework/flow_ui/scrolling/ScrollTouchController.h"
+#include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
+#include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
@@ -145,6 +148,49 @@ TEST_F(GridScrollItemControllerTest, TerrainCellsNearTheCentreRiseAndGrowAndOthe
     const Engine::Vector3 before = list->GetItemContainer(0)->transform()->localPosition();
     manager->ResizeTerrainObjects(false);
     EXPECT_EQ(list->GetItemContainer(0)->transform()->localPosition(), before);
+}
+
+TEST_F(GridScrollItemControllerTest, ALoopableTrayLoopsAfterItsWaitUntilTouchedAndNeverWhileCollapsed) {
+    list->SetUseAutoScrolling(true);
+    list->SetAutoScrollTime(1.0f);
+    list->SetAutoScrollSpeed(200.0f);
+    controller->GetTrayData(Tray::BASIC_GRID_OBJECTS)->m_IsLoopable = true;  // a long tray that loops
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    ASSERT_TRUE(list->IsLoopable);
+    ASSERT_TRUE(list->IsScrollable()) << "the basic tray is longer than the list";
+    const auto looping = [this] { return list->CurrentScrollBehaviour()->IsScrollLooping; };
+
+    list->StartAutoScrollTimer();
+    EXPECT_TRUE(list->IsAutoScrollTimerRunning());
+    Frames(30);  // half the wait
+    EXPECT_FALSE(looping());
+    Frames(40);
+    EXPECT_TRUE(looping()) << "the wait is over";
+    EXPECT_FALSE(list->IsAutoScrollTimerRunning());
+
+    // A touch stops the loop; lifting the finger starts the wait again.
+    auto* surface = controller->GetGridTray()->ScrollItemController()->transform()->parent()->Find("Surface");
+    ASSERT_NE(surface, nullptr);
+    auto* touch = surface->GetComponent<UI::Scrollers::ScrollTouchController>();
+    list->OnTouchStart(touch);
+    EXPECT_FALSE(looping());
+    EXPECT_FALSE(list->IsAutoScrollTimerRunning());
+    list->OnTouchEnd(touch);
+    Frames(2);
+    EXPECT_TRUE(list->IsAutoScrollTimerRunning());
+
+    // Collapsed, or with an item out of the tray: no wait starts.
+    list->OnTouchStart(touch);
+    controller->GetGridTray()->Collapse();
+    list->StartAutoScrollTimer();
+    EXPECT_FALSE(list->IsAutoScrollTimerRunning());
+    controller->GetGridTray()->Uncollapse();
+    auto* cells = dynamic_cast<GridTrayItemContainerManager*>(list->ItemContainersManager.get());
+    ASSERT_NE(cells, nullptr);
+    cells->SetCanCloneNewItem(false);
+    list->StartAutoScrollTimer();
+    EXPECT_FALSE(list->IsAutoScrollTimerRunning());
+    cells->SetCanCloneNewItem(true);
 }
 
 TEST(GridTrayItemManagerLift, TheLiftFallsWithTheDistanceToTheCentre) {
