@@ -70,9 +70,10 @@ protected:
     }
     /// The screen at frame 20 of a sample scene at 320 x 180; null (with the
     /// failure recorded) when the run fails or writes no image.
-    std::unique_ptr<Engine::Texture2D> CaptureOfScene(const std::string& scene) const {
+    std::unique_ptr<Engine::Texture2D> CaptureOfScene(const std::string& scene, int frames = 20) const {
+        const std::string last = std::to_string(frames);
         const RunResult result =
-            Run({"--scene", scene, "--frames", "20", "--screen", "320x180", "--capture", "20:shot.png"});
+            Run({"--scene", scene, "--frames", last, "--screen", "320x180", "--capture", last + ":shot.png"});
         EXPECT_EQ(result.code, 0) << result.out << result.log;
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "shot.png");
         if (!bytes.has_value()) return nullptr;
@@ -869,6 +870,34 @@ TEST_F(HeadlessRunnerTest, TheReflectiveFloorMirrorsWhatIsAboveItOnly) {
             if (c.b > 180 && c.b > c.r + 100) ++blue;
         }
     EXPECT_EQ(blue, 0) << "nothing below the floor shows";
+}
+
+// The builder scene once its intro has run: the piece tray at the foot of the
+// screen shows the basic pieces' pictures (blocks in the basic tray's blue)
+// in a row of separate cells.
+TEST_F(HeadlessRunnerTest, TheBuilderTrayShowsItsPicturesColoursInItsCells) {
+    const std::unique_ptr<Engine::Texture2D> image = CaptureOfScene("RXBuilderScene", 90);
+    ASSERT_NE(image, nullptr) << "the capture was written";
+    const auto isBasicBlue = [](Engine::Color32 c) {  // the basic pieces' material, (0.26, 0.52, 0.96)
+        return std::abs(c.r - 66) < 30 && std::abs(c.g - 133) < 30 && std::abs(c.b - 245) < 30;
+    };
+    int inTray = 0;  // in the lowest quarter of the screen
+    for (int y = 0; y < image->height() / 4; ++y)
+        for (int x = 0; x < image->width(); ++x) inTray += isBasicBlue(Engine::Color32(image->GetPixel(x, y))) ? 1 : 0;
+    EXPECT_GT(inTray, 1500) << "the pictures fill the tray's cells";
+    // Along the row through the cells the colour comes in separate runs, one a cell.
+    int best = 0;
+    for (int y = 0; y < image->height() / 4; ++y) {
+        int runs = 0;
+        bool inside = false;
+        for (int x = 0; x < image->width(); ++x) {
+            const bool blue = isBasicBlue(Engine::Color32(image->GetPixel(x, y)));
+            runs += blue && !inside ? 1 : 0;
+            inside = blue;
+        }
+        best = std::max(best, runs);
+    }
+    EXPECT_GE(best, 5) << "five cells or more, each with its picture";
 }
 
 // The bloom scene: the glowing block spills light past its edge, the plain
