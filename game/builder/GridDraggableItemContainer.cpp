@@ -10,6 +10,7 @@
 #include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
 #include "game/builder/GridItemLoader.h"
 #include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
@@ -99,7 +100,7 @@ void GridDraggableItemContainer::ReleasePicture() {
     const TrayData* tray = item != nullptr ? item->GetTrayData() : nullptr;
     if (picture == nullptr || tray == nullptr || !tray->ItemVisualIsDraggable()) return;
     picture->setLocalPosition(Engine::Vector3::zero);
-    // Seam: the item's container visual told the drag stopped (its tiles shown again); the tray item visuals bring it.
+    if (GridTrayItemContainerVisual* visual = item->ContainerVisual()) visual->OnTrayItemDragStopped();
 }
 
 // --- Touches -----------------------------------------------------------------------------------
@@ -207,7 +208,7 @@ void GridDraggableItemContainer::OnTouchMoved(const Input::TouchEvent& touchEven
     }
     if (!m_DidStartDragging) {
         m_DidStartDragging = true;
-        // Seam: the item's container visual told the drag started (the new-item badge seen, the tiles hidden); the tray item visuals bring it.
+        if (GridTrayItemContainerVisual* visual = item->ContainerVisual()) visual->OnTrayItemDragStarted();
     }
     picture->setLocalPosition(Engine::Vector3(0.0f, 0.0f, DRAGGED_TRAY_ITEM_DEPTH_OFFSET));
     Engine::Vector3 world = picture->position();

@@ -479,11 +479,9 @@ void GridScrollItemController::TryAlignTrayVisualsToContainers() {
         auto* dataItem =
             container != nullptr ? dynamic_cast<GridScrollDataItem*>(container->GetScrollDataItem()) : nullptr;
         TrayItem* item = dataItem != nullptr ? dataItem->GetTrayItem() : nullptr;
-        const Engine::GameObject* visual = item != nullptr ? item->TrayItemContainerVisual() : nullptr;
+        const GridTrayItemContainerVisual* visual = item != nullptr ? item->ContainerVisual() : nullptr;
         const auto* cell = container->GetComponent<Engine::BoxCollider>();
-        // Seam: the container visual's own bounds collider, which the tray item visuals bring; the item's collider stands in.
-        const Engine::BoxCollider* bounds = visual != nullptr ? visual->GetComponentInChildren<Engine::BoxCollider>()
-                                                              : (item != nullptr ? item->BoxCollider() : nullptr);
+        const Engine::BoxCollider* bounds = visual != nullptr ? visual->BoundsCollider() : nullptr;
         if (cell == nullptr || bounds == nullptr) continue;
         const float lift = BottomOf(*cell) - BottomOf(*bounds);
         item->transform()->setPosition(item->transform()->position() + item->transform()->up() * lift);
@@ -675,7 +673,12 @@ void GridScrollDataItem::Initialize(TrayItem* trayItem, TrayData* trayData, Tray
         size = *table * scale;
     else if (record != nullptr)
         size = record->m_TrayCollider * scale;
-    // Seam: track items' cells raised to their track container's bounds; the tray item visuals bring it.
+    // A track item's cell is at least as large as the tiles it stands on.
+    if (const GridTrayItemContainerVisual* visual = trayItem->ContainerVisual();
+        visual != nullptr && visual->UseBoundsColliderSize() && visual->BoundsCollider() != nullptr) {
+        const Engine::Vector3 bounds = visual->BoundsCollider()->size() * scale;
+        size = Engine::Vector3(std::max(size.x, bounds.x), std::max(size.y, bounds.y), std::max(size.z, bounds.z));
+    }
     const Engine::BoxCollider* own = trayItem->BoxCollider();
     size.y = std::min((own != nullptr ? own->size().y : 0.0f) * scale, MAX_COLLIDER_BOX_Y_SIZE);
     auto* collider = gameObject()->AddComponent<Engine::BoxCollider>();

@@ -12,11 +12,15 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
+#include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GarbageTray.h"
 #include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayItemManager.h"
+#include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/TrayData.h"
+#include "game/builder/TrayItem.h"
 #include "game/challenges/ToyboxManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridPainterEvents.h"
@@ -416,18 +420,51 @@ void GridTrayController::OnTimerDone() {
     m_NewItemsSeenTimer.Restart();
 }
 
+bool GridTrayController::IsInNewItemsSeenList(std::string_view itemId) const {
+    return std::find(m_NewItemsSeenList.begin(), m_NewItemsSeenList.end(), itemId) != m_NewItemsSeenList.end();
+}
+
 void GridTrayController::TryAddToNewItemSeenList() {
-    // Seam: the list's recent new items on screen added and reported seen to the toybox; the tray scroll list brings it.
+    auto* toybox = RacingServices::Get<ToyboxManager>();
+    const GridScrollItemController* list = m_GridTray.get() != nullptr ? m_GridTray->ScrollItemController() : nullptr;
+    if (toybox == nullptr || list == nullptr) return;
+    for (const auto& item : list->TrayItems()) {
+        const TrayItem* trayItem = item.get();
+        if (trayItem == nullptr || !toybox->IsRecentNewItem(trayItem->ItemId()) ||
+            IsInNewItemsSeenList(trayItem->ItemId()))
+            continue;
+        const Engine::Vector3 at = trayItem->transform()->position();
+        if (!toybox->IsVisibleOnScreen(at)) continue;
+        m_NewItemsSeenList.push_back(trayItem->ItemId());
+        toybox->SetRecentNewItemToSeen(trayItem->ItemId(), at);
+    }
 }
 
 void GridTrayController::SetVisibleNewItemsToSeen() {
-    // Seam: the listed container visuals set to seen; the tray item visuals bring it.
+    if (const GridScrollItemController* list =
+            m_GridTray.get() != nullptr ? m_GridTray->ScrollItemController() : nullptr)
+        for (const auto& item : list->TrayItems())
+            if (const TrayItem* trayItem = item.get(); trayItem != nullptr && IsInNewItemsSeenList(trayItem->ItemId()))
+                if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->SetNewItemToSeen();
     m_NewItemsSeenList.clear();
 }
 
 void GridTrayController::TryScrollToRecentUnlockItem() {
     if (m_BuilderModeContext == nullptr || m_BuilderModeContext->IsPuzzle()) return;
-    // Seam: the list scrolls to the newest unlocked item of the shown tray, pulses it and plays "NEW_PIECE_IN_THE_TRAY_RANDOM"; the tray scroll list brings it.
+    const auto* toybox = RacingServices::Get<ToyboxManager>();
+    const GridTrayDataGenerator* generator = m_GridTrayDataGenerator.get();
+    const GridTrayMappingDataAsset* mapping = generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
+    GridScrollItemController* list = m_GridTray.get() != nullptr ? m_GridTray->ScrollItemController() : nullptr;
+    if (toybox == nullptr || mapping == nullptr || list == nullptr) return;
+    const eGridTrayType shown = GetTrayType();
+    const auto& recent = toybox->RecentNewItems();
+    const auto newest = std::find_if(recent.rbegin(), recent.rend(), [mapping, shown](const std::string& id) {
+        return mapping->GetTrayTypeFromItemID(id) == shown;
+    });
+    if (newest == recent.rend() || list->GetTrayItem(*newest) == nullptr) return;
+    list->ScrollTo(list->ScrollVelocity(), *newest, true, false);
+    // Seam: the item's idle pulse started; the builder hints' pulsing effects bring it.
+    VOController::PlayVoiceOver(NEW_PIECE_VOICE_OVER, {}, NEW_PIECE_VOICE_OVER_REPEAT);
 }
 
 // --- Fields --------------------------------------------------------------------------------

@@ -36,6 +36,8 @@ public:
     using eGridTrayType = GridTray::eGridTrayType;
     using eTrayTheme = ThemeTray::eTrayTheme;
     static constexpr float NEW_ITEMS_SEEN_CHECK_DURATION_INTERVAL = 1.0f;
+    static constexpr std::string_view NEW_PIECE_VOICE_OVER = "NEW_PIECE_IN_THE_TRAY_RANDOM";
+    static constexpr float NEW_PIECE_VOICE_OVER_REPEAT = 0.5f;
 
     GridTrayController();
     ~GridTrayController() override;
@@ -100,6 +102,8 @@ public:
     void SetupNewItemsIconOnTrayTabs();
     void TryAddToNewItemSeenList();
     void SetVisibleNewItemsToSeen();
+    /// Whether the new item has been on screen since the last switch.
+    bool IsInNewItemsSeenList(std::string_view itemId) const;
 
     GridTray* GetGridTray() const { return m_GridTray.get(); }
     GridTrayDataGenerator* GetGridTrayDataGenerator() const { return m_GridTrayDataGenerator.get(); }

@@ -4,13 +4,25 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/text/TextMesh.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/TrayItem.h"
+#include "game/builder/TrayItemData.h"
+#include "game/builder/TrayTab.h"
 #include "game/challenges/ToyboxManager.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
 
 namespace Tamsel::Racing {
@@ -60,16 +72,39 @@ void GridTrayItemContainerVisual::UpdateItemCountText() {
 bool GridTrayItemContainerVisual::SetupNewItemsIconOnTrayItem() {
     const TrayItem* item = m_TrayItem.get();
     const auto* toybox = RacingServices::Get<ToyboxManager>();
-    if (item == nullptr || toybox == nullptr) return false;
-    // Seam: no badge in a puzzle scene; the puzzle mode brings it.
+    if (item == nullptr || toybox == nullptr || InPuzzle()) return false;
     const auto& recent = toybox->RecentNewItems();
     if (std::find(recent.begin(), recent.end(), item->ItemId()) == recent.end()) return false;
     if (Engine::GameObject* badge = m_NewItemTray.get()) badge->SetActive(true);
     return true;
 }
 
+bool GridTrayItemContainerVisual::InPuzzle() {
+    const auto* builder = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>();
+    return builder != nullptr && builder->IsPuzzle();
+}
+
+GridTrayController* GridTrayItemContainerVisual::TrayController() const {
+    const TrayItem* item = m_TrayItem.get();
+    const auto* entry = item != nullptr ? dynamic_cast<const GridScrollDataItem*>(item->GridScrollDataItem()) : nullptr;
+    const GridScrollItemController* list = entry != nullptr ? entry->GetGridScrollItemController() : nullptr;
+    return list != nullptr ? list->GetGridTrayController() : nullptr;
+}
+
 void GridTrayItemContainerVisual::SetNewItemToSeen() {
-    // Seam: a seen new item reported to the toybox, its badge hidden, its tab's count lowered and its pulse stopped; the tray's new-item marks bring it.
+    const TrayItem* item = m_TrayItem.get();
+    GridTrayController* controller = TrayController();
+    if (item == nullptr || controller == nullptr || !controller->IsInNewItemsSeenList(item->ItemId()) || InPuzzle())
+        return;
+    if (auto* toybox = RacingServices::Get<ToyboxManager>())
+        toybox->SetRecentNewItemToSeen(item->ItemId(), transform()->position());
+    if (Engine::GameObject* badge = m_NewItemTray.get()) badge->SetActive(false);
+    const GridTrayDataGenerator* generator = controller->GetGridTrayDataGenerator();
+    const GridTrayMappingDataAsset* mapping = generator != nullptr ? generator->GetGridTrayMappingDataAsset() : nullptr;
+    if (TrayTabPanel* tabs = controller->GetTrayTabPanel(); tabs != nullptr && mapping != nullptr)
+        if (TrayTab* tab = tabs->GetTrayTab(mapping->GetTrayTypeFromItemID(item->ItemId())))
+            tab->SetNewItemCount(tab->NewItemCount() - 1);
+    // Seam: the item's idle pulse stopped; the builder hints' pulsing effects bring it.
 }
 
 void GridTrayItemContainerVisual::DescribeFields(Engine::FieldTable<GridTrayItemContainerVisual>& f) {
@@ -88,6 +123,95 @@ void CarTrayItemContainerVisual::OnItemDeselected() { ShowFrame(false); }
 
 void CarTrayItemContainerVisual::DescribeFields(Engine::FieldTable<CarTrayItemContainerVisual>& f) {
     f.Field("m_SelectedVisualContainer", &CarTrayItemContainerVisual::m_SelectedVisualContainer);
+}
+
+// --- Track pieces' tiles ------------------------------------------------------------------
+
+void TrackTrayItemContainerVisual::Initialize(TrayItem* trayItem, TrayData* trayData) {
+    GridTrayItemContainerVisual::Initialize(trayItem, trayData);
+    ShowFootprint();
+}
+
+void TrackTrayItemContainerVisual::ShowFootprint() {
+    const TrayItemData* record = m_TrayItem.get() != nullptr ? m_TrayItem->GetTrayItemData() : nullptr;
+    const Engine::Vector2 footprint = record != nullptr ? record->GridObjectTileSize : Engine::Vector2(1.0f, 1.0f);
+    ShowTrackContainer(footprint.x, footprint.y);
+}
+
+void TrackTrayItemContainerVisual::OnTrayItemDragStarted() {
+    SetNewItemToSeen();
+    ShowTrackContainer(0.0f, 0.0f);
+}
+
+void TrackTrayItemContainerVisual::OnTrayItemDragStopped() { ShowFootprint(); }
+
+void TrackTrayItemContainerVisual::ShowTrackContainer(float width, float height) {
+    const auto same = [width, height](float w, float h) {
+        return (width - w) * (width - w) + (height - h) * (height - h) < 0.00001f;
+    };
+    Engine::BoxCollider* single = m_1x1TrackCollider.get();
+    Engine::Transform* tiles = m_TileParent.get();
+    Engine::BoxCollider* bounds = m_BoundsCollider.get();
+    if (same(1.0f, 1.0f)) {
+        if (single != nullptr) {
+            single->gameObject()->SetActive(true);
+            if (bounds != nullptr) bounds->setSize(single->size());
+        }
+        if (tiles != nullptr) tiles->gameObject()->SetActive(false);
+    } else if (same(0.0f, 0.0f)) {
+        if (single != nullptr) single->gameObject()->SetActive(false);
+        if (tiles != nullptr) tiles->gameObject()->SetActive(false);
+    } else if (m_ContainerInstantiated) {
+        if (tiles != nullptr) tiles->gameObject()->SetActive(true);
+    } else if (tiles != nullptr) {
+        if (single != nullptr) single->gameObject()->SetActive(false);
+        tiles->gameObject()->SetActive(true);
+        // Back by half the footprint along its right and forward axes, in the tiles' own units, so the
+        // tiles centre under the piece whatever the parent's scale.
+        tiles->setPosition(tiles->position() - tiles->TransformVector({(width - 1.0f) / 2.0f * PER_TILE_SIZE, 0.0f,
+                                                                       (height - 1.0f) / 2.0f * PER_TILE_SIZE}));
+        std::vector<Engine::MeshRenderer*> renderers;
+        std::erase_if(m_BottomTiles, [](const auto& tile) { return tile.get() == nullptr; });
+        for (int i = 0; i < static_cast<int>(width) && !m_BottomTiles.empty(); ++i)
+            for (int j = 0; j < static_cast<int>(height); ++j) {
+                const Engine::GameObject* pick = m_BottomTiles[static_cast<std::size_t>(Engine::Random::Range(
+                                                                   0, static_cast<int>(m_BottomTiles.size())))]
+                                                     .get();
+                Engine::GameObject* tile = Engine::Instantiate(pick, tiles);
+                if (tile == nullptr) continue;
+                tile->transform()->setLocalPosition({PER_TILE_SIZE * i, 0.0f, PER_TILE_SIZE * j});
+                tile->SetActive(true);
+                for (Engine::MeshRenderer* renderer : tile->GetComponentsInChildren<Engine::MeshRenderer>())
+                    renderers.push_back(renderer);
+            }
+        if (bounds != nullptr) {
+            Engine::Bounds all;
+            bool any = false;
+            for (const Engine::MeshRenderer* renderer : renderers) {
+                if (!renderer->enabled()) continue;
+                if (any)
+                    all.Encapsulate(renderer->bounds());
+                else
+                    all = renderer->bounds();
+                any = true;
+            }
+            bounds->setCenter(Engine::Vector3::zero);
+            bounds->setSize({2.0f * all.extents.x, 2.0f * all.extents.y, 1.0f});
+        }
+        m_ContainerInstantiated = true;
+    }
+    // The count at the bounds' lower right.
+    if (Engine::Transform* anchor = m_ItemCountCornerAnchor.get(); anchor != nullptr && bounds != nullptr) {
+        const Engine::Bounds box = bounds->bounds();
+        anchor->setPosition({box.center.x + box.extents.x, box.center.y - box.extents.y, anchor->position().z});
+    }
+}
+
+void TrackTrayItemContainerVisual::DescribeFields(Engine::FieldTable<TrackTrayItemContainerVisual>& f) {
+    f.Field("m_1x1TrackCollider", &TrackTrayItemContainerVisual::m_1x1TrackCollider);
+    f.Field("m_ItemCountCornerAnchor", &TrackTrayItemContainerVisual::m_ItemCountCornerAnchor);
+    f.Field("m_TileParent", &TrackTrayItemContainerVisual::m_TileParent);
+    f.Field("m_BottomTiles", &TrackTrayItemContainerVisual::m_BottomTiles);
 }
 
 }  // namespace Tamsel::Racing

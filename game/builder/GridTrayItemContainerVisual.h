@@ -3,6 +3,8 @@
 // frame shown while the car is on the grid. Track items stand on tiles.
 #pragma once
 
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
@@ -11,10 +13,12 @@ namespace Engine {
 class BoxCollider;
 class GameObject;
 class TextMesh;
+class Transform;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
 
+class GridTrayController;
 class TrayData;
 class TrayItem;
 
@@ -35,15 +39,20 @@ public:
     void UpdateItemCountText();
     /// Shows the badge of a recent new item (outside puzzles) and answers whether it did.
     bool SetupNewItemsIconOnTrayItem();
+    /// A new item the tray has seen on screen: reported seen, its badge hidden and its tab's count lowered.
     void SetNewItemToSeen();
 
     Engine::BoxCollider* BoundsCollider() const { return m_BoundsCollider.get(); }
     Engine::TextMesh* ItemCountText() const { return m_ItemCountText.get(); }
+    Engine::GameObject* NewItemBadge() const { return m_NewItemTray.get(); }
     TrayItem* GetTrayItem() const { return m_TrayItem.get(); }
 
     static void DescribeFields(Engine::FieldTable<GridTrayItemContainerVisual>& f);
 
 protected:
+    static bool InPuzzle();
+    GridTrayController* TrayController() const;
+
     Engine::Ref<Engine::TextMesh> m_ItemCountText;
     Engine::Ref<Engine::BoxCollider> m_BoundsCollider;
     Engine::Ref<Engine::GameObject> m_NewItemTray;
@@ -67,11 +76,34 @@ private:
 
 class PaintTrayItemContainerVisual : public GridTrayItemContainerVisual {};
 
+/// A track piece stands on one tile base per tile of its footprint (random
+/// picks of the bottom tiles, made once), or on the one-tile collider for a
+/// 1 x 1 piece; the bases hide while the picture is dragged. The count text
+/// hangs at the bounds' lower right.
 class TrackTrayItemContainerVisual : public GridTrayItemContainerVisual {
 public:
     static constexpr float PER_TILE_SIZE = 10.0f;
     bool UseBoundsColliderSize() const override { return true; }
-    // Seam: the tiles under a track item (made once from its footprint, hidden while its picture is dragged) and the count text's corner anchor; the tray item visuals' track tiles bring them.
+    void Initialize(TrayItem* trayItem, TrayData* trayData) override;
+    void OnTrayItemDragStarted() override;
+    void OnTrayItemDragStopped() override;
+    /// Footprint (1, 1): the one-tile collider; (0, 0): nothing shown; else the tiles, made on first use.
+    void ShowTrackContainer(float width, float height);
+
+    bool TilesMade() const { return m_ContainerInstantiated; }
+    Engine::Transform* TileParent() const { return m_TileParent.get(); }
+    Engine::Transform* ItemCountCornerAnchor() const { return m_ItemCountCornerAnchor.get(); }
+
+    static void DescribeFields(Engine::FieldTable<TrackTrayItemContainerVisual>& f);
+
+private:
+    void ShowFootprint();
+
+    Engine::Ref<Engine::BoxCollider> m_1x1TrackCollider;
+    Engine::Ref<Engine::Transform> m_ItemCountCornerAnchor;
+    Engine::Ref<Engine::Transform> m_TileParent;
+    std::vector<Engine::Ref<Engine::GameObject>> m_BottomTiles;
+    bool m_ContainerInstantiated = false;
 };
 
 }  // namespace Tamsel::Racing

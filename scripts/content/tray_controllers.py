@@ -142,16 +142,49 @@ def tray_panel(device):
     return node
 
 
-def container(name, type_name, frame=False):
+TILE_MATERIAL = "Materials/Tray/Tile"
+TILE_COLOURS = {"TileA": (0.80, 0.80, 0.76), "TileB": (0.72, 0.74, 0.70)}
+
+
+def track_parts(name):
+    """A track container's own parts: the one-tile collider of a 1 x 1 piece, the parent of the tiles a
+    larger piece stands on (tiles 10 apart, scaled to the tray's units), the bottom tiles to pick from
+    (inactive templates) and the anchor the count hangs from."""
+    tiles = [{"name": tile, "layer": GUI_LAYER, "active": False, "transform": {"localScale": [9.6, 1, 9.6]},
+              "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
+                             {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": TILE_MATERIAL + tile[-1]}]}}]}
+             for tile in TILE_COLOURS]
+    fields = {"m_1x1TrackCollider": ref("%s/OneTile" % name, "BoxCollider"),
+              "m_TileParent": ref("%s/Tiles" % name, "Transform"),
+              "m_ItemCountCornerAnchor": ref("%s/Anchor" % name, "Transform"),
+              "m_BottomTiles": [{"ref": "%s/BottomTiles/%s" % (name, tile)} for tile in TILE_COLOURS]}
+    children = [{"name": "OneTile", "layer": GUI_LAYER, "active": False,
+                 "components": [{"type": "BoxCollider", "fields": {"size": [90, 80, 1]}}]},
+                {"name": "Tiles", "layer": GUI_LAYER, "active": False,
+                 "transform": {"localPosition": [0, -40, 4], "localScale": [4.5, 4.5, 4.5]}},
+                {"name": "BottomTiles", "layer": GUI_LAYER, "children": tiles}]
+    return fields, children
+
+
+def container(name, type_name, frame=False, track=False):
     """A container visual (inactive: the item copies the one of its tray type): its bounds, the count of
-    copies left at its lower right, the new-item badge and, for a car, the frame shown while it is out."""
+    copies left at its lower right, the new-item badge and, for a car, the frame shown while it is out;
+    a track piece's also its tiles."""
+    count = {"name": "Count", "layer": GUI_LAYER, "active": False,
+             "transform": {"localPosition": [-9, 10, -3] if track else [36, -30, -3]},
+             "components": [{"type": "TextMesh", "fields": {"m_FontSize": 28, "m_CharacterSize": 10,
+                                                            "m_Text": "0", "m_Anchor": "MiddleCenter"}}]}
     fields = {"m_BoundsCollider": ref(name, "BoxCollider"),
-              "m_ItemCountText": ref("%s/Count" % name, "TextMesh"),
+              "m_ItemCountText": ref("%s/%sCount" % (name, "Anchor/" if track else ""), "TextMesh"),
               "m_NewItemTray": {"ref": "%s/Badge" % name}}
-    children = [{"name": "Count", "layer": GUI_LAYER, "active": False, "transform": {"localPosition": [36, -30, -3]},
-                 "components": [{"type": "TextMesh", "fields": {"m_FontSize": 28, "m_CharacterSize": 10,
-                                                                "m_Text": "0", "m_Anchor": "MiddleCenter"}}]},
-                sprite("Badge", "Tab_Badge", (36, 30, -3), active=False)]
+    children = [sprite("Badge", "Tab_Badge", (36, 30, -3), active=False)]
+    if track:
+        parts, own = track_parts(name)
+        fields.update(parts)
+        children += own + [{"name": "Anchor", "layer": GUI_LAYER, "transform": {"localPosition": [45, -40, 0]},
+                            "children": [count]}]
+    else:
+        children.insert(0, count)
     if frame:
         fields["m_SelectedVisualContainer"] = {"ref": "%s/Frame" % name}
         children.append(sprite("Frame", "Tab_Character", (0, -40, -2), (3, 0.4, 1), active=False))
@@ -176,7 +209,7 @@ def item_templates():
             "m_RotatedVisualContainer": ref("VisualContainer/Rotated", "Transform")}}],
         "children": [{"name": "VisualContainer", "layer": GUI_LAYER,
                       "children": [{"name": "Rotated", "layer": GUI_LAYER}]},
-                     container("TrackContainer", "Tamsel.Racing.TrackTrayItemContainerVisual"),
+                     container("TrackContainer", "Tamsel.Racing.TrackTrayItemContainerVisual", track=True),
                      container("PaintContainer", "Tamsel.Racing.PaintTrayItemContainerVisual"),
                      container("CarContainer", "Tamsel.Racing.CarTrayItemContainerVisual", frame=True)]}
     # The placeholder a piece pulled out of the tray is while the piece loads.
@@ -226,6 +259,8 @@ def write(root=RESOURCES):
         out.json(PREFABS + name + ".json", document)
     for tray_type, (r, g, b) in PICTURE_COLOURS.items():
         out.json("Materials/Tray/%s.json" % tray_type.title(), {"shader": "Unlit/Color", "colors": {"_Color": [r, g, b, 1]}})
+    for tile, (r, g, b) in TILE_COLOURS.items():
+        out.json(TILE_MATERIAL + tile[-1] + ".json", {"shader": "Unlit/Color", "colors": {"_Color": [r, g, b, 1]}})
     items = tray_items()
     entries = []
     for item, tray_type in sorted(items.items()):

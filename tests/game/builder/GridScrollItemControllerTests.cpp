@@ -12,6 +12,7 @@
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/math/Bounds.h"
 #include "engine/physics/BoxCollider.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollTouchController.h"
@@ -20,6 +21,7 @@
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayItemManager.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
@@ -191,6 +193,53 @@ TEST_F(GridScrollItemControllerTest, ALoopableTrayLoopsAfterItsWaitUntilTouchedA
     list->StartAutoScrollTimer();
     EXPECT_FALSE(list->IsAutoScrollTimerRunning());
     cells->SetCanCloneNewItem(true);
+}
+
+TEST_F(GridScrollItemControllerTest, ATrackPieceStandsOnOneTileAPieceOfItsFootprintAndADragHidesThem) {
+    controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
+    const auto trackVisual = [this](const std::string& id) {
+        const TrayItem* item = list->GetTrayItem(id);
+        return item != nullptr ? dynamic_cast<TrackTrayItemContainerVisual*>(item->ContainerVisual()) : nullptr;
+    };
+    TrackTrayItemContainerVisual* curve = trackVisual("2x2_Curve");
+    TrackTrayItemContainerVisual* straight = trackVisual("1x1_Straight");
+    ASSERT_NE(curve, nullptr);
+    ASSERT_NE(straight, nullptr);
+
+    // 2 x 2: four tiles 10 apart, centred under the piece; the cell at least as wide as they are.
+    ASSERT_TRUE(curve->TilesMade());
+    const Engine::Transform* tiles = curve->TileParent();
+    ASSERT_EQ(tiles->childCount(), 4);
+    Engine::Vector3 middle;
+    for (int i = 0; i < 4; ++i) {
+        const Engine::Vector3 at = tiles->GetChild(i)->localPosition();
+        EXPECT_TRUE((at.x == 0.0f || at.x == 10.0f) && at.y == 0.0f && (at.z == 0.0f || at.z == 10.0f)) << i;
+        middle += tiles->GetChild(i)->position() / 4.0f;
+    }
+    EXPECT_NEAR(middle.x, curve->transform()->position().x, 1e-3f) << "centred under the piece";
+    const Engine::Vector3 bounds = curve->BoundsCollider()->size();
+    EXPECT_GT(bounds.x, 0.0f);
+    EXPECT_FLOAT_EQ(bounds.z, 1.0f);
+    const auto* entry = dynamic_cast<const GridScrollDataItem*>(list->GetTrayItem("2x2_Curve")->GridScrollDataItem());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_GE(entry->CellCollider()->size().x,
+              bounds.x * controller->GetTrayData(Tray::BASIC_GRID_OBJECTS)->Scale() - 1e-3f);
+    const Engine::Bounds box = curve->BoundsCollider()->bounds();
+    EXPECT_NEAR(curve->ItemCountCornerAnchor()->position().x, box.center.x + box.extents.x, 1e-3f);
+    EXPECT_NEAR(curve->ItemCountCornerAnchor()->position().y, box.center.y - box.extents.y, 1e-3f);
+
+    // 1 x 1: the one-tile collider and no tiles.
+    EXPECT_FALSE(straight->TilesMade());
+    EXPECT_FALSE(straight->TileParent()->gameObject()->activeSelf());
+
+    // A drag hides the tiles, letting go shows the same ones again.
+    const Engine::Transform* first = tiles->GetChild(0);
+    curve->OnTrayItemDragStarted();
+    EXPECT_FALSE(tiles->gameObject()->activeSelf());
+    curve->OnTrayItemDragStopped();
+    EXPECT_TRUE(tiles->gameObject()->activeSelf());
+    EXPECT_EQ(tiles->childCount(), 4);
+    EXPECT_EQ(tiles->GetChild(0), first) << "made once";
 }
 
 TEST(GridTrayItemManagerLift, TheLiftFallsWithTheDistanceToTheCentre) {

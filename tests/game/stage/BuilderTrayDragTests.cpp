@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "engine/text/TextMesh.h"
+#include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
@@ -30,6 +31,8 @@
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/builder/TrayTab.h"
+#include "game/challenges/ToyboxManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
@@ -214,6 +217,46 @@ TEST_F(BuilderTrayDragTest, AnItemAtItsInstanceLimitLooksLikeAGhostUntilACopyLea
     Frames(2);
     EXPECT_FALSE(list->IsGhosted(shown));
     EXPECT_EQ(renderer->sharedMaterial(), source);
+}
+
+TEST_F(BuilderTrayDragTest, ANewItemOnScreenIsSeenAfterASecondAndItsBadgeAndTabCountGo) {
+    const std::string item = "1x1_Curve";
+    Saving::SaveManager* saves = Saving::SaveManager::Instance();
+    ASSERT_NE(saves, nullptr);
+    saves->Save(ToyboxManager::RECENT_NEW_ITEMS_SAVE_KEY, item + "/", true);
+    // The toybox the app's start-up would make, for this test only.
+    struct ScopedToybox {
+        ScopedToybox() {
+            toybox->Initialize();
+            RacingServices::Set(toybox);
+        }
+        ~ScopedToybox() { RacingServices::Remove<ToyboxManager>(); }
+        std::shared_ptr<ToyboxManager> toybox = std::make_shared<ToyboxManager>();
+    } scoped;
+    ToyboxManager* toybox = scoped.toybox.get();
+    BuilderModeContext* context = OpenBuilderInPlay();
+    ASSERT_NE(context, nullptr);
+    ASSERT_TRUE(toybox->IsRecentNewItem(item)) << "the toybox read the recent list";
+    GridTrayController* trays = context->GetGridTrayController();
+    const TrayItem* shown = list->GetTrayItem(item);
+    ASSERT_NE(shown, nullptr);
+    const Engine::GameObject* badge = shown->ContainerVisual()->NewItemBadge();
+    ASSERT_NE(badge, nullptr);
+    EXPECT_TRUE(badge->activeSelf()) << "a new item wears its badge";
+    TrayTab* tab = trays->GetTrayTabPanel()->GetTrayTab(GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
+    ASSERT_NE(tab, nullptr);
+    const int newOnTab = tab->NewItemCount();
+    EXPECT_GE(newOnTab, 1);
+
+    Frames(70);  // the once-a-second check
+    EXPECT_TRUE(trays->IsInNewItemsSeenList(item)) << "it has been on screen";
+    Frames(70);
+    EXPECT_FALSE(toybox->IsRecentNewItem(item)) << "seen a second later";
+
+    trays->SetVisibleNewItemsToSeen();
+    EXPECT_FALSE(badge->activeSelf());
+    EXPECT_EQ(tab->NewItemCount(), newOnTab - 1);
+    EXPECT_FALSE(trays->IsInNewItemsSeenList(item));
 }
 
 TEST_F(BuilderTrayDragTest, TapsAndSidewaysDragsPullNothingOut) {
