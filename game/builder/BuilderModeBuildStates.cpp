@@ -1,4 +1,6 @@
 #include "game/builder/BuilderModeBuildStates.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 
 #include "engine/GameObject.h"
@@ -335,7 +337,8 @@ void BuilderModeEndState::StartState() {
     if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->SetUIActive(false);
     if (BuilderModeCameraController* camera = context->GetBuilderModeCameraController()) camera->DeactivateCamera();
     if (GridTrayController* tray = context->GetGridTrayController()) {
-        // Seam: the tray's scroll controller clears its data; the tray scroll list brings it.
+        if (GridTray* panel = tray->GetGridTray())
+            if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
         tray->DisableAllTrays(false);
     }
     if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->DestroyAllVehicles();

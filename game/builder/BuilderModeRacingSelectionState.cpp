@@ -1,4 +1,6 @@
 #include "game/builder/BuilderModeRacingSelectionState.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 
 #include <any>
@@ -45,7 +47,8 @@ void BuilderModeRacingSelectionState::StartState() {
         if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
     if (context != nullptr)
         if (GridTrayController* tray = context->GetGridTrayController()) {
-            // Seam: the tray's scroll controller clears its data; the tray scroll list brings it.
+            if (GridTray* panel = tray->GetGridTray())
+                if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
             tray->DisableAllTrays(true);
         }
     IModeStage* stage = RacingServices::Get<IModeStage>();

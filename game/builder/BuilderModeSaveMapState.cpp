@@ -1,4 +1,6 @@
 #include "game/builder/BuilderModeSaveMapState.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 
 #include <any>
@@ -105,7 +107,8 @@ void BuilderModeSaveMapState::StartState() {
         if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
     if (context != nullptr)
         if (GridTrayController* tray = context->GetGridTrayController()) {
-            // Seam: the tray's scroll controller clears its data; the tray scroll list brings it.
+            if (GridTray* panel = tray->GetGridTray())
+                if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
             tray->DisableAllTrays(true);
         }
     // Seam: the hint manager's inactivity timer stops and the grid hint's automatic hints go off; the hints bring it.

@@ -291,7 +291,7 @@ const std::vector<Engine::Ref<TrayItem>>* GridScrollItemController::GetPreloaded
 
 void GridScrollItemController::SetLockTouches(bool locked) {
     m_IsTrayTouchLocked = locked;
-    // Seam: the touch surface's collider disabled while locked; the tray's drag-out cells bring it.
+    if (Engine::BoxCollider* surface = m_ScrollTouchCollider.get()) surface->setEnabled(!locked);
 }
 
 std::string GridScrollItemController::GetFormattableKeyFromItemID(std::string_view itemId) const {
@@ -609,6 +609,7 @@ TrayItem* GridScrollItemController::GetTrayItem(std::string_view itemId) const {
 void GridScrollItemController::DescribeFields(Engine::FieldTable<GridScrollItemController>& f) {
     f.Field("m_TrayItemDataDataAsset", &GridScrollItemController::m_TrayItemDataDataAsset);
     f.Field("m_TraySelector", &GridScrollItemController::m_TraySelector);
+    f.Field("m_ScrollTouchCollider", &GridScrollItemController::m_ScrollTouchCollider);
     f.Field("m_UnusedTrayItemContainer", &GridScrollItemController::m_UnusedTrayItemContainer);
     f.Field("m_GridTrayItemManager", &GridScrollItemController::m_GridTrayItemManager);
     f.Field("m_AllowUnloading", &GridScrollItemController::m_AllowUnloading);

@@ -176,6 +176,7 @@ private:
 
     std::shared_ptr<TrayItemDataDataAsset> m_TrayItemDataDataAsset;
     Engine::Ref<Engine::GameObject> m_TraySelector;
+    Engine::Ref<Engine::BoxCollider> m_ScrollTouchCollider;  // the list's touch surface
     Engine::Ref<Engine::Transform> m_UnusedTrayItemContainer;
     Engine::Ref<GridTrayItemManager> m_GridTrayItemManager;
     bool m_AllowUnloading = true;

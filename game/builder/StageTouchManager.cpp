@@ -9,6 +9,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -152,7 +155,13 @@ void StageTouchManager::ForceInactiveState() {
 
 bool StageTouchManager::OnTouchBegan(const Input::TouchEvent& touchEvent) {
     if (!m_IsEnabled) return false;
-    // Seam: a touch is left to the tray while its scroll list holds a container; the piece tray brings it.
+    // A touch that begins while a tray cell is held is the tray's.
+    if (const auto* builder = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>())
+        if (const GridTrayController* trays = builder->GetGridTrayController())
+            if (const GridTray* tray = trays->GetGridTray())
+                if (const GridScrollItemController* list = tray->ScrollItemController();
+                    list != nullptr && list->IsContainerCurrentlyHeld())
+                    return false;
     OnGridObjectTouchBegan(nullptr, touchEvent);
     return true;
 }

@@ -121,7 +121,7 @@ void BuilderSceneView::GainFocus(const ParameterDictionary& parameters) {
     if (exitPopup || disconnectedPopup || dialog) {
         const auto* ftux = RacingServices::Get<FTUXController>();
         if (ftux == nullptr || ftux->IsFtuxCompleted()) {
-            // Seam: the tray reopens on its previous tray type; the piece tray brings it.
+            if (GridTrayController* trays = context->GetGridTrayController()) trays->OpenToPreviousTrayType(true);
             if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->ShowDefaultUI(true, 1);
         }
         // Seam: during the onboarding its state picks the panels shown; the builder onboarding brings it.

@@ -116,6 +116,7 @@ def tray_list():
         "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.Racing.GridTrayItemContainerManager"),
         "m_TrayItemDataDataAsset": {"resource": "DataAssets/Builder/TrayItemDataDataAsset"},
         "m_TraySelector": {"ref": LIST + "/Selector"},
+        "m_ScrollTouchCollider": ref(LIST + "/Surface", "BoxCollider"),
         "m_UnusedTrayItemContainer": ref(LIST + "/Unused", "Transform"),
         "m_GridTrayItemManager": ref(LIST + "/Manager", "Tamsel.Racing.GridTrayItemManager")}}
     surface = {"type": "Tamsel.UI.Scrollers.ScrollTouchController",
