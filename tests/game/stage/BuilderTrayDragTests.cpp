@@ -20,6 +20,7 @@
 #include "engine/text/TextMesh.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
+#include "framework/flow_ui/input/TouchTypes.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "game/builder/BuilderModeContext.h"
@@ -28,6 +29,8 @@
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayItemContainerVisual.h"
+#include "game/builder/GridTrayItemManager.h"
+#include "game/builder/StageTouchManager.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
@@ -257,6 +260,29 @@ TEST_F(BuilderTrayDragTest, ANewItemOnScreenIsSeenAfterASecondAndItsBadgeAndTabC
     EXPECT_FALSE(badge->activeSelf());
     EXPECT_EQ(tab->NewItemCount(), newOnTab - 1);
     EXPECT_FALSE(trays->IsInNewItemsSeenList(item));
+}
+
+TEST_F(BuilderTrayDragTest, WhileAFingerHoldsATrayCellTheStageLeavesNewTouchesToTheTray) {
+    BuilderModeContext* context = OpenBuilderInPlay();
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(list, nullptr);
+    Tamsel::UI::Scrollers::ItemContainer* cell = CellOf("1x1_Straight");
+    ASSERT_NE(cell, nullptr);
+    const Engine::Vector2 at = PixelOf(gui, cell->transform()->position());
+    Frames(EngineTesting::ScriptTouches({{Finger(1, at)}, {Finger(1, at)}}));
+    ASSERT_TRUE(list->IsContainerCurrentlyHeld()) << "the finger holds the cell";
+    ASSERT_NE(list->GetGridTrayItemManager(), nullptr);
+    EXPECT_EQ(list->GetGridTrayItemManager()->CurrentlyHeldContainer(), cell);
+    auto* stage = RacingServices::Get<StageTouchManager>();
+    ASSERT_NE(stage, nullptr);
+    Input::TouchEvent second;
+    second.FingerId = 2;
+    second.Position = {at.x, at.y + 300.0f};
+    EXPECT_FALSE(stage->OnTouchBegan(second)) << "a second finger is the tray's";
+
+    Play({{Finger(1, at, Engine::TouchPhase::Ended)}});
+    EXPECT_FALSE(list->IsContainerCurrentlyHeld()) << "the tap let the cell go";
+    EXPECT_EQ(list->GetGridTrayItemManager()->CurrentlyHeldContainer(), nullptr);
 }
 
 TEST_F(BuilderTrayDragTest, TapsAndSidewaysDragsPullNothingOut) {
