@@ -28,6 +28,7 @@
 #include "game/rendering/PostProcessEffect.h"
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
+#include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/RacingVignettesHandler.h"
 #include "game/rendering/ReflectionHandler.h"
 #include "game/rendering/ReflectiveCamera.h"
@@ -85,6 +86,8 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
     TypeRegistry::Register<RacingCameraContext, MachineContext>("Tamsel.Racing.RacingCameraContext");
     TypeRegistry::Register<RacingCameraState, MachineState>("Tamsel.Racing.RacingCameraState");
+    TypeRegistry::Register<RacingModeCameraController, BaseCameraController>(
+        "Tamsel.Racing.RacingModeCameraController");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");
     TypeRegistry::Register<WaterVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WaterVignettesHandler");
     TypeRegistry::Register<PoliceSirenVignettesHandler, Engine::Behaviour>("Tamsel.Racing.PoliceSirenVignettesHandler");

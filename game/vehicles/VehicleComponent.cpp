@@ -460,11 +460,16 @@ VehicleController* VehicleComponent::GetVehicleController() const { return m_Veh
 void VehicleComponent::SetVehicleController(VehicleController* controller) { m_VehicleController = controller; }
 
 void VehicleComponent::ShowCameraVignette(eTrackEffectVignette vignette) {
-    // Seam: in a race scene, the vignette on the racing camera controller of this car; the racing cameras (subsystem 10).
+    if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(this))
+        camera->ShowTrackEffectVignette(vignette);
     if (!IsCameraVignetteShown(vignette)) m_ShownVignettes.push_back(vignette);
 }
 
-void VehicleComponent::HideCameraVignette(eTrackEffectVignette vignette) { std::erase(m_ShownVignettes, vignette); }
+void VehicleComponent::HideCameraVignette(eTrackEffectVignette vignette) {
+    if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(this))
+        camera->HideTrackEffectVignette(vignette);
+    std::erase(m_ShownVignettes, vignette);
+}
 
 bool VehicleComponent::IsCameraVignetteShown(eTrackEffectVignette vignette) const {
     return std::find(m_ShownVignettes.begin(), m_ShownVignettes.end(), vignette) != m_ShownVignettes.end();
