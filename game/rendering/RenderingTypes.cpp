@@ -21,6 +21,7 @@
 #include "game/rendering/HighlightEffect.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/MultiplyPostProcess.h"
+#include "game/rendering/NormalRacingCameraState.h"
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleIntensities.h"
 #include "game/rendering/PoliceSirenVignettesHandler.h"
@@ -86,6 +87,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
     TypeRegistry::Register<RacingCameraContext, MachineContext>("Tamsel.Racing.RacingCameraContext");
     TypeRegistry::Register<RacingCameraState, MachineState>("Tamsel.Racing.RacingCameraState");
+    TypeRegistry::Register<NormalRacingCameraState, RacingCameraState>("Tamsel.Racing.NormalRacingCameraState");
     TypeRegistry::Register<RacingModeCameraController, BaseCameraController>(
         "Tamsel.Racing.RacingModeCameraController");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");

@@ -6,7 +6,6 @@
 
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "engine/GameObject.h"
@@ -28,6 +27,7 @@
 #include "game/rendering/WaterVignettesHandler.h"
 #include "game/rendering/eRacingCameraMode.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/rendering/TestRacingCameraTarget.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -38,42 +38,6 @@ using Engine::Vector3;
 using namespace Tamsel::Racing;
 using Mode = eRacingCameraMode;
 using Vignette = RacingModeCameraController::eTrackEffectVignette;
-
-class TestControllerTarget final : public IRacingCameraTarget {
-public:
-    explicit TestControllerTarget(VehicleComponent* car) : car(car) {
-        follow = GameObject::Create("Follow")->transform();
-        ground = GameObject::Create("Ground")->transform();
-    }
-    VehicleComponent* Vehicle() const override { return car; }
-    Engine::Transform* FollowParent() const override { return follow; }
-    Engine::Transform* GridObjectTransform() const override { return ground; }
-    float CurrentVelocity() const override { return velocity; }
-    float MaxVelocity() const override { return 30.0f; }
-    std::optional<Vector3> PredictPosition(float distance) const override {
-        return ground->position() + Vector3(0, 0, distance);
-    }
-    bool IsBoostState(std::string_view id) const override {
-        static const std::set<std::string_view> boosts{"SPEED_BOOST", "TRICK_BOOST", "AIR_BOOST", "RACE_START_BOOST"};
-        return boosts.contains(id);
-    }
-    bool IsPhysicsSimulationState(std::string_view id) const override {
-        return id == "PHYSICS_SIMULATION" || id == "AIR_BOOST" || id == "KNOCK_OUT";
-    }
-    bool IsGoingBackwards() const override { return backwards; }
-    bool IsLightweight() const override { return lightweight; }
-    void PlayRespawnParticles() override { ++respawnParticles; }
-    Tamsel::Event<>* OnSimulationHitGround() const override { return &hitGround; }
-
-    VehicleComponent* car = nullptr;
-    Engine::Transform* follow = nullptr;
-    Engine::Transform* ground = nullptr;
-    float velocity = 12.0f;
-    bool backwards = false;
-    bool lightweight = false;
-    int respawnParticles = 0;
-    mutable Tamsel::Event<> hitGround;
-};
 
 /// A jump camera that counts its double jumps.
 class TestJumpCameraState final : public RacingCameraState {
@@ -90,7 +54,7 @@ protected:
         Engine::LayerMask::SetLayerName(11, "RaceCam2");
         car = GameObject::Create("Car")->AddComponent<VehicleComponent>();
         otherCar = GameObject::Create("OtherCar")->AddComponent<VehicleComponent>();
-        target = std::make_unique<TestControllerTarget>(car);
+        target = std::make_unique<EngineTesting::TestRacingCameraTarget>(car);
 
         GameObject* root = GameObject::Create("RacingModeCameraController");
         root->SetActive(false);
@@ -173,7 +137,7 @@ protected:
 
     VehicleComponent* car = nullptr;
     VehicleComponent* otherCar = nullptr;
-    std::unique_ptr<TestControllerTarget> target;
+    std::unique_ptr<EngineTesting::TestRacingCameraTarget> target;
     RacingModeCameraController* controller = nullptr;
     Engine::Camera* camera = nullptr;
     Engine::Camera* effects = nullptr;
