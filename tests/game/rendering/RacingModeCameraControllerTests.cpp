@@ -11,6 +11,9 @@
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
 #include "engine/Transform.h"
+#include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/CameraBrain.h"
@@ -24,6 +27,7 @@
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingModeCameraController.h"
+#include "game/rendering/RenderingTypes.h"
 #include "game/rendering/WaterVignettesHandler.h"
 #include "game/rendering/eRacingCameraMode.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -298,6 +302,65 @@ TEST_F(RacingModeCameraControllerTest, ShakesAndAGroundHitReachThisPlayersSource
     CarEntered(car, "KNOCK_OUT");
     EXPECT_EQ(CurrentMode(), "NORMAL_RACING") << "no events after the clean-up";
     controller = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class RacingModeCameraTemplateTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterRenderingTypes();
+    }
+};
+
+TEST_F(RacingModeCameraTemplateTest, TheTemplateGivesEachOfTwoPlayersALiveCameraOnItsHalf) {
+    const char* path = "RacingMode/CameraController/Prefabs/RacingModeCameraController";
+    const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+    ASSERT_TRUE(report.ok()) << report.ToString();
+    Engine::LayerMask::SetLayerName(10, "RaceCam");
+    Engine::LayerMask::SetLayerName(11, "RaceCam2");
+    EngineTesting::TestRacingCameraTarget cars[2];
+    RacingModeCameraController* controllers[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        cars[i].car = GameObject::Create("Car")->AddComponent<VehicleComponent>();
+        cars[i].ground->setPosition(Vector3(static_cast<float>(i) * 5.0f, 0, 0));
+        controllers[i] =
+            Engine::Instantiate(Engine::Content::LoadTemplate(path))->GetComponent<RacingModeCameraController>();
+        ASSERT_NE(controllers[i], nullptr);
+        ParameterDictionary parameters;
+        parameters["VehicleComponent"] = static_cast<IRacingCameraTarget*>(&cars[i]);
+        parameters["PlayerIndex"] = i;
+        parameters["TotalPlayers"] = 2;
+        controllers[i]->Initialize(parameters);
+        controllers[i]->ActivateCamera();
+        controllers[i]->SetCameraMode(Mode::INTRO_BEHIND_START);
+        controllers[i]->SetCameraMode(Mode::NORMAL_RACING);
+    }
+    for (int frame = 0; frame < 30; ++frame) {
+        for (RacingModeCameraController* controller : controllers) controller->UpdateCamera(1.0f / 60.0f);
+        for (RacingModeCameraController* controller : controllers) controller->LateUpdateCamera(1.0f / 60.0f);
+        Frame();
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        RacingModeCameraController* controller = controllers[i];
+        const RacingCameraState* normal = controller->GetRacingCameraState(Mode::NORMAL_RACING);
+        ASSERT_NE(normal, nullptr);
+        EXPECT_EQ(controller->m_RacingCameraContext.get()->CurrentState(), normal);
+        EXPECT_TRUE(controller->ViewRig()->IsLive(normal->m_VirtualCamera.get()));
+        EXPECT_FLOAT_EQ(controller->MainCamera()->rect.x, 0.5f * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(controller->MainCamera()->rect.width, 0.5f);
+        EXPECT_EQ(controller->MainCamera()->cullingMask & (1 << (10 + i)), 1 << (10 + i));
+        EXPECT_EQ(controller->m_ShakeSources.size(), 2u);
+        EXPECT_FALSE(controller->m_ScreenEffectsCamera.get()->enabled()) << "no effect on screen";
+        controller->ShowTrackEffectVignette(Vignette::WATER);
+        controller->UpdateCamera(1.0f / 60.0f);
+        EXPECT_TRUE(controller->m_ScreenEffectsCamera.get()->enabled());
+    }
+    for (RacingModeCameraController* controller : controllers) controller->CleanUp();
 }
 
 }  // namespace
