@@ -21,6 +21,7 @@
 #include "game/rendering/HighlightEffect.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/MultiplyPostProcess.h"
+#include "game/rendering/NormalRacingCameraState.h"
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/ParticleIntensities.h"
 #include "game/rendering/PoliceSirenVignettesHandler.h"
@@ -28,6 +29,7 @@
 #include "game/rendering/PostProcessEffect.h"
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
+#include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/RacingVignettesHandler.h"
 #include "game/rendering/ReflectionHandler.h"
 #include "game/rendering/ReflectiveCamera.h"
@@ -85,6 +87,9 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<Cameras::CrashEffect, Engine::Behaviour>("Tamsel.Racing.Cameras.CrashEffect");
     TypeRegistry::Register<RacingCameraContext, MachineContext>("Tamsel.Racing.RacingCameraContext");
     TypeRegistry::Register<RacingCameraState, MachineState>("Tamsel.Racing.RacingCameraState");
+    TypeRegistry::Register<NormalRacingCameraState, RacingCameraState>("Tamsel.Racing.NormalRacingCameraState");
+    TypeRegistry::Register<RacingModeCameraController, BaseCameraController>(
+        "Tamsel.Racing.RacingModeCameraController");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");
     TypeRegistry::Register<WaterVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WaterVignettesHandler");
     TypeRegistry::Register<PoliceSirenVignettesHandler, Engine::Behaviour>("Tamsel.Racing.PoliceSirenVignettesHandler");

@@ -1,10 +1,17 @@
 #include "game/vehicles/VehicleCameraTarget.h"
 
+#include <cmath>
+
 #include "engine/Transform.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/vehicles/VehicleStats.h"
 #include "game/grid/GridObject.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
+#include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleCameraAnchors.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleStateID.h"
 
 namespace Tamsel::Racing {
 
@@ -40,6 +47,80 @@ std::optional<Engine::Vector3> VehicleCameraTarget::PredictPosition(float distan
         car != nullptr ? car->m_VehicleSimulationController.CurrentVehicleSimulationHandler() : nullptr;
     if (handler == nullptr) return std::nullopt;
     return handler->GetPredictedPosition(distance);
+}
+
+Engine::Component* VehicleCameraTarget::VehicleObject() const { return m_Vehicle.get(); }
+
+TRVehicleBase* VehicleCameraTarget::VehicleBase() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    return car != nullptr ? car->VehicleBase() : nullptr;
+}
+
+bool VehicleCameraTarget::IsBoostState(std::string_view stateID) const {
+    const std::optional<eVehicleStateID> state = Engine::EnumFromName<eVehicleStateID>(stateID);
+    return state.has_value() && Racing::IsBoostState(*state);
+}
+
+bool VehicleCameraTarget::IsPhysicsSimulationState(std::string_view stateID) const {
+    return IsPhysicsSimulation(stateID);
+}
+
+bool VehicleCameraTarget::IsGoingBackwards() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    return car != nullptr && car->m_IsGoingBackwards;
+}
+
+bool VehicleCameraTarget::IsLightweight() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const Vehicles::VehicleStats* stats = car != nullptr ? car->m_VehicleStatsHandler.VehicleStats() : nullptr;
+    return stats != nullptr && stats->GetNumberOfEdges(Vehicles::eVehicleEdgeType::LIGHTWEIGHT) > 0.0f;
+}
+
+bool VehicleCameraTarget::IsMonsterTruck() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    return car != nullptr && car->m_VehicleDefinition != nullptr && car->m_VehicleDefinition->IsMonsterTruck();
+}
+
+void VehicleCameraTarget::PlayRespawnParticles() {
+    if (VehicleComponent* car = m_Vehicle.get())
+        car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::RESPAWN, Engine::Color(), std::nullopt);
+}
+
+Tamsel::Event<>* VehicleCameraTarget::OnSimulationHitGround() const {
+    VehicleComponent* car = m_Vehicle.get();
+    return car != nullptr ? &car->m_VehicleSimulationController.OnSimulationHitGround() : nullptr;
+}
+
+Engine::Transform* VehicleCameraTarget::TrackFollowerTransform() const {
+    const TRVehicleBase* follower = VehicleBase();
+    return follower != nullptr ? follower->transform() : nullptr;
+}
+
+std::optional<Engine::Vector3> VehicleCameraTarget::TrackPathLookAhead(float distance) const {
+    TRVehicleBase* follower = VehicleBase();
+    if (follower == nullptr || follower->CurrentTrackPath() == nullptr) return std::nullopt;
+    return follower->GetAheadPositionOriginalPath(distance) - follower->PreviousTrackPathPosition();
+}
+
+std::optional<std::pair<Engine::Vector3, Engine::Vector3>> VehicleCameraTarget::CurrentTrackPathEnd() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const BaseVehicleSimulationHandler* handler =
+        car != nullptr ? car->m_VehicleSimulationController.CurrentVehicleSimulationHandler() : nullptr;
+    if (handler == nullptr) return std::nullopt;
+    Engine::Vector3 direction;
+    const Engine::Vector3 position = handler->GetCurrentTrackPathEndPosition(direction);
+    if (std::isnan(position.x) || std::isnan(position.y) || std::isnan(position.z)) return std::nullopt;
+    return std::pair{position, direction};
+}
+
+float VehicleCameraTarget::CameraTiltRatio() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const auto* drift = car != nullptr ? car->GetComponentInChildren<VehicleDriftController>(true) : nullptr;
+    return drift != nullptr ? drift->CurrentSignedCameraTiltRatio() : 0.0f;
+}
+
+std::unique_ptr<IRacingCameraTarget> VehicleCameraTarget::Make(VehicleComponent* vehicle) {
+    return std::make_unique<VehicleCameraTarget>(vehicle);
 }
 
 }  // namespace Tamsel::Racing

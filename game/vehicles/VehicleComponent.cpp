@@ -30,6 +30,7 @@
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleDirectionArrow.h"
 #include "game/vehicles/VehicleGameEvents.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
@@ -124,7 +125,9 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
-    // Seam: the lap detector, the particles, the direction arrow, the slipstream and the pickup handler; the car's laps and visuals (subsystem 9).
+    // Seam: the lap detector, the particles, the slipstream and the pickup handler; the car's laps and visuals (subsystem 9).
+    m_DirectionArrow = GetComponentInChildren<VehicleDirectionArrow>(true);
+    if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->Initialize(this);
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->Initialize(this);
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->Initialize(this);
@@ -144,6 +147,8 @@ void VehicleComponent::CleanUp() {
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->CleanUp();
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->CleanUp();
+    if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->CleanUp();
+    m_DirectionArrow = nullptr;
     m_VehicleSimulationController.CleanUp();
     m_VehicleStatsHandler.CleanUp();
     if (VehicleController* controller = m_VehicleController.get()) {
@@ -201,8 +206,9 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
     }
     if (SpeedBoostController* boost = m_BoostController.get()) boost->UpdateBoost(adjusted);
 
-    // Seam: the particles' and the direction arrow's updates; the car's visuals (subsystem 9).
+    // Seam: the particles' update; the car's visuals (subsystem 9).
     if (m_VehicleContext) m_VehicleContext->UpdateWithStandardDeltatime(deltaTime);
+    if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->DoUpdate(deltaTime);
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->UpdateController(deltaTime);
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::VEHICLE_UPDATE, this, -1,
@@ -460,11 +466,16 @@ VehicleController* VehicleComponent::GetVehicleController() const { return m_Veh
 void VehicleComponent::SetVehicleController(VehicleController* controller) { m_VehicleController = controller; }
 
 void VehicleComponent::ShowCameraVignette(eTrackEffectVignette vignette) {
-    // Seam: in a race scene, the vignette on the racing camera controller of this car; the racing cameras (subsystem 10).
+    if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(this))
+        camera->ShowTrackEffectVignette(vignette);
     if (!IsCameraVignetteShown(vignette)) m_ShownVignettes.push_back(vignette);
 }
 
-void VehicleComponent::HideCameraVignette(eTrackEffectVignette vignette) { std::erase(m_ShownVignettes, vignette); }
+void VehicleComponent::HideCameraVignette(eTrackEffectVignette vignette) {
+    if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(this))
+        camera->HideTrackEffectVignette(vignette);
+    std::erase(m_ShownVignettes, vignette);
+}
 
 bool VehicleComponent::IsCameraVignetteShown(eTrackEffectVignette vignette) const {
     return std::find(m_ShownVignettes.begin(), m_ShownVignettes.end(), vignette) != m_ShownVignettes.end();

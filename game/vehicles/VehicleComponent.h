@@ -60,6 +60,7 @@ class VehiclePickupHandler;
 class VehicleShieldController;
 class SpeedBoostController;
 class VehicleCollisionHandler;
+class VehicleDirectionArrow;
 class RaceProgress;
 class VehicleDefinition;
 class CollisionManager;
@@ -283,6 +284,7 @@ private:
     Engine::Ref<Engine::Behaviour> m_CollisionCastReceiver;  // the car's own receiver of casts
     Engine::Ref<SpeedBoostController> m_BoostController;
     Engine::Ref<VehicleCollisionHandler> m_VehicleCollisionHandler;
+    Engine::Ref<VehicleDirectionArrow> m_DirectionArrow;  // the guiding arrow under the car, found when initialised
     std::vector<VehicleAttachRequest> m_AttachRequests;
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
     Engine::Ref<VehicleController> m_VehicleController;

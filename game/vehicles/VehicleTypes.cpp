@@ -19,6 +19,7 @@
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VehicleCameraAnchors.h"
+#include "game/vehicles/VehicleCameraTarget.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCollisionProperties.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -37,6 +38,7 @@ void RegisterVehicleTypes() {
     if (!Engine::FirstRegistration(&RegisterVehicleTypes)) return;  // reached from every library above
     RegisterGridTypes();
     Gameplay::Tracks::RegisterTrackTypes();
+    SetRacingCameraTargetMaker(&VehicleCameraTarget::Make);
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
     TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");

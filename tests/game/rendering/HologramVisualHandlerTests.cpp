@@ -110,7 +110,7 @@ TEST_F(HologramVisualHandlerTest, TheNumberMovesIntoTheInterfaceAtItsScreenPoint
     Engine::Camera* race = Engine::GameObject::Create("RaceCamera")->AddComponent<Engine::Camera>();
     auto* controller =
         Engine::GameObject::Create("Controller")->AddComponent<Tamsel::Racing::RacingModeCameraController>();
-    controller->m_MainCamera = race;
+    controller->SetMainCamera(race);
     Tamsel::Cameras::CameraManager::Init();
     Engine::Camera* gui = Tamsel::Cameras::CameraManager::Instance()->GUICamera();
     ASSERT_NE(gui, nullptr);

@@ -22,6 +22,7 @@
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/eRacingCameraMode.h"
+#include "tests/game/rendering/TestRacingCameraTarget.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -30,26 +31,7 @@ using Engine::GameObject;
 using Engine::Vector3;
 using namespace Tamsel::Racing;
 
-class TestCameraTarget final : public IRacingCameraTarget {
-public:
-    TestCameraTarget() {
-        follow = GameObject::Create("Follow")->transform();
-        ground = GameObject::Create("Ground")->transform();
-    }
-    VehicleComponent* Vehicle() const override { return nullptr; }
-    Engine::Transform* FollowParent() const override { return follow; }
-    Engine::Transform* GridObjectTransform() const override { return ground; }
-    float CurrentVelocity() const override { return velocity; }
-    float MaxVelocity() const override { return 30.0f; }
-    std::optional<Vector3> PredictPosition(float distance) const override {
-        if (!predicts) return std::nullopt;
-        return ground->position() + Vector3(0, 0, distance);
-    }
-    Engine::Transform* follow = nullptr;
-    Engine::Transform* ground = nullptr;
-    float velocity = 10.0f;
-    bool predicts = true;
-};
+using TestCameraTarget = EngineTesting::TestRacingCameraTarget;
 
 class RacingCameraContextTest : public EngineTesting::EngineTest {
 protected:

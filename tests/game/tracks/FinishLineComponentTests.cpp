@@ -15,6 +15,7 @@
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "tests/game/tracks/FinishLineTestScene.h"
+#include "tests/support/RaceCameraTestRig.h"
 
 namespace {
 
@@ -370,8 +371,7 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     EXPECT_FALSE(followers[1]->PlayTrackSideVFX()) << "a computer's car as well";
 
     // The wheel's trigger on the piece is heard from the race end on, and only for a human player.
-    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
-    camera->m_Vehicle = car;
+    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCamera(car);
     ASSERT_NE(puzzle->m_WheelHitTrackTrigger, nullptr);
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying()) << "not before the race end";
@@ -382,7 +382,7 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_TRUE(puzzle->m_WheelHitTimeline->isPlaying());
     EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
-    EXPECT_TRUE(camera->IsVortexCameraActive());
+    EXPECT_EQ(EngineTesting::TestRaceCameraMode(camera), "VORTEX_RACE_END");
 
     // Cleaned up, the piece hears its trigger no more, nor cars driving onto it.
     puzzle->m_WheelHitTimeline->Stop();

@@ -45,6 +45,7 @@
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
+#include "tests/support/RaceCameraTestRig.h"
 
 namespace {
 
@@ -631,28 +632,26 @@ TEST_F(StationPieceTest, TheShakeIsFullUpToTheMinimumDistanceAndGoneFromTheMaxim
     std::vector<RacingModeCameraController*> cameras;
     for (const auto& c : cases) {
         StationCar& car = Car(true, {c.distance, 0.0f, 0.0f});
-        auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
-        camera->m_Vehicle = car.car;
-        cameras.push_back(camera);
+        cameras.push_back(EngineTesting::MakeTestRaceCamera(car.car));
     }
     // A computer car's camera is no player's: it is never shaken.
-    auto* computerCamera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
-    computerCamera->m_Vehicle = Car(false, {1.0f, 0.0f, 0.0f}).car;
+    RacingModeCameraController* computerCamera = EngineTesting::MakeTestRaceCamera(Car(false, {1.0f, 0.0f, 0.0f}).car);
     volcano->Initialize(nullptr);
     EXPECT_EQ(volcano->PlayerCameraCount(), std::size(cases));
     volcano->OnCameraShakeCooldownDone();
     for (std::size_t i = 0; i < std::size(cases); ++i) {
         SCOPED_TRACE(cases[i].distance);
-        const auto& shakes = cameras[i]->Shakes();
+        const Engine::Rig::ImpulseSource* source = cameras[i]->m_ShakeSources[0].get();
         if (cases[i].strength < 0.0f) {
-            EXPECT_TRUE(shakes.empty());
+            EXPECT_EQ(source->ImpulseCount(), 0u);
             continue;
         }
-        ASSERT_EQ(shakes.size(), 1u);
-        EXPECT_NEAR(shakes[0].velocity.x, 2.0f * cases[i].strength, 1e-5f);
-        EXPECT_FLOAT_EQ(shakes[0].duration, VolcanoTrackPiece::CAMERA_SHAKE_DURATION);
+        ASSERT_EQ(source->ImpulseCount(), 1u);
+        EXPECT_NEAR(source->Impulses()[0].velocity.x, 2.0f * cases[i].strength, 1e-5f);
+        EXPECT_FLOAT_EQ(source->m_ImpulseDefinition.m_TimeEnvelope.m_SustainTime,
+                        VolcanoTrackPiece::CAMERA_SHAKE_DURATION);
     }
-    EXPECT_TRUE(computerCamera->Shakes().empty());
+    EXPECT_EQ(computerCamera->m_ShakeSources[0].get()->ImpulseCount(), 0u);
     volcano->SetShake(0.0f, VolcanoTrackPiece::MIN_DISTANCE, VolcanoTrackPiece::MAX_DISTANCE);
     EXPECT_EQ(volcano->ShakeStrengthAt(0.0f), 0.0f) << "no strength at the volcano itself is no NaN";
     volcano->CleanUp();

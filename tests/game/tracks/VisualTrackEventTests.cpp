@@ -23,6 +23,7 @@
 #include "game/tracks/events/ScreenEffectEventComponent.h"
 #include "game/tracks/events/TimelineTrackEventComponent.h"
 #include "tests/game/tracks/TrackEventTestScene.h"
+#include "tests/support/RaceCameraTestRig.h"
 
 namespace {
 
@@ -47,9 +48,7 @@ protected:
         RacingServices::Set(wrapper);
     }
     static RacingModeCameraController* MakeRaceCamera(VehicleComponent* car) {
-        auto* camera = Engine::GameObject::Create("RaceCamera")->AddComponent<RacingModeCameraController>();
-        camera->m_Vehicle = car;
-        return camera;
+        return EngineTesting::MakeTestRaceCamera(car);
     }
 };
 
@@ -94,9 +93,9 @@ TEST_F(VisualTrackEventTest, ADoorIsAWayInThenAWayOutAndResetStartsOver) {
     EnterRaceScene();
     RacingModeCameraController* camera = MakeRaceCamera(car.car);
     door->Trigger(car.follower);
-    EXPECT_TRUE(camera->IsDoorImpactVignetteShown());
+    EXPECT_TRUE(camera->m_DoorImpactVignettesHandler.get()->IsBusy());
     door->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
-    EXPECT_FALSE(camera->IsDoorImpactVignetteShown());
+    EXPECT_FALSE(camera->m_DoorImpactVignettesHandler.get()->IsBusy());
     door->Trigger(car.follower);
     door->Reset();
     door->Trigger(car.follower);

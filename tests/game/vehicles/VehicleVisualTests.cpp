@@ -163,6 +163,18 @@ TEST_F(VehicleDirectionArrowTest, FullLeftReachesTheStartInAboutItsLerpTimeAndRe
     EXPECT_NEAR(arrow->CurrentRatio(), 1.0f, 0.01f);
 }
 
+TEST_F(VehicleDirectionArrowTest, TheCarsHubWakesStepsAndReleasesItsArrow) {
+    made.car->Initialize(made.gridObject);
+    EXPECT_TRUE(container->activeSelf()) << "initialised with the car";
+    made.car->m_CurrentInputRatio = -1.0f;
+    for (int i = 0; i < 100; ++i) made.car->UpdateComponent(0.01f);
+    EXPECT_NEAR(arrow->CurrentRatio(), 0.0f, 0.02f) << "stepped in the car's frame";
+    made.car->CleanUp();
+    made.car->m_CurrentInputRatio = 1.0f;
+    arrow->DoUpdate(0.5f);
+    EXPECT_NEAR(arrow->CurrentRatio(), 0.0f, 0.02f) << "the arrow let go of the car";
+}
+
 TEST_F(VehicleDirectionArrowTest, TheArrowShowsInRacingStatesWithItsOwnPlayersSettingOnly) {
     arrow->Initialize(made.car);
     made.car->m_VehicleContext->SetState(eVehicleStateID::CRASH);

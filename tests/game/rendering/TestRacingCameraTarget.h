@@ -1,0 +1,64 @@
+// A car as the racing cameras read it, every answer set by the test: its
+// follow point, grid object and track follower as scene objects, its speed,
+// the kinds of its states, its drift tilt and the track ahead.
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string_view>
+
+#include "engine/Event.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "game/rendering/IRacingCameraTarget.h"
+
+namespace EngineTesting {
+
+class TestRacingCameraTarget final : public Tamsel::Racing::IRacingCameraTarget {
+public:
+    explicit TestRacingCameraTarget(Tamsel::Racing::VehicleComponent* car = nullptr) : car(car) {
+        follow = Engine::GameObject::Create("Follow")->transform();
+        ground = Engine::GameObject::Create("Ground")->transform();
+        follower = Engine::GameObject::Create("Follower")->transform();
+    }
+    Tamsel::Racing::VehicleComponent* Vehicle() const override { return car; }
+    Engine::Transform* FollowParent() const override { return follow; }
+    Engine::Transform* GridObjectTransform() const override { return ground; }
+    float CurrentVelocity() const override { return velocity; }
+    float MaxVelocity() const override { return 30.0f; }
+    std::optional<Engine::Vector3> PredictPosition(float distance) const override {
+        if (!predicts) return std::nullopt;
+        return ground->position() + Engine::Vector3(0, 0, distance);
+    }
+    bool IsBoostState(std::string_view id) const override {
+        static const std::set<std::string_view> boosts{"SPEED_BOOST", "TRICK_BOOST", "AIR_BOOST", "RACE_START_BOOST"};
+        return boosts.contains(id);
+    }
+    bool IsPhysicsSimulationState(std::string_view id) const override {
+        return id == "PHYSICS_SIMULATION" || id == "AIR_BOOST" || id == "KNOCK_OUT";
+    }
+    bool IsGoingBackwards() const override { return backwards; }
+    bool IsLightweight() const override { return lightweight; }
+    bool IsMonsterTruck() const override { return monsterTruck; }
+    void PlayRespawnParticles() override { ++respawnParticles; }
+    Tamsel::Event<>* OnSimulationHitGround() const override { return &hitGround; }
+    Engine::Transform* TrackFollowerTransform() const override { return follower; }
+    std::optional<Engine::Vector3> TrackPathLookAhead(float /*distance*/) const override { return pathAhead; }
+    float CameraTiltRatio() const override { return tilt; }
+
+    Tamsel::Racing::VehicleComponent* car = nullptr;
+    Engine::Transform* follow = nullptr;
+    Engine::Transform* ground = nullptr;
+    Engine::Transform* follower = nullptr;
+    float velocity = 10.0f;
+    bool predicts = true;
+    bool backwards = false;
+    bool lightweight = false;
+    bool monsterTruck = false;
+    float tilt = 0.0f;
+    std::optional<Engine::Vector3> pathAhead;  // the track ahead, as an offset from the car
+    int respawnParticles = 0;
+    mutable Tamsel::Event<> hitGround;
+};
+
+}  // namespace EngineTesting
