@@ -1,8 +1,9 @@
 // The race camera that follows one player's car.
 // Stand-in: the camera's states, its follow and shake, and drawing the vignettes.
 // It holds what the track effects use so far: the car it follows, the
-// track-effect vignette kinds and the door-impact vignette, shown and hidden
-// by name and recorded, and the shakes it was asked for.
+// track-effect vignette kinds, the door-impact and police-siren vignettes,
+// shown and hidden by name and recorded, and the shakes and white flashes it
+// was asked for.
 #pragma once
 
 #include <vector>
@@ -40,6 +41,15 @@ public:
     void HideDoorImpactCameraVignette() { m_IsDoorImpactVignetteShown = false; }
     bool IsDoorImpactVignetteShown() const { return m_IsDoorImpactVignetteShown; }
 
+    void ShowPoliceSirenCameraVignette() { m_IsPoliceSirenVignetteShown = true; }
+    void HidePoliceSirenCameraVignette() { m_IsPoliceSirenVignetteShown = false; }
+    bool IsPoliceSirenVignetteShown() const { return m_IsPoliceSirenVignetteShown; }
+
+    /// How a white flash is laid over the picture.
+    enum class eWhiteFlashType { POSITIVE, ADDITIVE };
+    void TriggerWhiteFlash(eWhiteFlashType type) { m_WhiteFlashes.push_back(type); }
+    const std::vector<eWhiteFlashType>& WhiteFlashes() const { return m_WhiteFlashes; }
+
     /// Takes the race-end vortex state and looks through the vortex camera.
     void SwitchToVortexRaceEndCamera() { m_IsVortexCameraActive = true; }
     bool IsVortexCameraActive() const { return m_IsVortexCameraActive; }
@@ -70,6 +80,8 @@ public:
 private:
     bool m_IsDoorImpactVignetteShown = false;
     bool m_IsVortexCameraActive = false;
+    bool m_IsPoliceSirenVignetteShown = false;
+    std::vector<eWhiteFlashType> m_WhiteFlashes;
     std::vector<CameraShake> m_Shakes;
 };
 
