@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -46,6 +47,18 @@ void DescribeLODGroup(FieldTable<LODGroup>& f) {
     f.Field("localReferencePoint", &LODGroup::localReferencePoint);
     f.Field("fadeMode", &LODGroup::fadeMode);
     f.Field("animateCrossFading", &LODGroup::animateCrossFading);
+}
+
+void DescribeTrailRenderer(FieldTable<TrailRenderer>& f) {
+    f.Field("time", &TrailRenderer::time);
+    f.Field("startWidth", &TrailRenderer::startWidth);
+    f.Field("endWidth", &TrailRenderer::endWidth);
+    f.Field("widthMultiplier", &TrailRenderer::widthMultiplier);
+    f.Field("startColor", &TrailRenderer::startColor);
+    f.Field("endColor", &TrailRenderer::endColor);
+    f.Field("minVertexDistance", &TrailRenderer::minVertexDistance);
+    f.Field("emitting", &TrailRenderer::emitting);
+    f.Field("autodestruct", &TrailRenderer::autodestruct);
 }
 
 void DescribeCamera(FieldTable<Camera>& f) {
@@ -154,6 +167,7 @@ void RegisterRenderTypes() {
     RegisterContentTypes();
     TypeRegistry::Register<Renderer, Component>("Renderer", &DescribeRenderer, eTypeFlags::NoFactory);
     TypeRegistry::Register<MeshRenderer, Renderer>("MeshRenderer");
+    TypeRegistry::Register<TrailRenderer, Renderer>("TrailRenderer", &DescribeTrailRenderer);
     TypeRegistry::Register<MeshFilter, Component>("MeshFilter", &DescribeMeshFilter);
     TypeRegistry::Register<Camera, Behaviour>("Camera", &DescribeCamera);
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);

@@ -1,13 +1,28 @@
 #include "game/vehicles/VehicleAnimationController.h"
 
+#include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleTrackPieceAnimationController.h"
 #include "game/vehicles/VehicleTransformAnimator.h"
+#include "game/vehicles/VehicleWarpToVortexAnimator.h"
 
 namespace Tamsel::Racing {
 
 VehicleTransformAnimator* VehicleAnimationController::GetVehicleTransformAnimator() const {
     return m_VehicleComponent ? &m_VehicleComponent->m_VehicleTransformAnimator : nullptr;
+}
+
+VehicleTrackPieceAnimationController* VehicleAnimationController::GetVehicleTrackPieceAnimationController() const {
+    return m_VehicleComponent ? &m_VehicleComponent->m_VehicleTrackPieceAnimationController : nullptr;
+}
+
+void VehicleAnimationController::SetCarVortexRenderQueue() {
+    if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->SetVortexRenderQueue(m_VehicleComponent.get());
+}
+
+void VehicleAnimationController::StartWarpToVortexAnimation() {
+    if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->StartAnimation(m_VehicleComponent.get());
 }
 
 void VehicleAnimationController::Initialize(VehicleController* vehicleController, VehicleComponent* component) {
@@ -22,13 +37,19 @@ void VehicleAnimationController::Initialize(VehicleController* vehicleController
     give(m_DriftController.get());
     give(m_StuntController.get());
     give(m_WheelieController.get());
+    give(m_VehicleWarpToVortexAnimator.get());
+    if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->CaptureInitialState();
     if (m_WheelsController) m_WheelsController->Initialize(vehicleController);
     if (m_DriftController) m_DriftController->Initialize(component);
     if (m_WheelieController) m_WheelieController->Initialize();
     if (component != nullptr)
         component->m_VehicleTransformAnimator.Initialize(component, accessor, m_DriftController.get());
-    // Seam: the track-piece effects' anchor under the shell, the pickup edge glow and the signal flashes; the track-piece effects, the car state machine and the vehicle particles bring them.
+    if (component != nullptr)
+        component->m_VehicleTrackPieceAnimationController.Initialize(
+            accessor != nullptr ? accessor->GetShellTransformInfo().m_ShellTransform.get() : nullptr, component);
+    // Seam: the pickup edge glow; the car state machine brings it.
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->Initialize(accessor);
+    if (m_SignalParticleHandler) m_SignalParticleHandler->SetVehicleComponent(component);
 }
 
 void VehicleAnimationController::UpdateAnimations(float velocity, float deltaTime) {
@@ -36,6 +57,8 @@ void VehicleAnimationController::UpdateAnimations(float velocity, float deltaTim
     if (m_StuntController) m_StuntController->UpdateStunt(deltaTime);
     if (VehicleTransformAnimator* animator = GetVehicleTransformAnimator())
         animator->UpdateTransformAnimator(deltaTime);
+    if (VehicleTrackPieceAnimationController* pieces = GetVehicleTrackPieceAnimationController())
+        pieces->UpdateController();
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->UpdateAnimation(deltaTime);
     m_IsAttached = m_VehicleComponent && m_VehicleComponent->CurrentTrackPath() != nullptr;
     if (m_DriftController) {
@@ -44,7 +67,8 @@ void VehicleAnimationController::UpdateAnimations(float velocity, float deltaTim
         else
             m_DriftController->UpdateDriftPosition(velocity, deltaTime);
     }
-    // Seam: the track-piece effects' frame, the warp into the vortex and the shadow; the track-piece effects, the vortex warp and the car shadow bring them.
+    if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->UpdateAnimation(deltaTime);
+    // Seam: the shadow's update; the car shadow brings it.
 }
 
 void VehicleAnimationController::ResetCurrentState() {
@@ -52,6 +76,7 @@ void VehicleAnimationController::ResetCurrentState() {
     if (m_DriftController) m_DriftController->ResetDriftPosition();
     if (m_StuntController) m_StuntController->ResetToInitialState();
     if (VehicleTransformAnimator* animator = GetVehicleTransformAnimator()) animator->ResetToInitialState();
+    if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->ResetToInitialState(m_VehicleComponent.get());
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->ResetFX();
 }
 
@@ -70,8 +95,11 @@ void VehicleAnimationController::PlayInvincibilityFX(float duration) {
 void VehicleAnimationController::CleanUp() {
     if (m_WheelsController) m_WheelsController->CleanUp();
     if (VehicleTransformAnimator* animator = GetVehicleTransformAnimator()) animator->CleanUp();
+    if (VehicleTrackPieceAnimationController* pieces = GetVehicleTrackPieceAnimationController()) pieces->Cleanup();
     if (m_StuntController) m_StuntController->CleanUp();
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->CleanUp();
+    if (m_SignalParticleHandler) m_SignalParticleHandler->CleanUp();
+    if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->CleanUp(m_VehicleComponent.get());
     m_VehicleController = nullptr;
     m_VehicleComponent = nullptr;
 }

@@ -11,7 +11,10 @@ namespace Tamsel::Racing {
 
 class VehicleComponent;
 class VehicleController;
+class VehicleTrackPieceAnimationController;
 class VehicleTransformAnimator;
+class VehicleWarpToVortexAnimator;
+class SignalParticleHandler;
 
 class VehicleAnimationController : public BaseVehicleVisualController {
 public:
@@ -26,6 +29,10 @@ public:
     void OnIntitialBoostDone();
     void PlayInvincibilityFX(float duration);
     void OnRaceRestarted() {}
+    /// The car's material copies drawn in front of the vortex.
+    void SetCarVortexRenderQueue();
+    /// The warp into the vortex plays on the car.
+    void StartWarpToVortexAnimation();
     void CleanUp();
 
     VehicleStuntController* GetVehicleStuntController() const { return m_StuntController.get(); }
@@ -33,6 +40,8 @@ public:
     VehicleDriftController* GetVehicleDriftController() const { return m_DriftController.get(); }
     VehicleWheelieController* GetVehicleWheelieController() const { return m_WheelieController.get(); }
     VehicleTransformAnimator* GetVehicleTransformAnimator() const;
+    VehicleWarpToVortexAnimator* GetVehicleWarpToVortexAnimator() const { return m_VehicleWarpToVortexAnimator.get(); }
+    VehicleTrackPieceAnimationController* GetVehicleTrackPieceAnimationController() const;
     bool IsAttached() const { return m_IsAttached; }
 
     // Set on the visual.
@@ -40,7 +49,9 @@ public:
     Engine::Ref<VehicleDriftController> m_DriftController;
     Engine::Ref<VehicleStuntController> m_StuntController;
     Engine::Ref<VehicleWheelieController> m_WheelieController;
+    Engine::Ref<VehicleWarpToVortexAnimator> m_VehicleWarpToVortexAnimator;
     Engine::Ref<VehicleInvincibleFXController> m_VehicleInvincibleFXController;
+    Engine::Ref<SignalParticleHandler> m_SignalParticleHandler;
     /// The front wheels never steer.
     bool m_IsPivotLocked = false;
 

@@ -28,6 +28,7 @@
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleDirectionArrow.h"
@@ -115,7 +116,10 @@ void VehicleComponent::WireDriving() {
 void VehicleComponent::Initialize(GridObject* gridObject) {
     GridObjectComponent::Initialize(gridObject);
     WireDriving();
-    // Seam: the animation controller's initialisation; the car's visuals (subsystem 9).
+    if (!m_VehicleAnimationController)
+        m_VehicleAnimationController = GetComponentInChildren<VehicleAnimationController>(true);
+    if (VehicleAnimationController* animations = m_VehicleAnimationController.get())
+        animations->Initialize(m_VehicleController.get(), this);
     if (!m_VehicleContext) m_VehicleContext = std::make_shared<VehicleContext>();
     m_VehicleContext->Initialize(this);
     if (TRVehicleBase* follower = VehicleBase()) {
@@ -125,9 +129,10 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
-    // Seam: the lap detector, the particles, the slipstream and the pickup handler; the car's laps and visuals (subsystem 9).
+    // Seam: the lap detector, the slipstream and the pickup handler; the car's laps (subsystem 9).
     m_DirectionArrow = GetComponentInChildren<VehicleDirectionArrow>(true);
     if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->Initialize(this);
+    m_VehicleParticleSystemHandler.Initialize(this);
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->Initialize(this);
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->Initialize(this);
@@ -136,6 +141,8 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
 void VehicleComponent::CleanUp() {
     GridObjectComponent::CleanUp();
     if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
+    if (VehicleAnimationController* animations = m_VehicleAnimationController.get()) animations->CleanUp();
+    m_VehicleParticleSystemHandler.CleanUp();
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->CleanUpCollision(*this);
     if (VehicleManager* manager = RacingServices::Get<VehicleManager>()) manager->UnRegisterVehicle(this);
     if (TRVehicleBase* follower = VehicleBase()) follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
@@ -206,7 +213,7 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
     }
     if (SpeedBoostController* boost = m_BoostController.get()) boost->UpdateBoost(adjusted);
 
-    // Seam: the particles' update; the car's visuals (subsystem 9).
+    m_VehicleParticleSystemHandler.UpdateHandler(deltaTime);
     if (m_VehicleContext) m_VehicleContext->UpdateWithStandardDeltatime(deltaTime);
     if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->DoUpdate(deltaTime);
     for (PickupPowerUpController* controller : PowerUpControllers())
@@ -222,7 +229,7 @@ void VehicleComponent::OnObjectSelected() {
         const Engine::Vector3 euler = follower->transform()->eulerAngles();
         follower->transform()->setEulerAngles({0.0f, euler.y, 0.0f});
     }
-    // Seam: the animation controller's reset; the car's visuals (subsystem 9).
+    if (VehicleAnimationController* animations = m_VehicleAnimationController.get()) animations->ResetCurrentState();
 }
 
 void VehicleComponent::OnObjectMoved() {
@@ -317,7 +324,8 @@ void VehicleComponent::ResetHighlight() {
 void VehicleComponent::WarpToTrack(GridObjectComponent* trackPieceComponent) {
     if (m_VehicleContext && m_VehicleContext->CurrentStateID() != eVehicleStateID::SPEED_BOOST)
         m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
-    // Seam: the stunt controller back to its initial state; the car's visuals (subsystem 9).
+    if (VehicleAnimationController* animations = m_VehicleAnimationController.get())
+        if (VehicleStuntController* stunts = animations->GetVehicleStuntController()) stunts->ResetToInitialState();
     const TRVehicleBase* follower = VehicleBase();
     const Engine::Vector3 at = follower != nullptr ? follower->transform()->position() : transform()->position();
     AttachToTrackPiece(trackPieceComponent, at, false);
@@ -330,7 +338,7 @@ void VehicleComponent::ResetCachedPositioningVariables() {
 
 void VehicleComponent::ResetVehicleState() {
     if (SpeedBoostController* boost = m_BoostController.get()) boost->ResetBoost();
-    // Seam: the animation controller's reset; the car's visuals (subsystem 9).
+    if (VehicleAnimationController* animations = m_VehicleAnimationController.get()) animations->ResetCurrentState();
     m_VehicleStatsHandler.ResetAllModifiers();
     m_VehicleStatsHandler.UpdateSimulatorStats();
 }
@@ -442,7 +450,8 @@ void VehicleComponent::ProcessOnGridObjectDragEnded(GridObject* gridObject) {
 }
 
 void VehicleComponent::OnRaceRestarted() {
-    // Seam: the animation controller's, the lap detector's and the pickup handler's resets; the car's laps and visuals (subsystem 9).
+    if (VehicleAnimationController* animations = m_VehicleAnimationController.get()) animations->OnRaceRestarted();
+    // Seam: the lap detector's and the pickup handler's resets; the car's laps (subsystem 9).
     if (TRVehicleBase* follower = VehicleBase()) follower->ResetParameters();
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->OnRaceRestarted();
@@ -464,6 +473,14 @@ void VehicleComponent::SetVehicleBase(TRVehicleBase* follower) { m_VehicleBase =
 VehicleController* VehicleComponent::GetVehicleController() const { return m_VehicleController.get(); }
 
 void VehicleComponent::SetVehicleController(VehicleController* controller) { m_VehicleController = controller; }
+
+VehicleAnimationController* VehicleComponent::GetVehicleAnimationController() const {
+    return m_VehicleAnimationController.get();
+}
+
+void VehicleComponent::SetVehicleAnimationController(VehicleAnimationController* controller) {
+    m_VehicleAnimationController = controller;
+}
 
 void VehicleComponent::ShowCameraVignette(eTrackEffectVignette vignette) {
     if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(this))

@@ -40,6 +40,7 @@
 #include "game/vehicles/VehicleSimulationData.h"
 #include "game/vehicles/VehicleStatsHandler.h"
 #include "game/vehicles/VehicleTrackPieceAnimationController.h"
+#include "game/vehicles/VehicleTransformAnimator.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -67,6 +68,7 @@ class CollisionManager;
 class TRVehicleBase;
 class VehicleComponent;
 class VehicleController;
+class VehicleAnimationController;
 class SimulationProperties;
 class TrackBasedVehicleSimulationHandler;
 class BaseVehicleSimulationHandler;
@@ -209,6 +211,9 @@ public:
     /// The driving controller (found or made on the car's node when it is initialised).
     VehicleController* GetVehicleController() const;
     void SetVehicleController(VehicleController* controller);
+    /// The visual's body animations (found under the car when it is initialised).
+    VehicleAnimationController* GetVehicleAnimationController() const;
+    void SetVehicleAnimationController(VehicleAnimationController* controller);
 
     /// Shows or hides a track-effect vignette on the race camera that follows the car.
     void ShowCameraVignette(eTrackEffectVignette vignette);
@@ -260,7 +265,7 @@ public:
     /// hand has one of its own.
     std::shared_ptr<VehicleContext> m_VehicleContext = std::make_shared<VehicleContext>();
     VehicleStatsHandler m_VehicleStatsHandler;
-    VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController{*this};
+    VehicleTrackPieceAnimationController m_VehicleTrackPieceAnimationController;
     VehicleTransformAnimator m_VehicleTransformAnimator;
     VehicleParticleSystemHandler m_VehicleParticleSystemHandler;
     VehicleLapDetector m_VehicleLapDetector;
@@ -288,6 +293,7 @@ private:
     std::vector<VehicleAttachRequest> m_AttachRequests;
     Engine::Ref<Engine::Component> m_VehicleBase;  // its TRVehicleBase
     Engine::Ref<VehicleController> m_VehicleController;
+    Engine::Ref<VehicleAnimationController> m_VehicleAnimationController;
     // The car template's simulation parts (found or made on the car's node when missing).
     std::shared_ptr<SimulationProperties> m_SimulationProperties;
     std::shared_ptr<StatsModifiers> m_NoDriftStatsModifierField;  // the drift-zone modifier

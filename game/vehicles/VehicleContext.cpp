@@ -50,7 +50,8 @@ void VehicleContext::Initialize(VehicleComponent* vehicleComponent) {
         parameters.emplace(std::string(Keys::INIT_VEHICLE_CONTROLLER_KEY), vehicleComponent->GetVehicleController());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_SIMULATION_CONTROLLER_KEY),
                            &vehicleComponent->m_VehicleSimulationController);
-        // Seam: the car's animation controller under its key; the car visuals bring it.
+        parameters.emplace(std::string(Keys::INIT_VEHICLE_ANIMATION_CONTROLLER_KEY),
+                           vehicleComponent->GetVehicleAnimationController());
         parameters.emplace(std::string(Keys::INIT_VEHICLE_STATS_HANDLER_KEY), &vehicleComponent->m_VehicleStatsHandler);
         parameters.emplace(std::string(Keys::INIT_VEHICLE_BOOST_CONTROLLER_KEY), vehicleComponent->BoostController());
     }

@@ -1,16 +1,16 @@
-// The car body's animations that pieces of road drive.
-// Stand-in: the animations themselves (boost timer, sirens, wheel cash, the vortex warp).
-// Each records what it was asked: the track boosts (their durations), the
-// siren bar and its length, the light sequences, the warps, the wheel
-// effects.
+// The car's side of the special pieces' effects: a track boost (the car's
+// boost listeners hear SPEED_BOOST while the car's own state stays as it
+// is, and the engine pulls at full acceleration until the boost timer
+// ends), the police siren bar flying onto the roof, and the money effects on
+// the rear wheels.
 #pragma once
 
-#include <vector>
-
 #include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/math/Vector3.h"
+#include "engine/motion/Tween.h"
+#include "framework/core/utilities/Timer.h"
 #include "game/vehicles/PoliceSirensAnimation.h"
-#include "game/vehicles/VehicleTransformAnimator.h"
 
 namespace Engine {
 class ParticleSystem;
@@ -20,48 +20,72 @@ namespace Tamsel::Racing {
 
 class VehicleComponent;
 
-/// The car's animations driven by pieces of road.
 class VehicleTrackPieceAnimationController {
 public:
-    explicit VehicleTrackPieceAnimationController(VehicleComponent& car) : m_Car(car) {}
-    /// Starts the boost timer and asks for SPEED_BOOST.
-    void TriggerTrackBoost(float duration);
-    /// Attaches a siren bar, or lengthens the one attached by the new bar's length.
-    void AttachPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition);
-    void StartPoliceLightSequence() { ++m_PoliceLightSequences; }
-    /// The car warps into the race-end vortex.
-    void StartWarpToVortexAnimation() { ++m_WarpToVortexAnimations; }
-    /// The money effects of the rear wheels (copies owned by the car once attached).
-    bool IsWheelCashVFXAttached() const {
-        return m_LeftWheelCash.get() != nullptr || m_RightWheelCash.get() != nullptr;
-    }
-    void AttachCashVFX(Engine::ParticleSystem* left, Engine::ParticleSystem* right);
-    /// Activates both wheel effects, set to loop, and plays them.
-    void PlayCashVFX();
-    /// Turns the loops off and deactivates both wheel effects.
-    void StopCashVFX();
-    bool IsCashVFXPlaying() const { return m_CashVFXPlaying; }
+    static constexpr float SIRENS_LERP_ATTACH_TIME = 0.3f;
+    static constexpr float DEFAULT_BOOST_DURATION = 3.0f;
 
-    // --- What tests read: the track boosts (their durations), the siren bar
-    // and its length, the light sequences, the warps and the wheel effects.
-    const std::vector<float>& TrackBoosts() const { return m_TrackBoosts; }
-    PoliceSirensAnimation* AttachedSirens() const { return m_AttachedSirens.get(); }
-    float SirensLength() const { return m_SirensLength; }
-    int PoliceLightSequences() const { return m_PoliceLightSequences; }
-    int WarpToVortexAnimations() const { return m_WarpToVortexAnimations; }
-    Engine::ParticleSystem* LeftWheelCash() const { return m_LeftWheelCash.get(); }
-    Engine::ParticleSystem* RightWheelCash() const { return m_RightWheelCash.get(); }
+    VehicleTrackPieceAnimationController();
+
+    /// Hangs the effects' anchor under `parent` (the body shell) and starts listening to the
+    /// boost timer.
+    void Initialize(Engine::Transform* parent, VehicleComponent* vehicleComponent);
+    void Cleanup();
+    /// Every car state update: the engine at full acceleration while a track boost runs, then
+    /// the boost timer.
+    void UpdateController();
+
+    // --- Track boost
+    /// (Re)starts the boost timer and tells the car's listeners of a SPEED_BOOST.
+    void TriggerTrackBoost(float boostDuration);
+    /// Tells the listeners the car races normally again.
+    void StopTrackBoost();
+    bool IsPlayingTrackBoost() const { return m_IsPlayingTrackBoost; }
+    const ::Tamsel::Utilities::Timer& BoostTimer() const { return m_BoostTimer; }
+
+    // --- Police sirens
+    /// The first bar flies onto the roof and boosts the car on arrival; a bar arriving while one
+    /// is there lengthens the attached one by its own length and vanishes.
+    void AttachPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition);
+    /// The car left the police piece: the attached bar's lights start their sequence.
+    void StartPoliceLightSequence();
+    PoliceSirensAnimation* AttachedPoliceSirens() const { return m_AttachedPoliceSirens.get(); }
+
+    // --- Wheel money
+    /// Takes each effect unless that side holds one already (the new one is destroyed), and
+    /// hangs the held ones on the rear-wheel anchors.
+    void AttachCashVFX(Engine::ParticleSystem* leftBackWheelCashVFX, Engine::ParticleSystem* rightBackWheelCashVFX);
+    void PlayCashVFX();
+    void StopCashVFX();
+    bool IsPlayingWheelCashVFX() const { return m_IsPlayingWheelCashVFX; }
+    bool IsWheelCashVFXAttached() const {
+        return m_LeftBackWheelCashVFX.get() != nullptr && m_RightBackWheelCashVFX.get() != nullptr;
+    }
+    Engine::ParticleSystem* LeftBackWheelCashVFX() const { return m_LeftBackWheelCashVFX.get(); }
+    Engine::ParticleSystem* RightBackWheelCashVFX() const { return m_RightBackWheelCashVFX.get(); }
+
+    // Set on the visual.
+    Engine::Ref<Engine::Transform> m_TrackPieceAnimationsAnchor;
+    Engine::Ref<Engine::Transform> m_PoliceSirensAnchor;
+    Engine::Ref<Engine::Transform> m_LeftBackWheelAnchor;
+    Engine::Ref<Engine::Transform> m_RightBackWheelAnchor;
 
 private:
-    VehicleComponent& m_Car;
-    std::vector<float> m_TrackBoosts;
-    Engine::Ref<PoliceSirensAnimation> m_AttachedSirens;
-    float m_SirensLength = 0.0f;
-    int m_PoliceLightSequences = 0;
-    int m_WarpToVortexAnimations = 0;
-    Engine::Ref<Engine::ParticleSystem> m_LeftWheelCash;
-    Engine::Ref<Engine::ParticleSystem> m_RightWheelCash;
-    bool m_CashVFXPlaying = false;
+    void SetupPoliceSirens(PoliceSirensAnimation* sirens, Engine::Vector3 startPosition,
+                           std::function<void()> onComplete);
+    void OnPoliceSirensLerpDone();
+    void OnPoliceSirensAnimationComplete();
+    void DispatchBoostState(const char* stateId);
+
+    Engine::Tweening::Tween m_PoliceSirensScaleTween;
+    Engine::Tweening::Tween m_PoliceSirensPositionTween;
+    Engine::Ref<PoliceSirensAnimation> m_AttachedPoliceSirens;
+    Engine::Ref<Engine::ParticleSystem> m_LeftBackWheelCashVFX;
+    Engine::Ref<Engine::ParticleSystem> m_RightBackWheelCashVFX;
+    VehicleComponent* m_VehicleComponent = nullptr;
+    bool m_IsPlayingTrackBoost = false;
+    bool m_IsPlayingWheelCashVFX = false;
+    ::Tamsel::Utilities::Timer m_BoostTimer{DEFAULT_BOOST_DURATION, false};
 };
 
 }  // namespace Tamsel::Racing

@@ -9,9 +9,11 @@
 #include "game/grid/GridTypes.h"
 #include "game/vehicles/BaseObstacleTrigger.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
+#include "game/vehicles/CustomVehicleAnimationComponent.h"
 #include "game/vehicles/EndlessBoostStatsModifier.h"
 #include "game/vehicles/OilSlickTrigger.h"
 #include "game/vehicles/PickupProperties.h"
+#include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/StatsModifiers.h"
@@ -25,12 +27,15 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleDirectionArrow.h"
+#include "game/vehicles/VehicleLODMapper.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehicleParticleSystemHandler.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
 #include "game/vehicles/VehicleVisual.h"
+#include "game/vehicles/VehicleWarpToVortexAnimator.h"
 
 namespace Tamsel::Racing {
 
@@ -42,6 +47,17 @@ void RegisterVehicleTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
     TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");
+    TypeRegistry::Register<VehicleLODMapper, Grids::Component::LODMapper>("Tamsel.Racing.VehicleLODMapper");
+    TypeRegistry::Register<VehicleWarpToVortexAnimator, Engine::Behaviour>("Tamsel.Racing.VehicleWarpToVortexAnimator");
+    TypeRegistry::Register<VFXTypeToParticleSystems, Engine::Behaviour>("Tamsel.Racing.VFXTypeToParticleSystems");
+    TypeRegistry::Register<SkinDependentVFXTypeToParticleSystems, VFXTypeToParticleSystems>(
+        "Tamsel.Racing.SkinDependentVFXTypeToParticleSystems");
+    TypeRegistry::Register<SpeedAffectedVFXTypeToParticleSystems, VFXTypeToParticleSystems>(
+        "Tamsel.Racing.SpeedAffectedVFXTypeToParticleSystems");
+    TypeRegistry::Register<VehicleParticleEffect, ParticleEffect>("Tamsel.Racing.VehicleParticleEffect");
+    TypeRegistry::Register<SignalParticleHandler, Engine::Behaviour>("Tamsel.Racing.SignalParticleHandler");
+    TypeRegistry::Register<CustomVehicleAnimationComponent, GridObjectComponent>(
+        "Tamsel.Racing.CustomVehicleAnimationComponent");
     TypeRegistry::Register<VehicleDirectionArrow, Engine::Behaviour>("Tamsel.Racing.VehicleDirectionArrow");
     TypeRegistry::Register<VehicleCameraAnchors, Engine::Behaviour>("Tamsel.Racing.VehicleCameraAnchors");
     TypeRegistry::Register<TRVehicleBase, Gameplay::Tracks::Vehicle::VehicleBase>("Tamsel.Racing.TRVehicleBase");

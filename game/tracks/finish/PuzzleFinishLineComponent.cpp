@@ -15,6 +15,7 @@
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
@@ -104,7 +105,8 @@ void PuzzleFinishLineComponent::OnWheelHitTriggered(VehicleComponent* vehicle) {
     if (!m_WaitingForWheelHit || vehicle == nullptr || !vehicle->IsHuman()) return;
     StopIdleAnimations();
     if (Engine::Director* wheelHit = m_WheelHitTimeline.get()) wheelHit->Play();
-    vehicle->m_VehicleTrackPieceAnimationController.StartWarpToVortexAnimation();
+    if (VehicleAnimationController* animations = vehicle->m_VehicleContext->GetVehicleAnimationController())
+        animations->StartWarpToVortexAnimation();
     if (RacingContext() == nullptr) return;
     if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(vehicle))
         camera->SwitchToVortexRaceEndCamera();

@@ -159,7 +159,7 @@ void BankVaultTrackPiece::TriggerDoorExplositionVFX(const std::vector<Engine::Re
 void BankVaultTrackPiece::TryTriggerVehicleEnteringVault(float ratio, VehicleComponent* vehicle) {
     if (vehicle == nullptr || !(ratio >= VEHICLE_ENTERING_TRACK_RATIO)) return;
     auto& animation = vehicle->m_VehicleTrackPieceAnimationController;
-    if (!animation.IsCashVFXPlaying()) animation.PlayCashVFX();
+    if (!animation.IsPlayingWheelCashVFX()) animation.PlayCashVFX();
 }
 
 void BankVaultTrackPiece::TriggerVehicleDetachedEvents(VehicleComponent* vehicle) {

@@ -216,7 +216,8 @@ TEST_F(CarTrackEventTest, SpeedBumpsBoostsDriftZonesAndAutopilotReachTheCar) {
     bump->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
     EXPECT_FALSE(car.car->m_VehicleTransformAnimator.IsSpeedBumpSequencePlaying());
     boost->Trigger(car.follower);
-    EXPECT_EQ(car.car->m_VehicleTrackPieceAnimationController.TrackBoosts(), std::vector{3.0f});
+    EXPECT_TRUE(car.car->m_VehicleTrackPieceAnimationController.IsPlayingTrackBoost());
+    EXPECT_EQ(car.car->m_VehicleTrackPieceAnimationController.BoostTimer().StartTime(), 3.0f);
     drift->Trigger(car.follower);
     drift->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
     using Drift = VehicleDriftEvent;
@@ -225,8 +226,9 @@ TEST_F(CarTrackEventTest, SpeedBumpsBoostsDriftZonesAndAutopilotReachTheCar) {
                           {Drift::eVehicleDriftEvent::EXITED, Drift::eMaxDriftAngle::MAX}}));
     autopilot->Trigger(car.follower);
     autopilot->OnEndTrackAttachedEventTriggered(nullptr, car.follower);
+    // The boost is heard as a state change but leaves the car's own state alone.
     EXPECT_EQ(car.car->m_VehicleContext->RequestedStates(),
-              (std::vector{eVehicleStateID::SPEED_BOOST, eVehicleStateID::AUTOPILOT, eVehicleStateID::NORMAL_RACING}));
+              (std::vector{eVehicleStateID::AUTOPILOT, eVehicleStateID::NORMAL_RACING}));
 }
 
 TEST_F(CarTrackEventTest, ASidewaysPushIsTakenOnce) {

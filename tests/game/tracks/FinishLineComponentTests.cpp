@@ -5,6 +5,7 @@
 
 #include "engine/motion/Director.h"
 #include "engine/motion/Ease.h"
+#include "engine/motion/SequenceAsset.h"
 #include "engine/physics/Physics.h"
 #include "framework/tracks/events/TrackAttachedEventComponent.h"
 #include "game/framework/constants/GameConstants.h"
@@ -14,6 +15,8 @@
 #include "game/tracks/finish/StartPieceFinishLineComponent.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleWarpToVortexAnimator.h"
 #include "tests/game/tracks/FinishLineTestScene.h"
 #include "tests/support/RaceCameraTestRig.h"
 
@@ -372,6 +375,16 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
 
     // The wheel's trigger on the piece is heard from the race end on, and only for a human player.
     RacingModeCameraController* camera = EngineTesting::MakeTestRaceCamera(car);
+    auto* animations = car->gameObject()->AddComponent<VehicleAnimationController>();
+    auto* warp = car->gameObject()->AddComponent<VehicleWarpToVortexAnimator>();
+    warp->m_Timeline = car->gameObject()->AddComponent<Engine::Director>();
+    auto warpSequence = std::make_shared<Engine::SequenceAsset>("Warp");
+    warpSequence->setFixedDuration(1.0);
+    warp->m_Timeline->setPlayableAsset(warpSequence);
+    animations->m_VehicleWarpToVortexAnimator = warp;
+    animations->Initialize(nullptr, car);
+    car->SetVehicleAnimationController(animations);
+    car->m_VehicleContext->Initialize(car);
     ASSERT_NE(puzzle->m_WheelHitTrackTrigger, nullptr);
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying()) << "not before the race end";
@@ -381,7 +394,7 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying()) << "a computer car does not hit the wheel";
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_TRUE(puzzle->m_WheelHitTimeline->isPlaying());
-    EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
+    EXPECT_TRUE(warp->m_Timeline->isPlaying()) << "the car warps";
     EXPECT_EQ(EngineTesting::TestRaceCameraMode(camera), "VORTEX_RACE_END");
 
     // Cleaned up, the piece hears its trigger no more, nor cars driving onto it.
@@ -390,9 +403,10 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     puzzle->CleanUp();
     EXPECT_TRUE(puzzle->m_WheelHitTrackTrigger->OnComponentTriggered.Empty());
     EXPECT_EQ(piece->OnVehicleTrackAttached().Count(), attachListeners - 1);
+    warp->m_Timeline->Stop();
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying());
-    EXPECT_EQ(car->m_VehicleTrackPieceAnimationController.WarpToVortexAnimations(), 1);
+    EXPECT_FALSE(warp->m_Timeline->isPlaying());
     followers[0]->SetPlayTrackSideVFX(true);
     piece->TriggerVehicleAttachedEvents(car);
     EXPECT_TRUE(followers[0]->PlayTrackSideVFX());

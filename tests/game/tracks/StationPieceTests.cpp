@@ -45,6 +45,7 @@
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
+#include "tests/support/CarEffects.h"
 #include "tests/support/RaceCameraTestRig.h"
 
 namespace {
@@ -93,6 +94,7 @@ protected:
     }
     StationCar& Car(bool human = true, Vector3 position = {}) {
         StationCar made = RoadTesting::MakeGridCar({.human = human, .position = position});
+        CarEffectsTesting::AddCarEffect(made.car, Tamsel::Racing::GameEnums::eVFXType::WATER_TRAIL);
         vehicles->RegisterVehicle(made.car->OwnerGridObject(), made.car, human);
         cars.push_back(made);
         return cars.back();
@@ -208,19 +210,19 @@ TEST_F(BankVaultTest, TheMoneyLoopRunsWhileAnyCarIsInsideAndStopsWhenTheLastLeav
     EXPECT_TRUE(cashFlow->isPlaying()) << "with the first car";
     auto& wheels = first.car->m_VehicleTrackPieceAnimationController;
     ASSERT_TRUE(wheels.IsWheelCashVFXAttached());
-    EXPECT_NE(wheels.LeftWheelCash(), wheelCash) << "copies of the template";
+    EXPECT_NE(wheels.LeftBackWheelCashVFX(), wheelCash) << "copies of the template";
     EXPECT_FALSE(wheelCash->gameObject()->activeSelf());
     vault->TriggerVehicleAttachedEvents(second.car);
     EXPECT_EQ(Count(Stadium::START_LOOP_BANK_MONEY), 2) << "one per car";
     EXPECT_EQ(vault->VehiclesInside(), 2u);
 
     vault->TryTriggerVehicleEnteringVault(0.09f, first.car);
-    EXPECT_FALSE(wheels.IsCashVFXPlaying());
+    EXPECT_FALSE(wheels.IsPlayingWheelCashVFX());
     vault->TryTriggerVehicleEnteringVault(0.1f, first.car);
-    EXPECT_TRUE(wheels.IsCashVFXPlaying());
+    EXPECT_TRUE(wheels.IsPlayingWheelCashVFX());
 
     vault->TriggerVehicleDetachedEvents(first.car);
-    EXPECT_FALSE(wheels.IsCashVFXPlaying());
+    EXPECT_FALSE(wheels.IsPlayingWheelCashVFX());
     EXPECT_EQ(Count(Stadium::STOP_LOOP_BANK_MONEY), 0) << "one car still inside";
     vault->TriggerVehicleDetachedEvents(first.car);
     EXPECT_EQ(Count(Stadium::STOP_LOOP_BANK_MONEY), 0) << "an unmatched detach changes nothing";
@@ -381,10 +383,10 @@ TEST_F(JailDoorTest, SturdyCarsAreBoostedInvulnerableOnesUseTheirShieldOthersTak
         if (c.invulnerable) MakeInvulnerable(car.car);
         Hit(jail, car);
         EXPECT_EQ(sliding->state(), Engine::PlayState::Paused) << "the slide holds while the door is smashed";
-        const auto& boosts = car.car->m_VehicleTrackPieceAnimationController.TrackBoosts();
-        EXPECT_EQ(boosts.size(), c.boosted ? 1u : 0u);
+        const auto& pieceEffects = car.car->m_VehicleTrackPieceAnimationController;
+        EXPECT_EQ(pieceEffects.IsPlayingTrackBoost(), c.boosted);
         if (c.boosted) {
-            EXPECT_FLOAT_EQ(boosts.front(), 1.0f);
+            EXPECT_FLOAT_EQ(pieceEffects.BoostTimer().StartTime(), 1.0f);
         }
         EXPECT_EQ(car.car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), c.shieldUsed ? 1 : 0);
         const auto& held = car.car->m_VehicleStatsHandler.Modifiers();

@@ -55,7 +55,9 @@ TEST_F(TrackEventPieceTest, ABoosterBoostsACarOnEachLane) {
         SCOPED_TRACE(lane->gameObject()->name());
         TRVehicleBase* car = DriveOn(lane, "Car");
         DriveThrough(car, lane);
-        EXPECT_EQ(car->GetVehicleComponent()->m_VehicleTrackPieceAnimationController.TrackBoosts(), std::vector{3.0f});
+        const auto& pieceEffects = car->GetVehicleComponent()->m_VehicleTrackPieceAnimationController;
+        EXPECT_TRUE(pieceEffects.IsPlayingTrackBoost());
+        EXPECT_EQ(pieceEffects.BoostTimer().StartTime(), 3.0f);
         EXPECT_EQ(car->GetVehicleComponent()->m_VehicleStatsHandler.Modifiers().size(), 1u);
         Engine::Object::DestroyImmediate(car->gameObject());
     }
@@ -73,7 +75,7 @@ TEST_F(TrackEventPieceTest, ACarDrivingAPieceBackwardsPassesItsEventsUnfired) {
     follower->SetTriggerTrackAttachedEvents(true);
     follower->InitPosition(lane, end);
     DriveThrough(follower, lane);
-    EXPECT_TRUE(car->m_VehicleTrackPieceAnimationController.TrackBoosts().empty());
+    EXPECT_FALSE(car->m_VehicleTrackPieceAnimationController.IsPlayingTrackBoost());
 }
 
 TEST_F(TrackEventPieceTest, ADriftZoneTakesTheCarInAndOutOnItsLane) {

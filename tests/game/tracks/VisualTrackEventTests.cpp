@@ -23,6 +23,7 @@
 #include "game/tracks/events/ScreenEffectEventComponent.h"
 #include "game/tracks/events/TimelineTrackEventComponent.h"
 #include "tests/game/tracks/TrackEventTestScene.h"
+#include "tests/support/CarEffects.h"
 #include "tests/support/RaceCameraTestRig.h"
 
 namespace {
@@ -304,6 +305,7 @@ TEST_F(CarVFXVolumeTest, ACarEffectVolumePlaysOrTogglesTheCarsParticles) {
     volume->SetToggleParticleOnTrigger(true);
     const auto vfx = GameEnums::eVFXType{};
     TestCar car = MakeCar("Car", nullptr, {0, 0, 0});
+    CarEffectsTesting::AddCarEffect(car.car, vfx);
     Engine::GameObject* body = Engine::GameObject::Create("Body", car.car->transform());
     body->setLayer(9);
     Frame();

@@ -18,6 +18,7 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleStuntController.h"
+#include "tests/support/CarEffects.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -35,6 +36,8 @@ protected:
         EngineTest::SetUp();
         root = Engine::GameObject::Create("Car");
         car = root->AddComponent<VehicleComponent>();
+        CarEffectsTesting::AddCarEffect(car, GameEnums::eVFXType::DRIFTING);
+        CarEffectsTesting::AddCarEffect(car, GameEnums::eVFXType::JUMP_LANDING);
         follower = root->AddComponent<TRVehicleBase>();
         follower->SetVehicleComponent(car);
         car->SetVehicleBase(follower);
@@ -152,7 +155,7 @@ TEST_F(VehicleBodyTest, TheDriftSwingsOutAtTheDriftSpeedAndBackAtTheResetSpeed) 
     drift->UpdateDriftPosition(0.0f, 0.1f);
     EXPECT_NEAR(DriftAngle(), -6.0f, 1e-3f);  // 60 °/s toward -20
     EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::DRIFTING));
-    EXPECT_NEAR(car->m_VehicleParticleSystemHandler.Intensity(GameEnums::eVFXType::DRIFTING), -6.0f / 40.0f, 1e-4f);
+    EXPECT_NEAR(CarEffectsTesting::CarEffectIntensity(car, GameEnums::eVFXType::DRIFTING), -6.0f / 40.0f, 1e-4f);
     for (int i = 0; i < 10; ++i) drift->UpdateDriftPosition(0.0f, 0.1f);
     EXPECT_NEAR(DriftAngle(), -20.0f, 1e-3f);  // lands exactly on the target
     follower->SetCurrentRotationSpeed(0.0f);

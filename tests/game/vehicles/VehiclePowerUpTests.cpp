@@ -28,6 +28,7 @@
 #include "game/vehicles/car/RampObstacleTrigger.h"
 #include "game/vehicles/car/VehicleQuakeController.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
+#include "tests/support/CarEffects.h"
 
 namespace {
 
@@ -228,6 +229,7 @@ TEST_F(ObstacleTest, AStaticObstacleCrashesAHeadOnCarMakesAGrazingOneWobbleAndFi
 
     MadeCar headOn = RacerAt("HeadOn", {0, 0, 9.2f});
     MadeCar grazing = RacerAt("Grazing", {10.9f, 0, 10.1f});
+    CarEffectsTesting::AddCarEffect(grazing.car, GameEnums::eVFXType::SPARKS_LEFT);
     front->UpdateTrigger();
     side->UpdateTrigger();
     EXPECT_EQ(headOn.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::CRASH);

@@ -17,6 +17,7 @@
 namespace {
 
 using namespace VehicleTesting;
+using Engine::Vector3;
 using Step = TrackBasedVehicleSimulationHandler;
 
 class VehicleSimulationTest : public VehicleSceneTest {

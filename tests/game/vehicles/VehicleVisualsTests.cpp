@@ -6,7 +6,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IBuilderModeQueries.h"
+#include "game/rendering/LODSetting.h"
+#include "game/vehicles/VehicleLODMapper.h"
 #include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
@@ -168,6 +175,64 @@ TEST_F(VehicleVisualTest, OnlyTheCurrentSkinsLowPolyMeshesShow) {
     handler->AssignNewSkin("green");
     EXPECT_EQ(handler->CurrentLowPolyRenderers(), nullptr);
     for (auto* r : {red, blue, blueWheels}) EXPECT_FALSE(r->gameObject()->activeSelf());
+}
+
+/// A scene context of a chosen kind: a race, the free-play builder, a puzzle or neither.
+class LODTestContext final : public GameSceneContext, public IBuilderModeQueries {
+public:
+    enum class Kind { Race, Builder, Puzzle, Other };
+    eServiceInitializationPriority InitializationPriority() const override {
+        return eServiceInitializationPriority::RacingModeContext;
+    }
+    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::RacingModeContext; }
+    bool IsRacingMode() const override { return kind == Kind::Race; }
+    bool IsFreePlayBuilder() const override { return kind == Kind::Builder; }
+    bool IsPuzzle() const override { return kind == Kind::Puzzle; }
+    bool IsPainting() const override { return false; }
+    void AddRendererToDisconnectedTrackEffectIgnore(Engine::Renderer*) override {}
+    void RemoveRendererFromDisconnectedTrackEffectIgnore(const Engine::Renderer*) override {}
+    Kind kind = Kind::Other;
+};
+
+TEST_F(VehicleVisualTest, TheCarsDetailLevelsFollowTheSceneKind) {
+    using Tier = VehicleLODMapper::TrackDefinition;
+    using Kind = LODTestContext::Kind;
+    auto* mapper = visual->AddComponent<VehicleLODMapper>();
+    mapper->SetLODGroup(visual->AddComponent<Engine::LODGroup>());
+    auto* settingNode = Engine::GameObject::Create("CarLODSetting", visual->transform());
+    mapper->m_LODSetting = settingNode->AddComponent<LODSetting>();
+    mapper->m_LODSetting->SetLODGroup(settingNode->AddComponent<Engine::LODGroup>());
+    mapper->m_BuilderModeLODTierDefinitions = {{0.5f, Tier::Mid}, {0.1f, Tier::Low}};
+    mapper->m_RacingModeLODTierDefinitions = {{0.3f, Tier::High}};
+    auto* high = Engine::GameObject::Create("High", visual->transform())->AddComponent<Engine::MeshRenderer>();
+    high->setEnabled(false);
+    mapper->SetTierRenderers(Tier::High, {high});
+
+    auto* wrapper = visual->AddComponent<GameSceneContextWrapperService>();
+    RacingServices::Set(wrapper);
+    struct Case {
+        Kind kind;
+        bool applied;
+        std::vector<Tier> levels;
+    };
+    for (const Case& c : {Case{Kind::Other, false, {}}, Case{Kind::Puzzle, false, {}},
+                          Case{Kind::Builder, true, {Tier::Mid, Tier::Low}}, Case{Kind::Race, true, {Tier::High}}}) {
+        wrapper->SetGameSceneContext(nullptr);
+        EXPECT_FALSE(mapper->UpdateCurrentLODSettings());
+        auto* context = visual->AddComponent<LODTestContext>();
+        context->kind = c.kind;
+        wrapper->SetGameSceneContext(context);
+        EXPECT_EQ(mapper->UpdateCurrentLODSettings(), c.applied) << static_cast<int>(c.kind);
+        if (c.applied) EXPECT_EQ(mapper->Levels(), c.levels);
+    }
+    // In the race, the high-tier renderer hangs on the one level, still hidden.
+    mapper->UpdateLODRenderers();
+    ASSERT_EQ(mapper->Group()->GetLODs().size(), 1u);
+    EXPECT_FLOAT_EQ(mapper->Group()->GetLODs()[0].screenRelativeTransitionHeight, 0.3f);
+    ASSERT_EQ(mapper->Group()->GetLODs()[0].renderers.size(), 1u);
+    EXPECT_EQ(mapper->Group()->GetLODs()[0].renderers[0].get(), high);
+    EXPECT_FALSE(high->enabled());
+    RacingServices::Clear();
 }
 
 }  // namespace
