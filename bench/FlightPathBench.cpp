@@ -101,12 +101,12 @@ void BM_FlightBuild(benchmark::State& state) {
     flight->SetCallbacks([&landings](const std::string&, Vector3) { ++landings; }, [&landings] { ++landings; });
 
     TrajectoryAdjustmentHandler& help = flight->TrajectoryAdjustment();
-    help.m_LastPieceIsJump = true;
-    TrajectoryAdjustmentData candidate;
-    candidate.m_AttachPosition = Vector3(10.0f * kFlightColumn, 0.5f, 50.0f);
-    candidate.m_TrackPathID = "landing";
-    candidate.m_IsInValidRacePath = true;
-    help.m_Candidates = {candidate};
+    // Off the ramp: the landing correction searches the road around the flight's end.
+    VehicleSimulationData& data = controller.GetVehicleSimulationData();
+    data.m_LastAttachedTrackPieceComponent = scene.ramp;
+    data.m_LastAttachedVehicleWorldPosition = lane->GetPointOnPath(1.0f);
+    data.m_LastAttachedVehicleForwardDirection = lane->GetWorldForward(1.0f);
+    data.m_LastAttachedVehicleRightDirection = Vector3::right;
     help.m_AdjustmentDatas.reserve(4);
 
     sOffGroundFlightRequest request;
@@ -132,7 +132,6 @@ void BM_FlightBuild(benchmark::State& state) {
     // The flight built, then flown at 60 frames a second until it ends.
     auto build = [&] {
         flight->GenerateSimulationData(true, request);
-        flight->StartSimulation();
         for (int frame = 0; frame < 600 && !flight->HasLanded(); ++frame) flight->UpdateSimulation(1.0f / 60.0f);
         benchmark::DoNotOptimize(follower->transform()->position());
     };

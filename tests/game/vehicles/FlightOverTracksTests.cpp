@@ -179,7 +179,6 @@ TEST_F(FlightOverTracksTest, FlownFrameByFrameTheCarEndsWhereTheFlightDoes) {
         ASSERT_FALSE(path.empty());
         const Vector3 end = path.back()->m_WorldPosition;
         const float endTime = path.back()->m_TimeElapsed;
-        flight->StartSimulation();
         float highest = -1.0f;
         int frames = 0;
         while (!flight->HasLanded() && frames < 600) {
