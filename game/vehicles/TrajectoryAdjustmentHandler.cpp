@@ -4,11 +4,8 @@
 #include <string>
 
 #include "engine/Debug.h"
-#include "game/framework/vehicles/VehicleStats.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
-#include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleSimulationController.h"
-#include "game/vehicles/VehicleStatsHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -42,15 +39,9 @@ sTrajectoryAdjustmentCar TrajectoryAdjustmentHandler::Car() const {
     car.lastAttachedPosition = data.m_LastAttachedVehicleWorldPosition;
     car.lastAttachedForward = data.m_LastAttachedVehicleForwardDirection;
     car.lastAttachedRight = data.m_LastAttachedVehicleRightDirection;
-    if (const VehicleComponent* vehicle = m_SimulationController->GetVehicleComponent()) {
-        // Seam: a racer's start lane from its race progress; the racing mode (subsystem 11).
-        car.lane = static_cast<eLaneType>(vehicle->m_LastUpdatedLaneType);
-    }
-    const VehicleStatsHandler* stats = m_SimulationController->GetVehicleStatsHandler();
-    if (const Vehicles::VehicleStats* vehicleStats = stats != nullptr ? stats->VehicleStats() : nullptr) {
-        car.forwardSearchRadius = vehicleStats->TAForwardSearchRadius();
-        car.perpendicularSearchRadius = vehicleStats->TAPerpendicularSearchRadius();
-    }
+    car.lane = m_Lane;
+    car.forwardSearchRadius = m_ForwardSearchRadius;
+    car.perpendicularSearchRadius = m_PerpendicularSearchRadius;
     return car;
 }
 

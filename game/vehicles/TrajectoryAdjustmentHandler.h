@@ -105,7 +105,13 @@ public:
     /// Sorts the candidates, best first (TrajectoryAdjustmentData::SortCandidates).
     void SortAdjustmentDatas() { TrajectoryAdjustmentData::SortCandidates(m_AdjustmentDatas); }
 
-    /// The car as the search sees it; all empty without a controller.
+    /// The lane the car lands on and the search's radii for the next flight (the car's stats).
+    void SetSearch(eLaneType lane, float forwardSearchRadius, float perpendicularSearchRadius) {
+        m_Lane = lane;
+        m_ForwardSearchRadius = forwardSearchRadius;
+        m_PerpendicularSearchRadius = perpendicularSearchRadius;
+    }
+    /// The car as the search sees it; its record empty without a controller.
     sTrajectoryAdjustmentCar Car() const;
 
     std::vector<TrajectoryAdjustmentData> m_AdjustmentDatas;
@@ -114,6 +120,9 @@ private:
     VehicleSimulationController* m_SimulationController = nullptr;
     std::shared_ptr<const TrajectoryAdjustmentParameters> m_AdjustmentParameters;
     ITrajectoryAdjustmentRoad* m_Road = nullptr;
+    eLaneType m_Lane = eLaneType::NONE;
+    float m_ForwardSearchRadius = 0.0f;
+    float m_PerpendicularSearchRadius = 0.0f;
 };
 
 }  // namespace Tamsel::Racing

@@ -220,6 +220,7 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
         takeOff.adjustedMaxVelocityJumpTileLength = stats->AdjustedMaxVelocityJumpTileLength();
         takeOff.defaultMaxVelocityJumpTileLength = stats->DefaultMaxVelocityJumpTileLength();
         request.processing.forwardSearchRadius = stats->TAForwardSearchRadius();
+        request.processing.perpendicularSearchRadius = stats->TAPerpendicularSearchRadius();
     }
     takeOff.rawMaxVelocity = car->GetRawMaxVelocity();
     takeOff.bounceReceiverTileLength.reset();
@@ -256,6 +257,7 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
     schedule.inBoostState = state.has_value() && IsBoostState(*state);
     schedule.lastCollidedReceiverIsBounce = bounce != nullptr;
 
+    // Seam: a racer's start lane from its race progress, where the landing correction aims; the racing mode (subsystem 11).
     request.car.lastUpdatedLaneType = static_cast<eLaneType>(car->m_LastUpdatedLaneType);
     request.car.lastAttachedVehicleRightDirection = data->m_LastAttachedVehicleRightDirection;
     request.car.maxTrackWidthRatio = m_TrajectoryAdjustmentHandler.MaxTrackWidthRatio();
@@ -270,6 +272,8 @@ bool OffGroundVehicleSimulationHandler::GenerateSimulationData(bool resetBounceC
                                                                const sOffGroundFlightRequest& request) {
     ResetSimulation(resetBounceCollisionCount, false);
     m_LastRequest = request;
+    m_TrajectoryAdjustmentHandler.SetSearch(request.car.lastUpdatedLaneType, request.processing.forwardSearchRadius,
+                                            request.processing.perpendicularSearchRadius);
     m_Surroundings.SetCar(request.car);
     m_LandingArea.SetCar(request.car);
     sOffGroundTakeOff takeOff = request.takeOff;

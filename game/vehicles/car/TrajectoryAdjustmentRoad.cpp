@@ -27,6 +27,12 @@ constexpr float kNearestRatioStep = 0.01f;
 
 bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
+/// Where a grid object sits on the tile: its grid-object anchor, else the tile's own place.
+Vector3 TileAnchorPosition(const Tile& tile) {
+    const Engine::Transform* anchor = tile.GridObjectAnchor();
+    return anchor != nullptr ? anchor->position() : tile.transform()->position();
+}
+
 }  // namespace
 
 void TrajectoryAdjustmentRoad::CleanUp() {
@@ -88,8 +94,8 @@ void TrajectoryAdjustmentRoad::EvaluateCandidatePieces(Vector3 originPosition, V
     Vector3 offset = Vector3::zero;
     const Tile* originTile =
         m_GridHandler != nullptr ? m_GridHandler->GetTileFromWorldPosition(originPosition) : nullptr;
-    if (const Engine::Transform* anchor = originTile != nullptr ? originTile->GridObjectAnchor() : nullptr) {
-        Vector3 away = originPosition - anchor->position();
+    if (originTile != nullptr) {
+        Vector3 away = originPosition - TileAnchorPosition(*originTile);
         away.y = 0.0f;
         offset = away - forward * Vector3::Dot(away, forward);
     }
@@ -103,9 +109,7 @@ void TrajectoryAdjustmentRoad::EvaluateCandidatePieces(Vector3 originPosition, V
             Tile* tile = ownTile.get();
             if (tile == nullptr || std::find(m_TempTiles.begin(), m_TempTiles.end(), tile) == m_TempTiles.end())
                 continue;
-            const Engine::Transform* anchor = tile->GridObjectAnchor();
-            if (anchor == nullptr) continue;
-            EvaluateTrackPath(*lane, originPosition, anchor->position() + offset, car, maxTrackWidthRatio,
+            EvaluateTrackPath(*lane, originPosition, TileAnchorPosition(*tile) + offset, car, maxTrackWidthRatio,
                               adjustmentDatas);
         }
     }
