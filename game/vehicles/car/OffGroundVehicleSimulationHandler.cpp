@@ -304,6 +304,17 @@ bool OffGroundVehicleSimulationHandler::GenerateSimulationData(bool resetBounceC
     return true;
 }
 
+void OffGroundVehicleSimulationHandler::SetSimulationPath(const std::vector<VehicleSimulationDataPoint*>& path) {
+    m_SimulationCurve.Reset();
+    m_CurrentSimulationPath = path;
+    m_TimeSinceSimulationModeStart = 0.0f;
+    m_PrevEvaluatedSimulationPoint = -1;
+    m_HasLanded = false;
+    m_TransformAnimationHandler.ResetData(false);
+    for (const VehicleSimulationDataPoint* point : m_CurrentSimulationPath)
+        m_SimulationCurve.AddPoint(point->m_TimeElapsed, point->m_WorldPosition);
+}
+
 // --- The step
 
 const VehicleSimulationDataPoint* OffGroundVehicleSimulationHandler::TryGetNextNewProcessingDataPoint(

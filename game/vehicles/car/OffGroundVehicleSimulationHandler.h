@@ -88,6 +88,9 @@ public:
     /// an empty path. Later bounces gather their take-off from the car when there is one, else
     /// from this request.
     bool GenerateSimulationData(bool resetBounceCollisionCount, const sOffGroundFlightRequest& request);
+    /// Plays the given points (taken from DataPointPool(), ordered by time) as the flight: mapped
+    /// onto the curve, the clock at 0, no schedules (a recorded or authored flight).
+    void SetSimulationPath(const std::vector<VehicleSimulationDataPoint*>& path);
     /// The flight emptied; with `resetBounceCount` the bounces, the last collider and the exclusions
     /// too; the schedules forgotten (and the previous jump piece when asked); the pool freed.
     void ResetSimulation(bool resetBounceCount = true, bool resetPreviousJumpTrackPiece = false);
