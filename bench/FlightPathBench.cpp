@@ -4,7 +4,8 @@
 // processes it against the grid and the lanes, reshapes it onto a landing
 // candidate, maps it to its curve and builds its schedules, then flies it
 // at 60 frames a second to its end, with the heap allocations per flight
-// (none once the sample pool, the curve and the schedules have grown).
+// (none once the sample pool, the curve and the schedules have grown); and
+// the landing correction's search over a 30 x 30 grid full of road.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -33,6 +34,7 @@
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
 #include "game/vehicles/VehicleSimulationController.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
+#include "game/vehicles/car/TrajectoryAdjustmentRoad.h"
 
 namespace {
 
@@ -46,10 +48,10 @@ constexpr float kSpeed = 20.0f;
 
 /// The engine, the grid, its register, the race service and the road.
 struct FlightBenchScene {
-    FlightBenchScene() {
+    explicit FlightBenchScene(int columns = kColumns, int rows = kRows) {
         Bench::StartApplication(RegisterGameStageTypes);
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-        handler = Bench::MakeBenchGrid(kColumns, kRows);
+        handler = Bench::MakeBenchGrid(columns, rows);
         gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
         RacingServices::Set(gridObjects);
         gridObjects->Initialize();
@@ -58,8 +60,8 @@ struct FlightBenchScene {
         race->Initialize();
         Place("RaceStartX1_5", kFlightColumn, 0);
         ramp = Place("1x1_Jump", kFlightColumn, 1);
-        for (int column = 0; column < kColumns; ++column)
-            for (int row = 2; row < kRows; ++row) Place("1x1_Straight", column, row);
+        for (int column = 0; column < columns; ++column)
+            for (int row = 2; row < rows; ++row) Place("1x1_Straight", column, row);
         race->ValidateRaceConfiguration();
     }
     ~FlightBenchScene() {
@@ -101,12 +103,12 @@ void BM_FlightBuild(benchmark::State& state) {
     flight->SetCallbacks([&landings](const std::string&, Vector3) { ++landings; }, [&landings] { ++landings; });
 
     TrajectoryAdjustmentHandler& help = flight->TrajectoryAdjustment();
-    help.m_LastPieceIsJump = true;
-    TrajectoryAdjustmentData candidate;
-    candidate.m_AttachPosition = Vector3(10.0f * kFlightColumn, 0.5f, 50.0f);
-    candidate.m_TrackPathID = "landing";
-    candidate.m_IsInValidRacePath = true;
-    help.m_Candidates = {candidate};
+    // Off the ramp: the landing correction searches the road around the flight's end.
+    VehicleSimulationData& data = controller.GetVehicleSimulationData();
+    data.m_LastAttachedTrackPieceComponent = scene.ramp;
+    data.m_LastAttachedVehicleWorldPosition = lane->GetPointOnPath(1.0f);
+    data.m_LastAttachedVehicleForwardDirection = lane->GetWorldForward(1.0f);
+    data.m_LastAttachedVehicleRightDirection = Vector3::right;
     help.m_AdjustmentDatas.reserve(4);
 
     sOffGroundFlightRequest request;
@@ -132,7 +134,6 @@ void BM_FlightBuild(benchmark::State& state) {
     // The flight built, then flown at 60 frames a second until it ends.
     auto build = [&] {
         flight->GenerateSimulationData(true, request);
-        flight->StartSimulation();
         for (int frame = 0; frame < 600 && !flight->HasLanded(); ++frame) flight->UpdateSimulation(1.0f / 60.0f);
         benchmark::DoNotOptimize(follower->transform()->position());
     };
@@ -143,5 +144,35 @@ void BM_FlightBuild(benchmark::State& state) {
     flight->CleanUp();
 }
 BENCHMARK(BM_FlightBuild);
+
+// The landing correction's search around a flight's end over a 30 x 30 grid full of road: samples a
+// third of a tile apart over 3 tiles each way, the pieces on their tiles, the race-path lanes tried
+// at each scanned tile, and the candidates sorted.
+void BM_TrajectoryAdjustment(benchmark::State& state) {
+    FlightBenchScene scene(30, 30);
+    VehicleSimulationController controller;
+    VehicleSimulationData& data = controller.GetVehicleSimulationData();
+    const auto* lane = scene.ramp->PathGenerator()->LeftPath();
+    data.m_LastAttachedTrackPieceComponent = scene.ramp;
+    data.m_LastAttachedVehicleWorldPosition = lane->GetPointOnPath(1.0f);
+    data.m_LastAttachedVehicleForwardDirection = lane->GetWorldForward(1.0f);
+    data.m_LastAttachedVehicleRightDirection = Vector3::right;
+    TrajectoryAdjustmentRoad road;
+    road.Initialize(scene.handler, &data);
+    TrajectoryAdjustmentHandler help(&controller, nullptr);
+    help.SetRoad(&road);
+    help.SetSearch(eLaneType::LEFT, 30.0f, 30.0f);
+    const Vector3 origin(10.0f * kFlightColumn, 0.0f, 150.0f);
+    const Vector3 first = lane->GetPointOnPath(1.0f);
+    for (auto _ : state) {
+        help.AdjustTrajectory(origin, first, {});
+        help.SortAdjustmentDatas();
+        benchmark::DoNotOptimize(help.m_AdjustmentDatas.data());
+    }
+    state.counters["candidates"] = static_cast<double>(help.m_AdjustmentDatas.size());
+    state.counters["tiles"] = static_cast<double>(road.TempTiles().size());
+    help.CleanUp();
+}
+BENCHMARK(BM_TrajectoryAdjustment);
 
 }  // namespace

@@ -7,8 +7,9 @@
 #include "engine/math/Vector3.h"
 
 namespace Engine {
+class Component;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Tamsel::Racing {
 
@@ -20,7 +21,7 @@ public:
     void OnDestroy() override { CleanUp(); }
 
     /// Keeps the controller and the car's track follower.
-    // Seam: the follower taken from the controller's vehicle controller, and the attach and hit-ground callbacks kept by the subclasses; the car's driving (subsystem 9).
+    // Seam: the follower taken from the controller's vehicle controller; the car's driving (subsystem 9).
     virtual void Initialize(VehicleSimulationController* vehicleSimulationController, TRVehicleBase* trackFollower) {
         m_VehicleSimulationController = vehicleSimulationController;
         m_TrackFollower = trackFollower;
@@ -36,6 +37,8 @@ public:
     virtual Engine::Vector3 GetPredictedPosition(float lookAheadDistance) const;
     /// The end of the follower's current track path; the invalid vector without a follower.
     virtual Engine::Vector3 GetCurrentTrackPathEndPosition(Engine::Vector3& direction) const;
+    /// The track piece a flight is planned to land on; none here.
+    virtual Engine::Component* GetLandingTrackPieceComponent() const { return nullptr; }
 
     VehicleSimulationController* SimulationController() const { return m_VehicleSimulationController; }
     /// The follower's transform, for the airborne camera's look-at point; null without a follower.

@@ -57,6 +57,8 @@ struct sFlightProcessingContext {
     float currentSpeed = 0.0f;
     std::string lastAttachedTrackPathID;
     float forwardSearchRadius = 0.0f;
+    /// The landing correction's sideways search radius.
+    float perpendicularSearchRadius = 0.0f;
 };
 
 class SimulationPathProcessor {

@@ -49,10 +49,7 @@ bool SimulationPathReshaper::TryAdjustTrajectory(VehicleSimulationDataPoint& new
     if (handler == nullptr || !handler->ShouldAdjustTrajectory(newDataPoint)) return false;
     handler->AdjustTrajectory(newDataPoint.m_WorldPosition, firstDataPoint.m_WorldPosition, exclusions);
     if (handler->m_AdjustmentDatas.empty()) return false;
-    // A stable insertion sort: the lists are short, and it needs no buffer.
-    auto& candidates = handler->m_AdjustmentDatas;
-    for (auto it = candidates.begin(); it != candidates.end(); ++it)
-        std::rotate(std::upper_bound(candidates.begin(), it, *it), it, std::next(it));
+    handler->SortAdjustmentDatas();
     const TrajectoryAdjustmentData& best = handler->m_AdjustmentDatas.front();
     newDataPoint.m_IsCloseToTrack = false;
     newDataPoint.m_CloseToTrackID.clear();

@@ -74,6 +74,10 @@ void VehicleComponent::DescribeFields(Engine::FieldTable<VehicleComponent>& f) {
     f.Field("m_NoDriftStatsModifier", &VehicleComponent::m_NoDriftStatsModifierField);
 }
 
+void VehicleComponent::SetOffGroundSimulationHandler(BaseVehicleSimulationHandler* handler) {
+    m_OffGroundSimulationHandler = handler;
+}
+
 void VehicleComponent::WireDriving() {
     Engine::GameObject* node = gameObject();
     TRVehicleBase* follower = VehicleBase();

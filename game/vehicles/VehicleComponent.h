@@ -222,6 +222,8 @@ public:
     /// The object whose first capsule caster the car sweeps with (its loaded visual).
     void SetVisual(Engine::GameObject* visual) { m_Visual = visual; }
     Engine::GameObject* Visual() const { return m_Visual.get(); }
+    /// The handler of the car's flights (its template's field), before the car is initialised.
+    void SetOffGroundSimulationHandler(BaseVehicleSimulationHandler* handler);
     /// A locked car stands still whatever drives it (a start-piece elevator holds it).
     void SetLockMovement(bool locked) { m_IsMovementLocked = locked; }
     bool IsMovementLocked() const { return m_IsMovementLocked; }

@@ -10,6 +10,7 @@ class CollisionPhysicsMaterial : public Engine::DataAsset {
 public:
     /// The speed factor of a plain bounce off a receiver carrying this material.
     float CollisionBounceSpeedMultiplier() const { return m_CollisionBounceSpeedMultiplier; }
+    void SetCollisionBounceSpeedMultiplier(float value) { m_CollisionBounceSpeedMultiplier = value; }
     /// Authored; nothing in the game consults it.
     bool IsFreeBounce() const { return m_IsFreeBounce; }
 

@@ -25,6 +25,7 @@
 #include "game/tracks/road/TrackPathHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/BaseVehicleSimulationHandler.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -246,9 +247,17 @@ bool FinishLineComponent::IsVehicleCrossingVertexTrigger(const VehicleComponent*
     const bool crossing =
         IsVehicleCrossingIntersectionLine(vehicle, m_VortexTriggerIntersectionData, startPosition, endPosition);
     if (!crossing || !FinishLineCarInFreeSimulation(vehicle)) return crossing;
-    // An airborne car counts only when it heads for the finish line.
-    // Seam: the planned landing of an airborne car; vehicles (subsystem 9).
-    return IsVehicleTowardsIntersectionLine(vehicle, m_FinishLineIntersectionData);
+    // An airborne car counts only when it heads for the finish line or is to land on it (or on the
+    // piece before it).
+    if (IsVehicleTowardsIntersectionLine(vehicle, m_FinishLineIntersectionData)) return true;
+    const BaseVehicleSimulationHandler* flight =
+        vehicle->m_VehicleSimulationController.CurrentVehicleSimulationHandler();
+    const auto* landing =
+        flight != nullptr ? dynamic_cast<const TrackPieceComponent*>(flight->GetLandingTrackPieceComponent()) : nullptr;
+    if (landing == nullptr) return false;
+    const TrackPieceComponent* finish = m_TrackPieceComponent.get();
+    return (landing->OwnerGridObject() != nullptr && landing->OwnerGridObject() == OwnerGridObject()) ||
+           (finish != nullptr && landing == finish->GetTrackPieceConnection(true));
 }
 
 bool FinishLineComponent::IsVehicleTowardsIntersectionLine(const VehicleComponent* vehicle,

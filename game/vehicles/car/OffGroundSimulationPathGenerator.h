@@ -16,7 +16,6 @@
 namespace Tamsel::Racing {
 
 /// What the car's parts say at the take-off.
-// Seam: gathering the take-off from the car's handler, follower, stats, piece and receiver; the off-ground simulation handler brings it.
 struct sOffGroundTakeOff {
     bool isBouncing = false;
     eCurrentJumpType jumpType = eCurrentJumpType::NONE;

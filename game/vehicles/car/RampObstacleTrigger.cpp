@@ -50,7 +50,8 @@ void RampObstacleTrigger::AttachToRamp(VehicleComponent* vehicle) {
     const float ratio = path->GetNearestPoint(VisualPosition(*vehicle), kRampNearestPointPrecision);
     m_ThreeLaneController->AttachToDynamicTrack(vehicle, path, ratio);
     m_OnTrack = true;
-    if (Audio::AudioManager* audio = Audio::AudioManager::Instance()) audio->PlaySFX(JUMP_SOUND, false, 0.0f, 1.0f);
+    if (Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance())
+        audio->PlaySFX(JUMP_SOUND, false, 0.0f, 1.0f);
 }
 
 void RampObstacleTrigger::UpdateTrigger() {

@@ -1,7 +1,10 @@
 // The second pass over a flight: the landing help's choice among candidate
 // landings, the trim and bend onto it with the end time kept, and the
 // approach turned about a bounce to line up with the attach point.
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -37,26 +40,52 @@ TrajectoryAdjustmentData Candidate(const char* path, int piece, bool onRacePath,
     TrajectoryAdjustmentData data;
     data.m_TrackPathID = path;
     data.m_TrackPieceID = piece;
-    data.m_IsInValidRacePath = onRacePath;
+    data.m_IsValidPath = onRacePath;
     data.m_DistanceToOrigin = toOrigin;
     data.m_AttachPosition = at;
     return data;
 }
 
-TrajectoryAdjustmentHandler JumpHelp() {
+/// A road whose landing search finds a fixed list of candidates, less the excluded pieces.
+class FixedCandidatesRoad final : public ITrajectoryAdjustmentRoad {
+public:
+    float ReferenceTileSize() const override { return 10.0f; }
+    bool IsJumpPiece(const Engine::Component*) const override { return lastPieceIsJump; }
+    std::optional<bool> IsLaneOnValidRacePath(const std::string&) const override { return std::nullopt; }
+    bool TryEvaluateTile(Vector3, const std::vector<int>& exclusions) override {
+        excluded = exclusions;
+        return true;
+    }
+    void RemoveCandidatePiece(int) override {}
+    void EvaluateCandidatePieces(Vector3, Vector3, const sTrajectoryAdjustmentCar&, float,
+                                 std::vector<TrajectoryAdjustmentData>& adjustmentDatas) override {
+        for (const TrajectoryAdjustmentData& candidate : candidates)
+            if (std::find(excluded.begin(), excluded.end(), candidate.m_TrackPieceID) == excluded.end())
+                adjustmentDatas.push_back(candidate);
+    }
+    void CleanTempVariables() override { excluded.clear(); }
+
+    bool lastPieceIsJump = true;
+    std::vector<TrajectoryAdjustmentData> candidates;
+    std::vector<int> excluded;
+};
+
+struct JumpHelp {
+    JumpHelp() {
+        road.candidates = {Candidate("side lane", 1, false, 1.0f, Vector3(3.0f, 0.5f, 0.3f)),
+                           Candidate("race lane", 2, true, 5.0f, Vector3(3.6f, 1.0f, -0.4f)),
+                           Candidate("far race lane", 3, true, 6.0f, Vector3(4.0f, 0.6f, 0.0f))};
+        help.SetRoad(&road);
+    }
+    FixedCandidatesRoad road;
     TrajectoryAdjustmentHandler help;
-    help.m_LastPieceIsJump = true;
-    help.m_Candidates = {Candidate("side lane", 1, false, 1.0f, Vector3(3.0f, 0.5f, 0.3f)),
-                         Candidate("race lane", 2, true, 5.0f, Vector3(3.6f, 1.0f, -0.4f)),
-                         Candidate("far race lane", 3, true, 6.0f, Vector3(4.0f, 0.6f, 0.0f))};
-    return help;
-}
+};
 
 TEST(SimulationPathReshaper, BendsTheFlightOntoTheBestLandingAndKeepsItsEndTime) {
     Arc arc;
-    TrajectoryAdjustmentHandler help = JumpHelp();
+    JumpHelp jump;
     SimulationPathReshaper reshaper;
-    reshaper.Initialize(&help);
+    reshaper.Initialize(&jump.help);
     reshaper.ProcessSimulationPath(arc.points, {});
 
     const VehicleSimulationDataPoint& landing = *arc.points.back();
@@ -80,18 +109,18 @@ TEST(SimulationPathReshaper, BendsTheFlightOntoTheBestLandingAndKeepsItsEndTime)
 TEST(SimulationPathReshaper, ExcludedPiecesAndPlainLandingsAreLeftAlone) {
     {
         Arc arc;
-        TrajectoryAdjustmentHandler help = JumpHelp();
+        JumpHelp jump;
         SimulationPathReshaper reshaper;
-        reshaper.Initialize(&help);
+        reshaper.Initialize(&jump.help);
         reshaper.ProcessSimulationPath(arc.points, {2});
         EXPECT_EQ(arc.points.back()->m_AttachedTrackPathID, "far race lane");
     }
     {
         Arc arc;
-        TrajectoryAdjustmentHandler help = JumpHelp();
-        help.m_LastPieceIsJump = false;  // not after a jump: no landing help
+        JumpHelp jump;
+        jump.road.lastPieceIsJump = false;  // not after a jump: no landing help
         SimulationPathReshaper reshaper;
-        reshaper.Initialize(&help);
+        reshaper.Initialize(&jump.help);
         reshaper.ProcessSimulationPath(arc.points, {});
         EXPECT_EQ(arc.points.size(), 22u);
         EXPECT_EQ(arc.points.back()->m_VehicleStateAtPosition, eSimulationPointState::HIT_GROUND);

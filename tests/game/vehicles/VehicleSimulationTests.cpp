@@ -19,6 +19,7 @@ namespace {
 using namespace VehicleTesting;
 using Engine::Vector3;
 using Step = TrackBasedVehicleSimulationHandler;
+using Engine::Vector3;
 
 class VehicleSimulationTest : public VehicleSceneTest {
 protected:
