@@ -14,6 +14,7 @@
 #include "game/tracks/finish/StartPieceFinishLineComponent.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/car/VehicleLapTrack.h"
 #include "tests/game/tracks/FinishLineTestScene.h"
 
 namespace {
@@ -326,10 +327,13 @@ TEST_F(FinishLineTest, TheStartPieceFinishLineShowsAPlayersVisualsOnceItsCarLeft
     const Vector3 exit = road[0]->OriginalTrackPath()->GetPointOnPath(1.0f);
     EXPECT_NEAR(start->FinishLineIntersectionLineData().m_LeftPoint.y, exit.z, 0.02f);
     EXPECT_FALSE(start->CanEvaluateVehicle(car));
-    car->m_VehicleLapDetector.m_HasLeftStartPieceInLoopingTracks = true;
+    auto lapTrack = std::make_shared<VehicleLapTrack>();
+    RacingServices::Set<IVehicleLapTrack>(lapTrack);
+    car->m_VehicleLapDetector.m_IsDetectingLap = true;
     EXPECT_TRUE(start->CanEvaluateVehicle(car));
     race->Script(true, false, road);
     EXPECT_FALSE(start->CanEvaluateVehicle(car)) << "inert on an open road";
+    RacingServices::Set<IVehicleLapTrack>(nullptr);
 
     start->OnRaceModeInitialized();
     EXPECT_FALSE(start->IsActivated()) << "every race starts hidden";
