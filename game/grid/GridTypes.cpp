@@ -35,6 +35,8 @@
 #include "game/grid/components/LODMapper.h"
 #include "game/grid/components/ParticleSystemComponent.h"
 #include "game/grid/components/TileVisualizer.h"
+#include "game/grid/components/TrackBreakables.h"
+#include "game/grid/components/TrackPickups.h"
 #include "game/grid/files/GridLoaderSettings.h"
 #include "game/rendering/RenderingTypes.h"
 
@@ -58,6 +60,10 @@ void RegisterGridTypes() {
     TypeRegistry::Register<GridHandler, SerializedRacingService>("Tamsel.Racing.GridHandler");
     TypeRegistry::Register<StageNameData, Engine::DataAsset>("Tamsel.Racing.StageNameData");
     TypeRegistry::Register<Tile, Engine::Behaviour>("Tamsel.Racing.Tile");
+    TypeRegistry::Register<Rallux::GameModes::RaceMode::Pickups::TrackPickups, Engine::DataAsset>(
+        "Tamsel.Rallux.GameModes.RaceMode.Pickups.TrackPickups");
+    TypeRegistry::Register<Rallux::GameModes::RaceMode::Breakables::TrackBreakables, Engine::DataAsset>(
+        "Tamsel.Rallux.GameModes.RaceMode.Breakables.TrackBreakables");
     TypeRegistry::Register<TrackGrid, Engine::Behaviour>("Tamsel.Racing.TrackGrid");
     TypeRegistry::Register<GridCamera, Engine::Behaviour>("Tamsel.Racing.GridCamera");
     TypeRegistry::Register<GridObjectComponent, Engine::Behaviour>("Tamsel.Racing.GridObjectComponent");

@@ -30,6 +30,7 @@
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/car/VehicleLapTrack.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleTrackFollowing.h"
 
@@ -94,6 +95,7 @@ void Stage::Initialize(const std::string& stageId, const ParameterDictionary& pa
     RacingServices::Set<IModeStage>(this);
     RacingServices::Set<IVehicleRoad>(m_VehicleRoad);
     RacingServices::Set<IVehicleTrackFollowing>(m_VehicleTrackFollowing);
+    RacingServices::Set<IVehicleLapTrack>(m_VehicleLapTrack);
     if (handler != nullptr) handler->SetInitParams(parameters);
 
     GridItemLoader::RegisterAsMainStage(this, this);
@@ -205,6 +207,8 @@ void Stage::InitializeGridObject(GridObject* gridObject, bool registerToManager)
 
 std::shared_ptr<IVehicleRoad> Stage::MakeVehicleRoad() { return std::make_shared<VehicleRoad>(); }
 
+std::shared_ptr<IVehicleLapTrack> Stage::MakeVehicleLapTrack() { return std::make_shared<VehicleLapTrack>(); }
+
 std::shared_ptr<IVehicleTrackFollowing> Stage::MakeVehicleTrackFollowing() {
     return std::make_shared<VehicleTrackFollowing>();
 }
@@ -265,6 +269,8 @@ void Stage::CleanUp(bool complete) {
     RacingServices::RemoveIfHolds(typeid(IVehicleRoad), static_cast<const IVehicleRoad*>(m_VehicleRoad.get()));
     RacingServices::RemoveIfHolds(typeid(IVehicleTrackFollowing),
                                   static_cast<const IVehicleTrackFollowing*>(m_VehicleTrackFollowing.get()));
+    RacingServices::RemoveIfHolds(typeid(IVehicleLapTrack),
+                                  static_cast<const IVehicleLapTrack*>(m_VehicleLapTrack.get()));
 
     if (m_GameContextPropertiesInstance) {
         Engine::Object::DestroyImmediate(m_GameContextPropertiesInstance.get());

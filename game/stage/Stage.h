@@ -28,6 +28,7 @@
 #include "game/framework/states/ParameterDictionary.h"
 #include "game/grid/files/IGridStage.h"
 #include "game/rendering/LODSetting.h"
+#include "game/vehicles/IVehicleLapTrack.h"
 #include "game/vehicles/IVehicleRoad.h"
 #include "game/vehicles/IVehicleTrackFollowing.h"
 
@@ -144,6 +145,8 @@ private:
     /// What the scene's cars' driving asks of the road's lanes.
     std::shared_ptr<IVehicleTrackFollowing> m_VehicleTrackFollowing = MakeVehicleTrackFollowing();
     static std::shared_ptr<IVehicleTrackFollowing> MakeVehicleTrackFollowing();
+    std::shared_ptr<IVehicleLapTrack> m_VehicleLapTrack = MakeVehicleLapTrack();
+    static std::shared_ptr<IVehicleLapTrack> MakeVehicleLapTrack();
 
     bool CanRun() const;
     float FrameTime() const;

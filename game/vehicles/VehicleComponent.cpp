@@ -25,6 +25,7 @@
 #include "game/vehicles/IVehicleToVehicleCollider.h"
 #include "game/vehicles/PickupPowerUpController.h"
 #include "game/vehicles/SimulationProperties.h"
+#include "game/vehicles/SlipStreamHandler.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
@@ -66,6 +67,7 @@ void VehicleComponent::DescribeFields(Engine::FieldTable<VehicleComponent>& f) {
     f.Field("m_VehicleCollisionHandler", &VehicleComponent::m_VehicleCollisionHandler);
     f.Field("m_Visual", &VehicleComponent::m_Visual);
     f.Field("m_BoostController", &VehicleComponent::m_BoostController);
+    f.Field("m_SlipStreamHandler", &VehicleComponent::m_SlipStreamHandler);
     f.Field("m_VehicleController", &VehicleComponent::m_VehicleController);
     f.Field("m_SimulationProperties", &VehicleComponent::m_SimulationProperties);
     f.Field("m_TrackBasedSimulationHandler", &VehicleComponent::m_TrackBasedSimulationHandler);
@@ -97,6 +99,8 @@ void VehicleComponent::WireDriving() {
         m_CrashVehicleSimulationHandler = node->GetComponent<CrashVehicleSimulationHandler>();
     if (!m_CrashVehicleSimulationHandler)
         m_CrashVehicleSimulationHandler = node->AddComponent<CrashVehicleSimulationHandler>();
+    if (!m_SlipStreamHandler) m_SlipStreamHandler = node->GetComponent<SlipStreamHandler>();
+    if (!m_SlipStreamHandler) m_SlipStreamHandler = node->AddComponent<SlipStreamHandler>();
     if (!m_SimulationProperties)
         m_SimulationProperties = Engine::Content::LoadAsset<SimulationProperties>(SIMULATION_PROPERTIES_PATH);
     if (m_NoDriftStatsModifierField) m_VehicleStatsHandler.m_NoDriftStatsModifier = m_NoDriftStatsModifierField;
@@ -133,10 +137,13 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
-    // Seam: the lap detector, the slipstream and the pickup handler; the car's laps (subsystem 9).
     m_DirectionArrow = GetComponentInChildren<VehicleDirectionArrow>(true);
     if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->Initialize(this);
     m_VehicleParticleSystemHandler.Initialize(this);
+    m_VehicleLapDetector.Create(this);
+    if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->Initialize(this);
+    // Seam: the pickup edge visual's meshes for the collect glow; the car's states (subsystem 9).
+    if (VehiclePickupHandler* pickups = PickupHandler()) pickups->Initialize(this);
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->Initialize(this);
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->Initialize(this);
@@ -151,6 +158,9 @@ void VehicleComponent::CleanUp() {
     if (VehicleManager* manager = RacingServices::Get<VehicleManager>()) manager->UnRegisterVehicle(this);
     if (TRVehicleBase* follower = VehicleBase()) follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
     m_OnAttachedToTrack.Clear();
+    m_VehicleLapDetector.CleanUp();
+    if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->CleanUp();
+    if (VehiclePickupHandler* pickups = PickupHandler()) pickups->CleanUp();
     // The pooled context goes back clean, so the next car does not start in this one's state.
     if (m_VehicleContext) m_VehicleContext->CleanUp();
     m_VehicleContext = std::make_shared<VehicleContext>();
@@ -200,6 +210,8 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
     const float adjusted = m_VehicleSimulationController.DeltaTimeMultiplier() * deltaTime;
     m_PreviousGridAnchorPosition = GridAnchorPosition();
     m_PreviousTrackPath = CurrentTrackPath();
+    const Engine::Vector3 frameStartPosition = m_PreviousGridAnchorPosition;
+    const Engine::Ref<Gameplay::Tracks::Track::TrackPath> frameStartPath = m_PreviousTrackPath;
 
     // The mode is read before any step: a step that switches to TRACK_BASED drives from the next frame.
     const eSimulationMode mode = m_VehicleSimulationController.CurrentSimulationMode();
@@ -224,7 +236,8 @@ void VehicleComponent::UpdateComponent(float deltaTime) {
         if (controller != nullptr) controller->UpdateController(deltaTime);
     Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::VEHICLE_UPDATE, this, -1,
                                                   deltaTime);
-    // Seam: lap detection with the position and path from before the move, and the slipstream; the car's laps (subsystem 9).
+    m_VehicleLapDetector.DetectLap(frameStartPosition, frameStartPath.get(), deltaTime);
+    if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->UpdateSlipStream(deltaTime);
 }
 
 void VehicleComponent::OnObjectSelected() {
@@ -410,6 +423,8 @@ void VehicleComponent::SetVehicleCollisionHandler(VehicleCollisionHandler* handl
 
 VehiclePickupHandler* VehicleComponent::PickupHandler() const { return m_PickupHandler.get(); }
 
+SlipStreamHandler* VehicleComponent::GetSlipStreamHandler() const { return m_SlipStreamHandler.get(); }
+
 void VehicleComponent::SetPickupHandler(VehiclePickupHandler* handler) { m_PickupHandler = handler; }
 
 IVehicleToVehicleCollider* VehicleComponent::VehicleToVehicleCollider() const {
@@ -455,10 +470,14 @@ void VehicleComponent::ProcessOnGridObjectDragEnded(GridObject* gridObject) {
 
 void VehicleComponent::OnRaceRestarted() {
     if (VehicleAnimationController* animations = m_VehicleAnimationController.get()) animations->OnRaceRestarted();
-    // Seam: the lap detector's and the pickup handler's resets; the car's laps (subsystem 9).
+    m_VehicleLapDetector.OnRaceRestarted();
     if (TRVehicleBase* follower = VehicleBase()) follower->ResetParameters();
-    for (PickupPowerUpController* controller : PowerUpControllers())
-        if (controller != nullptr) controller->OnRaceRestarted();
+    // The pickup handler tells the power-up controllers itself.
+    if (VehiclePickupHandler* pickups = PickupHandler())
+        pickups->OnRaceRestarted();
+    else
+        for (PickupPowerUpController* controller : PowerUpControllers())
+            if (controller != nullptr) controller->OnRaceRestarted();
     if (IVehicleToVehicleCollider* contact = VehicleToVehicleCollider()) contact->ClearData();
 }
 

@@ -60,6 +60,7 @@ class VehicleOilSlickController;
 class VehiclePickupHandler;
 class VehicleShieldController;
 class SpeedBoostController;
+class SlipStreamHandler;
 class VehicleCollisionHandler;
 class VehicleDirectionArrow;
 class RaceProgress;
@@ -158,6 +159,8 @@ public:
     void SetPowerUpControllers(VehicleOilSlickController* oilSlick, PickupPowerUpController* quake,
                                VehicleShieldController* shield, VehicleMagnetController* magnet);
     VehiclePickupHandler* PickupHandler() const;
+    /// The car's slipstream (found or made on the car's node when it is initialised).
+    SlipStreamHandler* GetSlipStreamHandler() const;
     void SetPickupHandler(VehiclePickupHandler* handler);
 
     /// A touch began on a grid object: a car attached to one of its pieces is destroyed when it
@@ -285,6 +288,7 @@ private:
     Engine::Ref<PickupPowerUpController> m_VehicleShieldController;
     Engine::Ref<PickupPowerUpController> m_VehicleMagnetController;
     Engine::Ref<VehiclePickupHandler> m_PickupHandler;
+    Engine::Ref<SlipStreamHandler> m_SlipStreamHandler;
     Engine::Ref<Gameplay::Tracks::Track::TrackPath> m_PreviousTrackPath;
     bool m_HasSetInvalidHighlight = false;
     Engine::Ref<Engine::Behaviour> m_VehicleToVehicleCollider;

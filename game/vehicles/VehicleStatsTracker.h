@@ -1,7 +1,6 @@
-// The app-wide service that follows the cars' race statistics.
-// Stand-in: the cars' race statistics themselves.
-// It is only what the game relies on so far: it is created and initialised
-// with the other app-wide racing services.
+// The app-wide racing service kept for the cars' race statistics. It is
+// created, registered and initialised with the other app-wide racing
+// services; its set-up and clean-up have nothing to do.
 #pragma once
 
 #include "game/framework/services/IRacingService.h"
@@ -16,7 +15,6 @@ public:
         return eServiceInitializationPriority::VehicleStatsTracker;
     }
     eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::VehicleStatsTracker; }
-    /// Nothing to set up yet.
     void Initialize() override {}
     void CleanUp() override {}
 };

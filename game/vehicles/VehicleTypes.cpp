@@ -15,6 +15,7 @@
 #include "game/vehicles/PickupProperties.h"
 #include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/SimulationProperties.h"
+#include "game/vehicles/SlipStreamHandler.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -85,6 +86,7 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<VehicleShieldController, PickupPowerUpController>("Tamsel.Racing.VehicleShieldController");
     TypeRegistry::Register<VehicleMagnetController, PickupPowerUpController>("Tamsel.Racing.VehicleMagnetController");
     TypeRegistry::Register<OilSlickTrigger, Engine::Behaviour>("Tamsel.Racing.OilSlickTrigger");
+    TypeRegistry::Register<SlipStreamHandler, Engine::Behaviour>("Tamsel.Racing.SlipStreamHandler");
     TypeRegistry::Register<BaseObstacleTrigger, Engine::Behaviour>("Tamsel.Racing.BaseObstacleTrigger");
     TypeRegistry::Register<BoostPadObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.BoostPadObstacleTrigger");
     TypeRegistry::Register<StaticObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.StaticObstacleTrigger");

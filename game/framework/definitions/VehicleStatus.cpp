@@ -17,10 +17,11 @@ constexpr std::string_view kLogTag = "VehicleStatus";
 std::string VehicleStatus::SaveKey(std::string_view id) { return Tamsel::Format(SAVE_KEY_FORMAT, id); }
 
 std::string VehicleStatus::ToJson() const {
-    nlohmann::json json;
-    json["m_Unlocked"] = m_Unlocked;
-    json["m_ShownInGarage"] = m_ShownInGarage;
-    json["m_UnlockedDateTime"] = m_UnlockedDateTime.ToString();
+    // The keys are the properties' names, in their order (older saves used the fields' names).
+    nlohmann::ordered_json json;
+    json["Unlocked"] = m_Unlocked;
+    json["ShownInGarage"] = m_ShownInGarage;
+    json["UnlockedDateTime"] = m_UnlockedDateTime.ToString();
     return json.dump();
 }
 
@@ -28,9 +29,9 @@ std::optional<VehicleStatus> VehicleStatus::FromJson(std::string_view text) {
     nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object()) return std::nullopt;
     VehicleStatus status;
-    if (!SavedStatusRecord::ReadBool(json, "m_Unlocked", status.m_Unlocked) ||
-        !SavedStatusRecord::ReadBool(json, "m_ShownInGarage", status.m_ShownInGarage) ||
-        !SavedStatusRecord::ReadDate(json, "m_UnlockedDateTime", status.m_UnlockedDateTime))
+    if (!SavedStatusRecord::ReadBool(json, "Unlocked", "m_Unlocked", status.m_Unlocked) ||
+        !SavedStatusRecord::ReadBool(json, "ShownInGarage", "m_ShownInGarage", status.m_ShownInGarage) ||
+        !SavedStatusRecord::ReadDate(json, "UnlockedDateTime", "m_UnlockedDateTime", status.m_UnlockedDateTime))
         return std::nullopt;
     return status;
 }

@@ -1,7 +1,9 @@
 // The saved status of one car: unlocked, already shown in the garage, and
 // when it was unlocked. Each car's record is a JSON text in the save
 // manager under "VehicleDataStatus_{id}", the id being the name of the car's
-// vehicle id.
+// vehicle id, with the keys "Unlocked", "ShownInGarage" and
+// "UnlockedDateTime" (ISO 8601 text); records saved with the fields' names
+// ("m_Unlocked", ...) still read.
 #pragma once
 
 #include <memory>
@@ -20,6 +22,10 @@ public:
     bool m_Unlocked = false;                // the player owns the car
     bool m_ShownInGarage = false;           // the garage has revealed it
     Platform::DateTime m_UnlockedDateTime;  // when it was unlocked (minimum when never)
+
+    bool Unlocked() const { return m_Unlocked; }
+    bool ShownInGarage() const { return m_ShownInGarage; }
+    Platform::DateTime UnlockedDateTime() const { return m_UnlockedDateTime; }
 
     /// The save key of a car's record.
     static std::string SaveKey(std::string_view id);

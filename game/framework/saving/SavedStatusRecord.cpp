@@ -36,4 +36,12 @@ bool ReadDate(const nlohmann::json& json, const char* key, Platform::DateTime& v
     return true;
 }
 
+bool ReadBool(const nlohmann::json& json, const char* key, const char* oldKey, bool& value) {
+    return ReadBool(json, json.contains(key) ? key : oldKey, value);
+}
+
+bool ReadDate(const nlohmann::json& json, const char* key, const char* oldKey, Platform::DateTime& value) {
+    return ReadDate(json, json.contains(key) ? key : oldKey, value);
+}
+
 }  // namespace Tamsel::Racing::SavedStatusRecord

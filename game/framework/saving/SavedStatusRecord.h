@@ -29,6 +29,10 @@ bool ReadBool(const nlohmann::json& json, const char* key, bool& value);
 /// Reads an optional date field in the invariant round-trip form; false when
 /// it is there but not such a date.
 bool ReadDate(const nlohmann::json& json, const char* key, Platform::DateTime& value);
+/// The same for a field that older saves wrote under another key: the key is
+/// read when it is there, else the old key.
+bool ReadBool(const nlohmann::json& json, const char* key, const char* oldKey, bool& value);
+bool ReadDate(const nlohmann::json& json, const char* key, const char* oldKey, Platform::DateTime& value);
 
 /// The record T saved under T::SaveKey(id) (read with T::FromJson), or a new
 /// record when nothing readable is saved; never null.

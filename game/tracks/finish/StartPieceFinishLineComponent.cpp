@@ -89,7 +89,7 @@ void StartPieceFinishLineComponent::SetVortexTriggerIntersectionPoints() {
 
 bool StartPieceFinishLineComponent::CanEvaluateVehicle(const VehicleComponent* vehicle) const {
     return IsRacingMode() && IsTrackLooping() && vehicle != nullptr &&
-           vehicle->m_VehicleLapDetector.m_HasLeftStartPieceInLoopingTracks;
+           vehicle->m_VehicleLapDetector.HasLeftStartPieceInLoopingTracks();
 }
 
 void StartPieceFinishLineComponent::UpdateComponent(float deltaTime) {

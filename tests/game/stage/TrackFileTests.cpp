@@ -171,8 +171,7 @@ TEST_F(TrackFileTest, AFullGridSavedLoadedInAFreshSceneAndSavedAgainGivesTheSame
     Place("Templates/TrackPieces/1x2_Split", 69, 270.0f);
     GridObject* bridge = Place("Templates/GridObjects/Bridge1x3", 163, 90.0f);
     auto* pickup = bridge->gameObject()->AddComponent<Tamsel::Rallux::GameModes::RaceMode::Pickups::PickupComponent>();
-    pickup->m_PickupPatternIndex = 3;
-    pickup->m_PickupPatternName = "Coins Row";
+    pickup->SetPickupData(Tamsel::Rallux::GameModes::RaceMode::Pickups::TrackPickups::SaveData(3, "Coins Row"));
     bridge->AddGridObjectComponent(pickup, true, false);
     GridObject* curve = manager->SnappingGridObjects().back().get();
     auto* puzzle = curve->gameObject()->AddComponent<Grids::Component::PuzzleDataComponent>();
@@ -227,7 +226,7 @@ TEST_F(TrackFileTest, TheSavedTextIsTheTablesTextAndMeetingKeysAreSavedAsTheTabl
     for (int i = 0; i < 11; ++i) Place("Templates/TrackPieces/1x1_Straight", 24 + 2 * i, i * 90.0f - 90.0f);
     GridObject* bridge = Place("Templates/GridObjects/Bridge1x3", 163, 90.0f);
     auto* pickup = bridge->gameObject()->AddComponent<Tamsel::Rallux::GameModes::RaceMode::Pickups::PickupComponent>();
-    pickup->m_PickupPatternName = "Coins \"Row\"";
+    pickup->SetPickupData(Tamsel::Rallux::GameModes::RaceMode::Pickups::TrackPickups::SaveData(0, "Coins \"Row\""));
     bridge->AddGridObjectComponent(pickup, true, false);
     Place("Templates/GridObjects/TreeDecoration", 200, 0.0f)->transform()->setPosition({101.25f, 0.0f, 77.3f});
     manager->SetItemMaxInstancesOverride("1x1_Straight", 8);

@@ -17,6 +17,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
+#include "game/vehicles/car/VehicleLapTrack.h"
 #include "tests/game/tracks/FinishLineTestScene.h"
 #include "tests/support/RaceCameraTestRig.h"
 
@@ -330,10 +331,13 @@ TEST_F(FinishLineTest, TheStartPieceFinishLineShowsAPlayersVisualsOnceItsCarLeft
     const Vector3 exit = road[0]->OriginalTrackPath()->GetPointOnPath(1.0f);
     EXPECT_NEAR(start->FinishLineIntersectionLineData().m_LeftPoint.y, exit.z, 0.02f);
     EXPECT_FALSE(start->CanEvaluateVehicle(car));
-    car->m_VehicleLapDetector.m_HasLeftStartPieceInLoopingTracks = true;
+    auto lapTrack = std::make_shared<VehicleLapTrack>();
+    RacingServices::Set<IVehicleLapTrack>(lapTrack);
+    car->m_VehicleLapDetector.m_IsDetectingLap = true;
     EXPECT_TRUE(start->CanEvaluateVehicle(car));
     race->Script(true, false, road);
     EXPECT_FALSE(start->CanEvaluateVehicle(car)) << "inert on an open road";
+    RacingServices::Set<IVehicleLapTrack>(nullptr);
 
     start->OnRaceModeInitialized();
     EXPECT_FALSE(start->IsActivated()) << "every race starts hidden";

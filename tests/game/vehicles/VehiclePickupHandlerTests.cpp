@@ -1,0 +1,221 @@
+// The pickup a car holds: one at a time, counted and announced once, the
+// collect glow and camera shake, which pickups the may-use test allows, and
+// what using each kind does (boost states by the simulation mode, the
+// power-up controllers, the coin event).
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Transform.h"
+#include "game/audio/GameAudioEvents.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/PowerUpEvents.h"
+#include "game/framework/services/IFtuxProgress.h"
+#include "game/rendering/RacingModeCameraController.h"
+#include "game/vehicles/VehicleMagnetController.h"
+#include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehiclePickupHandler.h"
+#include "game/vehicles/VehicleShieldController.h"
+#include "tests/game/vehicles/VehicleTestScene.h"
+
+namespace {
+
+using namespace VehicleTesting;
+using ePickup = eVehiclePowerupPickupType;
+using eVFXType = GameEnums::eVFXType;
+using Log = std::vector<std::string>;
+
+/// The effects started, written as "<name> <duration>".
+template <typename Base>
+class Recorder : public Base {
+public:
+    bool CanActivate() const override { return canActivate; }
+    void StartEffect(float duration) override { log->push_back(name + " " + std::to_string(int(duration))); }
+    Log* log = nullptr;
+    std::string name;
+    bool canActivate = true;
+};
+
+class Ftux final : public IFtuxProgress {
+public:
+    bool IsFtuxCompleted() const override { return false; }
+    bool IsChallengeFTUXCompleted() const override { return false; }
+    int CurrentFtuxStepNumber() const override { return step; }
+    int step = 0;
+};
+
+class VehiclePickupHandlerTest : public VehicleSceneTest {
+protected:
+    void SetUp() override {
+        VehicleSceneTest::SetUp();
+        made = MakeCar("Car");
+        car = made.car;
+        car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+        oil = Add<VehicleOilSlickController>("oil");
+        quake = Add<PickupPowerUpController>("quake");
+        shield = Add<VehicleShieldController>("shield");
+        magnet = Add<VehicleMagnetController>("magnet");
+        car->SetPowerUpControllers(oil, quake, shield, magnet);
+        handler = car->gameObject()->AddComponent<VehiclePickupHandler>();
+        car->SetPickupHandler(handler);
+        handler->Initialize(car);
+        car->m_VehicleContext->Initialize(car);
+        Utilities::GameEventDispatcher::AddEventHandler<BoostEvent>(
+            {this, [this](BoostEvent& e) {
+                 events.push_back(e.Key() + " " + std::string(Engine::EnumName(e.m_PickupType)));
+             }});
+        Utilities::GameEventDispatcher::AddEventHandler<PowerUpCoinEvent>(
+            {this, [this](PowerUpCoinEvent& e) { events.push_back("coin " + std::to_string(e.m_Value)); }});
+        Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>(
+            {this, [this](Audio::RacingAudioEvents& e) {
+                 using eAudio = Audio::RacingAudioEvents::eEventType;
+                 for (auto [type, text] : {std::pair{eAudio::CAR_BOOST_READY, "audio CAR_BOOST_READY"},
+                                           std::pair{eAudio::NITRO_BOOST, "audio NITRO_BOOST"},
+                                           std::pair{eAudio::ROCKET_BOOST, "audio ROCKET_BOOST"}})
+                     if (e.Vehicle() == car && e.EventType() == type) events.push_back(text);
+             }});
+    }
+    void TearDown() override {
+        made.gridObject->CleanUp();
+        Utilities::GameEventDispatcher::ClearAllHandlers();
+        RacingServices::Remove<IFtuxProgress>();
+        VehicleSceneTest::TearDown();
+    }
+    template <typename T>
+    Recorder<T>* Add(const char* name) {
+        auto* controller = car->gameObject()->AddComponent<Recorder<T>>();
+        controller->log = &started;
+        controller->name = name;
+        return controller;
+    }
+    RaceProgress& Progress() const { return *car->m_VehicleLapDetector.m_RaceProgress; }
+
+    MadeCar made;
+    VehicleComponent* car = nullptr;
+    VehiclePickupHandler* handler = nullptr;
+    Recorder<VehicleOilSlickController>* oil = nullptr;
+    Recorder<PickupPowerUpController>* quake = nullptr;
+    Recorder<VehicleShieldController>* shield = nullptr;
+    Recorder<VehicleMagnetController>* magnet = nullptr;
+    Log started, events;
+};
+
+TEST_F(VehiclePickupHandlerTest, ASecondPickupWhileHoldingOneIsLostWithoutEffectOrCount) {
+    auto ftux = std::make_shared<Ftux>();
+    RacingServices::Set<IFtuxProgress>(ftux);
+    ftux->step = 53;
+    handler->OnPickupCollected(ePickup::NITRO, true, eVFXType::NONE);
+    EXPECT_EQ(handler->CurrentPickup(), ePickup::NITRO);
+    EXPECT_EQ(Progress().PowerUpsPickedUp, 1);
+    EXPECT_EQ(events, (Log{"BoostEnable NITRO", "audio CAR_BOOST_READY"}));
+
+    handler->OnPickupCollected(ePickup::ROCKET, true, eVFXType::NONE);
+    EXPECT_EQ(handler->CurrentPickup(), ePickup::NITRO);
+    EXPECT_EQ(Progress().PowerUpsPickedUp, 1);
+    EXPECT_EQ(events.size(), 2u);
+
+    // Before step 53 of the onboarding a boost pickup is not announced by sound.
+    handler->OnRaceRestarted();
+    EXPECT_EQ(handler->CurrentPickup(), ePickup::NONE);
+    events.clear();
+    ftux->step = 52;
+    handler->OnPickupCollected(ePickup::ROCKET, false, eVFXType::NONE);
+    EXPECT_EQ(events, (Log{"BoostEnable ROCKET"}));
+    handler->OnRaceRestarted();
+    events.clear();
+    handler->OnPickupCollected(ePickup::SHIELD, false, eVFXType::NONE);
+    EXPECT_TRUE(events.empty()) << "only boosts are announced";
+}
+
+TEST_F(VehiclePickupHandlerTest, TheMayUseTestAllowsTheFirstFiveKindsAndUsePickupAppliesEveryKind) {
+    struct Case {
+        ePickup held;
+        bool mayUse;
+        bool inFlight;
+        Log started, events;
+        std::optional<eVehicleStateID> state;
+    };
+    const Case cases[] = {
+        {ePickup::NITRO, true, false, {}, {"audio NITRO_BOOST"}, eVehicleStateID::SPEED_BOOST},
+        {ePickup::NITRO, true, true, {}, {"audio NITRO_BOOST"}, eVehicleStateID::AIR_BOOST},
+        {ePickup::ROCKET, true, false, {}, {"audio ROCKET_BOOST"}, eVehicleStateID::ROCKET_BOOST},
+        {ePickup::ROCKET, true, true, {}, {"audio ROCKET_BOOST"}, eVehicleStateID::ROCKET_AIR_BOOST},
+        {ePickup::OIL, true, false, {"oil -1"}, {}, {}},
+        {ePickup::QUAKE, true, false, {"quake -1"}, {}, {}},
+        {ePickup::SHIELD, true, false, {"shield 4"}, {}, {}},
+        {ePickup::MAGNET, false, false, {"magnet 4"}, {}, {}},
+        {ePickup::COIN, false, false, {}, {"coin 1"}, {}},
+        {ePickup::ENDLESS_BOOST, false, false, {}, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::string name(Engine::EnumName(c.held));
+        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+        car->m_VehicleSimulationController.ChangeSimulationMode(c.inFlight ? eSimulationMode::SIMULATION
+                                                                           : eSimulationMode::TRACK_BASED);
+        handler->OnPickupCollected(c.held, false, eVFXType::NONE);
+        started.clear();
+        events.clear();
+        const int boosts = Progress().BoostsUsed;
+        EXPECT_EQ(handler->CanUsePickUp(), c.mayUse) << name;
+        handler->UsePickup(4.0f);
+        EXPECT_EQ(started, c.started) << name;
+        EXPECT_EQ(events, c.events) << name;
+        if (c.state) {
+            EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), c.state) << name;
+        }
+        EXPECT_EQ(Progress().BoostsUsed - boosts, c.state ? 1 : 0) << name;
+        EXPECT_EQ(handler->CurrentPickup(), ePickup::NONE) << name;
+    }
+
+    // An oil slick or quake waits for its controller; nothing held may not be used.
+    EXPECT_FALSE(handler->CanUsePickUp());
+    oil->canActivate = false;
+    handler->OnPickupCollected(ePickup::OIL, false, eVFXType::NONE);
+    EXPECT_FALSE(handler->CanUsePickUp());
+}
+
+TEST_F(VehiclePickupHandlerTest, ADebugDisabledHandlerKeepsItsPickup) {
+    handler->OnPickupCollected(ePickup::SHIELD, false, eVFXType::NONE);
+    handler->SetDebugDisablePickup(true);
+    handler->UsePickup();
+    EXPECT_EQ(handler->CurrentPickup(), ePickup::SHIELD);
+    EXPECT_TRUE(started.empty());
+}
+
+TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThemAndShakesTheCamera) {
+    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
+    camera->m_Vehicle = car;
+
+    // Without edge meshes a collect plays nothing, not even the shake (coin particles aside).
+    handler->OnPickupCollected(ePickup::SHIELD, false, eVFXType::NONE);
+    EXPECT_TRUE(camera->Shakes().empty());
+    handler->OnRaceRestarted();
+    handler->OnPickupCollected(ePickup::COIN, false, eVFXType::ENDLESS_RUNNER_COIN_PARTICLES);
+    EXPECT_EQ(camera->Shakes().size(), 1u);
+    EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(eVFXType::ENDLESS_RUNNER_COIN_PARTICLES));
+    handler->OnRaceRestarted();
+
+    auto* body = Engine::GameObject::Create("Body");
+    body->transform()->SetParent(car->transform());
+    auto* edge = Engine::GameObject::Create("EdgeMesh");
+    edge->transform()->SetParent(body->transform());
+    handler->Initialize(car, {edge});
+    ASSERT_EQ(handler->PickupEffect().size(), 1u);
+    Engine::GameObject* glow = handler->PickupEffect()[0].get();
+    EXPECT_EQ(glow->name(), "EdgeMesh");
+    EXPECT_EQ(glow->transform()->parent(), body->transform());
+    EXPECT_FALSE(glow->activeSelf());
+    EXPECT_FLOAT_EQ(glow->transform()->localScale().x, 1.05f);
+
+    handler->OnPickupCollected(ePickup::OIL, false, eVFXType::NONE);
+    EXPECT_TRUE(glow->activeSelf());
+    ASSERT_EQ(camera->Shakes().size(), 2u);
+    EXPECT_FLOAT_EQ(camera->Shakes().back().velocity.x, 2.0f);
+    EXPECT_FLOAT_EQ(camera->Shakes().back().duration, 0.75f);
+}
+
+}  // namespace
