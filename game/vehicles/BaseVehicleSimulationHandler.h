@@ -36,6 +36,8 @@ public:
     virtual Engine::Vector3 GetPredictedPosition(float lookAheadDistance) const;
     /// The end of the follower's current track path; the invalid vector without a follower.
     virtual Engine::Vector3 GetCurrentTrackPathEndPosition(Engine::Vector3& direction) const;
+    /// The flight's transform animations performed a jump trick (a flight handler's answer).
+    virtual bool PerformedJumpTrick() const { return false; }
 
     VehicleSimulationController* SimulationController() const { return m_VehicleSimulationController; }
     /// The follower's transform, for the airborne camera's look-at point; null without a follower.

@@ -18,6 +18,7 @@ namespace {
 
 using namespace VehicleTesting;
 using Step = TrackBasedVehicleSimulationHandler;
+using Engine::Vector3;
 
 class VehicleSimulationTest : public VehicleSceneTest {
 protected:
