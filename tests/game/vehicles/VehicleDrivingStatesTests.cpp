@@ -14,7 +14,9 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
+#include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/events/VehicleWrongWayGameEvent.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
@@ -24,12 +26,14 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleCrashState.h"
 #include "game/vehicles/VehicleDragState.h"
 #include "game/vehicles/VehicleNormalRacingState.h"
 #include "game/vehicles/VehicleStopState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWrongWayState.h"
 #include "game/vehicles/car/VehicleCarTypes.h"
+#include "game/vehicles/car/VehicleRespawnState.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleTrackFollowing.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
@@ -116,7 +120,9 @@ protected:
         context->AddVehicleState(std::make_unique<VehicleStopState>());
         context->AddVehicleState(std::make_unique<VehicleTimerStopState>());
         context->AddVehicleState(std::make_unique<VehicleDragState>());
-        for (Id plain : {Id::AUTOPILOT, Id::CRASH, Id::PHYSICS_SIMULATION, Id::TRICK_BOOST})
+        context->AddVehicleState(std::make_unique<VehicleCrashState>());
+        context->AddVehicleState(std::make_unique<VehicleRespawnState>());
+        for (Id plain : {Id::AUTOPILOT, Id::PHYSICS_SIMULATION, Id::TRICK_BOOST})
             context->AddVehicleState(std::make_unique<VehicleState>(plain));
         made.car->m_VehicleContext = context;
         made.context = context.get();
@@ -134,6 +140,10 @@ protected:
         c.follower->transform()->setPosition(at);
         c.follower->transform()->setForward(againstRace ? -forward : forward);
         c.context->AttachToTrack(lane, at, true, changeState, isRespawn, true);
+    }
+    /// Unscaled frames of the car's second pass only (the crash's clock).
+    static void StandardFrames(const StateCar& c, int frames) {
+        for (int i = 0; i < frames; ++i) c.context->UpdateWithStandardDeltatime(kStatesFrame);
     }
     /// Frames of the car's two passes.
     static void Drive(const StateCar& c, int frames) {
@@ -316,6 +326,67 @@ TEST_F(VehicleDrivingStatesTest, AWrongWayCarIgnoresTapsAndCrashesAfterTwoSecond
     Drive(c, 10);
     EXPECT_EQ(c.context->CurrentStateID(), Id::CRASH);
     Utilities::GameEventDispatcher::RemoveEventHandler<VehicleWrongWayGameEvent>({&warnings, warn});
+}
+
+TEST(VehicleRespawnPieceTest, TheNextAllowedPieceAheadElseTheNearestBehindElseTheLastLookedAt) {
+    // Pieces made by hand: the search reads only their flags.
+    std::vector<Engine::GameObject*> nodes;
+    std::vector<TrackPieceComponent*> path;
+    for (int i = 0; i < 5; ++i) {
+        nodes.push_back(Engine::GameObject::Create("Piece"));
+        path.push_back(nodes.back()->AddComponent<TrackPieceComponent>());
+    }
+    EXPECT_EQ(VehicleRespawnState::FindRespawnPiece(path, path[1]), path[2]);
+    EXPECT_EQ(VehicleRespawnState::FindRespawnPiece(path, path[4]), path[4]) << "the end of the list: no wrap";
+    path[2]->SetDoNotAttachVehicle(true);
+    path[3]->SetDoNotRespawn(true);
+    EXPECT_EQ(VehicleRespawnState::FindRespawnPiece(path, path[1]), path[4]) << "flagged pieces skipped";
+    path[4]->SetDoNotRespawn(true);
+    EXPECT_EQ(VehicleRespawnState::FindRespawnPiece(path, path[2]), path[1]) << "all ahead forbid it: behind";
+    for (TrackPieceComponent* piece : path) piece->SetDoNotRespawn(true);
+    EXPECT_EQ(VehicleRespawnState::FindRespawnPiece(path, path[1]), path[4]) << "none allows it: the last looked at";
+    EXPECT_EQ(VehicleRespawnState::FindRespawnPiece(path, nullptr), nullptr);
+    for (Engine::GameObject* node : nodes) Engine::Object::DestroyImmediate(node);
+}
+
+TEST_F(VehicleDrivingStatesTest, ARaceCrashRespawnsAfterItsUnscaledTimeOnTheNextPieceFacingTheRaceWay) {
+    StartRace();
+    StateCar c = MakeCar();
+    c.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+    c.car->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::LEFT);
+    int respawns = 0;
+    auto heard = [&](VehicleRespawnEvent&) { ++respawns; };
+    Utilities::GameEventDispatcher::AddEventHandler<VehicleRespawnEvent>({&respawns, heard});
+    AttachAt(c, road[1], true);
+    ASSERT_EQ(c.context->CurrentStateID(), Id::WRONG_WAY);
+    c.car->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent = road[1];
+    c.context->SetState(Id::CRASH);
+    EXPECT_EQ(c.car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::CRASH);
+    StandardFrames(c, 80);
+    EXPECT_EQ(c.context->CurrentStateID(), Id::CRASH);
+    StandardFrames(c, 5);  // 1.42 s
+    EXPECT_EQ(c.context->CurrentStateID(), Id::NORMAL_RACING) << "respawned the right way round";
+    EXPECT_EQ(respawns, 1);
+    TrackPath* lane = road[2]->GetTrackPathByLaneType(eLaneType::LEFT);
+    EXPECT_EQ(c.car->CurrentTrackPath(), lane) << "on the next piece of the race path";
+    EXPECT_TRUE(c.follower->IsTowardEndOfTrackPath());
+    EXPECT_NEAR(c.follower->CurrentTrackPathRatio(), 0.25f / lane->Length(), 0.01f);
+    Utilities::GameEventDispatcher::RemoveEventHandler<VehicleRespawnEvent>({&respawns, heard});
+}
+
+TEST_F(VehicleDrivingStatesTest, ABuilderCrashWaitsLongerStopsInThePauseAndWithoutAStartPieceRemovesTheCar) {
+    StateCar c = MakeCar();
+    AttachAt(c, road[1]);
+    c.context->SetState(Id::CRASH);
+    StandardFrames(c, 120);
+    PauseManager::Instance().Pause();
+    StandardFrames(c, 120);
+    PauseManager::Instance().Resume();
+    EXPECT_EQ(c.context->CurrentStateID(), Id::CRASH) << "2.2 s in the builder, the pause not counted";
+    gridObjects->UnregisterGridObject(road[0]->OwnerGridObject());
+    StandardFrames(c, 13);
+    EXPECT_EQ(c.context->CurrentStateID(), Id::RESPAWN);
+    EXPECT_TRUE(gridObjects->IsQueuedForDestruction(c.gridObject)) << "no start piece to go back to";
 }
 
 }  // namespace
