@@ -8,13 +8,17 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/stage/IRaceCountdown.h"
 #include "game/framework/stage/IRaceModeQueries.h"
+#include "game/framework/stage/IRacePlayerEvaluation.h"
 #include "game/racing/RaceStatsHandler.h"
 
 namespace Tamsel::Racing {
@@ -29,7 +33,10 @@ public:
     float m_TotalRaceDistance = 0.0f;
 };
 
-class RacingModeContext : public GameSceneContext, public IRaceModeQueries {
+class RacingModeContext : public GameSceneContext,
+                          public IRaceModeQueries,
+                          public IRacePlayerEvaluation,
+                          public IRaceCountdown {
 public:
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::RacingModeContext;
@@ -61,6 +68,29 @@ public:
     bool IsMarketingCameraActive() const override { return m_IsMarketingCameraActive; }
     float GetRatioFromEnd(float distance) const override { return m_ProgressBars.GetRatioFromEnd(distance); }
     void SetIsMarketingCameraActive(bool value) { m_IsMarketingCameraActive = value; }
+    /// The player evaluation's sampling of accelerate taps (the racing cars resume and pause it)
+    /// and the launch levers' initial boost percentages.
+    void ResumeTapSampling() override { m_IsSamplingTaps = true; }
+    void PauseTapSampling() override { m_IsSamplingTaps = false; }
+    bool IsSamplingTaps() const override { return m_IsSamplingTaps; }
+    void SetInitialBoostPercentage(GameEnums::ePlayerID playerID, float percentage) override {
+        m_InitialBoostPercentages[static_cast<std::size_t>(playerID) % m_InitialBoostPercentages.size()] = percentage;
+    }
+    float InitialBoostPercentage(GameEnums::ePlayerID playerID) const {
+        return m_InitialBoostPercentages[static_cast<std::size_t>(playerID) % m_InitialBoostPercentages.size()];
+    }
+
+    /// The countdown's clock (the countdown state sets it), whether it runs on in the race, and its end.
+    float CountdownElapsedTime() const override { return m_CountdownElapsedTime; }
+    float CountdownDuration() const override { return m_CountdownDuration; }
+    bool IsCountdownEnabledDuringRace() const override { return m_EnableCountdownDuringRace; }
+    void EndCountdown() override { m_HasCountdownEnded = true; }
+    void SetCountdown(float elapsed, float duration, bool enabledDuringRace) {
+        m_CountdownElapsedTime = elapsed;
+        m_CountdownDuration = duration;
+        m_EnableCountdownDuringRace = enabledDuringRace;
+    }
+    bool HasCountdownEnded() const { return m_HasCountdownEnded; }
 
     /// The race cameras, one per human car, made when the race scene is ready: the device tier's
     /// resolution follows how many there are.
@@ -76,6 +106,12 @@ private:
     std::string m_RaceStateId{PLAY_STATE};
     CarDistanceProgressBars m_ProgressBars;
     bool m_IsMarketingCameraActive = false;
+    bool m_IsSamplingTaps = false;
+    std::array<float, 8> m_InitialBoostPercentages{};
+    float m_CountdownElapsedTime = 0.0f;
+    float m_CountdownDuration = 0.0f;
+    bool m_EnableCountdownDuringRace = true;
+    bool m_HasCountdownEnded = false;
     int m_NumCameraControllers = 0;
     std::vector<std::unique_ptr<RaceStatsHandler>> m_RaceStatsHandlers;
 };

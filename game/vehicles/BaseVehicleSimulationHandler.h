@@ -39,6 +39,8 @@ public:
     virtual Engine::Vector3 GetCurrentTrackPathEndPosition(Engine::Vector3& direction) const;
     /// The track piece a flight is planned to land on; none here.
     virtual Engine::Component* GetLandingTrackPieceComponent() const { return nullptr; }
+    /// The flight's transform animations performed a jump trick (a flight handler's answer).
+    virtual bool PerformedJumpTrick() const { return false; }
 
     VehicleSimulationController* SimulationController() const { return m_VehicleSimulationController; }
     /// The follower's transform, for the airborne camera's look-at point; null without a follower.

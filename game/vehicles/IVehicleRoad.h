@@ -1,7 +1,8 @@
 // What the car asks of the road beneath it: its collision set-up and the
 // sweep after each track-based step (the road's casts), the search for the
 // direction the car should face on the piece under it (start piece, race
-// path, finish line), and attaching it to that piece. The car stands below
+// path, finish line), attaching it to that piece, and putting it back on the
+// start piece. The car stands below
 // the road, so it finds the road's side of the car (game/vehicles/car) as a
 // racing service that the stage registers; without it the car has no
 // collisions and attaches nowhere.
@@ -28,6 +29,10 @@ public:
     virtual bool TryUpdatingVehicleOrientation(VehicleComponent& vehicle) const = 0;
     /// Attaches the car to the nearest lane of the piece under it; false when it could not.
     virtual bool TryAttachToTrack(VehicleComponent& vehicle) const = 0;
+    /// Puts the car back on the start piece, at its lateral offset and heading from its own path
+    /// (the race's end); false, with the car left where it is, without a start piece or when the car
+    /// is not on a piece's lane.
+    virtual bool PlaceVehicleAtStart(VehicleComponent& vehicle) const = 0;
 };
 
 }  // namespace Tamsel::Racing

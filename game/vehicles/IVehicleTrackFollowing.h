@@ -51,6 +51,9 @@ public:
     /// Whether a validated race path exists, and whether it holds the piece.
     virtual bool HasValidRacePath() const = 0;
     virtual bool IsInValidRacePath(const GridObjectComponent* piece) const = 0;
+    /// On the valid race path, and a car going that way (toward the path's end anchor or not) runs the way
+    /// the race does.
+    virtual bool IsInValidRacePathAndDirection(const GridObjectComponent* piece, bool goingTowardsEnd) const = 0;
     virtual void TriggerVehicleAttachedEvents(GridObjectComponent* piece, VehicleComponent* vehicle) const = 0;
     virtual void TriggerVehicleDetachedEvents(GridObjectComponent* piece, VehicleComponent* vehicle) const = 0;
 };

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/Behaviour.h"
+#include "game/vehicles/VehicleGameEvents.h"
 
 namespace Tamsel::Racing {
 
@@ -24,11 +25,15 @@ public:
     }
     float BoostMultiplier() const { return m_BoostMultiplier; }
     float BoostRatio() const { return m_BoostRatio; }
+    /// The kind of the running boost (the endless runner's is ENDLESS_BOOST).
+    eVehiclePowerupPickupType CurrentBoostType() const { return m_CurrentBoostType; }
+    void SetCurrentBoostType(eVehiclePowerupPickupType type) { m_CurrentBoostType = type; }
 
 private:
     bool m_IsBoostStarted = false;
     float m_BoostMultiplier = 1.0f;
     float m_BoostRatio = 0.0f;
+    eVehiclePowerupPickupType m_CurrentBoostType = eVehiclePowerupPickupType::NONE;
 };
 
 }  // namespace Tamsel::Racing

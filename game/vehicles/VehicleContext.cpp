@@ -1,9 +1,23 @@
 #include "game/vehicles/VehicleContext.h"
 
+#include "engine/Transform.h"
+#include "engine/math/Quaternion.h"
+#include "framework/tracks/track/TrackPath.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/UIButtonFiredEvent.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/states/MachineContextInitKeys.h"
+#include "game/vehicles/BaseVehicleSimulationHandler.h"
+#include "game/vehicles/IVehicleRoad.h"
+#include "game/vehicles/IVehicleTrackFollowing.h"
+#include "game/vehicles/SpeedBoostController.h"
+#include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleSimulationController.h"
+#include "game/vehicles/VehicleStatsHandler.h"
+#include "game/vehicles/VehicleTimerStopState.h"
 
 namespace Tamsel::Racing {
 
@@ -148,6 +162,11 @@ void VehicleContext::SetState(MachineState* state) {
     MachineContext::SetState(state);
 }
 
+void VehicleContext::ExtendState() {
+    ++m_StateExtensions;
+    if (auto* timedStop = dynamic_cast<VehicleTimerStopState*>(CurrentVehicleState())) timedStop->ExtendState();
+}
+
 void VehicleContext::UpdateWithStandardDeltatime(float deltaTime) {
     if (VehicleState* current = CurrentVehicleState()) current->UpdateStateWithStandardTime(deltaTime);
 }
@@ -199,6 +218,74 @@ bool VehicleContext::InAirState() const {
     const std::optional<eVehicleStateID> current = CurrentStateID();
     return current == eVehicleStateID::AIRBORN || current == eVehicleStateID::KNOCK_OUT ||
            current == eVehicleStateID::AIR_BOOST || current == eVehicleStateID::ROCKET_AIR_BOOST;
+}
+
+void VehicleContext::AttachToTrack(Gameplay::Tracks::Track::TrackPath* trackPath, Engine::Vector3 attachPosition,
+                                   bool resetVehicleStatsPreAttach, bool changeVehicleStatePostAttach, bool isRespawn,
+                                   bool snapToTrackPath) {
+    if (m_VehicleController == nullptr || m_VehicleComponent == nullptr) return;
+    if (resetVehicleStatsPreAttach && m_VehicleSimulationController != nullptr) {
+        m_VehicleSimulationController->ResetVehicleParameters();
+        m_VehicleSimulationController->ChangeSimulationMode(eSimulationMode::NONE);
+    }
+    m_VehicleController->AttachToTrack(trackPath, attachPosition, snapToTrackPath);
+    if (trackPath == nullptr || m_VehicleComponent->CurrentTrackPath() != trackPath) return;
+    if (IsOnAutopilot()) return;
+    if (m_VehicleComponent->IsInRaceMode()) {
+        const IVehicleTrackFollowing* road = RacingServices::Get<IVehicleTrackFollowing>();
+        const GridObjectComponent* piece = road != nullptr ? road->GetTrackPiece(trackPath) : nullptr;
+        const TRVehicleBase* follower = m_VehicleComponent->VehicleBase();
+        const bool towardEnd = follower != nullptr && follower->IsTowardEndOfTrackPath();
+        if (piece != nullptr && !road->IsInValidRacePathAndDirection(piece, towardEnd)) {
+            SetState(eVehicleStateID::WRONG_WAY);
+            return;
+        }
+    }
+    if (isRespawn) m_VehicleComponent->ResetCachedPositioningVariables();
+    if (!changeVehicleStatePostAttach) return;
+    Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::CAR_LANDING,
+                                                  m_VehicleComponent);
+    SetState(LandedJumpTrickForBoost(isRespawn) ? eVehicleStateID::TRICK_BOOST : m_DefaultVehicleState);
+}
+
+bool VehicleContext::IsOnAutopilot() const {
+    const std::optional<eVehicleStateID> current = CurrentStateID();
+    return current == eVehicleStateID::AUTOPILOT || current == eVehicleStateID::TRACK_SPECIFIC_AUTOPILOT;
+}
+
+bool VehicleContext::LandedJumpTrickForBoost(bool isRespawn) const {
+    if (isRespawn || m_VehicleSimulationController == nullptr || m_VehicleStatsHandler == nullptr) return false;
+    const BaseVehicleSimulationHandler* flight = m_VehicleSimulationController->OffGroundSimulationHandler();
+    if (flight == nullptr || !flight->PerformedJumpTrick()) return false;
+    if (m_BoostController != nullptr && m_BoostController->IsBoostStarted()) return false;
+    return m_VehicleStatsHandler->TrickState().m_TriggerTrickBoost;
+}
+
+void VehicleContext::PlaceVehicleAtStart() {
+    if (m_VehicleComponent == nullptr) return;
+    if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->PlaceVehicleAtStart(*m_VehicleComponent);
+}
+
+void VehicleContext::PlaceVehicleAtSameLocalPosition(const Engine::Transform* sourceVehicle,
+                                                     const Gameplay::Tracks::Track::TrackPath* sourcePath,
+                                                     float sourceRatio, Engine::Transform* destVehicle,
+                                                     const Gameplay::Tracks::Track::TrackPath* destPath,
+                                                     float destRatio) {
+    using Engine::Vector3;
+    if (sourceVehicle == nullptr || sourcePath == nullptr || destVehicle == nullptr || destPath == nullptr) return;
+    const Vector3 point = sourcePath->GetPointOnPath(sourceRatio);
+    const Vector3 forward = sourcePath->transform()->TransformDirection(sourcePath->GetLocalForward(sourceRatio));
+    const Vector3 right = sourcePath->transform()->TransformDirection(sourcePath->GetRight(sourceRatio));
+    const float angle =
+        Vector3::SignedAngle(forward, sourceVehicle->forward(), Vector3::Cross(forward, right).normalized());
+    const float offset = Vector3::Dot(right, sourceVehicle->position() - point);
+    const Vector3 destPoint = destPath->GetPointOnPath(destRatio);
+    const Vector3 destForward = destPath->transform()->TransformDirection(destPath->GetLocalForward(destRatio));
+    const Vector3 destRight = destPath->transform()->TransformDirection(destPath->GetRight(destRatio));
+    destVehicle->setPosition(destPoint + destRight * offset);
+    destVehicle->setForward(destForward);
+    destVehicle->setRotation(Engine::Quaternion::AngleAxis(angle, Vector3::Cross(destForward, destRight).normalized()) *
+                             destVehicle->rotation());
 }
 
 }  // namespace Tamsel::Racing

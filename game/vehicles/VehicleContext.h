@@ -7,7 +7,8 @@
 // hears the accelerate taps meant for its car. The scene's VehicleManager
 // lends one from its pool to each car it registers; the car takes it at its
 // initialisation and gives it back at its clean-up.
-// Seam: the car's state set read from the car's template (each state's id, interruption list, retrigger flag and follower, the initial state); the car's states bring it. Until then a context given no states carries one plain state per id, from its initialisation or its first request.
+// Seam: the car's state set read from the car's template (each state's id, interruption list, retrigger flag and follower, the initial state); the car templates' state sets (subsystem 9) bring it.
+// A context given no states carries one plain state per id, from its initialisation or its first request.
 #pragma once
 
 #include <memory>
@@ -15,9 +16,18 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/vehicles/VehicleState.h"
 #include "game/vehicles/VehicleStateID.h"
+
+namespace Engine {
+class Transform;
+}
+
+namespace Tamsel::Gameplay::Tracks::Track {
+class TrackPath;
+}
 
 namespace Tamsel::Racing {
 
@@ -93,9 +103,25 @@ public:
     eVehicleStateID DefaultVehicleState() const { return m_DefaultVehicleState; }
     void SetDefaultVehicleState(eVehicleStateID state) { m_DefaultVehicleState = state; }
 
+    /// Attaches the car to the path and chooses what follows: nothing when the attach did not
+    /// happen or the car is on autopilot (it keeps control); WRONG_WAY in a race against its
+    /// direction; else, when asked to change state, the landing sound and the default id (a boost
+    /// for a jump trick landed without a boost effect running, never on a respawn).
+    void AttachToTrack(Gameplay::Tracks::Track::TrackPath* trackPath, Engine::Vector3 attachPosition,
+                       bool resetVehicleStatsPreAttach, bool changeVehicleStatePostAttach, bool isRespawn,
+                       bool snapToTrackPath);
+    /// Back on the start piece at the race's end (a car on no piece's lane stays where it is).
+    void PlaceVehicleAtStart();
+    /// Moves the destination to the destination path's ratio keeping the source's lateral offset
+    /// and its heading relative to the source path at the source ratio.
+    static void PlaceVehicleAtSameLocalPosition(const Engine::Transform* sourceVehicle,
+                                                const Gameplay::Tracks::Track::TrackPath* sourcePath, float sourceRatio,
+                                                Engine::Transform* destVehicle,
+                                                const Gameplay::Tracks::Track::TrackPath* destPath, float destRatio);
+
     /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
-    // Seam: the timed states' own extension; the timed status states bring it.
-    void ExtendState() { ++m_StateExtensions; }
+    // Seam: the special status states' extension (crushed, jammed); the timed status states bring it.
+    void ExtendState();
 
     // --- What tests read: the ids asked for, in order (the latest
     // kRequestRecordSize at most), the extensions and the drag-ended notices.
@@ -112,6 +138,10 @@ private:
     /// A plain state per id, for a context given no states.
     void AddPlainStates();
     void ListenForTaps(bool listen);
+    bool IsOnAutopilot() const;
+    /// A landing that earns the trick boost: a jump trick in the flight, no boost effect
+    /// running, not a respawn, and a car whose stats trigger it.
+    bool LandedJumpTrickForBoost(bool isRespawn) const;
 
     VehicleController* m_VehicleController = nullptr;
     VehicleSimulationController* m_VehicleSimulationController = nullptr;

@@ -70,6 +70,16 @@ protected:
     virtual void RemoveModifiers();
     virtual void OnModifierTimeoutUpdated(float /*deltaTime*/) {}
     virtual void SendStateChangedEvent();
+    /// EndState with the state's own leaving logic run before its follower starts (so a follower
+    /// of the same family is not undone by the logic of the state it follows).
+    template <typename Leave>
+    void EndStateLeavingFirst(Leave&& leave) {
+        RemoveModifiers();
+        m_IsStateActive = false;
+        ShowDebugMessage("End State");
+        leave();
+        SetNextState();
+    }
 
     eVehicleStateID m_VehicleStateID;               // the id the car's data gives the state
     std::vector<std::string> m_CanBeInterruptedBy;  // ids that may replace it; empty: all

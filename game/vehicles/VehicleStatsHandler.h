@@ -14,6 +14,7 @@
 #include "engine/Event.h"
 #include "game/framework/vehicles/VehicleRaceInputData.h"
 #include "game/framework/vehicles/VehicleRaceParameters.h"
+#include "game/framework/vehicles/VehicleStats.h"
 #include "game/vehicles/DurationModifierData.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleGameEvents.h"
@@ -105,6 +106,9 @@ public:
     void SetBoostDuration(float duration, eVehiclePowerupPickupType type);
 
     const Vehicles::VehicleStats* VehicleStats() const { return m_VehicleStats; }
+    /// The car's own trick flags (the stats' trick queries fill them).
+    Vehicles::VehicleTrickState& TrickState() { return m_TrickState; }
+    const Vehicles::VehicleTrickState& TrickState() const { return m_TrickState; }
     VehicleRaceParameters* RuntimeVehicleRaceParameters() const { return m_RuntimeVehicleRaceParameters.get(); }
     /// The car's input data (defaults when the stats have none).
     const VehicleRaceInputData& RaceInputData() const;
@@ -127,6 +131,7 @@ private:
 
     VehicleUniqueStats m_VehicleUniqueStats;
     const Vehicles::VehicleStats* m_VehicleStats = nullptr;
+    Vehicles::VehicleTrickState m_TrickState;  // the running trick's flags
     VehicleSimulationController* m_VehicleSimulationController = nullptr;
     VehicleComponent* m_VehicleComponent = nullptr;
     std::shared_ptr<VehicleRaceParameters> m_RuntimeVehicleRaceParameters;

@@ -181,8 +181,10 @@ public:
     eAutomaticRotationAlignment AutomaticRotationAlignment() const { return m_AutomaticRotationAlignment; }
     void SetAutomaticRotationAlignment(eAutomaticRotationAlignment value) { m_AutomaticRotationAlignment = value; }
     bool DoNotAttachVehicle() const { return m_DoNotAttachVehicle; }
+    void SetDoNotAttachVehicle(bool value) { m_DoNotAttachVehicle = value; }
     bool DoNotLand() const { return m_DoNotLand; }
     bool DoNotRespawn() const { return m_DoNotRespawn; }
+    void SetDoNotRespawn(bool value) { m_DoNotRespawn = value; }
     bool ShowDisconnectedVisual() const { return m_ShowDisconnectedVisual; }
     float FinishLineHeightThresholdOverride() const { return m_FinishLineHeightThresholdOverride; }
     bool ShowFinishLineBanner() const { return m_ShowFinishLineBanner; }

@@ -126,6 +126,7 @@ public:
     SimulationDataPointsHandler& DataPointPool() { return m_DataPointPool; }
     TrajectoryAdjustmentHandler& TrajectoryAdjustment() { return m_TrajectoryAdjustmentHandler; }
     SimulationTransformAnimationHandler& TransformAnimation() { return m_TransformAnimationHandler; }
+    bool PerformedJumpTrick() const override { return m_TransformAnimationHandler.PerformedJumpTrick(); }
     OffGroundSimulationPathGenerator& PathGenerator() { return m_PathGenerator; }
 
 private:

@@ -217,6 +217,12 @@ bool VehicleTrackFollowing::IsInValidRacePath(const GridObjectComponent* piece) 
     return track != nullptr && track->IsVehicleInValidPath();
 }
 
+bool VehicleTrackFollowing::IsInValidRacePathAndDirection(const GridObjectComponent* piece,
+                                                          bool goingTowardsEnd) const {
+    const auto* track = dynamic_cast<const TrackPieceComponent*>(piece);
+    return track != nullptr && track->IsVehicleInValidPathAndDirection(goingTowardsEnd);
+}
+
 void VehicleTrackFollowing::TriggerVehicleAttachedEvents(GridObjectComponent* piece, VehicleComponent* vehicle) const {
     if (auto* track = dynamic_cast<TrackPieceComponent*>(piece)) track->TriggerVehicleAttachedEvents(vehicle);
 }

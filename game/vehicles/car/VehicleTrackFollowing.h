@@ -32,6 +32,7 @@ public:
     bool IsSamePieceAs(const TrackPath* path, const TrackPath* other) const override;
     bool HasValidRacePath() const override;
     bool IsInValidRacePath(const GridObjectComponent* piece) const override;
+    bool IsInValidRacePathAndDirection(const GridObjectComponent* piece, bool goingTowardsEnd) const override;
     void TriggerVehicleAttachedEvents(GridObjectComponent* piece, VehicleComponent* vehicle) const override;
     void TriggerVehicleDetachedEvents(GridObjectComponent* piece, VehicleComponent* vehicle) const override;
 

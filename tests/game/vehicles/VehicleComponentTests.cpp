@@ -42,6 +42,10 @@ public:
         car.TryStartEngine(true);
         return true;
     }
+    bool PlaceVehicleAtStart(VehicleComponent&) const override {
+        m_Log.push_back("place at start");
+        return false;
+    }
     bool faces = true;
 
 private:
