@@ -1,0 +1,17 @@
+// The challenge values the telemetry reports with a challenge's end.
+// Stand-in: the telemetry trackers that send these values.
+// How long the challenge was played and whether a puzzle race was skipped.
+#pragma once
+
+namespace Tamsel::Racing {
+
+struct ChallengeTelemetryTracker {
+    /// Whole seconds of active play of the current challenge.
+    static inline int ChallengeDurationInSeconds = 0;
+    /// Whole seconds spent in the puzzle before its race.
+    static inline int PuzzleChallengeDurationInSeconds = 0;
+    /// The puzzle's race was skipped from its countdown.
+    static inline bool DidSkipPuzzleRace = false;
+};
+
+}  // namespace Tamsel::Racing
