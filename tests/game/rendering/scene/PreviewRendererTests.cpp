@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/LayerMask.h"
 #include "engine/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
