@@ -8,7 +8,7 @@
 #include "framework/core/extensions/TransformExtensions.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IdleVOPlayer.h"
-#include "game/builder/BuilderCameraSelectionHighlight.h"
+#include "game/builder/BuilderCameraGrid.h"
 #include "game/builder/BuilderModeConfiguration.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
@@ -43,7 +43,7 @@ constexpr int kEpicTrayType = 2;      // EPIC_GRID_OBJECTS
 BuilderModeContext::BuilderModeContext()
     : m_BuilderModeSFXPlayer(IBuilderModeSFXPlayer::Make()),
       m_IdleVOPlayer(std::make_unique<IdleVOPlayer>()),
-      m_CameraSelectionHighlight(std::make_unique<BuilderCameraSelectionHighlight>()),
+      m_CameraGrid(std::make_unique<BuilderCameraGrid>()),
       m_GarbageZone(std::make_unique<GarbageZone>()) {}
 
 BuilderModeContext::~BuilderModeContext() = default;
@@ -62,10 +62,10 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
             camera->transform()->SetParent(transform(), false);
             Extensions::TransformExtensions::SetIdentity(camera->transform());
+            m_CameraGrid->Initialize(camera);
             camera->Initialize(parameters);
             if (VFXHandler* effects = RacingServices::Get<VFXHandler>())
                 effects->AddBuilderCamera(camera->PostProcessCamera());
-            m_CameraSelectionHighlight->Initialize(camera);
         }
         m_IdleVOPlayer->Initialize(std::string(IDLE_VO_KEY), TIME_BETWEEN_VOS, false);
         const std::string& trayPath =
@@ -98,12 +98,12 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
 
 void BuilderModeContext::Cleanup() {
     GameSceneContext::Cleanup();
-    m_CameraSelectionHighlight->CleanUp();
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
         camera->CleanUp();
         Engine::Object::Destroy(camera->gameObject());
         m_BuilderModeCameraController = nullptr;
     }
+    m_CameraGrid->CleanUp();
     if (GridTrayController* tray = m_GridTrayController.get()) {
         tray->OnTraySwitch.Remove({this, &BuilderModeContext::OnGridTraySwitch});
         tray->CleanUp();

@@ -29,7 +29,7 @@
 namespace Tamsel::Racing {
 
 class BuilderModeCameraController;
-class BuilderCameraSelectionHighlight;
+class BuilderCameraGrid;
 class GarbageZone;
 namespace Grids {
 class GridPainter;
@@ -134,11 +134,11 @@ protected:
     bool m_PreloadTrayItems = false;                                         // the tray preloads every item's picture
     Engine::Ref<GridTrayController> m_GridTrayController;                    // made from the template
 
-    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;                // the builder's sounds; may be absent
-    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                                 // idle banter while the player builds
-    std::shared_ptr<BuilderModeConfiguration> m_BuilderModeConfiguration;         // the tray's scroll settings
-    std::unique_ptr<BuilderCameraSelectionHighlight> m_CameraSelectionHighlight;  // outlines the selection
-    std::unique_ptr<GarbageZone> m_GarbageZone;                                   // deletes what is let go off the grid
+    std::unique_ptr<IBuilderModeSFXPlayer> m_BuilderModeSFXPlayer;         // the builder's sounds; may be absent
+    std::unique_ptr<IdleVOPlayer> m_IdleVOPlayer;                          // idle banter while the player builds
+    std::shared_ptr<BuilderModeConfiguration> m_BuilderModeConfiguration;  // the tray's scroll settings
+    std::unique_ptr<BuilderCameraGrid> m_CameraGrid;  // the camera's view of the grid and its selection
+    std::unique_ptr<GarbageZone> m_GarbageZone;       // deletes what is let go off the grid
     eLastBuilderModeSelectedButton m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
     std::string m_BackButtonFlowAction{DEFAULT_BACK_BUTTON_FLOW_ACTION};  // how the builder is left backwards
     bool m_PlayerHasControl = false;                                      // set when PLAY starts

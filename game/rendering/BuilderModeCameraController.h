@@ -1,90 +1,165 @@
-// The builder's camera controller.
-// Stand-in: the builder camera's states, following selections and drags, the drop's deselect behaviour, the dynamic zoom and the camera shake.
-// It holds the main camera, the flag that lets it follow a dragged object,
-// and the dynamic camera handler that frames the
-// grid through a rig virtual camera, and raises a notice after each camera
-// update for what follows the camera on screen (labels, markers). The
-// builder's context initialises it, runs its frame and cleans it up; the
-// builder's states switch it on and off. It registers itself as the scene's
-// service while it is awake.
+// The builder's camera controller: how the framing camera reacts to the
+// game. It sets the camera up with the device's framing record, outlines and
+// follows the piece the player selects, drags and drops (wide dead zones so
+// the view only moves once the piece nears the screen's edge), zooms out for
+// large pieces, frames the whole track, follows one object on request,
+// shakes the screen and, while active, lends the main camera to the touch
+// system and the camera handler to the builder's gestures. The grid and its
+// objects are reached through IBuilderCameraGrid, which the builder gives it
+// before Initialize. The builder's context owns it and runs its frame.
 #pragma once
 
+#include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
-#include "engine/Behaviour.h"
-#include "engine/Event.h"
+#include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "engine/render/Camera.h"
-#include "game/framework/states/ParameterDictionary.h"
+#include "engine/math/Bounds.h"
+#include "engine/math/Vector3.h"
+#include "game/rendering/BaseCameraController.h"
+#include "game/rendering/IBuilderCameraGrid.h"
 
 namespace Engine {
+class Camera;
+class Component;
 class Renderer;
+namespace Rig {
+class ImpulseSource;
 }
+}  // namespace Engine
 
 namespace Tamsel::Racing {
 
+class DeviceDynamicCameraData;
 class DynamicCameraHandler;
+struct DynamicCameraData;
 
-namespace Rendering::PostProcess {
-class PostProcessCamera;
-}
 namespace Rendering::Highlights {
 class Highlight;
 }
 
-class BuilderModeCameraController : public Engine::Behaviour {
+class BuilderModeCameraController : public BaseCameraController, public IBuilderCameraSelectionListener {
 public:
+    static constexpr float DYNAMIC_ZOOM_DAMPING = 3.0f;
+    static constexpr float DRAGGED_DEADZONE_WIDTH = 0.8f;  // fractions of the screen
+    static constexpr float DRAGGED_DEADZONE_HEIGHT = 0.6f;
+    static constexpr float DESELECTED_DEADZONE_WIDTH = 0.6f;
+    static constexpr float DESELECTED_DEADZONE_HEIGHT = 0.5f;
+    /// The camera's place in the deselect chain (eGridObjectTouchPriority::CAMERA).
+    static constexpr int PRIORITY = 4;
+
+    using PostUpdateHandler = Tamsel::Delegate<bool()>;
+    using GridObjectPredicate = std::function<bool(const GridObject&)>;
+
     BuilderModeCameraController();
     ~BuilderModeCameraController() override;
-    Engine::Camera* MainCamera() const { return m_MainCamera.get(); }
-    void SetMainCamera(Engine::Camera* camera) { m_MainCamera = camera; }
+
+    /// The grid and its objects; set by the builder before Initialize.
+    void SetSceneGrid(IBuilderCameraGrid* grid) { m_SceneGrid = grid; }
+    IBuilderCameraGrid* SceneGrid() const { return m_SceneGrid; }
+
     DynamicCameraHandler* GetDynamicCameraHandler() const;
-    void SetDynamicCameraHandler(DynamicCameraHandler* handler);
-    /// Set-up by the builder's context: the dynamic camera handler frames the grid.
-    void Initialize(const ParameterDictionary& parameters);
-    /// The builder context's frame.
-    void UpdateCamera(float deltaTime);
-    void CleanUp();
-    /// The player's touches reach the main camera from now on.
-    void ActivateCamera();
-    void DeactivateCamera();
-    bool IsCameraActive() const { return m_IsCameraActive; }
+    void SetDynamicCameraHandler(Racing::DynamicCameraHandler* handler);
+    void SetDefaultDynamicCameraData(std::shared_ptr<DeviceDynamicCameraData> data);
+    void SetShakeSource(Engine::Rig::ImpulseSource* source);
+    void SetAboveHighlightCamera(Engine::Camera* camera);
+
+    // --- Life cycle (from the builder's or the benchmark's context)
+    /// The handler over the grid and the brain, set up with the device's
+    /// default record; the outline on the layer "Highlights".
+    void Initialize(const ParameterDictionary& initParameters) override;
+    void ActivateCamera() override;
+    void DeactivateCamera() override;
+    void CleanUp() override;
+    void UpdateCamera(float deltaTime) override;
+    bool IsCameraActive() const { return IsActivated(); }
     bool IsInitialized() const { return m_IsInitialized; }
-    /// Whether the camera follows a dragged object (the trash pauses it on tablets).
-    bool UpdateCameraOnDrag() const { return m_UpdateCameraOnDrag; }
-    void SetUpdateCameraOnDrag(bool value) { m_UpdateCameraOnDrag = value; }
-    /// The effect chain on the main camera's image: the scene's effects
-    /// service draws the builder's outline through it.
-    Rendering::PostProcess::PostProcessCamera* PostProcessCamera() const;
-    void SetPostProcessCamera(Rendering::PostProcess::PostProcessCamera* camera);
+
+    /// Sets the handler up with `data`, or the device default when null.
+    void SetDynamicCameraData(const Racing::DynamicCameraData* data);
+
+    // --- Framing
+    void TriggerDynamicZoom(GridObject* gridObject);
+    void TriggerDynamicZoom(GridObject* gridObject, const Engine::Bounds& bounds);
+    /// Frames every touchable piece (aimed at `target` when given).
+    void SetGridDynamicZoom(GridObject* target, float damping);
+    void SetGridDynamicZoom(GridObject* target, float damping, const Engine::Bounds& bounds);
+    /// Frames the whole track at once.
+    void SnapToFull();
+    void FollowGridObject(GridObject* objectToFollow);
+    void StopFollowingGridObject();
+    void MoveCameraTowardGridObject(GridObject* gridObject);
+    /// A NaN velocity fires the source's default impulse.
+    void TriggerCameraShake(Engine::Vector3 velocity, float duration);
+    void TriggerCameraShake(float duration);
+    /// The box of the framed pieces around `first` (the start piece when
+    /// null); an empty box at the origin without either.
+    Engine::Bounds GetGridObjectBounds(GridObject* first, const GridObjectPredicate& predicate) const;
+    Engine::Vector3 RecalculateTargetPositionAroundGridObject(Engine::Vector3 targetPosition,
+                                                              GridObject* gridObject) const;
+    /// Zooms out (never in) for a large piece.
+    void SetMinimumZoom(GridObject* gridObject);
+    /// 0.75 for a 3 x 3 footprint, 0.5 beyond 3.75 tiles on a side, else NaN.
+    float GetMinimumZoom(GridObject* gridObject) const;
+    /// The same for a footprint of these tile spans.
+    static float MinimumZoomForSpans(float spanX, float spanZ);
+
+    // --- Selection (from the grid-object manager through the scene grid)
+    void OnGridObjectSelected(GridObject* gridObject) override;
+    void OnGridObjectDragMoved(GridObject* gridObject) override;
+    bool OnGridObjectDeselected(GridObject* gridObject) override;
+    void OnPostProcessGridObjectDeselected(GridObject* gridObject) override;
+
+    // --- Properties
+    bool UpdateCameraPositionOnGridObjectDrag() const { return m_UpdateCameraPositionOnGridObjectDrag; }
+    void SetUpdateCameraPositionOnGridObjectDrag(bool value) { m_UpdateCameraPositionOnGridObjectDrag = value; }
+    bool UpdateCameraOnDrag() const { return m_UpdateCameraPositionOnGridObjectDrag; }
+    void SetUpdateCameraOnDrag(bool value) { m_UpdateCameraPositionOnGridObjectDrag = value; }
+    bool IsDynamicZoomEnabled() const { return m_IsDynamicZoomEnabled; }
+    void SetIsDynamicZoomEnabled(bool value) { m_IsDynamicZoomEnabled = value; }
+    GridObject* GridObjectToFollow() const;
+    Engine::Camera* AboveHighlightCamera() const { return m_AboveHighlightCamera.get(); }
+
     /// Outlines these renderers as the selection (their earlier set back on
     /// its layers first); none clears the outline. Only once initialised.
     void HighlightRenderers(const std::vector<Engine::Renderer*>* meshRenderers,
                             const std::vector<Engine::Renderer*>* skinnedMeshRenderers = nullptr);
-    /// The selection outline's layer half, made by Initialize (null before).
     Rendering::Highlights::Highlight* GetHighlight() const { return m_Highlight.get(); }
-    /// Raised after every camera update.
-    Tamsel::Event<>& OnCameraPostUpdate() { return m_OnCameraPostUpdate; }
-    void PostUpdate() { m_OnCameraPostUpdate.Invoke(); }
+
+    /// After every update of the framing camera (through its offset
+    /// extension; without one, after the controller's late frame): a
+    /// callback is never subscribed twice.
+    void AddOnCameraPostUpdate(const PostUpdateHandler& handler);
+    void RemoveOnCameraPostUpdate(const PostUpdateHandler& handler);
 
     static void DescribeFields(Engine::FieldTable<BuilderModeCameraController>& fields);
 
 protected:
     void Awake() override;
-    void LateUpdate() override { PostUpdate(); }
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
-    Engine::Ref<Engine::Camera> m_MainCamera;
-    Engine::Ref<DynamicCameraHandler> m_DynamicCameraHandler;
-    Engine::Ref<Rendering::PostProcess::PostProcessCamera> m_PostProcessCamera;
+    void ListenToSelection(bool listen);
+    void HighlightGridObject(GridObject* gridObject);
+
+    IBuilderCameraGrid* m_SceneGrid = nullptr;
+    Engine::Ref<Racing::DynamicCameraHandler> m_DynamicCameraHandler;
+    Engine::Ref<Engine::Rig::ImpulseSource> m_ShakeSource;
+    std::shared_ptr<DeviceDynamicCameraData> m_DefaultDynamicCameraData;
+    Engine::Ref<Engine::Camera> m_AboveHighlightCamera;
     std::unique_ptr<Rendering::Highlights::Highlight> m_Highlight;
-    Tamsel::Event<> m_OnCameraPostUpdate;
+    bool m_UpdateCameraPositionOnGridObjectDrag = true;
+    bool m_IsDynamicZoomEnabled = true;
+    GridObject* m_GridObjectToFollow = nullptr;
+    Engine::Ref<Engine::Component> m_FollowedComponent;  // tells whether the followed object still exists
+    std::vector<PostUpdateHandler> m_OwnPostUpdate;      // used while no offset extension is set
     bool m_IsInitialized = false;
-    bool m_IsCameraActive = false;
-    bool m_UpdateCameraOnDrag = true;
+    bool m_IsListeningToSelection = false;
+    bool m_IsRegisteredAsDeselectBehaviour = false;
 };
 
 }  // namespace Tamsel::Racing

@@ -78,8 +78,9 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<AssetVisual, Engine::Behaviour>("Tamsel.Racing.AssetVisual");
     TypeRegistry::Register<VisualOptimizer, Engine::Behaviour>("Tamsel.Racing.Assets.VisualOptimizer");
     TypeRegistry::Register<AssetIdleAnimation, Engine::Behaviour>("Tamsel.Racing.Assets.AssetIdleAnimation");
-    TypeRegistry::Register<BuilderModeCameraController, Engine::Behaviour>("Tamsel.Racing.BuilderModeCameraController");
     TypeRegistry::Register<BaseCameraController, Engine::Behaviour>("Tamsel.Racing.BaseCameraController");
+    TypeRegistry::Register<BuilderModeCameraController, BaseCameraController>(
+        "Tamsel.Racing.BuilderModeCameraController");
     TypeRegistry::Register<Cameras::TRCameraOffsetExtension, Engine::Rig::RigExtension>(
         "Tamsel.Racing.Cameras.TRCameraOffsetExtension");
     TypeRegistry::Register<Cameras::WorldUpOverrideExtension, Engine::Rig::RigExtension>(
@@ -96,6 +97,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<DoorImpactVignettesHandler, Engine::Behaviour>("Tamsel.Racing.DoorImpactVignettesHandler");
     TypeRegistry::Register<WhiteFlashVignettesHandler, Engine::Behaviour>("Tamsel.Racing.WhiteFlashVignettesHandler");
     TypeRegistry::Register<DynamicCameraHandler, Engine::Behaviour>("Tamsel.Racing.DynamicCameraHandler");
+    TypeRegistry::Register<DeviceDynamicCameraData, Engine::DataAsset>("Tamsel.Racing.DeviceDynamicCameraData");
     TypeRegistry::Register<SceneAmbientLight, Engine::DataAsset>("Tamsel.Racing.SceneAmbientLight");
     using namespace Rendering;
     TypeRegistry::Register<PostProcess::PostProcessCamera, Engine::Behaviour>(

@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/stage/GameSceneTransition.h"
+#include "game/stage/BenchmarkSceneView.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
@@ -16,6 +17,7 @@ void RegisterSceneViewTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<GameSceneView, Flow::View>("Tamsel.Racing.GameSceneView");
     TypeRegistry::Register<BuilderSceneView, GameSceneView>("Tamsel.Racing.BuilderSceneView");
+    TypeRegistry::Register<BenchmarkSceneView, GameSceneView>("Tamsel.Racing.BenchmarkSceneView");
     TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
     // The back-button chains' mode steps and the screens and states they test.

@@ -3,6 +3,8 @@
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/stage/BenchmarkModeContext.h"
+#include "game/stage/BenchmarkSceneView.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 
@@ -13,6 +15,14 @@ void RegisterStageTypes() {
     TypeRegistry::Register<Stage, Engine::Behaviour>("Tamsel.Racing.Stage");
     TypeRegistry::Register<StageServicesHandler, Engine::Behaviour>("Tamsel.Racing.StageServicesHandler");
     TypeRegistry::Register<BuilderServicesHandler, StageServicesHandler>("Tamsel.Racing.BuilderServicesHandler");
+    TypeRegistry::Register<BenchmarkServicesHandler, BuilderServicesHandler>("Tamsel.Racing.BenchmarkServicesHandler");
+    TypeRegistry::Register<BenchmarkModeContext, GameSceneContext>("Tamsel.Racing.BenchmarkModeContext");
+    TypeRegistry::Register<BenchmarkModeState, MachineState>("Tamsel.Racing.BenchmarkModeState");
+    TypeRegistry::Register<BenchmarkInitializationState, BenchmarkModeState>(
+        "Tamsel.Racing.BenchmarkInitializationState");
+    TypeRegistry::Register<BenchmarkSampleFramerateState, BenchmarkModeState>(
+        "Tamsel.Racing.BenchmarkSampleFramerateState");
+    TypeRegistry::Register<BenchmarkIncrementState, BenchmarkModeState>("Tamsel.Racing.BenchmarkIncrementState");
     TypeRegistry::Register<FreePlayBuilderServicesHandler, BuilderServicesHandler>(
         "Tamsel.Racing.FreePlayBuilderServicesHandler");
     TypeRegistry::Register<PuzzleServicesHandler, BuilderServicesHandler>("Tamsel.Racing.PuzzleServicesHandler");

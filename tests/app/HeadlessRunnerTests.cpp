@@ -258,7 +258,7 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
 }
 
 // The builder with its start piece held under a finger (pressed at frame
-// 151 where the builder camera shows it, at (69, 17) of 320 x 180, and
+// 151 where the builder camera shows it, at (60, 88) of 320 x 180, and
 // still held): the piece is outlined in the highlight's default colour
 // (1, 0.85, 0.2) right around it and nowhere far off. A run straight in a
 // scene passes no tier check, so this copy of the builder scene carries the
@@ -273,7 +273,7 @@ TEST_F(HeadlessRunnerTest, TheBuilderOutlinesThePieceAFingerHolds) {
             "m_BenchmarkSettings": {"resource": "DataAssets/Tiers/BenchmarkTierMatrix"},
             "m_LowMemorySettings": {"resource": "DataAssets/Tiers/LowMemoryTierMatrix"}}}]})"));
     resources.Write("Scenes/RXBuilderScene.json", scene.dump());
-    const std::string at = "\"x\": 69, \"y\": 17";
+    const std::string at = "\"x\": 60, \"y\": 88";
     WriteFile(dataDir() / "hold.json",
               "{\"desktop\": false, \"frames\": [{\"repeat\": 150}, {\"touches\": [{\"id\": 0, " + at +
                   ", \"phase\": \"Began\"}]}, {\"touches\": [{\"id\": 0, " + at +
@@ -313,9 +313,9 @@ TEST_F(HeadlessRunnerTest, TheBuilderOutlinesThePieceAFingerHolds) {
 
 // A car pulled out of the builder's car tray by scripted fingers, in the
 // builder scene at 1920 x 1080 once the builder camera frames the grid. The
-// builder camera shows the start piece's middle at (420, 102), under the
-// open tray; switching trays lowers the shown tray out of the way and then
-// raises the next, so the pictures are taken with no tray over the piece.
+// builder camera shows the start piece's middle at (359, 533), above the
+// tray's strip; switching trays lowers the shown tray and then raises the
+// next.
 // A tap on the cars' tab (at (1252, 315), where the interface camera shows
 // its button) at frame 170 switches to the car tray (the picture "before"
 // at frame 185); at frame 202 a finger pulls the first car's cell (at
@@ -377,8 +377,8 @@ TEST_F(HeadlessRunnerTest, ACarPulledOutOfTheCarTrayShowsItsColourOnTheStartPiec
         Engine::Texture2D image(1, 1);
         if (!bytes.has_value() || !image.LoadImage(*bytes)) return seen;
         seen = {0, 0};
-        for (int y = 102 - 40; y <= 102 + 40; ++y)
-            for (int x = 420 - 40; x <= 420 + 40; ++x) {
+        for (int y = 533 - 40; y <= 533 + 40; ++y)
+            for (int x = 359 - 40; x <= 359 + 40; ++x) {
                 const Engine::Color32 c(image.GetPixel(x, y));
                 if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b) ++seen.piece;
                 const float total = static_cast<float>(c.r + c.g + c.b);

@@ -110,17 +110,17 @@ void BillboardVisualComponent::Listen(bool listen) {
     const IStageTouchRouter::GridObjectTouchEvent::Handler onTouch{this, &BillboardVisualComponent::OnStageTouchMoved};
     const GridObjectManager::GridObjectCallback::Handler onSelected{this,
                                                                     &BillboardVisualComponent::OnGridObjectSelected};
-    const Tamsel::Event<>::Handler onCamera{this, &BillboardVisualComponent::OnCameraPostUpdate};
+    const BuilderModeCameraController::PostUpdateHandler onCamera{this, &BillboardVisualComponent::OnCameraPostUpdate};
     using Utilities::GameEventDispatcher;
     if (listen) {
         if (touches != nullptr) touches->OnStageTouchMoved().Add(onTouch);
         if (objects != nullptr) objects->OnGridObjectSelectedCallback().Add(onSelected);
-        if (camera != nullptr) camera->OnCameraPostUpdate().Add(onCamera);
+        if (camera != nullptr) camera->AddOnCameraPostUpdate(onCamera);
         GameEventDispatcher::AddEventHandler<GridPainterEvent>({this, &BillboardVisualComponent::OnGridPainterEvent});
     } else {
         if (touches != nullptr) touches->OnStageTouchMoved().Remove(onTouch);
         if (objects != nullptr) objects->OnGridObjectSelectedCallback().Remove(onSelected);
-        if (camera != nullptr) camera->OnCameraPostUpdate().Remove(onCamera);
+        if (camera != nullptr) camera->RemoveOnCameraPostUpdate(onCamera);
         GameEventDispatcher::RemoveEventHandler<GridPainterEvent>(
             {this, &BillboardVisualComponent::OnGridPainterEvent});
     }

@@ -70,7 +70,10 @@ public:
 private:
     void Listen(bool listen);
     void SetupVisual(Engine::GameObject* visual);
-    void OnCameraPostUpdate() { UpdateComponentPosition(); }
+    bool OnCameraPostUpdate() {
+        UpdateComponentPosition();
+        return true;
+    }
     void OnStageTouchMoved(GridObject* gridObject, const Input::TouchEvent& touchEvent);
     void OnGridObjectSelected(GridObject* gridObject);
     void OnGridPainterEvent(GridPainterEvent& painterEvent);

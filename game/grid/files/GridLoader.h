@@ -60,7 +60,7 @@ public:
     static constexpr int MAX_FREEFORM_OBJECTS_PER_TILE = 4;
     static constexpr int MAX_VEHICLES_PER_TILE = 1;
 
-    using HandleCallback = std::function<void(const Assets::AssetHandlePtr& handle)>;
+    using HandleCallback = std::function<void(const Tamsel::Assets::AssetHandlePtr& handle)>;
 
     GridLoader();
     ~GridLoader() override;
@@ -106,7 +106,7 @@ public:
     /// Makes the loaded car and puts it on the start piece; `initialize`
     /// (when given) initialises it in place of the stage, as the car registry
     /// does. Null without a start piece or a car in the asset.
-    GridObject* SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle,
+    GridObject* SpawnVehicleAtStart(const Tamsel::Assets::AssetHandlePtr& handle,
                                     const std::function<void(GridObject*)>& initialize = {});
     /// Hands the car's asset handle to the car, so it outlives the loader.
     void PrepVehicleForSceneTransfer(GridObject* gridObject);
@@ -126,7 +126,7 @@ public:
 private:
     struct AssetLoad {
         std::string key;
-        Assets::AssetHandlePtr handle;
+        Tamsel::Assets::AssetHandlePtr handle;
         bool finished = false;
         bool failed = false;
         std::vector<HandleCallback> callbacks;
@@ -143,7 +143,7 @@ private:
     void PlaceRaceStart(const Engine::GameObject* asset);
     void DisposeLoads(std::vector<std::unique_ptr<AssetLoad>>& loads);
 
-    std::shared_ptr<Assets::Catalog::CatalogResources> m_Resources;
+    std::shared_ptr<Tamsel::Assets::Catalog::CatalogResources> m_Resources;
     std::shared_ptr<GridLoaderSettings> m_Settings;
     std::vector<std::unique_ptr<AssetLoad>> m_ObjectLoads;
     std::vector<std::unique_ptr<AssetLoad>> m_VehicleLoads;

@@ -391,19 +391,16 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
     auto* handler = rig->AddComponent<DynamicCameraHandler>();
     Engine::GameObject* main = Engine::GameObject::Create("Main", rig->transform());
     handler->m_Camera = main->AddComponent<Engine::Camera>();
-    handler->m_CameraBrain = main->AddComponent<Engine::Rig::CameraBrain>();
+    main->AddComponent<Engine::Rig::CameraBrain>();
     Engine::GameObject* virtualNode = Engine::GameObject::Create("Virtual", rig->transform());
     handler->m_VirtualCamera = virtualNode->AddComponent<Engine::Rig::VirtualCamera>();
     virtualNode->AddComponent<Engine::Rig::FramingTransposer>();
-    handler->m_CameraTarget = Engine::GameObject::Create("Target", rig->transform())->transform();
+    handler->m_CameraMovementFollowTarget = Engine::GameObject::Create("Target", rig->transform())->transform();
     controller->SetMainCamera(handler->m_Camera.get());
     controller->SetDynamicCameraHandler(handler);
     context->m_BuilderModeCameraController = controller;
     controller->Initialize({});
-    EXPECT_FLOAT_EQ(handler->Framing()->m_CameraDistance, 220.0f) << "the default zoom, halfway";
-    handler->SetCameraZoom(2.0f, true);
-    EXPECT_FLOAT_EQ(handler->CurrentZoom(), 1.0f);
-    EXPECT_FLOAT_EQ(handler->Framing()->m_CameraDistance, 140.0f);
+    ASSERT_NE(handler->CameraBrain(), nullptr) << "the main camera's brain";
     GridObject* start = MakePiece(std::string(GridObjectManager::RACE_START_ITEM_ID), 1, 1);
     start->Attributes().m_IsUnique = true;
     start->Initialize(nullptr, true);
@@ -423,7 +420,7 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         controller->DeactivateCamera();
-        handler->m_CameraBrain->setEnabled(false);
+        handler->CameraBrain()->setEnabled(false);
         handler->m_VirtualCamera->SetPriority(5);
         billboardNode->SetActive(false);
         context->SetState(c.before);
@@ -432,7 +429,7 @@ TEST_F(BuilderUIManagerTest, BackFromTheRacingChoiceAfterANamingGivesTheBuilderC
         ASSERT_NE(context->CurrentState(), nullptr);
         EXPECT_EQ(context->CurrentState()->StateID(), "PLAY");
         EXPECT_EQ(controller->IsCameraActive(), c.restored);
-        EXPECT_EQ(handler->m_CameraBrain->enabled(), c.restored);
+        EXPECT_EQ(handler->CameraBrain()->enabled(), c.restored);
         EXPECT_EQ(handler->m_VirtualCamera->Priority(), c.restored ? 15 : 5);
         EXPECT_EQ(billboardNode->activeSelf(), c.restored) << "the start piece's billboard";
     }

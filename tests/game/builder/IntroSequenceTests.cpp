@@ -70,7 +70,8 @@ TEST_F(IntroSequenceTest, TheIntroAimsTheBuilderCameraAtOnce) {
     auto* virtualNode = Engine::GameObject::Create("BuilderVirtualCamera", rig->transform());
     framingHandler->m_VirtualCamera = virtualNode->AddComponent<Engine::Rig::VirtualCamera>();
     auto* framing = virtualNode->AddComponent<Engine::Rig::FramingTransposer>();
-    framingHandler->m_CameraTarget = Engine::GameObject::Create("CameraTarget", rig->transform())->transform();
+    framingHandler->m_CameraMovementFollowTarget =
+        Engine::GameObject::Create("CameraTarget", rig->transform())->transform();
     framingHandler->m_CurrentCameraData.m_DefaultZoom = 0.25f;
     framingHandler->m_CurrentCameraData.m_EmptyMapCameraLookAtGridWidthRatio = 0.2f;
     framingHandler->m_CurrentCameraData.m_EmptyMapCameraLookAtGridDepthRatio = 0.7f;

@@ -10,7 +10,7 @@
 #include "engine/LayerMask.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
-#include "game/builder/BuilderCameraSelectionHighlight.h"
+#include "game/builder/BuilderCameraGrid.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/Highlight.h"
@@ -35,8 +35,8 @@ protected:
         vfx = Engine::GameObject::Create("VFX")->AddComponent<VFXHandler>();
         RacingServices::Set(vfx);
         controller = Engine::GameObject::Create("BuilderModeCamera")->AddComponent<BuilderModeCameraController>();
-        controller->Initialize({});
         outline.Initialize(controller);
+        controller->Initialize({});
     }
     void TearDown() override {
         outline.CleanUp();
@@ -61,7 +61,7 @@ protected:
 
     VFXHandler* vfx = nullptr;
     BuilderModeCameraController* controller = nullptr;
-    BuilderCameraSelectionHighlight outline;
+    BuilderCameraGrid outline;
 };
 
 TEST_F(SelectionOutlineTest, TheSelectedPieceIsOutlinedAndTheOutlineMovesOnAndGoesOnTheDrop) {

@@ -121,15 +121,17 @@ TEST_F(BuilderSceneUITest, TheRigCameraFramesTheFocusAtTheZoomsDistance) {
     ASSERT_NE(brain, nullptr);
     for (int i = 0; i < 120 && brain->IsBlending(); ++i) Frame();  // the intro's blend from its far view
     ASSERT_FALSE(brain->IsBlending());
+    handler->SetDampingEnabled(false);
+    handler->SetScreenOffsets(0.5f, 0.5f);  // the focus in the middle of the screen
+    Frames(1);
     const Engine::Transform* camera = controller->MainCamera()->transform();
     const Engine::Vector3 down = camera->forward();
-    ExpectNear(camera->position(), handler->CurrentCameraPosition() - down * 220.0f);
+    ExpectNear(camera->position(), handler->CurrentCameraPosition() - down * handler->GetCameraDistance());
 
-    handler->SetDampingEnabled(false);
     handler->SetCameraTargetPosition(Engine::Vector3(40, 0, 30), true);
-    handler->SetCameraZoom(1.0f, true);
+    handler->SetCameraZoom(1.0f, false);
     Frames(1);
-    ExpectNear(camera->position(), Engine::Vector3(40, 0, 30) - down * 140.0f);
+    ExpectNear(camera->position(), Engine::Vector3(40, 0, 30) - down * handler->MaxZoom());
 }
 
 // The intro opens on the far view, 400 units back from the grid's centre
