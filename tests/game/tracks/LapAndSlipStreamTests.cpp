@@ -8,12 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/vehicles/SlipStreamHandler.h"
+#include "game/vehicles/VFXTypeToParticleSystems.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleStatsHandler.h"
 #include "game/vehicles/car/VehicleLapTrack.h"
@@ -302,9 +305,17 @@ TEST_F(SlipStreamTest, OnlyACarCloseBehindAnotherChargesForThreeSecondsAndBoosts
 TEST_F(SlipStreamTest, TheBoostRaisesTheMaximumSpeedForTwoSecondsAndOneFrameOutRestartsTheCharge) {
     Start();
     Place(4.0f, 0.0f);
-    const int playsBefore = a.car->m_VehicleParticleSystemHandler.PlayCount();
+    auto* mapping = Engine::GameObject::Create("SlipStreamEffect")->AddComponent<VFXTypeToParticleSystems>();
+    mapping->m_VFXType = GameEnums::eVFXType::SLIP_STREAM;
+    ParticleSystemToTransform effect;
+    effect.m_ParticleSystem =
+        Engine::GameObject::Create("Template", mapping->transform())->AddComponent<Engine::ParticleSystem>();
+    mapping->m_Effects.push_back(effect);
+    a.car->m_VehicleParticleSystemHandler.m_VFXTypeToParticleSystems.emplace_back(mapping);
+    a.car->m_VehicleParticleSystemHandler.Initialize(a.car);
     Frames(120);
-    EXPECT_EQ(a.car->m_VehicleParticleSystemHandler.PlayCount(), playsBefore + 1) << "once per charge";
+    EXPECT_TRUE(a.car->m_VehicleParticleSystemHandler.IsPlaying(GameEnums::eVFXType::SLIP_STREAM))
+        << "the charge plays its effect";
     b.follower->SetWidthRatio(0.9f);  // one frame out of the slipstream
     Frames(1);
     EXPECT_FALSE(Stream()->IsCharging());

@@ -22,6 +22,7 @@
 #include "game/vehicles/car/VehicleCountdownState.h"
 #include "game/vehicles/car/VehicleRaceStartBoostState.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
+#include "tests/support/CarEffects.h"
 
 namespace {
 
@@ -152,6 +153,8 @@ TEST_F(VehicleBoostStatesTest, TheEndlessBoostLeadsThroughTheInvincibilityWhoseE
         Carry<VehicleSpeedBoostState>(Id::SPEED_BOOST, Boost(0.3f));
         MadeCar& made = Car();
         VehicleParticleSystemHandler& particles = made.car->m_VehicleParticleSystemHandler;
+        CarEffectsTesting::AddCarEffect(made.car, GameEnums::eVFXType::SHIELD_PULSE);
+        particles.Initialize(made.car);
         context->ChangeToEndlessRunnerMode();
         context->SetState(Id::ENDLESS_BOOST);
         EXPECT_TRUE(particles.IsPlaying(GameEnums::eVFXType::SHIELD_PULSE));

@@ -63,9 +63,7 @@ RacingModeCameraController* RaceCameraWithScreenEffects(VehicleComponent* car) {
     return camera;
 }
 
-bool SirensShown(const RacingModeCameraController* camera) {
-    return camera->m_PoliceSirenVignettesHandler->IsBusy();
-}
+bool SirensShown(const RacingModeCameraController* camera) { return camera->m_PoliceSirenVignettesHandler->IsBusy(); }
 
 constexpr float kEffectsFrame = 1.0f / 60.0f;
 

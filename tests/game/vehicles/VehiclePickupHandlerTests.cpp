@@ -21,6 +21,8 @@
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
+#include "tests/support/CarEffects.h"
+#include "tests/support/RaceCameraTestRig.h"
 
 namespace {
 
@@ -187,15 +189,17 @@ TEST_F(VehiclePickupHandlerTest, ADebugDisabledHandlerKeepsItsPickup) {
 }
 
 TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThemAndShakesTheCamera) {
-    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
-    camera->m_Vehicle = car;
+    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCamera(car);
+    const Engine::Rig::ImpulseSource* shakes = camera->m_ShakeSources[0].get();
+    CarEffectsTesting::AddCarEffect(car, eVFXType::ENDLESS_RUNNER_COIN_PARTICLES);
+    car->m_VehicleParticleSystemHandler.Initialize(car);
 
     // Without edge meshes a collect plays nothing, not even the shake (coin particles aside).
     handler->OnPickupCollected(ePickup::SHIELD, false, eVFXType::NONE);
-    EXPECT_TRUE(camera->Shakes().empty());
+    EXPECT_EQ(shakes->ImpulseCount(), 0u);
     handler->OnRaceRestarted();
     handler->OnPickupCollected(ePickup::COIN, false, eVFXType::ENDLESS_RUNNER_COIN_PARTICLES);
-    EXPECT_EQ(camera->Shakes().size(), 1u);
+    EXPECT_EQ(shakes->ImpulseCount(), 1u);
     EXPECT_TRUE(car->m_VehicleParticleSystemHandler.IsPlaying(eVFXType::ENDLESS_RUNNER_COIN_PARTICLES));
     handler->OnRaceRestarted();
 
@@ -213,9 +217,9 @@ TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThem
 
     handler->OnPickupCollected(ePickup::OIL, false, eVFXType::NONE);
     EXPECT_TRUE(glow->activeSelf());
-    ASSERT_EQ(camera->Shakes().size(), 2u);
-    EXPECT_FLOAT_EQ(camera->Shakes().back().velocity.x, 2.0f);
-    EXPECT_FLOAT_EQ(camera->Shakes().back().duration, 0.75f);
+    ASSERT_EQ(shakes->ImpulseCount(), 2u);
+    EXPECT_FLOAT_EQ(shakes->Impulses().back().velocity.x, 2.0f);
+    EXPECT_FLOAT_EQ(shakes->m_ImpulseDefinition.m_TimeEnvelope.m_SustainTime, 0.75f);
 }
 
 }  // namespace
