@@ -66,7 +66,10 @@ void TrayItem::Init(TrayItemData* trayItemData, TrayData* trayData) {
         made->SetActive(true);  // the templates wait inactive on the item's own template
         m_TrayItemContainerVisual = made;
     }
-    if (GridTrayItemContainerVisual* visual = ContainerVisual()) visual->Initialize(this, trayData);
+    if (GridTrayItemContainerVisual* visual = ContainerVisual()) {
+        visual->Initialize(this, trayData);
+        if (IsListSelection()) visual->OnItemSelected();
+    }
     RefreshScale();
 }
 
@@ -108,8 +111,14 @@ void TrayItem::InitializeTrayItemVisual(std::string_view formattableKey, bool al
     OnVisualInitialized();
 }
 
+bool TrayItem::IsListSelection() const {
+    auto* dataItem = dynamic_cast<Racing::GridScrollDataItem*>(m_GridScrollDataItem.get());
+    GridScrollItemController* list = dataItem != nullptr ? dataItem->GetGridScrollItemController() : nullptr;
+    return list != nullptr && list->GetSelectedComponent() == dataItem;
+}
+
 void TrayItem::OnVisualInitialized() {
-    const class TrayItemVisual* visual = m_TrayItemVisual.get();
+    class TrayItemVisual* visual = m_TrayItemVisual.get();
     if (visual != nullptr && m_TrayItemData != nullptr) {
         if (Engine::Transform* container = visual->VisualContainer()) {
             container->setLocalPosition(m_TrayItemData->LocalPosition);
@@ -118,7 +127,7 @@ void TrayItem::OnVisualInitialized() {
         if (Engine::Transform* rotated = visual->RotatedVisualContainer())
             rotated->setLocalEulerAngles(m_TrayItemData->Euler);
     }
-    // Seam: the picture told it is selected when the item is the list's selection; the tray item visuals bring it.
+    if (visual != nullptr && IsListSelection()) visual->OnItemSelected();
     OnTrayContainerVisualLoaded.Invoke(this);
 }
 

@@ -79,6 +79,8 @@ public:
     static void DescribeFields(Engine::FieldTable<TrayItem>& f);
 
 private:
+    /// The list's selected entry holds this item.
+    bool IsListSelection() const;
     void OnAssetVisualLoaded();
     void WriteToTrayItemData();
 

@@ -1,7 +1,10 @@
 // The window of tray items whose pictures stay loaded around the selection.
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/rendering/TierManager.h"
+#include "tests/support/EngineTestFixture.h"
 
 namespace Tamsel::Racing {
 namespace {
@@ -25,6 +28,24 @@ TEST(TrayItemVisualLoadWindow, ALoopableListWrapsAndAShortListKeepsEverything) {
     EXPECT_FALSE(TrayItemVisual::IsInsideLoadWindow(0, 50, 11, TrayItemVisual::LOWEND_VISUAL_LOAD_LIMIT, false));
     EXPECT_FALSE(TrayItemVisual::IsInsideLoadWindow(0, 8, 8, 20, true));
     EXPECT_FALSE(TrayItemVisual::IsInsideLoadWindow(0, 0, 0, 20, true));
+}
+
+class TrayItemVisualUnloading : public EngineTesting::EngineTest {};
+
+TEST_F(TrayItemVisualUnloading, OnlyALowMemoryDeviceMayGiveAPictureBackAndNothingLoadsBeforeTheWindow) {
+    const auto made = [] {
+        auto* visual = Engine::GameObject::Create("Item")->AddComponent<TrayItemVisual>();
+        visual->Initialize(
+            "1x1_Straight", "{0}Visual", [] {}, true);
+        return visual;
+    };
+    const TrayItemVisual* roomy = made();
+    EXPECT_EQ(roomy->Key(), "1x1_StraightVisual");
+    EXPECT_FALSE(roomy->UnloadVisual()) << "memory to spare: a loaded picture stays";
+    EXPECT_FALSE(roomy->IsLoadingOrLoaded()) << "the load window loads it";
+
+    Engine::GameObject::Create("Tiers")->AddComponent<Tiers::TierManager>()->SetHasLowMemory(true);
+    EXPECT_TRUE(made()->UnloadVisual());
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ TEST_F(BuilderTrayDragTest, ANewItemOnScreenIsSeenAfterASecondAndItsBadgeAndTabC
     EXPECT_FALSE(trays->IsInNewItemsSeenList(item));
 }
 
-TEST_F(BuilderTrayDragTest, WhileAFingerHoldsATrayCellTheStageLeavesNewTouchesToTheTray) {
+TEST_F(BuilderTrayDragTest, WhileAFingerHoldsATrayCellNewTouchesAreTheTraysUntilAnotherPieceIsTaken) {
     BuilderModeContext* context = OpenBuilderInPlay();
     ASSERT_NE(context, nullptr);
     ASSERT_NE(list, nullptr);
@@ -283,6 +283,19 @@ TEST_F(BuilderTrayDragTest, WhileAFingerHoldsATrayCellTheStageLeavesNewTouchesTo
     Play({{Finger(1, at, Engine::TouchPhase::Ended)}});
     EXPECT_FALSE(list->IsContainerCurrentlyHeld()) << "the tap let the cell go";
     EXPECT_EQ(list->GetGridTrayItemManager()->CurrentlyHeldContainer(), nullptr);
+
+    // Held again, then a piece on the grid is taken: the cell lets its finger go.
+    Frames(EngineTesting::ScriptTouches({{Finger(1, at)}, {Finger(1, at)}}));
+    ASSERT_TRUE(list->IsContainerCurrentlyHeld());
+    auto* manager = RacingServices::Get<GridObjectManager>();
+    ASSERT_FALSE(manager->SnappingGridObjects().empty());
+    GridObject* onGrid = manager->SnappingGridObjects().front().get();
+    ASSERT_EQ(onGrid->DragStyle(), GridObject::eDragStyle::DEFAULT);
+    manager->FireOnGridObjectSelectedCallback(onGrid);
+    Frames(2);
+    EXPECT_FALSE(list->IsContainerCurrentlyHeld()) << "the held cell's touch was cancelled";
+    EXPECT_EQ(list->GetGridTrayItemManager()->CurrentlyHeldContainer(), nullptr);
+    Play({{Finger(1, at, Engine::TouchPhase::Ended)}});
 }
 
 TEST_F(BuilderTrayDragTest, TapsAndSidewaysDragsPullNothingOut) {
