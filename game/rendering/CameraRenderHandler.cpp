@@ -47,8 +47,8 @@ void CameraRenderHandler::CreateRenderTexture(int numTextures, bool force) {
     // The screen as the UI camera sees it; the screen itself without one.
     int h = Engine::Screen::height();
     int w = Engine::Screen::width();
-    if (!Cameras::CameraManager::IsInstanceNull()) {
-        const Cameras::CameraManager* cameras = Cameras::CameraManager::Instance();
+    if (!Tamsel::Cameras::CameraManager::IsInstanceNull()) {
+        const Tamsel::Cameras::CameraManager* cameras = Tamsel::Cameras::CameraManager::Instance();
         if (const Engine::Camera* ui = cameras->GUICamera()) {
             h = static_cast<int>(2.0f * ui->orthographicSize);
             w = static_cast<int>(static_cast<float>(h) * ui->aspect());

@@ -20,6 +20,7 @@ public:
         follow = Engine::GameObject::Create("Follow")->transform();
         ground = Engine::GameObject::Create("Ground")->transform();
         follower = Engine::GameObject::Create("Follower")->transform();
+        backwardsFollow = Engine::GameObject::Create("BackwardsFollow")->transform();
     }
     Tamsel::Racing::VehicleComponent* Vehicle() const override { return car; }
     Engine::Transform* FollowParent() const override { return follow; }
@@ -45,11 +46,15 @@ public:
     Engine::Transform* TrackFollowerTransform() const override { return follower; }
     std::optional<Engine::Vector3> TrackPathLookAhead(float /*distance*/) const override { return pathAhead; }
     float CameraTiltRatio() const override { return tilt; }
+    Engine::Transform* JumpBackwardsFollow() const override { return backwardsFollow; }
+    Engine::Vector3 SimulationVelocity() const override { return simulationVelocity; }
 
     Tamsel::Racing::VehicleComponent* car = nullptr;
     Engine::Transform* follow = nullptr;
     Engine::Transform* ground = nullptr;
     Engine::Transform* follower = nullptr;
+    Engine::Transform* backwardsFollow = nullptr;
+    Engine::Vector3 simulationVelocity;
     float velocity = 10.0f;
     bool predicts = true;
     bool backwards = false;
