@@ -65,13 +65,9 @@ protected:
     }
     template <typename State>
     State* AddState(const std::string& mode) {
-        GameObject* node = GameObject::Create(mode, context->transform());
-        auto* state = node->AddComponent<State>();
-        state->m_RacingCameraMode = mode;
-        GameObject* cameraNode = GameObject::Create("Camera", node->transform());
-        state->m_VirtualCamera = cameraNode->AddComponent<Engine::Rig::VirtualCamera>();
-        state->m_CameraOffsetExtension = cameraNode->AddComponent<Cameras::TRCameraOffsetExtension>();
-        context->AddState(state);
+        State* state = EngineTesting::AddTestCameraState<State>(context, mode);
+        state->m_CameraOffsetExtension =
+            state->m_VirtualCamera.get()->gameObject()->template AddComponent<Cameras::TRCameraOffsetExtension>();
         return state;
     }
     void Step(int frames = 1) {

@@ -108,14 +108,7 @@ protected:
     }
     template <typename State>
     State* AddState(const std::string& mode) {
-        GameObject* node = GameObject::Create(mode, context->transform());
-        auto* state = node->AddComponent<State>();
-        state->m_RacingCameraMode = mode;
-        GameObject* cameraNode = GameObject::Create(mode + "Camera", node->transform());
-        state->m_VirtualCamera = cameraNode->AddComponent<Engine::Rig::VirtualCamera>();
-        state->m_ShakeListeners.emplace_back(cameraNode->AddComponent<Engine::Rig::ImpulseListener>());
-        context->AddState(state);
-        return state;
+        return EngineTesting::AddTestCameraState<State>(context, mode);
     }
     void Initialize(int playerIndex, int totalPlayers) {
         ParameterDictionary parameters;
