@@ -283,6 +283,22 @@ TEST_F(RacingModeCameraControllerTest, TrackEffectVignettesAndTheScreenEffectsCa
     EXPECT_FLOAT_EQ(controller->ShowRaceResultBadge(), -1.0f) << "no badge";
 }
 
+TEST_F(RacingModeCameraControllerTest, APortalWarpMovesTheCamerasToTheReferenceAndRestartsThem) {
+    Initialize(0, 1);
+    context->AddOnGroundPlane();
+    ASSERT_FALSE(context->AvoidancePlanes().empty());
+    Engine::Transform* reference = GameObject::Create("PortalCamera")->transform();
+    reference->setPosition(Vector3(4, 3, -2));
+    reference->setEulerAngles(Vector3(10, 90, 0));
+    controller->OnWarpedThroughPortal(reference);
+    const RacingCameraState* normal = controller->GetRacingCameraState(Mode::NORMAL_RACING);
+    EXPECT_EQ(normal->m_VirtualCamera.get()->transform()->position(), Vector3(4, 3, -2));
+    EXPECT_EQ(camera->transform()->position(), Vector3(4, 3, -2));
+    EXPECT_NEAR(camera->transform()->eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(context->AvoidancePlanes().empty()) << "the camera restarts from there";
+    EXPECT_EQ(controller->GetRacingCameraState(Mode::NONE), nullptr) << "no state serves NONE";
+}
+
 TEST_F(RacingModeCameraControllerTest, ShakesAndAGroundHitReachThisPlayersSource) {
     Initialize(0, 1);
     Engine::Rig::ImpulseSource* source = controller->m_ShakeSources[0].get();
