@@ -67,6 +67,10 @@ public:
     virtual std::optional<std::pair<Engine::Vector3, Engine::Vector3>> CurrentTrackPathEnd() const {
         return std::nullopt;
     }
+    /// The camera anchors' point behind a car that flies backwards, or none.
+    virtual Engine::Transform* JumpBackwardsFollow() const { return nullptr; }
+    /// The simulation's velocity vector (units a second).
+    virtual Engine::Vector3 SimulationVelocity() const { return Engine::Vector3::zero; }
     /// The drift's signed camera tilt ratio (about -1 to 1; 0 without a drift controller).
     virtual float CameraTiltRatio() const { return 0.0f; }
 };

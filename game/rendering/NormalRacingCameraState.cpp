@@ -140,13 +140,21 @@ Vector3 NormalRacingCameraState::GetLookAtPosition() const {
 }
 
 void NormalRacingCameraState::UpdateLookAtPosition(float deltaTime) {
+    const Vector3 position = GetLookAtPosition();
+    if (!IsStateActive() || IsInvalidPosition(position))
+        GlideLookAt(deltaTime);
+    else
+        MoveLookAtTo(position);
+}
+
+void NormalRacingCameraState::GlideLookAt(float deltaTime) {
+    if (Engine::Transform* lookAt = m_LookAt.get())
+        lookAt->setPosition(lookAt->position() + m_PreviousLookAtDirection * (deltaTime * CurrentVehicleVelocity()));
+}
+
+void NormalRacingCameraState::MoveLookAtTo(Vector3 position) {
     Engine::Transform* lookAt = m_LookAt.get();
     if (lookAt == nullptr) return;
-    const Vector3 position = GetLookAtPosition();
-    if (!IsStateActive() || IsInvalidPosition(position)) {
-        lookAt->setPosition(lookAt->position() + m_PreviousLookAtDirection * (deltaTime * CurrentVehicleVelocity()));
-        return;
-    }
     const Vector3 previous = lookAt->position();
     if (position == previous) return;
     Vector3 direction = position - previous;

@@ -93,6 +93,13 @@ public:
 
     static void DescribeFields(Engine::FieldTable<NormalRacingCameraState>& fields);
 
+protected:
+    void SetFoundPlaneIndex(int index) { m_FoundPlaneIndex = index; }
+    /// Moves the look-at on in its last horizontal direction at the car's speed.
+    void GlideLookAt(float deltaTime);
+    /// Moves the look-at there, taking the horizontal direction of the move as its last one.
+    void MoveLookAtTo(Engine::Vector3 position);
+
 private:
     bool m_HasCorrected = true;                  // the clipping correction ran this frame
     Engine::Vector3 m_CorrectionSmoothVelocity;  // state of the offset's smoothing

@@ -10,6 +10,7 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AssetVisual.h"
+#include "game/rendering/BackwardsJumpRacingState.h"
 #include "game/rendering/BaseCameraController.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CameraProjectionMatrixHandler.h"
@@ -19,6 +20,9 @@
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
 #include "game/rendering/HighlightEffect.h"
+#include "game/rendering/JumpAnticipationRacingCameraState.h"
+#include "game/rendering/JumpLandingRacingCameraState.h"
+#include "game/rendering/JumpRacingCameraState.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/MultiplyPostProcess.h"
 #include "game/rendering/NormalRacingCameraState.h"
@@ -89,6 +93,12 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<RacingCameraContext, MachineContext>("Tamsel.Racing.RacingCameraContext");
     TypeRegistry::Register<RacingCameraState, MachineState>("Tamsel.Racing.RacingCameraState");
     TypeRegistry::Register<NormalRacingCameraState, RacingCameraState>("Tamsel.Racing.NormalRacingCameraState");
+    TypeRegistry::Register<JumpAnticipationRacingCameraState, NormalRacingCameraState>(
+        "Tamsel.Racing.JumpAnticipationRacingCameraState");
+    TypeRegistry::Register<JumpLandingRacingCameraState, NormalRacingCameraState>(
+        "Tamsel.Racing.JumpLandingRacingCameraState");
+    TypeRegistry::Register<JumpRacingCameraState, RacingCameraState>("Tamsel.Racing.JumpRacingCameraState");
+    TypeRegistry::Register<BackwardsJumpRacingState, JumpRacingCameraState>("Tamsel.Racing.BackwardsJumpRacingState");
     TypeRegistry::Register<RacingModeCameraController, BaseCameraController>(
         "Tamsel.Racing.RacingModeCameraController");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");

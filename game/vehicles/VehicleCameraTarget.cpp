@@ -119,6 +119,17 @@ float VehicleCameraTarget::CameraTiltRatio() const {
     return drift != nullptr ? drift->CurrentSignedCameraTiltRatio() : 0.0f;
 }
 
+Engine::Transform* VehicleCameraTarget::JumpBackwardsFollow() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const auto* anchors = car != nullptr ? car->GetComponentInChildren<VehicleCameraAnchors>(true) : nullptr;
+    return anchors != nullptr ? anchors->JumpBackwardsFollow() : nullptr;
+}
+
+Engine::Vector3 VehicleCameraTarget::SimulationVelocity() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    return car != nullptr ? car->m_VehicleSimulationData.m_CurrentVelocityVector : Engine::Vector3::zero;
+}
+
 std::unique_ptr<IRacingCameraTarget> VehicleCameraTarget::Make(VehicleComponent* vehicle) {
     return std::make_unique<VehicleCameraTarget>(vehicle);
 }

@@ -35,6 +35,8 @@ public:
     std::optional<Engine::Vector3> TrackPathLookAhead(float distance) const override;
     std::optional<std::pair<Engine::Vector3, Engine::Vector3>> CurrentTrackPathEnd() const override;
     float CameraTiltRatio() const override;
+    Engine::Transform* JumpBackwardsFollow() const override;
+    Engine::Vector3 SimulationVelocity() const override;
 
     /// The maker the cameras call for a car.
     static std::unique_ptr<IRacingCameraTarget> Make(VehicleComponent* vehicle);

@@ -5,9 +5,11 @@ instantiates once per human player, with its materials and speed-line frames:
 - the main camera with its rig brain and post-process camera, and the screen-effects camera that draws
   the vignettes (layer "UI") over the race view;
 - the camera context (active from the start, stepped by the controller) with a state per camera mode:
-  the normal camera (a framing body behind the car's follower, a group composer over a target group of
-  the point near the car and the point along the track, a reset camera, the offset extension) and a
-  plain racing camera state for every other mode, each with its virtual camera and a shake listener;
+  the normal camera, and the jump anticipation and landing cameras framed as it is (a framing body
+  behind the car's follower, a group composer over a target group of the point near the car and the
+  point along the track, a reset camera, the offset extension); the jump and backwards jump cameras
+  with their double-jump cameras; and a plain racing camera state for every other mode; each with its
+  virtual cameras and their shake listeners;
 - an impulse source per player, on shake channels 1 and 2;
 - the vignettes: boost speed lines (four frames) and circles, water, mud, cheese and lightning drops and
   mist, police-siren red and blue, door-impact circles; the white flash's directors.
@@ -22,10 +24,16 @@ FRAMES = "Textures/RaceCamera/SpeedLines_%d"
 SPEED_LINE_FRAMES = 4
 FRAME_SIZE = 32
 QUAD = {"resource": "Meshes/Grid/TileQuad"}
-# The modes after NORMAL_RACING, each served by a plain racing camera state until its own camera lands.
-PLAIN_MODES = ["INTRO", "INTRO_FRONT_CAR", "INTRO_BEHIND_START", "SPEED_BOOST", "JUMP_ANTICIPATION", "JUMP",
-               "JUMP_BACKWARDS", "AIRBORN", "CRASH", "WIN", "BOUNCE", "MARKETING", "VORTEX_RACE_END", "BARREL_ROLL",
-               "JUMP_LANDING", "KNOCKED_OUT"]
+# The modes framed as the normal camera is, by state type.
+NORMAL_MODES = {"NORMAL_RACING": "Tamsel.Racing.NormalRacingCameraState",
+                "JUMP_ANTICIPATION": "Tamsel.Racing.JumpAnticipationRacingCameraState",
+                "JUMP_LANDING": "Tamsel.Racing.JumpLandingRacingCameraState"}
+# The jump cameras, by state type, each with a double-jump camera.
+JUMP_MODES = {"JUMP": "Tamsel.Racing.JumpRacingCameraState", "JUMP_BACKWARDS": "Tamsel.Racing.BackwardsJumpRacingState"}
+# The other modes, each served by a plain racing camera state until its own camera lands.
+PLAIN_MODES = ["INTRO", "INTRO_FRONT_CAR", "INTRO_BEHIND_START", "SPEED_BOOST", "AIRBORN", "CRASH", "WIN", "BOUNCE",
+               "MARKETING", "VORTEX_RACE_END", "BARREL_ROLL", "KNOCKED_OUT"]
+STATE_TYPES = dict(NORMAL_MODES, **JUMP_MODES, **{mode: "Tamsel.Racing.RacingCameraState" for mode in PLAIN_MODES})
 CONTEXT = "RacingCameraContext"
 EFFECTS = "ScreenEffectsCamera"
 
@@ -67,20 +75,34 @@ def virtual_camera(name, components=(), follow_offset=(0, 2.2, -4.5)):
         {"type": "ImpulseListener", "fields": {"m_ChannelMask": 2}}]}
 
 
+def chase_camera(name, offset=(0, 2.2, -4.5)):
+    return virtual_camera(name, [
+        {"type": "Transposer", "fields": {"m_BindingMode": "LockToTargetWithWorldUp", "m_FollowOffset": list(offset)}},
+        {"type": "Composer", "fields": {"m_ScreenY": 0.55}}])
+
+
 def plain_state(mode):
     node = CONTEXT + "/" + mode
-    return {"name": mode, "components": [{"type": "Tamsel.Racing.RacingCameraState", "fields": {
+    return {"name": mode, "components": [{"type": STATE_TYPES[mode], "fields": {
         "m_RacingCameraMode": mode, "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
         "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener")]}}],
-        "children": [virtual_camera("Camera", [
-            {"type": "Transposer", "fields": {"m_BindingMode": "LockToTargetWithWorldUp",
-                                              "m_FollowOffset": [0, 2.2, -4.5]}},
-            {"type": "Composer", "fields": {"m_ScreenY": 0.55}}])]}
+        "children": [chase_camera("Camera")]}
 
 
-def normal_state():
-    node = CONTEXT + "/NORMAL_RACING"
-    framing = {"type": "FramingTransposer", "fields": {"m_ScreenX": 0.5, "m_ScreenY": 0.62, "m_CameraDistance": 4.5,
+def jump_state(mode):
+    """A jump camera higher behind the car, and its double-jump camera further back."""
+    node = CONTEXT + "/" + mode
+    return {"name": mode, "components": [{"type": STATE_TYPES[mode], "fields": {
+        "m_RacingCameraMode": mode, "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+        "m_DoubleJumpCam": ref(node + "/DoubleJumpCamera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener"),
+                             ref(node + "/DoubleJumpCamera", "ImpulseListener")]}}],
+        "children": [chase_camera("Camera", (0, 3.0, -5.5)), chase_camera("DoubleJumpCamera", (0, 4.5, -8))]}
+
+
+def normal_state(mode="NORMAL_RACING", distance=4.5):
+    node = CONTEXT + "/" + mode
+    framing = {"type": "FramingTransposer", "fields": {"m_ScreenX": 0.5, "m_ScreenY": 0.62, "m_CameraDistance": distance,
                                                        "m_XDamping": 0.3, "m_YDamping": 0.5, "m_ZDamping": 0.4}}
     composer = {"type": "GroupComposer", "fields": {"m_GroupFramingSize": 0.35, "m_AdjustmentMode": "ZoomOnly",
                                                     "m_MinimumFOV": 55, "m_MaximumFOV": 55}}
@@ -91,8 +113,8 @@ def normal_state():
     reset = virtual_camera("ResetCamera", [dict(framing, fields=dict(framing["fields"], m_XDamping=0, m_YDamping=0,
                                                                      m_ZDamping=0)), composer])
     reset["components"][0]["fields"]["m_LookAt"] = group
-    return {"name": "NORMAL_RACING", "components": [{"type": "Tamsel.Racing.NormalRacingCameraState", "fields": {
-        "m_RacingCameraMode": "NORMAL_RACING", "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+    return {"name": mode, "components": [{"type": STATE_TYPES[mode], "fields": {
+        "m_RacingCameraMode": mode, "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
         "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener"), ref(node + "/ResetCamera", "ImpulseListener")],
         "m_CameraOffsetExtension": ref(node + "/Camera", "Tamsel.Racing.Cameras.TRCameraOffsetExtension"),
         "m_LookAheadTime": 3, "m_ResetCamera": ref(node + "/ResetCamera", "VirtualCamera"),
@@ -107,13 +129,13 @@ def normal_state():
 
 
 def context():
-    modes = ["NORMAL_RACING"] + PLAIN_MODES
+    modes = list(NORMAL_MODES) + list(JUMP_MODES) + PLAIN_MODES
     return {"name": CONTEXT, "components": [{"type": "Tamsel.Racing.RacingCameraContext", "fields": {
-        "m_States": [ref(CONTEXT + "/" + mode, "Tamsel.Racing.RacingCameraState" if mode != "NORMAL_RACING"
-                         else "Tamsel.Racing.NormalRacingCameraState") for mode in modes],
+        "m_States": [ref(CONTEXT + "/" + mode, STATE_TYPES[mode]) for mode in modes],
         "m_UseEngineUpdate": False, "m_StartMachineOnInitialize": False, "m_IsActive": True,
         "m_SpeedBasedFOV": {"Min": 55, "Max": 65}}}],
-        "children": [normal_state()] + [plain_state(mode) for mode in PLAIN_MODES]}
+        "children": [normal_state(), normal_state("JUMP_ANTICIPATION", 5.5), normal_state("JUMP_LANDING", 5.0)] +
+                    [jump_state(mode) for mode in JUMP_MODES] + [plain_state(mode) for mode in PLAIN_MODES]}
 
 
 def screen_effects():

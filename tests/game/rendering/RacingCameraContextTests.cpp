@@ -53,14 +53,7 @@ protected:
         contextNode->SetActive(true);
     }
     RacingCameraState* AddState(const std::string& mode) {
-        GameObject* node = GameObject::Create(mode, context->transform());
-        auto* state = node->AddComponent<RacingCameraState>();
-        state->m_RacingCameraMode = mode;
-        GameObject* cameraNode = GameObject::Create(mode + "Camera", node->transform());
-        state->m_VirtualCamera = cameraNode->AddComponent<Engine::Rig::VirtualCamera>();
-        state->m_ShakeListeners.emplace_back(cameraNode->AddComponent<Engine::Rig::ImpulseListener>());
-        context->AddState(state);
-        return state;
+        return EngineTesting::AddTestCameraState<RacingCameraState>(context, mode);
     }
     ParameterDictionary Parameters() {
         using Keys = MachineContextInitKeys::RacingCameraContext;

@@ -108,14 +108,7 @@ protected:
     }
     template <typename State>
     State* AddState(const std::string& mode) {
-        GameObject* node = GameObject::Create(mode, context->transform());
-        auto* state = node->AddComponent<State>();
-        state->m_RacingCameraMode = mode;
-        GameObject* cameraNode = GameObject::Create(mode + "Camera", node->transform());
-        state->m_VirtualCamera = cameraNode->AddComponent<Engine::Rig::VirtualCamera>();
-        state->m_ShakeListeners.emplace_back(cameraNode->AddComponent<Engine::Rig::ImpulseListener>());
-        context->AddState(state);
-        return state;
+        return EngineTesting::AddTestCameraState<State>(context, mode);
     }
     void Initialize(int playerIndex, int totalPlayers) {
         ParameterDictionary parameters;
@@ -288,6 +281,22 @@ TEST_F(RacingModeCameraControllerTest, TrackEffectVignettesAndTheScreenEffectsCa
     for (int frames = 0; effects->enabled() && frames < 600; ++frames) controller->UpdateCamera(1.0f / 60.0f);
     EXPECT_FALSE(effects->enabled()) << "off once the vignettes are gone";
     EXPECT_FLOAT_EQ(controller->ShowRaceResultBadge(), -1.0f) << "no badge";
+}
+
+TEST_F(RacingModeCameraControllerTest, APortalWarpMovesTheCamerasToTheReferenceAndRestartsThem) {
+    Initialize(0, 1);
+    context->AddOnGroundPlane();
+    ASSERT_FALSE(context->AvoidancePlanes().empty());
+    Engine::Transform* reference = GameObject::Create("PortalCamera")->transform();
+    reference->setPosition(Vector3(4, 3, -2));
+    reference->setEulerAngles(Vector3(10, 90, 0));
+    controller->OnWarpedThroughPortal(reference);
+    const RacingCameraState* normal = controller->GetRacingCameraState(Mode::NORMAL_RACING);
+    EXPECT_EQ(normal->m_VirtualCamera.get()->transform()->position(), Vector3(4, 3, -2));
+    EXPECT_EQ(camera->transform()->position(), Vector3(4, 3, -2));
+    EXPECT_NEAR(camera->transform()->eulerAngles().y, 90.0f, 1e-3f);
+    EXPECT_TRUE(context->AvoidancePlanes().empty()) << "the camera restarts from there";
+    EXPECT_EQ(controller->GetRacingCameraState(Mode::NONE), nullptr) << "no state serves NONE";
 }
 
 TEST_F(RacingModeCameraControllerTest, ShakesAndAGroundHitReachThisPlayersSource) {

@@ -1,16 +1,21 @@
 // A car as the racing cameras read it, every answer set by the test: its
 // follow point, grid object and track follower as scene objects, its speed,
-// the kinds of its states, its drift tilt and the track ahead.
+// the kinds of its states, its drift tilt and the track ahead; and a camera
+// state added to a context with its virtual camera and shake listener.
 #pragma once
 
 #include <optional>
 #include <set>
+#include <string>
 #include <string_view>
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/rig/ImpulseListener.h"
+#include "engine/rig/VirtualCamera.h"
 #include "game/rendering/IRacingCameraTarget.h"
+#include "game/rendering/RacingCameraContext.h"
 
 namespace EngineTesting {
 
@@ -20,6 +25,7 @@ public:
         follow = Engine::GameObject::Create("Follow")->transform();
         ground = Engine::GameObject::Create("Ground")->transform();
         follower = Engine::GameObject::Create("Follower")->transform();
+        backwardsFollow = Engine::GameObject::Create("BackwardsFollow")->transform();
     }
     Tamsel::Racing::VehicleComponent* Vehicle() const override { return car; }
     Engine::Transform* FollowParent() const override { return follow; }
@@ -45,11 +51,15 @@ public:
     Engine::Transform* TrackFollowerTransform() const override { return follower; }
     std::optional<Engine::Vector3> TrackPathLookAhead(float /*distance*/) const override { return pathAhead; }
     float CameraTiltRatio() const override { return tilt; }
+    Engine::Transform* JumpBackwardsFollow() const override { return backwardsFollow; }
+    Engine::Vector3 SimulationVelocity() const override { return simulationVelocity; }
 
     Tamsel::Racing::VehicleComponent* car = nullptr;
     Engine::Transform* follow = nullptr;
     Engine::Transform* ground = nullptr;
     Engine::Transform* follower = nullptr;
+    Engine::Transform* backwardsFollow = nullptr;
+    Engine::Vector3 simulationVelocity;
     float velocity = 10.0f;
     bool predicts = true;
     bool backwards = false;
@@ -60,5 +70,18 @@ public:
     int respawnParticles = 0;
     mutable Tamsel::Event<> hitGround;
 };
+
+/// A state of type State for `mode` under the context, with a virtual camera and a shake listener.
+template <typename State>
+State* AddTestCameraState(Tamsel::Racing::RacingCameraContext* context, const std::string& mode) {
+    Engine::GameObject* node = Engine::GameObject::Create(mode, context->transform());
+    auto* state = node->AddComponent<State>();
+    state->m_RacingCameraMode = mode;
+    Engine::GameObject* cameraNode = Engine::GameObject::Create(mode + "Camera", node->transform());
+    state->m_VirtualCamera = cameraNode->AddComponent<Engine::Rig::VirtualCamera>();
+    state->m_ShakeListeners.emplace_back(cameraNode->AddComponent<Engine::Rig::ImpulseListener>());
+    context->AddState(state);
+    return state;
+}
 
 }  // namespace EngineTesting
