@@ -223,7 +223,9 @@ TEST_F(VehicleVisualTest, TheCarsDetailLevelsFollowTheSceneKind) {
         context->kind = c.kind;
         wrapper->SetGameSceneContext(context);
         EXPECT_EQ(mapper->UpdateCurrentLODSettings(), c.applied) << static_cast<int>(c.kind);
-        if (c.applied) EXPECT_EQ(mapper->Levels(), c.levels);
+        if (c.applied) {
+            EXPECT_EQ(mapper->Levels(), c.levels);
+        }
     }
     // In the race, the high-tier renderer hangs on the one level, still hidden.
     mapper->UpdateLODRenderers();
