@@ -153,11 +153,27 @@ void ParticleSystem::EngineDestroying() {
     Untrack();
 }
 
-std::vector<ParticleSystem*> ParticleSystem::Targets(bool withChildren) {
-    std::vector<ParticleSystem*> out{this};
+void ParticleSystem::TargetList::push_back(ParticleSystem* system) {
+    if (m_Overflow.empty() && m_Count < INLINE_TARGETS) {
+        m_Inline[m_Count++] = system;
+        return;
+    }
+    if (m_Overflow.empty())
+        m_Overflow.assign(m_Inline.begin(), m_Inline.begin() + static_cast<std::ptrdiff_t>(m_Count));
+    m_Overflow.push_back(system);
+}
+
+ParticleSystem::TargetList ParticleSystem::Targets(bool withChildren) {
+    TargetList out;
+    out.push_back(this);
     if (withChildren && gameObject())
-        for (ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-            if (child != this) out.push_back(child);
+        gameObject()->VisitHierarchy(true, [&](const GameObject& go) {
+            for (const auto& component : go.components())
+                if (auto* child = dynamic_cast<ParticleSystem*>(component.get());
+                    child != nullptr && child != this && !component->IsDestroyed())
+                    out.push_back(child);
+            return true;
+        });
     return out;
 }
 
@@ -240,10 +256,16 @@ bool ParticleSystem::IsAlive(bool withChildren) const {
         return !s.m_Particles.empty() || (s.m_State != State::Stopped && s.m_Emitting);
     };
     if (alive(*this)) return true;
+    bool found = false;
     if (withChildren && gameObject())
-        for (const ParticleSystem* child : gameObject()->GetComponentsInChildren<ParticleSystem>(true))
-            if (child != this && alive(*child)) return true;
-    return false;
+        gameObject()->VisitHierarchy(true, [&](const GameObject& go) {
+            for (const auto& component : go.components())
+                if (const auto* child = dynamic_cast<const ParticleSystem*>(component.get());
+                    child != nullptr && child != this && !component->IsDestroyed() && alive(*child))
+                    found = true;
+            return !found;
+        });
+    return found;
 }
 
 int ParticleSystem::GetParticles(std::vector<Particle>& out) const {

@@ -23,6 +23,7 @@
 // member keeps the value it had.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -274,7 +275,21 @@ protected:
 private:
     enum class State { Stopped, Playing, Paused };
 
-    std::vector<ParticleSystem*> Targets(bool withChildren);
+    /// The systems a call acts on: this one, then its children's depth first; up to
+    /// INLINE_TARGETS without allocating.
+    class TargetList {
+    public:
+        static constexpr std::size_t INLINE_TARGETS = 16;
+        void push_back(ParticleSystem* system);
+        ParticleSystem* const* begin() const { return m_Overflow.empty() ? m_Inline.data() : m_Overflow.data(); }
+        ParticleSystem* const* end() const { return begin() + (m_Overflow.empty() ? m_Count : m_Overflow.size()); }
+
+    private:
+        std::array<ParticleSystem*, INLINE_TARGETS> m_Inline{};
+        std::size_t m_Count = 0;
+        std::vector<ParticleSystem*> m_Overflow;
+    };
+    TargetList Targets(bool withChildren);
     void PlaySelf();
     void Step(float dt);
     void EmitParticles(int count);

@@ -1,6 +1,7 @@
 #include "game/vehicles/VehicleBodyControllers.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -104,8 +105,8 @@ void VehicleDriftController::UpdateDriftPosition(float /*velocity*/, float delta
     Engine::Transform* anchor = DriftTransform();
     if (anchor == nullptr) return;
     const TRVehicleBase* follower = m_VehicleComponent ? m_VehicleComponent->VehicleBase() : nullptr;
-    const VehicleRaceInputData fallback;
-    const VehicleRaceInputData& input = follower != nullptr ? follower->RaceInputData() : fallback;
+    std::optional<VehicleRaceInputData> fallback;  // made only for a car without a follower
+    const VehicleRaceInputData& input = follower != nullptr ? follower->RaceInputData() : fallback.emplace();
     const float target =
         m_IsManualDrifting
             ? m_ManualDriftTargetAngle

@@ -105,7 +105,7 @@ void PuzzleFinishLineComponent::OnWheelHitTriggered(VehicleComponent* vehicle) {
     if (!m_WaitingForWheelHit || vehicle == nullptr || !vehicle->IsHuman()) return;
     StopIdleAnimations();
     if (Engine::Director* wheelHit = m_WheelHitTimeline.get()) wheelHit->Play();
-    if (VehicleAnimationController* animations = vehicle->m_VehicleContext->GetVehicleAnimationController())
+    if (VehicleAnimationController* animations = vehicle->GetVehicleAnimationController())
         animations->StartWarpToVortexAnimation();
     if (RacingContext() == nullptr) return;
     if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(vehicle))

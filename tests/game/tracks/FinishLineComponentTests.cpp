@@ -388,7 +388,6 @@ TEST_F(FinishLineTest, ThePuzzleFinishPieceIsActiveWhileTheRaceIsValidAndWaitsFo
     animations->m_VehicleWarpToVortexAnimator = warp;
     animations->Initialize(nullptr, car);
     car->SetVehicleAnimationController(animations);
-    car->m_VehicleContext->Initialize(car);
     ASSERT_NE(puzzle->m_WheelHitTrackTrigger, nullptr);
     puzzle->m_WheelHitTrackTrigger->Trigger(followers[0]);
     EXPECT_FALSE(puzzle->m_WheelHitTimeline->isPlaying()) << "not before the race end";
