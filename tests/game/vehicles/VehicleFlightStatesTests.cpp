@@ -1,8 +1,10 @@
 // The flight states on a car with its off-ground simulation: a knock-out
 // launched again while it runs, the landing and the ground hit, the
 // airborne dispatch by boost, and the air boost's levelling and faster
-// clock.
+// clock; and the collision reactions: the flip, the knock, the spin-out
+// and the wobble.
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
 #include "game/vehicles/SpeedBoostController.h"
+#include "game/vehicles/VehicleCollisionReactionStates.h"
 #include "game/vehicles/VehicleContext.h"
+#include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
@@ -31,6 +35,10 @@ protected:
         car->SetOffGroundSimulationHandler(flight);
         auto context = std::make_shared<VehicleContext>();
         for (const auto& entry : Engine::EnumEntries<eVehicleStateID>()) {
+            if (std::unique_ptr<VehicleState> own = MakeState(entry.Value)) {
+                context->AddVehicleState(std::move(own));
+                continue;
+            }
             switch (entry.Value) {
                 case eVehicleStateID::PHYSICS_SIMULATION:
                     context->AddVehicleState(std::make_unique<VehiclePhysicsSimulationState>());
@@ -59,6 +67,8 @@ protected:
         car->CleanUp();
         VehicleSceneTest::TearDown();
     }
+    /// A state of the test's own for the id; none: the flight states and plain ones.
+    virtual std::unique_ptr<VehicleState> MakeState(eVehicleStateID) { return nullptr; }
     long Requests(eVehicleStateID id) const {
         const auto& requests = car->m_VehicleContext->RequestedStates();
         return std::count(requests.begin(), requests.end(), id);
@@ -119,6 +129,119 @@ TEST_F(FlightStatesTest, AirborneDispatchesByBoostAndTheAirBoostLevelsTheCarOutA
     car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
     EXPECT_FLOAT_EQ(Data().m_AirBoostDeltaTimeMultiplier, 1.0f);
     car->SetBoostController(nullptr);
+}
+
+/// The collision reactions on the same car, with its stunt controller.
+class CollisionReactionsTest : public FlightStatesTest {
+protected:
+    void SetUp() override {
+        FlightStatesTest::SetUp();
+        stunts = car->gameObject()->AddComponent<VehicleStuntController>();
+        for (eVehicleStateID id :
+             {eVehicleStateID::SPIN_OUT, eVehicleStateID::COLLISION_WOBBLE, eVehicleStateID::BOOST_COLLISION})
+            if (auto* reaction =
+                    dynamic_cast<VehicleCollisionReactionState*>(car->m_VehicleContext->GetVehicleState(id)))
+                reaction->SetStuntController(stunts);
+    }
+    std::unique_ptr<VehicleState> MakeState(eVehicleStateID id) override {
+        switch (id) {
+            case eVehicleStateID::SPIN_OUT:
+                return std::make_unique<VehicleSpinOutState>();
+            case eVehicleStateID::COLLISION_WOBBLE:
+                return std::make_unique<VehicleWobbleState>();
+            case eVehicleStateID::OUT_OF_BOUNDS_COLLISION:
+                return std::make_unique<VehicleOutofBoundsCollisionState>();
+            case eVehicleStateID::BOOST_COLLISION: {
+                auto flip = std::make_unique<VehicleBoostCollisionState>();
+                flip->m_SlowDownStatMod = Engine::DataAsset::CreateInstance<StatsModifiers>();
+                flip->m_SlowDownStatMod->m_Duration = 1.0f;
+                return flip;
+            }
+            default:
+                return nullptr;
+        }
+    }
+    /// Seconds of stunt updates until the body stops turning.
+    float StuntSeconds() {
+        float seconds = 0.0f;
+        while (stunts->InStunt() && seconds < 10.0f) {
+            stunts->UpdateStunt(0.01f);
+            seconds += 0.01f;
+        }
+        return seconds;
+    }
+    eVehicleStateID Current() const { return *car->m_VehicleContext->CurrentStateID(); }
+
+    VehicleStuntController* stunts = nullptr;
+};
+
+TEST_F(CollisionReactionsTest, AnInvulnerableCarAbsorbsTheFlipAndTheKnock) {
+    car->m_VehicleStatsHandler.m_DebugInvulnerable = true;
+    for (eVehicleStateID hit : {eVehicleStateID::BOOST_COLLISION, eVehicleStateID::OUT_OF_BOUNDS_COLLISION}) {
+        car->m_VehicleContext->SetState(hit);
+        EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
+    }
+    EXPECT_EQ(car->m_VehicleStatsHandler.InvulnerabilitiesUsed(), 2);
+    EXPECT_TRUE(Data().m_Launches.empty());
+}
+
+TEST_F(CollisionReactionsTest, TheKnockLaunchesTheCarAt45DegreesToItsSide) {
+    const Vector3 up(0, 1, 0);
+    const Vector3 left = VehicleOutofBoundsCollisionState::KnockDirection({0, 0, 1}, up, false);
+    const Vector3 right = VehicleOutofBoundsCollisionState::KnockDirection({0, 0, 1}, up, true);
+    EXPECT_NEAR(left.x, -std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(right.x, std::sqrt(0.5f), 1e-4f);
+    EXPECT_NEAR(right.z, std::sqrt(0.5f), 1e-4f);
+    car->m_VehicleContext->SetState(eVehicleStateID::OUT_OF_BOUNDS_COLLISION);
+    EXPECT_EQ(Current(), eVehicleStateID::KNOCK_OUT);
+    ASSERT_EQ(Data().m_Launches.size(), 1u);
+    EXPECT_FLOAT_EQ(Data().m_Launches[0].trajectoryAngle, 45.0f);
+    EXPECT_FLOAT_EQ(Data().m_Launches[0].tilesLaunchDistance, 1.0f);
+    EXPECT_FALSE(car->m_IsGoingBackwards);
+}
+
+TEST_F(CollisionReactionsTest, TheFlipEndsAfterItsSlowDownAndNotWhenReplaced) {
+    car->m_VehicleContext->SetState(eVehicleStateID::BOOST_COLLISION);
+    EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
+    EXPECT_TRUE(stunts->InStunt());
+    for (int i = 0; i < 90; ++i) car->m_VehicleContext->UpdateContext(0.01f);
+    EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
+    for (int i = 0; i < 20; ++i) car->m_VehicleContext->UpdateContext(0.01f);
+    EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
+    auto* flip = dynamic_cast<VehicleBoostCollisionState*>(
+        car->m_VehicleContext->GetVehicleState(eVehicleStateID::BOOST_COLLISION));
+    const long before = Requests(eVehicleStateID::NORMAL_RACING);
+    flip->OnFlipCompleted();
+    EXPECT_EQ(Requests(eVehicleStateID::NORMAL_RACING), before) << "no completion once replaced";
+}
+
+TEST_F(CollisionReactionsTest, SpinOutsAndWobblesRunTheirStepsAndRealignWhenCancelled) {
+    // Each step starts the next as it ends: spin, overshoot and realign, 0.75 + 0.25 + 1.0 s.
+    car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
+    EXPECT_NEAR(StuntSeconds(), 2.0f, 0.04f);
+    EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
+
+    car->m_VehicleContext->SetState(eVehicleStateID::COLLISION_WOBBLE);
+    EXPECT_NEAR(StuntSeconds(), 1.4f, 0.05f) << "four swings of 0.35 s";
+    EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
+    // A later stunt of the same car leaves the ended wobble alone.
+    const long before = Requests(eVehicleStateID::NORMAL_RACING);
+    stunts->AnimateToEulerAngle(Vector3::zero, 0.1f, Vector3(NAN, NAN, NAN), Engine::Tweening::Ease::Linear, true);
+    StuntSeconds();
+    EXPECT_EQ(Requests(eVehicleStateID::NORMAL_RACING), before);
+
+    struct Case {
+        eVehicleStateID id;
+        float realign;
+    } cases[] = {{eVehicleStateID::SPIN_OUT, 1.0f}, {eVehicleStateID::COLLISION_WOBBLE, 0.5f}};
+    for (const Case& c : cases) {
+        car->m_VehicleContext->SetState(c.id);
+        stunts->UpdateStunt(0.1f);
+        car->m_VehicleContext->SetState(eVehicleStateID::STOP);  // cancels the reaction
+        EXPECT_NEAR(StuntSeconds(), c.realign, 0.02f) << Engine::EnumName(c.id);
+        EXPECT_EQ(Current(), eVehicleStateID::STOP);
+        car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    }
 }
 
 }  // namespace
