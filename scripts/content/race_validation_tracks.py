@@ -20,6 +20,10 @@ The flight tests' tracks, each a ramp off the start piece:
   FlightAcrossTrack     a road across the flight, where the car comes down
   FlightOntoBounce      a trampoline piece where the car comes down
 
+The closed circuit carries pickups on its two long straights: a piece's
+pickup table names a pattern of resources/DataAssets/Pickups/TrackPickups.json
+by index and name (PICKUPS, by the piece's place in its layout).
+
 Each layout lists (item id, x, z, yaw): x and z are the object's position in
 world units (a tile is 10 wide; a footprint of several tiles stands at its
 centre). The tests give each track a grid of the size listed here. Tiles
@@ -79,20 +83,34 @@ TRACKS = {
     ], []),
 }
 
+PICKUP_COMPONENT = "Tamsel.Rallux.GameModes.RaceMode.Pickups.PickupComponent"
+
+# name: {index in the layout: (pattern index, pattern name)}.
+PICKUPS = {
+    "ClosedCircuit": {1: (0, "AcrossHalf"), 11: (1, "CentreRow")},
+}
+
 # name: {tile key: terrain}; on a grid one tile wide the key is the row.
 TERRAIN = {
     "FlightOntoSwamp": {3: "SWAMP", 4: "SWAMP"},
 }
 
 
-def records(objects, first_index=0):
+def records(objects, first_index=0, pickups=None):
     table = {}
     for index, (item, x, z, yaw) in enumerate(objects, first_index):
+        components = {}
+        if pickups and index in pickups:
+            pattern_index, pattern_name = pickups[index]
+            components[PICKUP_COMPONENT] = {
+                "PickupPatternIndex": str(pattern_index),
+                "PickupPatternName": pattern_name,
+            }
         table[f"{item}{index}"] = {
             "GridObjectID": item,
             "GridObjectOffsetPosition": [float(x), 0.0, float(z)],
             "GridObjectRotation": [0.0, float(yaw), 0.0],
-            "GRID_OBJECT_COMPONENTS_DATA": {},
+            "GRID_OBJECT_COMPONENTS_DATA": components,
         }
     return table
 
@@ -105,7 +123,7 @@ def track(name, width, depth, snapping, freeform):
     }
     return {
         "GridID": name,
-        "SnappingGridObjects": records(snapping),
+        "SnappingGridObjects": records(snapping, 0, PICKUPS.get(name)),
         "FreeformGridObjects": records(freeform, len(snapping)),
         "GridIsValid": True,
         "Vehicles": {},

@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/content/Content.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/vehicles/RaceProgress.h"
+#include "game/grid/components/PickupComponent.h"
+#include "game/grid/components/TrackPickups.h"
 #include "game/racing/RacingModeContext.h"
 #include "tests/game/tracks/RaceValidationTestScene.h"
 
 namespace {
+
+namespace Pickups = Tamsel::Rallux::GameModes::RaceMode::Pickups;
 
 using namespace RoadTesting;
 using Speed = JumpTrackPieceData::eRequiredSpeed;
@@ -184,6 +189,16 @@ TEST_F(RaceConfigurationTest, TheTestTracksLoadAndValidateAsBuilt) {
             EXPECT_EQ(order.front(), order.back()) << "the lap ends on the start piece it landed on";
             EXPECT_EQ(order[order.size() - 2], PieceAt(0, 1)) << "after the ramp";
             EXPECT_TRUE(path->CachedConnections()[0]->LoopsToRaceStart());
+        } else if (track == "ClosedCircuit") {
+            // Its two long straights carry pickup patterns of the shipped asset.
+            auto patterns = Engine::Content::LoadAsset<Pickups::TrackPickups>("DataAssets/Pickups/TrackPickups");
+            ASSERT_NE(patterns, nullptr);
+            std::vector<std::string> carried;
+            for (TrackPieceComponent* piece : order)
+                if (const auto* pickup = piece->OwnerGridObject()->GetGridObjectComponent<Pickups::PickupComponent>())
+                    if (const auto* pattern = patterns->GetPickupPattern(pickup->PickupData()))
+                        carried.push_back(pattern->Name);
+            EXPECT_EQ(carried, (std::vector<std::string>{"AcrossHalf", "CentreRow"}));
         } else if (track == "EndUnderOverpasses") {
             EXPECT_EQ(Loaded("Bridge1x3").size(), 2u);
             ASSERT_EQ(path->TrimmedPieces().size(), 2u);

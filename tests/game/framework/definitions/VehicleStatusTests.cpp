@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 #include "game/framework/definitions/VehicleStatus.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -36,7 +38,10 @@ TEST_F(VehicleStatusTest, SavedRecordIsPlainJsonWithAnIsoDateThatOtherToolsRead)
     status.Save("Corvane3");
     const std::string text = Saves().Load("VehicleDataStatus_Corvane3", std::string_view());
 
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "rallux-vehicle-status.json";
+    // One file per process: other test runs may share the temporary folder.
+    const std::filesystem::path file =
+        std::filesystem::temp_directory_path() /
+        std::string("rallux-vehicle-status-").append(std::to_string(getpid())).append(".json");
     std::ofstream(file) << text;
     EXPECT_EQ(Shell("jq -c 'keys_unsorted' '" + file.string() + "'"),
               "[\"Unlocked\",\"ShownInGarage\",\"UnlockedDateTime\"]\n");
