@@ -2,7 +2,8 @@
 // Stand-in: the camera's states, its follow and shake, and drawing the vignettes.
 // It holds what the track effects use so far: the car it follows, the
 // track-effect vignette kinds and the door-impact vignette, shown and hidden
-// by name and recorded, and the shakes it was asked for.
+// by name and recorded, the shakes it was asked for, the field-of-view and
+// look-ahead multipliers a car's status sets and the white flashes shown.
 #pragma once
 
 #include <vector>
@@ -50,6 +51,13 @@ public:
         float duration = 0.0f;
     };
     void TriggerCameraShake(Engine::Vector3 velocity, float duration) { m_Shakes.push_back({velocity, duration}); }
+    void SetFOVMultiplier(float value) { m_FOVMultiplier = value; }
+    float FOVMultiplier() const { return m_FOVMultiplier; }
+    void SetLookAheadMultiplier(float value) { m_LookAheadMultiplier = value; }
+    float LookAheadMultiplier() const { return m_LookAheadMultiplier; }
+    /// The negative white flash (a crush).
+    void ShowNegativeWhiteFlash() { ++m_NegativeWhiteFlashes; }
+    int NegativeWhiteFlashes() const { return m_NegativeWhiteFlashes; }
     const std::vector<CameraShake>& Shakes() const { return m_Shakes; }
 
     /// The race camera that follows the car, or none.
@@ -70,6 +78,9 @@ public:
 private:
     bool m_IsDoorImpactVignetteShown = false;
     bool m_IsVortexCameraActive = false;
+    float m_FOVMultiplier = 1.0f;
+    float m_LookAheadMultiplier = 1.0f;
+    int m_NegativeWhiteFlashes = 0;
     std::vector<CameraShake> m_Shakes;
 };
 
