@@ -16,6 +16,7 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleSimulationController.h"
+#include "game/vehicles/VehicleSpecialStatusState.h"
 #include "game/vehicles/VehicleStatsHandler.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 
@@ -165,6 +166,7 @@ void VehicleContext::SetState(MachineState* state) {
 void VehicleContext::ExtendState() {
     ++m_StateExtensions;
     if (auto* timedStop = dynamic_cast<VehicleTimerStopState*>(CurrentVehicleState())) timedStop->ExtendState();
+    if (auto* status = dynamic_cast<VehicleSpecialStatusState*>(CurrentVehicleState())) status->ExtendState();
 }
 
 void VehicleContext::UpdateWithStandardDeltatime(float deltaTime) {

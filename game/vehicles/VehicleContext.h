@@ -119,8 +119,7 @@ public:
                                                 Engine::Transform* destVehicle,
                                                 const Gameplay::Tracks::Track::TrackPath* destPath, float destRatio);
 
-    /// Lengthens the current timed state (crushed, timed stop) instead of restarting it.
-    // Seam: the special status states' extension (crushed, jammed); the timed status states bring it.
+    /// Lengthens the current timed state (crushed, jammed, timed stop) instead of restarting it.
     void ExtendState();
 
     // --- What tests read: the ids asked for, in order (the latest

@@ -1,7 +1,6 @@
 #include "game/vehicles/VehicleTimerStopState.h"
 
-#include "game/rendering/RacingModeCameraController.h"
-#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/TimedStateSupport.h"
 #include "game/vehicles/VehicleContext.h"
 
 namespace Tamsel::Racing {
@@ -16,16 +15,10 @@ void VehicleTimerStopState::Initialize(MachineContext* context) {
 
 void VehicleTimerStopState::StartState() {
     const VehicleContext* context = CurrentVehicleContext();
-    m_InterruptedAutopilot =
-        context != nullptr && context->PreviousStateID() == Engine::EnumName(eVehicleStateID::AUTOPILOT);
+    m_InterruptedAutopilot = context != nullptr && InterruptedAutopilot(*context);
     VehicleStopState::StartState();
     m_WaitToRestoreTimer.Start(m_WaitDuration);
-    VehicleComponent* vehicle = context != nullptr ? context->Vehicle() : nullptr;
-    if (vehicle == nullptr || !vehicle->IsInRaceMode()) return;
-    if (RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(vehicle)) {
-        const float s = m_CameraShakeStrength;
-        camera->TriggerCameraShake({s, s, s}, m_CameraShakeDuration);
-    }
+    ShakeRacingCamera(context != nullptr ? context->Vehicle() : nullptr, m_CameraShakeStrength, m_CameraShakeDuration);
 }
 
 void VehicleTimerStopState::UpdateState(float deltaTime) { m_WaitToRestoreTimer.UpdateTimer(deltaTime); }
@@ -35,15 +28,8 @@ void VehicleTimerStopState::ExtendState() {
 }
 
 void VehicleTimerStopState::OnTimerDone() {
-    VehicleContext* context = CurrentVehicleContext();
-    if (context == nullptr) return;
-    if (m_InterruptedAutopilot) {
-        context->SetState(eVehicleStateID::AUTOPILOT);
-        return;
-    }
-    const VehicleComponent* vehicle = context->Vehicle();
-    const bool inRace = vehicle != nullptr && vehicle->IsInRaceMode();
-    context->SetState(std::string_view(inRace ? m_NextStateIdRacingMode : m_NextStateIdBuilderMode));
+    if (VehicleContext* context = CurrentVehicleContext())
+        SetTimedFollower(*context, m_InterruptedAutopilot, m_NextStateIdRacingMode, m_NextStateIdBuilderMode);
 }
 
 void VehicleTimerStopState::ProcessStateEnded() {

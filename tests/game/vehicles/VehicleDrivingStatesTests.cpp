@@ -22,6 +22,7 @@
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
 #include "game/vehicles/SpeedBoostController.h"
+#include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
@@ -33,6 +34,8 @@
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWrongWayState.h"
 #include "game/vehicles/car/VehicleCarTypes.h"
+#include "game/vehicles/car/VehicleCountdownState.h"
+#include "game/vehicles/car/VehicleRaceStartBoostState.h"
 #include "game/vehicles/car/VehicleRespawnState.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleTrackFollowing.h"
@@ -120,9 +123,15 @@ protected:
         context->AddVehicleState(std::make_unique<VehicleStopState>());
         context->AddVehicleState(std::make_unique<VehicleTimerStopState>());
         context->AddVehicleState(std::make_unique<VehicleDragState>());
+        context->AddVehicleState(std::make_unique<VehicleCountdownState>());
+        auto launch = std::make_unique<VehicleRaceStartBoostState>();
+        launch->m_BoostModifier = Engine::DataAsset::CreateInstance<StatsModifiers>();
+        launch->m_BoostModifier->m_BoostTopSpeedDuration = 0.5f;
+        launch->m_BoostModifier->m_MaxVelocityMultiplier = 1.5f;
+        context->AddVehicleState(std::move(launch));
         context->AddVehicleState(std::make_unique<VehicleCrashState>());
         context->AddVehicleState(std::make_unique<VehicleRespawnState>());
-        for (Id plain : {Id::AUTOPILOT, Id::PHYSICS_SIMULATION, Id::TRICK_BOOST})
+        for (Id plain : {Id::AUTOPILOT, Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, Id::INTRO})
             context->AddVehicleState(std::make_unique<VehicleState>(plain));
         made.car->m_VehicleContext = context;
         made.context = context.get();
@@ -387,6 +396,34 @@ TEST_F(VehicleDrivingStatesTest, ABuilderCrashWaitsLongerStopsInThePauseAndWitho
     StandardFrames(c, 13);
     EXPECT_EQ(c.context->CurrentStateID(), Id::RESPAWN);
     EXPECT_TRUE(gridObjects->IsQueuedForDestruction(c.gridObject)) << "no start piece to go back to";
+}
+
+TEST_F(VehicleDrivingStatesTest, ARaceRunsFromTheIntroThroughTheLaunchToACrashAndARespawnAhead) {
+    StartRace();
+    StateCar c = MakeCar();
+    c.car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+    c.car->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::LEFT);
+    AttachAt(c, road[1], false, false);
+    events.clear();
+    c.context->SetState(Id::INTRO);
+    c.context->SetState(Id::COUNTDOWN);
+    for (int i = 0; i < 5; ++i) c.context->TryAccelerate();
+    const auto* countdown = dynamic_cast<VehicleCountdownState*>(c.context->GetVehicleState(Id::COUNTDOWN));
+    ASSERT_NE(countdown, nullptr);
+    ASSERT_GT(countdown->LaunchBoostRatio(), 0.0f);
+    // The race's start: racing, then the launch boost for a lever above 0.
+    c.context->SetState(Id::NORMAL_RACING);
+    c.context->SetState(Id::RACE_START_BOOST);
+    Drive(c, 45);
+    EXPECT_EQ(c.context->CurrentStateID(), Id::NORMAL_RACING) << "the launch boost ran out";
+    EXPECT_EQ(events, (Ids{"INTRO", "COUNTDOWN", "NORMAL_RACING", "RACE_START_BOOST", "NORMAL_RACING"}));
+
+    c.car->m_VehicleSimulationData.m_LastAttachedValidTrackPieceComponent = road[1];
+    c.context->SetState(Id::CRASH);
+    StandardFrames(c, 85);
+    EXPECT_EQ(c.context->CurrentStateID(), Id::NORMAL_RACING);
+    EXPECT_EQ(c.car->CurrentTrackPath(), road[2]->GetTrackPathByLaneType(eLaneType::LEFT))
+        << "respawned on the next piece of the race path";
 }
 
 }  // namespace
