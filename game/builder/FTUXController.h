@@ -93,6 +93,7 @@ public:
     /// The main step is above 69 (the challenges' onboarding is over).
     bool IsChallengeFTUXCompleted() const override { return static_cast<int>(CurrentMainFtuxStep()) > 69; }
     int CurrentFtuxStepNumber() const override { return static_cast<int>(m_CurrentFtuxStep); }
+    int CurrentMainFtuxStepNumber() const override { return static_cast<int>(CurrentMainFtuxStep()); }
     bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
     bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }
     /// Stores and saves the flag.
@@ -102,7 +103,7 @@ public:
     bool PostRaceTrackSelectionSeen() const { return m_PostRaceTrackSelectionSeen; }
     void SetPostRaceTrackSelectionSeen(bool value) { m_PostRaceTrackSelectionSeen = value; }
     /// The remote switch's skip flag.
-    bool SkipFtuxConfigActive() const;
+    bool SkipFtuxConfigActive() const override;
     /// The button focuser, made from BUTTON_FOCUSER_PATH on first use (null
     /// when the template cannot be made).
     FTUXButtonFocuser* ButtonFocuser();
@@ -115,7 +116,7 @@ public:
     void SkipToFtuxStep(Ftux::eFtuxStepsType step);
     /// A step from 80 to 89 becomes POST_RACE_MODE_MAIN_MENU (saved) and the
     /// validated clock raises its new day.
-    void TrySkipRaceFtuxSteps();
+    void TrySkipRaceFtuxSteps() override;
 
     /// Saves the step rounded down to its main step.
     void Save() const;

@@ -1,33 +1,374 @@
 #include "game/racing/RacingModeContext.h"
 
+#include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+#include "game/audio/IRacingSFXPlayer.h"
+#include "game/audio/RXAudioManager.h"
+#include "game/framework/events/RaceLapCompleteEvent.h"
+#include "game/framework/events/VehicleRacingEvents.h"
+#include "game/framework/logging/TRDetamsel.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceLapRules.h"
+#include "game/framework/stage/IRaceParticipants.h"
+#include "game/racing/AIManager.h"
+#include "game/racing/BreakableManager.h"
+#include "game/racing/PickupManager.h"
+#include "game/racing/PlayerEvaluationHandler.h"
+#include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/states/RacingModeCountdownState.h"
+#include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/TierManager.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleContext.h"
+#include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
 
-RaceStatsHandler& RacingModeContext::AddRaceStatsHandler(GameEnums::ePlayerID playerID) {
-    return *m_RaceStatsHandlers.emplace_back(std::make_unique<RaceStatsHandler>(playerID));
+using ePlayerID = GameEnums::ePlayerID;
+
+namespace {
+
+bool HasWarpedToVortex(const VehicleComponent* vehicle) {
+    const VehicleContext* context = vehicle->m_VehicleContext.get();
+    return context != nullptr && context->CurrentStateID() == eVehicleStateID::WARP_TO_VORTEX;
 }
 
-RaceStatsHandler* RacingModeContext::GetRaceStatsHandlerForPlayer(GameEnums::ePlayerID playerID) const {
-    for (const auto& handler : m_RaceStatsHandlers) {
-        if (handler->PlayerID() == playerID) return handler.get();
+RaceProgress* ProgressOf(const VehicleComponent* vehicle) {
+    return vehicle->HasPlayerData() ? vehicle->m_VehicleLapDetector.m_RaceProgress.get() : nullptr;
+}
+
+}  // namespace
+
+RacingModeContext::RacingModeContext() { SetUseEngineUpdate(false); }
+
+RacingModeContext::~RacingModeContext() = default;
+
+RaceModeUI* RacingModeContext::GetRaceModeUI() const { return m_RaceUI.get(); }
+void RacingModeContext::SetRaceModeUI(RaceModeUI* ui) { m_RaceUI = ui; }
+PickupManager* RacingModeContext::GetPickupManager() const { return m_PickupManager.get(); }
+void RacingModeContext::SetPickupManager(PickupManager* manager) { m_PickupManager = manager; }
+BreakableManager* RacingModeContext::GetBreakableManager() const { return _breakableManager.get(); }
+void RacingModeContext::SetBreakableManager(BreakableManager* manager) { _breakableManager = manager; }
+Audio::IRacingSFXPlayer* RacingModeContext::SFXPlayer() const {
+    return dynamic_cast<Audio::IRacingSFXPlayer*>(m_SFXPlayer.get());
+}
+void RacingModeContext::SetOverlay(Engine::Renderer* overlay) { m_Overlay = overlay; }
+
+void RacingModeContext::Initialize(const ParameterDictionary& parameters) {
+    if (!m_HasBuiltRaceStatsHandlers) {
+        m_HasBuiltRaceStatsHandlers = true;
+        m_RaceStatsHandlers.clear();
+        if (const IRaceParticipants* players = IRaceParticipants::Current())
+            for (ePlayerID id : RACER_IDS)
+                if (players->HasVehicleDefinition(id)) AddRaceStatsHandler(id);
     }
-    return nullptr;
+    if (Engine::Renderer* overlay = m_Overlay.get(); overlay != nullptr && overlay->sharedMaterial() != nullptr) {
+        m_OverlayMaterial = std::make_shared<Engine::Material>(*overlay->sharedMaterial());
+        overlay->setSharedMaterial(m_OverlayMaterial);
+    }
+    SetOverlayAlpha(0.0f);
+    if (RaceModeUI* ui = GetRaceModeUI()) ui->Initialize(this);
+    m_PlayerEvaluationHandler = std::make_unique<PlayerEvaluationHandler>(true);
+    if (PickupManager* pickups = GetPickupManager()) pickups->Initialize();
+    if (BreakableManager* breakables = GetBreakableManager()) breakables->Initialize();
+    GameSceneContext::Initialize(parameters);
 }
 
-void RacingModeContext::CreateCameraControllers(int numPlayerCars) {
-    m_NumCameraControllers = std::max(numPlayerCars, 0);
-    Tiers::TierManager::OnRacingCamerasCreated(m_NumCameraControllers);
+void RacingModeContext::ProcessFlowParameters(const ParameterDictionary& parameters) {
+    if (const bool* hasAIOpponent = FindParameter<bool>(parameters, "HasAIOpponent")) m_HasAIOpponent = *hasAIOpponent;
 }
 
-void RacingModeContext::ReleaseCameraControllers() {
-    m_NumCameraControllers = 0;
-    if (!Tiers::TierManager::IsInstanceNull()) Tiers::TierManager::OnRacingCamerasDestroyed();
+void RacingModeContext::UpdateContext(float deltaTime) {
+    GameSceneContext::UpdateContext(deltaTime);
+    // Seam: each race camera's per-frame update; the racing camera controller brings it.
+    for (const auto& handler : m_RaceStatsHandlers) handler->UpdateTime(deltaTime);
+    if (RaceModeUI* ui = GetRaceModeUI()) ui->UpdateTime(deltaTime);
+    if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->UpdateRacingSFX(deltaTime);
+    if (m_PlayerEvaluationHandler) m_PlayerEvaluationHandler->UpdateHandler(deltaTime);
+}
+
+void RacingModeContext::LateUpdateContext(float deltaTime) {
+    GameSceneContext::LateUpdateContext(deltaTime);
+    // Seam: each race camera's late update; the racing camera controller brings it.
 }
 
 void RacingModeContext::Cleanup() {
     GameSceneContext::Cleanup();
+    if (RaceModeUI* ui = GetRaceModeUI()) {
+        ui->ReleasePlayerControls();
+        ui->SetPauseButtonsActive(false);
+        ui->CleanUp();
+    }
     ReleaseCameraControllers();
+    m_RaceStatsHandlers.clear();
+    if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->CleanUp();
+    if (m_PlayerEvaluationHandler) {
+        m_PlayerEvaluationHandler->CleanUp();
+        m_PlayerEvaluationHandler.reset();
+    }
+    if (PickupManager* pickups = GetPickupManager()) pickups->CleanUp();
+    if (BreakableManager* breakables = GetBreakableManager()) breakables->CleanUp();
+}
+
+void RacingModeContext::SwitchRaceState(std::string_view stateId) {
+    if (CurrentState() == nullptr && GetState(stateId) == nullptr) {
+        m_RaceStateId.assign(stateId);
+        return;
+    }
+    TrySetState(stateId);
+}
+
+namespace {
+std::size_t RacerIndex(ePlayerID playerID, std::size_t count) {
+    const int index = static_cast<int>(playerID) - static_cast<int>(ePlayerID::PLAYER_ONE);
+    return index >= 0 ? static_cast<std::size_t>(index) % count : 0;
+}
+}  // namespace
+
+// Seam: the sampled taps feeding the player evaluation's rating; the AI manager's player evaluation (subsystem 11).
+void RacingModeContext::ResumeTapSampling() { m_IsSamplingTaps = true; }
+void RacingModeContext::PauseTapSampling() { m_IsSamplingTaps = false; }
+bool RacingModeContext::IsSamplingTaps() const { return m_IsSamplingTaps; }
+
+void RacingModeContext::SetInitialBoostPercentage(ePlayerID playerID, float percentage) {
+    m_InitialBoostPercentages[RacerIndex(playerID, m_InitialBoostPercentages.size())] = percentage;
+}
+
+float RacingModeContext::InitialBoostPercentage(ePlayerID playerID) const {
+    return m_InitialBoostPercentages[RacerIndex(playerID, m_InitialBoostPercentages.size())];
+}
+
+float RacingModeContext::CountdownElapsedTime() const {
+    const auto* countdown = dynamic_cast<const RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+    return countdown != nullptr ? countdown->CurrentTime() : 0.0f;
+}
+
+float RacingModeContext::CountdownDuration() const {
+    const auto* countdown = dynamic_cast<const RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+    return countdown != nullptr ? countdown->Duration() : 0.0f;
+}
+
+bool RacingModeContext::IsCountdownEnabledDuringRace() const {
+    const auto* countdown = dynamic_cast<const RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+    return countdown != nullptr && countdown->EnableCountdownDuringRace();
+}
+
+void RacingModeContext::EndCountdown() {
+    if (auto* countdown = dynamic_cast<RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN)))
+        countdown->EndCountdown();
+}
+
+const std::string& RacingModeContext::RaceStateId() const {
+    return CurrentState() != nullptr ? CurrentState()->StateID() : m_RaceStateId;
+}
+
+RaceStatsHandler& RacingModeContext::AddRaceStatsHandler(ePlayerID playerID) {
+    return *m_RaceStatsHandlers.emplace_back(std::make_unique<RaceStatsHandler>(playerID));
+}
+
+RaceStatsHandler* RacingModeContext::GetRaceStatsHandlerForPlayer(ePlayerID playerID) const {
+    for (const auto& handler : m_RaceStatsHandlers)
+        if (handler->PlayerID() == playerID) return handler.get();
+    return nullptr;
+}
+
+// --- Race cameras
+
+void RacingModeContext::CreateCameraControllers() {
+    const auto* vehicles = RacingServices::Get<VehicleManager>();
+    const int count = vehicles != nullptr ? vehicles->NumberOfPlayerVehicles() : 0;
+    m_RacingModeCameraControllers.assign(static_cast<std::size_t>(count), {});
+    const Engine::GameObject* source = Engine::Content::LoadTemplate(RACING_MODE_CAMERA_CONTROLLER_PATH);
+    if (source == nullptr && count > 0)
+        TRDetamsel::LogError("Racing", std::string("Missing race camera template ")
+                                           .append(RACING_MODE_CAMERA_CONTROLLER_PATH)
+                                           .append("; plain race cameras follow the cars."));
+    for (int i = 0; i < count; ++i) {
+        VehicleComponent* vehicle = vehicles->GetPlayerVehicle(i);
+        m_CameraParameters.insert_or_assign("VehicleComponent", std::any(vehicle));
+        m_CameraParameters.insert_or_assign("PlayerIndex", std::any(i));
+        m_CameraParameters.insert_or_assign("TotalPlayers", std::any(count));
+        Engine::GameObject* instance = source != nullptr ? Engine::Instantiate(source, transform())
+                                                         : Engine::GameObject::Create("RacingModeCameraController");
+        if (source == nullptr) instance->transform()->SetParent(transform(), false);
+        instance->transform()->setLocalPosition({0, 0, 0});
+        instance->transform()->setLocalRotation(Engine::Quaternion());
+        instance->transform()->setLocalScale({1, 1, 1});
+        auto* camera = instance->GetComponent<RacingModeCameraController>();
+        if (camera == nullptr) camera = instance->AddComponent<RacingModeCameraController>();
+        // The stand-in camera takes its car and player as fields.
+        camera->m_Vehicle = vehicle;
+        if (vehicle != nullptr) camera->m_PlayerID = vehicle->PlayerID();
+        // Seam: the camera's Initialize and its post-process camera for the VFXHandler; the racing camera brings them.
+        m_RacingModeCameraControllers[static_cast<std::size_t>(i)] = camera;
+    }
+    Tiers::TierManager::OnRacingCamerasCreated(count);
+}
+
+void RacingModeContext::ReleaseCameraControllers() {
+    for (const auto& camera : m_RacingModeCameraControllers) {
+        // Seam: the camera's CleanUp and its post-process camera off the VFXHandler; the racing camera brings them.
+        if (RacingModeCameraController* controller = camera.get()) Engine::Object::Destroy(controller->gameObject());
+    }
+    m_RacingModeCameraControllers.clear();
+    if (!Tiers::TierManager::IsInstanceNull()) Tiers::TierManager::OnRacingCamerasDestroyed();
+}
+
+RacingModeCameraController* RacingModeContext::GetRacingCameraControllerByVehicle(
+    const VehicleComponent* vehicle) const {
+    for (const auto& camera : m_RacingModeCameraControllers)
+        if (camera && camera->m_Vehicle.get() == vehicle) return camera.get();
+    return nullptr;
+}
+
+void RacingModeContext::SetCamerasActive(bool /*active*/) {
+    // Seam: ActivateCamera and DeactivateCamera of each race camera; the racing camera controller brings them.
+}
+
+void RacingModeContext::ResetRacingCameraControllersOnInitialize() {
+    // Seam: ResetCameraContextOnInitialize of each race camera; the racing camera controller brings it.
+}
+
+bool RacingModeContext::IsInMarketingMode() const {
+    // Seam: the first race camera's own marketing mode; the racing camera controller brings it.
+    return m_IsMarketingCameraActive;
+}
+
+void RacingModeContext::FadeCameras(bool snap, Engine::Color colour) {
+    RaceModeUI* ui = GetRaceModeUI();
+    if (ui == nullptr) return;
+    for (std::size_t i = 0; i < m_RacingModeCameraControllers.size(); ++i) ui->FadeIn(snap, colour);
+}
+
+float RacingModeContext::ShowRaceResultBadge() {
+    // Seam: each race camera's result badge and its duration; the racing camera controller brings them.
+    return -1.0f;
+}
+
+void RacingModeContext::SetOverlayAlpha(float alpha) {
+    if (!m_OverlayMaterial) return;
+    Engine::Color colour = m_OverlayMaterial->GetColor(OVERLAY_COLOR_KEY);
+    colour.a = alpha;
+    m_OverlayMaterial->SetColor(OVERLAY_COLOR_KEY, colour);
+    if (Engine::Renderer* overlay = m_Overlay.get()) overlay->setEnabled(alpha > 0.0f);
+}
+
+// --- Laps and the finish
+
+void RacingModeContext::OnRaceEndTriggered(RaceEndGameEvent& raceEnd) {
+    VehicleComponent* vehicle = raceEnd.Vehicle;
+    if (vehicle == nullptr || HasWarpedToVortex(vehicle)) return;
+    const bool marketing = IsInMarketingMode();
+    const auto* race = RacingServices::Get<IRaceLapRules>();
+    RaceProgress* progress = ProgressOf(vehicle);
+    if (race == nullptr || race->IsTrackLooping()) {
+        if (progress != nullptr) ++progress->LapsCompleted;
+        if (!marketing && TryEndRaceBehavior(vehicle, raceEnd)) return;
+    } else if (marketing) {
+        if (progress != nullptr) ++progress->LapsCompleted;
+        // Seam: putting the car back at its start (VehicleContext.PlaceVehicleAtStart); the car's states bring it.
+        vehicle->ResetVehicleState();
+        if (RaceModeUI* ui = GetRaceModeUI()) {
+            ui->SetControlsActive(true);
+            ui->SetPauseButtonsActive(true);
+        }
+        SetState(eRacingModeStateID::PLAY);
+        return;
+    } else {
+        if (progress != nullptr) ++progress->LapsCompleted;
+        if (TryEndRaceBehavior(vehicle, raceEnd)) return;
+        // Seam: putting the car back at its start (VehicleContext.PlaceVehicleAtStart); the car's states bring it.
+    }
+    // Seam: the lap detector's new lap (VehicleComponent.OnNewLapStarted); the lap detection brings it.
+}
+
+bool RacingModeContext::TryEndRaceBehavior(VehicleComponent* vehicle, const RaceEndGameEvent& raceEnd) {
+    const auto* race = RacingServices::Get<IRaceLapRules>();
+    const RaceProgress* progress = ProgressOf(vehicle);
+    const int maxLaps = race != nullptr ? race->RaceMaxLaps() : 1;
+    if (progress == nullptr || progress->LapsCompleted < maxLaps) return false;
+    if (m_SPWinnerId == ePlayerID::NONE) {
+        m_SPWinnerId = vehicle->PlayerID();
+        CacheWinnerMargin(vehicle);
+    }
+    for (const auto& handler : m_RaceStatsHandlers)
+        if (handler->PlayerID() == raceEnd.PlayerID) handler->StopRaceTimer();
+    if (vehicle->IsHuman()) {
+        m_IsRaceOver = true;
+        TrySetState(eRacingModeStateID::PAYOFF);
+    }
+    if (VehicleContext* car = vehicle->m_VehicleContext.get()) car->SetState(eVehicleStateID::WARP_TO_VORTEX);
+    return true;
+}
+
+void RacingModeContext::CacheWinnerMargin(VehicleComponent* winner) {
+    const auto* ai = RacingServices::Get<AIManager>();
+    const auto* vehicles = RacingServices::Get<VehicleManager>();
+    if (ai == nullptr || vehicles == nullptr || winner == nullptr) return;
+    const auto* race = RacingServices::Get<IRaceLapRules>();
+    RaceProgress* progress = ProgressOf(winner);
+    // The end of a road that does not loop already counts as the end of a lap.
+    const bool uncount = race != nullptr && !race->IsTrackLooping() && progress != nullptr;
+    if (uncount) --progress->LapsCompleted;
+    if (winner->IsHuman()) {
+        float margin = std::numeric_limits<float>::max();
+        for (int i = 0; i < vehicles->NumberOfNonPlayerVehicles(); ++i)
+            if (const VehicleComponent* other = vehicles->GetNonPlayerVehicle(i))
+                margin = std::min(margin, std::abs(ai->GetRaceDistanceFromHumanPlayer(other)));
+        m_RaceWinnerMargin = margin;
+    } else {
+        m_RaceWinnerMargin = -ai->GetRaceDistanceFromHumanPlayer(winner);
+    }
+    if (uncount) ++progress->LapsCompleted;
+}
+
+void RacingModeContext::ResetPlayerProgress() {
+    const auto* race = RacingServices::Get<IRaceLapRules>();
+    const int maxLaps = race != nullptr ? race->RaceMaxLaps() : 0;
+    if (const auto* vehicles = RacingServices::Get<VehicleManager>()) {
+        for (int i = 0; i < vehicles->TotalNumVehicles(); ++i) {
+            VehicleComponent* vehicle = vehicles->GetVehicle(i);
+            RaceProgress* progress = vehicle != nullptr ? ProgressOf(vehicle) : nullptr;
+            if (progress == nullptr) continue;
+            progress->LapsCompleted = 0;
+            progress->BoostsUsed = 0;
+            progress->PowerUpsPickedUp = 0;
+            RaceLapCompleteEvent::TriggerEvent(vehicle, 0, maxLaps, vehicle->PlayerID());
+        }
+    }
+    m_RaceWinnerMargin = 0.0f;
+}
+
+void RacingModeContext::OnRaceRestarted() {
+    // Seam: each race camera's OnRaceRestarted; the racing camera controller brings it.
+    if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->OnRaceRestarted();
+    if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->OnRaceRestarted();
+    if (RaceModeUI* ui = GetRaceModeUI()) ui->OnRaceRestarted();
+    if (m_PlayerEvaluationHandler) m_PlayerEvaluationHandler->Reset();
+    if (!RXAudioManager::IsInstanceNull()) RXAudioManager::Instance()->PlayRaceMusic();
+}
+
+bool RacingModeContext::IsSceneMarketingCameraActive() {
+    const auto* race = GameSceneContextWrapperService::SceneContextAs<RacingModeContext>();
+    return race != nullptr && race->IsInMarketingMode();
+}
+
+bool RacingModeContext::IsRaceMode() {
+    return GameSceneContextWrapperService::SceneContextAs<RacingModeContext>() != nullptr;
+}
+
+void RacingModeContext::DescribeFields(Engine::FieldTable<RacingModeContext>& f) {
+    f.Field("m_RaceUI", &RacingModeContext::m_RaceUI);
+    f.Field("m_PickupManager", &RacingModeContext::m_PickupManager);
+    f.Field("_breakableManager", &RacingModeContext::_breakableManager);
+    f.Field("m_Overlay", &RacingModeContext::m_Overlay);
+    f.Field("m_SFXPlayer", &RacingModeContext::m_SFXPlayer);
 }
 
 }  // namespace Tamsel::Racing

@@ -4,10 +4,14 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/GameFrameworkTypes.h"
+#include "game/racing/BreakableManager.h"
 #include "game/racing/CustomPickupCollider.h"
+#include "game/racing/PickupManager.h"
 #include "game/racing/PickupWeightDataAsset.h"
+#include "game/racing/RaceChallengeContext.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
+#include "game/racing/hud/RaceModeUI.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
@@ -21,10 +25,39 @@ void RegisterRacingTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
-    TypeRegistry::Register<RacingModeCountdownState, MachineState>("Tamsel.Racing.RacingModeCountdownState");
-    TypeRegistry::Register<RacingModePlayState, MachineState>("Tamsel.Racing.RacingModePlayState");
-    TypeRegistry::Register<RacingModePauseState, MachineState>("Tamsel.Racing.RacingModePauseState");
-    TypeRegistry::Register<RacingModePayoffState, MachineState>("Tamsel.Racing.RacingModePayoffState");
+    TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
+    TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.RaceModeUI");
+    TypeRegistry::Register<PickupManager, Engine::Behaviour>("Tamsel.Racing.PickupManager");
+    TypeRegistry::Register<BreakableManager, Engine::Behaviour>("Tamsel.Racing.BreakableManager");
+    TypeRegistry::Register<RacingModeState, MachineState>("Tamsel.Racing.RacingModeState");
+    TypeRegistry::Register<RacingModePlainState, RacingModeState>("Tamsel.Racing.RacingModePlainState");
+    TypeRegistry::Register<RacingModeInitializeState, RacingModeState>("Tamsel.Racing.RacingModeInitializeState");
+    TypeRegistry::Register<RaceChallengeRacingModeInitializeState, RacingModeInitializeState>(
+        "Tamsel.Racing.RaceChallengeRacingModeInitializeState");
+    TypeRegistry::Register<RacingModeIntroState, RacingModeState>("Tamsel.Racing.RacingModeIntroState");
+    TypeRegistry::Register<RacingModePostIntroState, RacingModeState>("Tamsel.Racing.RacingModePostIntroState");
+    TypeRegistry::Register<RacingModeCountdownState, RacingModeState>("Tamsel.Racing.RacingModeCountdownState");
+    TypeRegistry::Register<RacingModeStartState, RacingModeState>("Tamsel.Racing.RacingModeStartState");
+    TypeRegistry::Register<RaceChallengeRacingModeStartState, RacingModeStartState>(
+        "Tamsel.Racing.RaceChallengeRacingModeStartState");
+    TypeRegistry::Register<RacingModeRaceEndListeningState, RacingModeState>(
+        "Tamsel.Racing.RacingModeRaceEndListeningState");
+    TypeRegistry::Register<RacingModePlayState, RacingModeRaceEndListeningState>("Tamsel.Racing.RacingModePlayState");
+    TypeRegistry::Register<RacingModePauseState, RacingModeState>("Tamsel.Racing.RacingModePauseState");
+    TypeRegistry::Register<RaceChallengeRacingModePauseState, RacingModePauseState>(
+        "Tamsel.Racing.RaceChallengeRacingModePauseState");
+    TypeRegistry::Register<RacingModeVortexEndState, RacingModeRaceEndListeningState>(
+        "Tamsel.Racing.RacingModeVortexEndState");
+    TypeRegistry::Register<RacingModePayoffState, RacingModeRaceEndListeningState>(
+        "Tamsel.Racing.RacingModePayoffState");
+    TypeRegistry::Register<RaceChallengeRacingModePayoffState, RacingModePayoffState>(
+        "Tamsel.Racing.RaceChallengeRacingModePayoffState");
+    TypeRegistry::Register<RacingModeEndState, RacingModeState>("Tamsel.Racing.RacingModeEndState");
+    TypeRegistry::Register<FreePlayRacingModeEndState, RacingModeEndState>("Tamsel.Racing.FreePlayRacingModeEndState");
+    TypeRegistry::Register<PuzzleRacingModeEndState, RacingModeEndState>("Tamsel.Racing.PuzzleRacingModeEndState");
+    TypeRegistry::Register<RaceChallengeRacingModeEndState, RacingModeEndState>(
+        "Tamsel.Racing.RaceChallengeRacingModeEndState");
+    TypeRegistry::Register<RacingModeRestartState, RacingModeState>("Tamsel.Racing.RacingModeRestartState");
     TypeRegistry::Register<PausePopupView, Flow::View>("Tamsel.Racing.PausePopupView");
     TypeRegistry::Register<PickupWeightDataAsset, Engine::DataAsset>("Tamsel.Racing.PickupWeightDataAsset");
     TypeRegistry::Register<CustomPickupCollider, CollisionCastReceiver>("Tamsel.Racing.Grids.CustomPickupCollider");

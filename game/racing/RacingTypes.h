@@ -1,5 +1,5 @@
-// Registers the racing mode's types (its context, its states and the pause
-// menu) so scene documents can name them, after the game framework's.
+// Registers the racing mode's types (its contexts, its states, the HUD, the
+// pickups, the breakables and the pause menu) so scene documents can name them, after the game framework's.
 // Calling it again is harmless.
 #pragma once
 

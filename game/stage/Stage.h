@@ -68,9 +68,9 @@ public:
     void OnStageFocusGain(const ParameterDictionary& parameters);
     /// The stage's own pause; with resetDeltaTimeMultiplier the multiplier
     /// goes back to 1.
-    void SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier);
+    void SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier) override;
     /// Stores the multiplier clamped to 0..2.
-    void SetDeltaTimeMultiplier(float value);
+    void SetDeltaTimeMultiplier(float value) override;
     /// Initialises a new grid object with the stage's simulation settings.
     void InitializeGridObject(GridObject* gridObject, bool registerToManager);
     /// Requests the clean-up; it runs at the next late update.
@@ -79,7 +79,8 @@ public:
     const std::string& StageId() const { return m_StageId; }
     /// Also stores the id as the registered Grid's grid id.
     void SetStageId(const std::string& stageId);
-    bool IsPaused() const { return m_IsPaused; }
+    bool IsPaused() const override { return m_IsPaused; }
+    GameContextProperties* ModeContextProperties() const override { return m_GameContextPropertiesInstance.get(); }
     float DeltaTimeMultiplier() const { return m_DeltaTimeMultiplier; }
     ThemeTray::eTrayTheme InitialTheme() const { return m_InitialTheme; }
     const Json::JsonObjectPtr& CustomMap() const { return m_CustomMap; }

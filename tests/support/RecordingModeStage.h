@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/framework/stage/GameContextProperties.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/files/StageDataManager.h"
 
@@ -37,6 +38,10 @@ public:
     Tamsel::Racing::Grids::StageDataManager* StageRecords() const override { return records.get(); }
     void SetSelectedStageId(std::string_view stageId) override { selected = stageId; }
     void CheckSufficientMemory() override { ++memoryChecks; }
+    bool IsPaused() const override { return paused; }
+    void SetIsPaused(bool isPaused, bool) override { paused = isPaused; }
+    void SetDeltaTimeMultiplier(float value) override { deltaTimeMultiplier = value; }
+    Tamsel::Racing::GameContextProperties* ModeContextProperties() const override { return properties.get(); }
 
     /// The actions' keys in order, a popup's followed by " (popup)".
     std::vector<std::string> ActionKeys() const {
@@ -53,6 +58,10 @@ public:
     std::vector<Action> actions;
     std::string selected;
     int memoryChecks = 0;
+    bool paused = false;
+    float deltaTimeMultiplier = 1.0f;
+    std::shared_ptr<Tamsel::Racing::GameContextProperties> properties =
+        std::make_shared<Tamsel::Racing::GameContextProperties>();
     FocusGainEvent focusGain;
 };
 

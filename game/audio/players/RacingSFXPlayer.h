@@ -7,12 +7,13 @@
 
 #include <vector>
 
+#include "game/audio/IRacingSFXPlayer.h"
 #include "game/audio/players/RaceSceneSFXPlayer.h"
 #include "game/framework/enums/GameEnums.h"
 
 namespace Tamsel::Racing::Audio {
 
-class RacingSFXPlayer : public RaceSceneSFXPlayer {
+class RacingSFXPlayer : public RaceSceneSFXPlayer, public IRacingSFXPlayer {
 public:
     static constexpr int MINIMUM_LAUNCHER_TAP_COUNT = 1;
     static constexpr int MAXIMUM_LAUNCHER_TAP_COUNT = 8;
@@ -30,9 +31,14 @@ public:
     };
 
     /// Once per component: the voices of the human cars, the handler, the machine sounds.
-    void Initialize();
-    void UpdateRacingSFX(float deltaTime);
-    void OnRaceRestarted();
+    void Initialize() override;
+    void UpdateRacingSFX(float deltaTime) override;
+    void OnRaceRestarted() override;
+    // The shared race sounds' pause, resume, stop and clean-up, for the race.
+    void OnGamePause() override { RaceSceneSFXPlayer::OnGamePause(); }
+    void OnGameResume() override { RaceSceneSFXPlayer::OnGameResume(); }
+    void StopSFX() override { RaceSceneSFXPlayer::StopSFX(); }
+    void CleanUp() override { RaceSceneSFXPlayer::CleanUp(); }
 
     const std::vector<VehicleTapCount>& VehicleTapCounts() const { return m_VehicleTapCount; }
 

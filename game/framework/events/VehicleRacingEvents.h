@@ -67,15 +67,20 @@ public:
     bool m_CanPerformTrick;
 };
 
-/// A car reached the end of a lap or of the race; the racing mode counts the
-/// lap or ends the race from it. Made anew for every dispatch.
+/// A car reached the end of a lap of the race path; the racing mode counts the
+/// lap or ends the race from it. Made anew for every dispatch; after one the
+/// car is cleared and the player id stays.
 class RaceEndGameEvent final : public Utilities::BaseGameEvent {
 public:
-    RaceEndGameEvent(VehicleComponent* vehicle, GameEnums::ePlayerID playerID)
-        : m_Vehicle(vehicle), m_PlayerID(playerID) {}
+    RaceEndGameEvent(VehicleComponent* vehicle, GameEnums::ePlayerID playerID) : Vehicle(vehicle), PlayerID(playerID) {}
 
-    VehicleComponent* m_Vehicle = nullptr;
-    GameEnums::ePlayerID m_PlayerID = GameEnums::ePlayerID::NONE;
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        Vehicle = nullptr;
+    }
+
+    VehicleComponent* Vehicle = nullptr;
+    GameEnums::ePlayerID PlayerID = GameEnums::ePlayerID::NONE;
 };
 
 }  // namespace Tamsel::Racing

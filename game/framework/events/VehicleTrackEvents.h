@@ -17,6 +17,12 @@ public:
     VehicleTrackAttachEvent(VehicleComponent* vehicle, GridObjectComponent* trackPiece, bool detach)
         : m_Vehicle(vehicle), m_TrackPiece(trackPiece), m_Detatch(detach) {}
 
+    /// Clears the car and the piece only: the key stays.
+    void CleanUp() override {
+        m_Vehicle = nullptr;
+        m_TrackPiece = nullptr;
+    }
+
     VehicleComponent* m_Vehicle = nullptr;
     GridObjectComponent* m_TrackPiece = nullptr;
     bool m_Detatch = false;

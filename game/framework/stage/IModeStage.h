@@ -2,7 +2,8 @@
 // modes: the stage id, leaving the scene or opening a popup through the
 // scene's view, hearing the screen regain the focus with what a closed popup
 // returned, the stage's saved records and the stage chosen for the next
-// race, and the device's room for saving. The stage registers itself in RacingServices under this interface
+// race, the device's room for saving, and the stage's pause and frame-time
+// factor. The stage registers itself in RacingServices under this interface
 // while it runs.
 #pragma once
 
@@ -17,6 +18,8 @@ class StageDataManager;
 }
 
 namespace Tamsel::Racing {
+
+class GameContextProperties;
 
 class IModeStage {
 public:
@@ -36,6 +39,14 @@ public:
     virtual void SetSelectedStageId(std::string_view stageId) = 0;
     /// Checks again whether the device has room left for saving.
     virtual void CheckSufficientMemory() = 0;
+    /// The stage's own pause: while paused it drives nothing of the scene. With
+    /// resetDeltaTimeMultiplier the frame-time multiplier goes back to 1.
+    virtual bool IsPaused() const = 0;
+    virtual void SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier) = 0;
+    /// The factor of the frame time the stage drives the scene with (clamped to 0..2).
+    virtual void SetDeltaTimeMultiplier(float value) = 0;
+    /// The stage's own copy of the mode's tuning (the cars' speed factor), or null.
+    virtual GameContextProperties* ModeContextProperties() const = 0;
 };
 
 }  // namespace Tamsel::Racing

@@ -15,13 +15,20 @@ namespace Tamsel::Racing {
 
 class GameSceneContext;
 
-/// The racing states' ids.
+/// The racing states' ids, in declaration order (each value's text is its name).
 struct eRacingModeStateID {
+    static constexpr std::string_view INACTIVE = "INACTIVE";
+    static constexpr std::string_view INITIALIZE = "INITIALIZE";
+    static constexpr std::string_view INTRO = "INTRO";
     static constexpr std::string_view COUNTDOWN = "COUNTDOWN";
+    static constexpr std::string_view START = "START";
     static constexpr std::string_view PLAY = "PLAY";
     static constexpr std::string_view PAUSE = "PAUSE";
     static constexpr std::string_view PAYOFF = "PAYOFF";
     static constexpr std::string_view END = "END";
+    static constexpr std::string_view RESTART = "RESTART";
+    static constexpr std::string_view VORTEX_END = "VORTEX_END";
+    static constexpr std::string_view POST_INTRO = "POST_INTRO";
 };
 
 class IRaceModeQueries {

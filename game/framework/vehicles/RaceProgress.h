@@ -3,6 +3,9 @@
 // and power-ups picked up, and where the racer started.
 #pragma once
 
+#include "engine/Object.h"
+#include "engine/Transform.h"
+
 namespace Tamsel::Racing {
 
 class RaceProgress {
@@ -11,8 +14,8 @@ public:
     int LapsCompleted = 0;
     int BoostsUsed = 0;
     int PowerUpsPickedUp = 0;
-    int StartAnchorIndex = 0;  // the start anchor the racer left from
-    int StartLane = 0;         // the lane the racer started on
+    Engine::Ref<Engine::Transform> StartAnchor;  // the start piece's anchor the racer was placed on
+    int StartLane = 0;                           // the lane (an eLaneType) the racer started on
 };
 
 }  // namespace Tamsel::Racing

@@ -43,10 +43,13 @@ bool IsHumanSeat(const PlayerData& player) {
 }  // namespace
 
 GameStatus::GameStatus() = default;
-GameStatus::~GameStatus() = default;
+GameStatus::~GameStatus() {
+    if (IRaceParticipants::Current() == this) IRaceParticipants::SetCurrent(nullptr);
+}
 
 void GameStatus::Initialize() {
     SingletonComponent<GameStatus>::Initialize();
+    IRaceParticipants::SetCurrent(this);
     RXTrackConfig::Initialize();
     KOVA::KOVAHardwareManager::Initialize();
     CheckSufficientMemory();
@@ -55,6 +58,7 @@ void GameStatus::Initialize() {
 
 void GameStatus::Clear() {
     SingletonComponent<GameStatus>::Clear();
+    if (IRaceParticipants::Current() == this) IRaceParticipants::SetCurrent(nullptr);
     RXTrackConfig::CleanUp();
     KOVA::KOVAHardwareManager::CleanUp();
 }
@@ -108,6 +112,20 @@ void GameStatus::ClearPlayerDatas(GameEnums::ePlayerID exception) {
     for (const auto& [seat, player] : players)
         if (player != kept) player->CleanUp();
     if (kept) SetPlayerData(kept);
+}
+
+bool GameStatus::HasVehicleDefinition(GameEnums::ePlayerID playerID) const {
+    const PlayerDataPtr player = GetPlayerData(playerID);
+    return player != nullptr && player->VehicleDefinition() != nullptr;
+}
+
+bool GameStatus::IsHumanPlayer(GameEnums::ePlayerID playerID) const {
+    const PlayerDataPtr player = GetPlayerData(playerID);
+    return player != nullptr && player->IsHuman();
+}
+
+void GameStatus::SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) {
+    if (const PlayerDataPtr player = GetPlayerData(playerID)) player->SetRaceResult(std::move(results));
 }
 
 void GameStatus::ClearRaceResults() {

@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "framework/core/patterns/singleton/SingletonComponent.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/framework/stage/IRaceParticipants.h"
 #include "game/stage/status/PlayerData.h"
 
 namespace Engine {
@@ -36,7 +37,7 @@ class StageDataManager;
 }
 using Grids::StageDataManager;
 
-class GameStatus : public Patterns::Singleton::SingletonComponent<GameStatus> {
+class GameStatus : public Patterns::Singleton::SingletonComponent<GameStatus>, public IRaceParticipants {
 public:
     static constexpr std::string_view SAVE_LAST_SELECTED_STAGE_ID = "LastSelectedStageId";
     static constexpr std::string_view PLAYER_PREF_SAVE_KEY_INFO = "GameStatusInfoEnabled";
@@ -68,7 +69,7 @@ public:
     PlayerDataPtr PlayerOneData() const { return GetPlayerData(GameEnums::ePlayerID::PLAYER_ONE); }
     PlayerDataPtr PlayerTwoData() const { return GetPlayerData(GameEnums::ePlayerID::PLAYER_TWO); }
     /// Both seat one and seat two are taken by people.
-    bool IsMultiplayer() const;
+    bool IsMultiplayer() const override;
     /// The participant of the seat, or null.
     PlayerDataPtr GetPlayerData(GameEnums::ePlayerID playerID) const;
     /// The first participant (in order) whose car has that id; participants
@@ -81,7 +82,15 @@ public:
     /// every other, and stores the kept one again (saving its car again).
     void ClearPlayerDatas(GameEnums::ePlayerID exception);
     /// Both previous positions 0 and every race result dropped.
-    void ClearRaceResults();
+    void ClearRaceResults() override;
+    // What a race asks of its participants (IRaceParticipants).
+    const Players::PlayerData* FindPlayerData(GameEnums::ePlayerID playerID) const override {
+        return GetPlayerData(playerID).get();
+    }
+    bool HasPlayer(GameEnums::ePlayerID playerID) const override { return GetPlayerData(playerID) != nullptr; }
+    bool HasVehicleDefinition(GameEnums::ePlayerID playerID) const override;
+    bool IsHumanPlayer(GameEnums::ePlayerID playerID) const override;
+    void SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) override;
     /// The participant whose result has the smallest duration (the first of
     /// equal ones); null when none has a result. Without a participant in
     /// seat one: ArgumentNullException.

@@ -276,7 +276,7 @@ public:
 
     // --- Laps and jumps ------------------------------------------------------
 
-    int RaceMaxLaps() const { return m_RaceMaxLaps; }
+    int RaceMaxLaps() const override { return m_RaceMaxLaps; }
     int RaceMaxLapsOverride() const { return m_RaceMaxLapsOverride; }
     void SetRaceMaxLapsOverride(int value) { m_RaceMaxLapsOverride = value; }
     void SetLapCountSources(LapCountSources sources) { m_LapCountSources = std::move(sources); }

@@ -1,9 +1,14 @@
 // The per-track race record: the best-time table, the merge of two humans'
 // best times, the stored JSON (keys in property order, read back, broken
 // texts), and the winner and loser among several records.
+#include <cstdio>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <cstdlib>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -80,6 +85,34 @@ TEST_F(RaceResultsTest, TheStoredTextKeepsPropertyOrderAndReadsBack) {
     RaceResults::DeleteRecord("MyTrack");
     EXPECT_EQ(RaceResults::LoadRecord("MyTrack"), nullptr);
     EXPECT_THROW(RaceResults::SaveRecord("MyTrack", nullptr), Tamsel::ArgumentNullException);
+}
+
+/// What `jq -c <filter>` prints for the file; nullopt without jq.
+std::optional<std::string> Jq(const std::string& filter, const std::string& file) {
+    if (std::system("command -v jq > /dev/null 2>&1") != 0) return std::nullopt;
+    const std::string command = std::string("jq -c '").append(filter).append("' ").append(file);
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return std::nullopt;
+    std::string out;
+    char buffer[256];
+    while (std::fgets(buffer, sizeof(buffer), pipe) != nullptr) out += buffer;
+    pclose(pipe);
+    return out;
+}
+
+TEST_F(RaceResultsTest, AnotherJsonReaderReadsTheStoredText) {
+    RaceResults results;
+    results.SetCourseID("Track \"One\"");
+    results.UpdateBestTimes(21.25f, 3);
+    const std::string file = (dataDir() / "record.json").string();
+    std::ofstream(file) << results.ToJson();
+    const auto keys = Jq("keys_unsorted", file);
+    if (!keys) GTEST_SKIP() << "jq is not installed (scripts/setup installs it)";
+    EXPECT_EQ(*keys,
+              "[\"CourseID\",\"Duration\",\"Score\",\"IsHighscore\",\"BoltXPAquired\",\"DistanceXPAquired\","
+              "\"LapBestTimes\"]\n");
+    EXPECT_EQ(*Jq("[.CourseID, .LapBestTimes[0].BestTime, .LapBestTimes[0].LapsCount, .Score.FirstPlaceBonus]", file),
+              "[\"Track \\\"One\\\"\",21.25,3,0]\n");
 }
 
 TEST_F(RaceResultsTest, BrokenSavedTextsAreLoggedAndReplaced) {

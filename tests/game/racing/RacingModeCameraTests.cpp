@@ -1,6 +1,7 @@
-// The racing mode's cameras and the device tier's resolution: making the race
-// cameras applies the tier's resolution for their number, releasing them (or
-// cleaning the context up) applies it for none.
+// The racing mode's cameras and the device tier's resolution: one race camera
+// per human car, each following its car; making them applies the tier's
+// resolution for their number, releasing them (or cleaning the context up)
+// applies it for none.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -8,9 +9,14 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/render/Screen.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingTypes.h"
+#include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/TierManager.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -24,7 +30,24 @@ protected:
         EngineTest::SetUp();
         RegisterRacingTypes();
         Engine::Screen::SetResolution(2048, 1536);
+        vehicles = std::make_shared<VehicleManager>();
+        RacingServices::Set(vehicles);
     }
+
+    /// Human cars in seats one, two, ... and one computer car.
+    std::vector<VehicleComponent*> Cars(int humans) {
+        std::vector<VehicleComponent*> cars;
+        for (int i = 0; i <= humans; ++i) {
+            auto* car = Engine::GameObject::Create("Car")->AddComponent<VehicleComponent>();
+            car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+            car->SetPlayer(static_cast<GameEnums::ePlayerID>(i + 1), i < humans);
+            vehicles->RegisterVehicle(car->OwnerGridObject(), car, i < humans);
+            if (i < humans) cars.push_back(car);
+        }
+        return cars;
+    }
+
+    std::shared_ptr<VehicleManager> vehicles;
 
     /// A tier manager whose one resolution alternative scales by 0.8 and halves for two players.
     void WakeTierManager() {
@@ -42,11 +65,18 @@ protected:
 
 TEST_F(RacingModeCameraTest, TheTiersResolutionFollowsTheRaceCameras) {
     WakeTierManager();
+    const std::vector<VehicleComponent*> humans = Cars(2);
     auto* context = Engine::GameObject::Create("RacingMode")->AddComponent<RacingModeContext>();
     {
         Engine::ScopedLogCapture log;
-        context->CreateCameraControllers(2);
-        EXPECT_EQ(context->NumCameraControllers(), 2);
+        context->CreateCameraControllers();
+        EXPECT_EQ(context->NumCameraControllers(), 2) << "one per human car";
+        for (VehicleComponent* human : humans) {
+            const RacingModeCameraController* camera = context->GetRacingCameraControllerByVehicle(human);
+            ASSERT_NE(camera, nullptr);
+            EXPECT_EQ(camera->transform()->parent(), context->transform());
+            EXPECT_EQ(camera->m_PlayerID, human->PlayerID());
+        }
         EXPECT_TRUE(log->Contains("New Resolution: (819 x 614) at 0.4 scale")) << "two players halve it";
     }
     Engine::ScopedLogCapture log;
@@ -56,9 +86,10 @@ TEST_F(RacingModeCameraTest, TheTiersResolutionFollowsTheRaceCameras) {
 }
 
 TEST_F(RacingModeCameraTest, WithoutATierTheCamerasChangeNoResolution) {
+    Cars(1);
     auto* context = Engine::GameObject::Create("RacingMode")->AddComponent<RacingModeContext>();
     Engine::ScopedLogCapture log;
-    context->CreateCameraControllers(1);
+    context->CreateCameraControllers();
     context->ReleaseCameraControllers();
     EXPECT_FALSE(log->Contains("New Resolution"));
     EXPECT_TRUE(TierManager::IsInstanceNull()) << "the hooks create no manager";

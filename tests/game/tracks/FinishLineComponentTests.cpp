@@ -43,7 +43,7 @@ protected:
         GameEventDispatcher::AddEventHandler<VehicleCrossingFinishLineGameEvent>(
             {this, [this](VehicleCrossingFinishLineGameEvent& e) { crossings.push_back(e.CrossingState); }});
         GameEventDispatcher::AddEventHandler<RaceEndGameEvent>(
-            {this, [this](RaceEndGameEvent& e) { raceEnds.push_back(e.m_Vehicle); }});
+            {this, [this](RaceEndGameEvent& e) { raceEnds.push_back(e.Vehicle); }});
     }
 
     static void CrossVortex(VehicleComponent* car) { Step(car, {10, 0, 15.5f}, {10, 0, 16.5f}); }

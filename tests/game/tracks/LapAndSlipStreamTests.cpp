@@ -51,11 +51,11 @@ protected:
         RacingServices::Set<IVehicleLapTrack>(std::make_shared<VehicleLapTrack>());
         Utilities::GameEventDispatcher::AddEventHandler<RaceEndGameEvent>(
             {this, [this](RaceEndGameEvent& e) {
-                 raceEnds.push_back(e.m_Vehicle);
+                 raceEnds.push_back(e.Vehicle);
                  // The race counts the lap and has it
                  // announced.
-                 e.m_Vehicle->m_VehicleLapDetector.m_RaceProgress->LapsCompleted++;
-                 e.m_Vehicle->m_VehicleLapDetector.TriggerNewLapEvent();
+                 e.Vehicle->m_VehicleLapDetector.m_RaceProgress->LapsCompleted++;
+                 e.Vehicle->m_VehicleLapDetector.TriggerNewLapEvent();
              }});
         Utilities::GameEventDispatcher::AddEventHandler<RaceLapCompleteEvent>(
             {this, [this](RaceLapCompleteEvent& e) {

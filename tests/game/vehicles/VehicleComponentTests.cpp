@@ -237,6 +237,7 @@ public:
     bool IsVehicleAtLastLap(const RaceProgress* progress) const override {
         return progress != nullptr && 3 - progress->LapsCompleted == 1;
     }
+    int RaceMaxLaps() const override { return 3; }
     bool looping = true;
 };
 

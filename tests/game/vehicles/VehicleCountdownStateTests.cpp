@@ -30,13 +30,34 @@ public:
     bool challengeDone = true;
 };
 
+/// A race whose countdown clock the test sets.
+class CountdownRace final : public RacingModeContext {
+public:
+    void SetCountdown(float elapsed, float duration, bool enabledDuringRace) {
+        m_Elapsed = elapsed;
+        m_Duration = duration;
+        m_EnabledDuringRace = enabledDuringRace;
+    }
+    float CountdownElapsedTime() const override { return m_Elapsed; }
+    float CountdownDuration() const override { return m_Duration; }
+    bool IsCountdownEnabledDuringRace() const override { return m_EnabledDuringRace; }
+    void EndCountdown() override { ++m_EndedCountdowns; }
+    int EndedCountdowns() const { return m_EndedCountdowns; }
+
+private:
+    float m_Elapsed = 0.0f;
+    float m_Duration = 0.0f;
+    bool m_EnabledDuringRace = false;
+    int m_EndedCountdowns = 0;
+};
+
 class VehicleCountdownStateTest : public VehicleSceneTest {
 protected:
     void SetUp() override {
         VehicleSceneTest::SetUp();
         wrapper = std::make_shared<GameSceneContextWrapperService>();
         RacingServices::Set<GameSceneContextWrapperService>(wrapper);
-        race = Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>();
+        race = Engine::GameObject::Create("Race")->AddComponent<CountdownRace>();
         wrapper->SetGameSceneContext(race);
         RacingServices::Set<IFtuxProgress>(ftux);
     }
@@ -61,7 +82,7 @@ protected:
     }
 
     std::shared_ptr<GameSceneContextWrapperService> wrapper;
-    RacingModeContext* race = nullptr;
+    CountdownRace* race = nullptr;
     std::shared_ptr<TestFtux> ftux = std::make_shared<TestFtux>();
     std::vector<MadeCar> cars;
 };

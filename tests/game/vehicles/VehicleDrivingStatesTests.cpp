@@ -317,7 +317,7 @@ TEST_F(VehicleDrivingStatesTest, AWrongWayCarIgnoresTapsAndCrashesAfterTwoSecond
     StateCar c = MakeCar();
     int warnings = 0;
     auto warn = [&](VehicleWrongWayGameEvent& e) {
-        if (e.m_PlayerID == GameEnums::ePlayerID::PLAYER_ONE) ++warnings;
+        if (e.PlayerID() == GameEnums::ePlayerID::PLAYER_ONE) ++warnings;
     };
     Utilities::GameEventDispatcher::AddEventHandler<VehicleWrongWayGameEvent>({&warnings, warn});
     AttachAt(c, road[1], true);

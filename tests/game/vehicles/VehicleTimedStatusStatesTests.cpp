@@ -16,6 +16,7 @@
 #include "game/vehicles/VehicleMTSquashedCollisionState.h"
 #include "game/vehicles/VehicleStatsHandler.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
+#include "tests/support/RaceCameraTestRig.h"
 
 namespace {
 
@@ -96,22 +97,27 @@ TEST_F(VehicleTimedStatusStatesTest, AJamHoldsTheCarForItsTimeThenHandsItToItsFo
 TEST_F(VehicleTimedStatusStatesTest, TheCameraFollowsTheCurvesOverTheProgressHeldAtOneAndIsResetAtTheEnd) {
     StartRace();
     MadeCar& made = Car();
-    auto* camera = Engine::GameObject::Create("Camera")->AddComponent<RacingModeCameraController>();
-    camera->m_Vehicle = made.car;
+    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCamera(made.car);
+    const Engine::Rig::ImpulseSource* shakes = camera->m_ShakeSources[0].get();
+    const RacingCameraContext* view = camera->m_RacingCameraContext.get();
+    const auto lookAhead = [view] {
+        const auto* state = dynamic_cast<const RacingCameraState*>(view->CurrentState());
+        return state != nullptr ? state->LookAheadMultiplier() : 1.0f;
+    };
     jam->m_CameraFOVMultiplierCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.0f);
     jam->m_CameraShakeStrength = 0.5f;
     context->SetState(Id::JAMMED);
-    ASSERT_EQ(camera->Shakes().size(), 1u);
-    EXPECT_EQ(camera->Shakes()[0].velocity, Engine::Vector3(0.5f, 0.5f, 0.5f));
+    ASSERT_EQ(shakes->ImpulseCount(), 1u);
+    EXPECT_EQ(shakes->Impulses()[0].velocity, Engine::Vector3(0.5f, 0.5f, 0.5f));
     Run(0.5f);
-    EXPECT_NEAR(camera->FOVMultiplier(), 1.5f, 1e-3f);
-    EXPECT_EQ(camera->LookAheadMultiplier(), 1.0f) << "no curve: left as it is";
+    EXPECT_NEAR(view->FOVMultiplier(), 1.5f, 1e-3f);
+    EXPECT_EQ(lookAhead(), 1.0f) << "no curve: left as it is";
     context->ExtendState();
     Run(0.7f);
     EXPECT_EQ(context->CurrentStateID(), Id::JAMMED) << "extended";
-    EXPECT_NEAR(camera->FOVMultiplier(), 2.0f, 1e-3f) << "held at the end of the curve";
+    EXPECT_NEAR(view->FOVMultiplier(), 2.0f, 1e-3f) << "held at the end of the curve";
     context->SetState(Id::NORMAL_RACING);
-    EXPECT_EQ(camera->FOVMultiplier(), 1.0f);
+    EXPECT_EQ(view->FOVMultiplier(), 1.0f);
 }
 
 TEST_F(VehicleTimedStatusStatesTest, ACrushStaysFlatThenRestoresAndHitsExtendTheFlatWaitOrTheRestore) {

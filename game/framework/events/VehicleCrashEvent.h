@@ -1,0 +1,22 @@
+// A player's car crashed (the HUD player and the puzzle onboarding hear it).
+// After a dispatch the player id is NONE.
+#pragma once
+
+#include "game/framework/enums/GameEnums.h"
+#include "game/framework/events/GameEvent.h"
+
+namespace Tamsel::Racing {
+
+class VehicleCrashEvent final : public Utilities::BaseGameEvent {
+public:
+    explicit VehicleCrashEvent(GameEnums::ePlayerID playerId) : m_PlayerId(playerId) {}
+
+    void CleanUp() override {
+        BaseGameEvent::CleanUp();
+        m_PlayerId = GameEnums::ePlayerID::NONE;
+    }
+
+    GameEnums::ePlayerID m_PlayerId;
+};
+
+}  // namespace Tamsel::Racing

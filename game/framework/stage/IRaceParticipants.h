@@ -1,0 +1,48 @@
+// What a race asks of the app-wide record of its participants, which lives
+// above the modes: who holds each seat, with a car or not, a person or the
+// computer, whether two people race, and where each racer's result of the
+// last race goes. The game status answers it and installs itself as the
+// current one while it lives.
+#pragma once
+
+#include <memory>
+
+#include "game/framework/enums/GameEnums.h"
+
+namespace Tamsel::Racing::Races {
+class RaceResults;
+}
+namespace Tamsel::Racing::Players {
+class PlayerData;
+}
+
+namespace Tamsel::Racing {
+
+class IRaceParticipants {
+public:
+    virtual ~IRaceParticipants() = default;
+
+    /// The participant of the seat, or null.
+    virtual const Players::PlayerData* FindPlayerData(GameEnums::ePlayerID playerID) const = 0;
+    /// The seat is taken.
+    virtual bool HasPlayer(GameEnums::ePlayerID playerID) const = 0;
+    /// The seat is taken by a participant with a car.
+    virtual bool HasVehicleDefinition(GameEnums::ePlayerID playerID) const = 0;
+    /// The seat is taken by a person.
+    virtual bool IsHumanPlayer(GameEnums::ePlayerID playerID) const = 0;
+    /// Seats one and two are both taken by people.
+    virtual bool IsMultiplayer() const = 0;
+    /// Every participant's result of the last race dropped.
+    virtual void ClearRaceResults() = 0;
+    /// Keeps the racer's result of the race that ended (nothing for an empty seat).
+    virtual void SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) = 0;
+
+    /// The record installed now, or null.
+    static IRaceParticipants* Current() { return s_Current; }
+    static void SetCurrent(IRaceParticipants* participants) { s_Current = participants; }
+
+private:
+    static inline IRaceParticipants* s_Current = nullptr;
+};
+
+}  // namespace Tamsel::Racing

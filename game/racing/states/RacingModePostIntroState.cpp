@@ -1,0 +1,37 @@
+#include "game/racing/states/RacingModePostIntroState.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "game/framework/services/IFtuxProgress.h"
+#include "game/framework/stage/IRaceParticipants.h"
+
+namespace Tamsel::Racing {
+
+void RacingModePostIntroState::StartState() {
+    RacingModeState::StartState();
+    const int step = FtuxStep();
+    bool due = m_ShowRaceControlsOnboardingPopup || step == 40 || step == 51 || step == 80;
+    // Seam: the shortened onboarding's popup while the first controls are unseen; the onboarding brings it.
+    if (const IRaceParticipants* players = Participants(); players != nullptr && players->IsMultiplayer()) due = false;
+    m_ShowRaceControlsOnboardingPopup = due;
+    if (!due) GoToState(eRacingModeStateID::COUNTDOWN);
+}
+
+void RacingModePostIntroState::UpdateState(float deltaTime) {
+    RacingModeState::UpdateState(deltaTime);
+    if (!m_ShowRaceControlsOnboardingPopup) return;
+    m_ShowRaceControlsOnboardingPopup = false;
+    GoToSteeringHintPopup();
+}
+
+void RacingModePostIntroState::GoToSteeringHintPopup() {
+    // Seam: the steering-wheel onboarding popup over the opened race view; the steering controls bring it.
+    // Without it the race goes on to its countdown rather than wait for a popup that cannot open.
+    GoToState(eRacingModeStateID::COUNTDOWN);
+}
+
+void RacingModePostIntroState::DescribeFields(Engine::FieldTable<RacingModePostIntroState>& f) {
+    f.Field("m_ShowRaceControlsOnboardingPopup", &RacingModePostIntroState::m_ShowRaceControlsOnboardingPopup);
+}
+
+}  // namespace Tamsel::Racing
