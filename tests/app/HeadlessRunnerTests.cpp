@@ -12,9 +12,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -309,6 +311,51 @@ TEST_F(HeadlessRunnerTest, TheBuilderOutlinesThePieceAFingerHolds) {
         }
     EXPECT_GT(beside, 40) << "the outline rings the held piece";
     EXPECT_EQ(farOff, 0);
+}
+
+// The builder's start piece dragged by a scripted finger at 320 x 180 (from
+// (60, 88), where the builder camera shows it, by 10 points a frame): the
+// camera's follow target goes with the piece at every step, but the camera
+// itself stays while the piece is inside the middle 80 % of the screen's
+// width (at x 200 by frame 165) and moves once it leaves it (at x 310).
+TEST_F(HeadlessRunnerTest, ADraggedPieceMovesTheBuilderCameraOnlyOnceItLeavesTheDeadZone) {
+    std::string frames = R"({"repeat": 150}, {"touches": [{"id": 0, "x": 60, "y": 88, "phase": "Began"}]})";
+    int x = 60;
+    const auto moveTo = [&](int until) {
+        while (x < until) {
+            x += 10;
+            frames +=
+                std::string(R"(, {"touches": [{"id": 0, "x": )").append(std::to_string(x)).append(R"(, "y": 88}]})");
+        }
+        frames += std::string(R"(, {"touches": [{"id": 0, "x": )")
+                      .append(std::to_string(x))
+                      .append(R"(, "y": 88, "phase": "Stationary"}], "repeat": 30})");
+    };
+    moveTo(200);
+    moveTo(310);
+    WriteFile(dataDir() / "drag.json", std::string(R"({"desktop": false, "frames": [)").append(frames).append("]}"));
+    const RunResult result = Run({"--frames", "230", "--scene", "RXBuilderScene", "--screen", "320x180", "--input",
+                                  (dataDir() / "drag.json").string(), "--dump-scene", "150:start.json", "--dump-scene",
+                                  "195:inside.json", "--dump-scene", "230:outside.json"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    // The x of the named node's local position in a dumped scene.
+    const auto xOf = [&](const char* file, const char* node) {
+        std::optional<float> found;
+        const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& value) {
+            if (value.is_object() && value.value("name", "") == node && value.contains("transform"))
+                found = value["transform"]["localPosition"][0].get<float>();
+            if (value.is_structured())
+                for (const auto& child : value) walk(child);
+        };
+        const auto text = Engine::FileUtil::ReadAll(dataDir() / file);
+        if (text.has_value()) walk(nlohmann::json::parse(*text));
+        return found.value_or(std::numeric_limits<float>::quiet_NaN());
+    };
+    const float camera = xOf("start.json", "GridCamera");
+    ASSERT_FALSE(std::isnan(camera)) << "the builder camera is in the dump";
+    EXPECT_GT(xOf("inside.json", "CameraTarget"), xOf("start.json", "CameraTarget") + 5.0f) << "the target follows";
+    EXPECT_NEAR(xOf("inside.json", "GridCamera"), camera, 0.5f) << "inside the dead zone the camera stays";
+    EXPECT_GT(xOf("outside.json", "GridCamera"), camera + 10.0f) << "past it the camera follows";
 }
 
 // A car pulled out of the builder's car tray by scripted fingers, in the
