@@ -61,7 +61,8 @@ void VehicleCrushedState::Crush() {
         particles->PlayParticles(GameEnums::eVFXType::CRUSHED, Engine::Color::white, std::nullopt);
         particles->PlayParticles(GameEnums::eVFXType::CRUSHED_ADDITIONAL_VFX, Engine::Color::white, std::nullopt);
     }
-    if (RacingModeCameraController* camera = CameraController()) camera->TriggerWhiteFlash(WhiteFlashVignettesHandler::eWhiteFlashType::NEGATIVE);
+    if (RacingModeCameraController* camera = CameraController())
+        camera->TriggerWhiteFlash(WhiteFlashVignettesHandler::eWhiteFlashType::NEGATIVE);
     m_StateDurationTimer.Stop();
     m_StateDuration = m_RestoredAnimationDuration * m_RestoreDurationRatioAsStateDuration;
     m_StateDurationTimer.SetStartTime(m_StateDuration);

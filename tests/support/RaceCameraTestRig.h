@@ -17,12 +17,15 @@
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/eRacingCameraMode.h"
+#include "game/vehicles/VehicleCameraTarget.h"
 
 namespace EngineTesting {
 
 inline Tamsel::Racing::RacingModeCameraController* MakeTestRaceCamera(Tamsel::Racing::VehicleComponent* car,
                                                                       int playerIndex = 0) {
     using namespace Tamsel::Racing;
+    // The camera reads its car through the car's own target, as the vehicles' type registration sets.
+    SetRacingCameraTargetMaker(&VehicleCameraTarget::Make);
     Engine::GameObject* root = Engine::GameObject::Create("RaceCamera");
     root->SetActive(false);
     auto* controller = root->AddComponent<RacingModeCameraController>();
