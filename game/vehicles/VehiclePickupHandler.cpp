@@ -217,8 +217,16 @@ void VehiclePickupHandler::UseCoin() {
     Utilities::GameEventDispatcher::DispatchEvent(coin);
 }
 
+namespace {
+// The race camera of a human player's car; none for a computer's car.
+RacingModeCameraController* HumanCarCamera(const VehicleComponent* vehicle) {
+    return vehicle != nullptr && vehicle->IsHuman() ? RacingModeCameraController::GetByVehicle(vehicle) : nullptr;
+}
+}  // namespace
+
 void VehiclePickupHandler::TriggerWhiteFlash() {
-    // Seam: the camera controller's additive white flash for a human car; the racing cameras (subsystem 10).
+    if (RacingModeCameraController* camera = HumanCarCamera(m_Vehicle))
+        camera->TriggerWhiteFlash(WhiteFlashVignettesHandler::eWhiteFlashType::ADDITIVE);
 }
 
 void VehiclePickupHandler::TriggerBlueFlash() {
@@ -235,11 +243,11 @@ void VehiclePickupHandler::TriggerPickUpParticles() {
 }
 
 void VehiclePickupHandler::EnableSpeedlinesVignettes() {
-    // Seam: the camera controller's boost vignettes without circles for a human car; the racing cameras (subsystem 10).
+    if (RacingModeCameraController* camera = HumanCarCamera(m_Vehicle)) camera->ToggleBoostVignettes(true, false);
 }
 
 void VehiclePickupHandler::DisableSpeedlinesVignettes() {
-    // Seam: hiding the camera controller's boost vignettes for a human car; the racing cameras (subsystem 10).
+    if (RacingModeCameraController* camera = HumanCarCamera(m_Vehicle)) camera->ToggleBoostVignettes(false, false);
 }
 
 }  // namespace Tamsel::Racing

@@ -4,18 +4,23 @@
 // car and switched on.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/motion/Director.h"
+#include "engine/motion/SequenceAsset.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/ImpulseSource.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/rendering/DoorImpactVignettesHandler.h"
+#include "game/rendering/PoliceSirenVignettesHandler.h"
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingModeCameraController.h"
+#include "game/rendering/WhiteFlashVignettesHandler.h"
 #include "game/rendering/eRacingCameraMode.h"
 #include "game/vehicles/VehicleCameraTarget.h"
 
@@ -64,6 +69,26 @@ inline Tamsel::Racing::RacingModeCameraController* MakeTestRaceCamera(Tamsel::Ra
     controller->Initialize(parameters);
     controller->ActivateCamera();
     return controller;
+}
+
+/// The same camera with a police-siren overlay and the white flashes, each
+/// flash played by its own director.
+inline Tamsel::Racing::RacingModeCameraController* MakeTestRaceCameraWithScreenEffects(
+    Tamsel::Racing::VehicleComponent* car) {
+    using namespace Tamsel::Racing;
+    RacingModeCameraController* camera = MakeTestRaceCamera(car);
+    Engine::GameObject* effects = Engine::GameObject::Create("ScreenEffects", camera->transform());
+    camera->m_PoliceSirenVignettesHandler = effects->AddComponent<PoliceSirenVignettesHandler>();
+    auto* flashes = effects->AddComponent<WhiteFlashVignettesHandler>();
+    flashes->m_SequenceDirector = effects->AddComponent<Engine::Director>();
+    flashes->m_AdditiveSequenceDirector =
+        Engine::GameObject::Create("Additive", effects->transform())->AddComponent<Engine::Director>();
+    flashes->m_PositiveFlashAsset = std::make_shared<Engine::SequenceAsset>("Positive");
+    flashes->m_AdditiveFlashAsset = std::make_shared<Engine::SequenceAsset>("Additive");
+    for (const auto& asset : {flashes->m_PositiveFlashAsset, flashes->m_AdditiveFlashAsset})
+        asset->setFixedDuration(10.0);
+    camera->m_WhiteFlashVignettesHandler = flashes;
+    return camera;
 }
 
 /// The mode the race camera shows now ("" for none).

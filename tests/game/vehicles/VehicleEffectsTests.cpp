@@ -45,24 +45,6 @@ using Engine::Vector3;
 using namespace Tamsel::Racing;
 using VFX = GameEnums::eVFXType;
 
-// A player's race camera following `car`, with a police-siren overlay and
-// the white flashes, each flash played by its own director.
-RacingModeCameraController* RaceCameraWithScreenEffects(VehicleComponent* car) {
-    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCamera(car);
-    Engine::GameObject* effects = Engine::GameObject::Create("ScreenEffects", camera->transform());
-    camera->m_PoliceSirenVignettesHandler = effects->AddComponent<PoliceSirenVignettesHandler>();
-    auto* flashes = effects->AddComponent<WhiteFlashVignettesHandler>();
-    flashes->m_SequenceDirector = effects->AddComponent<Engine::Director>();
-    flashes->m_AdditiveSequenceDirector =
-        Engine::GameObject::Create("Additive", effects->transform())->AddComponent<Engine::Director>();
-    flashes->m_PositiveFlashAsset = std::make_shared<Engine::SequenceAsset>("Positive");
-    flashes->m_AdditiveFlashAsset = std::make_shared<Engine::SequenceAsset>("Additive");
-    for (const auto& asset : {flashes->m_PositiveFlashAsset, flashes->m_AdditiveFlashAsset})
-        asset->setFixedDuration(10.0);
-    camera->m_WhiteFlashVignettesHandler = flashes;
-    return camera;
-}
-
 bool SirensShown(const RacingModeCameraController* camera) { return camera->m_PoliceSirenVignettesHandler->IsBusy(); }
 
 constexpr float kEffectsFrame = 1.0f / 60.0f;
@@ -151,7 +133,7 @@ TEST_F(TrackPieceEffectsTest, ATrackBoostIsHeardAsAStateChangeAndPullsAtFullAcce
 }
 
 TEST_F(TrackPieceEffectsTest, ASecondSirenBarLengthensTheFirstAndVanishesWithOneBoost) {
-    RacingModeCameraController* camera = RaceCameraWithScreenEffects(car);
+    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCameraWithScreenEffects(car);
     PoliceSirensAnimation* first = Sirens(2.0f);
     PoliceSirensAnimation* second = Sirens(1.5f);
     pieces->AttachPoliceSirens(first, {5, 1, 0});
@@ -494,7 +476,7 @@ TEST_F(CarParticlesTest, TheVariantsCopyTheirMaterialsAndFollowTheCarsSpeed) {
 }
 
 TEST_F(CarParticlesTest, SignalFlashesReachTheRaceCameraOnlyForAHumansCar) {
-    RacingModeCameraController* camera = RaceCameraWithScreenEffects(car);
+    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCameraWithScreenEffects(car);
     WhiteFlashVignettesHandler* flashes = camera->m_WhiteFlashVignettesHandler.get();
     Engine::Director* positive = flashes->m_SequenceDirector.get();
     Engine::Director* additive = flashes->m_AdditiveSequenceDirector.get();

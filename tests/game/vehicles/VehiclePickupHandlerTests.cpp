@@ -222,4 +222,15 @@ TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThem
     EXPECT_FLOAT_EQ(shakes->m_ImpulseDefinition.m_TimeEnvelope.m_SustainTime, 0.75f);
 }
 
+TEST_F(VehiclePickupHandlerTest, TheWhiteFlashReachesTheRaceCameraOnlyForAHumansCar) {
+    RacingModeCameraController* camera = EngineTesting::MakeTestRaceCameraWithScreenEffects(car);
+    Engine::Director* additive = camera->m_WhiteFlashVignettesHandler->m_AdditiveSequenceDirector.get();
+    car->SetPlayer(GameEnums::ePlayerID::PLAYER_TWO, false);
+    handler->TriggerWhiteFlash();
+    EXPECT_FALSE(additive->isPlaying()) << "not for a computer's car";
+    car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
+    handler->TriggerWhiteFlash();
+    EXPECT_TRUE(additive->isPlaying());
+}
+
 }  // namespace
