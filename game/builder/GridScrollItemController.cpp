@@ -689,10 +689,11 @@ void GridScrollDataItem::Initialize(TrayItem* trayItem, TrayData* trayData, Tray
 
 void GridScrollDataItem::CleanUp() {
     // A stocked item outlives its entry.
-    const bool stocked = m_GridScrollItemController != nullptr && m_GridScrollItemController->HasPreloadedTrayItems();
+    const GridScrollItemController* list = m_GridScrollItemController.get();
+    const bool stocked = list != nullptr && list->HasPreloadedTrayItems();
     if (TrayItem* item = m_TrayItem.get(); item != nullptr && !stocked) item->CleanUp();
     m_TrayItemTouchHandler = nullptr;
-    m_GridScrollItemController = nullptr;
+    m_GridScrollItemController = {};
 }
 
 void GridScrollDataItem::OnDestroy() {

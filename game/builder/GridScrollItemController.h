@@ -230,14 +230,15 @@ public:
 
     TrayItem* GetTrayItem() const { return m_TrayItem.get(); }
     TrayData* GetTrayData() const { return m_TrayData; }
-    GridScrollItemController* GetGridScrollItemController() const { return m_GridScrollItemController; }
+    GridScrollItemController* GetGridScrollItemController() const { return m_GridScrollItemController.get(); }
     Engine::BoxCollider* CellCollider() const;
 
 private:
     Engine::Ref<Engine::Transform> m_TrayItemContainer;
     TrayItemTouchHandler* m_TrayItemTouchHandler = nullptr;
     TrayData* m_TrayData = nullptr;
-    GridScrollItemController* m_GridScrollItemController = nullptr;
+    // The list may be destroyed first when the scene goes.
+    Engine::Ref<GridScrollItemController> m_GridScrollItemController;
     Engine::Ref<TrayItem> m_TrayItem;
 };
 

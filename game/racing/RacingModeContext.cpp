@@ -86,7 +86,8 @@ void RacingModeContext::ProcessFlowParameters(const ParameterDictionary& paramet
 
 void RacingModeContext::UpdateContext(float deltaTime) {
     GameSceneContext::UpdateContext(deltaTime);
-    // Seam: each race camera's per-frame update; the racing camera controller brings it.
+    for (const auto& camera : m_RacingModeCameraControllers)
+        if (RacingModeCameraController* controller = camera.get()) controller->UpdateCamera(deltaTime);
     for (const auto& handler : m_RaceStatsHandlers) handler->UpdateTime(deltaTime);
     if (RaceModeUI* ui = GetRaceModeUI()) ui->UpdateTime(deltaTime);
     if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->UpdateRacingSFX(deltaTime);
@@ -95,7 +96,8 @@ void RacingModeContext::UpdateContext(float deltaTime) {
 
 void RacingModeContext::LateUpdateContext(float deltaTime) {
     GameSceneContext::LateUpdateContext(deltaTime);
-    // Seam: each race camera's late update; the racing camera controller brings it.
+    for (const auto& camera : m_RacingModeCameraControllers)
+        if (RacingModeCameraController* controller = camera.get()) controller->LateUpdateCamera(deltaTime);
 }
 
 void RacingModeContext::Cleanup() {
@@ -202,10 +204,8 @@ void RacingModeContext::CreateCameraControllers() {
         instance->transform()->setLocalScale({1, 1, 1});
         auto* camera = instance->GetComponent<RacingModeCameraController>();
         if (camera == nullptr) camera = instance->AddComponent<RacingModeCameraController>();
-        // The stand-in camera takes its car and player as fields.
-        camera->m_Vehicle = vehicle;
-        if (vehicle != nullptr) camera->m_PlayerID = vehicle->PlayerID();
-        // Seam: the camera's Initialize and its post-process camera for the VFXHandler; the racing camera brings them.
+        camera->Initialize(m_CameraParameters);
+        // Seam: the camera's post-process camera handed to the VFXHandler; the scene's effects service brings it.
         m_RacingModeCameraControllers[static_cast<std::size_t>(i)] = camera;
     }
     Tiers::TierManager::OnRacingCamerasCreated(count);
@@ -213,8 +213,11 @@ void RacingModeContext::CreateCameraControllers() {
 
 void RacingModeContext::ReleaseCameraControllers() {
     for (const auto& camera : m_RacingModeCameraControllers) {
-        // Seam: the camera's CleanUp and its post-process camera off the VFXHandler; the racing camera brings them.
-        if (RacingModeCameraController* controller = camera.get()) Engine::Object::Destroy(controller->gameObject());
+        // Seam: the camera's post-process camera taken off the VFXHandler; the scene's effects service brings it.
+        if (RacingModeCameraController* controller = camera.get()) {
+            controller->CleanUp();
+            Engine::Object::Destroy(controller->gameObject());
+        }
     }
     m_RacingModeCameraControllers.clear();
     if (!Tiers::TierManager::IsInstanceNull()) Tiers::TierManager::OnRacingCamerasDestroyed();
@@ -227,16 +230,24 @@ RacingModeCameraController* RacingModeContext::GetRacingCameraControllerByVehicl
     return nullptr;
 }
 
-void RacingModeContext::SetCamerasActive(bool /*active*/) {
-    // Seam: ActivateCamera and DeactivateCamera of each race camera; the racing camera controller brings them.
+void RacingModeContext::SetCamerasActive(bool active) {
+    for (const auto& camera : m_RacingModeCameraControllers) {
+        RacingModeCameraController* controller = camera.get();
+        if (controller == nullptr) continue;
+        if (active)
+            controller->ActivateCamera();
+        else
+            controller->DeactivateCamera();
+    }
 }
 
 void RacingModeContext::ResetRacingCameraControllersOnInitialize() {
-    // Seam: ResetCameraContextOnInitialize of each race camera; the racing camera controller brings it.
+    for (const auto& camera : m_RacingModeCameraControllers)
+        if (RacingModeCameraController* controller = camera.get()) controller->ResetCameraContextOnInitialize();
 }
 
 bool RacingModeContext::IsInMarketingMode() const {
-    // Seam: the first race camera's own marketing mode; the racing camera controller brings it.
+    // Seam: the first race camera's own marketing mode; the marketing camera brings it.
     return m_IsMarketingCameraActive;
 }
 
@@ -247,7 +258,7 @@ void RacingModeContext::FadeCameras(bool snap, Engine::Color colour) {
 }
 
 float RacingModeContext::ShowRaceResultBadge() {
-    // Seam: each race camera's result badge and its duration; the racing camera controller brings them.
+    // Seam: each race camera's result badge and its duration; the race result badge brings them.
     return -1.0f;
 }
 
@@ -272,7 +283,7 @@ void RacingModeContext::OnRaceEndTriggered(RaceEndGameEvent& raceEnd) {
         if (!marketing && TryEndRaceBehavior(vehicle, raceEnd)) return;
     } else if (marketing) {
         if (progress != nullptr) ++progress->LapsCompleted;
-        // Seam: putting the car back at its start (VehicleContext.PlaceVehicleAtStart); the car's states bring it.
+        if (vehicle->m_VehicleContext) vehicle->m_VehicleContext->PlaceVehicleAtStart();
         vehicle->ResetVehicleState();
         if (RaceModeUI* ui = GetRaceModeUI()) {
             ui->SetControlsActive(true);
@@ -283,9 +294,9 @@ void RacingModeContext::OnRaceEndTriggered(RaceEndGameEvent& raceEnd) {
     } else {
         if (progress != nullptr) ++progress->LapsCompleted;
         if (TryEndRaceBehavior(vehicle, raceEnd)) return;
-        // Seam: putting the car back at its start (VehicleContext.PlaceVehicleAtStart); the car's states bring it.
+        if (vehicle->m_VehicleContext) vehicle->m_VehicleContext->PlaceVehicleAtStart();
     }
-    // Seam: the lap detector's new lap (VehicleComponent.OnNewLapStarted); the lap detection brings it.
+    vehicle->m_VehicleLapDetector.TriggerNewLapEvent();
 }
 
 bool RacingModeContext::TryEndRaceBehavior(VehicleComponent* vehicle, const RaceEndGameEvent& raceEnd) {
@@ -346,7 +357,8 @@ void RacingModeContext::ResetPlayerProgress() {
 }
 
 void RacingModeContext::OnRaceRestarted() {
-    // Seam: each race camera's OnRaceRestarted; the racing camera controller brings it.
+    for (const auto& camera : m_RacingModeCameraControllers)
+        if (RacingModeCameraController* controller = camera.get()) controller->OnRaceRestarted();
     if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->OnRaceRestarted();
     if (Audio::IRacingSFXPlayer* sounds = SFXPlayer()) sounds->OnRaceRestarted();
     if (RaceModeUI* ui = GetRaceModeUI()) ui->OnRaceRestarted();
