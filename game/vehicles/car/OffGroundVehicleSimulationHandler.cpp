@@ -229,7 +229,17 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
     takeOff.previousTrackPathWorldForward = data->m_LastAttachedVehicleForwardDirection;
     const std::optional<eVehicleStateID> state =
         car->m_VehicleContext ? car->m_VehicleContext->CurrentStateID() : std::nullopt;
-    takeOff.isKnockedOut = state == eVehicleStateID::KNOCK_OUT;
+    // The state's flags read once, from a plain copy of the id.
+    bool isKnockedOut = false;
+    bool isInAirBoost = false;
+    bool isInBoostState = false;
+    if (state.has_value()) {
+        const eVehicleStateID current = *state;
+        isKnockedOut = current == eVehicleStateID::KNOCK_OUT;
+        isInAirBoost = current == eVehicleStateID::AIR_BOOST || current == eVehicleStateID::ROCKET_AIR_BOOST;
+        isInBoostState = IsBoostState(current);
+    }
+    takeOff.isKnockedOut = isKnockedOut;
     takeOff.shouldAdjustForVortex = car->ShouldAdjustVelocityForVortex();
     takeOff.cameFromOutOfBoundsCollision = car->PreviousStateID() == "OUT_OF_BOUNDS_COLLISION";
     const std::shared_ptr<SimulationProperties>& properties = m_VehicleSimulationController->GetSimulationProperties();
@@ -250,11 +260,11 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
         schedule.currentUp = body->up();
         schedule.isUpright = body->up().y > 0.0f;
     }
-    schedule.inAirBoost = state == eVehicleStateID::AIR_BOOST || state == eVehicleStateID::ROCKET_AIR_BOOST;
+    schedule.inAirBoost = isInAirBoost;
     schedule.airBoostDeltaTimeMultiplier = stats != nullptr ? stats->AirBoostDeltaTimeMultiplier() : 1.0f;
     // Seam: whether the car's stats allow a jump trick now, from the car's trick flags; the car state machine brings them.
     schedule.canDoTrick = false;
-    schedule.inBoostState = state.has_value() && IsBoostState(*state);
+    schedule.inBoostState = isInBoostState;
     schedule.lastCollidedReceiverIsBounce = bounce != nullptr;
 
     // Seam: a racer's start lane from its race progress, where the landing correction aims; the racing mode (subsystem 11).
