@@ -146,24 +146,27 @@ float RacingModeContext::InitialBoostPercentage(ePlayerID playerID) const {
     return m_InitialBoostPercentages[RacerIndex(playerID, m_InitialBoostPercentages.size())];
 }
 
+RacingModeCountdownState* RacingModeContext::CountdownState() const {
+    return dynamic_cast<RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+}
+
 float RacingModeContext::CountdownElapsedTime() const {
-    const auto* countdown = dynamic_cast<const RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+    const RacingModeCountdownState* countdown = CountdownState();
     return countdown != nullptr ? countdown->CurrentTime() : 0.0f;
 }
 
 float RacingModeContext::CountdownDuration() const {
-    const auto* countdown = dynamic_cast<const RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+    const RacingModeCountdownState* countdown = CountdownState();
     return countdown != nullptr ? countdown->Duration() : 0.0f;
 }
 
 bool RacingModeContext::IsCountdownEnabledDuringRace() const {
-    const auto* countdown = dynamic_cast<const RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN));
+    const RacingModeCountdownState* countdown = CountdownState();
     return countdown != nullptr && countdown->EnableCountdownDuringRace();
 }
 
 void RacingModeContext::EndCountdown() {
-    if (auto* countdown = dynamic_cast<RacingModeCountdownState*>(GetState(eRacingModeStateID::COUNTDOWN)))
-        countdown->EndCountdown();
+    if (RacingModeCountdownState* countdown = CountdownState()) countdown->EndCountdown();
 }
 
 const std::string& RacingModeContext::RaceStateId() const {

@@ -44,6 +44,7 @@ class PickupManager;
 class PlayerEvaluationHandler;
 class RaceEndGameEvent;
 class RaceModeUI;
+class RacingModeCountdownState;
 class RacingModeCameraController;
 class VehicleComponent;
 
@@ -213,6 +214,7 @@ protected:
     Engine::Ref<Engine::Behaviour> m_SFXPlayer;       // the race's sound player (an IRacingSFXPlayer)
 
 private:
+    RacingModeCountdownState* CountdownState() const;
     /// The race clocks are built once per scene.
     bool m_HasBuiltRaceStatsHandlers = false;
     std::vector<Engine::Ref<RacingModeCameraController>> m_RacingModeCameraControllers;  // one per human car

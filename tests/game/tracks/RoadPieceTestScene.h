@@ -14,8 +14,10 @@
 #include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/tracks/track/TrackController.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
@@ -23,6 +25,8 @@
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/road/TrackPieceTemplates.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleComponent.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace RoadTesting {
@@ -62,6 +66,33 @@ inline std::shared_ptr<GameSceneContextWrapperService> InstallSceneWrapper() {
     auto wrapper = std::make_shared<GameSceneContextWrapperService>();
     RacingServices::Set<GameSceneContextWrapperService>(wrapper);
     return wrapper;
+}
+
+/// A car as the car register assembles it before initialising it: an active
+/// grid object anchored on its root, the car with a fresh definition on the
+/// given stat constants and a human player, and its track follower.
+struct AssembledTestCar {
+    GridObject* gridObject = nullptr;
+    VehicleComponent* car = nullptr;
+    TRVehicleBase* follower = nullptr;
+};
+
+inline AssembledTestCar AssembleTestCar(const std::shared_ptr<VehicleStatConstants>& constants,
+                                        GameEnums::ePlayerID player = GameEnums::ePlayerID::PLAYER_ONE) {
+    auto* root = Engine::GameObject::Create("Car");
+    root->SetActive(false);
+    AssembledTestCar made;
+    made.gridObject = root->AddComponent<GridObject>();
+    made.gridObject->SetItemIDValue("Car");
+    made.gridObject->SetGridAnchor(root->transform());
+    root->SetActive(true);
+    made.car = root->AddComponent<VehicleComponent>();
+    made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
+    made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
+    made.car->SetPlayer(player, true);
+    made.follower = root->AddComponent<TRVehicleBase>();
+    made.follower->SetVehicleComponent(made.car);
+    return made;
 }
 
 /// A scene context of type T on an object of its own, made the wrapper's.

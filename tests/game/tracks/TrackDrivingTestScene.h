@@ -107,19 +107,11 @@ protected:
 
     /// A car with the shipped tuning, initialised as the car register does it.
     DrivenCar MakeCar(GameEnums::ePlayerID player = GameEnums::ePlayerID::PLAYER_ONE) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);
+        const AssembledTestCar assembled = AssembleTestCar(constants, player);
         DrivenCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        made.gridObject->SetGridAnchor(root->transform());
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
-        made.car->SetPlayer(player, true);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
+        made.gridObject = assembled.gridObject;
+        made.car = assembled.car;
+        made.follower = assembled.follower;
         made.follower->LookAtDistance = 0.5f;
         made.car->Initialize(made.gridObject);
         made.gridObject->AddGridObjectComponent(made.car, false, false);

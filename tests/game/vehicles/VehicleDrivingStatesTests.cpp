@@ -103,19 +103,11 @@ protected:
 
     /// A car carrying the driving states (and plain ones for the rest), initialised as the car register does it.
     StateCar MakeCar() {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);
+        const AssembledTestCar assembled = AssembleTestCar(constants);
         StateCar made;
-        made.gridObject = root->AddComponent<GridObject>();
-        made.gridObject->SetItemIDValue("Car");
-        made.gridObject->SetGridAnchor(root->transform());
-        root->SetActive(true);
-        made.car = root->AddComponent<VehicleComponent>();
-        made.car->m_VehicleDefinition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-        made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleStatsConstants = constants;
-        made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
-        made.follower = root->AddComponent<TRVehicleBase>();
-        made.follower->SetVehicleComponent(made.car);
+        made.gridObject = assembled.gridObject;
+        made.car = assembled.car;
+        made.follower = assembled.follower;
         auto context = std::make_shared<VehicleContext>();
         context->AddVehicleState(std::make_unique<VehicleNormalRacingState>());
         context->AddVehicleState(std::make_unique<VehicleNormalRacingState>(Id::SPEED_BOOST));

@@ -102,7 +102,7 @@ TEST_F(VehicleTimedStatusStatesTest, TheCameraFollowsTheCurvesOverTheProgressHel
     const RacingCameraContext* view = camera->m_RacingCameraContext.get();
     const auto lookAhead = [view] {
         const auto* state = dynamic_cast<const RacingCameraState*>(view->CurrentState());
-        return state != nullptr ? state->LookAheadMultiplier() : 1.0f;
+        return state != nullptr ? state->LookAheadMultiplier() : -1.0f;  // no camera state: no multiplier
     };
     jam->m_CameraFOVMultiplierCurve = Engine::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 2.0f);
     jam->m_CameraShakeStrength = 0.5f;
