@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleState.h"
@@ -44,6 +45,7 @@ protected:
 
 class VehicleBoostCollisionState final : public VehicleCollisionReactionState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleBoostCollisionState>& fields);
     static constexpr const char* PARTICLE_NAME = "BoostCollisionExplosion";
     static constexpr float FLIP_ROTATION_TIME_DIFF = 0.8f;
 
@@ -84,6 +86,7 @@ private:
 
 class VehicleSpinOutState final : public VehicleCollisionReactionState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleSpinOutState>& fields);
     explicit VehicleSpinOutState(eVehicleStateID id = eVehicleStateID::SPIN_OUT) : VehicleCollisionReactionState(id) {}
 
     void StartState() override;
@@ -106,6 +109,7 @@ private:
 
 class VehicleWobbleState final : public VehicleCollisionReactionState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleWobbleState>& fields);
     VehicleWobbleState() : VehicleCollisionReactionState(eVehicleStateID::COLLISION_WOBBLE) {}
 
     void StartState() override;

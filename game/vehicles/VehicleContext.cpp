@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleContext.h"
 
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/math/Quaternion.h"
 #include "framework/tracks/track/TrackPath.h"
@@ -43,7 +45,24 @@ VehicleContext::VehicleContext() {
     SetStartMachineOnInitialize(false);
 }
 
-VehicleContext::~VehicleContext() { ListenForTaps(false); }
+VehicleContext::~VehicleContext() {
+    ListenForTaps(false);
+    if (Engine::GameObject* stateSet = m_StateSet.get()) Engine::Object::Destroy(stateSet);
+}
+
+void VehicleContext::UseStateSet(Engine::GameObject* stateSet) {
+    if (stateSet == nullptr) return;
+    if (!States().empty() || m_StateSet) {
+        Engine::Debug::LogWarning("VehicleContext: the context already carries its states; the state set is dropped.");
+        Engine::Object::Destroy(stateSet);
+        return;
+    }
+    m_StateSet = stateSet;
+    for (VehicleState* state : stateSet->GetComponentsInChildren<VehicleState>(true)) {
+        AddState(state);
+        if (IsInitialized()) state->Initialize(this);
+    }
+}
 
 void VehicleContext::Initialize(const ParameterDictionary& parameters) {
     m_DefaultVehicleState = eVehicleStateID::NORMAL_RACING;

@@ -7,8 +7,10 @@
 // hears the accelerate taps meant for its car. The scene's VehicleManager
 // lends one from its pool to each car it registers; the car takes it at its
 // initialisation and gives it back at its clean-up.
-// Seam: the car's state set read from the car's template (each state's id, interruption list, retrigger flag and follower, the initial state); the car templates' state sets (subsystem 9) bring it.
-// A context given no states carries one plain state per id, from its initialisation or its first request.
+// Its states come from the state set the vehicle manager instantiates for it
+// (UseStateSet: each state's id, interruption list, retrigger flag and
+// tuning are that template's data); a context given no states carries one
+// plain state per id, from its initialisation or its first request.
 #pragma once
 
 #include <memory>
@@ -16,14 +18,16 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/framework/states/MachineContext.h"
 #include "game/vehicles/VehicleState.h"
 #include "game/vehicles/VehicleStateID.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Tamsel::Gameplay::Tracks::Track {
 class TrackPath;
@@ -70,6 +74,11 @@ public:
 
     /// A state the car carries; it is owned by the context.
     VehicleState* AddVehicleState(std::unique_ptr<VehicleState> state);
+    /// Carries the car states of an instantiated state set, in its hierarchy order; the context
+    /// destroys the set when it goes. Only before the states are first used (a context that
+    /// already has states keeps them and the set is destroyed).
+    void UseStateSet(Engine::GameObject* stateSet);
+    Engine::GameObject* StateSet() const { return m_StateSet.get(); }
     /// The running state when it is a car state.
     VehicleState* CurrentVehicleState() const;
     /// The running state's id; none without one.
@@ -152,6 +161,7 @@ private:
     eVehicleStateID m_DefaultVehicleState = eVehicleStateID::NORMAL_RACING;
 
     std::vector<std::unique_ptr<VehicleState>> m_OwnedStates;
+    Engine::Ref<Engine::GameObject> m_StateSet;  // the instantiated state set whose states these are
     std::vector<eVehicleStateID> m_RequestedStates;
     int m_StateExtensions = 0;
     int m_DragEndedNotices = 0;

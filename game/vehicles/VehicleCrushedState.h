@@ -6,12 +6,14 @@
 // flat, it is restored at once and its movement unlocked.
 #pragma once
 
+#include "engine/content/FieldTableFwd.h"
 #include "game/vehicles/VehicleSpecialStatusState.h"
 
 namespace Tamsel::Racing {
 
 class VehicleCrushedState : public VehicleSpecialStatusState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleCrushedState>& fields);
     explicit VehicleCrushedState(eVehicleStateID id = eVehicleStateID::CRUSHED) : VehicleSpecialStatusState(id) {}
 
     void Initialize(MachineContext* context) override;

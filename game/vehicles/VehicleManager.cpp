@@ -7,6 +7,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -38,6 +39,7 @@ bool Holds(const VehicleManager::VehicleList& list, const VehicleComponent* vehi
 
 void VehicleContextTemplate::DescribeFields(Engine::FieldTable<VehicleContextTemplate>& fields) {
     fields.Field("m_DefaultVehicleState", &VehicleContextTemplate::m_DefaultVehicleState);
+    fields.Field("m_StateSet", &VehicleContextTemplate::m_StateSet);
 }
 
 void VehicleManagerSettings::DescribeFields(Engine::FieldTable<VehicleManagerSettings>& fields) {
@@ -122,9 +124,23 @@ std::shared_ptr<VehicleContext> VehicleManager::GetVehicleContext() {
     if (m_Settings) {
         const std::string& state = m_Settings->VehicleContextPrefab().m_DefaultVehicleState;
         if (auto parsed = Engine::EnumFromName<eVehicleStateID>(state)) context->SetDefaultVehicleState(*parsed);
+        context->UseStateSet(InstantiateStateSet(m_Settings->VehicleContextPrefab().m_StateSet));
     }
     m_VehicleContextPool.push_back(context);
     return context;
+}
+
+// Seam: the autopilot states, the warp to the vortex and the puzzle's respawn (the state set carries AUTOPILOT and TRACK_SPECIFIC_AUTOPILOT as plain states, WARP_TO_VORTEX as a stop and the puzzle's RESPAWN as the plain respawn); the car's driving states bring them.
+Engine::GameObject* VehicleManager::InstantiateStateSet(const std::string& path) const {
+    if (path.empty()) return nullptr;
+    Engine::GameObject* stateSet = Engine::Content::LoadTemplate(path);
+    if (stateSet == nullptr) {
+        TRDetamsel::LogErrorFormat(kLogCategory, "The car state set \"{0}\" did not load; the cars keep plain states.",
+                                   path);
+        return nullptr;
+    }
+    Engine::Transform* anchor = m_VehicleAnchor ? m_VehicleAnchor->transform() : nullptr;
+    return Engine::Instantiate(stateSet, anchor);
 }
 
 void VehicleManager::TrimNonPlayerVehicles(int numberToKeep) {

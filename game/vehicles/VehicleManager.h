@@ -35,6 +35,9 @@ class VehicleContext;
 struct VehicleContextTemplate {
     /// The state a context enters when its car switches mode (NORMAL_RACING's name by default).
     std::string m_DefaultVehicleState = "NORMAL_RACING";
+    /// The template of the car's states (one state component per id); none leaves each
+    /// context its plain states.
+    std::string m_StateSet;
 
     static void DescribeFields(Engine::FieldTable<VehicleContextTemplate>& fields);
 };
@@ -147,6 +150,8 @@ private:
     VehicleList m_NonPlayerVehicles;
     mutable VehicleList m_VehiclesInLaneSearchList;  // refilled by every lane search
     std::shared_ptr<VehicleManagerSettings> m_Settings;
+    /// A copy of the state set's template under the car anchor; null without one.
+    Engine::GameObject* InstantiateStateSet(const std::string& path) const;
     Engine::Ref<Engine::GameObject> m_VehicleAnchor;
     Engine::Ref<GridObjectManager> m_TouchSource;  // whose touch events it hears
     bool m_ForceAttachVehicleOnDrop = false;

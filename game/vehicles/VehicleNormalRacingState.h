@@ -7,6 +7,7 @@
 // tap sampling running.
 #pragma once
 
+#include "engine/content/FieldTableFwd.h"
 #include "game/vehicles/VehicleState.h"
 
 namespace Tamsel::Racing {
@@ -15,6 +16,7 @@ class GridObjectReplacedGameEvent;
 
 class VehicleNormalRacingState : public VehicleState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleNormalRacingState>& fields);
     static constexpr float DEFAULT_AUTO_PILOT_ACCELERATION = 1.0f;
 
     explicit VehicleNormalRacingState(eVehicleStateID id = eVehicleStateID::NORMAL_RACING) : VehicleState(id) {}

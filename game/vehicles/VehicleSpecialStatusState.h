@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/AnimationCurve.h"
 #include "game/vehicles/VehicleState.h"
 
@@ -17,6 +18,7 @@ class RacingModeCameraController;
 
 class VehicleSpecialStatusState : public VehicleState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleSpecialStatusState>& fields);
     explicit VehicleSpecialStatusState(eVehicleStateID id) : VehicleState(id) {}
 
     void Initialize(MachineContext* context) override;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/content/FieldTableFwd.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/vehicles/VehicleNormalRacingState.h"
 
@@ -20,6 +21,7 @@ class StatsModifiers;
 
 class VehicleSpeedBoostState : public VehicleNormalRacingState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleSpeedBoostState>& fields);
     using AudioEventType = Audio::RacingAudioEvents::eEventType;
 
     explicit VehicleSpeedBoostState(eVehicleStateID id = eVehicleStateID::SPEED_BOOST) : VehicleNormalRacingState(id) {}

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/content/FieldTableFwd.h"
 #include "game/framework/states/MachineState.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 #include "game/vehicles/VehicleStateID.h"
@@ -23,6 +24,7 @@ class VehicleContext;
 
 class VehicleState : public MachineState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleState>& fields);
     explicit VehicleState(eVehicleStateID id = eVehicleStateID::NORMAL_RACING);
     ~VehicleState() override;
 

@@ -6,12 +6,14 @@
 
 #include <string>
 
+#include "engine/content/FieldTableFwd.h"
 #include "game/vehicles/VehicleStopState.h"
 
 namespace Tamsel::Racing {
 
 class VehicleTimerStopState : public VehicleStopState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleTimerStopState>& fields);
     explicit VehicleTimerStopState(eVehicleStateID id = eVehicleStateID::STOP_WITH_TIMER);
 
     void Initialize(MachineContext* context) override;

@@ -25,18 +25,36 @@
 #include "game/vehicles/VehicleCameraTarget.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCollisionProperties.h"
+#include "game/vehicles/VehicleCollisionReactionStates.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleCrashState.h"
+#include "game/vehicles/VehicleCrushedState.h"
 #include "game/vehicles/VehicleDirectionArrow.h"
+#include "game/vehicles/VehicleDragState.h"
+#include "game/vehicles/VehicleEndDriftBoostState.h"
+#include "game/vehicles/VehicleEndlessBoostState.h"
+#include "game/vehicles/VehicleJammedState.h"
 #include "game/vehicles/VehicleLODMapper.h"
+#include "game/vehicles/VehicleMTSquashedCollisionState.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehicleNormalRacingState.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleParticleSystemHandler.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/VehicleSpecialStatusState.h"
+#include "game/vehicles/VehicleSpeedBoostState.h"
+#include "game/vehicles/VehicleSpikeJammedState.h"
+#include "game/vehicles/VehicleState.h"
+#include "game/vehicles/VehicleStopState.h"
+#include "game/vehicles/VehicleTempInvincibleState.h"
+#include "game/vehicles/VehicleTimerStopState.h"
+#include "game/vehicles/VehicleTrickBoostState.h"
 #include "game/vehicles/VehicleVisual.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
+#include "game/vehicles/VehicleWrongWayState.h"
 
 namespace Tamsel::Racing {
 
@@ -90,6 +108,34 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<BaseObstacleTrigger, Engine::Behaviour>("Tamsel.Racing.BaseObstacleTrigger");
     TypeRegistry::Register<BoostPadObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.BoostPadObstacleTrigger");
     TypeRegistry::Register<StaticObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.StaticObstacleTrigger");
+    // The car's states, which its state set names.
+    TypeRegistry::Register<VehicleState, MachineState>("Tamsel.Racing.VehicleState");
+    TypeRegistry::Register<VehicleNormalRacingState, VehicleState>("Tamsel.Racing.VehicleNormalRacingState");
+    TypeRegistry::Register<VehicleDragState, VehicleState>("Tamsel.Racing.VehicleDragState");
+    TypeRegistry::Register<VehicleWrongWayState, VehicleNormalRacingState>("Tamsel.Racing.VehicleWrongWayState");
+    TypeRegistry::Register<VehicleSpeedBoostState, VehicleNormalRacingState>("Tamsel.Racing.VehicleSpeedBoostState");
+    TypeRegistry::Register<VehicleTrickBoostState, VehicleSpeedBoostState>("Tamsel.Racing.VehicleTrickBoostState");
+    TypeRegistry::Register<VehicleEndDriftBoostState, VehicleTrickBoostState>(
+        "Tamsel.Racing.VehicleEndDriftBoostState");
+    TypeRegistry::Register<VehicleEndlessBoostState, VehicleSpeedBoostState>("Tamsel.Racing.VehicleEndlessBoostState");
+    TypeRegistry::Register<VehicleTempInvincibleState, VehicleSpeedBoostState>(
+        "Tamsel.Racing.VehicleTempInvincibleState");
+    TypeRegistry::Register<VehicleStopState, VehicleState>("Tamsel.Racing.VehicleStopState");
+    TypeRegistry::Register<VehicleTimerStopState, VehicleStopState>("Tamsel.Racing.VehicleTimerStopState");
+    TypeRegistry::Register<VehicleCrashState, VehicleState>("Tamsel.Racing.VehicleCrashState");
+    TypeRegistry::Register<VehicleSpecialStatusState, VehicleState>("Tamsel.Racing.VehicleSpecialStatusState");
+    TypeRegistry::Register<VehicleJammedState, VehicleSpecialStatusState>("Tamsel.Racing.VehicleJammedState");
+    TypeRegistry::Register<VehicleSpikeJammedState, VehicleJammedState>("Tamsel.Racing.VehicleSpikeJammedState");
+    TypeRegistry::Register<VehicleCrushedState, VehicleSpecialStatusState>("Tamsel.Racing.VehicleCrushedState");
+    TypeRegistry::Register<VehicleMTSquashedCollisionState, VehicleCrushedState>(
+        "Tamsel.Racing.VehicleMTSquashedCollisionState");
+    TypeRegistry::Register<VehicleCollisionReactionState, VehicleState>("Tamsel.Racing.VehicleCollisionReactionState");
+    TypeRegistry::Register<VehicleBoostCollisionState, VehicleCollisionReactionState>(
+        "Tamsel.Racing.VehicleBoostCollisionState");
+    TypeRegistry::Register<VehicleOutofBoundsCollisionState, VehicleCollisionReactionState>(
+        "Tamsel.Racing.VehicleOutofBoundsCollisionState");
+    TypeRegistry::Register<VehicleSpinOutState, VehicleCollisionReactionState>("Tamsel.Racing.VehicleSpinOutState");
+    TypeRegistry::Register<VehicleWobbleState, VehicleCollisionReactionState>("Tamsel.Racing.VehicleWobbleState");
 }
 
 }  // namespace Tamsel::Racing

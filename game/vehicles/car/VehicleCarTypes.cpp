@@ -6,7 +6,11 @@
 #include "game/tracks/GameTrackTypes.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/RampObstacleTrigger.h"
+#include "game/vehicles/car/VehicleCountdownState.h"
+#include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 #include "game/vehicles/car/VehicleQuakeController.h"
+#include "game/vehicles/car/VehicleRaceStartBoostState.h"
+#include "game/vehicles/car/VehicleRespawnState.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
 
 namespace Tamsel::Racing {
@@ -21,6 +25,19 @@ void RegisterVehicleCarTypes() {
     Engine::TypeRegistry::Register<RampObstacleTrigger, BaseObstacleTrigger>("Tamsel.Racing.RampObstacleTrigger");
     Engine::TypeRegistry::Register<OffGroundVehicleSimulationHandler, BaseVehicleSimulationHandler>(
         "Tamsel.Racing.OffGroundVehicleSimulationHandler");
+    // The car's states that stand on the road and the flight.
+    Engine::TypeRegistry::Register<VehiclePhysicsSimulationState, VehicleState>(
+        "Tamsel.Racing.VehiclePhysicsSimulationState");
+    Engine::TypeRegistry::Register<VehicleKnockOutState, VehiclePhysicsSimulationState>(
+        "Tamsel.Racing.VehicleKnockOutState");
+    Engine::TypeRegistry::Register<VehicleAirbornState, VehiclePhysicsSimulationState>(
+        "Tamsel.Racing.VehicleAirbornState");
+    Engine::TypeRegistry::Register<VehicleAirBoostState, VehiclePhysicsSimulationState>(
+        "Tamsel.Racing.VehicleAirBoostState");
+    Engine::TypeRegistry::Register<VehicleRespawnState, VehicleState>("Tamsel.Racing.VehicleRespawnState");
+    Engine::TypeRegistry::Register<VehicleCountdownState, VehicleState>("Tamsel.Racing.VehicleCountdownState");
+    Engine::TypeRegistry::Register<VehicleRaceStartBoostState, VehicleSpeedBoostState>(
+        "Tamsel.Racing.VehicleRaceStartBoostState");
 }
 
 }  // namespace Tamsel::Racing

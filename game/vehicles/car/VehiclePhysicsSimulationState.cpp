@@ -1,5 +1,7 @@
 #include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "game/audio/GameAudioEvents.h"
@@ -251,6 +253,15 @@ void VehicleAirBoostState::CleanUp() {
         statsHandler != nullptr && m_LightweightBoost)
         statsHandler->RemoveModifier(m_LightweightBoost, true);
     m_LightweightBoost.reset();
+}
+
+void VehicleAirbornState::DescribeFields(Engine::FieldTable<VehicleAirbornState>& fields) {
+    fields.Field("m_AirBoostModifier", &VehicleAirbornState::m_AirBoostModifier);
+}
+
+void VehicleAirBoostState::DescribeFields(Engine::FieldTable<VehicleAirBoostState>& fields) {
+    fields.Field("m_BoostModifier", &VehicleAirBoostState::m_BoostModifier);
+    fields.Field("m_LightweightBoost", &VehicleAirBoostState::m_LightweightBoost);
 }
 
 }  // namespace Tamsel::Racing

@@ -13,6 +13,7 @@
 
 #include <memory>
 
+#include "engine/content/FieldTableFwd.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/VehicleState.h"
 
@@ -64,6 +65,7 @@ class VehicleAirBoostState;
 
 class VehicleAirbornState final : public VehiclePhysicsSimulationState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleAirbornState>& fields);
     static constexpr float JUMP_SFX_DURATION = 2.655f;
 
     VehicleAirbornState() : VehiclePhysicsSimulationState(eVehicleStateID::AIRBORN) {}
@@ -83,6 +85,7 @@ private:
 
 class VehicleAirBoostState final : public VehiclePhysicsSimulationState {
 public:
+    static void DescribeFields(Engine::FieldTable<VehicleAirBoostState>& fields);
     explicit VehicleAirBoostState(eVehicleStateID id = eVehicleStateID::AIR_BOOST)
         : VehiclePhysicsSimulationState(id) {}
 

@@ -198,8 +198,11 @@ TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollow
         else
             context.ChangeToRacingMode();
         context.SetState(c.state);
+        const std::size_t asked = context.RequestedStates().size();
         made.car->OnCurrentTrackReachedDeadEnd();
-        EXPECT_EQ(context.CurrentStateID() == eVehicleStateID::AIRBORN, c.airborne);
+        const bool tookOff =
+            context.RequestedStates().size() > asked && context.RequestedStates()[asked] == eVehicleStateID::AIRBORN;
+        EXPECT_EQ(tookOff, c.airborne);
     }
 }
 

@@ -20,9 +20,15 @@
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
+#include "game/vehicles/VehicleCrushedState.h"
+#include "game/vehicles/VehicleEndDriftBoostState.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/VehicleSpeedBoostState.h"
+#include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
+#include "game/vehicles/car/VehicleCountdownState.h"
+#include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
@@ -116,7 +122,8 @@ TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTh
     EXPECT_EQ(contact->OtherVehicle(), nullptr) << "the countdown";
 
     race->SwitchRaceState("PLAY");
-    hit->m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
+    hit->m_VehicleContext->SetState(eVehicleStateID::KNOCK_OUT);
+    ASSERT_TRUE(hit->m_VehicleContext->InAirState());
     contact->ProcessCollsionCastReceived(&cast);
     EXPECT_EQ(contact->OtherVehicle(), nullptr) << "in the air";
 
@@ -126,6 +133,72 @@ TEST_F(VehicleTemplateTest, TouchingCarsRecordAContactOnlyWhileTheRacePlaysAndTh
     EXPECT_GT(contact->IntersectionDistance(), 0.0f);
     EXPECT_NEAR(contact->ThemToMeDirection().x, -1.0f, 1e-4f);
     RacingServices::Remove<GameSceneContextWrapperService>();
+}
+
+TEST_F(VehicleTemplateTest, TheShippedStateSetGivesEachIdItsClassAndLetsEveryFollowerIn) {
+    Engine::ScopedLogCapture log;
+    VehicleComponent* car = Car("Pelmaro", {0, 0, 0});
+    const VehicleContext& context = *car->m_VehicleContext;
+    ASSERT_NE(context.StateSet(), nullptr);
+    EXPECT_EQ(log->Count(Engine::LogType::Error) + log->Count(Engine::LogType::Warning), 0u);
+    EXPECT_EQ(log->Count(Engine::LogType::Log), 0u) << "no state shows a free-text id";
+    EXPECT_EQ(context.States().size(), Engine::EnumEntries<eVehicleStateID>().size());
+    for (const auto& entry : Engine::EnumEntries<eVehicleStateID>()) {
+        const VehicleState* state = context.GetVehicleState(entry.Value);
+        ASSERT_NE(state, nullptr) << entry.Name;
+        EXPECT_EQ(state->VehicleStateID(), entry.Value);
+    }
+    using Id = eVehicleStateID;
+    auto is = [&context](Id id, auto* type) {
+        return dynamic_cast<decltype(type)>(context.GetVehicleState(id)) != nullptr;
+    };
+    EXPECT_TRUE(is(Id::COUNTDOWN, static_cast<VehicleCountdownState*>(nullptr)));
+    EXPECT_TRUE(is(Id::KNOCK_OUT, static_cast<VehicleKnockOutState*>(nullptr)));
+    EXPECT_TRUE(is(Id::CRUSHED, static_cast<VehicleCrushedState*>(nullptr)));
+    EXPECT_TRUE(is(Id::STOP_WITH_TIMER, static_cast<VehicleTimerStopState*>(nullptr)));
+    EXPECT_TRUE(is(Id::END_DRIFT_BOOST, static_cast<VehicleEndDriftBoostState*>(nullptr)));
+    for (Id id : {Id::AIR_BOOST, Id::ROCKET_AIR_BOOST}) {
+        const auto* air = dynamic_cast<const VehicleAirBoostState*>(context.GetVehicleState(id));
+        ASSERT_NE(air, nullptr);
+        EXPECT_TRUE(air->m_BoostModifier && air->m_LightweightBoost);
+    }
+    for (Id id : {Id::SPEED_BOOST, Id::ZIPPER_BOOST, Id::ROCKET_BOOST, Id::TRICK_BOOST, Id::END_DRIFT_BOOST,
+                  Id::RACE_START_BOOST, Id::ENDLESS_BOOST, Id::TEMP_INVINCIBLE}) {
+        const auto* boost = dynamic_cast<const VehicleSpeedBoostState*>(context.GetVehicleState(id));
+        ASSERT_NE(boost, nullptr) << Engine::EnumName(id);
+        EXPECT_NE(boost->BoostModifier(), nullptr) << Engine::EnumName(id);
+    }
+
+    // Every follower the states name is let in; what happens on the track does not cut the guarded ones short.
+    struct Step {
+        Id from;
+        Id to;
+        bool accepted;
+    } const steps[] = {
+        {Id::INTRO, Id::COUNTDOWN, true},
+        {Id::COUNTDOWN, Id::NORMAL_RACING, true},
+        {Id::COUNTDOWN, Id::RACE_START_BOOST, true},
+        {Id::CRASH, Id::RESPAWN, true},
+        {Id::RESPAWN, Id::NORMAL_RACING, true},
+        {Id::RESPAWN, Id::WRONG_WAY, true},
+        {Id::RESPAWN, Id::STOP, true},
+        {Id::AIRBORN, Id::AIR_BOOST, true},
+        {Id::AIRBORN, Id::PHYSICS_SIMULATION, true},
+        {Id::PHYSICS_SIMULATION, Id::CRASH, true},
+        {Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, true},
+        {Id::KNOCK_OUT, Id::NORMAL_RACING, true},
+        {Id::WRONG_WAY, Id::CRASH, true},
+        {Id::ENDLESS_BOOST, Id::TEMP_INVINCIBLE, true},
+        {Id::TEMP_INVINCIBLE, Id::ENDLESS_NORMAL_RACING, true},
+        {Id::CRASH, Id::WARP_TO_VORTEX, true},
+        {Id::CRASH, Id::SPEED_BOOST, false},
+        {Id::CRASH, Id::SPIN_OUT, false},
+        {Id::COUNTDOWN, Id::COLLISION_SPIN_OUT, false},
+        {Id::AIR_BOOST, Id::SPEED_BOOST, false},
+    };
+    for (const Step& step : steps)
+        EXPECT_EQ(context.GetVehicleState(step.from)->CanBeInterruptedBy(Engine::EnumName(step.to)), step.accepted)
+            << Engine::EnumName(step.from) << " -> " << Engine::EnumName(step.to);
 }
 
 }  // namespace

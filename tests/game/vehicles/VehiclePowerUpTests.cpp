@@ -2,6 +2,7 @@
 // puddles and who it catches, the shield and the time it outlasts its end,
 // the quake's guards, and the endless runner's boost pads, static
 // obstacles and ramps.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -259,8 +260,9 @@ TEST_F(ObstacleTest, ABoostPadSendsTheCarIntoAZipperBoostWithItsModifier) {
     MadeCar car = RacerAt("Car", {0, 0, 10});
     pad->UpdateTrigger();
     EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), eVehicleStateID::ZIPPER_BOOST);
-    ASSERT_EQ(car.car->m_VehicleStatsHandler.Modifiers().size(), 1u);
-    EXPECT_EQ(car.car->m_VehicleStatsHandler.Modifiers()[0], pad->StatsModifier());
+    const auto& modifiers = car.car->m_VehicleStatsHandler.Modifiers();
+    EXPECT_NE(std::find(modifiers.begin(), modifiers.end(), pad->StatsModifier()), modifiers.end())
+        << "the pad's own modifier, beside the state's";
 }
 
 /// The scene's mode: the endless runner.
