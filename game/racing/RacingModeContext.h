@@ -147,6 +147,7 @@ public:
     bool HasAIOpponent() const { return m_HasAIOpponent; }
     /// The first racer to finish the last lap; NONE before the first finish.
     GameEnums::ePlayerID SPWinnerId() const { return m_SPWinnerId; }
+    GameEnums::ePlayerID SinglePlayerWinnerId() const override { return m_SPWinnerId; }
     void SetSPWinnerId(GameEnums::ePlayerID id) { m_SPWinnerId = id; }
     /// The winner's distance margin: zero or more when a human won (how far the nearest AI
     /// car was), zero or less when an AI car won; 0 after a reset.

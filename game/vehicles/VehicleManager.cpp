@@ -130,7 +130,7 @@ std::shared_ptr<VehicleContext> VehicleManager::GetVehicleContext() {
     return context;
 }
 
-// Seam: the autopilot states, the warp to the vortex and the puzzle's respawn (the state set carries AUTOPILOT and TRACK_SPECIFIC_AUTOPILOT as plain states, WARP_TO_VORTEX as a stop and the puzzle's RESPAWN as the plain respawn); the car's driving states bring them.
+// Seam: the puzzle's own respawn state (the puzzle's state set carries the plain respawn for RESPAWN); the puzzle's respawn brings it.
 Engine::GameObject* VehicleManager::InstantiateStateSet(const std::string& path) const {
     if (path.empty()) return nullptr;
     Engine::GameObject* stateSet = Engine::Content::LoadTemplate(path);

@@ -17,8 +17,8 @@ BOOSTS = "DataAssets/StatsModifiers/Boosts/"
 
 # The ids in declaration order with the class each is carried by.
 STATES = [
-    ("AUTOPILOT", "VehicleState"),
-    ("TRACK_SPECIFIC_AUTOPILOT", "VehicleState"),
+    ("AUTOPILOT", "VehicleAutopilotState"),
+    ("TRACK_SPECIFIC_AUTOPILOT", "VehicleAutopilotState"),
     ("NORMAL_RACING", "VehicleNormalRacingState"),
     ("PHYSICS_SIMULATION", "VehiclePhysicsSimulationState"),
     ("AIRBORN", "VehicleAirbornState"),
@@ -35,7 +35,7 @@ STATES = [
     ("JAMMED", "VehicleJammedState"),
     ("SPIKE_JAMMED", "VehicleSpikeJammedState"),
     ("CRUSHED", "VehicleCrushedState"),
-    ("WARP_TO_VORTEX", "VehicleStopState"),
+    ("WARP_TO_VORTEX", "VehicleWarpToVortexState"),
     ("WRONG_WAY", "VehicleWrongWayState"),
     ("COUNTDOWN", "VehicleCountdownState"),
     ("INTRO", "VehicleState"),

@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/framework/enums/GameEnums.h"
+
 namespace Tamsel::Racing {
 
 class GameSceneContext;
@@ -53,6 +55,8 @@ public:
     /// The ratio along the race that lies `distance` before its end (the
     /// progress bars' measure; 0 without a race distance).
     virtual float GetRatioFromEnd(float distance) const = 0;
+    /// The winner of a one-player race (NONE while there is none).
+    virtual GameEnums::ePlayerID SinglePlayerWinnerId() const { return GameEnums::ePlayerID::NONE; }
 };
 
 /// Whether the race is in its pause state (true) or its play state (false);

@@ -4,14 +4,17 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/tracks/GameTrackTypes.h"
+#include "game/vehicles/VehicleStopState.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/RampObstacleTrigger.h"
+#include "game/vehicles/car/VehicleAutopilotState.h"
 #include "game/vehicles/car/VehicleCountdownState.h"
 #include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 #include "game/vehicles/car/VehicleQuakeController.h"
 #include "game/vehicles/car/VehicleRaceStartBoostState.h"
 #include "game/vehicles/car/VehicleRespawnState.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
+#include "game/vehicles/car/VehicleWarpToVortexState.h"
 
 namespace Tamsel::Racing {
 
@@ -38,6 +41,9 @@ void RegisterVehicleCarTypes() {
     Engine::TypeRegistry::Register<VehicleCountdownState, VehicleState>("Tamsel.Racing.VehicleCountdownState");
     Engine::TypeRegistry::Register<VehicleRaceStartBoostState, VehicleSpeedBoostState>(
         "Tamsel.Racing.VehicleRaceStartBoostState");
+    Engine::TypeRegistry::Register<VehicleAutopilotState, VehicleState>("Tamsel.Racing.VehicleAutopilotState");
+    Engine::TypeRegistry::Register<VehicleWarpToVortexState, VehicleStopState>(
+        "Tamsel.Racing.VehicleWarpToVortexState");
 }
 
 }  // namespace Tamsel::Racing

@@ -27,10 +27,12 @@
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
+#include "game/vehicles/car/VehicleAutopilotState.h"
 #include "game/vehicles/car/VehicleCountdownState.h"
 #include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
+#include "game/vehicles/car/VehicleWarpToVortexState.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -157,6 +159,8 @@ TEST_F(VehicleTemplateTest, TheShippedStateSetGivesEachIdItsClassAndLetsEveryFol
     EXPECT_TRUE(is(Id::CRUSHED, static_cast<VehicleCrushedState*>(nullptr)));
     EXPECT_TRUE(is(Id::STOP_WITH_TIMER, static_cast<VehicleTimerStopState*>(nullptr)));
     EXPECT_TRUE(is(Id::END_DRIFT_BOOST, static_cast<VehicleEndDriftBoostState*>(nullptr)));
+    EXPECT_TRUE(is(Id::TRACK_SPECIFIC_AUTOPILOT, static_cast<VehicleAutopilotState*>(nullptr)));
+    EXPECT_TRUE(is(Id::WARP_TO_VORTEX, static_cast<VehicleWarpToVortexState*>(nullptr)));
     for (Id id : {Id::AIR_BOOST, Id::ROCKET_AIR_BOOST}) {
         const auto* air = dynamic_cast<const VehicleAirBoostState*>(context.GetVehicleState(id));
         ASSERT_NE(air, nullptr);

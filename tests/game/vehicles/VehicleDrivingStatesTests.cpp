@@ -1,7 +1,8 @@
 // The car's states on the road: attaching by the decision tree (wrong way,
 // autopilot, landing, the trick boost), the return to the start piece, the
 // race's tap sampling across the normal-racing family, a piece replaced
-// under a racing car, the timed stop and the wrong-way crash.
+// under a racing car, the timed stop, the wrong-way crash, the autopilot's
+// speed and the warp into the vortex.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 
 #include "framework/core/pausing/PauseManager.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
@@ -30,15 +32,18 @@
 #include "game/vehicles/VehicleCrashState.h"
 #include "game/vehicles/VehicleDragState.h"
 #include "game/vehicles/VehicleNormalRacingState.h"
+#include "game/vehicles/VehicleSimulationController.h"
 #include "game/vehicles/VehicleStopState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleWrongWayState.h"
+#include "game/vehicles/car/VehicleAutopilotState.h"
 #include "game/vehicles/car/VehicleCarTypes.h"
 #include "game/vehicles/car/VehicleCountdownState.h"
 #include "game/vehicles/car/VehicleRaceStartBoostState.h"
 #include "game/vehicles/car/VehicleRespawnState.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleTrackFollowing.h"
+#include "game/vehicles/car/VehicleWarpToVortexState.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -123,7 +128,9 @@ protected:
         context->AddVehicleState(std::move(launch));
         context->AddVehicleState(std::make_unique<VehicleCrashState>());
         context->AddVehicleState(std::make_unique<VehicleRespawnState>());
-        for (Id plain : {Id::AUTOPILOT, Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, Id::INTRO})
+        context->AddVehicleState(std::make_unique<VehicleAutopilotState>());
+        context->AddVehicleState(std::make_unique<VehicleWarpToVortexState>());
+        for (Id plain : {Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, Id::INTRO})
             context->AddVehicleState(std::make_unique<VehicleState>(plain));
         made.car->m_VehicleContext = context;
         made.context = context.get();
@@ -416,6 +423,76 @@ TEST_F(VehicleDrivingStatesTest, ARaceRunsFromTheIntroThroughTheLaunchToACrashAn
     EXPECT_EQ(c.context->CurrentStateID(), Id::NORMAL_RACING);
     EXPECT_EQ(c.car->CurrentTrackPath(), road[2]->GetTrackPathByLaneType(eLaneType::LEFT))
         << "respawned on the next piece of the race path";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VehicleDrivingStatesTest, TheAutopilotHoldsThePlainTrackSpeedOrFollowsItsVelocityMarkers) {
+    StateCar c = MakeCar();
+    AttachAt(c, road[1]);
+    c.context->SetState(Id::AUTOPILOT);
+    ASSERT_EQ(c.context->CurrentStateID(), Id::AUTOPILOT);
+    VehicleSimulationData& data = c.car->m_VehicleSimulationController.GetVehicleSimulationData();
+    const float plain =
+        JumpTrackPieceData::SPEED_REQUIREMENT_TO_SPEED_MAP().at(JumpTrackPieceData::eRequiredSpeed::NORMAL_TRACKS);
+    data.m_CurrentVelocity = 0.0f;
+    data.m_EngineAcceleration = 0.0f;
+    c.context->UpdateContext(kStatesFrame);
+    EXPECT_FLOAT_EQ(data.m_EngineAcceleration, plain) << "below the plain track's speed: up by the limit";
+    EXPECT_FLOAT_EQ(data.m_MaxVelocity, plain);
+    data.m_CurrentVelocity = plain;
+    c.context->UpdateContext(kStatesFrame);
+    EXPECT_FLOAT_EQ(data.m_EngineAcceleration, 0.0f) << "at the speed: the engine lets go";
+
+    auto* autopilot = dynamic_cast<VehicleAutopilotState*>(c.context->GetVehicleState(Id::AUTOPILOT));
+    ASSERT_NE(autopilot, nullptr);
+    Vehicles::Track::TrackVelocityMarker marker;
+    marker.TrackRatio = 0.0f;
+    marker.TargetVelocity = 3.0f;
+    autopilot->m_TrackMarkers.m_TrackVelocities = {marker};
+    autopilot->m_TrackMarkers.m_IsAbsoluteVelocity = true;
+    c.context->SetState(Id::NORMAL_RACING);
+    c.context->SetState(Id::AUTOPILOT);
+    ASSERT_NE(autopilot->ActiveTrackMarkers(), nullptr) << "taken at the start";
+    const float step = c.car->m_VehicleStatsHandler.GetMaxAcceleration();
+    data.m_CurrentVelocity = 1.0f;
+    data.m_EngineAcceleration = 0.0f;
+    c.context->UpdateContext(kStatesFrame);
+    EXPECT_FLOAT_EQ(data.m_EngineAcceleration, step) << "below the marker's target";
+    data.m_CurrentVelocity = 5.0f;
+    c.context->UpdateContext(kStatesFrame);
+    EXPECT_FLOAT_EQ(data.m_EngineAcceleration, 0.0f) << "above it: down by the maximum acceleration";
+    c.context->SetState(Id::NORMAL_RACING);
+    EXPECT_EQ(autopilot->ActiveTrackMarkers(), nullptr) << "dropped on leaving";
+}
+
+TEST_F(VehicleDrivingStatesTest, TheWarpStopsTheCarSoundsThePortalAndPicksTheScreensJingle) {
+    StartRace();
+    StateCar c = MakeCar();
+    AttachAt(c, road[1]);
+    int portals = 0;
+    auto hear = [&](Audio::RacingAudioEvents& e) {
+        if (e.EventType() == Audio::RacingAudioEvents::eEventType::EOR_PORTAL) ++portals;
+    };
+    Utilities::GameEventDispatcher::AddEventHandler<Audio::RacingAudioEvents>({&portals, hear});
+    c.context->SetState(Id::WARP_TO_VORTEX);
+    EXPECT_EQ(c.context->CurrentStateID(), Id::WARP_TO_VORTEX);
+    EXPECT_TRUE(c.follower->MovementLocked());
+    EXPECT_EQ(c.car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::NONE);
+    EXPECT_EQ(portals, 1);
+    Utilities::GameEventDispatcher::RemoveEventHandler<Audio::RacingAudioEvents>({&portals, hear});
+    c.context->SetState(Id::NORMAL_RACING);
+    EXPECT_FALSE(c.follower->MovementLocked()) << "replaced: the car moves again";
+
+    using Views = GameConstants::FlowManagerConstants::Views;
+    using W = VehicleWarpToVortexState;
+    EXPECT_EQ(W::JingleFor("", false), W::RACE_JINGLE) << "no screen";
+    EXPECT_EQ(W::JingleFor(Views::PUZZLE_RACE_SCENE, false), W::PUZZLE_RACE_JINGLE);
+    EXPECT_EQ(W::JingleFor(Views::RACE_CHALLENGE_SCENE, true), W::RACE_CHALLENGE_JINGLE) << "won";
+    EXPECT_TRUE(W::JingleFor(Views::RACE_CHALLENGE_SCENE, false).empty()) << "lost: none";
+    EXPECT_EQ(W::JingleFor("GAME_SCENE", false), W::RACE_JINGLE);
 }
 
 }  // namespace
