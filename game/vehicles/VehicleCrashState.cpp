@@ -3,8 +3,10 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleParticleSystemHandler.h"
@@ -45,7 +47,8 @@ void VehicleCrashState::StartState() {
                                                     eTerrainType::ASPHALT);
         if (VehicleParticleSystemHandler* particles = context->GetVehicleParticleSystemHandler())
             particles->PlayParticles(GameEnums::eVFXType::CRASH, Engine::Color::white, std::nullopt);
-        // Seam: the builder camera's default shake for 1.5 s; the builder camera controller (subsystem 10).
+        if (BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>())
+            camera->TriggerCameraShake(BUILDER_CAMERA_SHAKE_DURATION);
     }
     if (VehicleStatsHandler* stats = context->GetVehicleStatsHandler()) stats->ClearOnCrashStats();
     if (!m_IsEndlessRunnerMode) m_RespawnTimer.Restart();

@@ -12,6 +12,8 @@ class VehicleCrashState : public VehicleState {
 public:
     static constexpr float RACE_MODE_RESPAWN_TIME = 1.4f;
     static constexpr float BUILDER_MODE_RESPAWN_TIME = 2.2f;
+    /// The builder camera's default shake at a builder crash, in seconds.
+    static constexpr float BUILDER_CAMERA_SHAKE_DURATION = 1.5f;
 
     explicit VehicleCrashState(eVehicleStateID id = eVehicleStateID::CRASH) : VehicleState(id) {}
 

@@ -130,7 +130,6 @@ std::shared_ptr<VehicleContext> VehicleManager::GetVehicleContext() {
     return context;
 }
 
-// Seam: the puzzle's own respawn state (the puzzle's state set carries the plain respawn for RESPAWN); the puzzle's respawn brings it.
 Engine::GameObject* VehicleManager::InstantiateStateSet(const std::string& path) const {
     if (path.empty()) return nullptr;
     Engine::GameObject* stateSet = Engine::Content::LoadTemplate(path);

@@ -4,7 +4,9 @@
 
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleContext.h"
+#include "game/vehicles/VehicleSimulationController.h"
 
 namespace Tamsel::Racing {
 
@@ -35,7 +37,12 @@ void VehicleState::StartState() {
 
 void VehicleState::UpdateState(float deltaTime) {
     MachineState::UpdateState(deltaTime);
-    // Seam: the car's animations advanced with its velocity (wheels, wheelie, stunts); the car visuals bring them.
+    if (const VehicleContext* context = CurrentVehicleContext()) {
+        const VehicleSimulationController* simulation = context->GetVehicleSimulationController();
+        if (VehicleAnimationController* animations = context->GetVehicleAnimationController())
+            animations->UpdateAnimations(
+                simulation != nullptr ? simulation->GetVehicleSimulationData().m_CurrentVelocity : 0.0f, deltaTime);
+    }
     if (m_ModifierTimeout.IsStarted()) {
         m_ModifierTimeout.UpdateTimer(deltaTime);
         OnModifierTimeoutUpdated(deltaTime);

@@ -1,4 +1,5 @@
-"""Writes the car's state set (resources/RacingMode/Vehicles/Prefabs/VehicleStateSet.json), the template
+"""Writes the car's state set (resources/RacingMode/Vehicles/Prefabs/VehicleStateSet.json, and its puzzle
+variant PuzzleVehicleStateSet.json whose respawn goes back to the start line), the template
 every pooled car state machine is made from (the vehicle manager's settings name it): one child per state
 id, in the ids' declaration order, each holding the state class the car carries for it with its id, its
 interruption list, its retrigger flag and its tuning; and one stat modifier per boost state
@@ -13,6 +14,8 @@ follower of a state is on its list. The boosts, the spins and the wobble restart
 from .helpers import Output
 
 PATH = "RacingMode/Vehicles/Prefabs/VehicleStateSet.json"
+# The puzzle scene's cars: the same set but for the respawn, which takes a car back to the start line.
+PUZZLE_PATH = "RacingMode/Vehicles/Prefabs/PuzzleVehicleStateSet.json"
 BOOSTS = "DataAssets/StatsModifiers/Boosts/"
 
 # The ids in declaration order with the class each is carried by.
@@ -152,13 +155,15 @@ def state(state_id, state_class):
     return {"name": state_id, "components": [{"type": "Tamsel.Racing." + state_class, "fields": fields}]}
 
 
-def template():
-    return {"name": "VehicleStateSet", "children": [state(i, c) for i, c in STATES]}
+def template(name="VehicleStateSet", overrides=None):
+    overrides = overrides or {}
+    return {"name": name, "children": [state(i, overrides.get(i, c)) for i, c in STATES]}
 
 
 def write(root):
     out = Output(root)
     out.json(PATH, template())
+    out.json(PUZZLE_PATH, template("PuzzleVehicleStateSet", {"RESPAWN": "PuzzleVehicleRespawnState"}))
     for name, document in MODIFIERS.items():
         out.json(BOOSTS + name + ".json", document)
     return out.written

@@ -41,6 +41,7 @@ void RegisterVehicleCarTypes() {
     Engine::TypeRegistry::Register<VehicleCountdownState, VehicleState>("Tamsel.Racing.VehicleCountdownState");
     Engine::TypeRegistry::Register<VehicleRaceStartBoostState, VehicleSpeedBoostState>(
         "Tamsel.Racing.VehicleRaceStartBoostState");
+    Engine::TypeRegistry::Register<PuzzleVehicleRespawnState, VehicleState>("Tamsel.Racing.PuzzleVehicleRespawnState");
     Engine::TypeRegistry::Register<VehicleAutopilotState, VehicleState>("Tamsel.Racing.VehicleAutopilotState");
     Engine::TypeRegistry::Register<VehicleWarpToVortexState, VehicleStopState>(
         "Tamsel.Racing.VehicleWarpToVortexState");

@@ -16,6 +16,7 @@
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/tracks/racestart/RaceStartVisualsHandler.h"
 #include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleSimulationController.h"
@@ -114,7 +115,9 @@ void VehicleCountdownState::UpdatePowerUpController() {
     if (capped == m_LastUpdatedTapCount) return;
     m_LastUpdatedTapCount = capped;
     MoveLever(ratio);
-    // Seam: the wheels spun at the lever's ratio of the full wheel speed; the car visuals (subsystem 9).
+    if (VehicleAnimationController* animations = vehicle->GetVehicleAnimationController())
+        if (VehicleWheelsController* wheels = animations->GetVehicleWheelsController())
+            wheels->UpdateWheelRotation(ratio * MAX_VEHICLE_WHEEL_SPEED, false);
 }
 
 void VehicleCountdownState::UpdateState(float deltaTime) {

@@ -12,11 +12,14 @@
 #include "game/grid/GridObject.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/SpeedBoostController.h"
+#include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleSimulationController.h"
 #include "game/vehicles/VehicleStatsHandler.h"
+#include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 
 namespace Tamsel::Racing {
@@ -92,10 +95,9 @@ void VehiclePhysicsSimulationState::ProcessSimulationAttachToTrack(TrackPath* tr
     VehicleComponent* car = Car();
     VehicleContext* context = CurrentVehicleContext();
     if (car == nullptr || context == nullptr || trackPath == nullptr) return;
-    if (VehicleController* controller = car->GetVehicleController())
-        controller->AttachToTrack(trackPath, attachPosition, false);
-    // Seam: the landing's follower chosen by the context's attach (TRICK_BOOST after a jump trick, WRONG_WAY against the race); the car state machine (subsystem 9).
-    context->SetToDefaultRacingState();
+    // No reset, a change of state (the landing's follower: the default, TRICK_BOOST after a jump
+    // trick, WRONG_WAY against the race), not a respawn, no snap.
+    context->AttachToTrack(trackPath, attachPosition, false, true, false, false);
 }
 
 void VehiclePhysicsSimulationState::ProcessSimulationHitGround() {
@@ -146,7 +148,8 @@ void VehicleAirbornState::StartState() {
     VehicleContext* context = CurrentVehicleContext();
     VehicleComponent* car = Car();
     if (context == nullptr) return;
-    // Seam: stopping the car's wheelie; the car visuals bring it.
+    if (VehicleAnimationController* animations = car != nullptr ? car->GetVehicleAnimationController() : nullptr)
+        if (VehicleWheelieController* wheelie = animations->GetVehicleWheelieController()) wheelie->StopWheelie();
     m_ForceEndState = true;
     const SpeedBoostController* boost = context->BoostController();
     const VehicleStatsHandler* statsHandler = context->GetVehicleStatsHandler();

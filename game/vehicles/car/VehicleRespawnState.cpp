@@ -17,8 +17,10 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
+#include "game/vehicles/VehicleStuntController.h"
 
 namespace Tamsel::Racing {
 
@@ -131,7 +133,8 @@ void PuzzleVehicleRespawnState::StartState() {
     if (RaceStartTrackPieceComponent* start = SceneStartPiece()) {
         start->PlaceVehicleAtStartLine(vehicle, true);
         if (GridObject* gridObject = vehicle->OwnerGridObject()) gridObject->DetachFromGrid();
-        // Seam: the stunt angles reset; the car visuals (subsystem 9).
+        if (VehicleAnimationController* animations = vehicle->GetVehicleAnimationController())
+            if (VehicleStuntController* stunts = animations->GetVehicleStuntController()) stunts->ResetToInitialState();
         const GridObject* gridObject = vehicle->OwnerGridObject();
         const Engine::Vector3 at = gridObject != nullptr && gridObject->GridAnchor() != nullptr
                                        ? gridObject->GridAnchor()->position()

@@ -30,6 +30,7 @@
 #include "game/vehicles/car/VehicleAutopilotState.h"
 #include "game/vehicles/car/VehicleCountdownState.h"
 #include "game/vehicles/car/VehiclePhysicsSimulationState.h"
+#include "game/vehicles/car/VehicleRespawnState.h"
 #include "game/vehicles/car/VehicleRoad.h"
 #include "game/vehicles/car/VehicleToVehicleCollider.h"
 #include "game/vehicles/car/VehicleWarpToVortexState.h"
@@ -203,6 +204,16 @@ TEST_F(VehicleTemplateTest, TheShippedStateSetGivesEachIdItsClassAndLetsEveryFol
     for (const Step& step : steps)
         EXPECT_EQ(context.GetVehicleState(step.from)->CanBeInterruptedBy(Engine::EnumName(step.to)), step.accepted)
             << Engine::EnumName(step.from) << " -> " << Engine::EnumName(step.to);
+}
+
+TEST_F(VehicleTemplateTest, ThePuzzleRegisterLendsContextsWhoseRespawnGoesBackToTheStartLine) {
+    PuzzleVehicleManager puzzle;
+    puzzle.Initialize();
+    const std::shared_ptr<VehicleContext> context = puzzle.GetVehicleContext();
+    EXPECT_NE(dynamic_cast<PuzzleVehicleRespawnState*>(context->GetVehicleState(eVehicleStateID::RESPAWN)), nullptr);
+    EXPECT_NE(dynamic_cast<VehicleCountdownState*>(context->GetVehicleState(eVehicleStateID::COUNTDOWN)), nullptr)
+        << "the rest as every car has it";
+    puzzle.CleanUp();
 }
 
 }  // namespace
