@@ -36,6 +36,7 @@
 #include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayItemManager.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
+#include "game/builder/PaintingControls.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemesAsset.h"
@@ -70,7 +71,9 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeEndState, BuilderModeState>("Tamsel.Racing.BuilderModeEndState");
     TypeRegistry::Register<BuilderModeRacingSelectionState, BuilderModeState>(
         "Tamsel.Racing.BuilderModeRacingSelectionState");
-    TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
+    TypeRegistry::Register<BuilderModePaintingState, BuilderModeState>("Tamsel.Racing.BuilderModePaintingState");
+    TypeRegistry::Register<DPadManager, Engine::Behaviour>("Tamsel.Racing.DPadManager");
+    TypeRegistry::Register<BrushSizeManager, Engine::Behaviour>("Tamsel.Racing.BrushSizeManager");
     TypeRegistry::Register<BuilderModeSaveMapState, BuilderModeState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModePayoff, Engine::Behaviour>("Tamsel.Racing.BuilderModePayoff");
     TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
