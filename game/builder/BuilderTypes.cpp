@@ -18,6 +18,7 @@
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/CameraModes.h"
 #include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
@@ -73,6 +74,19 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionState");
     TypeRegistry::Register<BuilderModePaintingState, BuilderModeState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<DPadManager, Engine::Behaviour>("Tamsel.Racing.DPadManager");
+    // The camera states' touch control.
+    TypeRegistry::Register<CameraModeContext, MachineContext>("Tamsel.Racing.CameraModeContext");
+    TypeRegistry::Register<TrackCameraModeContext, CameraModeContext>("Tamsel.Racing.TrackCameraModeContext");
+    TypeRegistry::Register<CameraModeState, MachineState>("Tamsel.Racing.CameraModeState");
+    TypeRegistry::Register<CameraModeInactiveState, CameraModeState>("Tamsel.Racing.CameraModeInactiveState");
+    TypeRegistry::Register<CameraModeIdleState, CameraModeState>("Tamsel.Racing.CameraModeIdleState");
+    TypeRegistry::Register<CameraModeSwipeState, CameraModeState>("Tamsel.Racing.CameraModeSwipeState");
+    TypeRegistry::Register<CameraModeCarSwipeState, CameraModeSwipeState>("Tamsel.Racing.CameraModeCarSwipeState");
+    TypeRegistry::Register<CameraModePinchState, CameraModeState>("Tamsel.Racing.CameraModePinchState");
+    TypeRegistry::Register<TrackCameraModeIdleState, CameraModeIdleState>("Tamsel.Racing.TrackCameraModeIdleState");
+    TypeRegistry::Register<TrackCameraModeDollyState, CameraModeIdleState>("Tamsel.Racing.TrackCameraModeDollyState");
+    TypeRegistry::Register<TrackCameraModeSwipeState, CameraModeSwipeState>("Tamsel.Racing.TrackCameraModeSwipeState");
+    TypeRegistry::Register<CameraModeTouchHandler, Engine::Behaviour>("Tamsel.Racing.CameraModeTouchHandler");
     TypeRegistry::Register<BrushSizeManager, Engine::Behaviour>("Tamsel.Racing.BrushSizeManager");
     TypeRegistry::Register<BuilderModeSaveMapState, BuilderModeState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModePayoff, Engine::Behaviour>("Tamsel.Racing.BuilderModePayoff");
