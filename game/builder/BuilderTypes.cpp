@@ -90,7 +90,12 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BrushSizeManager, Engine::Behaviour>("Tamsel.Racing.BrushSizeManager");
     TypeRegistry::Register<BuilderModeSaveMapState, BuilderModeState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModePayoff, Engine::Behaviour>("Tamsel.Racing.BuilderModePayoff");
-    TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
+    TypeRegistry::Register<BuilderModeCameraState, BuilderModeState>("Tamsel.Racing.BuilderModeCameraState");
+    TypeRegistry::Register<BuilderModeTrackCameraState, BuilderModeCameraState>(
+        "Tamsel.Racing.BuilderModeTrackCameraState");
+    TypeRegistry::Register<BuilderModeCarCameraState, BuilderModeCameraState>(
+        "Tamsel.Racing.BuilderModeCarCameraState");
+    TypeRegistry::Register<BuilderModeCarTrayState, BuilderModeState>("Tamsel.Racing.BuilderModeCarTrayState");
     TypeRegistry::Register<PuzzleModeIntroState, MachineState>("Tamsel.Racing.PuzzleModeIntroState");
     // The interface manager and the popups.
     TypeRegistry::Register<BuilderModeUIManager, Engine::Behaviour>("Tamsel.Racing.BuilderModeUIManager");
