@@ -1,13 +1,12 @@
-// The builder's states that other screens test by kind.
-// Stand-in: the track camera's and the puzzle intro's own work (the camera moves, the intro sequence).
-// The track camera of the free-play builder and the puzzle's intro.
+// The puzzle's intro state, which other screens test by kind.
+// Stand-in: the puzzle intro's own work (the intro sequence).
+// The builder's camera states (the track camera among them) come with it.
 #pragma once
 
+#include "game/builder/BuilderModeCameraStates.h"
 #include "game/framework/states/MachineState.h"
 
 namespace Tamsel::Racing {
-
-class BuilderModeTrackCameraState : public MachineState {};
 
 class PuzzleModeIntroState : public MachineState {};
 

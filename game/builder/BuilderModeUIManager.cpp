@@ -14,6 +14,7 @@
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/PaintingControls.h"
 #include "game/builder/UndoButton.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -66,7 +67,8 @@ void BuilderModeUIManager::Initialize(BuilderModeContext* context) {
     m_BuilderModeContext = context;
     // Seam: the benchmark scene's context in place of the builder's (its tray controller, no painting controls); the device tiers' benchmark brings it.
     SetUpButtons();
-    // Seam: the D-pad and brush-size managers of the painting state; the painting controls bring them.
+    if (DPadManager* dpad = m_DPadManager.get()) dpad->Initialize(context);
+    if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->InitializeManager();
     HidePaintingUIElements();
     m_UIElements.clear();
     if (UI::UIButton* back = m_BackButton.get()) m_UIElements.emplace_back(back->gameObject());
@@ -123,13 +125,15 @@ void BuilderModeUIManager::CleanUp() {
         m_IsWired = false;
     }
     m_BuilderModeContext = nullptr;
+    if (DPadManager* dpad = m_DPadManager.get()) dpad->CleanUp();
     m_UIElements.clear();
+    if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->CleanUp();
     m_OnDefaultUIChange.Clear();
     m_PreviousTappedButton = ePreviousTappedButton::NONE;
 }
 
 void BuilderModeUIManager::UpdateManager(float /*deltaTime*/) {
-    // Seam: the D-pad's frame; the painting controls bring it.
+    if (DPadManager* dpad = m_DPadManager.get()) dpad->UpdateManager();
 }
 
 // --- The default interface
@@ -186,11 +190,13 @@ void BuilderModeUIManager::SetUIActive(bool enabled) {
 }
 
 void BuilderModeUIManager::ShowPaintingUIElements() {
-    // Seam: the D-pad and brush-size nodes activated; the painting controls bring them.
+    if (DPadManager* dpad = m_DPadManager.get()) dpad->Show();
+    if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->gameObject()->SetActive(true);
 }
 
 void BuilderModeUIManager::HidePaintingUIElements() {
-    // Seam: the D-pad and brush-size nodes deactivated; the painting controls bring them.
+    if (DPadManager* dpad = m_DPadManager.get()) dpad->Hide();
+    if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->gameObject()->SetActive(false);
 }
 
 void BuilderModeUIManager::PlayRaceButtonCallToActionSequence() {
@@ -285,6 +291,8 @@ void BuilderModeUIManager::DescribeFields(Engine::FieldTable<BuilderModeUIManage
     f.Field("m_DeleteGridObjectButton", &BuilderModeUIManager::m_DeleteGridObjectButton);
     f.Field("m_DeselectGridObjectButton", &BuilderModeUIManager::m_DeselectGridObjectButton);
     f.Field("m_SkipButton", &BuilderModeUIManager::m_SkipButton);
+    f.Field("m_DPadManager", &BuilderModeUIManager::m_DPadManager);
+    f.Field("m_BrushSizeManager", &BuilderModeUIManager::m_BrushSizeManager);
     f.Field("m_RaceButtonEffects", &BuilderModeUIManager::m_RaceButtonEffects);
     f.Field("m_RaceButtonPanel", &BuilderModeUIManager::m_RaceButtonPanel);
     f.Field("m_RotatePanel", &BuilderModeUIManager::m_RotatePanel);

@@ -31,7 +31,9 @@ class Transform;
 
 namespace Tamsel::Racing {
 
+class BrushSizeManager;
 class BuilderModeContext;
+class DPadManager;
 class GridObject;
 class UndoButton;
 
@@ -108,6 +110,8 @@ public:
     Engine::Ref<EliteUIPanel> m_BackButtonPanel;
     Engine::Ref<EliteUIPanel> m_SkipButtonPanel;
     Engine::Ref<Engine::Transform> m_DrawingIndicator;  // the painting cursor
+    Engine::Ref<DPadManager> m_DPadManager;             // the painting camera scroll; may be absent
+    Engine::Ref<BrushSizeManager> m_BrushSizeManager;   // the brush-size button; may be absent
 
     static void DescribeFields(Engine::FieldTable<BuilderModeUIManager>& f);
 

@@ -18,6 +18,7 @@
 #include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/CameraModes.h"
 #include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
@@ -36,6 +37,7 @@
 #include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayItemManager.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
+#include "game/builder/PaintingControls.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemesAsset.h"
@@ -70,10 +72,30 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeEndState, BuilderModeState>("Tamsel.Racing.BuilderModeEndState");
     TypeRegistry::Register<BuilderModeRacingSelectionState, BuilderModeState>(
         "Tamsel.Racing.BuilderModeRacingSelectionState");
-    TypeRegistry::Register<BuilderModePaintingState, MachineState>("Tamsel.Racing.BuilderModePaintingState");
+    TypeRegistry::Register<BuilderModePaintingState, BuilderModeState>("Tamsel.Racing.BuilderModePaintingState");
+    TypeRegistry::Register<DPadManager, Engine::Behaviour>("Tamsel.Racing.DPadManager");
+    // The camera states' touch control.
+    TypeRegistry::Register<CameraModeContext, MachineContext>("Tamsel.Racing.CameraModeContext");
+    TypeRegistry::Register<TrackCameraModeContext, CameraModeContext>("Tamsel.Racing.TrackCameraModeContext");
+    TypeRegistry::Register<CameraModeState, MachineState>("Tamsel.Racing.CameraModeState");
+    TypeRegistry::Register<CameraModeInactiveState, CameraModeState>("Tamsel.Racing.CameraModeInactiveState");
+    TypeRegistry::Register<CameraModeIdleState, CameraModeState>("Tamsel.Racing.CameraModeIdleState");
+    TypeRegistry::Register<CameraModeSwipeState, CameraModeState>("Tamsel.Racing.CameraModeSwipeState");
+    TypeRegistry::Register<CameraModeCarSwipeState, CameraModeSwipeState>("Tamsel.Racing.CameraModeCarSwipeState");
+    TypeRegistry::Register<CameraModePinchState, CameraModeState>("Tamsel.Racing.CameraModePinchState");
+    TypeRegistry::Register<TrackCameraModeIdleState, CameraModeIdleState>("Tamsel.Racing.TrackCameraModeIdleState");
+    TypeRegistry::Register<TrackCameraModeDollyState, CameraModeIdleState>("Tamsel.Racing.TrackCameraModeDollyState");
+    TypeRegistry::Register<TrackCameraModeSwipeState, CameraModeSwipeState>("Tamsel.Racing.TrackCameraModeSwipeState");
+    TypeRegistry::Register<CameraModeTouchHandler, Engine::Behaviour>("Tamsel.Racing.CameraModeTouchHandler");
+    TypeRegistry::Register<BrushSizeManager, Engine::Behaviour>("Tamsel.Racing.BrushSizeManager");
     TypeRegistry::Register<BuilderModeSaveMapState, BuilderModeState>("Tamsel.Racing.BuilderModeSaveMapState");
     TypeRegistry::Register<BuilderModePayoff, Engine::Behaviour>("Tamsel.Racing.BuilderModePayoff");
-    TypeRegistry::Register<BuilderModeTrackCameraState, MachineState>("Tamsel.Racing.BuilderModeTrackCameraState");
+    TypeRegistry::Register<BuilderModeCameraState, BuilderModeState>("Tamsel.Racing.BuilderModeCameraState");
+    TypeRegistry::Register<BuilderModeTrackCameraState, BuilderModeCameraState>(
+        "Tamsel.Racing.BuilderModeTrackCameraState");
+    TypeRegistry::Register<BuilderModeCarCameraState, BuilderModeCameraState>(
+        "Tamsel.Racing.BuilderModeCarCameraState");
+    TypeRegistry::Register<BuilderModeCarTrayState, BuilderModeState>("Tamsel.Racing.BuilderModeCarTrayState");
     TypeRegistry::Register<PuzzleModeIntroState, MachineState>("Tamsel.Racing.PuzzleModeIntroState");
     // The interface manager and the popups.
     TypeRegistry::Register<BuilderModeUIManager, Engine::Behaviour>("Tamsel.Racing.BuilderModeUIManager");

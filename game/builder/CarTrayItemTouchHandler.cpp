@@ -12,8 +12,11 @@
 #include "game/framework/events/VehicleUnregisteredGameEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/grid/files/GridLoader.h"
 #include "game/grid/files/IGridStage.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/DynamicCameraHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -91,7 +94,11 @@ void CarTrayItemTouchHandler::OnTapped(TrayItem* trayItem) {
     if (auto* loader = RacingServices::Get<Grids::GridLoader>())
         loader->LoadVehicle(
             trayItem->ItemId(), [](const Assets::AssetHandlePtr& handle) { SpawnAtStart(handle); }, true);
-    // Seam: the builder camera's target pointed at the start piece; the builder cameras bring it.
+    if (auto* camera = RacingServices::Get<BuilderModeCameraController>())
+        if (DynamicCameraHandler* framing = camera->GetDynamicCameraHandler())
+            if (const auto* objects = RacingServices::Get<GridObjectManager>())
+                if (const GridObject* start = objects->GetStartPiece())
+                    framing->SetCameraTargetPosition(start->transform()->position());
     Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::CAR_TO_LAUNCH);
 }
 

@@ -347,11 +347,15 @@ Engine::Camera* GarbageTray::MainCamera() const {
     if (m_MainCamera != nullptr) return m_MainCamera.get();
     if (const BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>())
         if (camera->MainCamera() != nullptr) return camera->MainCamera();
-    return Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance()->MainCamera();
+    return ::Tamsel::Cameras::CameraManager::IsInstanceNull()
+               ? nullptr
+               : ::Tamsel::Cameras::CameraManager::Instance()->MainCamera();
 }
 
 Engine::Camera* GarbageTray::GUICamera() {
-    return Cameras::CameraManager::IsInstanceNull() ? nullptr : Cameras::CameraManager::Instance()->GUICamera();
+    return ::Tamsel::Cameras::CameraManager::IsInstanceNull()
+               ? nullptr
+               : ::Tamsel::Cameras::CameraManager::Instance()->GUICamera();
 }
 
 void GarbageTray::DescribeFields(Engine::FieldTable<GarbageTray>& fields) {

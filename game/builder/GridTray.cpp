@@ -36,6 +36,10 @@ int GridTray::SelectedComponentIndex() const {
     return list != nullptr ? list->GetSelectedComponentIndex() : m_SelectedComponentIndex;
 }
 
+void GridTray::CancelScrollTouches() {
+    if (UI::Scrollers::ScrollTouchController* surface = m_ScrollTouchController.get()) surface->CancelTouches();
+}
+
 void GridTray::SetSurfaceActive(bool active) {
     UI::Scrollers::ScrollTouchController* surface = m_ScrollTouchController.get();
     if (surface == nullptr) return;

@@ -64,6 +64,8 @@ public:
     GridScrollItemController* ScrollItemController() const { return m_ScrollItemController.get(); }
     /// The list and its touch surface, for a tray built in code.
     void SetList(GridScrollItemController* list, UI::Scrollers::ScrollTouchController* surface);
+    /// Drops the fingers on the list's touch surface.
+    void CancelScrollTouches();
 
     static void DescribeFields(Engine::FieldTable<GridTray>& f);
 

@@ -9,9 +9,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "game/framework/math/Vector3Extensions.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/IDynamicCameraHandler.h"
 
 namespace Tamsel::Racing {
@@ -102,7 +104,10 @@ void StageTouchManagerDragState::OnObjectTouchBegan(GridObject* gridObject, cons
         return;
     }
     if (m_TouchMoveDistance > m_CameraDeadZoneUnlockTouchMoveThreshold) return;
-    // Seam: the builder camera's dynamic zoom held off while the drag turns into a pinch; the builder cameras bring it.
+    // The dropped piece must not pull the camera to it: dynamic zoom waits until the pinch has begun.
+    BuilderModeCameraController* camera = RacingServices::Get<BuilderModeCameraController>();
+    const bool dynamicZoom = camera != nullptr && camera->IsDynamicZoomEnabled();
+    if (camera != nullptr) camera->SetIsDynamicZoomEnabled(false);
     if (GridObjectManager* manager = context->GetGridObjectManager()) {
         GridObject* dragged = m_DraggedGridObject.get();
         manager->ClearGridObjectTouches(dragged);
@@ -110,6 +115,7 @@ void StageTouchManagerDragState::OnObjectTouchBegan(GridObject* gridObject, cons
         manager->OnGridObjectTouchEnded(dragged);
     }
     StageTouchManagerGridTouchState::StartPinch(*context, m_InitialTouchEvent, gridObject, touchEvent);
+    if (camera != nullptr) camera->SetIsDynamicZoomEnabled(dynamicZoom);
 }
 
 void StageTouchManagerDragState::OnObjectTouchMoved(GridObject* gridObject, const Input::TouchEvent& touchEvent) {

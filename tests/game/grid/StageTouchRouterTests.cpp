@@ -5,12 +5,28 @@
 // pans the camera so that the grid point under the finger stays under it,
 // flinging it on a fast release; two fingers pinch the zoom; a second finger
 // early in a drag drops the piece and pinches.
+#include "game/rendering/BuilderModeCameraController.h"
 #include "tests/game/grid/StageTouchTestScene.h"
 
 namespace {
 
 using namespace GridTesting;
 using StageTouchRouterTest = StageTouchTest;
+
+/// In the deselect chain: whether the builder camera's dynamic zoom is on at each drop.
+class ZoomAtDrop final : public IGridObjectTouchBehaviour {
+public:
+    explicit ZoomAtDrop(const BuilderModeCameraController& camera) : m_Camera(camera) {}
+    eGridObjectTouchPriority Priority() const override { return eGridObjectTouchPriority::CAMERA; }
+    bool OnGridObjectDeselected(GridObject* /*gridObject*/, IGridObjectTouchBehaviour* /*intercepting*/) override {
+        seen.push_back(m_Camera.IsDynamicZoomEnabled());
+        return false;
+    }
+    std::vector<bool> seen;
+
+private:
+    const BuilderModeCameraController& m_Camera;
+};
 
 }  // namespace
 
@@ -181,6 +197,8 @@ TEST_F(StageTouchRouterTest, ASecondFingerEarlyInADragDropsThePieceAndPinches) {
         std::string_view state;
         bool stillSelected;
     };
+    auto* builderCamera = Engine::GameObject::Create("BuilderCamera")->AddComponent<BuilderModeCameraController>();
+    ASSERT_EQ(RacingServices::Get<BuilderModeCameraController>(), builderCamera);
     for (const Case c : {Case{60.0f, eStageTouchManagerStateID::PINCH_ZOOM, false},
                          Case{150.0f, eStageTouchManagerStateID::DRAG, true}}) {
         SCOPED_TRACE(c.travelled);
@@ -189,7 +207,14 @@ TEST_F(StageTouchRouterTest, ASecondFingerEarlyInADragDropsThePieceAndPinches) {
         const Engine::Vector2 to = from + Engine::Vector2{c.travelled, 0.0f};
         Play(Slide(0, from, to, 5));
         ASSERT_EQ(router->CurrentStateID(), eStageTouchManagerStateID::DRAG);
+        // The builder camera's dynamic zoom, as the drop of the piece finds it.
+        ZoomAtDrop drop(*builderCamera);
+        manager->RegisterToDeselectedBehaviour(&drop);
         Play({{Finger(0, to), Finger(1, PixelOf(20))}, {Finger(0, to), Finger(1, PixelOf(20))}});
+        manager->UnregisterToDeselectedBehaviour(&drop);
+        EXPECT_EQ(drop.seen, c.stillSelected ? std::vector<bool>{} : std::vector<bool>{false})
+            << "no dynamic zoom onto the dropped piece";
+        EXPECT_TRUE(builderCamera->IsDynamicZoomEnabled()) << "and it is back afterwards";
         EXPECT_EQ(router->CurrentStateID(), c.state);
         EXPECT_EQ(manager->SelectedGridObject() == piece, c.stillSelected);
         if (!c.stillSelected) {

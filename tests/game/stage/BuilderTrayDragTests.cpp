@@ -44,6 +44,7 @@
 #include "game/grid/GridObjectPlacement.h"
 #include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/rendering/DynamicCameraHandler.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -344,6 +345,12 @@ TEST_F(BuilderTrayDragTest, ACarPulledOutOfTheCarTrayDrivesToTheStartPieceAndATa
     ASSERT_NE(vehicles, nullptr);
     const int before = vehicles->TotalNumVehicles();
     const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
+    DynamicCameraHandler* framing = RacingServices::Get<BuilderModeCameraController>()->GetDynamicCameraHandler();
+    ASSERT_NE(framing, nullptr);
+    const Engine::Vector3 startAt = RacingServices::Get<GridObjectManager>()->GetStartPiece()->transform()->position();
+    framing->SetCameraTargetPosition(startAt);  // where the camera's limits let it look at the start piece
+    const Engine::Vector3 onStart = framing->CurrentCameraPosition();
+    framing->SetCameraTargetPosition(startAt + Engine::Vector3(60.0f, 0.0f, 40.0f), true);
 
     std::vector<Fingers> pull{{Finger(1, from)}};
     for (float up : {10.0f, 30.0f, 60.0f, 120.0f, 200.0f})
@@ -361,6 +368,7 @@ TEST_F(BuilderTrayDragTest, ACarPulledOutOfTheCarTrayDrivesToTheStartPieceAndATa
     EXPECT_GT(Engine::Vector3::Dot(spawned->transform()->forward(), start->transform()->forward()), 0.99f)
         << "facing the start piece's way";
     EXPECT_FALSE(spawned->AttachRequests().empty()) << "attached to the start piece's track";
+    EXPECT_LT((framing->CurrentCameraPosition() - onStart).magnitude(), 15.0f) << "the camera turns to the start piece";
     auto* handler = dynamic_cast<CarTrayItemTouchHandler*>(list->CurrentTrayItemTouchHandler());
     ASSERT_NE(handler, nullptr);
     ASSERT_EQ(handler->SelectedTrayItems().size(), 1u);

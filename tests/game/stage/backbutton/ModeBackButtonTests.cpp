@@ -250,9 +250,15 @@ TEST_F(ModeBackButtonTest, TheSaveMapStateSkipsItsNamePayoffOnlyWhileItShows) {
 
 TEST_F(ModeBackButtonTest, TheBuilderPressesItsBackButtonOrLeavesTheTrackCamera) {
     InstallSceneChain();
-    auto* builder = Mode<BuilderModeContext, BuilderModeTrackCameraState, MachineState>();
-    builder->States()[0]->SetStateID("TRACK_CAMERA");
-    builder->States()[1]->SetStateID("PLAY");
+    auto* builder = Mode<BuilderModeContext>();
+    auto* trackCamera = builder->gameObject()->AddComponent<BuilderModeTrackCameraState>();
+    trackCamera->SetBuilderModeStateID(eBuilderModeStateID::TRACK_CAMERA);
+    auto* play = builder->gameObject()->AddComponent<MachineState>();
+    play->SetStateID("PLAY");
+    for (MachineState* state : {static_cast<MachineState*>(trackCamera), play}) {
+        builder->AddState(state);
+        state->Initialize(builder);
+    }
     builder->SetState("PLAY");
     builder->SetState("TRACK_CAMERA");
 
