@@ -1,0 +1,25 @@
+#include "game/racing/mode/RaceControlTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/racing/mode/EdgeTapControlScheme.h"
+#include "game/racing/mode/EdgeTapDirectionHint.h"
+#include "game/racing/mode/EdgeTapZone.h"
+#include "game/racing/mode/FingerSteeringControlScheme.h"
+#include "game/racing/mode/RaceInputDirectionController.h"
+
+namespace Tamsel::Racing {
+
+void RegisterRaceControlTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<VehicleControlScheme, Engine::Behaviour>("Tamsel.Racing.VehicleControlScheme");
+    TypeRegistry::Register<FingerSteeringControlScheme, VehicleControlScheme>(
+        "Tamsel.Racing.FingerSteeringControlScheme");
+    TypeRegistry::Register<EdgeTapControlScheme, VehicleControlScheme>("Tamsel.Racing.EdgeTapControlScheme");
+    TypeRegistry::Register<EdgeTapZone, Engine::Behaviour>("Tamsel.Racing.EdgeTapZone");
+    TypeRegistry::Register<EdgeTapDirectionHint, Engine::Behaviour>("Tamsel.Racing.EdgeTapDirectionHint");
+    TypeRegistry::Register<RaceInputDirectionController, Engine::Behaviour>(
+        "Tamsel.Racing.RaceInputDirectionController");
+}
+
+}  // namespace Tamsel::Racing
