@@ -2,11 +2,14 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/racing/mode/AccelerationUIController.h"
+#include "game/racing/mode/BoostUIController.h"
 #include "game/racing/mode/EdgeTapControlScheme.h"
 #include "game/racing/mode/EdgeTapDirectionHint.h"
 #include "game/racing/mode/EdgeTapZone.h"
 #include "game/racing/mode/FingerSteeringControlScheme.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
+#include "game/racing/mode/SteeringWheelUI.h"
 
 namespace Tamsel::Racing {
 
@@ -20,6 +23,9 @@ void RegisterRaceControlTypes() {
     TypeRegistry::Register<EdgeTapDirectionHint, Engine::Behaviour>("Tamsel.Racing.EdgeTapDirectionHint");
     TypeRegistry::Register<RaceInputDirectionController, Engine::Behaviour>(
         "Tamsel.Racing.RaceInputDirectionController");
+    TypeRegistry::Register<AccelerationUIController, Engine::Behaviour>("Tamsel.Racing.AccelerationUIController");
+    TypeRegistry::Register<BoostUIController, Engine::Behaviour>("Tamsel.Racing.BoostUIController");
+    TypeRegistry::Register<SteeringWheelUI, Engine::Behaviour>("Tamsel.Racing.SteeringWheelUI");
 }
 
 }  // namespace Tamsel::Racing
