@@ -2,12 +2,15 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/views/View.h"
 #include "game/racing/mode/AccelerationUIController.h"
 #include "game/racing/mode/BoostUIController.h"
 #include "game/racing/mode/EdgeTapControlScheme.h"
 #include "game/racing/mode/EdgeTapDirectionHint.h"
 #include "game/racing/mode/EdgeTapZone.h"
 #include "game/racing/mode/FingerSteeringControlScheme.h"
+#include "game/racing/mode/RaceControlsMenu.h"
+#include "game/racing/mode/RaceControlsMenuView.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/SteeringWheelUI.h"
 
@@ -26,6 +29,8 @@ void RegisterRaceControlTypes() {
     TypeRegistry::Register<AccelerationUIController, Engine::Behaviour>("Tamsel.Racing.AccelerationUIController");
     TypeRegistry::Register<BoostUIController, Engine::Behaviour>("Tamsel.Racing.BoostUIController");
     TypeRegistry::Register<SteeringWheelUI, Engine::Behaviour>("Tamsel.Racing.SteeringWheelUI");
+    TypeRegistry::Register<RaceControlsMenu, Engine::Behaviour>("Tamsel.Racing.RaceControlsMenu");
+    TypeRegistry::Register<RaceControlsMenuView, Flow::View>("Tamsel.Racing.RaceControlsMenuView");
 }
 
 }  // namespace Tamsel::Racing

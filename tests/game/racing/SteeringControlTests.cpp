@@ -152,7 +152,9 @@ TEST_F(EdgeTapTest, AQuickReTapInTheGracePeriodContinuesOnTheSameSideOnly) {
         Touch({{At(0, c.retapX, TouchPhase::Ended)}, {}, {}, {}, {}});  // lifted early, then the grace runs out
         EXPECT_FALSE(ctl->controller->IsTouching());
         EXPECT_FALSE(car->m_CurrentInputRatio.has_value());
-        if (c.direction > 0) EXPECT_EQ(events.back(), "ended");
+        if (c.direction > 0) {
+            EXPECT_EQ(events.back(), "ended");
+        }
         Idle(1.0f);  // the other zone's own grace runs out too
     }
 }
