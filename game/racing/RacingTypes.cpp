@@ -12,6 +12,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/mode/RaceControlTypes.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
@@ -22,6 +23,7 @@ void RegisterRacingTypes() {
     RegisterGameFrameworkTypes();
     RegisterRenderingTypes();
     RegisterGameTrackTypes();
+    RegisterRaceControlTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");

@@ -10,6 +10,7 @@
 #include "game/racing/PickupManager.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -98,7 +99,7 @@ void RacingModePlayState::OnFocusLost() {
         TriggerPause();
         return;
     }
-    // Seam: one human's lost focus opens the steering hint popup over the paused race; the steering controls bring it.
+    RaceInputDirectionController::GoToSteeringHintPopup(false);
 }
 
 }  // namespace Tamsel::Racing

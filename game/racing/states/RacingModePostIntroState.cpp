@@ -4,6 +4,7 @@
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/stage/IRaceParticipants.h"
+#include "game/racing/mode/RaceInputDirectionController.h"
 
 namespace Tamsel::Racing {
 
@@ -25,9 +26,8 @@ void RacingModePostIntroState::UpdateState(float deltaTime) {
 }
 
 void RacingModePostIntroState::GoToSteeringHintPopup() {
-    // Seam: the steering-wheel onboarding popup over the opened race view; the steering controls bring it.
-    // Without it the race goes on to its countdown rather than wait for a popup that cannot open.
-    GoToState(eRacingModeStateID::COUNTDOWN);
+    // Leaving the popup starts the countdown; a flow without the popup goes on to it at once.
+    if (!RaceInputDirectionController::GoToSteeringHintPopup(true)) GoToState(eRacingModeStateID::COUNTDOWN);
 }
 
 void RacingModePostIntroState::DescribeFields(Engine::FieldTable<RacingModePostIntroState>& f) {

@@ -251,7 +251,11 @@ TEST_F(RaceFlowTest, APuzzleRaceIsSkippedFromItsCountdownAfterStepFifty) {
     MakeRace<RaceChallengeContext>();
     race->SetIsFromPuzzleMode(true);
     race->SetState(eRacingModeStateID::INITIALIZE);
-    ASSERT_TRUE(RunUntil(eRacingModeStateID::COUNTDOWN));
+    ASSERT_TRUE(RunUntil(eRacingModeStateID::POST_INTRO));
+    Run(kFrame);
+    ASSERT_EQ(stage->ActionKeys(), (Names{"GO_TO_STEERING_WHEEL_ONBOARDING_POPUP (popup)"}))
+        << "step 51 opens the steering onboarding popup";
+    race->SetState(eRacingModeStateID::COUNTDOWN);  // as leaving the popup does
     ASSERT_TRUE(ui->CurrentStatus().skipPuzzleRaceButton);
     ui->OnPuzzleSkipButtonFired();
     EXPECT_EQ(race->RaceStateId(), "END");

@@ -1,0 +1,36 @@
+#include "game/racing/mode/RaceControlTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/racing/mode/AccelerationUIController.h"
+#include "game/racing/mode/BoostUIController.h"
+#include "game/racing/mode/EdgeTapControlScheme.h"
+#include "game/racing/mode/EdgeTapDirectionHint.h"
+#include "game/racing/mode/EdgeTapZone.h"
+#include "game/racing/mode/FingerSteeringControlScheme.h"
+#include "game/racing/mode/RaceControlsMenu.h"
+#include "game/racing/mode/RaceControlsMenuView.h"
+#include "game/racing/mode/RaceInputDirectionController.h"
+#include "game/racing/mode/SteeringWheelUI.h"
+
+namespace Tamsel::Racing {
+
+void RegisterRaceControlTypes() {
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<VehicleControlScheme, Engine::Behaviour>("Tamsel.Racing.VehicleControlScheme");
+    TypeRegistry::Register<FingerSteeringControlScheme, VehicleControlScheme>(
+        "Tamsel.Racing.FingerSteeringControlScheme");
+    TypeRegistry::Register<EdgeTapControlScheme, VehicleControlScheme>("Tamsel.Racing.EdgeTapControlScheme");
+    TypeRegistry::Register<EdgeTapZone, Engine::Behaviour>("Tamsel.Racing.EdgeTapZone");
+    TypeRegistry::Register<EdgeTapDirectionHint, Engine::Behaviour>("Tamsel.Racing.EdgeTapDirectionHint");
+    TypeRegistry::Register<RaceInputDirectionController, Engine::Behaviour>(
+        "Tamsel.Racing.RaceInputDirectionController");
+    TypeRegistry::Register<AccelerationUIController, Engine::Behaviour>("Tamsel.Racing.AccelerationUIController");
+    TypeRegistry::Register<BoostUIController, Engine::Behaviour>("Tamsel.Racing.BoostUIController");
+    TypeRegistry::Register<SteeringWheelUI, Engine::Behaviour>("Tamsel.Racing.SteeringWheelUI");
+    TypeRegistry::Register<RaceControlsMenu, Engine::Behaviour>("Tamsel.Racing.RaceControlsMenu");
+    TypeRegistry::Register<RaceControlsMenuView, Flow::View>("Tamsel.Racing.RaceControlsMenuView");
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,256 @@
+// The race control widgets: one accelerate request per press of the
+// acceleration button, the boost button's collect sequence resumed after a
+// hide and its animator binding, the steering wheel's angle, visibility and
+// settings, and the particle colours in the car's colour.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/GameObject.h"
+#include "engine/animation/Animator.h"
+#include "engine/motion/Director.h"
+#include "engine/render/ParticleSystem.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "game/framework/events/RaceControlsSettingsGameEvent.h"
+#include "game/framework/events/UIButtonFiredEvent.h"
+#include "game/framework/ui/EliteUIPanel.h"
+#include "game/racing/mode/AccelerationUIController.h"
+#include "game/racing/mode/BoostUIController.h"
+#include "game/racing/mode/RaceModeColorRampUtilities.h"
+#include "game/racing/mode/SteeringWheelUI.h"
+#include "tests/game/racing/RaceControlsTestScene.h"
+
+namespace RaceTesting {
+namespace {
+
+using Tamsel::UI::UIButton;
+
+class RaceControlButtonsTest : public RaceControlsTest {
+protected:
+    void SetUp() override {
+        RaceControlsTest::SetUp();
+        Utilities::GameEventDispatcher::AddEventHandler<UIButtonFiredEvent>({this, &RaceControlButtonsTest::OnFired});
+    }
+    void TearDown() override {
+        Utilities::GameEventDispatcher::RemoveEventHandler<UIButtonFiredEvent>(
+            {this, &RaceControlButtonsTest::OnFired});
+        RaceControlsTest::TearDown();
+    }
+    void OnFired(UIButtonFiredEvent& e) { fired.push_back(e.m_PlayerID); }
+
+    static UIButton* Button(const char* name) { return Engine::GameObject::Create(name)->AddComponent<UIButton>(); }
+
+    std::vector<ePlayerID> fired;
+};
+
+TEST_F(RaceControlButtonsTest, EachAccelerationPressSendsOneRequestAndACancelledOneNone) {
+    VehicleComponent* car = SteeringCar(ePlayerID::PLAYER_TWO);
+    auto* accel = Engine::GameObject::Create("Accelerate")->AddComponent<AccelerationUIController>();
+    UIButton* button = Button("AccelerateButton");
+    accel->m_AccelerationUIButton = button;
+    accel->m_VisualContainer = Engine::GameObject::Create("Visuals");
+    accel->Init(car->m_VehicleContext.get());
+    accel->Init(car->m_VehicleContext.get());  // a second set-up adds nothing
+    button->ButtonDownResponse.Invoke();
+    button->ButtonDownResponse.Invoke();  // a second down while the first is pending
+    button->ButtonFiredResponse.Invoke();
+    EXPECT_EQ(fired, (std::vector<ePlayerID>{ePlayerID::PLAYER_TWO}));
+    button->ButtonFiredResponse.Invoke();
+    EXPECT_EQ(fired.size(), 1u) << "a fire without a new press sends nothing";
+    button->ButtonDownResponse.Invoke();
+    button->ButtonCancelResponse.Invoke();
+    button->ButtonFiredResponse.Invoke();
+    EXPECT_EQ(fired.size(), 1u) << "a cancelled touch sends none";
+    button->ButtonDownResponse.Invoke();
+    button->ButtonFiredResponse.Invoke();
+    EXPECT_EQ(fired.size(), 2u);
+    accel->HideButton();
+    EXPECT_FALSE(accel->IsShown());
+    accel->ShowButton();
+    EXPECT_TRUE(accel->IsShown());
+    accel->CleanUp();
+}
+
+class BoostButtonTest : public RaceControlButtonsTest {
+protected:
+    void SetUp() override {
+        RaceControlButtonsTest::SetUp();
+        car = SteeringCar(ePlayerID::PLAYER_ONE);
+        boost = Engine::GameObject::Create("Boost")->AddComponent<BoostUIController>();
+        boost->m_BoostUIButton = Button("BoostButton");
+        boost->m_VisualContainer = Engine::GameObject::Create("BoostVisuals");
+        director = Engine::GameObject::Create("BoostDirector")->AddComponent<Engine::Director>();
+        boost->m_TimelineDirector = director;
+        const auto sequence = [](const char* name, double seconds, bool withAnimationTrack = false) {
+            auto asset = std::make_shared<Engine::SequenceAsset>(name);
+            asset->setFixedDuration(seconds);
+            if (withAnimationTrack) asset->AddTrack<Engine::AnimationTrack>("Animation Track (2)");
+            return asset;
+        };
+        boost->m_ShowPlayableAsset = sequence("Show", 0.5);
+        boost->m_HidePlayableAsset = sequence("Hide", 0.5);
+        boost->m_IdlePlayableAsset = sequence("Idle", 1.0);
+        boost->m_PickupShowPlayableAsset = sequence("Collect", 1.0, true);
+        boost->m_NitroAnimator = Engine::GameObject::Create("Nitro")->AddComponent<Engine::Animator>();
+        boost->Init(car->m_VehicleContext.get());
+    }
+    void TearDown() override {
+        boost->CleanUp();
+        RaceControlButtonsTest::TearDown();
+    }
+    Engine::Object* BoundAnimator() const {
+        return director->GetGenericBinding(boost->m_PickupShowPlayableAsset->FindTrack("Animation Track (2)"));
+    }
+
+    VehicleComponent* car = nullptr;
+    BoostUIController* boost = nullptr;
+    Engine::Director* director = nullptr;
+};
+
+TEST_F(BoostButtonTest, HidingDuringTheCollectSequenceResumesItOnShow) {
+    boost->OnPickupCollected(eVehiclePowerupPickupType::NITRO);
+    EXPECT_EQ(director->playableAsset(), boost->m_PickupShowPlayableAsset);
+    EXPECT_EQ(BoundAnimator(), boost->m_NitroAnimator.get());
+    Frames(30);
+    boost->HideButton();
+    EXPECT_FALSE(boost->IsShown());
+    boost->ShowButton();
+    EXPECT_TRUE(boost->IsShown());
+    EXPECT_EQ(director->playableAsset(), boost->m_PickupShowPlayableAsset) << "resumed, not the short show";
+    EXPECT_TRUE(director->isPlaying());
+    Frames(60);
+    EXPECT_EQ(director->playableAsset(), boost->m_IdlePlayableAsset) << "the collect sequence ends in the idle loop";
+    EXPECT_TRUE(boost->m_BoostUIButton->IsEnabled);
+}
+
+TEST_F(BoostButtonTest, PowerUpsWithoutAnIconBindNoAnimator) {
+    for (eVehiclePowerupPickupType type : {eVehiclePowerupPickupType::MAGNET, eVehiclePowerupPickupType::COIN}) {
+        SCOPED_TRACE(Engine::EnumToString(type));
+        boost->OnPickupCollected(eVehiclePowerupPickupType::NITRO);
+        boost->OnPickupCollected(type);
+        EXPECT_EQ(BoundAnimator(), nullptr);
+        EXPECT_EQ(boost->CurrentPickupType(), type);
+    }
+}
+
+TEST_F(BoostButtonTest, ATapOutsidePlayUsesNothing) {
+    MakeSteeringRace();
+    boost->CleanUp();
+    boost->Init(car->m_VehicleContext.get());
+    boost->m_BoostUIButton->SetEnabled(true);
+    race->SetState(eRacingModeStateID::COUNTDOWN);
+    boost->m_BoostUIButton->ButtonFiredResponse.Invoke();
+    EXPECT_TRUE(boost->m_BoostUIButton->IsEnabled) << "nothing used, so the button stays";
+}
+
+/// A steering scheme whose ratio and touch the test sets.
+class TestScheme final : public VehicleControlScheme {
+public:
+    bool IsTouching() const override { return touching; }
+    void Set(float ratio, bool touch) {
+        m_CurrentMotionRangeRatio = ratio;
+        touching = touch;
+    }
+    bool touching = false;
+};
+
+class SteeringWheelTest : public RaceControlButtonsTest {
+protected:
+    void SetUp() override {
+        RaceControlButtonsTest::SetUp();
+        car = SteeringCar(ePlayerID::PLAYER_ONE);
+        controller = MakeControls(ePlayerID::PLAYER_ONE).controller;
+        scheme = Engine::GameObject::Create("Scheme")->AddComponent<TestScheme>();
+        controller->SwitchControlScheme(scheme);
+        Engine::GameObject* go = Engine::GameObject::Create("Wheel");
+        wheel = go->AddComponent<SteeringWheelUI>();
+        panel = go->AddComponent<EliteUIPanel>();
+        wheel->m_UIPanel = panel;
+        wheel->m_RotationTransform = Engine::GameObject::Create("WheelRotation")->transform();
+    }
+    /// The wheel's local z angle in -180..180.
+    float Angle() const {
+        const float z = wheel->m_RotationTransform->localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    }
+    void Steer(float ratio, bool touching, float seconds) {
+        scheme->Set(ratio, touching);
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f + 0.5f); ++i) wheel->UpdateUIElements(1.0f / 60.0f);
+    }
+
+    VehicleComponent* car = nullptr;
+    RaceInputDirectionController* controller = nullptr;
+    TestScheme* scheme = nullptr;
+    SteeringWheelUI* wheel = nullptr;
+    EliteUIPanel* panel = nullptr;
+};
+
+TEST_F(SteeringWheelTest, TheWheelTurnsTheShortWayToTheRatiosAngle) {
+    wheel->Initialize(car, controller);
+    struct Case {
+        float ratio;
+        float angle;
+    };
+    for (const Case& c : {Case{-0.5f, 22.5f}, Case{1.5f, -45.0f}, Case{-1.0f, 45.0f}, Case{0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.ratio);
+        Steer(c.ratio, true, 1.0f);
+        EXPECT_NEAR(Angle(), c.angle, 0.01f);
+    }
+    wheel->m_RotationTransform->setLocalEulerAngles({0, 0, 350});
+    Steer(20.0f / -45.0f, true, 1.0f / 60.0f);
+    const float first = wheel->m_RotationTransform->localEulerAngles().z;
+    EXPECT_TRUE(first > 350.0f || first < 20.0f) << "heading for +20 from 350 goes up, not down: " << first;
+    Steer(20.0f / -45.0f, true, 1.0f);
+    EXPECT_NEAR(Angle(), 20.0f, 0.01f);
+}
+
+TEST_F(SteeringWheelTest, TheWheelShowsOnlyWithFingerSteeringAndTheWheelWanted) {
+    Tamsel::Saving::SaveManager::Instance()->Save("UseFingerControlSchemeSINGLEPLAYER", false);
+    wheel->Initialize(car, controller);
+    EXPECT_FALSE(wheel->ShouldShow()) << "the wheel is wanted, but edge taps are chosen";
+    wheel->Show();
+    EXPECT_NE(panel->CurrentStatus(), EliteUIPanel::ePanelStatus::SHOWN);
+    RaceControlsSettingsGameEvent finger(1.0f, false, true, true, eRaceControlsPlayerMode::SINGLEPLAYER);
+    Utilities::GameEventDispatcher::DispatchEvent(finger);
+    EXPECT_TRUE(wheel->ShouldShow());
+    EXPECT_EQ(panel->CurrentStatus(), EliteUIPanel::ePanelStatus::SHOWN) << "shown at once";
+    RaceControlsSettingsGameEvent other(1.0f, false, false, true, eRaceControlsPlayerMode::MULTIPLAYER_2P);
+    Utilities::GameEventDispatcher::DispatchEvent(other);
+    EXPECT_TRUE(wheel->ShouldShow()) << "another seat's settings";
+    wheel->CleanUp();
+}
+
+TEST_F(RaceControlButtonsTest, ParticleStartColoursTakeTheCarsColours) {
+    const Engine::Color start{1.0f, 0.5f, 0.0f, 1.0f};
+    const Engine::Color alternate{0.0f, 0.5f, 1.0f, 1.0f};
+    Engine::GameObject* go = Engine::GameObject::Create("Particles");
+    auto* particles = go->AddComponent<Engine::ParticleSystem>();
+    particles->main().startColor = Engine::MinMaxGradient({0.1f, 0.1f, 0.1f, 0.25f}, {0.2f, 0.2f, 0.2f, 0.75f});
+    RaceModeColorRampUtilities::SetupParticleSystemColors(particles, start, alternate, true);
+    EXPECT_FLOAT_EQ(particles->main().startColor.colorMax.r, 1.0f);
+    EXPECT_FLOAT_EQ(particles->main().startColor.colorMax.a, 0.75f) << "alpha kept";
+    EXPECT_FLOAT_EQ(particles->main().startColor.colorMin.b, 1.0f);
+    EXPECT_FLOAT_EQ(particles->main().startColor.colorMin.a, 0.25f);
+    RaceModeColorRampUtilities::SetupParticleSystemColors(particles, start, alternate, false);
+    EXPECT_FLOAT_EQ(particles->main().startColor.colorMax.a, 1.0f);
+
+    Engine::MinMaxGradient gradients;
+    gradients.mode = Engine::ParticleSystemGradientMode::TwoGradients;
+    const std::vector<Engine::GradientAlphaKey> alphas{{1.0f, 0.0f}, {0.0f, 1.0f}};
+    gradients.gradientMax.SetKeys({{Engine::Color::white, 0.0f}, {Engine::Color::white, 0.6f}}, alphas);
+    gradients.gradientMin.SetKeys({{Engine::Color::white, 0.0f}, {Engine::Color::white, 1.0f}}, alphas);
+    particles->main().startColor = gradients;
+    RaceModeColorRampUtilities::SetupParticleSystemColors(particles, start, alternate, false);
+    const Engine::Gradient& max = particles->main().startColor.gradientMax;
+    EXPECT_FLOAT_EQ(max.colorKeys().front().color.g, 0.5f);
+    EXPECT_FLOAT_EQ(max.colorKeys().back().color.r, 0.15f) << "the end is 0.15 of the colour";
+    EXPECT_FLOAT_EQ(max.colorKeys().back().time, 0.6f) << "key times kept";
+    EXPECT_FLOAT_EQ(max.alphaKeys().back().alpha, 0.0f) << "alpha keys kept";
+    EXPECT_FLOAT_EQ(particles->main().startColor.gradientMin.colorKeys().back().color.b, 0.15f);
+    Engine::Object::DestroyImmediate(go);
+}
+
+}  // namespace
+}  // namespace RaceTesting
