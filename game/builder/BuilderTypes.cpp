@@ -44,6 +44,12 @@
 #include "game/builder/TrayItemVisual.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
+#include "game/builder/hints/GridJumpHintsHandler.h"
+#include "game/builder/hints/JumpDirectionHint.h"
+#include "game/builder/hints/JumpHint.h"
+#include "game/builder/hints/PathDirectionHint.h"
+#include "game/builder/hints/TileGridHint.h"
+#include "game/builder/hints/TileGridHintManager.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridTypes.h"
@@ -115,6 +121,12 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.StageTouchManagerSwipeState");
     TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
+    TypeRegistry::Register<TileGridHint, Engine::Behaviour>("Tamsel.Racing.TileGridHint");
+    TypeRegistry::Register<TileGridHintManager, Engine::Behaviour>("Tamsel.Racing.TileGridHintManager");
+    TypeRegistry::Register<JumpHint, Engine::Behaviour>("Tamsel.Racing.JumpHint");
+    TypeRegistry::Register<GridJumpHintsHandler, Engine::Behaviour>("Tamsel.Racing.GridJumpHintsHandler");
+    TypeRegistry::Register<PathDirectionHint, Engine::Behaviour>("Tamsel.Racing.PathDirectionHint");
+    TypeRegistry::Register<JumpDirectionHint, Engine::Behaviour>("Tamsel.Racing.JumpDirectionHint");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
     TypeRegistry::Register<TrayItemDataDataAsset, Engine::DataAsset>("Tamsel.Racing.TrayItemDataDataAsset");
     TypeRegistry::Register<ThemesAsset, Engine::DataAsset>("Tamsel.Racing.ThemesAsset");

@@ -75,7 +75,7 @@ std::vector<Engine::MeshRenderer*> PictureRenderers(const TrayItem* trayItem) {
     return picture->GetComponentsInChildren<Engine::MeshRenderer>(true);
 }
 
-constexpr std::string_view kLogTag = "GridScrollItemController";
+constexpr std::string_view kScrollListLogTag = "GridScrollItemController";
 
 const Engine::GameObject* LoadTemplateOnce(const Engine::GameObject* current, std::string_view path) {
     return current != nullptr ? current : Engine::Content::LoadTemplate(path);
@@ -514,7 +514,7 @@ void GridScrollItemController::ChangeShaderToTransparent(TrayItem* trayItem) {
                                         [renderer](const auto& ghost) { return ghost.get() == renderer; });
         if (listed) {
             Debugging::Detamsel::LogErrorFormat(
-                kLogTag, "[GridScrollItemController] Error in {0} asset visual, duplicated renderer entry",
+                kScrollListLogTag, "[GridScrollItemController] Error in {0} asset visual, duplicated renderer entry",
                 trayItem->ItemId());
             continue;
         }

@@ -25,6 +25,8 @@
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/GridHint.h"
+#include "game/builder/hints/GridJumpHintsHandler.h"
+#include "game/builder/hints/TileGridHintManager.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/cars/CarSelectionView.h"
@@ -105,10 +107,14 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     EXPECT_TRUE(sounds->IsSubscribed()) << "which hears the builder's sound events";
     auto* hint = RacingServices::Get<GridHint>();
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->GameStarted()) << "the grid hint hears the game's start";
-    const int hintFrames = hint->Updates();
-    context->UpdateContext(1.0f / 60.0f);
-    EXPECT_EQ(hint->Updates(), hintFrames + 1) << "each of the context's frames steps the grid hint";
+    ASSERT_NE(hint->GetTileGridHintManager(), nullptr);
+    EXPECT_EQ(hint->GetTileGridHintManager()->TileGridHints().size(), 5u) << "the scene's tile highlights are made";
+    ASSERT_NE(hint->GetGridJumpHintsHandler(), nullptr);
+    const ManualUpdateTimer& idle = hint->GetGridJumpHintsHandler()->HintTimer();
+    EXPECT_TRUE(idle.IsStarted()) << "the game's start begins the idle jump arrows' wait";
+    const float left = idle.TimeLeft();
+    context->UpdateContext(0.25f);
+    EXPECT_FLOAT_EQ(idle.TimeLeft(), left - 0.25f) << "each of the context's frames steps the grid hint";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
