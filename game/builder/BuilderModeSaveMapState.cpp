@@ -17,6 +17,7 @@
 #include "game/builder/BuilderModePayoff.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
@@ -112,7 +113,8 @@ void BuilderModeSaveMapState::StartState() {
                 if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
             tray->DisableAllTrays(true);
         }
-    // Seam: the hint manager's inactivity timer stops; the hints bring it.
+    if (context != nullptr)
+        if (HintManager* hints = context->GetHintManager()) hints->StopInactivityTimer(false);
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
     // Seam: the disconnected-track billboard is hidden in free play; the disconnected-track effect brings it.
     m_StateTimer.Reset();

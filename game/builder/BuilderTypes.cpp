@@ -44,10 +44,15 @@
 #include "game/builder/TrayItemVisual.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
+#include "game/builder/hints/DragHint.h"
+#include "game/builder/hints/DragTapHint.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
+#include "game/builder/hints/HandHint.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/builder/hints/JumpDirectionHint.h"
 #include "game/builder/hints/JumpHint.h"
 #include "game/builder/hints/PathDirectionHint.h"
+#include "game/builder/hints/TapHint.h"
 #include "game/builder/hints/TileGridHint.h"
 #include "game/builder/hints/TileGridHintManager.h"
 #include "game/challenges/ChallengeTypes.h"
@@ -127,6 +132,11 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridJumpHintsHandler, Engine::Behaviour>("Tamsel.Racing.GridJumpHintsHandler");
     TypeRegistry::Register<PathDirectionHint, Engine::Behaviour>("Tamsel.Racing.PathDirectionHint");
     TypeRegistry::Register<JumpDirectionHint, Engine::Behaviour>("Tamsel.Racing.JumpDirectionHint");
+    TypeRegistry::Register<HandHint, Engine::Behaviour>("Tamsel.Racing.HandHint");
+    TypeRegistry::Register<TapHint, HandHint>("Tamsel.Racing.TapHint");
+    TypeRegistry::Register<DragHint, HandHint>("Tamsel.Racing.DragHint");
+    TypeRegistry::Register<DragTapHint, HandHint>("Tamsel.Racing.DragTapHint");
+    TypeRegistry::Register<HintManager, Engine::Behaviour>("Tamsel.Racing.HintManager");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
     TypeRegistry::Register<TrayItemDataDataAsset, Engine::DataAsset>("Tamsel.Racing.TrayItemDataDataAsset");
     TypeRegistry::Register<ThemesAsset, Engine::DataAsset>("Tamsel.Racing.ThemesAsset");
