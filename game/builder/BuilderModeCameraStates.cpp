@@ -17,6 +17,7 @@
 #include "game/builder/CameraModes.h"
 #include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/GridHint.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
@@ -111,7 +112,8 @@ void BuilderModeCameraState::StartState() {
     if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(false);
     if (CameraModeTouchHandler* handler = m_CameraModeTouchhandler.get()) handler->SetEnabled(true);
     SetStartAndFinishBillboardsActive(false);
-    // Seam: the disconnected-track billboard hidden and the grid hint's automatic hints off; the disconnected-track effect and the hints bring them.
+    // Seam: the disconnected-track billboard hidden; the disconnected-track effect brings it.
+    if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
 }
 
 void BuilderModeCameraState::OnDefaultUIChanged(bool shown) {
@@ -149,7 +151,11 @@ void BuilderModeCameraState::ProcessEndState() {
     if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(true);
     if (CameraModeTouchHandler* handler = m_CameraModeTouchhandler.get()) handler->SetEnabled(false);
     SetStartAndFinishBillboardsActive(true);
-    // Seam: the disconnected-track billboard shown and the grid hint's automatic hints on and restarted; the disconnected-track effect and the hints bring them.
+    // Seam: the disconnected-track billboard shown; the disconnected-track effect brings it.
+    if (auto* hint = RacingServices::Get<GridHint>()) {
+        hint->SetDisableAutomaticHints(false);
+        hint->RestartHintBehaviours();
+    }
 }
 
 void BuilderModeCameraState::CleanUp() {

@@ -16,6 +16,7 @@
 #include "game/builder/GridHint.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/framework/utilities/DeviceInfo.h"
@@ -85,7 +86,7 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         }
         if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(this);
         if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->Initialize();
-        // Seam: the hint manager; the builder's hints bring it.
+        if (HintManager* hints = m_HintManager.get()) hints->Initialize();
         if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->Initialize();
         if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->Initialize();
         m_GarbageZone->Initialize();
@@ -113,7 +114,7 @@ void BuilderModeContext::Cleanup() {
     m_GarbageZone->CleanUp();
     if (BuilderMode::OverlapCamera* overlap = m_OverlapCamera.get()) overlap->CleanUp();
     if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->CleanUp();
-    // Seam: the hint manager's clean-up; the builder's hints bring it.
+    if (HintManager* hints = m_HintManager.get()) hints->CleanUp();
     if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->CleanUp();
     m_IdleVOPlayer->CleanUp();
     m_LastBuilderModeSelectedButton = eLastBuilderModeSelectedButton::NONE;
@@ -124,7 +125,7 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) camera->UpdateCamera(deltaTime);
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->UpdateManager(deltaTime);
     // Seam: the onboarding context's and rotation tutorial's frames (once initialised); the builder onboarding brings them.
-    // Seam: the hint manager's frame; the builder's hints bring it.
+    if (HintManager* hints = m_HintManager.get()) hints->UpdateManager(deltaTime);
     if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->UpdateEffect(deltaTime);
     if (GridHint* hint = RacingServices::Get<GridHint>()) hint->UpdateGridHint(deltaTime);
 }
@@ -221,6 +222,7 @@ void BuilderModeContext::DescribeFields(Engine::FieldTable<BuilderModeContext>& 
     f.Field("m_BuilderModeCameraController", &BuilderModeContext::m_BuilderModeCameraController);
     f.Field("m_OverlapCamera", &BuilderModeContext::m_OverlapCamera);
     f.Field("m_GridObjectGhostingHandler", &BuilderModeContext::m_GridObjectGhostingHandler);
+    f.Field("m_HintManager", &BuilderModeContext::m_HintManager);
     f.Field("m_GridPainter", &BuilderModeContext::m_GridPainter);
     f.Field("m_BuilderModeUIManager", &BuilderModeContext::m_BuilderModeUIManager);
     f.Field("m_IpadGridTrayControllerPath", &BuilderModeContext::m_IpadGridTrayControllerPath);

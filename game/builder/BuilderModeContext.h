@@ -37,6 +37,7 @@ class GridPainter;
 class IdleVOPlayer;
 class BuilderModeConfiguration;
 class GridTrayController;
+class HintManager;
 
 class BuilderModeContext : public GameSceneContext,
                            public IBuilderModeQueries,
@@ -106,6 +107,8 @@ public:
     virtual void SetupGridTrayAutoScrolling();
     GarbageZone& GetGarbageZone() const { return *m_GarbageZone; }
     GridObjectGhostingHandler* GetGridObjectGhostingHandler() const { return m_GridObjectGhostingHandler.get(); }
+    /// The hand hints and the inactivity hint; may be absent.
+    HintManager* GetHintManager() const { return m_HintManager.get(); }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -123,6 +126,7 @@ public:
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
     Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;  // fades what hides the dragged object
+    Engine::Ref<HintManager> m_HintManager;                              // the hand hints
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
 

@@ -11,6 +11,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeSaveMapState.h"
+#include "game/builder/GridHint.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
@@ -100,7 +101,11 @@ void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
             ActivateBillboard(manager->GetStartPiece());
             ActivateBillboard(manager->GetFinishLine());
         }
-        // Seam: the disconnected-track billboard shown and the grid hint's automatic hints restarted; the disconnected-track effect and the hints bring them.
+        // Seam: the disconnected-track billboard shown; the disconnected-track effect brings it.
+        if (auto* hint = RacingServices::Get<GridHint>()) {
+            hint->SetDisableAutomaticHints(false);
+            hint->RestartHintBehaviours();
+        }
         if (auto* save =
                 dynamic_cast<BuilderModeSaveMapState*>(context->GetState(eBuilderModeStateID::SAVE_MAP.Value())))
             save->CleanUpBuilderPayoff();

@@ -15,7 +15,9 @@
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePayoff.h"
+#include "game/builder/GridHint.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/GridObjectManager.h"
@@ -111,7 +113,9 @@ void BuilderModeSaveMapState::StartState() {
                 if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
             tray->DisableAllTrays(true);
         }
-    // Seam: the hint manager's inactivity timer stops and the grid hint's automatic hints go off; the hints bring it.
+    if (context != nullptr)
+        if (HintManager* hints = context->GetHintManager()) hints->StopInactivityTimer(false);
+    if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
     // Seam: the disconnected-track billboard is hidden in free play; the disconnected-track effect brings it.
     m_StateTimer.Reset();
     const Grids::StageData* data = CurrentStageData();
@@ -171,7 +175,10 @@ void BuilderModeSaveMapState::CancelState() {
         if (GridTrayController* tray = context->GetGridTrayController())
             tray->ShowDefaultTrays(false, GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
     // Seam: the disconnected-track billboard shown again; the disconnected-track effect brings it.
-    // Seam: the grid hint's automatic hints on and its behaviours restarted; the hints bring it.
+    if (auto* hint = RacingServices::Get<GridHint>()) {
+        hint->SetDisableAutomaticHints(false);
+        hint->RestartHintBehaviours();
+    }
     if (auto* touches = RacingServices::Get<StageTouchManager>()) {
         touches->SetIsEnabled(true);
         if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->SetDisableTouches(false);

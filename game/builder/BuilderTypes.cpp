@@ -46,6 +46,17 @@
 #include "game/builder/TrayItemVisual.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
+#include "game/builder/hints/DragHint.h"
+#include "game/builder/hints/DragTapHint.h"
+#include "game/builder/hints/GridJumpHintsHandler.h"
+#include "game/builder/hints/HandHint.h"
+#include "game/builder/hints/HintManager.h"
+#include "game/builder/hints/JumpDirectionHint.h"
+#include "game/builder/hints/JumpHint.h"
+#include "game/builder/hints/PathDirectionHint.h"
+#include "game/builder/hints/TapHint.h"
+#include "game/builder/hints/TileGridHint.h"
+#include "game/builder/hints/TileGridHintManager.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/grid/GridTypes.h"
@@ -137,6 +148,17 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.StageTouchManagerSwipeState");
     TypeRegistry::Register<FTUXButtonFocuser, Engine::Behaviour>("Tamsel.Racing.FTUXButtonFocuser");
     TypeRegistry::Register<GridHint, SerializedRacingService>("Tamsel.Racing.GridHint");
+    TypeRegistry::Register<TileGridHint, Engine::Behaviour>("Tamsel.Racing.TileGridHint");
+    TypeRegistry::Register<TileGridHintManager, Engine::Behaviour>("Tamsel.Racing.TileGridHintManager");
+    TypeRegistry::Register<JumpHint, Engine::Behaviour>("Tamsel.Racing.JumpHint");
+    TypeRegistry::Register<GridJumpHintsHandler, Engine::Behaviour>("Tamsel.Racing.GridJumpHintsHandler");
+    TypeRegistry::Register<PathDirectionHint, Engine::Behaviour>("Tamsel.Racing.PathDirectionHint");
+    TypeRegistry::Register<JumpDirectionHint, Engine::Behaviour>("Tamsel.Racing.JumpDirectionHint");
+    TypeRegistry::Register<HandHint, Engine::Behaviour>("Tamsel.Racing.HandHint");
+    TypeRegistry::Register<TapHint, HandHint>("Tamsel.Racing.TapHint");
+    TypeRegistry::Register<DragHint, HandHint>("Tamsel.Racing.DragHint");
+    TypeRegistry::Register<DragTapHint, HandHint>("Tamsel.Racing.DragTapHint");
+    TypeRegistry::Register<HintManager, Engine::Behaviour>("Tamsel.Racing.HintManager");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
     TypeRegistry::Register<TrayItemDataDataAsset, Engine::DataAsset>("Tamsel.Racing.TrayItemDataDataAsset");
     TypeRegistry::Register<ThemesAsset, Engine::DataAsset>("Tamsel.Racing.ThemesAsset");

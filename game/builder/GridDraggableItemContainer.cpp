@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "framework/flow_ui/input/TouchHandler.h"
 #include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
+#include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridItemLoader.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayItemContainerVisual.h"
@@ -16,7 +17,9 @@
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemTouchHandler.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectTouchHandler.h"
@@ -333,7 +336,10 @@ Engine::GameObject* GridTrayItemContainerManager::Clone(Engine::GameObject* objT
 void GridTrayItemContainerManager::OnClone(UI::Scrollers::ItemContainer* oldItemContainer,
                                            UI::Scrollers::ItemContainer* newItemContainer) {
     DraggableItemContainerManager::OnClone(oldItemContainer, newItemContainer);
-    // Seam: the builder's hint manager moves its references from the old cell to its copy; the builder's hints bring it.
+    if (const auto* builder = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>())
+        if (HintManager* hints = builder->GetHintManager())
+            hints->RefreshItemContainer(dynamic_cast<GridDraggableItemContainer*>(oldItemContainer),
+                                        dynamic_cast<GridDraggableItemContainer*>(newItemContainer));
 }
 
 }  // namespace Tamsel::Racing

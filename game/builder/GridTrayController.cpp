@@ -461,9 +461,10 @@ void GridTrayController::TryScrollToRecentUnlockItem() {
     const auto newest = std::find_if(recent.rbegin(), recent.rend(), [mapping, shown](const std::string& id) {
         return mapping->GetTrayTypeFromItemID(id) == shown;
     });
-    if (newest == recent.rend() || list->GetTrayItem(*newest) == nullptr) return;
+    TrayItem* item = newest != recent.rend() ? list->GetTrayItem(*newest) : nullptr;
+    if (item == nullptr) return;
     list->ScrollTo(list->ScrollVelocity(), *newest, true, false);
-    // Seam: the item's idle pulse started; the builder hints' pulsing effects bring it.
+    if (GridTrayItemContainerVisual* visual = item->ContainerVisual()) visual->TriggerPulsingHint();
     VOController::PlayVoiceOver(NEW_PIECE_VOICE_OVER, {}, NEW_PIECE_VOICE_OVER_REPEAT);
 }
 

@@ -21,6 +21,7 @@
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayTab.h"
 #include "game/challenges/ToyboxManager.h"
+#include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
@@ -104,13 +105,18 @@ void GridTrayItemContainerVisual::SetNewItemToSeen() {
     if (TrayTabPanel* tabs = controller->GetTrayTabPanel(); tabs != nullptr && mapping != nullptr)
         if (TrayTab* tab = tabs->GetTrayTab(mapping->GetTrayTypeFromItemID(item->ItemId())))
             tab->SetNewItemCount(tab->NewItemCount() - 1);
-    // Seam: the item's idle pulse stopped; the builder hints' pulsing effects bring it.
+    if (PulsingSpriteUIButtonEffects* pulse = m_PulsingEffects.get()) pulse->StopIdleHint();
+}
+
+void GridTrayItemContainerVisual::TriggerPulsingHint() {
+    if (PulsingSpriteUIButtonEffects* pulse = m_PulsingEffects.get()) pulse->StartIdleHint();
 }
 
 void GridTrayItemContainerVisual::DescribeFields(Engine::FieldTable<GridTrayItemContainerVisual>& f) {
     f.Field("m_ItemCountText", &GridTrayItemContainerVisual::m_ItemCountText);
     f.Field("m_BoundsCollider", &GridTrayItemContainerVisual::m_BoundsCollider);
     f.Field("m_NewItemTray", &GridTrayItemContainerVisual::m_NewItemTray);
+    f.Field("m_PulsingEffects", &GridTrayItemContainerVisual::m_PulsingEffects);
 }
 
 void CarTrayItemContainerVisual::ShowFrame(bool shown) {

@@ -18,6 +18,8 @@ class Transform;
 
 namespace Tamsel::Racing {
 
+class PulsingSpriteUIButtonEffects;
+
 class GridTrayController;
 class TrayData;
 class TrayItem;
@@ -41,6 +43,8 @@ public:
     bool SetupNewItemsIconOnTrayItem();
     /// A new item the tray has seen on screen: reported seen, its badge hidden and its tab's count lowered.
     void SetNewItemToSeen();
+    /// Starts the item's idle pulse.
+    void TriggerPulsingHint();
 
     Engine::BoxCollider* BoundsCollider() const { return m_BoundsCollider.get(); }
     Engine::TextMesh* ItemCountText() const { return m_ItemCountText.get(); }
@@ -57,6 +61,7 @@ protected:
     Engine::Ref<Engine::BoxCollider> m_BoundsCollider;
     Engine::Ref<Engine::GameObject> m_NewItemTray;
     Engine::Ref<TrayItem> m_TrayItem;
+    Engine::Ref<PulsingSpriteUIButtonEffects> m_PulsingEffects;  // the item's idle pulse; may be absent
     TrayData* m_TrayData = nullptr;
 };
 

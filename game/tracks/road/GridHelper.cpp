@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfenv>
+#include <charconv>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -110,8 +111,13 @@ std::vector<Engine::Transform*> GridHelper::GetJumpAnchorTransforms(TrackPieceCo
 
 bool GridHelper::AreAnchorsInSameDirection(Engine::Vector3 startAnchorPosition, Engine::Vector3 direction,
                                            const TrackAnchor* trackAnchor) {
-    if (trackAnchor == nullptr) return false;
-    const Engine::Transform* node = trackAnchor->AnchorPosition();
+    return trackAnchor != nullptr &&
+           AreAnchorsInSameDirection(startAnchorPosition, direction, trackAnchor->AnchorPosition());
+}
+
+bool GridHelper::AreAnchorsInSameDirection(Engine::Vector3 startAnchorPosition, Engine::Vector3 direction,
+                                           const Engine::Transform* node) {
+    if (node == nullptr) return false;
     if (Engine::Vector3::Dot(direction, node->forward()) >= -0.9f) return false;  // must face back
     const Engine::Vector3 offset = node->position() - startAnchorPosition;
     const Engine::Vector3 ahead = offset.magnitude() > 0.00001f ? offset / offset.magnitude() : Engine::Vector3::zero;
@@ -123,9 +129,15 @@ bool GridHelper::AreAnchorsInSameDirection(Engine::Vector3 startAnchorPosition, 
 
 float GridHelper::JumpDistanceInWholeTiles(Engine::Vector3 jumpAnchorPosition, Engine::Vector3 landingAnchorPosition,
                                            float tileWidth) {
-    // Two decimals, halves to even (the rounding mode of the run is to nearest).
-    const float distance = static_cast<float>(
-        std::nearbyint(Engine::Vector3::Distance(jumpAnchorPosition, landingAnchorPosition) * 100.0f) / 100.0);
+    // Two decimals of the distance's exact value, halves to even: printing
+    // rounds the binary value itself, where scaling by 100 first would round
+    // twice (2.675f, just below the half, would become 2.68).
+    char text[64];
+    const double exact = Engine::Vector3::Distance(jumpAnchorPosition, landingAnchorPosition);
+    const std::to_chars_result printed = std::to_chars(text, text + sizeof text, exact, std::chars_format::fixed, 2);
+    double rounded = exact;
+    std::from_chars(text, printed.ptr, rounded);
+    const float distance = static_cast<float>(rounded);
     if (tileWidth <= 0.0f) return distance;
     return distance - std::fmod(distance, tileWidth);
 }

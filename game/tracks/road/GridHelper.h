@@ -60,6 +60,9 @@ public:
     /// start and is lined up with it within a quarter tile.
     static bool AreAnchorsInSameDirection(Engine::Vector3 startAnchorPosition, Engine::Vector3 direction,
                                           const TrackAnchor* trackAnchor);
+    /// The same test for an anchor's node.
+    static bool AreAnchorsInSameDirection(Engine::Vector3 startAnchorPosition, Engine::Vector3 direction,
+                                          const Engine::Transform* anchorNode);
 
     /// The anchors' distance (2 decimals, halves to even) cut to whole tiles.
     static float JumpDistanceInWholeTiles(Engine::Vector3 jumpAnchorPosition, Engine::Vector3 landingAnchorPosition,

@@ -27,6 +27,11 @@
 #include "game/builder/GridHint.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/TrayTab.h"
+#include "game/builder/hints/GridJumpHintsHandler.h"
+#include "game/builder/hints/HintManager.h"
+#include "game/builder/hints/TapHint.h"
+#include "game/builder/hints/TileGridHintManager.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GridObjectGameEvents.h"
@@ -105,10 +110,14 @@ TEST_F(BuilderSceneTest, TheMainMenuOpensTheBuilderWhichRunsIntoPlay) {
     EXPECT_TRUE(sounds->IsSubscribed()) << "which hears the builder's sound events";
     auto* hint = RacingServices::Get<GridHint>();
     ASSERT_NE(hint, nullptr);
-    EXPECT_TRUE(hint->GameStarted()) << "the grid hint hears the game's start";
-    const int hintFrames = hint->Updates();
-    context->UpdateContext(1.0f / 60.0f);
-    EXPECT_EQ(hint->Updates(), hintFrames + 1) << "each of the context's frames steps the grid hint";
+    ASSERT_NE(hint->GetTileGridHintManager(), nullptr);
+    EXPECT_EQ(hint->GetTileGridHintManager()->TileGridHints().size(), 5u) << "the scene's tile highlights are made";
+    ASSERT_NE(hint->GetGridJumpHintsHandler(), nullptr);
+    const ManualUpdateTimer& idle = hint->GetGridJumpHintsHandler()->HintTimer();
+    EXPECT_TRUE(idle.IsStarted()) << "the game's start begins the idle jump arrows' wait";
+    const float left = idle.TimeLeft();
+    context->UpdateContext(0.25f);
+    EXPECT_FLOAT_EQ(idle.TimeLeft(), left - 0.25f) << "each of the context's frames steps the grid hint";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 
@@ -534,6 +543,64 @@ TEST_F(BuilderSaveMapTest, TheTrackPopupsAnswerThroughTheirCloseParameters) {
     EXPECT_EQ(seen, disconnectedShown) << "each showing is announced once";
     Utilities::GameEventDispatcher::RemoveEventHandler<DisconnectedPopupSeenGameEvent>({&seen, countSeen});
     view->GetStage()->OnFocusGainActionTriggered().Remove({&answers, record});
+}
+
+TEST_F(BuilderSceneTest, InactivityHintsTapTheDecorationsThenTheTerrainsTabAndAnInvalidRaceDragsInstead) {
+    BuilderSceneView* view = OpenBuilder(10);
+    ASSERT_NE(view, nullptr);
+    Frames(90);  // into PLAY with the default tray open
+    BuilderModeContext* context = view->GetBuilderModeContext();
+    ASSERT_NE(context, nullptr);
+    HintManager* hints = context->GetHintManager();
+    ASSERT_NE(hints, nullptr) << "the builder scene holds its hand hints";
+    ASSERT_NE(hints->GetTapHint(), nullptr);
+    GridTrayController* tray = context->GetGridTrayController();
+    ASSERT_EQ(tray->GetTrayType(), GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
+    const TrayTabPanel* tabs = tray->GetTrayTabPanel();
+    ASSERT_NE(tabs, nullptr);
+    auto* race = RacingServices::Get<RaceConfigurationManager>();
+    ASSERT_NE(race, nullptr);
+
+    race->SetRaceValid(true);
+    for (const GridTray::eGridTrayType tab : {GridTray::eGridTrayType::DECORATIONS, GridTray::eGridTrayType::TERRAINS,
+                                              GridTray::eGridTrayType::DECORATIONS}) {
+        SCOPED_TRACE(static_cast<int>(tab));
+        const Engine::Transform* icon = tabs->GetTrayTabButtonIconTransform(tab);
+        ASSERT_NE(icon, nullptr);
+        hints->TriggerHint();
+        EXPECT_EQ(hints->GetTapHint()->OriginPosition(), icon->position()) << "the tap hint points at the tab";
+    }
+
+    race->SetRaceValid(false);
+    hints->GetTapHint()->StopHint();
+    const Engine::Vector3 lastTap = hints->GetTapHint()->OriginPosition();
+    hints->TriggerHint();
+    EXPECT_EQ(hints->GetTapHint()->OriginPosition(), lastTap) << "no tab tap on an invalid race with the basic tray";
+    hints->SetDisableTapHints(true);
+    race->SetRaceValid(true);
+    hints->TriggerHint();
+    EXPECT_EQ(hints->GetTapHint()->OriginPosition(), lastTap) << "tap hints off: the drag hint's turn";
+}
+
+TEST_F(BuilderSceneTest, TheInactivityCountdownRunsOnlyOnceStartedAndRespectsThePause) {
+    BuilderSceneView* view = OpenBuilder(10);
+    ASSERT_NE(view, nullptr);
+    Frames(90);  // into PLAY with the default tray open
+    BuilderModeContext* context = view->GetBuilderModeContext();
+    ASSERT_NE(context, nullptr);
+    HintManager* hints = context->GetHintManager();
+    ASSERT_NE(hints, nullptr);
+    EXPECT_FALSE(hints->InactivityTimer().IsStarted()) << "nothing starts it in free play";
+    for (int i = 0; i < 3; ++i) hints->StartInactivityTimer();
+    EXPECT_FLOAT_EQ(hints->InactivityTimer().TimeLeft(), HintManager::INACTIVITY_DURATION);
+    context->UpdateContext(2.0f);
+    EXPECT_FLOAT_EQ(hints->InactivityTimer().TimeLeft(), HintManager::INACTIVITY_DURATION - 2.0f);
+    hints->StopInactivityTimer(true);
+    hints->PauseManager();
+    context->UpdateContext(1.0f);
+    EXPECT_TRUE(hints->InactivityTimer().IsStarted()) << "a paused countdown resumes from its full length";
+    EXPECT_FLOAT_EQ(hints->InactivityTimer().TimeLeft(), HintManager::INACTIVITY_DURATION - 1.0f);
+    hints->StopInactivityTimer(true);
 }
 
 }  // namespace

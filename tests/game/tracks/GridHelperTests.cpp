@@ -80,9 +80,21 @@ TEST_F(GridHelperTest, JumpReachIsCutToWholeTiles) {
         float distance;
         float tiles;
     };
-    for (const Case& c : {Case{20.04f, 20.0f}, Case{29.999f, 30.0f}, Case{19.99f, 10.0f}, Case{9.0f, 0.0f}}) {
+    for (const Case& c : {Case{20.04f, 20.0f}, Case{29.999f, 30.0f}, Case{19.99f, 10.0f}, Case{9.0f, 0.0f},
+                          Case{20.0f, 20.0f}, Case{19.995f, 20.0f}, Case{9.995f, 0.0f}}) {
         SCOPED_TRACE(c.distance);
         EXPECT_FLOAT_EQ(GridHelper::JumpDistanceInWholeTiles(Vector3::zero, {c.distance, 0, 0}, 10.0f), c.tiles);
+    }
+    // The two decimals against Python's round(x, 2) of the same single-precision
+    // values: 9.995f lies just below its half and 19.995f just above.
+    struct Rounding {
+        float distance;
+        float rounded;
+    };
+    for (const Rounding& r : {Rounding{2.675f, 2.67f}, Rounding{9.995f, 9.99f}, Rounding{19.995f, 20.0f},
+                              Rounding{20.005f, 20.0f}, Rounding{20.015f, 20.01f}, Rounding{0.125f, 0.12f}}) {
+        SCOPED_TRACE(r.distance);
+        EXPECT_FLOAT_EQ(GridHelper::JumpDistanceInWholeTiles(Vector3::zero, {r.distance, 0, 0}, 0.0f), r.rounded);
     }
 }
 
