@@ -46,14 +46,18 @@
 #include "game/builder/TrayItemVisual.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
+#include "game/builder/hints/ArrowHint.h"
 #include "game/builder/hints/DragHint.h"
 #include "game/builder/hints/DragTapHint.h"
+#include "game/builder/hints/FuriousTapHintHandler.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
 #include "game/builder/hints/HandHint.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/builder/hints/JumpDirectionHint.h"
 #include "game/builder/hints/JumpHint.h"
+#include "game/builder/hints/MultiTapHandHint.h"
 #include "game/builder/hints/PathDirectionHint.h"
+#include "game/builder/hints/SwipeHint.h"
 #include "game/builder/hints/TapHint.h"
 #include "game/builder/hints/TileGridHint.h"
 #include "game/builder/hints/TileGridHintManager.h"
@@ -159,6 +163,10 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<DragHint, HandHint>("Tamsel.Racing.DragHint");
     TypeRegistry::Register<DragTapHint, HandHint>("Tamsel.Racing.DragTapHint");
     TypeRegistry::Register<HintManager, Engine::Behaviour>("Tamsel.Racing.HintManager");
+    TypeRegistry::Register<SwipeHint, Engine::Behaviour>("Tamsel.Racing.SwipeHint");
+    TypeRegistry::Register<ArrowHint, Engine::Behaviour>("Tamsel.Racing.ArrowHint");
+    TypeRegistry::Register<MultiTapHandHint, Engine::Behaviour>("Tamsel.Racing.MultiTapHandHint");
+    TypeRegistry::Register<FuriousTapHintHandler, Engine::Behaviour>("Tamsel.Racing.FuriousTapHintHandler");
     TypeRegistry::Register<GridTrayMappingDataAsset, Engine::DataAsset>("Tamsel.Racing.GridTrayMappingDataAsset");
     TypeRegistry::Register<TrayItemDataDataAsset, Engine::DataAsset>("Tamsel.Racing.TrayItemDataDataAsset");
     TypeRegistry::Register<ThemesAsset, Engine::DataAsset>("Tamsel.Racing.ThemesAsset");

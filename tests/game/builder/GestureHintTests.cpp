@@ -15,6 +15,8 @@
 #include "engine/render/Camera.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/hints/DragHint.h"
+#include "game/builder/hints/FuriousTapHintHandler.h"
+#include "game/builder/hints/MultiTapHandHint.h"
 #include "game/builder/hints/TapHint.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -66,6 +68,10 @@ protected:
             {"components",
              {{{"type", type}, {"fields", {{"m_HandHintTransform", {{"ref", "Hand"}, {"component", "Transform"}}}}}}}},
             {"children", {{{"name", "Hand"}}}}};
+        return Build<T>(document);
+    }
+    template <typename T>
+    T* Build(const nlohmann::json& document) {
         templates.push_back(Engine::Content::BuildTemplate(document, "GestureHintTest"));
         return Engine::Instantiate(templates.back().get())->GetComponent<T>();
     }
@@ -140,6 +146,41 @@ TEST_F(GestureHintTest, ThePaintingDemonstrationSendsSevenBeginsAndOneLateEndAnd
     EXPECT_EQ(painter->ends, 1) << "no touch-end after a stop";
     EXPECT_EQ(dragHintsEnded, 1) << "and no end announced";
     drag->CleanUp();
+}
+
+TEST_F(GestureHintTest, TappingHandsCountTheirPressesAndReleases) {
+    const nlohmann::json container = {{"ref", "Visual"}, {"component", "Transform"}};
+    auto* furious = Build<FuriousTapHintHandler>(
+        {{"name", "Furious"},
+         {"components",
+          {{{"type", "Tamsel.Racing.FuriousTapHintHandler"}, {"fields", {{"m_VisualContainer", container}}}}}},
+         {"children", {{{"name", "Visual"}}}}});
+    ASSERT_NE(furious, nullptr);
+    int downs = 0, ups = 0;
+    furious->OnHandDown().Add({&downs, [&downs] { ++downs; }});
+    furious->OnHandUp().Add({&ups, [&ups] { ++ups; }});
+    furious->Tap(0.1f, 3);
+    Frames(40, 0.05f);  // pop in, three taps, pop out
+    EXPECT_EQ(downs, 3);
+    EXPECT_EQ(ups, 3);
+    EXPECT_EQ(furious->transform()->Find("Visual")->localScale(), Vector3::zero) << "popped out once";
+    furious->CleanUp();
+
+    auto* multi = Build<MultiTapHandHint>(
+        {{"name", "Multi"},
+         {"components", {{{"type", "Tamsel.Racing.MultiTapHandHint"}, {"fields", {{"m_VisualContainer", container}}}}}},
+         {"children", {{{"name", "Visual"}}}}});
+    ASSERT_NE(multi, nullptr);
+    int taps = 0;
+    multi->PlayHint(
+        2, 0.6f, [&taps] { ++taps; }, nullptr);
+    Frames(20, 0.05f);  // one round: two taps of 0.2 s and the pause
+    EXPECT_EQ(taps, 2);
+    Frames(20, 0.05f);
+    EXPECT_EQ(taps, 4) << "the taps repeat after the pause";
+    multi->StopHint();
+    Frames(20, 0.05f);
+    EXPECT_EQ(taps, 4);
 }
 
 }  // namespace
