@@ -15,6 +15,8 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CameraProjectionMatrixHandler.h"
 #include "game/rendering/CameraRenderHandler.h"
+#include "game/rendering/CinematicCamera.h"
+#include "game/rendering/ClearShotChildCamera.h"
 #include "game/rendering/CrashEffect.h"
 #include "game/rendering/DoorImpactVignettesHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
@@ -24,6 +26,7 @@
 #include "game/rendering/JumpLandingRacingCameraState.h"
 #include "game/rendering/JumpRacingCameraState.h"
 #include "game/rendering/LODSetting.h"
+#include "game/rendering/MapPayoffCamera.h"
 #include "game/rendering/MultiplyPostProcess.h"
 #include "game/rendering/NormalRacingCameraState.h"
 #include "game/rendering/ParticleEffect.h"
@@ -99,6 +102,9 @@ void RegisterRenderingTypes() {
         "Tamsel.Racing.JumpLandingRacingCameraState");
     TypeRegistry::Register<JumpRacingCameraState, RacingCameraState>("Tamsel.Racing.JumpRacingCameraState");
     TypeRegistry::Register<BackwardsJumpRacingState, JumpRacingCameraState>("Tamsel.Racing.BackwardsJumpRacingState");
+    TypeRegistry::Register<MapPayoffCamera, Engine::Behaviour>("Tamsel.Racing.MapPayoffCamera");
+    TypeRegistry::Register<CinematicCamera, Engine::Behaviour>("Tamsel.Racing.CinematicCamera");
+    TypeRegistry::Register<ClearShotChildCamera, Engine::Behaviour>("Tamsel.Racing.ClearShotChildCamera");
     TypeRegistry::Register<RacingModeCameraController, BaseCameraController>(
         "Tamsel.Racing.RacingModeCameraController");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");
