@@ -23,7 +23,9 @@
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingVignettesHandler.h"
+#include "game/rendering/VortexRaceEndCameraState.h"
 #include "game/rendering/WaterVignettesHandler.h"
+#include "game/rendering/WinRacingCameraState.h"
 #include "game/rendering/eRacingCameraMode.h"
 
 namespace Tamsel::Racing {
@@ -225,8 +227,10 @@ bool RacingModeCameraController::IsCurrentMode(const eRacingCameraMode& mode) co
 void RacingModeCameraController::SetCameraMode(const eRacingCameraMode& mode) {
     RacingCameraContext* context = m_RacingCameraContext.get();
     if (context == nullptr) return;
-    // The win camera is final; only the WIN mode's state is one.
-    if (IsCurrentMode(eRacingCameraMode::WIN)) return;
+    // The win camera is final (the WIN mode's state, or a win camera serving another mode).
+    if (IsCurrentMode(eRacingCameraMode::WIN) ||
+        dynamic_cast<const WinRacingCameraState*>(context->CurrentState()) != nullptr)
+        return;
     context->SetState(std::string_view(mode.Value()));
 }
 
@@ -244,7 +248,16 @@ void RacingModeCameraController::ResetCameraContextOnInitialize() {
     if (RacingCameraContext* context = m_RacingCameraContext.get()) context->ResetCameraContextOnInitialize();
 }
 
-void RacingModeCameraController::SwitchToVortexRaceEndCamera() { SetCameraMode(eRacingCameraMode::VORTEX_RACE_END); }
+void RacingModeCameraController::SwitchToVortexRaceEndCamera() {
+    // Already on the vortex camera (a race from a puzzle, whose finish line switches later): take its second camera.
+    RacingCameraContext* context = m_RacingCameraContext.get();
+    if (auto* vortex =
+            context != nullptr ? dynamic_cast<VortexRaceEndCameraState*>(context->CurrentState()) : nullptr) {
+        vortex->SwitchToVortexCamera();
+        return;
+    }
+    SetCameraMode(eRacingCameraMode::VORTEX_RACE_END);
+}
 
 void RacingModeCameraController::ToggleBoostVignettes(bool activated, bool playCircleVignette) {
     RacingVignettesHandler* handler = m_RacingVignettesHandler.get();

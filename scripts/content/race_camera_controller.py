@@ -8,7 +8,9 @@ instantiates once per human player, with its materials and speed-line frames:
   the normal camera, and the jump anticipation and landing cameras framed as it is (a framing body
   behind the car's follower, a group composer over a target group of the point near the car and the
   point along the track, a reset camera, the offset extension); the jump and backwards jump cameras
-  with their double-jump cameras; and a plain racing camera state for every other mode; each with its
+  with their double-jump cameras; the boost camera framed as the normal one; the airborne camera; the
+  win and bounce cameras circling the car on an orbital body; the vortex camera with its follow point and
+  its second camera into the vortex; and a plain racing camera state for every other mode; each with its
   virtual cameras and their shake listeners;
 - an impulse source per player, on shake channels 1 and 2;
 - the vignettes: boost speed lines (four frames) and circles, water, mud, cheese and lightning drops and
@@ -27,13 +29,22 @@ QUAD = {"resource": "Meshes/Grid/TileQuad"}
 # The modes framed as the normal camera is, by state type.
 NORMAL_MODES = {"NORMAL_RACING": "Tamsel.Racing.NormalRacingCameraState",
                 "JUMP_ANTICIPATION": "Tamsel.Racing.JumpAnticipationRacingCameraState",
-                "JUMP_LANDING": "Tamsel.Racing.JumpLandingRacingCameraState"}
+                "JUMP_LANDING": "Tamsel.Racing.JumpLandingRacingCameraState",
+                "SPEED_BOOST": "Tamsel.Racing.SpeedBoostCameraState"}
 # The jump cameras, by state type, each with a double-jump camera.
 JUMP_MODES = {"JUMP": "Tamsel.Racing.JumpRacingCameraState", "JUMP_BACKWARDS": "Tamsel.Racing.BackwardsJumpRacingState"}
+# The cameras that circle the car, by state type, with their heading rate and start angle (and, for the
+# bounce, the distances ahead of and above the car).
+CINEMATIC_MODES = {"WIN": ("Tamsel.Racing.WinRacingCameraState", {"m_RotationSpeed": 0.08, "m_StartAngle": 160}),
+                   "BOUNCE": ("Tamsel.Racing.BounceRacingCameraState",
+                              {"m_RotationSpeed": 0.0, "m_StartAngle": 0, "m_DeltaDistanceZ": 6,
+                               "m_DeltaDistanceY": 2.5})}
 # The other modes, each served by a plain racing camera state until its own camera lands.
-PLAIN_MODES = ["INTRO", "INTRO_FRONT_CAR", "INTRO_BEHIND_START", "SPEED_BOOST", "AIRBORN", "CRASH", "WIN", "BOUNCE",
-               "MARKETING", "VORTEX_RACE_END", "BARREL_ROLL", "KNOCKED_OUT"]
-STATE_TYPES = dict(NORMAL_MODES, **JUMP_MODES, **{mode: "Tamsel.Racing.RacingCameraState" for mode in PLAIN_MODES})
+PLAIN_MODES = ["INTRO", "INTRO_FRONT_CAR", "INTRO_BEHIND_START", "CRASH", "MARKETING", "BARREL_ROLL", "KNOCKED_OUT"]
+STATE_TYPES = dict(NORMAL_MODES, **JUMP_MODES, **{mode: kind for mode, (kind, _) in CINEMATIC_MODES.items()},
+                   AIRBORN="Tamsel.Racing.AirbornRacingCameraState",
+                   VORTEX_RACE_END="Tamsel.Racing.VortexRaceEndCameraState",
+                   **{mode: "Tamsel.Racing.RacingCameraState" for mode in PLAIN_MODES})
 CONTEXT = "RacingCameraContext"
 EFFECTS = "ScreenEffectsCamera"
 
@@ -100,6 +111,44 @@ def jump_state(mode):
         "children": [chase_camera("Camera", (0, 3.0, -5.5)), chase_camera("DoubleJumpCamera", (0, 4.5, -8))]}
 
 
+def airborne_state():
+    """A chase camera higher behind the car; its look point keeps half of the heading's rise or fall."""
+    state = plain_state("AIRBORN")
+    state["components"][0]["fields"]["m_VerticalDampening"] = 0.5
+    state["children"] = [chase_camera("Camera", (0, 3.2, -5.5))]
+    return state
+
+
+def cinematic_state(mode):
+    """A camera on an orbital body round the car's follow anchor, turning at the state's rate."""
+    kind, values = CINEMATIC_MODES[mode]
+    node = CONTEXT + "/" + mode
+    camera = virtual_camera("Camera", [
+        {"type": "OrbitalTransposer", "fields": {"m_FollowOffset": [0, 1.6, -5],
+                                                 "m_XAxis": {"m_MaxSpeed": 300, "m_Wrap": True}}},
+        {"type": "Composer", "fields": {"m_ScreenY": 0.5}}])
+    return {"name": mode, "components": [{"type": kind, "fields": dict({
+        "m_RacingCameraMode": mode, "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener")]}, **values)}],
+        "children": [camera]}
+
+
+def vortex_state():
+    """A camera following a point that rises with the car up the end piece, and the camera into the vortex
+    (placed at the end piece's "VortexCameraAnchor" when it has one)."""
+    node = CONTEXT + "/VORTEX_RACE_END"
+    camera = virtual_camera("Camera", [
+        {"type": "Transposer", "fields": {"m_BindingMode": "LockToTarget", "m_FollowOffset": [0, 1.5, -6]}},
+        {"type": "Composer", "fields": {"m_ScreenY": 0.5}}])
+    vortex = virtual_camera("VortexCamera", [])
+    return {"name": "VORTEX_RACE_END", "components": [{"type": STATE_TYPES["VORTEX_RACE_END"], "fields": {
+        "m_RacingCameraMode": "VORTEX_RACE_END", "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener"), ref(node + "/VortexCamera", "ImpulseListener")],
+        "m_Follow": ref(node + "/Follow", "Transform"), "m_CameraFollowOffsetRange": {"Min": -8, "Max": -3},
+        "m_VortexCamera": ref(node + "/VortexCamera", "VirtualCamera")}}],
+        "children": [camera, vortex, {"name": "Follow"}]}
+
+
 def normal_state(mode="NORMAL_RACING", distance=4.5):
     node = CONTEXT + "/" + mode
     framing = {"type": "FramingTransposer", "fields": {"m_ScreenX": 0.5, "m_ScreenY": 0.62, "m_CameraDistance": distance,
@@ -129,13 +178,15 @@ def normal_state(mode="NORMAL_RACING", distance=4.5):
 
 
 def context():
-    modes = list(NORMAL_MODES) + list(JUMP_MODES) + PLAIN_MODES
+    modes = list(NORMAL_MODES) + list(JUMP_MODES) + list(CINEMATIC_MODES) + ["AIRBORN", "VORTEX_RACE_END"] + PLAIN_MODES
     return {"name": CONTEXT, "components": [{"type": "Tamsel.Racing.RacingCameraContext", "fields": {
         "m_States": [ref(CONTEXT + "/" + mode, STATE_TYPES[mode]) for mode in modes],
         "m_UseEngineUpdate": False, "m_StartMachineOnInitialize": False, "m_IsActive": True,
         "m_SpeedBasedFOV": {"Min": 55, "Max": 65}}}],
-        "children": [normal_state(), normal_state("JUMP_ANTICIPATION", 5.5), normal_state("JUMP_LANDING", 5.0)] +
-                    [jump_state(mode) for mode in JUMP_MODES] + [plain_state(mode) for mode in PLAIN_MODES]}
+        "children": [normal_state(), normal_state("JUMP_ANTICIPATION", 5.5), normal_state("JUMP_LANDING", 5.0),
+                     normal_state("SPEED_BOOST", 3.8)] +
+                    [jump_state(mode) for mode in JUMP_MODES] + [cinematic_state(mode) for mode in CINEMATIC_MODES] +
+                    [airborne_state(), vortex_state()] + [plain_state(mode) for mode in PLAIN_MODES]}
 
 
 def screen_effects():
