@@ -1,6 +1,7 @@
 #include "game/rendering/BounceRacingCameraState.h"
 
 #include "engine/Component.h"
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"

@@ -1,5 +1,6 @@
 #include "game/rendering/CinematicCameraState.h"
 
+#include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/rig/OrbitalTransposer.h"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"

@@ -25,6 +25,9 @@
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
 #include "game/rendering/HighlightEffect.h"
+#include "game/rendering/IntroBehindStartCameraState.h"
+#include "game/rendering/IntroFrontCarCameraState.h"
+#include "game/rendering/IntroRacingCameraState.h"
 #include "game/rendering/JumpAnticipationRacingCameraState.h"
 #include "game/rendering/JumpLandingRacingCameraState.h"
 #include "game/rendering/JumpRacingCameraState.h"
@@ -109,6 +112,9 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<JumpRacingCameraState, RacingCameraState>("Tamsel.Racing.JumpRacingCameraState");
     TypeRegistry::Register<BackwardsJumpRacingState, JumpRacingCameraState>("Tamsel.Racing.BackwardsJumpRacingState");
     TypeRegistry::Register<SpeedBoostCameraState, NormalRacingCameraState>("Tamsel.Racing.SpeedBoostCameraState");
+    TypeRegistry::Register<IntroRacingCameraState, RacingCameraState>("Tamsel.Racing.IntroRacingCameraState");
+    TypeRegistry::Register<IntroFrontCarCameraState, RacingCameraState>("Tamsel.Racing.IntroFrontCarCameraState");
+    TypeRegistry::Register<IntroBehindStartCameraState, RacingCameraState>("Tamsel.Racing.IntroBehindStartCameraState");
     TypeRegistry::Register<AirbornRacingCameraState, RacingCameraState>("Tamsel.Racing.AirbornRacingCameraState");
     TypeRegistry::Register<CinematicCameraState, RacingCameraState>("Tamsel.Racing.CinematicCameraState");
     TypeRegistry::Register<WinRacingCameraState, CinematicCameraState>("Tamsel.Racing.WinRacingCameraState");

@@ -1,5 +1,6 @@
 #include "game/rendering/WinRacingCameraState.h"
 
+#include "engine/GameObject.h"
 #include "engine/motion/Tweens.h"
 #include "engine/rig/VirtualCamera.h"
 #include "game/framework/services/RacingServices.h"
