@@ -8,7 +8,6 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/ClearShot.h"
-#include "engine/rig/ClearShotChildCamera.h"
 #include "engine/rig/CollisionExtension.h"
 #include "engine/rig/Composer.h"
 #include "engine/rig/DollyCart.h"
@@ -52,7 +51,6 @@ void RegisterRigTypes() {
 
     TypeRegistry::Register<VirtualCameraBase, Behaviour>("VirtualCameraBase", eTypeFlags::NoFactory);
     TypeRegistry::Register<VirtualCamera, VirtualCameraBase>("VirtualCamera");
-    TypeRegistry::Register<ClearShotChildCamera, VirtualCamera>("ClearShotChildCamera");
     TypeRegistry::Register<ClearShot, VirtualCameraBase>("ClearShot");
     TypeRegistry::Register<MixingCamera, VirtualCameraBase>("MixingCamera");
     TypeRegistry::Register<CameraBrain, Behaviour>("CameraBrain");

@@ -254,6 +254,11 @@ bool RacingModeContext::IsInMarketingMode() const {
     return m_IsMarketingCameraActive;
 }
 
+Engine::Renderer* RacingModeContext::IntroScaleMask() const {
+    // Seam: the HUD's screen-space effect renderer (RaceModeUI.GetScreenSpaceVFXRenderer(NONE, false)); the race HUD brings it.
+    return nullptr;
+}
+
 void RacingModeContext::FadeCameras(bool snap, Engine::Color colour) {
     RaceModeUI* ui = GetRaceModeUI();
     if (ui == nullptr) return;

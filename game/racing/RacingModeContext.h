@@ -27,6 +27,7 @@
 #include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/stage/IRacePlayerEvaluation.h"
 #include "game/racing/RaceStatsHandler.h"
+#include "game/rendering/IRaceCameraHost.h"
 
 namespace Engine {
 class Material;
@@ -61,7 +62,8 @@ public:
 class RacingModeContext : public GameSceneContext,
                           public IRaceModeQueries,
                           public IRacePlayerEvaluation,
-                          public IRaceCountdown {
+                          public IRaceCountdown,
+                          public IRaceCameraHost {
 public:
     /// The built-in template of a race camera.
     static constexpr std::string_view RACING_MODE_CAMERA_CONTROLLER_PATH =
@@ -181,7 +183,9 @@ public:
     bool IsInMarketingMode() const;
     void SetIsMarketingCameraActive(bool value) { m_IsMarketingCameraActive = value; }
     /// Asks the HUD to fade in once per race camera.
-    void FadeCameras(bool snap, Engine::Color colour);
+    void FadeCameras(bool snap, Engine::Color colour) override;
+    /// The HUD's screen-space effect renderer that the race intro's reveal draws through.
+    Engine::Renderer* IntroScaleMask() const override;
     /// Every race camera shows its result badge; the last one's duration, -1 without a camera.
     float ShowRaceResultBadge();
     /// The overlay's alpha (its colour kept); shown only above 0.

@@ -4,6 +4,9 @@
 #include "engine/content/FieldTable.h"
 #include "engine/render/Camera.h"
 #include "engine/rig/CameraBrain.h"
+#include "game/framework/events/BuilderModeEvents.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/rendering/CinematicCamera.h"
 #include "game/rendering/PostProcessCamera.h"
 
 namespace Tamsel::Racing {
@@ -25,12 +28,33 @@ void BaseCameraController::SetPostProcessCamera(Rendering::PostProcess::PostProc
 void BaseCameraController::Initialize(const ParameterDictionary& /*initParameters*/) {}
 
 void BaseCameraController::CleanUp() {
-    // Seam: the cinematic camera's clean-up; the cinematic clear-shot camera brings it.
+    if (CinematicCamera* cinematic = m_CinematicCamera.get()) cinematic->CleanUp();
 }
 
 void BaseCameraController::UpdateCamera(float deltaTime) {
     m_CurrentDeltaTime = deltaTime;
-    // Seam: the cinematic camera's update; the cinematic clear-shot camera brings it.
+    if (CinematicCamera* cinematic = m_CinematicCamera.get()) cinematic->UpdateCinematicCamera(deltaTime);
+}
+
+CinematicCamera* BaseCameraController::Cinematic() const { return m_CinematicCamera.get(); }
+void BaseCameraController::SetCinematicCamera(CinematicCamera* camera) { m_CinematicCamera = camera; }
+
+void BaseCameraController::ActivateCinematicCamera(VehicleComponent* vehicle) {
+    CinematicCamera* cinematic = m_CinematicCamera.get();
+    if (cinematic == nullptr) return;
+    cinematic->Initialize(vehicle);
+    cinematic->ActivateCamera();
+    CinematicCameraStatusChangedGameEvent changed(true);
+    Utilities::GameEventDispatcher::DispatchEvent(changed);
+}
+
+void BaseCameraController::DeactivateCinematicCamera() {
+    CinematicCamera* cinematic = m_CinematicCamera.get();
+    if (cinematic == nullptr) return;
+    cinematic->DeactivateCamera();
+    cinematic->CleanUp();
+    CinematicCameraStatusChangedGameEvent changed(false);
+    Utilities::GameEventDispatcher::DispatchEvent(changed);
 }
 
 void BaseCameraController::LateUpdateCamera(float deltaTime) { m_CurrentDeltaTime = deltaTime; }
@@ -49,6 +73,7 @@ void BaseCameraController::DescribeFields(Engine::FieldTable<BaseCameraControlle
     fields.Field("m_MainCamera", &BaseCameraController::m_MainCamera);
     fields.Field("m_ViewRig", &BaseCameraController::m_ViewRig);
     fields.Field("m_PostProcessCamera", &BaseCameraController::m_PostProcessCamera);
+    fields.Field("m_CinematicCamera", &BaseCameraController::m_CinematicCamera);
 }
 
 }  // namespace Tamsel::Racing

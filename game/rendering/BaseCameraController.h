@@ -20,6 +20,9 @@ class CameraBrain;
 
 namespace Tamsel::Racing {
 
+class CinematicCamera;
+class VehicleComponent;
+
 namespace Rendering::PostProcess {
 class PostProcessCamera;
 }
@@ -52,6 +55,13 @@ public:
     virtual void UpdateCamera(float deltaTime);
     /// Keeps the frame time.
     virtual void LateUpdateCamera(float deltaTime);
+    /// Starts the cinematic camera on the car and announces it; nothing without one.
+    void ActivateCinematicCamera(VehicleComponent* vehicle);
+    /// Stops the cinematic camera, hands its piece cameras back and announces it.
+    void DeactivateCinematicCamera();
+    CinematicCamera* Cinematic() const;
+    void SetCinematicCamera(CinematicCamera* camera);
+
     /// Sets the flag and enables the main camera. Subclasses call this first.
     virtual void ActivateCamera();
     /// Clears the flag and disables the main camera. Subclasses call this first.
@@ -63,7 +73,8 @@ protected:
     Engine::Ref<Engine::Camera> m_MainCamera;
     Engine::Ref<Engine::Rig::CameraBrain> m_ViewRig;
     Engine::Ref<Rendering::PostProcess::PostProcessCamera> m_PostProcessCamera;
-    // Seam: the optional cinematic camera (its update, clean-up and the car it films); the cinematic clear-shot camera brings it.
+    /// Films a car from the pieces' cameras; optional.
+    Engine::Ref<CinematicCamera> m_CinematicCamera;
     /// Whether ActivateCamera was called last (not DeactivateCamera).
     bool m_CameraActivated = false;
     /// The last frame time passed in.

@@ -73,6 +73,15 @@ public:
     virtual Engine::Vector3 SimulationVelocity() const { return Engine::Vector3::zero; }
     /// The drift's signed camera tilt ratio (about -1 to 1; 0 without a drift controller).
     virtual float CameraTiltRatio() const { return 0.0f; }
+    /// Whether the boost the car is in shows the boost's circle vignette (a trick
+    /// or drift-end boost does not; any other boost does).
+    virtual bool ShowsBoostCircleVignette() const { return true; }
+    /// The transform of the car's loaded visual, or none.
+    virtual Engine::Transform* VisualTransform() const { return nullptr; }
+    /// The countdown's launch-lever ratio (0 to 1); none for a car without a countdown state.
+    virtual std::optional<float> CountdownBoostRatio() const { return std::nullopt; }
+    /// Takes the car out of autopilot into normal racing; nothing in any other state.
+    virtual void LeaveAutopilot() {}
 };
 
 /// Makes the camera view of a car. The vehicles library sets it when it

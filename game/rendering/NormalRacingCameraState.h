@@ -90,6 +90,8 @@ public:
     int FoundPlaneIndex() const { return m_FoundPlaneIndex; }
     float BaseFOV() const { return m_BaseFOV; }
     Engine::Vector3 LookAtOffset() const { return m_LookAtOffset; }
+    /// The virtual camera's group composer, or none.
+    Engine::Rig::GroupComposer* CameraGroupComposer() const { return m_GroupComposer.get(); }
 
     static void DescribeFields(Engine::FieldTable<NormalRacingCameraState>& fields);
 

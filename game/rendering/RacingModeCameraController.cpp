@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/RaceIntroSkippedGameEvent.h"
 #include "game/framework/events/RacingCameraContextChangeStateEvent.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
@@ -23,7 +24,9 @@
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingVignettesHandler.h"
+#include "game/rendering/VortexRaceEndCameraState.h"
 #include "game/rendering/WaterVignettesHandler.h"
+#include "game/rendering/WinRacingCameraState.h"
 #include "game/rendering/eRacingCameraMode.h"
 
 namespace Tamsel::Racing {
@@ -115,7 +118,8 @@ void RacingModeCameraController::Initialize(const ParameterDictionary& parameter
         {this, &RacingModeCameraController::OnVehicleCameraChangeState});
     GameEventDispatcher::AddEventHandler<VehicleCameraAdjustmentsEvent>(
         {this, &RacingModeCameraController::OnVehicleCameraAdjustments});
-    // Seam: the race intro's skip (RaceIntroSkippedGameEvent giving INTRO_BEHIND_START); the racing mode's HUD brings it.
+    GameEventDispatcher::AddEventHandler<RaceIntroSkippedGameEvent>(
+        {this, &RacingModeCameraController::OnRaceIntroSkipped});
     GameEventDispatcher::AddEventHandler<RacingCameraContextChangeStateEvent>(
         {this, &RacingModeCameraController::OnRacingCameraContextChangeState});
     m_IsSubscribed = true;
@@ -162,6 +166,8 @@ void RacingModeCameraController::RemoveEventHandlers() {
         {this, &RacingModeCameraController::OnVehicleCameraChangeState});
     GameEventDispatcher::RemoveEventHandler<VehicleCameraAdjustmentsEvent>(
         {this, &RacingModeCameraController::OnVehicleCameraAdjustments});
+    GameEventDispatcher::RemoveEventHandler<RaceIntroSkippedGameEvent>(
+        {this, &RacingModeCameraController::OnRaceIntroSkipped});
     GameEventDispatcher::RemoveEventHandler<RacingCameraContextChangeStateEvent>(
         {this, &RacingModeCameraController::OnRacingCameraContextChangeState});
 }
@@ -225,8 +231,10 @@ bool RacingModeCameraController::IsCurrentMode(const eRacingCameraMode& mode) co
 void RacingModeCameraController::SetCameraMode(const eRacingCameraMode& mode) {
     RacingCameraContext* context = m_RacingCameraContext.get();
     if (context == nullptr) return;
-    // The win camera is final; only the WIN mode's state is one.
-    if (IsCurrentMode(eRacingCameraMode::WIN)) return;
+    // The win camera is final (the WIN mode's state, or a win camera serving another mode).
+    if (IsCurrentMode(eRacingCameraMode::WIN) ||
+        dynamic_cast<const WinRacingCameraState*>(context->CurrentState()) != nullptr)
+        return;
     context->SetState(std::string_view(mode.Value()));
 }
 
@@ -244,7 +252,16 @@ void RacingModeCameraController::ResetCameraContextOnInitialize() {
     if (RacingCameraContext* context = m_RacingCameraContext.get()) context->ResetCameraContextOnInitialize();
 }
 
-void RacingModeCameraController::SwitchToVortexRaceEndCamera() { SetCameraMode(eRacingCameraMode::VORTEX_RACE_END); }
+void RacingModeCameraController::SwitchToVortexRaceEndCamera() {
+    // Already on the vortex camera (a race from a puzzle, whose finish line switches later): take its second camera.
+    RacingCameraContext* context = m_RacingCameraContext.get();
+    if (auto* vortex =
+            context != nullptr ? dynamic_cast<VortexRaceEndCameraState*>(context->CurrentState()) : nullptr) {
+        vortex->SwitchToVortexCamera();
+        return;
+    }
+    SetCameraMode(eRacingCameraMode::VORTEX_RACE_END);
+}
 
 void RacingModeCameraController::ToggleBoostVignettes(bool activated, bool playCircleVignette) {
     RacingVignettesHandler* handler = m_RacingVignettesHandler.get();
@@ -486,6 +503,10 @@ void RacingModeCameraController::OnRacingCameraContextChangeState(RacingCameraCo
         SetCameraRect(GetIntroCameraRect(m_NumberOfPlayers, m_PlayerIndex));
     else if (event.m_NewStateID == eRacingCameraMode::INTRO_BEHIND_START.Value())
         SetCameraRect(GetFinalCameraRect(m_NumberOfPlayers, m_PlayerIndex));
+}
+
+void RacingModeCameraController::OnRaceIntroSkipped(RaceIntroSkippedGameEvent& /*event*/) {
+    SetCameraMode(eRacingCameraMode::INTRO_BEHIND_START);
 }
 
 void RacingModeCameraController::OnSimulationHitGround() {

@@ -39,6 +39,7 @@ class DoorImpactVignettesHandler;
 class IRacingCameraTarget;
 class PoliceSirenVignettesHandler;
 class RacingCameraContext;
+class RaceIntroSkippedGameEvent;
 class RacingCameraContextChangeStateEvent;
 class RacingCameraState;
 class RacingVignettesHandler;
@@ -176,6 +177,7 @@ private:
     void OnVehicleCameraChangeState(VehicleCameraChangeStateEvent& event);
     void OnVehicleCameraAdjustments(VehicleCameraAdjustmentsEvent& event);
     void OnRacingCameraContextChangeState(RacingCameraContextChangeStateEvent& event);
+    void OnRaceIntroSkipped(RaceIntroSkippedGameEvent& event);
     void OnSimulationHitGround();
     bool IsOwnCar(const void* vehicle) const;
     bool IsCurrentMode(const eRacingCameraMode& mode) const;

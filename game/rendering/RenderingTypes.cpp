@@ -9,21 +9,30 @@
 #include "framework/tracks/TrackTypes.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/rendering/AirbornRacingCameraState.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BackwardsJumpRacingState.h"
 #include "game/rendering/BaseCameraController.h"
+#include "game/rendering/BounceRacingCameraState.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CameraProjectionMatrixHandler.h"
 #include "game/rendering/CameraRenderHandler.h"
+#include "game/rendering/CinematicCamera.h"
+#include "game/rendering/CinematicCameraState.h"
+#include "game/rendering/ClearShotChildCamera.h"
 #include "game/rendering/CrashEffect.h"
 #include "game/rendering/DoorImpactVignettesHandler.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/GameLightSettings.h"
 #include "game/rendering/HighlightEffect.h"
+#include "game/rendering/IntroBehindStartCameraState.h"
+#include "game/rendering/IntroFrontCarCameraState.h"
+#include "game/rendering/IntroRacingCameraState.h"
 #include "game/rendering/JumpAnticipationRacingCameraState.h"
 #include "game/rendering/JumpLandingRacingCameraState.h"
 #include "game/rendering/JumpRacingCameraState.h"
 #include "game/rendering/LODSetting.h"
+#include "game/rendering/MapPayoffCamera.h"
 #include "game/rendering/MultiplyPostProcess.h"
 #include "game/rendering/NormalRacingCameraState.h"
 #include "game/rendering/ParticleEffect.h"
@@ -40,6 +49,7 @@
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/SpecularLightHandler.h"
 #include "game/rendering/SpecularLightSource.h"
+#include "game/rendering/SpeedBoostCameraState.h"
 #include "game/rendering/StageGridSizeDataAsset.h"
 #include "game/rendering/StageLight.h"
 #include "game/rendering/StageLightManager.h"
@@ -55,8 +65,10 @@
 #include "game/rendering/VFXHandler.h"
 #include "game/rendering/VertexColourSetter.h"
 #include "game/rendering/VisualOptimizer.h"
+#include "game/rendering/VortexRaceEndCameraState.h"
 #include "game/rendering/WaterVignettesHandler.h"
 #include "game/rendering/WhiteFlashVignettesHandler.h"
+#include "game/rendering/WinRacingCameraState.h"
 #include "game/rendering/WorldUpOverrideExtension.h"
 
 namespace Tamsel::Racing {
@@ -99,6 +111,18 @@ void RegisterRenderingTypes() {
         "Tamsel.Racing.JumpLandingRacingCameraState");
     TypeRegistry::Register<JumpRacingCameraState, RacingCameraState>("Tamsel.Racing.JumpRacingCameraState");
     TypeRegistry::Register<BackwardsJumpRacingState, JumpRacingCameraState>("Tamsel.Racing.BackwardsJumpRacingState");
+    TypeRegistry::Register<SpeedBoostCameraState, NormalRacingCameraState>("Tamsel.Racing.SpeedBoostCameraState");
+    TypeRegistry::Register<IntroRacingCameraState, RacingCameraState>("Tamsel.Racing.IntroRacingCameraState");
+    TypeRegistry::Register<IntroFrontCarCameraState, RacingCameraState>("Tamsel.Racing.IntroFrontCarCameraState");
+    TypeRegistry::Register<IntroBehindStartCameraState, RacingCameraState>("Tamsel.Racing.IntroBehindStartCameraState");
+    TypeRegistry::Register<AirbornRacingCameraState, RacingCameraState>("Tamsel.Racing.AirbornRacingCameraState");
+    TypeRegistry::Register<CinematicCameraState, RacingCameraState>("Tamsel.Racing.CinematicCameraState");
+    TypeRegistry::Register<WinRacingCameraState, CinematicCameraState>("Tamsel.Racing.WinRacingCameraState");
+    TypeRegistry::Register<BounceRacingCameraState, CinematicCameraState>("Tamsel.Racing.BounceRacingCameraState");
+    TypeRegistry::Register<VortexRaceEndCameraState, RacingCameraState>("Tamsel.Racing.VortexRaceEndCameraState");
+    TypeRegistry::Register<MapPayoffCamera, Engine::Behaviour>("Tamsel.Racing.MapPayoffCamera");
+    TypeRegistry::Register<CinematicCamera, Engine::Behaviour>("Tamsel.Racing.CinematicCamera");
+    TypeRegistry::Register<ClearShotChildCamera, Engine::Behaviour>("Tamsel.Racing.ClearShotChildCamera");
     TypeRegistry::Register<RacingModeCameraController, BaseCameraController>(
         "Tamsel.Racing.RacingModeCameraController");
     TypeRegistry::Register<RacingVignettesHandler, Engine::Behaviour>("Tamsel.Racing.RacingVignettesHandler");

@@ -81,7 +81,7 @@ public:
     void SetStageId(const std::string& stageId);
     bool IsPaused() const override { return m_IsPaused; }
     GameContextProperties* ModeContextProperties() const override { return m_GameContextPropertiesInstance.get(); }
-    float DeltaTimeMultiplier() const { return m_DeltaTimeMultiplier; }
+    float DeltaTimeMultiplier() const override { return m_DeltaTimeMultiplier; }
     ThemeTray::eTrayTheme InitialTheme() const { return m_InitialTheme; }
     const Json::JsonObjectPtr& CustomMap() const { return m_CustomMap; }
     const std::shared_ptr<GameContextProperties>& GameContextPropertiesInstance() const {

@@ -6,12 +6,15 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/vehicles/VehicleStats.h"
 #include "game/grid/GridObject.h"
+#include "game/rendering/AssetVisual.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
+#include "game/vehicles/IVehicleLaunchRatio.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleCameraAnchors.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleStateID.h"
+#include "game/vehicles/VehicleTrickBoostState.h"
 
 namespace Tamsel::Racing {
 
@@ -132,6 +135,42 @@ Engine::Vector3 VehicleCameraTarget::SimulationVelocity() const {
 
 std::unique_ptr<IRacingCameraTarget> VehicleCameraTarget::Make(VehicleComponent* vehicle) {
     return std::make_unique<VehicleCameraTarget>(vehicle);
+}
+
+bool VehicleCameraTarget::ShowsBoostCircleVignette() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const VehicleContext* context = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
+    const std::optional<eVehicleStateID> id = context != nullptr ? context->CurrentStateID() : std::nullopt;
+    if (id != eVehicleStateID::TRICK_BOOST && id != eVehicleStateID::END_DRIFT_BOOST) return true;
+    // The drift-end boost is a trick boost: neither shows the circle.
+    const auto* trick = dynamic_cast<const VehicleTrickBoostState*>(state);
+    return trick == nullptr || trick->ShouldShowCameraCircleVignette();
+}
+
+Engine::Transform* VehicleCameraTarget::VisualTransform() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const GridObject* gridObject = car != nullptr ? car->OwnerGridObject() : nullptr;
+    const AssetVisual* visual = gridObject != nullptr ? gridObject->Visual() : nullptr;
+    return visual != nullptr ? visual->transform() : nullptr;
+}
+
+std::optional<float> VehicleCameraTarget::CountdownBoostRatio() const {
+    const VehicleComponent* car = m_Vehicle.get();
+    const VehicleContext* context = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    const auto* countdown =
+        context != nullptr
+            ? dynamic_cast<const IVehicleLaunchRatio*>(context->GetState(Engine::EnumName(eVehicleStateID::COUNTDOWN)))
+            : nullptr;
+    if (countdown == nullptr) return std::nullopt;
+    return countdown->CurrentBoostRatio();
+}
+
+void VehicleCameraTarget::LeaveAutopilot() {
+    VehicleComponent* car = m_Vehicle.get();
+    VehicleContext* context = car != nullptr ? car->m_VehicleContext.get() : nullptr;
+    if (context != nullptr && context->CurrentStateID() == eVehicleStateID::AUTOPILOT)
+        context->SetState(eVehicleStateID::NORMAL_RACING);
 }
 
 }  // namespace Tamsel::Racing

@@ -37,6 +37,10 @@ public:
     float CameraTiltRatio() const override;
     Engine::Transform* JumpBackwardsFollow() const override;
     Engine::Vector3 SimulationVelocity() const override;
+    bool ShowsBoostCircleVignette() const override;
+    Engine::Transform* VisualTransform() const override;
+    std::optional<float> CountdownBoostRatio() const override;
+    void LeaveAutopilot() override;
 
     /// The maker the cameras call for a car.
     static std::unique_ptr<IRacingCameraTarget> Make(VehicleComponent* vehicle);

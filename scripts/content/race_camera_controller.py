@@ -8,11 +8,16 @@ instantiates once per human player, with its materials and speed-line frames:
   the normal camera, and the jump anticipation and landing cameras framed as it is (a framing body
   behind the car's follower, a group composer over a target group of the point near the car and the
   point along the track, a reset camera, the offset extension); the jump and backwards jump cameras
-  with their double-jump cameras; and a plain racing camera state for every other mode; each with its
-  virtual cameras and their shake listeners;
+  with their double-jump cameras; the boost camera framed as the normal one; the airborne camera; the
+  win and bounce cameras circling the car on an orbital body; the vortex camera with its follow point and
+  its second camera into the vortex; the race intro's three shots (the circle over the map through the
+  map payoff camera on a closed path round the grid, the front of the car, behind the start), linked in
+  that order, with the intro pan camera that shows player one the circle; and a plain racing camera state
+  for every other mode; each with its virtual cameras and their shake listeners;
 - an impulse source per player, on shake channels 1 and 2;
 - the vignettes: boost speed lines (four frames) and circles, water, mud, cheese and lightning drops and
-  mist, police-siren red and blue, door-impact circles; the white flash's directors.
+  mist, police-siren red and blue, door-impact circles; the white flash's directors; and the material of
+  the race HUD's intro mask, whose "_Scale" shrinks from 100 to 0 to reveal the front-of-car shot.
 """
 import math
 
@@ -27,13 +32,28 @@ QUAD = {"resource": "Meshes/Grid/TileQuad"}
 # The modes framed as the normal camera is, by state type.
 NORMAL_MODES = {"NORMAL_RACING": "Tamsel.Racing.NormalRacingCameraState",
                 "JUMP_ANTICIPATION": "Tamsel.Racing.JumpAnticipationRacingCameraState",
-                "JUMP_LANDING": "Tamsel.Racing.JumpLandingRacingCameraState"}
+                "JUMP_LANDING": "Tamsel.Racing.JumpLandingRacingCameraState",
+                "SPEED_BOOST": "Tamsel.Racing.SpeedBoostCameraState"}
 # The jump cameras, by state type, each with a double-jump camera.
 JUMP_MODES = {"JUMP": "Tamsel.Racing.JumpRacingCameraState", "JUMP_BACKWARDS": "Tamsel.Racing.BackwardsJumpRacingState"}
+# The cameras that circle the car, by state type, with their heading rate and start angle (and, for the
+# bounce, the distances ahead of and above the car).
+CINEMATIC_MODES = {"WIN": ("Tamsel.Racing.WinRacingCameraState", {"m_RotationSpeed": 0.08, "m_StartAngle": 160}),
+                   "BOUNCE": ("Tamsel.Racing.BounceRacingCameraState",
+                              {"m_RotationSpeed": 0.0, "m_StartAngle": 0, "m_DeltaDistanceZ": 6,
+                               "m_DeltaDistanceY": 2.5})}
 # The other modes, each served by a plain racing camera state until its own camera lands.
-PLAIN_MODES = ["INTRO", "INTRO_FRONT_CAR", "INTRO_BEHIND_START", "SPEED_BOOST", "AIRBORN", "CRASH", "WIN", "BOUNCE",
-               "MARKETING", "VORTEX_RACE_END", "BARREL_ROLL", "KNOCKED_OUT"]
-STATE_TYPES = dict(NORMAL_MODES, **JUMP_MODES, **{mode: "Tamsel.Racing.RacingCameraState" for mode in PLAIN_MODES})
+PLAIN_MODES = ["CRASH", "MARKETING", "BARREL_ROLL", "KNOCKED_OUT"]
+INTRO_MODES = {"INTRO": "Tamsel.Racing.IntroRacingCameraState",
+               "INTRO_FRONT_CAR": "Tamsel.Racing.IntroFrontCarCameraState",
+               "INTRO_BEHIND_START": "Tamsel.Racing.IntroBehindStartCameraState"}
+PAN = "IntroPanCamera"
+# The circle round the grid, on the ground plan (x, z) at a height, closed on its first point.
+PAYOFF_RADIUS, PAYOFF_CENTRE, PAYOFF_HEIGHT = 34.0, (20.0, 20.0), 16.0
+STATE_TYPES = dict(NORMAL_MODES, **JUMP_MODES, **{mode: kind for mode, (kind, _) in CINEMATIC_MODES.items()},
+                   AIRBORN="Tamsel.Racing.AirbornRacingCameraState",
+                   VORTEX_RACE_END="Tamsel.Racing.VortexRaceEndCameraState",
+                   **INTRO_MODES, **{mode: "Tamsel.Racing.RacingCameraState" for mode in PLAIN_MODES})
 CONTEXT = "RacingCameraContext"
 EFFECTS = "ScreenEffectsCamera"
 
@@ -100,6 +120,109 @@ def jump_state(mode):
         "children": [chase_camera("Camera", (0, 3.0, -5.5)), chase_camera("DoubleJumpCamera", (0, 4.5, -8))]}
 
 
+def airborne_state():
+    """A chase camera higher behind the car; its look point keeps half of the heading's rise or fall."""
+    state = plain_state("AIRBORN")
+    state["components"][0]["fields"]["m_VerticalDampening"] = 0.5
+    state["children"] = [chase_camera("Camera", (0, 3.2, -5.5))]
+    return state
+
+
+def cinematic_state(mode):
+    """A camera on an orbital body round the car's follow anchor, turning at the state's rate."""
+    kind, values = CINEMATIC_MODES[mode]
+    node = CONTEXT + "/" + mode
+    camera = virtual_camera("Camera", [
+        {"type": "OrbitalTransposer", "fields": {"m_FollowOffset": [0, 1.6, -5],
+                                                 "m_XAxis": {"m_MaxSpeed": 300, "m_Wrap": True}}},
+        {"type": "Composer", "fields": {"m_ScreenY": 0.5}}])
+    return {"name": mode, "components": [{"type": kind, "fields": dict({
+        "m_RacingCameraMode": mode, "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener")]}, **values)}],
+        "children": [camera]}
+
+
+def vortex_state():
+    """A camera following a point that rises with the car up the end piece, and the camera into the vortex
+    (placed at the end piece's "VortexCameraAnchor" when it has one)."""
+    node = CONTEXT + "/VORTEX_RACE_END"
+    camera = virtual_camera("Camera", [
+        {"type": "Transposer", "fields": {"m_BindingMode": "LockToTarget", "m_FollowOffset": [0, 1.5, -6]}},
+        {"type": "Composer", "fields": {"m_ScreenY": 0.5}}])
+    vortex = virtual_camera("VortexCamera", [])
+    return {"name": "VORTEX_RACE_END", "components": [{"type": STATE_TYPES["VORTEX_RACE_END"], "fields": {
+        "m_RacingCameraMode": "VORTEX_RACE_END", "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener"), ref(node + "/VortexCamera", "ImpulseListener")],
+        "m_Follow": ref(node + "/Follow", "Transform"), "m_CameraFollowOffsetRange": {"Min": -8, "Max": -3},
+        "m_VortexCamera": ref(node + "/VortexCamera", "VirtualCamera")}}],
+        "children": [camera, vortex, {"name": "Follow"}]}
+
+
+def payoff_points():
+    """Four cubic segments round the grid (a circle's usual handles), back to where they start."""
+    k = 0.5523 * PAYOFF_RADIUS
+    cx, cz = PAYOFF_CENTRE
+    quarter = [((1, 0), (0, 1)), ((0, 1), (-1, 0)), ((-1, 0), (0, -1)), ((0, -1), (1, 0))]
+    points = []
+    for (ax, az), (bx, bz) in quarter:
+        start = (cx + ax * PAYOFF_RADIUS, cz + az * PAYOFF_RADIUS)
+        end = (cx + bx * PAYOFF_RADIUS, cz + bz * PAYOFF_RADIUS)
+        if not points:
+            points.append([start[0], PAYOFF_HEIGHT, start[1]])
+        points += [[start[0] + bx * k, PAYOFF_HEIGHT, start[1] + bz * k],
+                   [end[0] + ax * k, PAYOFF_HEIGHT, end[1] + az * k], [end[0], PAYOFF_HEIGHT, end[1]]]
+    return [[round(v, 4) for v in p] for p in points]
+
+
+def intro_states():
+    node = CONTEXT + "/INTRO"
+    payoff = node + "/MapPayoff"
+    payoff_camera = virtual_camera("Camera", [{"type": "Composer", "fields": {"m_ScreenY": 0.5}}])
+    payoff_camera["components"][0]["fields"].update({"m_Follow": ref(payoff + "/FollowTarget", "Transform"),
+                                                       "m_LookAt": ref(payoff + "/CurrentLookAt", "Transform")})
+    payoff_camera["components"][1:1] = [{"type": "Transposer", "fields": {"m_FollowOffset": [0, 0, 0]}}]
+    circle = {"name": "INTRO", "components": [{"type": INTRO_MODES["INTRO"], "fields": {
+        "m_RacingCameraMode": "INTRO", "m_VirtualCamera": ref(node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(node + "/Camera", "ImpulseListener")],
+        "m_NextState": ref(CONTEXT + "/INTRO_FRONT_CAR", INTRO_MODES["INTRO_FRONT_CAR"]),
+        "m_TimeToNextIntroState": 3, "m_MapPayoffCamera": ref(payoff, "Tamsel.Racing.MapPayoffCamera"),
+        "m_FollowTarget": ref(payoff + "/FollowTarget", "Transform"), "m_LookAtTarget": ref(node + "/LookAt", "Transform"),
+        "m_MainCamera": ref("MainCamera", "CameraBrain"), "m_PanCamera": ref(PAN, "CameraBrain")}}],
+        "children": [chase_camera("Camera", (0, 0, 0)), {"name": "LookAt"}, {
+            "name": "MapPayoff", "components": [
+                {"type": "Tamsel.Curves.BezierPath", "fields": {"Points": payoff_points(), "CurveDefinition": "Distance",
+                                                                "PointDistance": 0.5}},
+                {"type": "Tamsel.Racing.MapPayoffCamera", "fields": {
+                    "m_Camera": ref(payoff + "/Camera", "VirtualCamera"),
+                    "m_FollowTarget": ref(payoff + "/FollowTarget", "Transform"),
+                    "m_CurrentLookAtTarget": ref(payoff + "/CurrentLookAt", "Transform"),
+                    "m_FirstLookAtTarget": ref(payoff + "/FirstLookAt", "Transform"),
+                    "m_SecondLookAtTarget": ref(payoff + "/SecondLookAt", "Transform"),
+                    "m_FollowTargetBezier": ref(payoff, "Tamsel.Curves.BezierPath"),
+                    "m_CameraVelocity": 18,
+                    "m_LookAtTransitions": [
+                        {"StartRatio": 0.1, "EndRatio": 0.45, "StartTarget": ref(payoff + "/FirstLookAt", "Transform"),
+                         "EndTarget": ref(payoff + "/SecondLookAt", "Transform")},
+                        {"StartRatio": 0.6, "EndRatio": 0.95, "StartTarget": ref(payoff + "/SecondLookAt", "Transform"),
+                         "EndTarget": ref(payoff + "/FirstLookAt", "Transform")}],
+                    "m_LookAtEaseType": "InOutSine"}}],
+            "children": [payoff_camera, {"name": "FollowTarget"}, {"name": "CurrentLookAt"}, {"name": "FirstLookAt"},
+                         {"name": "SecondLookAt"}]}]}
+    front_node = CONTEXT + "/INTRO_FRONT_CAR"
+    front = {"name": "INTRO_FRONT_CAR", "components": [{"type": INTRO_MODES["INTRO_FRONT_CAR"], "fields": {
+        "m_RacingCameraMode": "INTRO_FRONT_CAR", "m_VirtualCamera": ref(front_node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(front_node + "/Camera", "ImpulseListener")],
+        "m_NextState": ref(CONTEXT + "/INTRO_BEHIND_START", INTRO_MODES["INTRO_BEHIND_START"]),
+        "m_TimeToNextIntroState": 4, "m_MainCamera": ref("MainCamera", "Camera"), "m_PanCamera": ref(PAN, "Camera")}}],
+        "children": [chase_camera("Camera", (0, 0, 0))]}
+    behind_node = CONTEXT + "/INTRO_BEHIND_START"
+    behind = {"name": "INTRO_BEHIND_START", "components": [{"type": INTRO_MODES["INTRO_BEHIND_START"], "fields": {
+        "m_RacingCameraMode": "INTRO_BEHIND_START", "m_VirtualCamera": ref(behind_node + "/Camera", "VirtualCamera"),
+        "m_ShakeListeners": [ref(behind_node + "/Camera", "ImpulseListener")]}}],
+        "children": [virtual_camera("Camera")]}
+    return [circle, front, behind]
+
+
 def normal_state(mode="NORMAL_RACING", distance=4.5):
     node = CONTEXT + "/" + mode
     framing = {"type": "FramingTransposer", "fields": {"m_ScreenX": 0.5, "m_ScreenY": 0.62, "m_CameraDistance": distance,
@@ -129,13 +252,16 @@ def normal_state(mode="NORMAL_RACING", distance=4.5):
 
 
 def context():
-    modes = list(NORMAL_MODES) + list(JUMP_MODES) + PLAIN_MODES
+    modes = (list(NORMAL_MODES) + list(JUMP_MODES) + list(CINEMATIC_MODES) + ["AIRBORN", "VORTEX_RACE_END"] +
+             list(INTRO_MODES) + PLAIN_MODES)
     return {"name": CONTEXT, "components": [{"type": "Tamsel.Racing.RacingCameraContext", "fields": {
         "m_States": [ref(CONTEXT + "/" + mode, STATE_TYPES[mode]) for mode in modes],
         "m_UseEngineUpdate": False, "m_StartMachineOnInitialize": False, "m_IsActive": True,
         "m_SpeedBasedFOV": {"Min": 55, "Max": 65}}}],
-        "children": [normal_state(), normal_state("JUMP_ANTICIPATION", 5.5), normal_state("JUMP_LANDING", 5.0)] +
-                    [jump_state(mode) for mode in JUMP_MODES] + [plain_state(mode) for mode in PLAIN_MODES]}
+        "children": [normal_state(), normal_state("JUMP_ANTICIPATION", 5.5), normal_state("JUMP_LANDING", 5.0),
+                     normal_state("SPEED_BOOST", 3.8)] +
+                    [jump_state(mode) for mode in JUMP_MODES] + [cinematic_state(mode) for mode in CINEMATIC_MODES] +
+                    [airborne_state(), vortex_state()] + intro_states() + [plain_state(mode) for mode in PLAIN_MODES]}
 
 
 def screen_effects():
@@ -188,10 +314,16 @@ def template():
         {"type": "CameraBrain", "fields": {"m_DefaultBlend": {"m_Style": "EaseInOut", "m_Time": 0.6}}},
         {"type": "Tamsel.Racing.Rendering.PostProcess.PostProcessCamera", "fields": {
             "m_Camera": ref("MainCamera", "Camera")}}]}
+    # Shows player one the intro's circle while the main camera is off; off after the reveal.
+    pan = {"name": PAN, "components": [
+        {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.78, 0.95, 1],
+                                      "cullingMask": 1, "fieldOfView": 55, "nearClipPlane": 0.1,
+                                      "farClipPlane": 400, "depth": 1}},
+        {"type": "CameraBrain", "fields": {"m_DefaultBlend": {"m_Style": "Cut", "m_Time": 0}}}]}
     shakes = [{"name": "Shake%d" % i, "components": [{"type": "ImpulseSource", "fields": {
         "m_ImpulseDefinition": {"m_ImpulseChannel": 1 << i}}}]} for i in (1, 2)]
     return {"name": "RacingModeCameraController", "components": [controller],
-            "children": [main, context()] + shakes + [screen_effects()]}
+            "children": [main, pan, context()] + shakes + [screen_effects()]}
 
 
 def material(colour, texture=None):
@@ -221,6 +353,8 @@ def write(root=RESOURCES):
     for name, colour in (("BoostCircle", [1, 0.9, 0.5, 0]), ("Mist", [1, 1, 1, 0]), ("SirenRed", [1, 0.1, 0.1, 0]),
                          ("SirenBlue", [0.1, 0.3, 1, 0]), ("DoorCircle", [1, 1, 1, 0])):
         out.json(MATERIALS + name + ".json", material(colour))
+    out.json(MATERIALS + "IntroScaleMask.json", {"shader": "RaceCamera/IntroScaleMask",
+                                                 "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_Scale": 100}})
     for i in range(SPEED_LINE_FRAMES):
         out.bytes((FRAMES % i) + ".png", speed_line_frame(i))
     return out.written

@@ -37,6 +37,24 @@ ARROW_RIGHT_MESH = MESHES + "CrossroadArrowRight"
 # ---- shared pieces of a template -----------------------------------------------------------------
 
 
+CHILD_CAMERA_TYPE = "Tamsel.Racing.ClearShotChildCamera"
+
+
+def child_camera(name, position, rotation, priority, path, speed=0.5, lerp=0.0):
+    """A piece camera, switched off until the cinematic camera takes it: a virtual camera with a
+    collision extension against the default layer, and the stretch of track it must see."""
+    node = "Cameras/" + name
+    return {"name": name, "transform": {"localPosition": list(position), "localRotation": list(rotation)},
+            "components": [
+                {"type": "VirtualCamera", "fields": {"enabled": False, "m_Priority": priority}},
+                {"type": "CollisionExtension", "fields": {"m_CollideAgainst": 1, "m_IgnoreTag": "Player",
+                                                          "m_MinimumDistanceFromTarget": 0.5}},
+                {"type": CHILD_CAMERA_TYPE, "fields": {
+                    "m_Path": ref(path, PATH_TYPE), "m_Camera": ref(node, "VirtualCamera"),
+                    "m_Collider": ref(node, "CollisionExtension"), "m_TargetSpeed": speed,
+                    "m_LerpDuration": lerp}}]}
+
+
 def with_components(doc, components):
     """Adds grid-object components to the root and lists them on its grid object, in order."""
     for component in components:
@@ -107,12 +125,12 @@ def snake_ramp():
     touch = {"name": "TailTouchArea", "transform": {"localPosition": [6, 4, 0]}, "components": [
         {"type": "BoxCollider", "fields": {"size": [4, 4, 8], "center": [0, 0, 0]}},
         {"type": "Tamsel.Racing.AuxiliaryTouchable"}]}
-    # The cinematic camera switches on the piece cameras it takes under its clear-shot rig.
+    # The cinematic camera switches on the piece cameras it takes under its clear-shot rig, after
+    # checking that each sees its stretch of track: the tower top the base road, the tail side the
+    # tower's route (it slows the race to 0.5 over a second while it is the live shot).
     cameras = {"name": "Cameras", "children": [
-        {"name": "TowerTop", "transform": {"localPosition": [0, 14, -18], "localRotation": [30, 0, 0]},
-         "components": [{"type": "ClearShotChildCamera", "fields": {"enabled": False, "m_Priority": 12}}]},
-        {"name": "TailSide", "transform": {"localPosition": [16, 6, 0], "localRotation": [10, -90, 0]},
-         "components": [{"type": "ClearShotChildCamera", "fields": {"enabled": False, "m_Priority": 10}}]}]}
+        child_camera("TowerTop", (0, 14, -18), (30, 0, 0), 12, "BasePath"),
+        child_camera("TailSide", (16, 6, 0), (10, -90, 0), 10, "TowerRoute", lerp=1.0)]}
     doc["children"] += [{"name": "Tower", "transform": {"localPosition": [2, 0, 0]},
                          "children": [visual("Column", position=(0, 3, 0)), tail, touch]}, cameras]
     # The tail's touch area forwards to the piece's own touch handler.
@@ -120,8 +138,8 @@ def snake_ramp():
     handler.setdefault("fields", {})["m_AuxiliaryTouchables"] = [
         ref("Tower/TailTouchArea", "Tamsel.Racing.AuxiliaryTouchable")]
     with_components(doc, [{"type": "Tamsel.Racing.VirtualCameraComponent", "fields": {
-        "m_Cameras": [ref("Cameras/TowerTop", "ClearShotChildCamera"),
-                      ref("Cameras/TailSide", "ClearShotChildCamera")]}}])
+        "m_Cameras": [ref("Cameras/TowerTop", CHILD_CAMERA_TYPE),
+                      ref("Cameras/TailSide", CHILD_CAMERA_TYPE)]}}])
     return retyped(doc, "Tamsel.Racing.SnakeTowerTrackPiece", {
         "m_AlternateTrackPaths": [ref("TowerRouteLanes", GENERATOR_TYPE)],
         "m_LeftRightBehaviour": "IN_SYNC", "m_AutoSwitchDelay": 3,

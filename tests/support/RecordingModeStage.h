@@ -41,6 +41,7 @@ public:
     bool IsPaused() const override { return paused; }
     void SetIsPaused(bool isPaused, bool) override { paused = isPaused; }
     void SetDeltaTimeMultiplier(float value) override { deltaTimeMultiplier = value; }
+    float DeltaTimeMultiplier() const override { return deltaTimeMultiplier; }
     Tamsel::Racing::GameContextProperties* ModeContextProperties() const override { return properties.get(); }
 
     /// The actions' keys in order, a popup's followed by " (popup)".

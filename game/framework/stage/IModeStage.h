@@ -45,6 +45,7 @@ public:
     virtual void SetIsPaused(bool isPaused, bool resetDeltaTimeMultiplier) = 0;
     /// The factor of the frame time the stage drives the scene with (clamped to 0..2).
     virtual void SetDeltaTimeMultiplier(float value) = 0;
+    virtual float DeltaTimeMultiplier() const = 0;
     /// The stage's own copy of the mode's tuning (the cars' speed factor), or null.
     virtual GameContextProperties* ModeContextProperties() const = 0;
 };

@@ -12,6 +12,7 @@
 #include "game/tracks/utility/IdleLoopingAudioComponent.h"
 #include "game/tracks/utility/IgnoreDisconnectedRenderersComponent.h"
 #include "game/tracks/utility/RotationComponent.h"
+#include "game/tracks/utility/TrackRaceCameraScene.h"
 #include "game/tracks/utility/VirtualCameraComponent.h"
 
 namespace Tamsel::Racing {
@@ -27,6 +28,8 @@ void RegisterPieceUtilityTypes() {
     TypeRegistry::Register<GridPainterComponent, GridObjectComponent>("Tamsel.Racing.GridPainterComponent");
     TypeRegistry::Register<RotationComponent, GridObjectComponent>("Tamsel.Racing.RotationComponent");
     TypeRegistry::Register<VirtualCameraComponent, GridObjectComponent>("Tamsel.Racing.VirtualCameraComponent");
+    // The race's special cameras read the grid and the pieces through the road.
+    SetRaceCameraScene(&TrackRaceCameraScene::Instance());
     TypeRegistry::Register<RXN::ForceDirectionRotateComponent, GridObjectComponent>(
         "RXN.ForceDirectionRotateComponent");
     TypeRegistry::Register<RXN::IgnoreDisconnectedRenderersComponent, GridObjectComponent>(

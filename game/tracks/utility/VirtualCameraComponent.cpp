@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "engine/rig/ClearShotChildCamera.h"
+#include "game/rendering/ClearShotChildCamera.h"
 
 namespace Tamsel::Racing {
 

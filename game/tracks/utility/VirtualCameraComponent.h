@@ -6,21 +6,19 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/grid/GridObjectComponent.h"
 
-namespace Engine::Rig {
-class ClearShotChildCamera;
-}  // namespace Engine::Rig
-
 namespace Tamsel::Racing {
+
+class ClearShotChildCamera;
 
 /// Extra cameras of a piece, gathered by the race's cinematic camera.
 class VirtualCameraComponent : public GridObjectComponent {
 public:
-    const std::vector<Engine::Ref<Engine::Rig::ClearShotChildCamera>>& Cameras() const { return m_Cameras; }
+    const std::vector<Engine::Ref<ClearShotChildCamera>>& Cameras() const { return m_Cameras; }
 
     static void DescribeFields(Engine::FieldTable<VirtualCameraComponent>& fields);
 
 private:
-    std::vector<Engine::Ref<Engine::Rig::ClearShotChildCamera>> m_Cameras;
+    std::vector<Engine::Ref<ClearShotChildCamera>> m_Cameras;
 };
 
 }  // namespace Tamsel::Racing

@@ -10,13 +10,14 @@
 
 #include "engine/math/Vector2.h"
 #include "framework/core/types/MinMax.h"
+#include "game/vehicles/IVehicleLaunchRatio.h"
 #include "game/vehicles/VehicleState.h"
 
 namespace Tamsel::Racing {
 
 class RaceStartVisualsHandler;
 
-class VehicleCountdownState : public VehicleState {
+class VehicleCountdownState : public VehicleState, public IVehicleLaunchRatio {
 public:
     static constexpr float MAX_ACCELERATION_TAP_COUNT = 7.0f;
     static constexpr float FTUX_BOOST_RATIO_MULTIPLIER = 0.33f;
@@ -40,7 +41,7 @@ public:
     void TryAccelerate() override;
 
     /// The lever of the player's taps, 0 to 1.
-    float CurrentBoostRatio() const { return LinearRatio(m_CurrentAccelerationTapCount); }
+    float CurrentBoostRatio() const override { return LinearRatio(m_CurrentAccelerationTapCount); }
     float LaunchBoostRatio() const { return m_LaunchBoostRatio; }
     bool IsHuman() const;
     float CurrentAccelerationTapCount() const { return m_CurrentAccelerationTapCount; }
