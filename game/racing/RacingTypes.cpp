@@ -12,6 +12,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
@@ -24,6 +25,11 @@ void RegisterRacingTypes() {
     RegisterGameTrackTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
+    TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
+    TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");
+    TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");
+    TypeRegistry::Register<ChallengeAcceptedLoadingScreen, RXLoadingScreen>(
+        "Tamsel.Racing.ChallengeAcceptedLoadingScreen");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
     TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
     TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.RaceModeUI");
