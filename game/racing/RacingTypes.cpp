@@ -12,6 +12,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/mode/MemoryWarningPopupView.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/RenderingTypes.h"
@@ -25,6 +26,7 @@ void RegisterRacingTypes() {
     RegisterGameTrackTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
+    TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
     TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
     TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");
     TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");
