@@ -54,7 +54,10 @@
 #include "game/challenges/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/constants/GameConstants.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/stage/GameSceneView.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
 
 namespace Tamsel::Racing {
 
@@ -412,11 +415,52 @@ RunnerStep SceneOnceTheLanguageIsLoadedStep(std::string scene, const long* start
     return step;
 }
 
+// The racers of a --stage race: `humans` people (one against five AI cars, or
+// two), driving the catalog's cars in its order (the vehicles catalog lists
+// them, their definitions lie under CarProgression/DataAssets/Vehicles/).
+// False, with the reason, when the catalog has too few cars.
+bool SeatRacers(int humans, std::string& why) {
+    using Tamsel::Racing::GameStatus;
+    using ePlayerID = Tamsel::Racing::GameEnums::ePlayerID;
+    if (humans <= 0) return true;
+    std::vector<std::string> cars;
+    if (const std::optional<std::string> text = Engine::Resources::LoadText("Catalog/Vehicles")) {
+        const nlohmann::json catalog = nlohmann::json::parse(*text, nullptr, false);
+        if (catalog.is_object() && catalog.contains("entries") && catalog["entries"].is_array())
+            for (const nlohmann::json& entry : catalog["entries"])
+                if (entry.is_object() && entry.value("key", "") != "") cars.push_back(entry.value("key", ""));
+    }
+    constexpr ePlayerID seats[] = {ePlayerID::PLAYER_ONE,  ePlayerID::PLAYER_TWO,  ePlayerID::PLAYER_THREE,
+                                   ePlayerID::PLAYER_FOUR, ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX};
+    const std::size_t racers = humans == 2 ? 2 : std::size(seats);
+    GameStatus* status = GameStatus::Instance();
+    status->ClearPlayerDatas(ePlayerID::NONE);
+    std::size_t seated = 0;
+    for (const std::string& car : cars) {
+        if (seated == racers) break;
+        auto definition = Engine::Content::LoadAsset<Tamsel::Racing::VehicleDefinition>(
+            std::string("CarProgression/DataAssets/Vehicles/").append(car));
+        if (definition == nullptr) continue;
+        auto player = std::make_shared<Tamsel::Racing::Players::PlayerData>(seats[seated], definition);
+        player->SetIsHuman(static_cast<int>(seated) < humans);
+        status->SetPlayerData(player);
+        ++seated;
+    }
+    if (seated == racers) return true;
+    why = std::string("the vehicles catalog has ")
+              .append(std::to_string(seated))
+              .append(" cars for ")
+              .append(std::to_string(racers))
+              .append(" racers");
+    return false;
+}
+
 // Races a track: before the frames the track is read (a file, or a built-in
 // track by name); once start-up has opened its first view and the flow is
-// idle, the race opens on it ("GO_TO_RACE_SCENE" with the track as its
-// custom map), from whatever view is open.
-RunnerStep RaceTrackStep(const std::string& value, std::shared_ptr<RunnerLogHandler> log) {
+// idle, the racers take their seats and the race opens on it
+// ("GO_TO_RACE_SCENE" with the track as its custom map), from whatever view
+// is open.
+RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<RunnerLogHandler> log) {
     struct State {
         std::string track;
         bool triggered = false;
@@ -441,6 +485,10 @@ RunnerStep RaceTrackStep(const std::string& value, std::shared_ptr<RunnerLogHand
         FlowManager& flow = *FlowManager::Instance();
         if (flow.CurrentView() == nullptr || flow.IsBusy()) return RunExitCode::Ok;
         state->triggered = true;
+        if (std::string why; !SeatRacers(players, why)) {
+            log->WriteMessage("rallux: --players: " + why + "\n");
+            return RunExitCode::BadInput;
+        }
         Tamsel::Flow::ParameterDictionary parameters;
         parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
         Engine::Debug::Log("rallux: --stage: opening the race on " + value);
@@ -554,7 +602,7 @@ void HeadlessRunner::AddOptionSteps() {
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
                                 }));
     if (!m_Options.audioCapture.empty()) AddStep(AudioCaptureStep(m_Options.audioCapture));
-    if (!m_Options.stage.empty()) AddStep(RaceTrackStep(m_Options.stage, m_Log));
+    if (!m_Options.stage.empty()) AddStep(RaceTrackStep(m_Options.stage, m_Options.players, m_Log));
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {

@@ -141,6 +141,9 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->type_name("FILE|NAME")
         ->default_str("none")
         ->excludes(sceneOption);
+    cli.add_option("--players", players,
+                   "The --stage race's human players: 1 (against five AI cars) or 2; 0 races no cars")
+        ->check(WholeNumberOptionRange(0, 2));
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->default_str("none");
     cli.add_option("--seed", seed, "Seed of the random source")->check(WholeNumberOptionRange(0, UINT32_MAX));
     // Where files are.

@@ -49,6 +49,7 @@ struct RunnerOptions {
     std::string scene = "Initialization";  // a scene, or a flow view whose scene the run starts in
     std::string inputFile;                 // scripted input (JSON), one entry a frame
     std::string stage;                     // a track file or a built-in track's name to race once start-up is done
+    int players = 0;                       // the race's human players (0: none, the track runs without cars)
     ScreenSize screen;                     // the screen the cameras draw on
     float dpi = 160.0f;                    // the screen's density
     std::string device;                 // a device profile to run as (resources/DeviceProfiles); excludes the two above

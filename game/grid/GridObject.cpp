@@ -32,6 +32,7 @@
 #include "game/grid/IStageTouchRouter.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/rendering/AssetLoader.h"
 #include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
@@ -85,7 +86,14 @@ void GridObject::Start() {
     Initialize(nullptr, true);
 }
 
+void GridObject::TransferAssetHandlerReference(Tamsel::Assets::AssetHandlePtr& handle) {
+    m_AssetHandle = std::move(handle);
+    handle.reset();
+    if (m_AssetHandle != nullptr) AssetLoader::Instance().ModifyHandleCaller(m_AssetHandle, this);
+}
+
 void GridObject::OnDestroy() {
+    if (m_AssetHandle != nullptr) AssetLoaderExtension::Unload(this, m_AssetHandle);
     if (m_HasCleanedUp) return;
     Engine::Debug::LogError(Tamsel::Format("[Grid Object Error] Grid Object {0} is destroyed without being cleaned up!",
                                            gameObject()->name()));

@@ -22,6 +22,7 @@
 #include "engine/content/EnumNames.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
+#include "framework/content/assets/IAssetHandle.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "game/grid/GridObjectComponent.h"
 #include "game/grid/TrackAnchorLink.h"
@@ -282,6 +283,11 @@ public:
         return m_TrackConnectorsVisualHandler.get();
     }
 
+    /// Takes over the asset handle the object was instantiated from (the reference is cleared) and
+    /// becomes its caller: the handle is unloaded when the object is destroyed.
+    void TransferAssetHandlerReference(Tamsel::Assets::AssetHandlePtr& handle);
+    const Tamsel::Assets::AssetHandlePtr& AssetHandle() const { return m_AssetHandle; }
+
     static void DescribeFields(Engine::FieldTable<GridObject>& fields);
 
 protected:
@@ -328,6 +334,7 @@ private:
     bool m_TrackConnectorVisualsShown = true;
     std::unique_ptr<GridObjectMaterialHandler> m_GridObjectMaterialHandler;
     std::unique_ptr<GridObjectTrackConnectorsVisualHandler> m_TrackConnectorsVisualHandler;
+    Tamsel::Assets::AssetHandlePtr m_AssetHandle;  // the asset the object came from, when it owns it
 };
 
 }  // namespace Tamsel::Racing

@@ -177,6 +177,10 @@ RaceStatsHandler& RacingModeContext::AddRaceStatsHandler(ePlayerID playerID) {
     return *m_RaceStatsHandlers.emplace_back(std::make_unique<RaceStatsHandler>(playerID));
 }
 
+void RacingModeContext::RemoveRaceStatsHandler(ePlayerID playerID) {
+    std::erase_if(m_RaceStatsHandlers, [playerID](const auto& handler) { return handler->PlayerID() == playerID; });
+}
+
 RaceStatsHandler* RacingModeContext::GetRaceStatsHandlerForPlayer(ePlayerID playerID) const {
     for (const auto& handler : m_RaceStatsHandlers)
         if (handler->PlayerID() == playerID) return handler.get();

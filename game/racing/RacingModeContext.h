@@ -162,6 +162,8 @@ public:
     RaceStatsHandler& AddRaceStatsHandler(GameEnums::ePlayerID playerID);
     /// The first race clock of that player, or null.
     RaceStatsHandler* GetRaceStatsHandlerForPlayer(GameEnums::ePlayerID playerID) const;
+    /// Drops every race clock of that player (a racer whose car never came into the race).
+    void RemoveRaceStatsHandler(GameEnums::ePlayerID playerID);
 
     // --- Race cameras
     /// One race camera per human car from the built-in template, each given "VehicleComponent",

@@ -12,6 +12,8 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/mode/MemoryWarningPopupView.h"
+#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/racing/mode/RaceControlTypes.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/RenderingTypes.h"
@@ -26,6 +28,12 @@ void RegisterRacingTypes() {
     RegisterRaceControlTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
+    TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
+    TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
+    TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");
+    TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");
+    TypeRegistry::Register<ChallengeAcceptedLoadingScreen, RXLoadingScreen>(
+        "Tamsel.Racing.ChallengeAcceptedLoadingScreen");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
     TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
     TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.RaceModeUI");

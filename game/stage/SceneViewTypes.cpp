@@ -8,6 +8,7 @@
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
+#include "game/stage/RaceChallengeSceneView.h"
 #include "game/stage/RaceSceneView.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
 
@@ -19,6 +20,7 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<BuilderSceneView, GameSceneView>("Tamsel.Racing.BuilderSceneView");
     TypeRegistry::Register<BenchmarkSceneView, GameSceneView>("Tamsel.Racing.BenchmarkSceneView");
     TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
+    TypeRegistry::Register<RaceChallengeSceneView, RaceSceneView>("Tamsel.Racing.RaceChallengeSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();

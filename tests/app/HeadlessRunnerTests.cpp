@@ -544,6 +544,59 @@ TEST_F(HeadlessRunnerTest, TheClosedCircuitsCaptureShowsTheGrassAndTheTrackColou
     EXPECT_GT(track, 100) << "the road in its track colour";
 }
 
+// The cars in the race scene of a dump (objects with a car's component).
+int RaceCarsOfDump(const fs::path& file) {
+    int cars = 0;
+    const auto text = Engine::FileUtil::ReadAll(file);
+    if (!text) return -1;
+    const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object) {
+        for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
+            if (component.value("type", "") == "Tamsel.Racing.VehicleComponent") ++cars;
+        for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) walk(child);
+    };
+    const nlohmann::json dump = nlohmann::json::parse(*text);
+    for (const nlohmann::json& scene : dump.at("scenes"))
+        if (scene.at("name") == "RXRaceScene")
+            for (const nlohmann::json& root : scene.at("document").at("roots")) walk(root);
+    return cars;
+}
+
+// A race with one player (against five AI cars) and with two: the race scene
+// holds every racer's car, and the capture is the race camera's view along
+// the road, with the sky above it, where a race without cars shows the grid
+// from above.
+TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamera) {
+    struct Case {
+        const char* players;
+        int cars;
+        bool sky;
+    };
+    for (const Case& c : {Case{"0", 0, false}, Case{"1", 6, true}, Case{"2", 2, true}}) {
+        SCOPED_TRACE(std::string("players ").append(c.players));
+        const RunResult result = Run({"--stage", "ClosedCircuit", "--players", c.players, "--frames", "90", "--screen",
+                                      "320x180", "--capture", "90:race.png", "--dump-scene", "90:race.json"});
+        ASSERT_EQ(result.code, 0) << result.out << result.log;
+        EXPECT_EQ(RaceCarsOfDump(dataDir() / "race.json"), c.cars);
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "race.png");
+        ASSERT_TRUE(bytes.has_value());
+        Engine::Texture2D image(1, 1);
+        ASSERT_TRUE(image.LoadImage(*bytes));
+        int sky = 0;
+        // Below the frame-rate readout, above the middle of the screen (rows count from the bottom).
+        for (int y = image.height() / 2; y < image.height() * 3 / 4; ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const Engine::Color32 p(image.GetPixel(x, y));
+                if (p.b > 200 && p.b > p.r + 60 && p.g > p.r) ++sky;
+            }
+        if (c.sky) {
+            EXPECT_GT(sky, image.width() * image.height() / 16) << "the race camera looks along the road";
+        } else {
+            EXPECT_LT(sky, image.width() * 2) << "without cars the grid camera looks down";
+        }
+    }
+    EXPECT_NE(Run({"--stage", "ClosedCircuit", "--players", "3", "--frames", "1"}).code, 0) << "at most two players";
+}
+
 // A scene of the test's own beside the shipped content: a camera that draws
 // last, a directional light and a cube of the lit shader in front of it.
 constexpr const char* kLitCubeScene = R"({"roots": [

@@ -1,5 +1,4 @@
 // The start-up flow's device-tier check screen (its scene holds the tier manager).
-// Stand-in: the benchmark loading screen itself, which the view passes with "GO_TO_BENCHMARKING" when the scene sets one.
 // It holds what the check does: once its scene has loaded it detaches the
 // tier manager's object, keeps it across scene loads and wakes the manager;
 // once it has opened it measures the tier ("GO_TO_BENCHMARKING", with its

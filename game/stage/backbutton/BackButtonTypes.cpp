@@ -16,7 +16,7 @@ void RegisterBackButtonTypes() {
     ModeBackButtonActions::SetMaker(&MakeModeBackButtonAction);
 
     // The race scene of a puzzle (the builder's and the race's states are their own).
-    TypeRegistry::Register<PuzzleRaceSceneView, GameSceneView>("Tamsel.Racing.PuzzleRaceSceneView");
+    TypeRegistry::Register<PuzzleRaceSceneView, RaceSceneView>("Tamsel.Racing.PuzzleRaceSceneView");
 
     // The endless runner.
     TypeRegistry::Register<EndlessRunnerContext, GameSceneContext>("Tamsel.Racing.EndlessRunnerContext");

@@ -114,6 +114,15 @@ void GameStatus::ClearPlayerDatas(GameEnums::ePlayerID exception) {
     if (kept) SetPlayerData(kept);
 }
 
+void GameStatus::RemovePlayerData(GameEnums::ePlayerID playerID) {
+    const auto seat = std::find_if(m_PlayerDatas.begin(), m_PlayerDatas.end(),
+                                   [playerID](const auto& entry) { return entry.first == playerID; });
+    if (seat == m_PlayerDatas.end()) return;
+    const PlayerDataPtr player = seat->second;
+    m_PlayerDatas.erase(seat);
+    if (player) player->CleanUp();
+}
+
 bool GameStatus::HasVehicleDefinition(GameEnums::ePlayerID playerID) const {
     const PlayerDataPtr player = GetPlayerData(playerID);
     return player != nullptr && player->VehicleDefinition() != nullptr;

@@ -81,6 +81,9 @@ public:
     /// Keeps the participant of `exception` (if any), cleans up and drops
     /// every other, and stores the kept one again (saving its car again).
     void ClearPlayerDatas(GameEnums::ePlayerID exception);
+    /// Cleans up and drops the participant of the seat (nothing when the seat is empty); the
+    /// saved human cars stay as they are.
+    void RemovePlayerData(GameEnums::ePlayerID playerID);
     /// Both previous positions 0 and every race result dropped.
     void ClearRaceResults() override;
     // What a race asks of its participants (IRaceParticipants).

@@ -114,7 +114,9 @@ void TrackPropsAssetLoader::EnsureFrameStep() {
     if (m_FrameStepAdded && Engine::PlayerLoop::HasStep(Engine::PlayerLoopPhase::Update, m_FrameStepTag)) return;
     m_FrameStepAdded = true;
     Engine::PlayerLoop::AppendStep(Engine::PlayerLoopPhase::Update,
-                                   Engine::PlayerLoopStep{m_FrameStepTag, [this] { CompletePending(); }});
+                                   Engine::PlayerLoopStep{m_FrameStepTag, [this, alive = std::weak_ptr<bool>(m_Alive)] {
+                                                              if (!alive.expired()) CompletePending();
+                                                          }});
 }
 
 }  // namespace Tamsel::Racing

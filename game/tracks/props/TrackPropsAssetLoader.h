@@ -62,6 +62,9 @@ private:
     std::vector<std::function<void()>> m_Pending;
     std::string m_FrameStepTag;
     bool m_FrameStepAdded = false;
+    // The frame loop runs the steps of the frame it started with: a loader destroyed during that
+    // frame (its scene unloaded) is still called once, so the step checks this token first.
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Tamsel::Racing

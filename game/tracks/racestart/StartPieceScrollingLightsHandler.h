@@ -34,6 +34,11 @@ public:
     void UpdateScrollingLightsMaterialOffset();
     /// Kills the tween and destroys the private material.
     void CleanUp();
+    /// A handler destroyed with its scene before its clean-up stops its tween too.
+    ~StartPieceScrollingLightsHandler() { m_ScrollingLightTweener.Kill(); }
+    StartPieceScrollingLightsHandler() = default;
+    StartPieceScrollingLightsHandler(const StartPieceScrollingLightsHandler&) = default;
+    StartPieceScrollingLightsHandler& operator=(const StartPieceScrollingLightsHandler&) = default;
 
     float CurrentScrollingYOffset() const { return m_CurrentScrollingYOffset; }
     Engine::Material* RacingModeMaterial() const { return m_RacingModeDuplicatedMaterial.get(); }

@@ -64,7 +64,7 @@ TEST_F(BuiltInMapTest, TheRaceScenePlaysTheSelectedRaceChallenge) {
     EXPECT_NE(std::find(keys.begin(), keys.end(), "1x1_Straight_RM"), keys.end()) << "the racing variant";
     const GridObjectManager* manager = RacingServices::Get<GridObjectManager>();
     EXPECT_EQ(manager->SnappingGridObjects().size(), 40u);
-    EXPECT_EQ(manager->FreeformGridObjects().size(), 2u);
+    EXPECT_EQ(manager->FreeformGridObjects().size(), 3u) << "two of the map and the finish line the race placed";
     ASSERT_NE(manager->GetStartPiece(), nullptr);
     const Grid* grid = RacingServices::Get<Grid>();
     EXPECT_EQ(grid->Tiles().size(), 300u);

@@ -1,0 +1,225 @@
+#include "game/racing/mode/RXLoadingScreen.h"
+
+#include <any>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "engine/motion/Director.h"
+#include "engine/motion/Tweens.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/utilities/DelayCall.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/VOController.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/rendering/AssetLoader.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+using Flow::LoadingScreens::LoadingScreen;
+
+void PlaySound(std::string_view name) {
+    if (!Tamsel::Audio::AudioManager::IsInstanceNull())
+        Tamsel::Audio::AudioManager::Instance()->PlaySFX(name, false, 0.0f, 1.0f);
+}
+
+}  // namespace
+
+RXLoadingScreen::RXLoadingScreen() = default;
+RXLoadingScreen::~RXLoadingScreen() = default;
+
+void RXLoadingScreen::DescribeFields(Engine::FieldTable<RXLoadingScreen>& fields) {
+    fields.Field("m_ShowLoadingScreenDirector", &RXLoadingScreen::m_ShowLoadingScreenDirector);
+    fields.Field("m_HideLoadingScreenDirector", &RXLoadingScreen::m_HideLoadingScreenDirector);
+    fields.Field("m_LoadingDots", &RXLoadingScreen::m_LoadingDots);
+    fields.Field("m_LoadingIcon", &RXLoadingScreen::m_LoadingIcon);
+}
+
+void RXLoadingScreen::Awake() {
+    Engine::MeshRenderer* dots = m_LoadingDots.get();
+    if (dots == nullptr || dots->sharedMaterial() == nullptr) return;
+    m_LoadingScreenSharedMaterial = std::make_shared<Engine::Material>(*dots->sharedMaterial());
+    dots->setSharedMaterial(m_LoadingScreenSharedMaterial);
+    if (Engine::MeshRenderer* icon = m_LoadingIcon.get()) icon->setSharedMaterial(m_LoadingScreenSharedMaterial);
+    SetMaterialColor(BLUE_COLOR);
+}
+
+void RXLoadingScreen::SetMaterialColor(Engine::Color32 colour) {
+    if (m_LoadingScreenSharedMaterial) m_LoadingScreenSharedMaterial->SetColor(COLOR_SHADER_KEYWORD, colour);
+}
+
+// --- Showing ---------------------------------------------------------------------------
+
+void RXLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
+    const auto custom = flowParameters.find(std::string(CUSTOM_LOADING_SCREEN));
+    LoadingScreen* const* other =
+        custom != flowParameters.end() ? std::any_cast<LoadingScreen*>(&custom->second) : nullptr;
+    if (other != nullptr && *other != nullptr && *other != this) {
+        LoadingScreen* screen = *other;
+        gameObject()->SetActive(false);
+        screen->transform()->SetParent(transform()->parent(), false);
+        screen->transform()->setLocalPosition(Engine::Vector3::zero);
+        screen->transform()->setLocalRotation(Engine::Quaternion::identity);
+        screen->transform()->setLocalScale(Engine::Vector3::one);
+        screen->Show(std::move(onShown), flowParameters);
+        return;
+    }
+    LoadingScreen::Show(std::move(onShown), flowParameters);
+}
+
+void RXLoadingScreen::BecomeFlowLoadingScreen(const ParameterDictionary& flowParameters, ParameterDictionary& kept) {
+    kept = flowParameters;
+    kept.erase(std::string(CUSTOM_LOADING_SCREEN));
+    // It covers this one change: once hidden it goes, and the flow makes its default screen again.
+    SetDestroyOnHidden(true);
+    if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->SetLoadingScreen(this);
+}
+
+void RXLoadingScreen::OnShowSequenceStarted() {
+    AssetLoader::SetAsyncLoading(AssetLoader::eAsyncPriority::HIGHEST);
+    gameObject()->SetActive(true);
+    if (Engine::Director* director = m_ShowLoadingScreenDirector.get()) {
+        director->stopped.Add({this, &RXLoadingScreen::OnShowDirectorStopped});
+        director->Play();
+    } else {
+        // Without a show sequence nothing would ever report the screen shown.
+        OnShown();
+    }
+    if (m_LoadingDots.get() != nullptr) RotateDots();
+}
+
+void RXLoadingScreen::OnShowDirectorStopped(Engine::Director* director) {
+    if (director != nullptr) director->stopped.Remove({this, &RXLoadingScreen::OnShowDirectorStopped});
+    OnShown();
+}
+
+void RXLoadingScreen::RotateDots() {
+    m_DotsRotationTweener.Kill();
+    Engine::MeshRenderer* dots = m_LoadingDots.get();
+    if (dots == nullptr) return;
+    const Engine::Ref<Engine::Transform> target(dots->transform());
+    auto angle = std::make_shared<float>(0.0f);
+    using namespace Engine::Tweening;
+    m_DotsRotationTweener = Tweens::To<float>([angle] { return *angle; },
+                                              [angle, target](float value) {
+                                                  *angle = value;
+                                                  if (Engine::Transform* node = target.get()) {
+                                                      Engine::Vector3 euler = node->localEulerAngles();
+                                                      euler.z = value;
+                                                      node->setLocalEulerAngles(euler);
+                                                  }
+                                              },
+                                              -360.0f, DURATION_PER_FULL_ROTATION)
+                                .SetEase(Ease::Linear)
+                                .SetLoops(-1, LoopType::Incremental);
+}
+
+void RXLoadingScreen::OnShown() {
+    // The previous scene's material copies go with it.
+    if (auto* duplicator = RacingServices::Get<MaterialDuplicator>()) duplicator->CleanUp();
+    LoadingScreen::OnShown();
+}
+
+// --- Hiding ----------------------------------------------------------------------------
+
+void RXLoadingScreen::OnHidingSequenceStarted() {
+    AssetLoader::ResetAsyncPriority();
+    const std::weak_ptr<bool> alive = m_Alive;
+    Tamsel::Utilities::DelayCall::ByOneFrame([this, alive] {
+        if (!alive.expired()) PlayHideSequence();
+    });
+}
+
+void RXLoadingScreen::PlayHideSequence() {
+    if (Engine::Director* director = m_HideLoadingScreenDirector.get()) {
+        director->stopped.Add({this, &RXLoadingScreen::OnHideDirectorStopped});
+        director->Play();
+        return;
+    }
+    OnHidden();
+}
+
+void RXLoadingScreen::OnHideDirectorStopped(Engine::Director* director) {
+    if (director != nullptr) director->stopped.Remove({this, &RXLoadingScreen::OnHideDirectorStopped});
+    OnHidden();
+}
+
+void RXLoadingScreen::OnHidden() {
+    LoadingScreen::OnHidden();
+    StopDirectors();
+    m_DotsRotationTweener.Kill();
+}
+
+void RXLoadingScreen::StopDirectors() {
+    for (Engine::Director* director : {m_ShowLoadingScreenDirector.get(), m_HideLoadingScreenDirector.get()}) {
+        if (director == nullptr) continue;
+        director->stopped.Remove({this, &RXLoadingScreen::OnShowDirectorStopped});
+        director->stopped.Remove({this, &RXLoadingScreen::OnHideDirectorStopped});
+        director->Stop();
+    }
+}
+
+void RXLoadingScreen::OnDestroy() {
+    m_Alive.reset();
+    LoadingScreen::OnDestroy();
+    StopDirectors();
+    m_DotsRotationTweener.Kill();
+    m_LoadingScreenSharedMaterial.reset();
+}
+
+// --- Animation events --------------------------------------------------------------------
+
+void RXLoadingScreen::OnTextSlammed() { PlaySound("RXNA_Transi_TextSlam"); }
+void RXLoadingScreen::OnArrowLinesFlyOut() { PlaySound("RXNA_Transi_LinesOUT"); }
+void RXLoadingScreen::OnArrowLinesFlyIn() { PlaySound("RXNA_Transi_LinesIN"); }
+void RXLoadingScreen::OnRalluxLogoSpin() { PlaySound("RXNA_Transi_LogoSpin"); }
+
+// --- Variants ----------------------------------------------------------------------------
+
+void BenchmarkLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
+    ParameterDictionary kept;
+    BecomeFlowLoadingScreen(flowParameters, kept);
+    RXLoadingScreen::Show(std::move(onShown), kept);
+}
+
+void BenchmarkLoadingScreen::OnShowSequenceStarted() {
+    RXLoadingScreen::OnShowSequenceStarted();
+    if (IsBusy()) OnShown();
+}
+
+void BenchmarkLoadingScreen::OnHidingSequenceStarted() {
+    AssetLoader::ResetAsyncPriority();
+    OnHidden();
+}
+
+void BuilderModeLoadingScreen::Awake() {
+    RXLoadingScreen::Awake();
+    SetMaterialColor(ORANGE_COLOR);
+}
+
+void BuilderModeLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
+    ParameterDictionary kept;
+    BecomeFlowLoadingScreen(flowParameters, kept);
+    RXLoadingScreen::Show(std::move(onShown), kept);
+}
+
+void ChallengeAcceptedLoadingScreen::Awake() {
+    RXLoadingScreen::Awake();
+    SetMaterialColor(BLUE_COLOR);
+}
+
+void ChallengeAcceptedLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
+    ParameterDictionary kept;
+    BecomeFlowLoadingScreen(flowParameters, kept);
+    VOController::PlayVoiceOver(CHALLENGE_ACCEPTED_VO, {}, 0.5f);
+    RXLoadingScreen::Show(std::move(onShown), kept);
+}
+
+}  // namespace Tamsel::Racing

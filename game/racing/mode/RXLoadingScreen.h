@@ -1,0 +1,111 @@
+// The game's loading screen on the flow's base: a branded cover with
+// optional show and hide sequences (the screen reports shown or hidden when
+// its sequence stops, at once without one), rotating loading dots, asset
+// loading at its highest priority while it is up, and the flow parameter
+// "CustomLoadingScreen", which names another screen to cover one change.
+// A screen that covers one change only (a variant passed that way) destroys
+// itself when hidden, so the flow goes back to its default screen.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
+#include "engine/math/Color32.h"
+#include "engine/motion/Tween.h"
+#include "framework/flow_ui/loading/LoadingScreen.h"
+
+namespace Engine {
+class Director;
+class Material;
+class MeshRenderer;
+}  // namespace Engine
+
+namespace Tamsel::Racing {
+
+class RXLoadingScreen : public Flow::LoadingScreens::LoadingScreen {
+public:
+    using ParameterDictionary = Flow::ParameterDictionary;
+    static constexpr float DURATION_PER_FULL_ROTATION = 1.0f;
+    static constexpr std::string_view DEFAULT_LOADING_SCREEN_PATH = "LoadingScreen/Prefabs/LoadingScreen";
+    static constexpr std::string_view CUSTOM_LOADING_SCREEN = "CustomLoadingScreen";
+    static constexpr std::string_view COLOR_SHADER_KEYWORD = "_Color";
+
+    RXLoadingScreen();
+    ~RXLoadingScreen() override;
+
+    /// Forwards to the parameters' "CustomLoadingScreen" (re-parented beside this one) when
+    /// they name one; this screen then stays off.
+    void Show(Callback onShown, const ParameterDictionary& flowParameters) override;
+    void OnShowSequenceStarted() override;
+    void OnHidingSequenceStarted() override;
+    void OnShown() override;
+    void OnHidden() override;
+
+    // Animation events: one sound each.
+    void OnTextSlammed();
+    void OnArrowLinesFlyOut();
+    void OnArrowLinesFlyIn();
+    void OnRalluxLogoSpin();
+
+    Engine::Material* LoadingScreenMaterial() const { return m_LoadingScreenSharedMaterial.get(); }
+
+    static void DescribeFields(Engine::FieldTable<RXLoadingScreen>& fields);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    /// The screen's material colour (dots and icon); nothing without dots.
+    void SetMaterialColor(Engine::Color32 colour);
+    /// This screen covers the change in place of the flow's current one.
+    void BecomeFlowLoadingScreen(const ParameterDictionary& flowParameters, ParameterDictionary& kept);
+
+    const Engine::Color32 ORANGE_COLOR{249, 149, 64, 255};
+    const Engine::Color32 BLUE_COLOR{0, 143, 220, 255};
+
+    Engine::Ref<Engine::Director> m_ShowLoadingScreenDirector;        // optional show sequence
+    Engine::Ref<Engine::Director> m_HideLoadingScreenDirector;        // optional hide sequence
+    Engine::Ref<Engine::MeshRenderer> m_LoadingDots;                  // optional rotating dots
+    Engine::Ref<Engine::MeshRenderer> m_LoadingIcon;                  // shares the dots' material
+    Engine::Tweening::Tween m_DotsRotationTweener;                    // the dots' endless turn
+    std::shared_ptr<Engine::Material> m_LoadingScreenSharedMaterial;  // the screen's own copy
+
+private:
+    void RotateDots();
+    void StopDirectors();
+    void OnShowDirectorStopped(Engine::Director* director);
+    void OnHideDirectorStopped(Engine::Director* director);
+    void PlayHideSequence();
+    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // for the next-frame hide
+};
+
+/// The benchmark's cover: it makes itself the flow's loading screen and reports shown and
+/// hidden at once.
+class BenchmarkLoadingScreen : public RXLoadingScreen {
+public:
+    void Show(Callback onShown, const ParameterDictionary& flowParameters) override;
+    void OnShowSequenceStarted() override;
+    void OnHidingSequenceStarted() override;
+};
+
+/// The builder's cover: the benchmark's way of showing, in orange.
+class BuilderModeLoadingScreen : public RXLoadingScreen {
+public:
+    void Show(Callback onShown, const ParameterDictionary& flowParameters) override;
+
+protected:
+    void Awake() override;
+};
+
+/// An accepted challenge's cover, in blue, with the "CHALLENGE_ACCEPTED" voice-over.
+class ChallengeAcceptedLoadingScreen : public RXLoadingScreen {
+public:
+    static constexpr std::string_view CHALLENGE_ACCEPTED_VO = "CHALLENGE_ACCEPTED";
+    void Show(Callback onShown, const ParameterDictionary& flowParameters) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace Tamsel::Racing
