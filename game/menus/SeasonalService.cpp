@@ -1,5 +1,6 @@
 #include "game/menus/SeasonalService.h"
 
+#include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
@@ -17,6 +18,16 @@ void SeasonalService::Initialize() {
 void SeasonalService::CleanUp() {
     m_ValidatedTimeService.reset();
     m_OnSeasonalUpdated.Clear();
+}
+
+void SeasonalService::PlaySeasonalMainMenuMusic() {
+    Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance();
+    if (audio == nullptr) return;
+    const auto* seasons = RacingServices::Get<SeasonalService>();
+    const bool seasonal = seasons != nullptr && seasons->ActiveSeasonalID() != NONE_ID;
+    // Seam: each season's own menu music; the seasons' configuration (subsystem 14).
+    audio->SetMusicAsLooping(true);
+    audio->PlayMusic(seasonal ? HOLIDAY_MAIN_MENU_MUSIC : MAIN_MENU_MUSIC, true);
 }
 
 }  // namespace Tamsel::Racing

@@ -41,6 +41,12 @@ public:
     const std::string& ActiveSeasonalID() const { return m_ActiveSeasonalID; }
     bool UseDebugOverrideSeasonalID() const { return m_UseDebugOverrideSeasonalID; }
     const std::string& DebugOverrideSeasonalID() const { return m_DebugOverrideSeasonalID; }
+    /// The main menu's music loop of the active season (the plain one while
+    /// no season is active), looping.
+    static void PlaySeasonalMainMenuMusic();
+    static constexpr std::string_view MAIN_MENU_MUSIC = "RXNA_Music_Menu_Loop";
+    static constexpr std::string_view HOLIDAY_MAIN_MENU_MUSIC = "RXNA_Music_Menu_Loop_Holiday";
+
     /// Raised when the active season changes.
     Tamsel::Event<>& OnSeasonalUpdated() { return m_OnSeasonalUpdated; }
 

@@ -1,5 +1,7 @@
 #include "game/racing/RacingModeContext.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
@@ -270,8 +272,11 @@ void RacingModeContext::FadeCameras(bool snap, Engine::Color colour) {
 }
 
 float RacingModeContext::ShowRaceResultBadge() {
-    // Seam: each race camera's result badge and its duration; the race result badge brings them.
-    return -1.0f;
+    float duration = -1.0f;
+    for (const auto& camera : m_RacingModeCameraControllers)
+        if (RacingModeCameraController* controller = camera.get())
+            duration = std::max(duration, controller->ShowRaceResultBadge());
+    return duration;
 }
 
 void RacingModeContext::SetOverlayAlpha(float alpha) {

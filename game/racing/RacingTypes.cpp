@@ -1,4 +1,6 @@
 #include "game/racing/RacingTypes.h"
+#include "game/racing/mode/PowerupPickupUI.h"
+#include "game/racing/mode/RaceResultBadge.h"
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -38,6 +40,8 @@ void RegisterRacingTypes() {
     TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
     TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.RaceModeUI");
     TypeRegistry::Register<PickupManager, Engine::Behaviour>("Tamsel.Racing.PickupManager");
+    TypeRegistry::Register<RaceResultBadge, Engine::Behaviour>("Tamsel.Racing.RaceResultBadge");
+    TypeRegistry::Register<PowerupPickupUI, Engine::Behaviour>("Tamsel.Racing.PowerupPickupUI");
     TypeRegistry::Register<BreakableManager, Engine::Behaviour>("Tamsel.Racing.BreakableManager");
     TypeRegistry::Register<RacingModeState, MachineState>("Tamsel.Racing.RacingModeState");
     TypeRegistry::Register<RacingModePlainState, RacingModeState>("Tamsel.Racing.RacingModePlainState");

@@ -19,6 +19,7 @@
 #include "game/rendering/CameraProjectionMatrixHandler.h"
 #include "game/rendering/CrashEffect.h"
 #include "game/rendering/DoorImpactVignettesHandler.h"
+#include "game/rendering/IRaceResultBadge.h"
 #include "game/rendering/IRacingCameraTarget.h"
 #include "game/rendering/PoliceSirenVignettesHandler.h"
 #include "game/rendering/RacingCameraContext.h"
@@ -141,6 +142,7 @@ void RacingModeCameraController::CleanUp() {
     if (PoliceSirenVignettesHandler* handler = m_PoliceSirenVignettesHandler.get()) handler->CleanUp();
     if (DoorImpactVignettesHandler* handler = m_DoorImpactVignettesHandler.get()) handler->CleanUp();
     if (WhiteFlashVignettesHandler* handler = m_WhiteFlashVignettesHandler.get()) handler->CleanUp();
+    if (IRaceResultBadge* badge = RaceResultBadge()) badge->CleanUp();
     BaseCameraController::CleanUp();
     if (RacingCameraContext* context = m_RacingCameraContext.get()) context->Cleanup();
     RemoveEventHandlers();
@@ -199,7 +201,7 @@ void RacingModeCameraController::UpdateCamera(float deltaTime) {
     }
     busy |= IsScreenParticlePlaying(m_PickupExplosion) || IsScreenParticlePlaying(m_PickupImplosion) ||
             IsScreenParticlePlaying(m_EnterWaterSplash);
-    // Seam: the race-result badge's update counting as busy while its sequence runs; the race results bring it.
+    if (IRaceResultBadge* badge = RaceResultBadge()) busy |= badge->UpdateResultBadge(deltaTime);
     m_IsScreenEffectsBusy = busy;
     if (Engine::Camera* effects = m_ScreenEffectsCamera.get()) effects->setEnabled(busy && !IsInMarketingMode());
 }
@@ -404,9 +406,15 @@ void RacingModeCameraController::OnRaceRestarted() {
     if (Cameras::CrashEffect* crash = m_CrashEffect.get()) crash->StopCrashEffect();
 }
 
+IRaceResultBadge* RacingModeCameraController::RaceResultBadge() const {
+    return dynamic_cast<IRaceResultBadge*>(m_RaceResultBadge.get());
+}
+
 float RacingModeCameraController::ShowRaceResultBadge() {
-    // Seam: showing the race-result badge for this car and returning its sequence length; the race results bring it.
-    return -1.0f;
+    IRaceResultBadge* badge = RaceResultBadge();
+    if (badge == nullptr) return -1.0f;
+    badge->ShowBadge(m_Vehicle.get());
+    return badge->Duration();
 }
 
 void RacingModeCameraController::OnWarpedThroughPortal(const Engine::Transform* referenceCamera) {
@@ -543,6 +551,7 @@ void RacingModeCameraController::DescribeFields(Engine::FieldTable<RacingModeCam
     fields.Field("m_DoorImpactVignettesHandler", &C::m_DoorImpactVignettesHandler);
     fields.Field("m_WhiteFlashVignettesHandler", &C::m_WhiteFlashVignettesHandler);
     fields.Field("m_ScreenEffectsCamera", &C::m_ScreenEffectsCamera);
+    fields.Field("m_RaceResultBadge", &C::m_RaceResultBadge);
     fields.Field("m_PickupExplosion", &C::m_PickupExplosion);
     fields.Field("m_PickupImplosion", &C::m_PickupImplosion);
     fields.Field("m_EnterWaterSplash", &C::m_EnterWaterSplash);

@@ -36,6 +36,7 @@ class ImpulseSource;
 namespace Tamsel::Racing {
 
 class DoorImpactVignettesHandler;
+class IRaceResultBadge;
 class IRacingCameraTarget;
 class PoliceSirenVignettesHandler;
 class RacingCameraContext;
@@ -100,7 +101,8 @@ public:
     Engine::Ref<WhiteFlashVignettesHandler> m_WhiteFlashVignettesHandler;
     /// Draws this player's screen effects over the race view.
     Engine::Ref<Engine::Camera> m_ScreenEffectsCamera;
-    // Seam: the end-of-race position badge (m_RaceResultBadge, its show, update and clean-up); the race results bring it.
+    /// The end-of-race badge over the car (an IRaceResultBadge), optional.
+    Engine::Ref<Engine::Behaviour> m_RaceResultBadge;
     Engine::Ref<Engine::ParticleSystem> m_PickupExplosion;
     Engine::Ref<Engine::ParticleSystem> m_PickupImplosion;
     Engine::Ref<Engine::ParticleSystem> m_EnterWaterSplash;
@@ -146,6 +148,8 @@ public:
     void OnRaceRestarted();
     /// The badge's sequence length in seconds; -1 without a badge.
     float ShowRaceResultBadge();
+    /// The badge as its interface, or null.
+    IRaceResultBadge* RaceResultBadge() const;
     /// Moves the cameras to the portal's reference pose and restarts the camera from there.
     void OnWarpedThroughPortal(const Engine::Transform* referenceCamera);
 

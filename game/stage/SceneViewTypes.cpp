@@ -11,6 +11,10 @@
 #include "game/stage/RaceChallengeSceneView.h"
 #include "game/stage/RaceSceneView.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
+#include "game/stage/payoff/RacePayoffContext.h"
+#include "game/stage/payoff/RacePayoffSceneView.h"
+#include "game/stage/payoff/RacePayoffStates.h"
+#include "game/stage/payoff/RacePayoffUIManager.h"
 
 namespace Tamsel::Racing {
 
@@ -22,6 +26,13 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
     TypeRegistry::Register<RaceChallengeSceneView, RaceSceneView>("Tamsel.Racing.RaceChallengeSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
+    // The race payoff screen.
+    TypeRegistry::Register<RacePayoffSceneView, Flow::View>("Tamsel.Racing.RacePayoffSceneView");
+    TypeRegistry::Register<RacePayoffContext, MachineContext>("Tamsel.Racing.RacePayoffContext");
+    TypeRegistry::Register<RacePayoffInitialization, MachineState>("Tamsel.Racing.RacePayoffInitialization");
+    TypeRegistry::Register<RacePayoffFtuxState, MachineState>("Tamsel.Racing.RacePayoffFtuxState");
+    TypeRegistry::Register<RacePayoffAnnouncement, MachineState>("Tamsel.Racing.RacePayoffAnnouncement");
+    TypeRegistry::Register<RacePayoffUIManager, Engine::Behaviour>("Tamsel.Racing.RacePayoffUIManager");
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();
 }

@@ -1,6 +1,7 @@
 // The race values the telemetry reports.
 // Stand-in: the telemetry trackers that send these values.
-// Restarts of the current race and whether the last race set a new best time.
+// Restarts of the current race, whether the last race set a new best time,
+// and what the player chose on the race payoff screen.
 #pragma once
 
 namespace Tamsel::Racing {
@@ -10,6 +11,10 @@ struct RaceTelemetryTracker {
     static inline int CurrentRacesRestarted = 0;
     /// The last payoff found a new best time.
     static inline bool IsNewBestTime = false;
+    /// The payoff screen's button the player took (a RacePayoffTelemetry action; 0: none yet).
+    static inline int RacePayoffSelectedAction = 0;
+    /// The player shared the track from the payoff screen.
+    static inline bool DidShareMap = false;
 };
 
 }  // namespace Tamsel::Racing

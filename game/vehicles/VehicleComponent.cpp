@@ -135,7 +135,8 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
         follower->OnCurrentTrackUpdated.Add(FollowerTrackUpdated(this));
     }
     // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
-    // Seam: the boost controller's initialisation with the context and the visual, the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
+    if (SpeedBoostController* boost = m_BoostController.get()) boost->Initialize(m_VehicleContext.get());
+    // Seam: the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
     m_DirectionArrow = GetComponentInChildren<VehicleDirectionArrow>(true);
     if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->Initialize(this);

@@ -16,6 +16,7 @@
 #include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/SimulationProperties.h"
 #include "game/vehicles/SlipStreamHandler.h"
+#include "game/vehicles/SpeedBoostCarVFX.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/StatsModifiers.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -97,6 +98,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<PickupProperties, Engine::DataAsset>("Tamsel.Racing.PickupProperties");
     TypeRegistry::Register<VehicleCollisionHandler, Engine::Behaviour>("Tamsel.Racing.VehicleCollisionHandler");
     TypeRegistry::Register<SpeedBoostController, Engine::Behaviour>("Tamsel.Racing.SpeedBoostController");
+    TypeRegistry::Register<SpeedBoostCarVFX, Engine::Behaviour>("Tamsel.Racing.SpeedBoostCarVFX");
+    SpeedBoostController::RegisterAnimatedProperties();
     TypeRegistry::Register<VehiclePickupHandler, Engine::Behaviour>("Tamsel.Racing.VehiclePickupHandler");
     TypeRegistry::Register<PickupPowerUpController, Engine::Behaviour>("Tamsel.Racing.PickupPowerUpController");
     TypeRegistry::Register<VehicleOilSlickController, PickupPowerUpController>(

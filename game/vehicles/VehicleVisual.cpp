@@ -15,9 +15,8 @@ SpeedBoostController* VehicleVisual::PreviewVehiclePowerUpController() const {
 }
 
 void VehicleVisual::Initialize(std::function<void()> onSkinTexturesLoaded, bool hidePowerups) {
-    if (hidePowerups && HasAssetsOfType<SpeedBoostController>()) {
-        // Seam: the preview's boost visuals initialised and hidden for this visual; the boost states bring them.
-    }
+    if (hidePowerups && HasAssetsOfType<SpeedBoostController>())
+        if (SpeedBoostController* boost = PreviewVehiclePowerUpController()) boost->InitializeAndHideBoostVisuals();
     Utilities::TRUtilities::FireCallback(onSkinTexturesLoaded);
 }
 

@@ -23,9 +23,9 @@ MUSIC = [
     'RXNA_Music_Builder', 'RXNA_Music_MT_Loop', 'RXNA_Music_MT_Start', 'RXNA_Music_Menu_Intro',
     'RXNA_Music_Menu_Intro_Holiday', 'RXNA_Music_Menu_Loop', 'RXNA_Music_Menu_Loop_Holiday', 'RXNA_Music_Race',
     'RXNA_Music_Race1_FAST', 'RXNA_Music_Race2_FAST', 'RXNA_Music_Race3_FAST', 'RXNA_Music_Race_2',
-    'RXNA_Music_Race_3', 'RXNA_Music_Race_NR_LOOP', 'RXNA_Music_Race_NR_START',
+    'RXNA_Music_Race_3', 'RXNA_Music_Race_NR_LOOP', 'RXNA_Music_Race_NR_START', 'RXNA_Jingle_EORPayoff_Main',
 ]
-MUSIC_SECONDS = {"_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
+MUSIC_SECONDS = {"_Main": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
 MUSIC_DEFAULT_SECONDS = 120.0
 
 # Sound effects: short mono sounds; the loop parts of looping sounds a little longer.
@@ -137,7 +137,8 @@ VO = [
     'ONBOARDING_CARSELECT_INTRO', 'ONBOARDING_FREEBUILDER_INTRO', 'ONBOARDING_PUZZLERACE_ACCELERATOR_CTA',
     'ONBOARDING_PUZZLERACE_BOOST_REACTION', 'ONBOARDING_VSRACE_BOOST_CTA', 'RACE_WRONG_WAY', 'RX_VO_TRUNDAX_INTRO_1',
     'RX_VO_TRUNDAX_INTRO_2', 'RX_VO_TRUNDAX_INTRO_3', 'TRACKBUILDERZONE_IDLE_1', 'TRACKBUILDERZONE_IDLE_2',
-    'WORLD_TRACK_PLACE_HOLDER_CARD',
+    'WORLD_TRACK_PLACE_HOLDER_CARD', 'RACE_FINISH_CHOICE_CHALLENGES', 'RACE_FINISH_CHOICE_1', 'TRACKSHARING_WHATSNEXT_1',
+    'ONLINE_WHATSNEXT_1', 'LIKE_REWARD_1', 'CAR_WIN_PRESENTATION_ALT', 'ONBOARDING_RACE_PICKUP_EXPLANATION_ALT',
 ]
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.

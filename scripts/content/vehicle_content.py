@@ -159,7 +159,9 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.TrackBasedVehicleSimulationHandler"},
         {"type": "Tamsel.Racing.OffGroundVehicleSimulationHandler"},
         {"type": "Tamsel.Racing.CrashVehicleSimulationHandler"},
-        {"type": "Tamsel.Racing.SpeedBoostController"},
+        {"type": "Tamsel.Racing.SpeedBoostController", "fields": {
+            "m_SpeedBoostVFX": ref("WindMesh", "Tamsel.Racing.SpeedBoostCarVFX"),
+            "m_IntensityCurves": ref("BoostIntensity", "Director")}},
         {"type": "Tamsel.Racing.VehicleToVehicleCollider"},
         {"type": "Tamsel.Racing.VehicleOilSlickController",
          "fields": {"m_OilSlickTriggerAsset": {"resource": PUDDLE}}},
@@ -170,7 +172,19 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.VehicleCollisionHandler", "fields": {
             "m_BaseModifierAsset": {"resource": "DataAssets/StatsModifiers/VehicleCollision"},
             "m_VehicleCollisionProperties": {"resource": "DataAssets/Vehicles/VehicleCollisionProperties"}}}],
-        "children": [car_visual(monster_truck)]}
+        "children": [car_visual(monster_truck)] + boost_visuals()}
+
+
+def boost_visuals():
+    """The boost's intensity sequence (sampled, never played) and the wind mesh ahead of the car."""
+    intensity = {"name": "BoostIntensity", "components": [{"type": "Director", "fields": {
+        "m_PlayableAsset": {"resource": "Sequences/Vehicles/BoostIntensity"}, "m_PlayOnAwake": False,
+        "m_WrapMode": "None", "m_Bindings": [{"track": "Intensity", "object": {"ref": ""}}]}}]}
+    wind = block("WindMesh", [0, 0.5, 1.0], [1.0, 0.6, 0.4], "Materials/Cars/TierCarLow")
+    wind["active"] = False
+    wind["components"].append({"type": "Tamsel.Racing.SpeedBoostCarVFX", "fields": {
+        "m_WindMesh": ref("WindMesh", "MeshFilter"), "m_CarFrontAnchor": ref("WindMesh", "Transform")}})
+    return [intensity, wind]
 
 
 def puddle():

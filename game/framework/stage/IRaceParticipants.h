@@ -37,6 +37,9 @@ public:
     /// Keeps the racer's result of the race that ended (nothing for an empty seat).
     virtual void SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) = 0;
 
+    /// The racer's place in the race (1 leads); 0 for an empty seat.
+    virtual int PlayerPosition(GameEnums::ePlayerID /*playerID*/) { return 0; }
+
     /// The record installed now, or null.
     static IRaceParticipants* Current() { return s_Current; }
     static void SetCurrent(IRaceParticipants* participants) { s_Current = participants; }

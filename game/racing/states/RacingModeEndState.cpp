@@ -144,7 +144,11 @@ void RacingModeEndState::TriggerPayoffScene() {
                 if (loader != nullptr) loader->PrepVehicleForSceneTransfer(vehicle->OwnerGridObject());
                 Engine::GameObject* visual = vehicle->Visual();
                 if (visual != nullptr && keeper != nullptr) visual->transform()->SetParent(keeper, true);
-                visuals.push_back(visual);
+                // Index = player id - 1: a seat whose car is missing keeps an empty slot.
+                const int index = static_cast<int>(vehicle->PlayerID()) - 1;
+                if (index < 0) continue;
+                if (visuals.size() <= static_cast<std::size_t>(index)) visuals.resize(index + 1, nullptr);
+                visuals[index] = visual;
             }
         }
         parameters.insert_or_assign("AllVehicleVisuals", std::any(std::move(visuals)));

@@ -93,6 +93,7 @@ public:
     bool HasPlayer(GameEnums::ePlayerID playerID) const override { return GetPlayerData(playerID) != nullptr; }
     bool HasVehicleDefinition(GameEnums::ePlayerID playerID) const override;
     bool IsHumanPlayer(GameEnums::ePlayerID playerID) const override;
+    int PlayerPosition(GameEnums::ePlayerID playerID) override { return GetPlayerPosition(GetPlayerData(playerID)); }
     void SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) override;
     /// The participant whose result has the smallest duration (the first of
     /// equal ones); null when none has a result. Without a participant in

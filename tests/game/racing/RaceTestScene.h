@@ -61,7 +61,12 @@ public:
     void SetRaceResult(ePlayerID id, std::shared_ptr<RaceResults> results) override {
         if (HasPlayer(id)) seats[id].result = std::move(results);
     }
+    int PlayerPosition(ePlayerID id) override {
+        const auto found = positions.find(id);
+        return found != positions.end() ? found->second : 0;
+    }
     std::map<ePlayerID, Seat> seats;
+    std::map<ePlayerID, int> positions;  // the places the test gives
     int clears = 0;
 };
 

@@ -1,0 +1,31 @@
+// The race payoff screen's telemetry: which of its buttons the player took.
+// One is made for each payoff screen; it writes the choice into the race
+// telemetry tracker, which reports it with the race.
+#pragma once
+
+#include "game/telemetry/RaceTelemetryTracker.h"
+
+namespace Tamsel::Racing {
+
+class RacePayoffTelemetry {
+public:
+    enum class RacePayoffAction {
+        NONE = 0,
+        EDIT = 1,
+        RESTART_RACE = 2,
+        CHOOSE_CAR = 3,
+        MAIN_MENU = 4,
+        MY_TRACKS_SHARE = 5
+    };
+
+    RacePayoffTelemetry() { RaceTelemetryTracker::RacePayoffSelectedAction = static_cast<int>(RacePayoffAction::NONE); }
+
+    void SetSelectedAction(RacePayoffAction action) {
+        RaceTelemetryTracker::RacePayoffSelectedAction = static_cast<int>(action);
+    }
+    static RacePayoffAction SelectedAction() {
+        return static_cast<RacePayoffAction>(RaceTelemetryTracker::RacePayoffSelectedAction);
+    }
+};
+
+}  // namespace Tamsel::Racing
