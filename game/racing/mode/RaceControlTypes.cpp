@@ -12,6 +12,7 @@
 #include "game/racing/mode/RaceControlsMenu.h"
 #include "game/racing/mode/RaceControlsMenuView.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
+#include "game/racing/mode/RacingModeSelectionPopupView.h"
 #include "game/racing/mode/SteeringWheelUI.h"
 
 namespace Tamsel::Racing {
@@ -31,6 +32,7 @@ void RegisterRaceControlTypes() {
     TypeRegistry::Register<SteeringWheelUI, Engine::Behaviour>("Tamsel.Racing.SteeringWheelUI");
     TypeRegistry::Register<RaceControlsMenu, Engine::Behaviour>("Tamsel.Racing.RaceControlsMenu");
     TypeRegistry::Register<RaceControlsMenuView, Flow::View>("Tamsel.Racing.RaceControlsMenuView");
+    TypeRegistry::Register<RacingModeSelectionPopupView, Flow::View>("Tamsel.Racing.RacingModeSelectionPopupView");
 }
 
 }  // namespace Tamsel::Racing

@@ -12,7 +12,9 @@
 #include "framework/flow_ui/widgets/UIToggleButton.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceControlsSettingsGameEvent.h"
+#include "game/racing/PausePopupView.h"
 #include "game/racing/mode/RaceControlsMenu.h"
+#include "game/racing/states/RacingModePauseState.h"
 #include "tests/game/racing/RaceTestScene.h"
 
 namespace RaceTesting {
@@ -119,6 +121,34 @@ TEST_F(RaceControlsMenuTest, TheSliderSavesItsValueAndPosition) {
     menu->CleanUp();
     menu->m_SteeringSensitivitySlider->SetRatio(0.25f);
     EXPECT_FLOAT_EQ(Saves()->Load("SteeringSensitivitySINGLEPLAYER", 0.0f), 1.25f) << "no longer observed";
+}
+
+}  // namespace
+}  // namespace RaceTesting
+
+namespace RaceTesting {
+namespace {
+
+TEST_F(RaceControlsMenuTest, ThePausePopupResumesTheRaceWhenTheControlsPopupClosesWithPlay) {
+    Car(ePlayerID::PLAYER_ONE, true);
+    MakeRace();
+    race->SetState(eRacingModeStateID::PAUSE);
+    auto* view = Engine::GameObject::Create("PausePopup")->AddComponent<PausePopupView>();
+    Tamsel::Flow::ParameterDictionary opened;
+    opened.emplace("PAUSE_STATE", std::any(StateOf<RacingModePauseState>()));
+    view->OnViewLoaded(opened);
+    EXPECT_FALSE(view->IsMultiplayer());
+    view->GainFocus({});
+    EXPECT_EQ(race->RaceStateId(), "PAUSE") << "back from the controls popup: the pause panel again";
+    Tamsel::Flow::ParameterDictionary confirmed;
+    confirmed.emplace("POPUP_WAS_CONFIRMED_KEY", std::any(true));
+    confirmed.emplace("ResumeGame", std::any(true));
+    view->GainFocus(confirmed);
+    EXPECT_EQ(race->RaceStateId(), "PAUSE") << "a confirmed restart is the pause menu's, not a resume";
+    Tamsel::Flow::ParameterDictionary play;
+    play.emplace("ResumeGame", std::any(true));
+    view->GainFocus(play);
+    EXPECT_EQ(race->RaceStateId(), "COUNTDOWN") << "play: resumed through the countdown";
 }
 
 }  // namespace
