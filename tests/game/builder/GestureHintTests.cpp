@@ -16,13 +16,16 @@
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/hints/DragHint.h"
 #include "game/builder/hints/FuriousTapHintHandler.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/builder/hints/MultiTapHandHint.h"
 #include "game/builder/hints/TapHint.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/utilities/DeviceInfo.h"
 #include "game/grid/GridPainter.h"
+#include "game/stadium/MonsterTruckStadiumContext.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace {
@@ -181,6 +184,38 @@ TEST_F(GestureHintTest, TappingHandsCountTheirPressesAndReleases) {
     multi->StopHint();
     Frames(20, 0.05f);
     EXPECT_EQ(taps, 4);
+}
+
+TEST_F(GestureHintTest, WithoutARaceTheStadiumsInactivityHintTapsItsAnchor) {
+    auto wrapper = std::make_shared<GameSceneContextWrapperService>();
+    RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+    auto* stadium = Engine::GameObject::Create("Stadium")->AddComponent<KOVA::MonsterTruckStadiumContext>();
+    auto* anchor = Engine::GameObject::Create("HintAnchor")->transform();
+    anchor->setPosition({7, 8, 9});
+    stadium->inactivityHintTransform = anchor;
+    wrapper->SetGameSceneContext(stadium);
+    auto* hints = Build<HintManager>(
+        {{"name", "Hints"},
+         {"components",
+          {{{"type", "Tamsel.Racing.HintManager"},
+            {"fields", {{"m_TapHint", {{"ref", "Tap"}, {"component", "Tamsel.Racing.TapHint"}}}}}}}},
+         {"children",
+          {{{"name", "Tap"},
+            {"components",
+             {{{"type", "Tamsel.Racing.TapHint"},
+               {"fields", {{"m_HandHintTransform", {{"ref", "Tap/Hand"}, {"component", "Transform"}}}}}}}},
+            {"children", {{{"name", "Hand"}}}}}}}});
+    ASSERT_NE(hints, nullptr);
+    hints->SetInactivityDuration(8.0f);  // as the puzzle tutorial has it
+    hints->Initialize();
+    hints->StartInactivityTimer();
+    for (int i = 0; i < 31; ++i) hints->UpdateManager(0.25f);
+    EXPECT_NE(hints->GetTapHint()->OriginPosition(), Vector3(7, 8, 9)) << "not before the countdown runs out";
+    hints->UpdateManager(0.25f);
+    EXPECT_EQ(hints->GetTapHint()->OriginPosition(), Vector3(7, 8, 9)) << "the tap hint points at the stadium's anchor";
+    EXPECT_FALSE(hints->InactivityTimer().IsStarted()) << "the countdown waits for the hint to play out";
+    hints->CleanUp();
+    wrapper->SetGameSceneContext(nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // pieces on the grid (one per jump, by priority, only within range), the
 // idle arrows of the race path on their 8 s / 3 s cycle, and the marker at
 // the race path's free end.
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,11 +15,13 @@
 
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
+#include "game/builder/hints/JumpDirectionHint.h"
 #include "game/builder/hints/JumpHint.h"
 #include "game/builder/hints/PathDirectionHint.h"
 #include "game/builder/hints/TileGridHint.h"
@@ -312,6 +315,63 @@ TEST_F(GridHintTest, TheRacePathsFreeEndGetsAnArrowOnAFreeTileAhead) {
     EXPECT_FALSE(direction->ArrowVisual()->activeSelf()) << "a locked tile ahead";
     direction->SetIsHintEnabled(false);
     EXPECT_EQ(direction->CurrentHint(), nullptr);
+}
+
+/// The path direction hint with a row of two arrows for jumps of variable length.
+class JumpDirectionHintTest : public GridHintTest {
+protected:
+    JumpDirectionHint* MakeRow() {
+        const nlohmann::json arrow = {{"type", "Director"}};
+        const nlohmann::json document = {
+            {"name", "Row"},
+            {"components",
+             {{{"type", "Tamsel.Racing.JumpDirectionHint"},
+               {"fields",
+                {{"m_ArrowPool",
+                  {{{"ref", "A"}, {"component", "Director"}}, {{"ref", "B"}, {"component", "Director"}}}}}}}}},
+            {"children", {{{"name", "A"}, {"components", {arrow}}}, {{"name", "B"}, {"components", {arrow}}}}}};
+        rowTemplate = Engine::Content::BuildTemplate(document, "JumpDirectionHintTest");
+        return Engine::Instantiate(rowTemplate.get())->GetComponent<JumpDirectionHint>();
+    }
+    /// The rows ahead of the ramp's end that get an arrow.
+    std::vector<int> ArrowRows(const JumpDirectionHint* row) const {
+        std::vector<int> rows;
+        for (const Vector3& at : row->HintPositions()) rows.push_back(static_cast<int>(std::lround(at.z / 10.0f)));
+        return rows;
+    }
+    std::unique_ptr<Engine::GameObject> rowTemplate;
+};
+
+TEST_F(JumpDirectionHintTest, AVariableJumpGetsAnArrowPerEmptyLandingTileUpToTheGridsEdgeOrABlockedArc) {
+    ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
+    MakeGrid(1, 10);
+    TrackPieceComponent* ramp = Place("1x1_Jump", 0, 1);
+    ASSERT_NE(ramp, nullptr);
+    SetValidRacePath({ramp});
+    JumpDirectionHint* row = MakeRow();
+    ASSERT_NE(row, nullptr);
+    const auto* anchor = PathDirectionHint::GetEndConnectingAnchor();
+    ASSERT_NE(anchor, nullptr);
+    auto* collisions = RacingServices::Get<CollisionManager>();
+    const float gravity = RacingServices::Get<RaceConfigurationManager>()->Gravity();
+
+    ASSERT_TRUE(row->OnRaceValidated(anchor, gravity, collisions)) << "a jump of 2 to 4 tiles is the row's";
+    const std::vector<int> open = ArrowRows(row);
+    ASSERT_FALSE(open.empty());
+    EXPECT_EQ(open.front(), 4) << "from the minimum plus one";
+    const Engine::Tweening::Sequence running = row->ArrowTweenSequence();
+    EXPECT_TRUE(row->OnRaceValidated(anchor, gravity, collisions));
+    EXPECT_TRUE(row->ArrowTweenSequence() == running) << "the same end keeps its animation";
+
+    Engine::GameObject* wall = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/TrackPieces/1x1_Wall"));
+    auto* blocker = wall->GetComponent<GridObject>();
+    blocker->Initialize(nullptr, false);
+    made.emplace_back(blocker);
+    blocker->AttachToTile(TileOf(0, 4), false);
+    EXPECT_TRUE(row->OnRaceValidated(anchor, gravity, collisions));
+    EXPECT_TRUE(ArrowRows(row).empty()) << "a wall on the first landing tile blocks the arc beyond it"
+                                        << ::testing::PrintToString(ArrowRows(row));
+    EXPECT_FALSE(row->IsAnimating());
 }
 
 }  // namespace

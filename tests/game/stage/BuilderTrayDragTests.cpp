@@ -26,6 +26,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/CarTrayItemTouchHandler.h"
 #include "game/builder/GridDraggableItemContainer.h"
+#include "game/builder/GridHint.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/GridTrayItemContainerVisual.h"
@@ -35,6 +36,7 @@
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/hints/TileGridHintManager.h"
 #include "game/challenges/ToyboxManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
@@ -157,8 +159,17 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
     ASSERT_TRUE(handler->GridPlane().Raycast(ray, enter));
     const int under = handler->GetTileIndexFromWorldPosition(ray.GetPoint(enter));
     EXPECT_EQ(handler->GetTileIndexFromWorldPosition(held->transform()->position()), under);
+    const GridHint* hint = RacingServices::Get<GridHint>();
+    ASSERT_NE(hint, nullptr);
+    const std::vector<int>& tinted = hint->GetTileGridHintManager()->TilesWithHints();
+    const Tile* underTile = handler->GetGrid()->GetTileFromIndex(under);
+    ASSERT_NE(underTile, nullptr);
+    EXPECT_EQ(tinted, std::vector<int>{underTile->TileIndex()}) << "the held piece tints the free tile it would take";
+    ASSERT_FALSE(hint->TileGridHintInfos().empty());
+    EXPECT_TRUE(hint->TileGridHintInfos().front().IsValid);
 
     Play({{Finger(1, to, Engine::TouchPhase::Ended)}});
+    EXPECT_TRUE(tinted.empty()) << "and lets go of it once put down";
     EXPECT_EQ(CountOf(item), before + 1) << "the piece stands on the grid";
     EXPECT_EQ(manager->SelectedGridObject(), nullptr);
     EXPECT_EQ(handler->GetTileIndexFromWorldPosition(held->transform()->position()), under)
