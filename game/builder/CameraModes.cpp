@@ -300,6 +300,7 @@ void TrackCameraModeSwipeState::DescribeFields(Engine::FieldTable<TrackCameraMod
 
 // --- Touch handler
 
+CameraModeTouchHandler::CameraModeTouchHandler() = default;
 CameraModeTouchHandler::~CameraModeTouchHandler() = default;
 
 void CameraModeTouchHandler::Initialize() {

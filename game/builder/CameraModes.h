@@ -226,6 +226,7 @@ public:
 
 class CameraModeTouchHandler : public Engine::Behaviour, public Input::ITouchable {
 public:
+    CameraModeTouchHandler();
     ~CameraModeTouchHandler() override;
 
     /// Initialises the context, registers the touch component once
