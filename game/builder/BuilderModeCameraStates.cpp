@@ -16,6 +16,7 @@
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/CameraModes.h"
 #include "game/builder/CarCameraGhostingHandler.h"
+#include "game/builder/CarSlotsBar.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridTray.h"
@@ -74,6 +75,11 @@ void SetStartAndFinishBillboardsActive(bool active) {
 GridTray* TrayPanel(const BuilderModeContext* context) {
     const GridTrayController* tray = context != nullptr ? context->GetGridTrayController() : nullptr;
     return tray != nullptr ? tray->GetGridTray() : nullptr;
+}
+
+void SetCarSlotsShown(const BuilderModeContext* context, bool shown) {
+    const BuilderModeUIManager* ui = context != nullptr ? context->GetBuilderModeUIManager() : nullptr;
+    if (CarSlotsBar* slots = ui != nullptr ? ui->m_CarSlotsBar.get() : nullptr) slots->gameObject()->SetActive(shown);
 }
 
 bool IsOnboardingCompleted() {
@@ -204,6 +210,7 @@ void BuilderModeCarTrayState::StartState() {
     FreePlayBuilderModeUIManager* freePlay = FreePlayUI(context);
     if (freePlay != nullptr) SetShownAtOnce(freePlay->m_UndoPanel.get(), false);
     if (IsOnboardingCompleted()) SetShownAtOnce(m_CameraModePanel.get(), true);
+    SetCarSlotsShown(context, true);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) {
         manager->SetDisableTouches(true);
         manager->SetGridObjectsIsHandlingTouches(false);
@@ -234,6 +241,7 @@ void BuilderModeCarTrayState::EndProcessing() {
     BuilderModeContext* context = CurrentBuilderModeContext();
     if (FreePlayBuilderModeUIManager* freePlay = FreePlayUI(context)) SetShownAtOnce(freePlay->m_UndoPanel.get(), true);
     SetShownAtOnce(m_CameraModePanel.get(), false);
+    SetCarSlotsShown(context, false);
     if (auto* manager = RacingServices::Get<GridObjectManager>()) {
         manager->SetDisableTouches(false);
         manager->SetGridObjectsIsHandlingTouches(true);

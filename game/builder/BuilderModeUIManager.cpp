@@ -13,6 +13,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeState.h"
+#include "game/builder/CarSlotsBar.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/PaintingControls.h"
 #include "game/builder/UndoButton.h"
@@ -69,6 +70,7 @@ void BuilderModeUIManager::Initialize(BuilderModeContext* context) {
     SetUpButtons();
     if (DPadManager* dpad = m_DPadManager.get()) dpad->Initialize(context);
     if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->InitializeManager();
+    if (CarSlotsBar* slots = m_CarSlotsBar.get()) slots->Initialize();
     HidePaintingUIElements();
     m_UIElements.clear();
     if (UI::UIButton* back = m_BackButton.get()) m_UIElements.emplace_back(back->gameObject());
@@ -128,6 +130,7 @@ void BuilderModeUIManager::CleanUp() {
     if (DPadManager* dpad = m_DPadManager.get()) dpad->CleanUp();
     m_UIElements.clear();
     if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->CleanUp();
+    if (CarSlotsBar* slots = m_CarSlotsBar.get()) slots->CleanUp();
     m_OnDefaultUIChange.Clear();
     m_PreviousTappedButton = ePreviousTappedButton::NONE;
 }
@@ -293,6 +296,7 @@ void BuilderModeUIManager::DescribeFields(Engine::FieldTable<BuilderModeUIManage
     f.Field("m_SkipButton", &BuilderModeUIManager::m_SkipButton);
     f.Field("m_DPadManager", &BuilderModeUIManager::m_DPadManager);
     f.Field("m_BrushSizeManager", &BuilderModeUIManager::m_BrushSizeManager);
+    f.Field("m_CarSlotsBar", &BuilderModeUIManager::m_CarSlotsBar);
     f.Field("m_RaceButtonEffects", &BuilderModeUIManager::m_RaceButtonEffects);
     f.Field("m_RaceButtonPanel", &BuilderModeUIManager::m_RaceButtonPanel);
     f.Field("m_RotatePanel", &BuilderModeUIManager::m_RotatePanel);

@@ -33,6 +33,7 @@ namespace Tamsel::Racing {
 
 class BrushSizeManager;
 class BuilderModeContext;
+class CarSlotsBar;
 class DPadManager;
 class GridObject;
 class UndoButton;
@@ -112,6 +113,7 @@ public:
     Engine::Ref<Engine::Transform> m_DrawingIndicator;  // the painting cursor
     Engine::Ref<DPadManager> m_DPadManager;             // the painting camera scroll; may be absent
     Engine::Ref<BrushSizeManager> m_BrushSizeManager;   // the brush-size button; may be absent
+    Engine::Ref<CarSlotsBar> m_CarSlotsBar;             // the cars on the track, shown in the car tray; may be absent
 
     static void DescribeFields(Engine::FieldTable<BuilderModeUIManager>& f);
 

@@ -20,6 +20,7 @@
 #include "game/builder/BuilderPopupViews.h"
 #include "game/builder/CameraModes.h"
 #include "game/builder/CarCameraGhostingHandler.h"
+#include "game/builder/CarSlotsBar.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXButtonFocuser.h"
@@ -89,6 +90,8 @@ void RegisterBuilderTypes() {
         "Tamsel.Racing.BuilderModeRacingSelectionState");
     TypeRegistry::Register<BuilderModePaintingState, BuilderModeState>("Tamsel.Racing.BuilderModePaintingState");
     TypeRegistry::Register<DPadManager, Engine::Behaviour>("Tamsel.Racing.DPadManager");
+    TypeRegistry::Register<CarSlot, Engine::Behaviour>("Tamsel.Racing.CarSlot");
+    TypeRegistry::Register<CarSlotsBar, Engine::Behaviour>("Tamsel.Racing.CarSlotsBar");
     // The camera states' touch control.
     TypeRegistry::Register<CameraModeContext, MachineContext>("Tamsel.Racing.CameraModeContext");
     TypeRegistry::Register<TrackCameraModeContext, CameraModeContext>("Tamsel.Racing.TrackCameraModeContext");

@@ -418,16 +418,44 @@ TEST_F(HeadlessRunnerTest, ACarPulledOutOfTheCarTrayShowsItsColourOnTheStartPiec
         int body = -1;
     };
     const float sum = body[0].get<float>() + body[1].get<float>() + body[2].get<float>();
-    const auto around = [&](const char* file) {
+    const auto isPiece = [](const Engine::Color32& c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; };
+    // The car's tap turns the camera to the start piece: after it, the piece
+    // is looked for where most of its red is.
+    const auto around = [&](const char* file, bool findPiece) {
         Seen seen;
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / file);
         Engine::Texture2D image(1, 1);
         if (!bytes.has_value() || !image.LoadImage(*bytes)) return seen;
         seen = {0, 0};
-        for (int y = 533 - 40; y <= 533 + 40; ++y)
-            for (int x = 359 - 40; x <= 359 + 40; ++x) {
+        int cx = 359;
+        int cy = 533;
+        if (findPiece) {
+            // The 81 x 81 window with the most of the piece's red.
+            const int w = image.width();
+            const int h = image.height();
+            std::vector<int> sums(static_cast<std::size_t>((w + 1) * (h + 1)), 0);
+            const auto at = [&sums, w](int x, int y) -> int& {
+                return sums[static_cast<std::size_t>(y * (w + 1) + x)];
+            };
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    at(x + 1, y + 1) = (isPiece(Engine::Color32(image.GetPixel(x, y))) ? 1 : 0) + at(x, y + 1) +
+                                       at(x + 1, y) - at(x, y);
+            int best = -1;
+            for (int y = 40; y + 41 <= h; y += 4)
+                for (int x = 40; x + 41 <= w; x += 4) {
+                    const int n = at(x + 41, y + 41) - at(x - 40, y + 41) - at(x + 41, y - 40) + at(x - 40, y - 40);
+                    if (n > best) {
+                        best = n;
+                        cx = x;
+                        cy = y;
+                    }
+                }
+        }
+        for (int y = cy - 40; y <= cy + 40; ++y)
+            for (int x = cx - 40; x <= cx + 40; ++x) {
                 const Engine::Color32 c(image.GetPixel(x, y));
-                if (c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b) ++seen.piece;
+                if (isPiece(c)) ++seen.piece;
                 const float total = static_cast<float>(c.r + c.g + c.b);
                 if (total >= 60.0f && std::abs(c.r / total - body[0].get<float>() / sum) < 0.08f &&
                     std::abs(c.g / total - body[1].get<float>() / sum) < 0.08f &&
@@ -436,8 +464,8 @@ TEST_F(HeadlessRunnerTest, ACarPulledOutOfTheCarTrayShowsItsColourOnTheStartPiec
             }
         return seen;
     };
-    const Seen before = around("before.png");
-    const Seen after = around("after.png");
+    const Seen before = around("before.png", false);
+    const Seen after = around("after.png", true);
     EXPECT_GT(before.piece, 500) << "the start piece shows, no tray over it";
     EXPECT_EQ(before.body, 0) << "no car before the pull";
     EXPECT_GT(after.piece, 500);
