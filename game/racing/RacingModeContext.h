@@ -109,6 +109,7 @@ public:
     const std::string& RaceStateId() const override;
     bool IsMarketingCameraActive() const override { return IsInMarketingMode(); }
     float GetRatioFromEnd(float distance) const override { return m_ProgressBars.GetRatioFromEnd(distance); }
+    IRaceHUD* RaceHUD() const override;
 
     // --- The scene's parts
     RaceModeUI* GetRaceModeUI() const;

@@ -11,6 +11,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/ImpulseSource.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/RaceIntroSkippedGameEvent.h"
 #include "game/framework/events/RacingCameraContextChangeStateEvent.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
@@ -115,7 +116,8 @@ void RacingModeCameraController::Initialize(const ParameterDictionary& parameter
         {this, &RacingModeCameraController::OnVehicleCameraChangeState});
     GameEventDispatcher::AddEventHandler<VehicleCameraAdjustmentsEvent>(
         {this, &RacingModeCameraController::OnVehicleCameraAdjustments});
-    // Seam: the race intro's skip (RaceIntroSkippedGameEvent giving INTRO_BEHIND_START); the racing mode's HUD brings it.
+    GameEventDispatcher::AddEventHandler<RaceIntroSkippedGameEvent>(
+        {this, &RacingModeCameraController::OnRaceIntroSkipped});
     GameEventDispatcher::AddEventHandler<RacingCameraContextChangeStateEvent>(
         {this, &RacingModeCameraController::OnRacingCameraContextChangeState});
     m_IsSubscribed = true;
@@ -164,6 +166,8 @@ void RacingModeCameraController::RemoveEventHandlers() {
         {this, &RacingModeCameraController::OnVehicleCameraAdjustments});
     GameEventDispatcher::RemoveEventHandler<RacingCameraContextChangeStateEvent>(
         {this, &RacingModeCameraController::OnRacingCameraContextChangeState});
+    GameEventDispatcher::RemoveEventHandler<RaceIntroSkippedGameEvent>(
+        {this, &RacingModeCameraController::OnRaceIntroSkipped});
 }
 
 void RacingModeCameraController::UpdateCamera(float deltaTime) {
@@ -486,6 +490,10 @@ void RacingModeCameraController::OnRacingCameraContextChangeState(RacingCameraCo
         SetCameraRect(GetIntroCameraRect(m_NumberOfPlayers, m_PlayerIndex));
     else if (event.m_NewStateID == eRacingCameraMode::INTRO_BEHIND_START.Value())
         SetCameraRect(GetFinalCameraRect(m_NumberOfPlayers, m_PlayerIndex));
+}
+
+void RacingModeCameraController::OnRaceIntroSkipped(RaceIntroSkippedGameEvent& /*event*/) {
+    SetCameraMode(eRacingCameraMode::INTRO_BEHIND_START);
 }
 
 void RacingModeCameraController::OnSimulationHitGround() {

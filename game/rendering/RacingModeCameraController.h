@@ -40,6 +40,7 @@ class IRacingCameraTarget;
 class PoliceSirenVignettesHandler;
 class RacingCameraContext;
 class RacingCameraContextChangeStateEvent;
+class RaceIntroSkippedGameEvent;
 class RacingCameraState;
 class RacingVignettesHandler;
 class VehicleCameraAdjustmentsEvent;
@@ -176,6 +177,8 @@ private:
     void OnVehicleCameraChangeState(VehicleCameraChangeStateEvent& event);
     void OnVehicleCameraAdjustments(VehicleCameraAdjustmentsEvent& event);
     void OnRacingCameraContextChangeState(RacingCameraContextChangeStateEvent& event);
+    /// The skipped intro cuts to the camera behind the start.
+    void OnRaceIntroSkipped(RaceIntroSkippedGameEvent& event);
     void OnSimulationHitGround();
     bool IsOwnCar(const void* vehicle) const;
     bool IsCurrentMode(const eRacingCameraMode& mode) const;

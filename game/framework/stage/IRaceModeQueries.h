@@ -14,6 +14,7 @@
 namespace Tamsel::Racing {
 
 class GameSceneContext;
+class IRaceHUD;
 
 /// The racing states' ids, in declaration order (each value's text is its name).
 struct eRacingModeStateID {
@@ -53,6 +54,8 @@ public:
     /// The ratio along the race that lies `distance` before its end (the
     /// progress bars' measure; 0 without a race distance).
     virtual float GetRatioFromEnd(float distance) const = 0;
+    /// The race's HUD, or null without one.
+    virtual IRaceHUD* RaceHUD() const { return nullptr; }
 };
 
 /// Whether the race is in its pause state (true) or its play state (false);
