@@ -57,7 +57,8 @@ def text(name, value, position=(0, 0, 0), size=8):
 
 
 def sprite(name, sprite_name, position=(0, 0, 0)):
-    return node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {"_currentSprite": sprite_name}}],
+    return node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
+        "_atlasData": {"resource": "UI/Atlases/RaceHUD"}, "_currentSprite": sprite_name}}],
                 position=position)
 
 
