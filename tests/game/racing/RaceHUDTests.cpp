@@ -177,6 +177,23 @@ TEST_F(RaceHUDTest, AHUDWithoutACarOnOneLaneShowsNoBarTimeOrLaps) {
     EXPECT_FALSE(hud.right.laps->gameObject()->activeSelf());
 }
 
+TEST_F(RaceHUDTest, APickupReachesItsPlayersBoostButtonAndThePortalMaskFollowsTheScreenHalf) {
+    Car(ePlayerID::PLAYER_ONE, true);
+    Car(ePlayerID::PLAYER_TWO, true);
+    MakeRace();
+    race->SetIsMultiplayer(true);
+    ui->AssignPlayerControls(vehicles.get());
+    ASSERT_EQ(IRaceHUD::Current(), ui) << "the race hands out its HUD";
+    IRaceHUD::Current()->PowerupPickedUp(ePlayerID::PLAYER_TWO, eVehiclePowerupPickupType::NITRO);
+    EXPECT_TRUE(hud.splitLeft.boost->pickups.empty());
+    EXPECT_EQ(hud.splitRight.boost->pickups,
+              (std::vector<eVehiclePowerupPickupType>{eVehiclePowerupPickupType::NITRO}));
+    EXPECT_EQ(ui->GetScreenSpaceVFXRenderer(ePlayerID::PLAYER_ONE, true), hud.leftMask);
+    EXPECT_EQ(ui->GetScreenSpaceVFXRenderer(ePlayerID::PLAYER_TWO, true), hud.rightMask);
+    EXPECT_EQ(ui->GetScreenSpaceVFXRenderer(ePlayerID::NONE, true), hud.fullScreenMask);
+    EXPECT_EQ(ui->GetScreenSpaceVFXRenderer(ePlayerID::PLAYER_TWO, false), hud.fullScreenMask);
+}
+
 // --- The countdown
 
 class CountdownTest : public RaceHUDTest {
