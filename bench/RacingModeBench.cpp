@@ -45,7 +45,7 @@ void BM_RaceUpdateContextSixCarsInPlay(benchmark::State& state) {
     for (int seat = 1; seat <= 6; ++seat)
         context->AddRaceStatsHandler(static_cast<GameEnums::ePlayerID>(seat)).StartRaceTimer();
     ui->AssignPlayerControls(vehicles.get());
-    ui->SetRacingTimeActive(true);
+    ui->SetRacingTimeUIActive(true);
     context->SetState(eRacingModeStateID::PLAY);
     context->UpdateContext(1.0f / 60.0f);  // the first frame may settle
     Bench::MeasureAllocations(

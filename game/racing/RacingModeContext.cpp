@@ -52,6 +52,7 @@ RacingModeContext::RacingModeContext() { SetUseEngineUpdate(false); }
 RacingModeContext::~RacingModeContext() = default;
 
 RaceModeUI* RacingModeContext::GetRaceModeUI() const { return m_RaceUI.get(); }
+IRaceHUD* RacingModeContext::RaceHUD() const { return GetRaceModeUI(); }
 void RacingModeContext::SetRaceModeUI(RaceModeUI* ui) { m_RaceUI = ui; }
 PickupManager* RacingModeContext::GetPickupManager() const { return m_PickupManager.get(); }
 void RacingModeContext::SetPickupManager(PickupManager* manager) { m_PickupManager = manager; }

@@ -26,6 +26,7 @@
 #include "game/framework/stage/IRaceCountdown.h"
 #include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/stage/IRacePlayerEvaluation.h"
+#include "game/racing/CarDistanceProgressBars.h"
 #include "game/racing/RaceStatsHandler.h"
 #include "game/rendering/IRaceCameraHost.h"
 
@@ -48,16 +49,6 @@ class RaceModeUI;
 class RacingModeCountdownState;
 class RacingModeCameraController;
 class VehicleComponent;
-
-/// The race HUD's progress bars: ratios along the whole race distance.
-class CarDistanceProgressBars {
-public:
-    /// The ratio along the race that lies `distance` before its end (0 without a race distance).
-    float GetRatioFromEnd(float distance) const {
-        return m_TotalRaceDistance > 0.0f ? std::clamp(1.0f - distance / m_TotalRaceDistance, 0.0f, 1.0f) : 0.0f;
-    }
-    float m_TotalRaceDistance = 0.0f;
-};
 
 class RacingModeContext : public GameSceneContext,
                           public IRaceModeQueries,
@@ -111,6 +102,7 @@ public:
     const std::string& RaceStateId() const override;
     bool IsMarketingCameraActive() const override { return IsInMarketingMode(); }
     float GetRatioFromEnd(float distance) const override { return m_ProgressBars.GetRatioFromEnd(distance); }
+    IRaceHUD* RaceHUD() const override;
 
     // --- The scene's parts
     RaceModeUI* GetRaceModeUI() const;

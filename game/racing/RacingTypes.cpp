@@ -13,10 +13,20 @@
 #include "game/racing/RaceChallengeContext.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
+#include "game/racing/hud/DiscreteProgressBar.h"
 #include "game/racing/hud/RaceModeUI.h"
 #include "game/racing/mode/MemoryWarningPopupView.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 #include "game/racing/mode/RaceControlTypes.h"
+#include "game/racing/hud/RacePlacementAnimation.h"
+#include "game/racing/hud/RaceUIPlayer.h"
+#include "game/racing/hud/RacingCountdown.h"
+#include "game/racing/hud/RacingLapsUIHandler.h"
+#include "game/racing/hud/RacingPositionProgressBarUIHandler.h"
+#include "game/racing/hud/RacingTimeDisplay.h"
+#include "game/racing/hud/RacingTimeUIHandler.h"
+#include "game/racing/hud/RecordTimeDisplay.h"
+#include "game/racing/hud/WrongWayUIHandler.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
@@ -38,7 +48,19 @@ void RegisterRacingTypes() {
         "Tamsel.Racing.ChallengeAcceptedLoadingScreen");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
     TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
-    TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.RaceModeUI");
+    TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.UI.RaceModeUI");
+    TypeRegistry::Register<RaceUIPlayer, Engine::Behaviour>("Tamsel.Racing.UI.RaceUIPlayer");
+    TypeRegistry::Register<RacingCountdown, Engine::Behaviour>("Tamsel.Racing.UI.RacingCountdown");
+    TypeRegistry::Register<RacingLapsUIHandler, Engine::Behaviour>("Tamsel.Racing.UI.RacingLapsUIHandler");
+    TypeRegistry::Register<RacingTimeUIHandler, Engine::Behaviour>("Tamsel.Racing.UI.RacingTimeUIHandler");
+    TypeRegistry::Register<RacingTimeDisplay, Engine::Behaviour>("Tamsel.Racing.UI.RacingTimeDisplay");
+    TypeRegistry::Register<RecordTimeDisplay, Engine::Behaviour>("Tamsel.Racing.UI.RecordTimeDisplay");
+    TypeRegistry::Register<WrongWayUIHandler, Engine::Behaviour>("Tamsel.Racing.UI.WrongWayUIHandler");
+    TypeRegistry::Register<RacingPositionProgressBarUIHandler, Engine::Behaviour>(
+        "Tamsel.Racing.UI.RacingPositionProgressBarUIHandler");
+    TypeRegistry::Register<RacePlacementAnimation, Engine::Behaviour>("Tamsel.Racing.UI.RacePlacementAnimation");
+    TypeRegistry::Register<DiscreteProgressBar, Engine::Behaviour>("Tamsel.Racing.UI.DiscreteProgressBar");
+    TypeRegistry::Register<DiscreteProgressBarUnit, Engine::Behaviour>("Tamsel.Racing.UI.DiscreteProgressBarUnit");
     TypeRegistry::Register<PickupManager, Engine::Behaviour>("Tamsel.Racing.PickupManager");
     TypeRegistry::Register<RaceResultBadge, Engine::Behaviour>("Tamsel.Racing.RaceResultBadge");
     TypeRegistry::Register<PowerupPickupUI, Engine::Behaviour>("Tamsel.Racing.PowerupPickupUI");

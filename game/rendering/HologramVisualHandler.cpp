@@ -10,7 +10,7 @@
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/framework/ui/RacingLapsUIHandler.h"
+#include "game/framework/ui/LapNumberSprites.h"
 #include "game/rendering/RacingModeCameraController.h"
 
 namespace Tamsel::Racing {
@@ -73,7 +73,7 @@ void HologramVisualHandler::ShowLapNumber(int lapsCompleted, int totalLaps) {
     if (lapsCompleted + 2 <= totalLaps) {
         SetActive(m_GameSpaceVisualContainer.get(), true);
         if (Sprites::TamselSprite* sprite = m_GameSpaceLapSprite.get())
-            sprite->SwitchSprite(RacingLapsUIHandler::GetLargeNumberSpriteName(lapsCompleted + 2));
+            sprite->SwitchSprite(LapNumberSprites::GetLargeNumberSpriteName(lapsCompleted + 2));
     } else {
         SetActive(m_GameSpaceVisualContainer.get(), false);
     }
@@ -128,7 +128,7 @@ void HologramVisualHandler::RestUIContainer() {
 void HologramVisualHandler::ResetHandler() {
     ++m_Resets;
     if (Sprites::TamselSprite* sprite = m_GameSpaceLapSprite.get())
-        sprite->SwitchSprite(RacingLapsUIHandler::GetLargeNumberSpriteName(0));
+        sprite->SwitchSprite(LapNumberSprites::GetLargeNumberSpriteName(0));
     RestUIContainer();
     SetActive(m_GameSpaceVisualContainer.get(), false);
     SetActive(m_UISpaceVisualContainer.get(), false);

@@ -172,6 +172,8 @@ void RacingModeCameraController::RemoveEventHandlers() {
         {this, &RacingModeCameraController::OnRaceIntroSkipped});
     GameEventDispatcher::RemoveEventHandler<RacingCameraContextChangeStateEvent>(
         {this, &RacingModeCameraController::OnRacingCameraContextChangeState});
+    GameEventDispatcher::RemoveEventHandler<RaceIntroSkippedGameEvent>(
+        {this, &RacingModeCameraController::OnRaceIntroSkipped});
 }
 
 void RacingModeCameraController::UpdateCamera(float deltaTime) {

@@ -42,6 +42,7 @@ class PoliceSirenVignettesHandler;
 class RacingCameraContext;
 class RaceIntroSkippedGameEvent;
 class RacingCameraContextChangeStateEvent;
+class RaceIntroSkippedGameEvent;
 class RacingCameraState;
 class RacingVignettesHandler;
 class VehicleCameraAdjustmentsEvent;
@@ -181,6 +182,7 @@ private:
     void OnVehicleCameraChangeState(VehicleCameraChangeStateEvent& event);
     void OnVehicleCameraAdjustments(VehicleCameraAdjustmentsEvent& event);
     void OnRacingCameraContextChangeState(RacingCameraContextChangeStateEvent& event);
+    /// The skipped intro cuts to the camera behind the start.
     void OnRaceIntroSkipped(RaceIntroSkippedGameEvent& event);
     void OnSimulationHitGround();
     bool IsOwnCar(const void* vehicle) const;

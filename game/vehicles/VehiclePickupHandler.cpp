@@ -9,6 +9,7 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IRaceHUD.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/IVehicleLapTrack.h"
 #include "game/vehicles/PickupPowerUpController.h"
@@ -99,9 +100,9 @@ void VehiclePickupHandler::OnPickupCollected(eVehiclePowerupPickupType pickupTyp
     if (m_CollectedPickup != eVehiclePowerupPickupType::NONE) return;
     m_CollectedPickup = pickupType;
     if (RaceProgress* progress = ProgressOf(m_Vehicle)) ++progress->PowerUpsPickedUp;
-    if (showUI) {
-        // Seam: the race HUD of this player shows the pickup (PowerupPickedUp); the race HUD (subsystem 11).
-    }
+    if (showUI)
+        if (IRaceHUD* hud = IRaceHUD::Current(); hud != nullptr && m_Vehicle != nullptr)
+            hud->PowerupPickedUp(m_Vehicle->PlayerID(), pickupType);
     m_OverridePickupParticle = overrideVFX;
     TriggerPickupCollectedEffect();
     if (pickupType == eVehiclePowerupPickupType::NITRO || pickupType == eVehiclePowerupPickupType::ROCKET)

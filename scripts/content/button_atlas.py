@@ -12,6 +12,7 @@
 - TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
+- RaceHUD.json, the race HUD's tabs, wrong-way sprites, car icon and placement badge;
 - LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
   units), one colour each;
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
@@ -82,12 +83,21 @@ ATLASES = {
     }),
     # The lap-count hologram's large lap numbers.
     "LapNumbers": (384, 64, {
-        "LapNumberLarge_0": (0, 0, 64, 64, (200, 200, 200, 255), (120, 120, 120, 255)),
-        "LapNumberLarge_1": (64, 0, 64, 64, (80, 220, 255, 255), (30, 130, 170, 255)),
-        "LapNumberLarge_2": (128, 0, 64, 64, (120, 240, 120, 255), (50, 150, 50, 255)),
-        "LapNumberLarge_3": (192, 0, 64, 64, (255, 220, 60, 255), (170, 140, 20, 255)),
-        "LapNumberLarge_4": (256, 0, 64, 64, (255, 150, 60, 255), (170, 90, 20, 255)),
-        "LapNumberLarge_5": (320, 0, 64, 64, (255, 90, 120, 255), (170, 40, 70, 255)),
+        "UI_0_GS": (0, 0, 64, 64, (200, 200, 200, 255), (120, 120, 120, 255)),
+        "UI_1_GS": (64, 0, 64, 64, (80, 220, 255, 255), (30, 130, 170, 255)),
+        "UI_2_GS": (128, 0, 64, 64, (120, 240, 120, 255), (50, 150, 50, 255)),
+        "UI_3_GS": (192, 0, 64, 64, (255, 220, 60, 255), (170, 140, 20, 255)),
+        "UI_4_GS": (256, 0, 64, 64, (255, 150, 60, 255), (170, 90, 20, 255)),
+        "UI_5_GS": (320, 0, 64, 64, (255, 90, 120, 255), (170, 40, 70, 255)),
+    }),
+    # The race HUD: the lap counter's tabs, the wrong-way sprites, the position bars' car icon and badge.
+    "RaceHUD": (256, 64, {
+        "UI_RaceMode_Tab_2PTimer": (0, 0, 64, 24, (40, 60, 120, 255), (20, 30, 70, 255)),
+        "UI_RaceMode_Tab_2PLap": (64, 0, 64, 24, (200, 60, 40, 255), (120, 30, 20, 255)),
+        "UI_WrongWay_Grid": (128, 0, 32, 32, (255, 60, 40, 255), (160, 20, 10, 255)),
+        "UI_WrongWay_Overlay": (160, 0, 32, 32, (255, 40, 40, 160), (255, 40, 40, 0)),
+        "UI_Placement_Badge": (192, 0, 32, 32, (255, 210, 60, 255), (170, 130, 20, 255)),
+        "UI_CarIcon_Default": (224, 0, 32, 32, (240, 240, 240, 255), (90, 90, 90, 255)),
     }),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last

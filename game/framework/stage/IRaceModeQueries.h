@@ -16,6 +16,7 @@
 namespace Tamsel::Racing {
 
 class GameSceneContext;
+class IRaceHUD;
 
 /// The racing states' ids, in declaration order (each value's text is its name).
 struct eRacingModeStateID {
@@ -57,6 +58,8 @@ public:
     virtual float GetRatioFromEnd(float distance) const = 0;
     /// The winner of a one-player race (NONE while there is none).
     virtual GameEnums::ePlayerID SinglePlayerWinnerId() const { return GameEnums::ePlayerID::NONE; }
+    /// The race's HUD, or null without one.
+    virtual IRaceHUD* RaceHUD() const { return nullptr; }
 };
 
 /// Whether the race is in its pause state (true) or its play state (false);

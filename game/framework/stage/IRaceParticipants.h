@@ -36,6 +36,12 @@ public:
     virtual void ClearRaceResults() = 0;
     /// Keeps the racer's result of the race that ended (nothing for an empty seat).
     virtual void SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) = 0;
+    /// The racer's race position now (1 = first), which the record remembers for a human
+    /// seat; 0 when the seat is empty.
+    virtual int GetPlayerPosition(GameEnums::ePlayerID /*playerID*/) { return 0; }
+    /// The position last remembered for the human PLAYER_ONE, resp. PLAYER_TWO; 0 for any
+    /// other seat and for a seat the computer drives.
+    virtual int GetHumanPlayerCurrentPlacement(GameEnums::ePlayerID /*playerID*/) const { return 0; }
 
     /// The racer's place in the race (1 leads); 0 for an empty seat.
     virtual int PlayerPosition(GameEnums::ePlayerID /*playerID*/) { return 0; }

@@ -64,8 +64,9 @@ void PauseRaceForSteeringPopup(RacingModeContext* race) {
     if (hud != nullptr) {
         hud->SetControlsActive(false);
         hud->SetPauseButtonsActive(false);
-        hud->SetLapsFrameActive(false);
-        hud->SetPositionProgressBarActive(false);
+        VehicleManager* cars = RacingServices::Get<VehicleManager>();
+        hud->SetRaceLapsFrameActive(false, cars);
+        hud->SetRacePositionProgressBarActive(false, cars);
     }
     if (IModeStage* stage = RacingServices::Get<IModeStage>()) stage->SetIsPaused(true, false);
 }

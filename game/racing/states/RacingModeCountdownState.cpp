@@ -8,6 +8,7 @@
 #include "game/framework/stage/IModeStage.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/hud/RacingCountdown.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
@@ -30,12 +31,12 @@ void RacingModeCountdownState::StartState() {
         if (ui != nullptr) {
             ui->SetRaceButtonsStatus(true, false, false);
             ui->SetControlsActive(true);
-            ui->SetProgressionBarActive(false);
-            ui->SetRacingTimeActive(false);
+            ui->SetProgressionBarVisibility(false);
+            ui->SetRacingTimeUIActive(false);
         }
         const RacingModeContext* context = CurrentRacingModeContext();
         if (ui != nullptr && context != nullptr && context->IsFromPuzzleMode() && FtuxStep() > 50) {
-            ui->ShowSkipPuzzleRaceButton(true);
+            ui->ShowSkipPuzzleRaceButton();
             ui->OnPuzzleSkipButtonFired.Add({this, &RacingModeCountdownState::SkipRace});
         }
         if (const VehicleManager* vehicles = Vehicles())
@@ -53,10 +54,11 @@ void RacingModeCountdownState::PrepareCountdowns() {
     RaceModeUI* ui = HUD();
     if (ui == nullptr) return;
     for (const auto& player : ui->AllRaceUIPlayers()) {
-        if (!player->IsInUse()) continue;
+        if (player.get() == nullptr || !player->IsInUse()) continue;
         m_RaceUIPlayerInUse.push_back(player.get());
         player->SetActive(true);
-        RacingCountdown* countdown = player->Countdown();
+        RacingCountdown* countdown = player->RaceCountdown();
+        if (countdown == nullptr) continue;
         if (!m_EnableCountdownDuringRace) {
             countdown->SetActive(false);
             continue;
@@ -77,8 +79,8 @@ void RacingModeCountdownState::TriggerEndState() {
     m_TriggeredEndState = true;
     RaceModeUI* ui = HUD();
     if (ui != nullptr) {
-        ui->SetProgressionBarActive(true);
-        ui->SetRacingTimeActive(true);
+        ui->SetProgressionBarVisibility(true);
+        ui->SetRacingTimeUIActive(true);
     }
     IModeStage* stage = ModeStage();
     // Stop listening first: the next state may start countdowns of its own.
@@ -86,9 +88,9 @@ void RacingModeCountdownState::TriggerEndState() {
     if (stage != nullptr && stage->IsPaused()) {
         if (ui != nullptr) {
             ui->SetControlsActive(true);
-            ui->SetLapsFrameActive(true);
+            ui->SetRaceLapsFrameActive(true, Vehicles());
             ui->SetPauseButtonsActive(true);
-            ui->SetPositionProgressBarActive(true);
+            ui->SetRacePositionProgressBarActive(true, Vehicles());
         }
         stage->SetIsPaused(false, false);
         if (Tamsel::Audio::AudioManager* audio = Sounds()) {
@@ -130,7 +132,7 @@ void RacingModeCountdownState::CancelState() {
     // A countdown that finishes after the state was left (the puzzle-race skip) ends nothing.
     StopListening();
     if (RaceModeUI* ui = HUD()) {
-        ui->ShowSkipPuzzleRaceButton(false);
+        ui->HideSkipPuzzleRaceButton();
         ui->OnPuzzleSkipButtonFired.Remove({this, &RacingModeCountdownState::SkipRace});
     }
 }

@@ -46,9 +46,9 @@ void RacingModeInitializeState::StartState() {
     if (RaceModeUI* ui = HUD()) {
         ui->AssignPlayerControls(vehicles);
         ui->SetControlsActive(false);
-        ui->SetLapsFrameActive(false);
+        ui->SetRaceLapsFrameActive(false, vehicles);
         ui->SetPauseButtonsActive(false);
-        ui->SetPositionProgressBarActive(false);
+        ui->SetRacePositionProgressBarActive(false, vehicles);
     }
     context->ResetRaceStatus();
     context->ResetPlayerProgress();

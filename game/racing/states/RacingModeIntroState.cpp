@@ -52,7 +52,7 @@ void RacingModeIntroState::StartState() {
     }
     RaceModeUI* ui = HUD();
     if (ui != nullptr && (Onboarding() == nullptr || FtuxStep() > 40)) {
-        ui->ShowSkipIntroButton(true);
+        ui->ShowSkipIntroButton();
         ui->OnSkipIntroButtonFired.Add({this, &RacingModeIntroState::TriggerSkipIntro});
     }
     if (vehicles == nullptr || vehicles->NumberOfPlayerVehicles() <= 1) {
@@ -101,7 +101,7 @@ void RacingModeIntroState::TriggerNextState() {
 
 void RacingModeIntroState::StopIntro(bool hideSkipButton) {
     if (RaceModeUI* ui = HUD()) {
-        if (hideSkipButton) ui->ShowSkipIntroButton(false);
+        if (hideSkipButton) ui->HideSkipIntroButton();
         ui->OnSkipIntroButtonFired.Remove({this, &RacingModeIntroState::TriggerSkipIntro});
     }
     m_WaitTimer.OnDone = nullptr;

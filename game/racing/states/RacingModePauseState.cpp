@@ -35,9 +35,9 @@ void RacingModePauseState::StartState() {
     if (audio != nullptr) audio->PauseMusic();
     if (RaceModeUI* ui = HUD()) {
         ui->SetControlsActive(false);
-        ui->SetLapsFrameActive(false);
+        ui->SetRaceLapsFrameActive(false, Vehicles());
         ui->SetPauseButtonsActive(false);
-        ui->SetPositionProgressBarActive(false);
+        ui->SetRacePositionProgressBarActive(false, Vehicles());
     }
     if (IModeStage* stage = ModeStage()) stage->SetIsPaused(true, false);
     if (audio != nullptr) {

@@ -47,7 +47,7 @@ void RacingModePlayState::UpdateState(float deltaTime) {
     RacingModeState::UpdateState(deltaTime);
     const RacingModeContext* context = CurrentRacingModeContext();
     if (context == nullptr) return;
-    // Seam: the progress bars' per-frame update of each car's race ratio; the race progress bars bring it.
+    if (CarDistanceProgressBars* bars = GetCarDistanceProgressBars()) bars->UpdateProgressBars();
     if (PickupManager* pickups = context->GetPickupManager()) pickups->UpdatePickupManager(deltaTime);
     if (BreakableManager* breakables = context->GetBreakableManager()) breakables->UpdateBreakableManager(deltaTime);
 }
@@ -70,12 +70,22 @@ void RacingModePlayState::CancelState() {
 void RacingModePlayState::CleanUp() {
     RacingModeRaceEndListeningState::CleanUp();
     StopListening();
+    if (CarDistanceProgressBars* bars = GetCarDistanceProgressBars()) bars->CleanUp();
+    m_HasInitializedDistanceProgressBars = false;
 }
 
 void RacingModePlayState::TriggerPause() { GoToState(eRacingModeStateID::PAUSE); }
 
 void RacingModePlayState::InitializeDistanceProgressBars() {
-    // Seam: making and resetting the progress bars' per-car ratios; the race progress bars bring them.
+    CarDistanceProgressBars* bars = GetCarDistanceProgressBars();
+    if (bars == nullptr) return;
+    // The piece list is built once per race scene; a restart only resets the ratios.
+    if (!m_HasInitializedDistanceProgressBars) {
+        m_HasInitializedDistanceProgressBars = true;
+        bars->Initialize(CurrentRacingModeContext());
+    } else {
+        bars->ResetDistanceProgressBars();
+    }
 }
 
 CarDistanceProgressBars* RacingModePlayState::GetCarDistanceProgressBars() const {

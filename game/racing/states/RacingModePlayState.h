@@ -36,6 +36,8 @@ private:
     void OnPause() { TriggerPause(); }
     void StopListening();
     void OnFocusLost();
+
+    bool m_HasInitializedDistanceProgressBars = false;  // the piece list is built on the first start
 };
 
 }  // namespace Tamsel::Racing

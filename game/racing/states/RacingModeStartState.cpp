@@ -22,12 +22,12 @@ void RacingModeStartState::StartState() {
     RaceModeUI* ui = HUD();
     if (ui != nullptr) {
         ui->SetControlsActive(true);
-        ui->SetLapsFrameActive(true);
+        ui->SetRaceLapsFrameActive(true, Vehicles());
         if (IsFtuxCompleted())
             ui->SetPauseButtonsActive(true);
         else
             ui->SetEnablePauseButtonDuringRace(false);
-        ui->SetPositionProgressBarActive(true);
+        ui->SetRacePositionProgressBarActive(true, Vehicles());
         const int mainStep = MainFtuxStep();
         ui->SetRaceButtonsStatus(false, mainStep >= 50, mainStep < 50);
     }

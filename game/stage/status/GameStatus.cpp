@@ -208,6 +208,18 @@ int GameStatus::GetPlayerPosition(const PlayerDataPtr& playerData) {
     return position;
 }
 
+int GameStatus::GetPlayerPosition(GameEnums::ePlayerID playerID) {
+    const PlayerDataPtr player = GetPlayerData(playerID);
+    return player != nullptr ? GetPlayerPosition(player) : 0;
+}
+
+int GameStatus::GetHumanPlayerCurrentPlacement(GameEnums::ePlayerID playerID) const {
+    if (!IsHumanPlayer(playerID)) return 0;
+    if (playerID == GameEnums::ePlayerID::PLAYER_ONE) return m_HumanPlayerOnePreviousPosition;
+    if (playerID == GameEnums::ePlayerID::PLAYER_TWO) return m_HumanPlayerTwoPreviousPosition;
+    return 0;
+}
+
 void GameStatus::LoadHumanPlayers() {
     auto* progression = RacingServices::Get<VehicleProgressionManager>();
     if (progression == nullptr || PlayerOneData() || PlayerTwoData()) return;

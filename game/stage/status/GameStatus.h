@@ -105,6 +105,8 @@ public:
     /// The race position of the participant (1 = leading); participants
     /// without a car or progress are not ranked and get count + 1.
     int GetPlayerPosition(const PlayerDataPtr& playerData);
+    int GetPlayerPosition(GameEnums::ePlayerID playerID) override;
+    int GetHumanPlayerCurrentPlacement(GameEnums::ePlayerID playerID) const override;
     /// When the vehicle progression is running and seats one and two are
     /// empty: the saved human cars take their seats again. A saved name that
     /// names no car is logged and skipped.

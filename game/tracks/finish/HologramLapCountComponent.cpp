@@ -8,6 +8,7 @@
 #include "game/framework/events/RaceLapCompleteEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IRaceHUD.h"
 #include "game/framework/stage/IRaceModeQueries.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/GridHandler.h"
@@ -149,8 +150,15 @@ void HologramLapCountComponent::UpdateComponent(float deltaTime) {
 }
 
 void HologramLapCountComponent::OnHologramHandlerUIShowAnimDone(HologramVisualHandler* handler) {
-    // Seam: the race interface's lap counter and its new-lap animation (which completes at once here); racing mode (subsystem 11).
-    if (handler != nullptr) handler->ProcessNewLapUIAnimationCompleted();
+    if (handler == nullptr) return;
+    // The player's lap counter takes the number; without one the animation completes at once.
+    const Engine::Ref<HologramVisualHandler> kept(handler);
+    IRaceHUD* hud = IRaceHUD::Current();
+    if (hud != nullptr && hud->PlayNewLapAnimation(handler->PlayerID(), handler->UIVisualContainer(), [kept] {
+            if (HologramVisualHandler* h = kept.get()) h->ProcessNewLapUIAnimationCompleted();
+        }))
+        return;
+    handler->ProcessNewLapUIAnimationCompleted();
 }
 
 void HologramLapCountComponent::OnReceivedLapCompletedEvent(RaceLapCompleteEvent& lapCompleteEvent) {

@@ -105,7 +105,7 @@ TEST_F(RaceFlowTest, PauseResumesThroughTheCountdownAndRestartBeginsAgainWithout
     EXPECT_FALSE(stage->paused);
     EXPECT_GE(Clock(ePlayerID::PLAYER_ONE)->ElapsedTime(), elapsed) << "no clock restarted";
     EXPECT_LE(Clock(ePlayerID::PLAYER_ONE)->ElapsedTime(), elapsed + 1.5f) << "nor ran during the countdown";
-    EXPECT_TRUE(ui->CurrentStatus().controls);
+    EXPECT_TRUE(ui->RightControls()->gameObject()->activeSelf()) << "the one human's controls show again";
 
     race->SetSPWinnerId(ePlayerID::PLAYER_TWO);
     StateOf<RacingModePlayState>()->TriggerPause();
@@ -114,7 +114,7 @@ TEST_F(RaceFlowTest, PauseResumesThroughTheCountdownAndRestartBeginsAgainWithout
     EXPECT_FALSE(stage->paused);
     EXPECT_EQ(RaceTelemetryTracker::CurrentRacesRestarted, 1);
     EXPECT_EQ(ai->RaceResets(), 1);
-    EXPECT_EQ(ui->CurrentStatus().restarts, 1);
+    EXPECT_FALSE(hud.fullScreenMask->gameObject()->activeSelf()) << "the restart put the portal masks away";
     EXPECT_EQ(Laps(human), 0);
     EXPECT_EQ(race->SPWinnerId(), ePlayerID::NONE);
     EXPECT_FLOAT_EQ(race->RaceWinnerMargin(), 0.0f);
@@ -215,11 +215,11 @@ TEST_F(RaceFlowTest, TheSkipButtonShowsAfterStepFortyAndEndsTheIntroAtOnce) {
         onboarding->step = step;
         race->SetState(eRacingModeStateID::INITIALIZE);
         ASSERT_EQ(race->RaceStateId(), "INTRO");
-        EXPECT_EQ(ui->CurrentStatus().skipIntroButton, step > 40);
+        EXPECT_EQ(hud.SkipIntroShown(), step > 40);
         if (step > 40) {
             ui->OnSkipIntroButtonFired();
             EXPECT_NE(race->RaceStateId(), "INTRO") << "no waiting for the 4 + 1 s";
-            EXPECT_FALSE(ui->CurrentStatus().skipIntroButton);
+            EXPECT_FALSE(hud.SkipIntroShown());
         }
         race->SetState(eRacingModeStateID::PLAY);
     }
@@ -256,7 +256,7 @@ TEST_F(RaceFlowTest, APuzzleRaceIsSkippedFromItsCountdownAfterStepFifty) {
     ASSERT_EQ(stage->ActionKeys(), (Names{"GO_TO_STEERING_WHEEL_ONBOARDING_POPUP (popup)"}))
         << "step 51 opens the steering onboarding popup";
     race->SetState(eRacingModeStateID::COUNTDOWN);  // as leaving the popup does
-    ASSERT_TRUE(ui->CurrentStatus().skipPuzzleRaceButton);
+    ASSERT_TRUE(hud.SkipPuzzleRaceShown());
     ui->OnPuzzleSkipButtonFired();
     EXPECT_EQ(race->RaceStateId(), "END");
     EXPECT_TRUE(ChallengeTelemetryTracker::DidSkipPuzzleRace);

@@ -17,6 +17,7 @@
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"
 #include "game/framework/stage/IRaceParticipants.h"
 #include "game/framework/vehicles/RaceProgress.h"
@@ -32,6 +33,7 @@
 #include "game/telemetry/RaceTelemetryTracker.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/game/racing/RaceHUDTestScene.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/RecordingModeStage.h"
 
@@ -152,7 +154,8 @@ protected:
     Context* MakeRace() {
         constexpr bool challenge = std::is_same_v<Context, RaceChallengeContext>;
         Engine::GameObject* node = Engine::GameObject::Create("RacingMode");
-        ui = node->AddComponent<RaceModeUI>();
+        hud = HUDTesting::MakeHUD(node);
+        ui = hud.ui;
         auto* context = node->AddComponent<Context>();
         context->SetRaceModeUI(ui);
         context->SetStartMachineOnInitialize(false);
@@ -183,6 +186,10 @@ protected:
             context->AddState(node->AddComponent<FreePlayRacingModeEndState>());
         }
         context->AddState(node->AddComponent<RacingModeRestartState>());
+        // The scene's context, as the race scene's wrapper service hands it out.
+        auto* wrapper = node->AddComponent<GameSceneContextWrapperService>();
+        wrapper->SetGameSceneContext(context);
+        RacingServices::Set(wrapper);
         context->Initialize();
         race = context;
         return context;
@@ -221,6 +228,7 @@ protected:
     std::shared_ptr<TestLapRules> laps;
     std::shared_ptr<TestAIManager> ai;
     TestParticipants players;
+    HUDTesting::HUD hud;  // the race's HUD and its parts
     RaceModeUI* ui = nullptr;
     RacingModeContext* race = nullptr;
     std::vector<std::string> states;  // every state started, in order

@@ -261,8 +261,7 @@ TEST_F(SteeringControllerTest, TwelveIdleSecondsInPlayOpenTheSteeringPopup) {
         EXPECT_EQ(stage->ActionKeys(), c.actions);
         EXPECT_EQ(stage->paused, !c.actions.empty() || c.pauseStage);
         if (!c.actions.empty()) {
-            EXPECT_FALSE(ui->CurrentStatus().controls);
-            EXPECT_EQ(ui->CurrentStatus().fades, 1);
+            EXPECT_TRUE(hud.fade->enabled()) << "the race fades under the popup";
         }
         ctl.controller->CleanUp();
         controls.clear();

@@ -86,8 +86,7 @@ TEST_F(HologramVisualHandlerTest, AThreeLapRaceShowsTwoThenThreeThenNothing) {
         bool shown;
         const char* sprite;
     };
-    for (const Step& step :
-         {Step{0, true, "LapNumberLarge_2"}, Step{1, true, "LapNumberLarge_3"}, Step{2, false, "LapNumberLarge_3"}}) {
+    for (const Step& step : {Step{0, true, "UI_2_GS"}, Step{1, true, "UI_3_GS"}, Step{2, false, "UI_3_GS"}}) {
         SCOPED_TRACE(step.lapsCompleted);
         handler->SetLapCount(ePlayerID::PLAYER_ONE, step.lapsCompleted, 3);
         EXPECT_EQ(GameShown(), step.shown);
@@ -103,7 +102,7 @@ TEST_F(HologramVisualHandlerTest, AThreeLapRaceShowsTwoThenThreeThenNothing) {
     handler->SetLapCount(ePlayerID::PLAYER_ONE, 1, 3);
     handler->ResetHandler();
     EXPECT_FALSE(GameShown());
-    EXPECT_EQ(gameSprite->CurrentSprite(), "LapNumberLarge_0");
+    EXPECT_EQ(gameSprite->CurrentSprite(), "UI_0_GS");
 }
 
 TEST_F(HologramVisualHandlerTest, TheNumberMovesIntoTheInterfaceAtItsScreenPoint) {
@@ -126,7 +125,7 @@ TEST_F(HologramVisualHandlerTest, TheNumberMovesIntoTheInterfaceAtItsScreenPoint
     handler->PlayUIShowAnimationEffect();
     EXPECT_FALSE(GameShown());
     EXPECT_TRUE(UIShown());
-    EXPECT_EQ(uiSprite->CurrentSprite(), "LapNumberLarge_2");
+    EXPECT_EQ(uiSprite->CurrentSprite(), "UI_2_GS");
     EXPECT_EQ(lapSounds, 1);
     const Vector3 screen = race->WorldToScreenPoint({3, 2, 20});
     const Vector3 shown = gui->WorldToScreenPoint(ui->position());

@@ -90,7 +90,9 @@ protected:
     RacingModeContext* StartRace() {
         auto* racing = Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>();
         wrapper->SetGameSceneContext(racing);
-        racing->ProgressBars()->m_TotalRaceDistance = 60.0f;
+        CarDistanceProgressBars::PieceMeasure road;  // a 60 m open road
+        road.Length = 60.0f;
+        racing->ProgressBars()->BuildPieceRatios({road}, 0.0f, false);
         gridObjects->OnRaceModeInitialized();
         return racing;
     }

@@ -200,7 +200,7 @@ TEST_F(HologramLapCountTest, OnALoopEachCarsHologramShowsItsLapsWhenItLeavesTheS
     ASSERT_NE(one->GameSpaceLapSprite(), nullptr) << "the start piece's hologram carries its number";
     ASSERT_EQ(race->RaceMaxLaps(), 2);
     EXPECT_TRUE(one->GameSpaceVisualContainer()->gameObject()->activeSelf()) << "during lap 1 of 2 it shows 2";
-    EXPECT_EQ(one->GameSpaceLapSprite()->CurrentSprite(), "LapNumberLarge_2");
+    EXPECT_EQ(one->GameSpaceLapSprite()->CurrentSprite(), "UI_2_GS");
     EXPECT_EQ(two->LapCountUpdates(), 0) << "each hologram shows its own player";
     EXPECT_EQ(one->ShowEffectsPlayed(), 0);
 
