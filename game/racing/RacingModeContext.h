@@ -56,6 +56,9 @@ public:
         return m_TotalRaceDistance > 0.0f ? std::clamp(1.0f - distance / m_TotalRaceDistance, 0.0f, 1.0f) : 0.0f;
     }
     float m_TotalRaceDistance = 0.0f;
+    /// Player one's progress along the whole race, 0..1 (NaN while it cannot be measured).
+    float LastPlayerOneRatio() const { return m_LastPlayerOneRatio; }
+    float m_LastPlayerOneRatio = 0.0f;
 };
 
 class RacingModeContext : public GameSceneContext,
