@@ -23,7 +23,7 @@ namespace {
 using namespace Tamsel::Racing;
 
 constexpr const char* kTemplate = "RacingMode/CameraController/Prefabs/RacingModeCameraController";
-constexpr float kFrame = 1.0f / 60.0f;
+constexpr float kCameraFrame = 1.0f / 60.0f;
 
 /// A controller from the template, following `car` (a car, or a camera target) as player `playerIndex`.
 RacingModeCameraController* MakeController(std::any car, int playerIndex, int players) {
@@ -51,8 +51,8 @@ void BM_RaceCamerasUpdateTwoPlayers(benchmark::State& state) {
     for (auto _ : state) {
         z += 0.2f;  // the cars drive on, so the ground planes keep coming
         for (const auto& car : cars) car->ground->setPosition({car->ground->position().x, 0.0f, z});
-        for (RacingModeCameraController* controller : controllers) controller->UpdateCamera(kFrame);
-        for (RacingModeCameraController* controller : controllers) controller->LateUpdateCamera(kFrame);
+        for (RacingModeCameraController* controller : controllers) controller->UpdateCamera(kCameraFrame);
+        for (RacingModeCameraController* controller : controllers) controller->LateUpdateCamera(kCameraFrame);
     }
     for (RacingModeCameraController* controller : controllers) controller->CleanUp();
 }

@@ -116,14 +116,14 @@ void BM_RaceControlsTwoPlayersSteering(benchmark::State& state) {
     tap.Position = {900.0f, 300.0f};
     two.edge->m_RightEdge->OnTouchBegan(tap);
     float x = 200.0f;
-    constexpr float kFrame = 1.0f / 60.0f;
+    constexpr float kControlsFrame = 1.0f / 60.0f;
     Bench::MeasureAllocations(state, [&] {
         x = x > 400.0f ? 200.0f : x + 1.0f;
         finger.Position.x = x;
         one.swipe->SwipeMoved.Invoke(finger, {});
         for (RaceControlsBenchPlayer* p : {&one, &two}) {
-            p->controller->UpdateDirection(kFrame);
-            p->wheel->UpdateUIElements(kFrame);
+            p->controller->UpdateDirection(kControlsFrame);
+            p->wheel->UpdateUIElements(kControlsFrame);
         }
     });
     benchmark::DoNotOptimize(cars[0]->VehicleBase()->RotationSpeedTarget());

@@ -77,7 +77,11 @@ void RacingModeContext::Initialize(const ParameterDictionary& parameters) {
     }
     SetOverlayAlpha(0.0f);
     if (RaceModeUI* ui = GetRaceModeUI()) ui->Initialize(this);
-    m_PlayerEvaluationHandler = std::make_unique<PlayerEvaluationHandler>(true);
+    // Taps are sampled only in a race without a human player two.
+    const IRaceParticipants* participants = IRaceParticipants::Current();
+    const bool humanPlayerTwo = participants != nullptr && participants->HasPlayer(ePlayerID::PLAYER_TWO) &&
+                                participants->IsHumanPlayer(ePlayerID::PLAYER_TWO);
+    m_PlayerEvaluationHandler = std::make_unique<PlayerEvaluationHandler>(!humanPlayerTwo);
     if (PickupManager* pickups = GetPickupManager()) pickups->Initialize();
     if (BreakableManager* breakables = GetBreakableManager()) breakables->Initialize();
     GameSceneContext::Initialize(parameters);
@@ -136,13 +140,20 @@ std::size_t RacerIndex(ePlayerID playerID, std::size_t count) {
 }
 }  // namespace
 
-// Seam: the sampled taps feeding the player evaluation's rating; the AI manager's player evaluation (subsystem 11).
-void RacingModeContext::ResumeTapSampling() { m_IsSamplingTaps = true; }
-void RacingModeContext::PauseTapSampling() { m_IsSamplingTaps = false; }
+void RacingModeContext::ResumeTapSampling() {
+    m_IsSamplingTaps = true;
+    if (m_PlayerEvaluationHandler) m_PlayerEvaluationHandler->ResumeTapSampling();
+}
+void RacingModeContext::PauseTapSampling() {
+    m_IsSamplingTaps = false;
+    if (m_PlayerEvaluationHandler) m_PlayerEvaluationHandler->PauseTapSampling();
+}
 bool RacingModeContext::IsSamplingTaps() const { return m_IsSamplingTaps; }
 
 void RacingModeContext::SetInitialBoostPercentage(ePlayerID playerID, float percentage) {
     m_InitialBoostPercentages[RacerIndex(playerID, m_InitialBoostPercentages.size())] = percentage;
+    if (playerID == ePlayerID::PLAYER_ONE && m_PlayerEvaluationHandler)
+        m_PlayerEvaluationHandler->NotifyPlayerInitialBoost(percentage);
 }
 
 float RacingModeContext::InitialBoostPercentage(ePlayerID playerID) const {

@@ -27,7 +27,16 @@
 #include "game/racing/hud/RacingTimeUIHandler.h"
 #include "game/racing/hud/RecordTimeDisplay.h"
 #include "game/racing/hud/WrongWayUIHandler.h"
+#include "game/racing/mode/AIManagerSettings.h"
 #include "game/racing/mode/TierInitializationView.h"
+#include "game/racing/mode/ai/AIAnimator.h"
+#include "game/racing/mode/ai/BlockState.h"
+#include "game/racing/mode/ai/DoNothingState.h"
+#include "game/racing/mode/ai/OvertakeState.h"
+#include "game/racing/mode/ai/PickupState.h"
+#include "game/racing/mode/ai/SlipStreamState.h"
+#include "game/racing/mode/ai/TackleState.h"
+#include "game/racing/mode/ai/UsePickupState.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/GameTrackTypes.h"
 
@@ -97,6 +106,29 @@ void RegisterRacingTypes() {
     TypeRegistry::Register<PausePopupView, Flow::View>("Tamsel.Racing.PausePopupView");
     TypeRegistry::Register<PickupWeightDataAsset, Engine::DataAsset>("Tamsel.Racing.PickupWeightDataAsset");
     TypeRegistry::Register<CustomPickupCollider, CollisionCastReceiver>("Tamsel.Racing.Grids.CustomPickupCollider");
+    RegisterAITypes();
+}
+
+void RegisterAITypes() {
+    using Engine::TypeRegistry;
+    using namespace Rallux::GameScene::AI::AIStateMachine;
+    TypeRegistry::Register<AIManagerSettings, Engine::DataAsset>("AIManagerSettings");
+    TypeRegistry::Register<AIAnimator, Engine::Behaviour>("Tamsel.Rallux.GameScene.AI.AIStateMachine.AIAnimator");
+    constexpr const char* kStates = "Tamsel.Rallux.GameScene.AI.AIStateMachine.";
+    TypeRegistry::Register<AIBaseState, Engine::StateMachineBehaviour>(std::string(kStates).append("AIBaseState"),
+                                                                       Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<AIOpponentState, AIBaseState>(std::string(kStates).append("AIOpponentState"),
+                                                         Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<DoNothingState, AIBaseState>(std::string(kStates).append("DoNothingState"));
+    TypeRegistry::Register<BlockState, AIOpponentState>(std::string(kStates).append("BlockState"));
+    TypeRegistry::Register<OvertakeState, AIOpponentState>(std::string(kStates).append("OvertakeState"));
+    TypeRegistry::Register<SlipStreamState, AIOpponentState>(std::string(kStates).append("SlipStreamState"));
+    TypeRegistry::Register<TackleState, AIOpponentState>(std::string(kStates).append("TackleState"));
+    TypeRegistry::Register<TackleGuardrailState, TackleState>(std::string(kStates).append("TackleGuardrailState"));
+    TypeRegistry::Register<PickupState, AIBaseState>(std::string(kStates).append("PickupState"));
+    TypeRegistry::Register<UsePickupState, AIBaseState>(std::string(kStates).append("UsePickupState"));
+    TypeRegistry::Register<UsePickupFreeUpSlotState, UsePickupState>(
+        std::string(kStates).append("UsePickupFreeUpSlotState"));
 }
 
 }  // namespace Tamsel::Racing

@@ -6,5 +6,7 @@
 namespace Tamsel::Racing {
 
 void RegisterRacingTypes();
+/// The AI's settings, drivers and driving states (RegisterRacingTypes calls it).
+void RegisterAITypes();
 
 }  // namespace Tamsel::Racing

@@ -30,6 +30,7 @@
 #include "game/tracks/finish/FinishLineManager.h"
 #include "game/tracks/props/TrackPropsManager.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/IVehicleAIControllers.h"
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
@@ -82,7 +83,10 @@ void StageServicesHandler::SetupServices() {
     SetupRaceConfigurationManager();
     SetupService<CollisionManager>();
     SetupService<GridLoader>();
-    SetupService<AIManager>();
+    // The cars reach their AI drivers through the manager's interface.
+    const auto ai = SetupService<AIManager>();
+    RacingServices::Set<IVehicleAIControllers>(ai);
+    m_InterfaceRegistrations.push_back(RacingServiceInterface::Of<IVehicleAIControllers>(ai.get()));
     SetupTrackPropsManager();
     SetupService<StageScreenshotHandler>();
     SetupService<GridObjectReplacementHandler>();

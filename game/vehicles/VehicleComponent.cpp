@@ -21,6 +21,7 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectPlacement.h"
 #include "game/rendering/VFXHandler.h"
+#include "game/vehicles/IVehicleAIControllers.h"
 #include "game/vehicles/IVehicleRoad.h"
 #include "game/vehicles/IVehicleToVehicleCollider.h"
 #include "game/vehicles/PickupPowerUpController.h"
@@ -270,7 +271,8 @@ void VehicleComponent::OnObjectPlacedOnGrid() {
     const bool forced = manager != nullptr && manager->ForceAttachVehicleOnDrop();
     if (forced || TryUpdatingVehicleOrientationAccordingToTrackPieceComponent()) {
         TryAttachToTrack();
-        // Seam: the AI controller of a car dropped in the builder; the race's AI (subsystem 11).
+        // A car dropped on the road in the builder drives by itself.
+        if (IVehicleAIControllers* ai = RacingServices::Get<IVehicleAIControllers>()) ai->CreateAIController(this);
     } else if (m_VehicleContext) {
         m_VehicleContext->SetState(eVehicleStateID::CRASH);
     }
@@ -280,7 +282,7 @@ void VehicleComponent::OnObjectRemovedFromGrid() {
     GridObjectComponent::OnObjectRemovedFromGrid();
     TryDetachFromCurrentTrack();
     SetEngineToDragMode();
-    // Seam: stopping the car's AI controller; the race's AI (subsystem 11).
+    if (IVehicleAIControllers* ai = RacingServices::Get<IVehicleAIControllers>()) ai->StopAIVehicle(this);
 }
 
 void VehicleComponent::OnCurrentTrackReachedDeadEnd() {

@@ -13,6 +13,11 @@ void MinMaxFloat::DescribeFields(Engine::FieldTable<MinMaxFloat>& fields) {
     fields.Field("Max", &MinMaxFloat::Max);
 }
 
+void MinMaxInt::DescribeFields(Engine::FieldTable<MinMaxInt>& fields) {
+    fields.Field("Min", &MinMaxInt::Min);
+    fields.Field("Max", &MinMaxInt::Max);
+}
+
 namespace {
 float Clamp01(float ratio) { return std::clamp(ratio, 0.0f, 1.0f); }
 }  // namespace

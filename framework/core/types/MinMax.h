@@ -41,6 +41,8 @@ struct MinMaxInt {
     int GetRandomValue() const;
     /// ratio × (Max − Min) + Min as a float, the ratio clamped to 0..1.
     float Lerp(float ratio) const;
+
+    static void DescribeFields(Engine::FieldTable<MinMaxInt>& fields);
 };
 
 }  // namespace Tamsel::Types

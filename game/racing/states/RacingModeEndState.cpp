@@ -109,7 +109,6 @@ void RacingModeEndState::OnRaceOver(RacingModeContext& context) {
         }
     if (typeid(context) == typeid(RacingModeContext))
         if (auto* ai = RacingServices::Get<AIManager>()) ai->OnRaceCompleted(context.RaceWinnerMargin());
-    // Seam: "DID_FIRST_RACE" marked done after a race against the computer; the onboarding brings it.
     if (kept) {
         // The saved record keeps either human's best time per lap count, so player one's new best is not lost.
         auto saved = std::make_shared<RaceResults>(*kept);
@@ -117,7 +116,8 @@ void RacingModeEndState::OnRaceOver(RacingModeContext& context) {
             if (human != kept) saved->MergeBestTimes(*human);
         RaceResults::SaveRecord(stageId, saved);
     }
-    if (PlayerEvaluationHandler* evaluation = context.GetPlayerEvaluationHandler()) evaluation->OnEvaluationOver();
+    if (PlayerEvaluationHandler* evaluation = context.GetPlayerEvaluationHandler())
+        evaluation->OnEvaluationOver(context.SPWinnerId() == GameEnums::ePlayerID::PLAYER_ONE);
 }
 
 void RacingModeEndState::TriggerPayoffScene() {

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
 #include "game/framework/events/RaceIntroSkippedGameEvent.h"
 #include "tests/game/racing/RaceTestScene.h"
@@ -81,7 +82,9 @@ TEST_F(RaceFlowTest, ASixCarRaceRunsFromInitializationToThePayoffHandOver) {
     EXPECT_FLOAT_EQ(saved->Duration(), humanTime) << "the human's record is saved";
     EXPECT_EQ(saved->BestTimeFor(2), humanTime);
     EXPECT_EQ(ai->RacesCompleted(), 1) << "a free race moves the AI's difficulty";
-    EXPECT_EQ(race->GetPlayerEvaluationHandler()->EvaluationsOver(), 1);
+    EXPECT_NE(Tamsel::Saving::SaveManager::Instance()->Load(PlayerEvaluationHandler::DIFFICULTY_ADJUSTMENT_KEY, -1.0f),
+              -1.0f)
+        << "the evaluation is saved at the end";
 }
 
 TEST_F(RaceFlowTest, PauseResumesThroughTheCountdownAndRestartBeginsAgainWithoutThePostIntro) {

@@ -90,7 +90,25 @@ public:
         const auto found = distances.find(vehicle);
         return found != distances.end() ? found->second : 0.0f;
     }
+    void StartRace() override {
+        ++raceStarts;
+        AIManager::StartRace();
+    }
+    void ResetRace() override {
+        ++raceResets;
+        AIManager::ResetRace();
+    }
+    void OnRaceCompleted(float winnerMargin) override {
+        ++racesCompleted;
+        AIManager::OnRaceCompleted(winnerMargin);
+    }
+    int RaceStarts() const { return raceStarts; }
+    int RaceResets() const { return raceResets; }
+    int RacesCompleted() const { return racesCompleted; }
     std::map<const VehicleComponent*, float> distances;
+    int raceStarts = 0;
+    int raceResets = 0;
+    int racesCompleted = 0;
 };
 
 class RaceTest : public EngineTesting::EngineTest {
