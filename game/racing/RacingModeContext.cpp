@@ -250,8 +250,9 @@ void RacingModeContext::ResetRacingCameraControllersOnInitialize() {
 }
 
 bool RacingModeContext::IsInMarketingMode() const {
-    // Seam: the first race camera's own marketing mode; the marketing camera brings it.
-    return m_IsMarketingCameraActive;
+    const RacingModeCameraController* first =
+        m_RacingModeCameraControllers.empty() ? nullptr : m_RacingModeCameraControllers.front().get();
+    return m_IsMarketingCameraActive || (first != nullptr && first->IsInMarketingMode());
 }
 
 Engine::Renderer* RacingModeContext::IntroScaleMask() const {
