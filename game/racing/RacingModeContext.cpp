@@ -268,13 +268,14 @@ void RacingModeContext::ResetRacingCameraControllersOnInitialize() {
 }
 
 bool RacingModeContext::IsInMarketingMode() const {
-    // Seam: the first race camera's own marketing mode; the marketing camera brings it.
-    return m_IsMarketingCameraActive;
+    const RacingModeCameraController* first =
+        m_RacingModeCameraControllers.empty() ? nullptr : m_RacingModeCameraControllers.front().get();
+    return m_IsMarketingCameraActive || (first != nullptr && first->IsInMarketingMode());
 }
 
 Engine::Renderer* RacingModeContext::IntroScaleMask() const {
-    // Seam: the HUD's screen-space effect renderer (RaceModeUI.GetScreenSpaceVFXRenderer(NONE, false)); the race HUD brings it.
-    return nullptr;
+    const RaceModeUI* ui = GetRaceModeUI();
+    return ui != nullptr ? ui->GetScreenSpaceVFXRenderer(GameEnums::ePlayerID::NONE, false) : nullptr;
 }
 
 void RacingModeContext::FadeCameras(bool snap, Engine::Color colour) {

@@ -12,6 +12,7 @@
 #include "engine/rig/VirtualCamera.h"
 #include "game/framework/states/MachineContextInitKeys.h"
 #include "game/rendering/IRacingCameraTarget.h"
+#include "game/rendering/MarketingRacingCameraState.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/eRacingCameraMode.h"
 
@@ -71,7 +72,9 @@ void RacingCameraContext::LateUpdateContext(float deltaTime) {
 
 void RacingCameraContext::SetState(MachineState* state) {
     if (m_StateLocked) return;
-    // Seam: a running marketing camera state refusing every change; the marketing camera brings it.
+    if (const auto* marketing = dynamic_cast<const MarketingRacingCameraState*>(CurrentState());
+        marketing != nullptr && marketing->IsStateActive())
+        return;
     MachineContext::SetState(state);
 }
 

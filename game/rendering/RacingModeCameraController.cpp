@@ -21,6 +21,7 @@
 #include "game/rendering/DoorImpactVignettesHandler.h"
 #include "game/rendering/IRaceResultBadge.h"
 #include "game/rendering/IRacingCameraTarget.h"
+#include "game/rendering/MarketingRacingCameraState.h"
 #include "game/rendering/PoliceSirenVignettesHandler.h"
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
@@ -248,8 +249,8 @@ RacingCameraState* RacingModeCameraController::GetRacingCameraState(const eRacin
 }
 
 bool RacingModeCameraController::IsInMarketingMode() const {
-    // Seam: the current state being a marketing camera state; the marketing camera brings it.
-    return false;
+    const RacingCameraContext* context = m_RacingCameraContext.get();
+    return context != nullptr && dynamic_cast<const MarketingRacingCameraState*>(context->CurrentState()) != nullptr;
 }
 
 void RacingModeCameraController::ResetCameraContextOnInitialize() {

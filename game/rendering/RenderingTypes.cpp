@@ -33,6 +33,8 @@
 #include "game/rendering/JumpRacingCameraState.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/MapPayoffCamera.h"
+#include "game/rendering/MarketingCameraData.h"
+#include "game/rendering/MarketingRacingCameraState.h"
 #include "game/rendering/MultiplyPostProcess.h"
 #include "game/rendering/NormalRacingCameraState.h"
 #include "game/rendering/ParticleEffect.h"
@@ -112,6 +114,8 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<JumpRacingCameraState, RacingCameraState>("Tamsel.Racing.JumpRacingCameraState");
     TypeRegistry::Register<BackwardsJumpRacingState, JumpRacingCameraState>("Tamsel.Racing.BackwardsJumpRacingState");
     TypeRegistry::Register<SpeedBoostCameraState, NormalRacingCameraState>("Tamsel.Racing.SpeedBoostCameraState");
+    TypeRegistry::Register<MarketingRacingCameraState, RacingCameraState>("Tamsel.Racing.MarketingRacingCameraState");
+    TypeRegistry::Register<MarketingCameraData, Engine::DataAsset>("Tamsel.Racing.MarketingCameraData");
     TypeRegistry::Register<IntroRacingCameraState, RacingCameraState>("Tamsel.Racing.IntroRacingCameraState");
     TypeRegistry::Register<IntroFrontCarCameraState, RacingCameraState>("Tamsel.Racing.IntroFrontCarCameraState");
     TypeRegistry::Register<IntroBehindStartCameraState, RacingCameraState>("Tamsel.Racing.IntroBehindStartCameraState");

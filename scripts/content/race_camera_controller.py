@@ -43,7 +43,8 @@ CINEMATIC_MODES = {"WIN": ("Tamsel.Racing.WinRacingCameraState", {"m_RotationSpe
                               {"m_RotationSpeed": 0.0, "m_StartAngle": 0, "m_DeltaDistanceZ": 6,
                                "m_DeltaDistanceY": 2.5})}
 # The other modes, each served by a plain racing camera state until its own camera lands.
-PLAIN_MODES = ["CRASH", "MARKETING", "BARREL_ROLL", "KNOCKED_OUT"]
+PLAIN_MODES = ["CRASH", "BARREL_ROLL", "KNOCKED_OUT"]
+MARKETING_DATA = "DataAssets/Cameras/MarketingCameraData"
 INTRO_MODES = {"INTRO": "Tamsel.Racing.IntroRacingCameraState",
                "INTRO_FRONT_CAR": "Tamsel.Racing.IntroFrontCarCameraState",
                "INTRO_BEHIND_START": "Tamsel.Racing.IntroBehindStartCameraState"}
@@ -53,6 +54,7 @@ PAYOFF_RADIUS, PAYOFF_CENTRE, PAYOFF_HEIGHT = 34.0, (20.0, 20.0), 16.0
 STATE_TYPES = dict(NORMAL_MODES, **JUMP_MODES, **{mode: kind for mode, (kind, _) in CINEMATIC_MODES.items()},
                    AIRBORN="Tamsel.Racing.AirbornRacingCameraState",
                    VORTEX_RACE_END="Tamsel.Racing.VortexRaceEndCameraState",
+                   MARKETING="Tamsel.Racing.MarketingRacingCameraState",
                    **INTRO_MODES, **{mode: "Tamsel.Racing.RacingCameraState" for mode in PLAIN_MODES})
 CONTEXT = "RacingCameraContext"
 EFFECTS = "ScreenEffectsCamera"
@@ -223,6 +225,29 @@ def intro_states():
     return [circle, front, behind]
 
 
+def marketing_state():
+    """The free camera: its virtual camera moves to the car poses under the car's anchor, its static camera to
+    the world poses; both idle until the operator's buttons (not in this template) enter the state."""
+    state = plain_state("MARKETING")
+    node = CONTEXT + "/MARKETING"
+    state["components"][0]["fields"].update({
+        "m_StaticCamera": ref(node + "/StaticCamera", "VirtualCamera"), "m_CameraData": {"resource": MARKETING_DATA},
+        "m_SpeedBasedFOV": {"Min": 80, "Max": 60},
+        "m_NextState": ref(CONTEXT + "/NORMAL_RACING", STATE_TYPES["NORMAL_RACING"])})
+    state["children"].append(virtual_camera("StaticCamera"))
+    return state
+
+
+def marketing_data():
+    """Two poses over the test track and two round the car."""
+    def pose(position, euler, fov, local=False):
+        key = "Local" if local else "World"
+        return {key + "Position": list(position), key + "Rotation": list(euler), "FOV": fov}
+    return {"type": "Tamsel.Racing.MarketingCameraData", "fields": {
+        "m_StaticData": [pose((20, 18, -6), (35, 0, 0), 50), pose((-4, 9, 20), (20, 90, 0), 60)],
+        "m_CarData": [pose((0, 1.2, -3.5), (10, 0, 0), 65, True), pose((2.5, 0.6, 1.5), (5, -120, 0), 55, True)]}}
+
+
 def normal_state(mode="NORMAL_RACING", distance=4.5):
     node = CONTEXT + "/" + mode
     framing = {"type": "FramingTransposer", "fields": {"m_ScreenX": 0.5, "m_ScreenY": 0.62, "m_CameraDistance": distance,
@@ -253,7 +278,7 @@ def normal_state(mode="NORMAL_RACING", distance=4.5):
 
 def context():
     modes = (list(NORMAL_MODES) + list(JUMP_MODES) + list(CINEMATIC_MODES) + ["AIRBORN", "VORTEX_RACE_END"] +
-             list(INTRO_MODES) + PLAIN_MODES)
+             list(INTRO_MODES) + ["MARKETING"] + PLAIN_MODES)
     return {"name": CONTEXT, "components": [{"type": "Tamsel.Racing.RacingCameraContext", "fields": {
         "m_States": [ref(CONTEXT + "/" + mode, STATE_TYPES[mode]) for mode in modes],
         "m_UseEngineUpdate": False, "m_StartMachineOnInitialize": False, "m_IsActive": True,
@@ -261,7 +286,7 @@ def context():
         "children": [normal_state(), normal_state("JUMP_ANTICIPATION", 5.5), normal_state("JUMP_LANDING", 5.0),
                      normal_state("SPEED_BOOST", 3.8)] +
                     [jump_state(mode) for mode in JUMP_MODES] + [cinematic_state(mode) for mode in CINEMATIC_MODES] +
-                    [airborne_state(), vortex_state()] + intro_states() + [plain_state(mode) for mode in PLAIN_MODES]}
+                    [airborne_state(), vortex_state()] + intro_states() + [marketing_state()] + [plain_state(mode) for mode in PLAIN_MODES]}
 
 
 def screen_effects():
@@ -353,6 +378,7 @@ def write(root=RESOURCES):
     for name, colour in (("BoostCircle", [1, 0.9, 0.5, 0]), ("Mist", [1, 1, 1, 0]), ("SirenRed", [1, 0.1, 0.1, 0]),
                          ("SirenBlue", [0.1, 0.3, 1, 0]), ("DoorCircle", [1, 1, 1, 0])):
         out.json(MATERIALS + name + ".json", material(colour))
+    out.json(MARKETING_DATA + ".json", marketing_data())
     out.json(MATERIALS + "IntroScaleMask.json", {"shader": "RaceCamera/IntroScaleMask",
                                                  "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_Scale": 100}})
     for i in range(SPEED_LINE_FRAMES):

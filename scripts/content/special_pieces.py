@@ -196,7 +196,12 @@ def yeti_jump():
     yeti = visual("Yeti", position=(3.5, 0, -2))
     yeti["components"] += [animator("YetiJump", CONTROLLERS), particle_event("Yeti/SnowBurst")]
     yeti["children"] = [particles("SnowBurst", [0.95, 0.97, 1, 1], 18, position=(0, 0, 0), shape="Hemisphere")]
-    doc["children"] += [visual("Ramp", position=(0, 0.4, 0)), yeti]
+    # A camera low beside the ramp for the cinematic camera, at full speed, watching the base road.
+    cameras = {"name": "Cameras", "children": [child_camera("RampSide", (-7, 1.5, 0), (5, 90, 0), 11, "BasePath",
+                                                            speed=1.0)]}
+    doc["children"] += [visual("Ramp", position=(0, 0.4, 0)), yeti, cameras]
+    with_components(doc, [{"type": "Tamsel.Racing.VirtualCameraComponent", "fields": {
+        "m_Cameras": [ref("Cameras/RampSide", CHILD_CAMERA_TYPE)]}}])
     return with_components(doc, [{"type": "Tamsel.Racing.YetiJumpGridObjectComponent", "fields": {
         "_trackPiece": PIECE, "_animator": ref("Yeti", "Animator"), "_objectToRotate": {"ref": "Yeti"},
         "_forwardLocalAngle": [0, 0, 0], "_forwardLocalPosition": [3.5, 0, -2],

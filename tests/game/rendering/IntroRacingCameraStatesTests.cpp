@@ -32,31 +32,13 @@ using Engine::GameObject;
 using Engine::Vector3;
 using namespace Tamsel::Racing;
 
-class LeverCar final : public IRacingCameraTarget {
-public:
-    explicit LeverCar(EngineTesting::TestRacingCameraTarget& base) : base(base) {
-        visual = GameObject::Create("Visual")->transform();
-    }
-    VehicleComponent* Vehicle() const override { return nullptr; }
-    Engine::Transform* FollowParent() const override { return base.follow; }
-    Engine::Transform* GridObjectTransform() const override { return base.ground; }
-    float CurrentVelocity() const override { return 0.0f; }
-    float MaxVelocity() const override { return 30.0f; }
-    std::optional<Vector3> PredictPosition(float) const override { return std::nullopt; }
-    Engine::Transform* VisualTransform() const override { return visual; }
-    std::optional<float> CountdownBoostRatio() const override { return ratio; }
-
-    EngineTesting::TestRacingCameraTarget& base;
-    Engine::Transform* visual = nullptr;
-    std::optional<float> ratio = 0.0f;
-};
-
 class IntroRacingCameraStatesTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        base = std::make_unique<EngineTesting::TestRacingCameraTarget>();
-        car = std::make_unique<LeverCar>(*base);
+        car = std::make_unique<EngineTesting::TestRacingCameraTarget>();
+        car->visual = GameObject::Create("Visual")->transform();
+        car->countdownRatio = 0.0f;
         root = GameObject::Create("RaceCamera");
         GameObject* mainNode = GameObject::Create("Main", root->transform());
         main = mainNode->AddComponent<Engine::Camera>();
@@ -118,7 +100,6 @@ protected:
         context->Cleanup();
         SetRaceCameraScene(nullptr);
         car.reset();
-        base.reset();
         EngineTest::TearDown();
     }
     void Step(float seconds) {
@@ -130,8 +111,7 @@ protected:
     }
     std::string Current() const { return context->CurrentState()->StateID(); }
 
-    std::unique_ptr<EngineTesting::TestRacingCameraTarget> base;
-    std::unique_ptr<LeverCar> car;
+    std::unique_ptr<EngineTesting::TestRacingCameraTarget> car;
     EngineTesting::TestRaceCameraScene scene;
     GameObject* root = nullptr;
     GameObject* contextNode = nullptr;
@@ -204,7 +184,7 @@ TEST_F(IntroRacingCameraStatesTest, BehindTheStartTheCameraChasesTheLeverHalfASe
     Engine::Transform* camera = behind->m_VirtualCamera.get()->transform();
     EXPECT_EQ(camera->position(), Vector3(2, 1, 2)) << "3 behind the car at the zero-boost height";
     EXPECT_EQ(behind->m_VirtualCamera.get()->Follow(), nullptr);
-    car->ratio = 1.0f;
+    car->countdownRatio = 1.0f;
     Step(0.25f);
     EXPECT_GT(camera->position().y, 1.0f);
     EXPECT_LT(camera->position().y, 4.0f);
@@ -215,7 +195,6 @@ TEST_F(IntroRacingCameraStatesTest, BehindTheStartTheCameraChasesTheLeverHalfASe
     EXPECT_NEAR(camera->position().y, 4.0f, 5e-3f);
     EXPECT_NEAR(behind->m_VirtualCamera.get()->m_Lens.FieldOfView, 90.0f, 0.05f);
     EXPECT_NEAR(Engine::Quaternion::Angle(camera->rotation(), full->rotation()), 0.0f, 0.1f);
-    car->ratio = std::nullopt;
 }
 
 }  // namespace

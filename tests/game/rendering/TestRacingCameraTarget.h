@@ -1,6 +1,7 @@
 // A car as the racing cameras read it, every answer set by the test: its
 // follow point, grid object and track follower as scene objects, its speed,
-// the kinds of its states, its drift tilt and the track ahead; and a camera
+// the kinds of its states, its drift tilt, the track ahead, its visual, its
+// launch lever and its leaving autopilot; and a camera
 // state added to a context with its virtual camera and shake listener.
 #pragma once
 
@@ -53,6 +54,9 @@ public:
     float CameraTiltRatio() const override { return tilt; }
     Engine::Transform* JumpBackwardsFollow() const override { return backwardsFollow; }
     Engine::Vector3 SimulationVelocity() const override { return simulationVelocity; }
+    Engine::Transform* VisualTransform() const override { return visual; }
+    std::optional<float> CountdownBoostRatio() const override { return countdownRatio; }
+    void LeaveAutopilot() override { ++leftAutopilot; }
 
     Tamsel::Racing::VehicleComponent* car = nullptr;
     Engine::Transform* follow = nullptr;
@@ -68,6 +72,9 @@ public:
     float tilt = 0.0f;
     std::optional<Engine::Vector3> pathAhead;  // the track ahead, as an offset from the car
     int respawnParticles = 0;
+    Engine::Transform* visual = nullptr;  // the car's loaded visual, none unless the test makes one
+    std::optional<float> countdownRatio;  // the launch lever; none without a countdown state
+    int leftAutopilot = 0;
     mutable Tamsel::Event<> hitGround;
 };
 
