@@ -1,4 +1,5 @@
 #include "game/racing/RacingModeContext.h"
+#include "game/racing/mode/RaceResultBadge.h"
 
 #include <algorithm>
 
@@ -7,6 +8,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "game/audio/IRacingSFXPlayer.h"
@@ -226,10 +228,21 @@ void RacingModeContext::CreateCameraControllers() {
         auto* camera = instance->GetComponent<RacingModeCameraController>();
         if (camera == nullptr) camera = instance->AddComponent<RacingModeCameraController>();
         camera->Initialize(m_CameraParameters);
+        AddRaceResultBadge(*camera);
         // Seam: the camera's post-process camera handed to the VFXHandler; the scene's effects service brings it.
         m_RacingModeCameraControllers[static_cast<std::size_t>(i)] = camera;
     }
     Tiers::TierManager::OnRacingCamerasCreated(count);
+}
+
+void RacingModeContext::AddRaceResultBadge(RacingModeCameraController& camera) {
+    if (camera.m_RaceResultBadge) return;
+    const Engine::GameObject* source = Engine::Content::LoadTemplate(RACE_RESULT_BADGE_PATH);
+    if (source == nullptr) return;
+    Engine::Camera* effects = camera.m_ScreenEffectsCamera.get();
+    Engine::Transform* parent = effects != nullptr ? effects->transform() : camera.transform();
+    Engine::GameObject* badge = Engine::Instantiate(source, parent);
+    camera.m_RaceResultBadge = badge->GetComponent<RaceResultBadge>();
 }
 
 void RacingModeContext::ReleaseCameraControllers() {

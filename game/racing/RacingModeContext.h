@@ -57,6 +57,8 @@ class RacingModeContext : public GameSceneContext,
                           public IRaceCameraHost {
 public:
     /// The built-in template of a race camera.
+    /// The end-of-race badge each race camera gets when its template has none.
+    static constexpr std::string_view RACE_RESULT_BADGE_PATH = "RacingMode/CameraController/Prefabs/RaceResultBadge";
     static constexpr std::string_view RACING_MODE_CAMERA_CONTROLLER_PATH =
         "RacingMode/CameraController/Prefabs/RacingModeCameraController";
     /// Every seat, in player order.
@@ -164,6 +166,8 @@ public:
     /// Destroys the race cameras (also at clean-up and the end of a puzzle race); the resolution
     /// goes back to none.
     void ReleaseCameraControllers();
+    /// Gives the camera the end-of-race badge from RACE_RESULT_BADGE_PATH, under its screen-effects camera.
+    static void AddRaceResultBadge(RacingModeCameraController& camera);
     const std::vector<Engine::Ref<RacingModeCameraController>>& RacingModeCameraControllers() const {
         return m_RacingModeCameraControllers;
     }

@@ -317,6 +317,46 @@ def screen_effects():
                      police, door, flash]}
 
 
+BADGE_PATH = "RacingMode/CameraController/Prefabs/RaceResultBadge.json"
+BADGE_SEQUENCE = "Sequences/RacingMode/ResultBadge"
+
+
+def result_badge():
+    """The end-of-race badge the race adds to each race camera's screen effects: its sequence (with the
+    banners' three signals), the place text and the time banners; the place badges' sprites are left to
+    the interface's atlas."""
+    def text(name, position):
+        return {"name": name, "layer": 5, "transform": {"localPosition": position},
+                "components": [{"type": "Tamsel.Racing.UnsupportedLanguagesSwapper"}]}
+    swapper = lambda path: ref(path, "Tamsel.Racing.UnsupportedLanguagesSwapper")
+    times = {"name": "Times", "layer": 5, "children": [
+        {"name": "Yours", "layer": 5, "children": [text("Header", [0, 0.1, 0]), text("Time", [0, 0, 0]),
+                                                   {"name": "Laurel", "layer": 5, "active": False}]},
+        text("SavedHeader", [0, -0.2, 0]), text("SavedTime", [0, -0.3, 0]),
+        {"name": "SavedLaurel", "layer": 5, "active": False}]}
+    place = {"name": "PlaceText", "layer": 5, "transform": {"localPosition": [0, 0.3, 1]}, "components": [
+        {"type": "TextMesh", "fields": {"m_FontSize": 48, "m_CharacterSize": 0.01, "m_Text": "",
+                                        "m_Anchor": "MiddleCenter"}},
+        {"type": "MeshRenderer"}]}
+    return {"name": "ResultBadge", "layer": 5, "components": [
+        {"type": "Director", "fields": {"m_PlayableAsset": {"resource": BADGE_SEQUENCE}, "m_PlayOnAwake": False,
+                                        "m_UpdateMode": "Manual", "m_WrapMode": "None",
+                                        "m_Bindings": [{"track": "Signals", "object": {"ref": ""}}]}},
+        {"type": "Tamsel.Racing.RaceResultBadge", "fields": {
+            "m_Timeline": ref("", "Director"), "m_RaceResultText": ref("PlaceText", "TextMesh"),
+            "m_BestTimeParent": {"ref": "Times"}, "m_YourTimeParent": ref("Times/Yours", "Transform"),
+            "m_YourTimeHeader": swapper("Times/Yours/Header"), "m_YourTimes": [swapper("Times/Yours/Time")],
+            "m_YourLaurel": {"ref": "Times/Yours/Laurel"}, "m_SavedTimeHeader": swapper("Times/SavedHeader"),
+            "m_SavedTime": swapper("Times/SavedTime"), "m_SavedLaurel": {"ref": "Times/SavedLaurel"}}}],
+        "children": [place, times]}
+
+
+def badge_sequence():
+    return {"name": "ResultBadge", "duration": 3.5, "tracks": [{"kind": "SignalTrack", "name": "Signals", "markers": [
+        {"time": 0.5, "name": "OnTimeShow"}, {"time": 2.5, "name": "OnTimeHide"},
+        {"time": 3.0, "name": "OnPositionOut"}]}]}
+
+
 def template():
     controller = {"type": "Tamsel.Racing.RacingModeCameraController", "fields": {
         "m_MainCamera": ref("MainCamera", "Camera"), "m_ViewRig": ref("MainCamera", "CameraBrain"),
@@ -374,6 +414,8 @@ def speed_line_frame(index):
 def write(root=RESOURCES):
     out = Output(root)
     out.json(PATH, template())
+    out.json(BADGE_PATH, result_badge())
+    out.json(BADGE_SEQUENCE + ".json", badge_sequence())
     out.json(MATERIALS + "SpeedLines.json", material([1, 1, 1, 0], FRAMES % 0))
     for name, colour in (("BoostCircle", [1, 0.9, 0.5, 0]), ("Mist", [1, 1, 1, 0]), ("SirenRed", [1, 0.1, 0.1, 0]),
                          ("SirenBlue", [0.1, 0.3, 1, 0]), ("DoorCircle", [1, 1, 1, 0])):

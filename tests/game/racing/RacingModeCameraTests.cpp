@@ -13,6 +13,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingTypes.h"
+#include "game/racing/mode/RaceResultBadge.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/TierManager.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -76,6 +77,10 @@ TEST_F(RacingModeCameraTest, TheTiersResolutionFollowsTheRaceCameras) {
             ASSERT_NE(camera, nullptr);
             EXPECT_EQ(camera->transform()->parent(), context->transform());
             EXPECT_EQ(camera->m_PlayerID, human->PlayerID());
+            const auto* badge = dynamic_cast<const RaceResultBadge*>(camera->m_RaceResultBadge.get());
+            ASSERT_NE(badge, nullptr) << "each camera shows its own result badge";
+            EXPECT_FLOAT_EQ(badge->Duration(), 3.5f);
+            EXPECT_EQ(badge->transform()->parent(), camera->m_ScreenEffectsCamera->transform());
         }
         EXPECT_TRUE(log->Contains("New Resolution: (819 x 614) at 0.4 scale")) << "two players halve it";
     }
