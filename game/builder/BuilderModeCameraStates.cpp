@@ -371,16 +371,15 @@ void BuilderModeCarCameraState::OnVehicleUnregistered(VehicleUnregisteredGameEve
 
 void BuilderModeCarCameraState::EndState() {
     BuilderModeCameraState::EndState();
-    ProcessEndState();
-    if (CarCameraGhostingHandler* ghosting = m_CarCameraGhostingHandler.get()) ghosting->StopGhostingEffect();
-    SetShownAtOnce(m_CurrentCarControlsPanel.get(), false);
-    GameEventDispatcher::RemoveEventHandler<VehicleUnregisteredGameEvent>(
-        {this, &BuilderModeCarCameraState::OnVehicleUnregistered});
-    m_CurrentLookatVehicle = nullptr;
+    LeaveCarCamera();
 }
 
 void BuilderModeCarCameraState::CancelState() {
     BuilderModeCameraState::CancelState();
+    LeaveCarCamera();
+}
+
+void BuilderModeCarCameraState::LeaveCarCamera() {
     ProcessEndState();
     if (CarCameraGhostingHandler* ghosting = m_CarCameraGhostingHandler.get()) ghosting->StopGhostingEffect();
     SetShownAtOnce(m_CurrentCarControlsPanel.get(), false);

@@ -119,6 +119,8 @@ private:
     void RefreshAnchor();
     void OnVehicleUnregistered(VehicleUnregisteredGameEvent& gameEvent);
     void EndCarCamera();
+    /// Leaving by end or cancel: the camera state's end, the ghosting and panel off, the car forgotten.
+    void LeaveCarCamera();
 
     Engine::Ref<VehicleComponent> m_CurrentLookatVehicle;
 };
