@@ -49,6 +49,7 @@ public:
     Engine::BoxCollider* BoundsCollider() const { return m_BoundsCollider.get(); }
     Engine::TextMesh* ItemCountText() const { return m_ItemCountText.get(); }
     Engine::GameObject* NewItemBadge() const { return m_NewItemTray.get(); }
+    PulsingSpriteUIButtonEffects* PulsingEffects() const { return m_PulsingEffects.get(); }
     TrayItem* GetTrayItem() const { return m_TrayItem.get(); }
 
     static void DescribeFields(Engine::FieldTable<GridTrayItemContainerVisual>& f);

@@ -96,6 +96,7 @@ public:
     const std::string& SelectedIconSprite() const { return m_SelectedIconSprite; }
     const std::string& UnselectedIconSprite() const { return m_UnselectedIconSprite; }
     const Engine::Tweening::Sequence& PermaShineSequence() const { return m_PermaShineSequence; }
+    PulsingSpriteUIButtonEffects* PulsingEffects() const { return m_PulsingEffects.get(); }
 
     static void DescribeFields(Engine::FieldTable<TrayTab>& f);
 

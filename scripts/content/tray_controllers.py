@@ -3,7 +3,7 @@
 GridTrayController_Phone): the controller, its sliding tray panel (hidden at
 start) with the background the tabs tint and its recycling list (entries,
 clipping points, drag-out cells, touch surface, the selector), the tab panel with one tab per
-tray type (body, icon and its pressed face, badge, a theme character) and the
+tray type (body, icon and its pressed face, badge, a theme character, the pulse of new items) and the
 tray data generator with one mapping asset per theme. The two differ in how
 far the panels slide and how long they take. Beside them it writes the list's
 entry and item templates (resources/BuilderMode/Tray/Prefabs/).
@@ -42,6 +42,33 @@ def sprite(name, image, position=(0, 0, 0), scale=(1, 1, 1), active=True):
     return node
 
 
+def pulse(path, size, interval, depth):
+    """The idle pulse of a tab or an item: two rings growing out of the middle one after the other and a
+    blinking highlight over it, every interval seconds while it runs (nothing shows until it is started).
+    `path` is the node's path from the template's root, `size` the covered area in the atlas's units, `depth`
+    how far behind the node the highlight stands (the rings a little further)."""
+    width, height = size
+    cover = (width / 160.0, height / 32.0, 1)  # "Tray_Back" is 160 x 32
+
+    def ring(name):
+        shown = sprite("Sprite", "Tray_Back", scale=cover, active=False)
+        return {"name": name, "layer": GUI_LAYER, "transform": {"localPosition": [0, 0, depth + 0.5]},
+                "components": [{"type": "Tamsel.Racing.PulsingSprite", "fields": {
+                    "m_PulseSprite": ref("%s/%s/Sprite" % (path, name), "Tamsel.Sprites.TamselSprite"),
+                    "m_FinalScale": [cover[0] * 1.3, cover[1] * 1.3, 1], "m_AnimationDuration": 0.8,
+                    "m_FadeDuration": 0.5}}],
+                "children": [shown]}
+    highlight = sprite("Highlight", "Tray_Back", (0, 0, depth), cover, active=False)
+    return {"name": "Pulse", "layer": GUI_LAYER, "components": [
+        {"type": "Tamsel.Racing.PulsingSpriteUIButtonEffects", "fields": {
+            "m_IdleHintTimeInterval": interval,
+            "m_CustomEffectObject": {"ref": path + "/Highlight"},
+            "m_PulsingSprite1": ref(path + "/RingA", "Tamsel.Racing.PulsingSprite"),
+            "m_PulsingSprite2": ref(path + "/RingB", "Tamsel.Racing.PulsingSprite"),
+            "m_ObjectToggleOnOFFInterval": 0.25, "m_IntervalBetweenPulsingSprites": 0.35}}],
+        "children": [highlight, ring("RingA"), ring("RingB")]}
+
+
 def tab(index, tray_type, icon):
     name = "Tab_" + tray_type
     base = "Tabs/" + name
@@ -63,6 +90,7 @@ def tab(index, tray_type, icon):
         "m_ButtonCharacterIcon": ref(base + "/Body/Character", "Transform"),
         "m_ButtonContainer": ref(base, "Transform"),
         "m_NewItemIcon": {"ref": base + "/Body/Badge"},
+        "m_PulsingEffects": ref(base + "/Pulse", "Tamsel.Racing.PulsingSpriteUIButtonEffects"),
         "m_TrayType": tray_type,
         "m_MoveTabOnSelected": True, "m_SelectedLocalPosition": [0, 10, 1], "m_UnselectedLocalPosition": [0, 0, 1],
         "m_MoveTabIconOnSelected": True, "m_IconSelectedLocalPosition": [0, 2, -1],
@@ -72,7 +100,7 @@ def tab(index, tray_type, icon):
             "components": [{"type": "Tamsel.Racing.TrayTab", "fields": fields},
                            {"type": "Tamsel.Racing.EliteUIPanel",
                             "fields": {"m_HiddenPositionDiff": [0, -90, 0], "m_AnimationDuration": 0.2}}],
-            "children": [body, button]}
+            "children": [body, button, pulse(base + "/Pulse", (96, 64), 4, 0.5)]}
 
 
 def tab_panel(device):
@@ -169,7 +197,8 @@ def track_parts(name):
 
 def container(name, type_name, frame=False, track=False):
     """A container visual (inactive: the item copies the one of its tray type): its bounds, the count of
-    copies left at its lower right, the new-item badge and, for a car, the frame shown while it is out;
+    copies left at its lower right, the new-item badge and its idle pulse and, for a car, the frame shown
+    while it is out;
     a track piece's also its tiles."""
     count = {"name": "Count", "layer": GUI_LAYER, "active": False,
              "transform": {"localPosition": [-9, 10, -3] if track else [36, -30, -3]},
@@ -177,8 +206,9 @@ def container(name, type_name, frame=False, track=False):
                                                             "m_Text": "0", "m_Anchor": "MiddleCenter"}}]}
     fields = {"m_BoundsCollider": ref(name, "BoxCollider"),
               "m_ItemCountText": ref("%s/%sCount" % (name, "Anchor/" if track else ""), "TextMesh"),
-              "m_NewItemTray": {"ref": "%s/Badge" % name}}
-    children = [sprite("Badge", "Tab_Badge", (36, 30, -3), active=False)]
+              "m_NewItemTray": {"ref": "%s/Badge" % name},
+              "m_PulsingEffects": ref("%s/Pulse" % name, "Tamsel.Racing.PulsingSpriteUIButtonEffects")}
+    children = [sprite("Badge", "Tab_Badge", (36, 30, -3), active=False), pulse("%s/Pulse" % name, (90, 80), 4, 6)]
     if track:
         parts, own = track_parts(name)
         fields.update(parts)

@@ -14,6 +14,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayTab.h"
+#include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/utilities/DeviceInfo.h"
 #include "game/grid/GridObjectManager.h"
@@ -81,9 +82,13 @@ TEST_F(TrayTabTest, TheBadgeCountNeverGoesBelowZeroAndOnlyEnablingShowsTheBadge)
     EXPECT_FALSE(tab->transform()->Find("Body/Badge")->gameObject()->activeSelf()) << "a raise alone shows nothing";
     tab->EnableNewItemIcon(true);
     EXPECT_TRUE(tab->transform()->Find("Body/Badge")->gameObject()->activeSelf());
+    const PulsingSpriteUIButtonEffects* pulse = tab->PulsingEffects();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->IdleHintTimer().IsStarted()) << "the badge comes with the tab's pulse";
     tab->SetNewItemCount(-3);
     EXPECT_EQ(tab->NewItemCount(), 0);
     EXPECT_FALSE(tab->transform()->Find("Body/Badge")->gameObject()->activeSelf());
+    EXPECT_FALSE(pulse->IdleHintTimer().IsStarted());
 }
 
 TEST_F(TrayTabTest, TheSkyvaneThemeShowsTheCharacterBesideUnselectedIcons) {

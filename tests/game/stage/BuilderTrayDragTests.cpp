@@ -38,6 +38,7 @@
 #include "game/builder/TrayTab.h"
 #include "game/builder/hints/TileGridHintManager.h"
 #include "game/challenges/ToyboxManager.h"
+#include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridHandler.h"
@@ -258,6 +259,9 @@ TEST_F(BuilderTrayDragTest, ANewItemOnScreenIsSeenAfterASecondAndItsBadgeAndTabC
     const Engine::GameObject* badge = shown->ContainerVisual()->NewItemBadge();
     ASSERT_NE(badge, nullptr);
     EXPECT_TRUE(badge->activeSelf()) << "a new item wears its badge";
+    const PulsingSpriteUIButtonEffects* pulse = shown->ContainerVisual()->PulsingEffects();
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_TRUE(pulse->IdleHintTimer().IsStarted()) << "the tray scrolled to the unlock and pulses it";
     TrayTab* tab = trays->GetTrayTabPanel()->GetTrayTab(GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
     ASSERT_NE(tab, nullptr);
     const int newOnTab = tab->NewItemCount();
@@ -270,6 +274,7 @@ TEST_F(BuilderTrayDragTest, ANewItemOnScreenIsSeenAfterASecondAndItsBadgeAndTabC
 
     trays->SetVisibleNewItemsToSeen();
     EXPECT_FALSE(badge->activeSelf());
+    EXPECT_FALSE(pulse->IdleHintTimer().IsStarted()) << "a seen item stops pulsing";
     EXPECT_EQ(tab->NewItemCount(), newOnTab - 1);
     EXPECT_FALSE(trays->IsInNewItemsSeenList(item));
 }
