@@ -15,6 +15,10 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/builder/GridItemLoader.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayMappingDataAsset.h"
+#include "game/builder/TrayItemData.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridCamera.h"
@@ -120,6 +124,39 @@ TEST_F(GridContentTest, EveryGridObjectTemplateSnapsWithItsFootprint) {
     EXPECT_FALSE(Engine::Content::LoadTemplate<GridObject>("Templates/TrackPieces/RaceStartX1_5")
                      ->Attributes()
                      .IsDestructible());
+}
+
+// Every piece and decoration the trays of both themes offer has a template of
+// its own whose footprint is the one the tray's item data sizes its cell by.
+TEST_F(GridContentTest, EveryTrayPieceHasATemplateWithTheItemDatasFootprint) {
+    const auto items = Engine::Content::LoadAsset<TrayItemDataDataAsset>(TrayItemDataDataAsset::RESOURCE_PATH);
+    ASSERT_NE(items, nullptr);
+    using Tray = GridTray::eGridTrayType;
+    for (std::string_view path : {GridTrayMappingDataAsset::RESOURCE_PATH,
+                                  std::string_view("DataAssets/Builder/GridTrayMappingDataAsset_DINO")}) {
+        const auto mapping = Engine::Content::LoadAsset<GridTrayMappingDataAsset>(path);
+        ASSERT_NE(mapping, nullptr) << path;
+        for (Tray type : {Tray::BASIC_GRID_OBJECTS, Tray::EPIC_GRID_OBJECTS, Tray::DECORATIONS}) {
+            const auto* entry = mapping->GetTrayMappingEntry(type);
+            ASSERT_NE(entry, nullptr);
+            const std::string_view folder =
+                type == Tray::DECORATIONS ? "Templates/GridObjects/" : "Templates/TrackPieces/";
+            for (const std::string& id : entry->m_ItemIds) {
+                SCOPED_TRACE(std::string(path).append(" ").append(id));
+                const Engine::GameObject* asset = GridItemLoader::GetGridObjectResourceObject(id, folder);
+                ASSERT_NE(asset, nullptr);
+                const auto* gridObject = asset->GetComponent<GridObject>();
+                ASSERT_NE(gridObject, nullptr);
+                EXPECT_EQ(gridObject->ItemID(), id);
+                const TrackGrid* footprint = gridObject->GetTrackGrid();
+                const TrayItemData* data = items->GetTrayItemData(id);
+                ASSERT_NE(footprint, nullptr);
+                ASSERT_NE(data, nullptr);
+                EXPECT_EQ(static_cast<float>(footprint->GridSizeX()), data->GridObjectTileSize.x);
+                EXPECT_EQ(static_cast<float>(footprint->GridSizeZ()), data->GridObjectTileSize.y);
+            }
+        }
+    }
 }
 
 // The scene's selection machine; the sand castle leaves a sand patch on the tile beside it when a piece is
