@@ -1045,6 +1045,55 @@ TEST_F(HeadlessRunnerTest, TheBuilderTrayShowsItsPicturesColoursInItsCells) {
     EXPECT_GE(best, 5) << "five cells or more, each with its picture";
 }
 
+// A piece pulled out of the builder's tray by a scripted finger at 960 x 540:
+// pressed at frame 151 on the second cell (at (330, 71)), lifted 100 points,
+// carried to (480, 300) over a free tile and held there. While held (frame
+// 176) the tile under it shows the valid placement tint, (0.25, 0.85, 0.35)
+// at 0.6 over the grey grid, a patch of green-dominated pixels around the
+// finger; before the press (frame 150) and once the piece is put down
+// (frame 200) there is none there.
+TEST_F(HeadlessRunnerTest, APieceHeldOverAFreeTileShowsTheValidTintUnderIt) {
+    const auto finger = [](int x, int y, const char* phase, int repeat = 0) {
+        std::string frame = std::string(R"({"touches": [{"id": 0, "x": )")
+                                .append(std::to_string(x))
+                                .append(R"(, "y": )")
+                                .append(std::to_string(y));
+        if (phase != nullptr) frame.append(R"(, "phase": ")").append(phase).append("\"");
+        frame.append("}]");
+        if (repeat > 0) frame.append(R"(, "repeat": )").append(std::to_string(repeat));
+        return frame.append("}");
+    };
+    constexpr int kFromX = 330, kFromY = 71, kToX = 480, kToY = 300;
+    std::string frames = R"({"repeat": 150}, )" + finger(kFromX, kFromY, "Began");
+    for (int up : {10, 30, 60, 100}) frames += ", " + finger(kFromX, kFromY + up, nullptr);
+    for (int i = 1; i <= 8; ++i)
+        frames +=
+            ", " + finger(kFromX + (kToX - kFromX) * i / 8, kFromY + 100 + (kToY - kFromY - 100) * i / 8, nullptr);
+    frames += ", " + finger(kToX, kToY, "Stationary", 15) + ", " + finger(kToX, kToY, "Ended");
+    WriteFile(dataDir() / "pull.json", std::string(R"({"desktop": false, "frames": [)").append(frames).append("]}"));
+    const RunResult result = Run({"--frames", "200", "--scene", "RXBuilderScene", "--screen", "960x540", "--input",
+                                  (dataDir() / "pull.json").string(), "--capture", "150:before.png", "--capture",
+                                  "176:held.png", "--capture", "200:dropped.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    // The green-dominated pixels within a box around the finger.
+    const auto tinted = [&](const char* file) {
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / file);
+        Engine::Texture2D image(1, 1);
+        if (!bytes.has_value() || !image.LoadImage(*bytes)) return -1;
+        int count = 0;
+        for (int y = kToY - 90; y <= kToY + 30; ++y)
+            for (int x = kToX - 80; x <= kToX + 80; ++x) {
+                const Engine::Color32 c(image.GetPixel(x, y));
+                count += c.g > c.r + 60 && c.g > c.b + 40 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(tinted("before.png"), 0) << "nothing is tinted before the pull";
+    EXPECT_GT(tinted("held.png"), 1500) << "the held piece's tile is tinted valid";
+    EXPECT_EQ(tinted("dropped.png"), 0) << "and the tint goes once the piece is down";
+}
+
 // The bloom scene: the glowing block spills light past its edge, the plain
 // block of the same colour does not.
 TEST_F(HeadlessRunnerTest, TheBloomSpillsPastTheGlowingObjectOnly) {
