@@ -1051,8 +1051,9 @@ TEST_F(HeadlessRunnerTest, TheBuilderTrayShowsItsPicturesColoursInItsCells) {
 // 176) the tile under it shows the valid placement tint, (0.25, 0.85, 0.35)
 // at 0.6 over the grey grid, a patch of green-dominated pixels around the
 // finger; before the press (frame 150) and once the piece is put down
-// (frame 200) there is none there.
-TEST_F(HeadlessRunnerTest, APieceHeldOverAFreeTileShowsTheValidTintUnderIt) {
+// (frame 200) there is none there. Before the press the race path's
+// direction arrow stands on the tile ahead of the start piece.
+TEST_F(HeadlessRunnerTest, TheDirectionArrowAndAHeldPiecesValidTintCoverTheirTiles) {
     const auto finger = [](int x, int y, const char* phase, int repeat = 0) {
         std::string frame = std::string(R"({"touches": [{"id": 0, "x": )")
                                 .append(std::to_string(x))
@@ -1090,6 +1091,20 @@ TEST_F(HeadlessRunnerTest, APieceHeldOverAFreeTileShowsTheValidTintUnderIt) {
         return count;
     };
     EXPECT_EQ(tinted("before.png"), 0) << "nothing is tinted before the pull";
+    {
+        // The race path's free end, the start piece's (at (175, 340)): the
+        // direction arrow stands on the tile ahead, its colour over most of it.
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "before.png");
+        Engine::Texture2D image(1, 1);
+        ASSERT_TRUE(bytes.has_value() && image.LoadImage(*bytes));
+        int arrow = 0;
+        for (int y = 310; y <= 370; ++y)
+            for (int x = 145; x <= 205; ++x) {
+                const Engine::Color32 c(image.GetPixel(x, y));
+                arrow += c.b > c.r + 80 && c.g > c.r + 60 ? 1 : 0;
+            }
+        EXPECT_GT(arrow, 1000) << "the direction arrow covers most of its tile";
+    }
     EXPECT_GT(tinted("held.png"), 1500) << "the held piece's tile is tinted valid";
     EXPECT_EQ(tinted("dropped.png"), 0) << "and the tint goes once the piece is down";
 }
