@@ -3,9 +3,12 @@
 // automatic rotation turning it) and dropped on a free tile on screen
 // (placement, race validation, undo recording), reported per piece; the grid
 // is cleared, and the tray left to slide back in after each drop, outside
-// the timing (a pull from a tray still below the screen would miss its cell). The tray stocking the items of all five all-themes
-// trays. And the tray pictures' load window over 200 items per selection
-// change.
+// the timing (a pull from a tray still below the screen would miss its
+// cell). The pulls start and end inside the builder camera's dead zone, so
+// the camera stays and every piece lands on the tile it was dropped on
+// ("pieces_placed" counts those). The tray stocking the items of all five
+// all-themes trays. And the tray pictures' load window over 200 items per
+// selection change.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -93,45 +96,51 @@ void BM_PlacePieceFromTray(benchmark::State& state) {
         Engine::Application::Reset();
         return;
     }
+    Tick(60);  // the builder camera's framing of the grid settles first
     GridScrollItemController* list = context->GetGridTrayController()->GetGridTray()->ScrollItemController();
     Engine::Camera* camera = context->GetBuilderModeCameraController()->MainCamera();
     auto* manager = RacingServices::Get<GridObjectManager>();
     const auto* handler = RacingServices::Get<GridHandler>();
     const std::vector<Engine::Ref<Tile>>& tiles = handler->GetGrid()->Tiles();
     const GridTray* tray = context->GetGridTrayController()->GetGridTray();
-    const std::string item = "1x1_Straight";
+    const std::string item = "1x1_RampUp";  // its cell stands mid-screen, inside the camera's dead zone
     std::size_t nextTile = 0;
     int placed = 0;
     int pulls = 0;
     int landed = 0;
-    // Inside the screen with a margin, and above the tray.
+    // Above the tray and inside the middle 80 % of the screen's width, where
+    // a dragged piece does not move the builder camera (past it the camera
+    // follows the piece and the drop lands a tile further on).
     const auto onScreen = [camera](Engine::Vector2 p) {
         const float w = static_cast<float>(camera->pixelWidth());
         const float h = static_cast<float>(camera->pixelHeight());
-        return p.x > 0.05f * w && p.x < 0.95f * w && p.y > 0.3f * h && p.y < 0.95f * h;
+        return p.x > 0.12f * w && p.x < 0.88f * w && p.y > 0.3f * h && p.y < 0.95f * h;
     };
     for (auto _ : state) {
         state.PauseTiming();
         for (int i = 0; i < 60 && tray->CurrentStatus() != EliteUIPanel::ePanelStatus::SHOWN; ++i) Tick(1);
         state.ResumeTiming();
-        if (placed == kPiecesPerRound || nextTile >= tiles.size()) {
-            state.PauseTiming();
-            const std::vector<Engine::Ref<GridObject>> pieces = manager->SnappingGridObjects();
-            for (const auto& piece : pieces)
-                if (piece.get() != nullptr && piece->ItemID() == item)
-                    Grids::GridObjectPlacement::TryDestroyGridObject(piece.get(), true);
-            Tick(2);
-            nextTile = 0;
-            placed = 0;
-            state.ResumeTiming();
-        }
-        // The next free tile on screen, away from the start piece.
+        // The next free tile on screen, away from the start piece; once the
+        // screen's tiles are taken (or after a round) the grid is cleared.
         const Tile* target = nullptr;
-        while (nextTile < tiles.size() && target == nullptr) {
-            const Tile* tile = tiles[nextTile++].get();
-            if (tile != nullptr && handler->GetTileIndexFromWorldPosition(tile->transform()->position()) > 20 &&
-                tile->SnappingGridObject() == nullptr && onScreen(PixelOf(camera, tile->transform()->position())))
-                target = tile;
+        for (int attempt = 0; attempt < 2 && target == nullptr; ++attempt) {
+            if (placed == kPiecesPerRound || nextTile >= tiles.size()) {
+                state.PauseTiming();
+                const std::vector<Engine::Ref<GridObject>> pieces = manager->SnappingGridObjects();
+                for (const auto& piece : pieces)
+                    if (piece.get() != nullptr && piece->ItemID() == item)
+                        Grids::GridObjectPlacement::TryDestroyGridObject(piece.get(), true);
+                Tick(2);
+                nextTile = 0;
+                placed = 0;
+                state.ResumeTiming();
+            }
+            while (nextTile < tiles.size() && target == nullptr) {
+                const Tile* tile = tiles[nextTile++].get();
+                if (tile != nullptr && handler->GetTileIndexFromWorldPosition(tile->transform()->position()) > 20 &&
+                    tile->SnappingGridObject() == nullptr && onScreen(PixelOf(camera, tile->transform()->position())))
+                    target = tile;
+            }
         }
         const Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
         for (int i = 0; i < list->ItemContainerCount() && cell == nullptr; ++i) {
@@ -154,13 +163,12 @@ void BM_PlacePieceFromTray(benchmark::State& state) {
         const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 70.0f);
         for (int i = 1; i <= 6; ++i) add(Finger(Engine::Vector2::Lerp(lifted, to, static_cast<float>(i) / 6.0f)));
         add(Finger(to, Engine::TouchPhase::Ended));
-        const std::size_t before = manager->SnappingGridObjects().size();
         Engine::Input::SetSource(source);
         Tick(14);
         ++placed;
         state.PauseTiming();
         ++pulls;
-        landed += manager->SnappingGridObjects().size() > before ? 1 : 0;
+        landed += target->SnappingGridObject() != nullptr ? 1 : 0;
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations());
