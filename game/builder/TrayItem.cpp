@@ -17,7 +17,9 @@
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/rendering/AssetVisual.h"
 #include "game/rendering/TierManager.h"
+#include "game/rendering/TrackColorHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -90,7 +92,8 @@ void TrayItem::RefreshScale() {
 void TrayItem::CleanUp() {
     if (class TrayItemVisual* visual = m_TrayItemVisual.get()) visual->CleanUp();
     if (GridTrayItemContainerVisual* container = ContainerVisual()) container->CleanUp();
-    // Seam: the track-colour handler dropped; the track visuals bring it.
+    if (m_TrackColorHandler) m_TrackColorHandler->CleanUp();
+    m_TrackColorHandler.reset();
     m_GridScrollDataItem = nullptr;
     m_TrayItemData = nullptr;
     m_TrayData = nullptr;
@@ -132,8 +135,13 @@ void TrayItem::OnVisualInitialized() {
 }
 
 void TrayItem::OnAssetVisualLoaded() {
-    // Seam: the track-colour scheme applied to the picture's meshes; the track visuals bring it.
     const class TrayItemVisual* visual = m_TrayItemVisual.get();
+    if (Engine::GameObject* picture = visual != nullptr ? visual->AssetVisual() : nullptr) {
+        if (!m_TrackColorHandler) m_TrackColorHandler = std::make_shared<TrackColorHandler>();
+        const auto type = m_TrayItemData != nullptr ? m_TrayItemData->TrackColorType
+                                                    : TrackColorHandler::eTrackColorType::NORMAL_TRACK;
+        m_TrackColorHandler->AssignTrackColor(picture->GetComponent<class AssetVisual>(), type);
+    }
     if (visual != nullptr && visual->AssetVisual() != nullptr && m_TrayItemData != nullptr &&
         !m_TrayItemData->IsInitialized)
         InitializeTrayItemData();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <any>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,7 @@ class Transform;
 namespace Tamsel::Racing {
 
 class TrayData;
+class TrackColorHandler;
 struct TrayItemData;
 
 class TrayItem : public Patterns::Observer::Observer {
@@ -97,6 +99,7 @@ private:
     std::string m_GridObjectID;
     TrayItemData* m_TrayItemData = nullptr;
     TrayData* m_TrayData = nullptr;
+    std::shared_ptr<TrackColorHandler> m_TrackColorHandler;  // made on the first picture load
 };
 
 }  // namespace Tamsel::Racing
