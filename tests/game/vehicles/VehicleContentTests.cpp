@@ -16,7 +16,9 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -360,6 +362,35 @@ TEST_F(VehicleTemplateTest, BothFinishPiecesShowTheVortexAnchorsOnTheirVisuals) 
         EXPECT_NE(visual->GetAsset<Engine::Transform>(VehicleWarpToVortexAnimator::VORTEX_CAMERA_ANCHOR), nullptr);
         Engine::Object::DestroyImmediate(copy);
     }
+}
+
+TEST_F(VehicleTemplateTest, InARaceTheCarsNearLevelsShowItsBodyAndItsFarLevelItsLowPolygonSkin) {
+    auto* scene = Engine::GameObject::Create("Race");
+    auto* race = scene->AddComponent<RacingModeContext>();
+    auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(race);
+    RacingServices::Set(wrapper);
+    struct Removed {
+        ~Removed() { RacingServices::Remove<GameSceneContextWrapperService>(); }
+    } removed;
+    VehicleComponent* car = Car("Zantor", {0, 0, 0});
+    const auto* lod = car->GetComponent<VehicleLODMapper>();
+    ASSERT_NE(lod, nullptr);
+    const std::vector<Engine::LOD>& levels = lod->Group()->GetLODs();
+    ASSERT_EQ(levels.size(), lod->m_RacingModeLODTierDefinitions.size());
+    const auto* accessor = car->GetVehicleAnimationController()->GetVehicleVisualElementsAccessor();
+    const Engine::Renderer* body = accessor->GetVisualTransform("Body")->GetComponent<Engine::MeshRenderer>();
+    const Engine::Renderer* lowPoly = accessor->GetVisualTransform("LowPolyBody")->GetComponent<Engine::MeshRenderer>();
+    const auto holds = [](const Engine::LOD& level, const Engine::Renderer* renderer) {
+        for (const auto& held : level.renderers)
+            if (held.get() == renderer) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(levels.front(), body));
+    EXPECT_FALSE(holds(levels.front(), lowPoly));
+    ASSERT_EQ(levels.back().renderers.size(), 1u);
+    EXPECT_TRUE(holds(levels.back(), lowPoly));
+    EXPECT_FLOAT_EQ(levels.back().screenRelativeTransitionHeight, 0.0f) << "never culled";
 }
 
 }  // namespace
