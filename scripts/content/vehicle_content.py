@@ -276,9 +276,11 @@ def car_visual(monster_truck, vehicle_id):
             {"m_SkinID": vehicle_id, "m_Renderers": []}]}}])
     pieces = node("TrackPieceEffects", children=[node("PoliceSirensAnchor", position=(0, top, 0))])
     shell = node("Shell", children=[body, low_poly, pieces, node("Exhaust", position=(0, wheel / 2, -0.95))])
-    # The stunt axes turn about the body's middle; the parts below them sit back where they were.
+    # The stunt axes turn about the body's middle (the X axis node rests at its local origin, from
+    # which a flip's hop lifts it); the parts below them sit back where they were.
     stunt_z = node("StuntZ", children=[node("Centre", position=(0, -top / 2, 0), children=[shell] + wheels)])
-    stunts = node("StuntX", position=(0, top / 2, 0), children=[node("StuntY", children=[stunt_z])])
+    stunts = node("StuntPivot", position=(0, top / 2, 0), children=[
+        node("StuntX", children=[node("StuntY", children=[stunt_z])])])
     wheelie = node("Wheelie", position=(0, 0, -0.6), children=[
         node("WheelieBack", position=(0, 0, 0.6), children=[stunts])])
     root = node("Root", children=[node("Drift", children=[wheelie])])
