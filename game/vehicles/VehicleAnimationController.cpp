@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleAnimationController.h"
 
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
@@ -8,6 +10,18 @@
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
 
 namespace Tamsel::Racing {
+
+void VehicleAnimationController::DescribeFields(Engine::FieldTable<VehicleAnimationController>& fields) {
+    using C = VehicleAnimationController;
+    fields.Field("m_WheelsController", &C::m_WheelsController);
+    fields.Field("m_DriftController", &C::m_DriftController);
+    fields.Field("m_StuntController", &C::m_StuntController);
+    fields.Field("m_WheelieController", &C::m_WheelieController);
+    fields.Field("m_VehicleWarpToVortexAnimator", &C::m_VehicleWarpToVortexAnimator);
+    fields.Field("m_VehicleInvincibleFXController", &C::m_VehicleInvincibleFXController);
+    fields.Field("m_SignalParticleHandler", &C::m_SignalParticleHandler);
+    fields.Field("m_IsPivotLocked", &C::m_IsPivotLocked);
+}
 
 VehicleTransformAnimator* VehicleAnimationController::GetVehicleTransformAnimator() const {
     return m_VehicleComponent ? &m_VehicleComponent->m_VehicleTransformAnimator : nullptr;

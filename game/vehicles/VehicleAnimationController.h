@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
 #include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
@@ -43,6 +44,8 @@ public:
     VehicleWarpToVortexAnimator* GetVehicleWarpToVortexAnimator() const { return m_VehicleWarpToVortexAnimator.get(); }
     VehicleTrackPieceAnimationController* GetVehicleTrackPieceAnimationController() const;
     bool IsAttached() const { return m_IsAttached; }
+
+    static void DescribeFields(Engine::FieldTable<VehicleAnimationController>& fields);
 
     // Set on the visual.
     Engine::Ref<VehicleWheelsController> m_WheelsController;

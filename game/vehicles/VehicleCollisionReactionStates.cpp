@@ -83,8 +83,13 @@ void VehicleBoostCollisionState::StartState() {
     if (VehicleStuntController* stunts = StuntController())
         stunts->AnimateToEulerAngle(Vector3::zero, FLIP_ROTATION_TIME_DIFF * duration, Vector3(-1, kNaN, kNaN),
                                     Ease::Linear, true);
-    // Seam: the hop of the car visual's X-animation node (up 1 over half the slow-down, back over the other half) on a tween sequence; the car visuals bring the node.
+    const VehicleStuntController* stunts = StuntController();
+    const VehicleVisualElementsAccessor* accessor =
+        stunts != nullptr ? stunts->GetVehicleVisualElementsAccessor() : nullptr;
+    m_HopNode = accessor != nullptr ? accessor->AnimationXTransform() : nullptr;
+    m_HopDuration = duration;
     m_HopTimeLeft = duration;
+    PlaceHopNode();
     const VehicleContext* context = CurrentVehicleContext();
     if (VehicleStatsHandler* stats = context != nullptr ? context->GetVehicleStatsHandler() : nullptr;
         stats != nullptr && m_SlowDownStatMod)
@@ -98,8 +103,22 @@ void VehicleBoostCollisionState::UpdateState(float deltaTime) {
     m_HopTimeLeft -= deltaTime;
     if (m_HopTimeLeft <= 0.0f) {
         m_HopTimeLeft = -1.0f;
+        PlaceHopNode();
         OnFlipCompleted();
+        return;
     }
+    PlaceHopNode();
+}
+
+void VehicleBoostCollisionState::PlaceHopNode() const {
+    Engine::Transform* node = m_HopNode.get();
+    if (node == nullptr) return;
+    float height = 0.0f;
+    if (m_HopTimeLeft > 0.0f && m_HopDuration > 0.0f) {
+        const float ratio = 1.0f - m_HopTimeLeft / m_HopDuration;  // 0 at the start, 1 at the end
+        height = HOP_HEIGHT * (1.0f - std::fabs(1.0f - 2.0f * ratio));
+    }
+    node->setLocalPosition(Vector3(0.0f, height, 0.0f));
 }
 
 void VehicleBoostCollisionState::OnFlipCompleted() {
@@ -116,6 +135,8 @@ void VehicleBoostCollisionState::OnFlipCompleted() {
 
 void VehicleBoostCollisionState::CleanUp() {
     m_HopTimeLeft = -1.0f;
+    PlaceHopNode();
+    m_HopNode = nullptr;
     VehicleState::CleanUp();
 }
 

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+#include "engine/Object.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "game/vehicles/StatsModifiers.h"
@@ -63,8 +65,16 @@ public:
     float m_CameraShakeStrength = 0.0f;
     float m_CameraShakeDuration = 0.0f;
 
+    /// The hop's peak height of the visual's X-animation node.
+    static constexpr float HOP_HEIGHT = 1.0f;
+
 private:
+    /// Up to the peak over the first half of the hop, back to the local origin over the second.
+    void PlaceHopNode() const;
+
     float m_HopTimeLeft = -1.0f;
+    float m_HopDuration = 0.0f;
+    Engine::Ref<Engine::Transform> m_HopNode;
 };
 
 class VehicleOutofBoundsCollisionState final : public VehicleCollisionReactionState {

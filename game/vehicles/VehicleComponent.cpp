@@ -75,6 +75,7 @@ void VehicleComponent::DescribeFields(Engine::FieldTable<VehicleComponent>& f) {
     f.Field("m_OffGroundSimulationHandler", &VehicleComponent::m_OffGroundSimulationHandler);
     f.Field("m_CrashVehicleSimulationHandler", &VehicleComponent::m_CrashVehicleSimulationHandler);
     f.Field("m_NoDriftStatsModifier", &VehicleComponent::m_NoDriftStatsModifierField);
+    f.Field("m_VehicleTrackPieceAnimationController", &VehicleComponent::m_VehicleTrackPieceAnimationController);
 }
 
 void VehicleComponent::SetOffGroundSimulationHandler(BaseVehicleSimulationHandler* handler) {

@@ -1,9 +1,16 @@
 #include "game/vehicles/VehicleLODMapper.h"
 
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -14,6 +21,41 @@ void VehicleLODMapper::DescribeFields(Engine::FieldTable<VehicleLODMapper>& fiel
 }
 
 void VehicleLODMapper::InitializeLODSettings(GridObject* /*gridObject*/) {}
+
+void VehicleLODMapper::Initialize(GridObject* gridObject) {
+    LODMapper::Initialize(gridObject);
+    const VehicleComponent* car = GetComponent<VehicleComponent>();
+    const Engine::GameObject* visual = car != nullptr ? car->Visual() : nullptr;
+    if (visual == nullptr) return;
+    std::vector<Engine::MeshRenderer*> lowPolyRenderers;
+    std::vector<Engine::MeshRenderer*> current;
+    for (VehicleLowPolyMeshesHandler* lowPoly : visual->GetComponentsInChildren<VehicleLowPolyMeshesHandler>(true)) {
+        for (const auto& skin : lowPoly->m_LowPolySkinMeshDatas)
+            for (const auto& renderer : skin.m_Renderers) lowPolyRenderers.push_back(renderer.get());
+        lowPoly->Initialize(false);
+        lowPoly->AssignNewSkin(std::string(Engine::EnumName(car->VehicleID())));
+        if (const auto* renderers = lowPoly->CurrentLowPolyRenderers())
+            for (const auto& renderer : *renderers)
+                if (renderer.get() != nullptr) current.push_back(renderer.get());
+    }
+    std::vector<Engine::MeshRenderer*> detailed;
+    for (Engine::MeshRenderer* renderer : visual->GetComponentsInChildren<Engine::MeshRenderer>(true))
+        if (std::find(lowPolyRenderers.begin(), lowPolyRenderers.end(), renderer) == lowPolyRenderers.end())
+            detailed.push_back(renderer);
+    SetTierRenderers(TrackDefinition::Low, current.empty() ? detailed : current);
+    SetTierRenderers(TrackDefinition::Mid, detailed);
+    SetTierRenderers(TrackDefinition::High, std::move(detailed));
+    UpdateLODRenderers();
+}
+
+void VehicleLODMapper::CleanUp() {
+    LODMapper::CleanUp();
+    for (auto& tier : m_TierRenderers) tier.clear();
+    const VehicleComponent* car = GetComponent<VehicleComponent>();
+    if (const Engine::GameObject* visual = car != nullptr ? car->Visual() : nullptr)
+        for (VehicleLowPolyMeshesHandler* lowPoly : visual->GetComponentsInChildren<VehicleLowPolyMeshesHandler>(true))
+            lowPoly->CleanUp();
+}
 
 bool VehicleLODMapper::UpdateCurrentLODSettings() {
     const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();

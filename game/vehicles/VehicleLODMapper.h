@@ -18,6 +18,10 @@ class VehicleLODMapper : public Grids::Component::LODMapper {
 public:
     using sTierDefinition = Tiers::MeshSetting::sTierDefinition;
 
+    /// The car's low-polygon skin (the one of its own id) becomes its low tier and the rest of
+    /// its visual's meshes its mid and high tiers, hung on the levels of the scene's kind.
+    void Initialize(GridObject* gridObject) override;
+    void CleanUp() override;
     /// A car neither looks for nor adds a group, and ignores the stage's setting.
     void InitializeLODSettings(GridObject* gridObject) override;
     /// In a race the racing list, in the free-play builder the builder list, becomes the car's

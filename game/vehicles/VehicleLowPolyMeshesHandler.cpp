@@ -1,9 +1,21 @@
 #include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Tamsel::Racing {
+
+void VehicleLowPolyMeshesHandler::LowPolySkinMeshData::DescribeFields(Engine::FieldTable<LowPolySkinMeshData>& fields) {
+    fields.Field("m_SkinID", &LowPolySkinMeshData::m_SkinID);
+    fields.Field("m_Renderers", &LowPolySkinMeshData::m_Renderers);
+}
+
+void VehicleLowPolyMeshesHandler::DescribeFields(Engine::FieldTable<VehicleLowPolyMeshesHandler>& fields) {
+    fields.Field("m_LowPolySkinMeshDatas", &VehicleLowPolyMeshesHandler::m_LowPolySkinMeshDatas);
+    fields.Field("m_RuntimeAnchor", &VehicleLowPolyMeshesHandler::m_RuntimeAnchor);
+}
 
 void VehicleLowPolyMeshesHandler::Initialize(bool deactivateAllRenderers) {
     transform()->setLocalPosition(Engine::Vector3());

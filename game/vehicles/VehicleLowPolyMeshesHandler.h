@@ -8,6 +8,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldTableFwd.h"
 
 namespace Engine {
 class MeshRenderer;
@@ -20,6 +21,8 @@ public:
     struct LowPolySkinMeshData {
         std::string m_SkinID;
         std::vector<Engine::Ref<Engine::MeshRenderer>> m_Renderers;
+
+        static void DescribeFields(Engine::FieldTable<LowPolySkinMeshData>& fields);
     };
 
     /// At the origin of its parent (or moved under the runtime anchor, keeping its place);
@@ -35,6 +38,8 @@ public:
     const std::vector<Engine::Ref<Engine::MeshRenderer>>* CurrentLowPolyRenderers() const {
         return m_CurrentSkinMeshData != nullptr ? &m_CurrentSkinMeshData->m_Renderers : nullptr;
     }
+
+    static void DescribeFields(Engine::FieldTable<VehicleLowPolyMeshesHandler>& fields);
 
     std::vector<LowPolySkinMeshData> m_LowPolySkinMeshDatas;
     Engine::Ref<Engine::Transform> m_RuntimeAnchor;

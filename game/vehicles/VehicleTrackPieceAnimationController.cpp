@@ -1,6 +1,8 @@
 #include "game/vehicles/VehicleTrackPieceAnimationController.h"
 
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/motion/Ease.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/ParticleSystem.h"
@@ -31,6 +33,15 @@ void SetLooping(Engine::ParticleSystem* system, bool loop) {
 }
 
 }  // namespace
+
+void VehicleTrackPieceAnimationController::DescribeFields(
+    Engine::FieldTable<VehicleTrackPieceAnimationController>& fields) {
+    using C = VehicleTrackPieceAnimationController;
+    fields.Field("m_TrackPieceAnimationsAnchor", &C::m_TrackPieceAnimationsAnchor);
+    fields.Field("m_PoliceSirensAnchor", &C::m_PoliceSirensAnchor);
+    fields.Field("m_LeftBackWheelAnchor", &C::m_LeftBackWheelAnchor);
+    fields.Field("m_RightBackWheelAnchor", &C::m_RightBackWheelAnchor);
+}
 
 VehicleTrackPieceAnimationController::VehicleTrackPieceAnimationController() {
     m_BoostTimer.SetIsHandlingPauseManager(true);

@@ -7,6 +7,7 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
 #include "framework/core/utilities/Timer.h"
@@ -63,6 +64,9 @@ public:
     }
     Engine::ParticleSystem* LeftBackWheelCashVFX() const { return m_LeftBackWheelCashVFX.get(); }
     Engine::ParticleSystem* RightBackWheelCashVFX() const { return m_RightBackWheelCashVFX.get(); }
+
+    /// The anchors, set with the car's template.
+    static void DescribeFields(Engine::FieldTable<VehicleTrackPieceAnimationController>& fields);
 
     // Set on the visual.
     Engine::Ref<Engine::Transform> m_TrackPieceAnimationsAnchor;

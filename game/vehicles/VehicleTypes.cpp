@@ -22,6 +22,8 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/TrackBasedVehicleSimulationHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
+#include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleCameraAnchors.h"
 #include "game/vehicles/VehicleCameraTarget.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
@@ -37,6 +39,7 @@
 #include "game/vehicles/VehicleEndlessBoostState.h"
 #include "game/vehicles/VehicleJammedState.h"
 #include "game/vehicles/VehicleLODMapper.h"
+#include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 #include "game/vehicles/VehicleMTSquashedCollisionState.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
@@ -50,10 +53,12 @@
 #include "game/vehicles/VehicleSpikeJammedState.h"
 #include "game/vehicles/VehicleState.h"
 #include "game/vehicles/VehicleStopState.h"
+#include "game/vehicles/VehicleStuntController.h"
 #include "game/vehicles/VehicleTempInvincibleState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
 #include "game/vehicles/VehicleTrickBoostState.h"
 #include "game/vehicles/VehicleVisual.h"
+#include "game/vehicles/VehicleVisualElementsAccessor.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
 #include "game/vehicles/VehicleWrongWayState.h"
 
@@ -68,7 +73,25 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<VehicleComponent, Engine::Behaviour>("Tamsel.Racing.VehicleComponent");
     TypeRegistry::Register<VehicleVisual, AssetVisual>("Tamsel.Racing.VehicleVisual");
     TypeRegistry::Register<VehicleLODMapper, Grids::Component::LODMapper>("Tamsel.Racing.VehicleLODMapper");
-    TypeRegistry::Register<VehicleWarpToVortexAnimator, Engine::Behaviour>("Tamsel.Racing.VehicleWarpToVortexAnimator");
+    // A car visual's named parts and the controllers that move them.
+    TypeRegistry::Register<VehicleVisualElementsAccessor, Engine::Behaviour>(
+        "Tamsel.Racing.VehicleVisualElementsAccessor");
+    TypeRegistry::Register<BaseVehicleVisualController, Engine::Behaviour>("Tamsel.Racing.BaseVehicleVisualController",
+                                                                           Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<VehicleAnimationController, BaseVehicleVisualController>(
+        "Tamsel.Racing.VehicleAnimationController");
+    TypeRegistry::Register<VehicleWheelsController, BaseVehicleVisualController>(
+        "Tamsel.Racing.VehicleWheelsController");
+    TypeRegistry::Register<VehicleDriftController, BaseVehicleVisualController>("Tamsel.Racing.VehicleDriftController");
+    TypeRegistry::Register<VehicleStuntController, BaseVehicleVisualController>("Tamsel.Racing.VehicleStuntController");
+    TypeRegistry::Register<VehicleWheelieController, BaseVehicleVisualController>(
+        "Tamsel.Racing.VehicleWheelieController");
+    TypeRegistry::Register<VehicleInvincibleFXController, Engine::Behaviour>(
+        "Tamsel.Racing.VehicleInvincibleFXController");
+    TypeRegistry::Register<VehicleLowPolyMeshesHandler, Engine::Behaviour>("Tamsel.Racing.VehicleLowPolyMeshesHandler");
+    TypeRegistry::Register<VehicleWarpToVortexAnimator, BaseVehicleVisualController>(
+        "Tamsel.Racing.VehicleWarpToVortexAnimator");
+    VehicleWarpToVortexAnimator::RegisterAnimatedProperties();
     TypeRegistry::Register<VFXTypeToParticleSystems, Engine::Behaviour>("Tamsel.Racing.VFXTypeToParticleSystems");
     TypeRegistry::Register<SkinDependentVFXTypeToParticleSystems, VFXTypeToParticleSystems>(
         "Tamsel.Racing.SkinDependentVFXTypeToParticleSystems");

@@ -11,6 +11,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 
 namespace Tamsel::Racing {
@@ -22,6 +23,8 @@ public:
         Engine::Ref<Engine::Transform> m_WheelRoot;
         Engine::Ref<Engine::Transform> m_WheelPivot;     // turned for steering
         Engine::Ref<Engine::Transform> m_WheelRotation;  // spun for rolling
+
+        static void DescribeFields(Engine::FieldTable<CarWheelTransforms>& fields);
     };
     struct CarWheels {
         CarWheelTransforms m_FrontRightWheel;
@@ -32,6 +35,8 @@ public:
         CarWheelTransforms m_MiddleLeftWheel;
         /// No front-right wheel root: the car has no wheel set.
         bool IsNull() const { return m_FrontRightWheel.m_WheelRoot.get() == nullptr; }
+
+        static void DescribeFields(Engine::FieldTable<CarWheels>& fields);
     };
 };
 
@@ -47,6 +52,8 @@ public:
         Engine::Vector3 GetLocalEulerAngle(float signedRatio) const;
         /// Each component clamped between its limits.
         Engine::Vector3 ClampLocalEulerAngles(Engine::Vector3 inputAngle) const;
+
+        static void DescribeFields(Engine::FieldTable<ShellTransformInfo>& fields);
     };
 
     void Awake() override { BuildTransformMap(); }
@@ -71,6 +78,8 @@ public:
     const CarWheelsData::CarWheels& CarWheels() const { return m_CarWheels; }
     float FrontWheelsCircumference() const { return m_CalculatedFrontWheelsCircumference; }
     float RearWheelsCircumference() const { return m_CalculatedRearWheelsCircumference; }
+
+    static void DescribeFields(Engine::FieldTable<VehicleVisualElementsAccessor>& fields);
 
     // Set on the visual.
     Engine::Ref<Engine::Transform> m_RootTransform;
@@ -103,6 +112,8 @@ public:
     void SetVehicleVisualElementsAccessor(VehicleVisualElementsAccessor* accessor) {
         m_VehicleVisualElementsAccessor = accessor;
     }
+
+    static void DescribeFields(Engine::FieldTable<BaseVehicleVisualController>& fields);
 
 protected:
     Engine::Ref<VehicleVisualElementsAccessor> m_VehicleVisualElementsAccessor;

@@ -6,6 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/motion/AnimatedProperties.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
@@ -35,6 +36,13 @@ void VehicleWarpToVortexAnimator::DescribeFields(Engine::FieldTable<VehicleWarpT
     fields.Field("m_EmissionColourLevel", &VehicleWarpToVortexAnimator::m_EmissionColourLevel);
     fields.Field("m_VortexEndParticleAnchor", &VehicleWarpToVortexAnimator::m_VortexEndParticleAnchor);
     fields.Field("m_VehicleWarpDistance", &VehicleWarpToVortexAnimator::m_VehicleWarpDistance);
+}
+
+void VehicleWarpToVortexAnimator::RegisterAnimatedProperties() {
+    Engine::AnimatedProperties::Register<VehicleWarpToVortexAnimator>(
+        "Tamsel.Racing.VehicleWarpToVortexAnimator", "m_EmissionColourLevel",
+        [](VehicleWarpToVortexAnimator& warp, float value) { warp.m_EmissionColourLevel = value; },
+        [](const VehicleWarpToVortexAnimator& warp) { return warp.m_EmissionColourLevel; });
 }
 
 void VehicleWarpToVortexAnimator::Awake() {

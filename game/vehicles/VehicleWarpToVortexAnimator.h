@@ -60,6 +60,8 @@ public:
     float EmissionColourLevel() const { return m_EmissionColourLevel; }
 
     static void DescribeFields(Engine::FieldTable<VehicleWarpToVortexAnimator>& fields);
+    /// The warp sequence animates "m_EmissionColourLevel".
+    static void RegisterAnimatedProperties();
 
     // Set on the visual; the sequence animates the emission level and the vortex-animator anchor.
     Engine::Ref<Engine::Director> m_Timeline;

@@ -2,8 +2,11 @@
 resources/GameScene/Prefabs/Vehicles/ for every car of the shipped car
 progression data (resources/CarProgression/DataAssets/Vehicles/), a grid
 object with its eVehicleID, its follower, its boost, contact and power-up
-parts, and a visual with named parts holding a capsule on the layer
-"CollisionDetection" with its caster; the contact tuning
+parts, its level-of-detail tier lists, and a visual with named parts (the
+anchors its body controllers move, wheels, a low-polygon skin, the special
+pieces' anchors, its effects by kind) holding a capsule on the layer
+"CollisionDetection" with its caster; the warp into the finish vortex
+(Sequences/Vehicles/WarpToVortex); the contact tuning
 (DataAssets/Vehicles/VehicleCollisionProperties) and its speed-drop template;
 the stat modifiers of oil puddles, the shield and the endless runner's boost
 pads (DataAssets/StatsModifiers/); the oil puddle
@@ -16,6 +19,7 @@ guardrail and drift-zone slow-downs, a timed nitro boost, a distance-limited
 mud slow-down and a held boost (DataAssets/StatsModifiers/).
 """
 import json
+import math
 
 from .helpers import SOURCE, Output, catalog_entry, ref
 
@@ -71,6 +75,9 @@ def race_input_data():
         "m_RotationSpeedToCarShellAnimation": linear(0.0, 0.0, 1.0, 8.0),
         "m_RotationSpeedToCameraTilt": linear(0.0, 0.0, 1.0, 1.0),
         "m_RotationSpeedToWheelRotation": linear(0.0, 0.0, 1.0, 30.0),
+        # The drift swing turns 60 degrees a second out and 80 back; the front wheels steer 25 each way.
+        "m_DriftMaxAngularSpeed": 60.0, "m_DriftResetMaxAngularSpeed": 80.0,
+        "m_WheelYRotationRange": {"Min": -25.0, "Max": 25.0},
         "m_GuardrailSlowdownModifier": {"resource": "DataAssets/StatsModifiers/GuardrailSlowdown"}}}
 
 
@@ -113,30 +120,265 @@ def block(name, position, scale, material):
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}]}
 
 
-def car_visual(monster_truck):
-    """The visual's named parts: the body, four wheels and the contact capsule."""
+VISUAL_TYPES = "Tamsel.Racing."
+TYRES = ["WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"]
+WARP_SEQUENCE = "Sequences/Vehicles/WarpToVortex"
+# Mesh tiers (Low 0, Mid 1, High 2) by falling screen height: the builder's far camera shows the
+# car's low-polygon skin sooner than a race's chase camera does; neither list ever culls the car.
+BUILDER_LOD_TIERS = [(0.12, 1), (0.0, 0)]
+RACING_LOD_TIERS = [(0.25, 2), (0.08, 1), (0.0, 0)]
+
+
+def node(name, position=(0, 0, 0), children=(), components=(), **extra):
+    doc = {"name": name, "transform": {"localPosition": list(position)}, "children": list(children)}
+    if components:
+        doc["components"] = list(components)
+    doc.update(extra)
+    return doc
+
+
+def paths(doc, prefix):
+    """Every node below `doc` as (name, path from the template's root), depth first."""
+    for child in doc.get("children", []):
+        path = prefix + "/" + child["name"]
+        yield child["name"], path
+        yield from paths(child, path)
+
+
+def effect_particles(name, color, rate, lifetime, size, speed, loop=True):
+    """A resting particle system of a car effect (played through the car's particle handler)."""
+    return {"type": "ParticleSystem", "fields": {
+        "main": {"duration": 1.0, "loop": loop, "startLifetime": lifetime, "startSpeed": speed,
+                 "startSize": size, "startColor": color, "simulationSpace": "World", "playOnAwake": False,
+                 "maxParticles": 64},
+        "emission": {"rateOverTime": rate, "bursts": [] if loop else [{"time": 0, "count": 12}]},
+        "shape": {"shapeType": "Cone", "radius": 0.1}}}
+
+
+def vfx(name, vfx_type, effects, kind="VFXTypeToParticleSystems", gui=(), colourized=(), extra=None):
+    """A car effect of one kind: its templates (copied onto named parts), screen-space parts and
+    colourized systems, each a child node of the mapping holding its particle system."""
+    here = "Visual/Effects/" + name + "/"
+    children, listed, gui_listed = [], [], []
+    for effect in effects:
+        template = node(effect["name"], components=[effect["particles"]])
+        entry = {"m_ParticleSystem": ref(here + effect["name"], "ParticleSystem"),
+                 "m_TransformNames": effect.get("parts", []),
+                 "m_LocalOffset": effect.get("offset", [0, 0, 0])}
+        for flag in ("m_IsParticlesColorCoded", "m_IsOneShotEffect", "m_ClearOnStop", "m_IsTrailColorCoded"):
+            if effect.get(flag):
+                entry[flag] = True
+        if "trail" in effect:
+            template["children"].append(node("Trail", components=[{"type": "TrailRenderer", "fields": dict(
+                effect["trail"], sharedMaterials=[{"resource": "Materials/Cars/TierCarLow"}])}]))
+            entry["m_TrailRenderer"] = ref(here + effect["name"] + "/Trail", "TrailRenderer")
+        if "size_override" in effect:
+            entry["m_DefaultEngineSizeOverride"] = effect["size_override"]
+        children.append(template)
+        listed.append(entry)
+    for effect in gui:
+        children.append(node(effect["name"], components=[effect["particles"]]))
+        gui_listed.append({"m_ParticleSystem": ref(here + effect["name"], "ParticleSystem"),
+                           "m_Depth": effect["depth"], "m_UpdatePosition": effect.get("follow", False)})
+    fields = {"m_VFXType": vfx_type, "m_Effects": listed, "m_GUIEffects": gui_listed,
+              "m_ColourizedParticles": [ref(here + c, "ParticleSystem") for c in colourized]}
+    fields.update(extra or {})
+    return node(name, components=[{"type": VISUAL_TYPES + kind, "fields": fields}], children=children)
+
+
+def car_effects(wheel):
+    """The car's effects by kind on the named parts of its visual."""
+    grey, white, dust = [0.8, 0.8, 0.8, 0.6], [1, 1, 1, 1], [0.55, 0.45, 0.3, 0.7]
+    tyre_trail = {"time": 0.4, "startWidth": 0.12, "endWidth": 0.0, "startColor": [0.1, 0.1, 0.1, 0.6],
+                  "endColor": [0.1, 0.1, 0.1, 0.0], "emitting": False}
+    return node("Effects", children=[
+        # Drift smoke from every tyre, each leaving a skid trail.
+        vfx("DriftSmoke", "DRIFTING", [{"name": "Smoke", "parts": TYRES, "trail": tyre_trail,
+                                        "particles": effect_particles("Smoke", grey, 30, [0.4, 0.8], [0.3, 0.6],
+                                                                      [0.5, 1])}]),
+        # The boost's flames in the car's own colour (and a lighter one) at the exhaust.
+        vfx("BoostFlames", "BOOSTING", [{"name": "Flames", "parts": ["Exhaust"], "m_IsParticlesColorCoded": True,
+                                         "particles": effect_particles("Flames", white, 40, [0.15, 0.3],
+                                                                       [0.2, 0.4], [2, 3])}]),
+        # Sparks off the side that scrapes, and the landing's dust from the rear tyres.
+        vfx("SparksLeft", "SPARKS_LEFT", [{"name": "Sparks", "parts": ["WheelFrontLeft"], "m_IsOneShotEffect": True,
+                                           "particles": effect_particles("Sparks", [1, 0.8, 0.3, 1], 0, [0.2, 0.4],
+                                                                         [0.05, 0.1], [2, 4], loop=False)}]),
+        vfx("SparksRight", "SPARKS_RIGHT", [{"name": "Sparks", "parts": ["WheelFrontRight"],
+                                             "m_IsOneShotEffect": True,
+                                             "particles": effect_particles("Sparks", [1, 0.8, 0.3, 1], 0,
+                                                                           [0.2, 0.4], [0.05, 0.1], [2, 4],
+                                                                           loop=False)}]),
+        vfx("LandingDust", "JUMP_LANDING", [{"name": "Dust", "parts": TYRES[2:], "m_IsOneShotEffect": True,
+                                             "particles": effect_particles("Dust", dust, 0, [0.4, 0.7], [0.3, 0.5],
+                                                                           [0.5, 1.5], loop=False)}]),
+        vfx("LandSmoke", "LAND_SMOKE", [{"name": "Smoke", "parts": TYRES[2:], "m_IsOneShotEffect": True,
+                                         "particles": effect_particles("Smoke", grey, 0, [0.5, 0.9], [0.4, 0.7],
+                                                                       [0.3, 1], loop=False)}]),
+        # Road dust whose speed follows the car's (its top speed is 7 units a second).
+        vfx("RoadDust", "ON_ROAD_VFX", [{"name": "Dust", "parts": TYRES[2:], "offset": [0, -wheel / 2, 0],
+                                         "particles": effect_particles("Dust", dust, 10, [0.3, 0.5], [0.1, 0.2],
+                                                                       [0, 0])}],
+            kind="SpeedAffectedVFXTypeToParticleSystems",
+            extra={"m_MinParticleSpeed": 0.2, "m_MaxParticleSpeed": 2.0, "m_MaxCarSpeed": 7.0}),
+        # A picked-up power-up bursts on the car and sparkles on the screen in front of the interface.
+        vfx("PickupBurst", "PICKUP_PARTICLES", [{"name": "Burst", "parts": ["Body"], "m_IsOneShotEffect": True,
+                                                 "particles": effect_particles("Burst", white, 0, [0.3, 0.5],
+                                                                               [0.2, 0.3], [1, 2], loop=False)}],
+            gui=[{"name": "ScreenSparkle", "depth": 0.5, "follow": True,
+                  "particles": effect_particles("ScreenSparkle", white, 0, [0.3, 0.6], [5, 10], [20, 40],
+                                                loop=False)}],
+            colourized=["Burst"]),
+        vfx("ShieldPulse", "SHIELD_PULSE", [{"name": "Pulse", "parts": ["Body"], "m_ClearOnStop": True,
+                                             "particles": effect_particles("Pulse", [0.4, 0.7, 1, 0.5], 6,
+                                                                           [0.5, 0.5], [1.5, 1.5], [0, 0])}]),
+        vfx("MagnetAura", "MAGNET_ACTIVE", [{"name": "Aura", "parts": ["Body"], "m_ClearOnStop": True,
+                                             "particles": effect_particles("Aura", [1, 0.9, 0.3, 0.5], 8,
+                                                                           [0.4, 0.6], [0.2, 0.3], [0.5, 1])}]),
+        vfx("CrashSmoke", "CRASH", [{"name": "Smoke", "parts": ["Body"], "m_IsOneShotEffect": True,
+                                     "particles": effect_particles("Smoke", [0.3, 0.3, 0.3, 0.8], 0, [0.6, 1.0],
+                                                                   [0.5, 0.8], [1, 2], loop=False)}]),
+        # The oil spill from the exhaust, then the puddle (its size and life come from the pickups).
+        vfx("OilSpill", "OIL_SLICK", [
+            {"name": "Spill", "parts": ["Exhaust"], "particles": effect_particles(
+                "Spill", [0.1, 0.1, 0.1, 1], 20, [0.3, 0.5], [0.1, 0.2], [1, 2])},
+            {"name": "Puddle", "parts": ["Exhaust"], "size_override": 1.0, "particles": effect_particles(
+                "Puddle", [0.05, 0.05, 0.05, 1], 4, [3, 3], [0.5, 0.5], [0, 0])}]),
+    ])
+
+
+def wheel_node(name, position, wheel):
+    spin = block(name + "Spin", [0, 0, 0], [0.25, wheel, wheel], "Materials/Cars/TierCarLow")
+    pivot = node(name + "Pivot", children=[spin])
+    children = [pivot]
+    if name.startswith("WheelRear"):
+        children.append(node(name + "Cash", position=(0, 0, -wheel / 2)))  # the money effects' anchor
+    return node(name, position=position, children=children)
+
+
+def car_visual(monster_truck, vehicle_id):
+    """The visual's named parts: the animated anchors (vortex, root, drift, wheelie, the three stunt
+    axes, the shell with its angle limits), the body, four wheels with steering pivots and spinning
+    rims, the low-polygon skin, the special pieces' anchors, the effects by kind and the contact
+    capsule; the controllers that move them sit on the visual."""
     height = 1.0 if monster_truck else 0.5
     wheel = 0.8 if monster_truck else 0.4
-    wheels = [block(name, [x, wheel / 2, z], [0.25, wheel, wheel], "Materials/Cars/TierCarLow")
+    wheels = [wheel_node(name, [x, wheel / 2, z], wheel)
               for name, x, z in (("WheelFrontLeft", -0.45, 0.6), ("WheelFrontRight", 0.45, 0.6),
                                  ("WheelRearLeft", -0.45, -0.6), ("WheelRearRight", 0.45, -0.6))]
+    top = wheel / 2 + height
+    body = block("Body", [0, wheel / 2 + height / 2, 0], [0.9, height, 1.8], "Materials/Cars/TierCarMid")
+    low_poly_body = block("LowPolyBody", [0, wheel / 2 + height / 2, 0], [0.9, height, 1.8],
+                          "Materials/Cars/TierCarMid")
+    # The low-polygon skin of this car's own id (filled in below, once the paths are known).
+    low_poly = node("LowPoly", children=[low_poly_body], components=[{
+        "type": VISUAL_TYPES + "VehicleLowPolyMeshesHandler", "fields": {"m_LowPolySkinMeshDatas": [
+            {"m_SkinID": vehicle_id, "m_Renderers": []}]}}])
+    pieces = node("TrackPieceEffects", children=[node("PoliceSirensAnchor", position=(0, top, 0))])
+    shell = node("Shell", children=[body, low_poly, pieces, node("Exhaust", position=(0, wheel / 2, -0.95))])
+    # The stunt axes turn about the body's middle (the X axis node rests at its local origin, from
+    # which a flip's hop lifts it); the parts below them sit back where they were.
+    stunt_z = node("StuntZ", children=[node("Centre", position=(0, -top / 2, 0), children=[shell] + wheels)])
+    stunts = node("StuntPivot", position=(0, top / 2, 0), children=[
+        node("StuntX", children=[node("StuntY", children=[stunt_z])])])
+    wheelie = node("Wheelie", position=(0, 0, -0.6), children=[
+        node("WheelieBack", position=(0, 0, 0.6), children=[stunts])])
+    root = node("Root", children=[node("Drift", children=[wheelie])])
+    vortex = node("Vortex", children=[root])
     capsule = {"name": "CollisionCapsule", "layer": COLLISION_LAYER,
                "transform": {"localPosition": [0, height, 0]}, "components": [
                    {"type": "CapsuleCollider", "fields": {"radius": 0.45, "height": 1.8, "direction": 2,
                                                           "isTrigger": True}},
                    {"type": "Tamsel.Racing.CollisionCapsuleCaster",
                     "fields": {"m_Collider": ref("Visual/CollisionCapsule", "CapsuleCollider")}}]}
-    body = block("Body", [0, wheel / 2 + height / 2, 0], [0.9, height, 1.8], "Materials/Cars/TierCarMid")
-    return {"name": "Visual", "children": [body] + wheels + [capsule]}
+    warp = node("WarpSequence", components=[{"type": "Director", "fields": {
+        "m_PlayableAsset": {"resource": WARP_SEQUENCE}, "m_PlayOnAwake": False, "m_UpdateMode": "Manual",
+        "m_WrapMode": "Hold", "m_Bindings": [{"track": "Warp", "object": {"ref": "Visual"}}]}}])
+    visual = node("Visual", children=[vortex, capsule, car_effects(wheel), warp, node("VortexEndParticles")])
+
+    at = {name: path for name, path in paths(visual, "Visual")}
+    low_poly["components"][0]["fields"]["m_LowPolySkinMeshDatas"][0]["m_Renderers"] = [
+        ref(at["LowPolyBody"], "MeshRenderer")]
+    transform = lambda name: ref(at[name], "Transform")
+    own = lambda component: ref("Visual", VISUAL_TYPES + component)
+    wheel_data = lambda name: {"m_WheelRoot": transform(name), "m_WheelPivot": transform(name + "Pivot"),
+                               "m_WheelRotation": transform(name + "Spin")}
+    radius = wheel / 2
+    named = [name for name, path in paths(vortex, "Visual/Vortex")]
+    accessor = {"type": VISUAL_TYPES + "VehicleVisualElementsAccessor", "fields": {
+        "m_RootTransform": transform("Root"),
+        # The shell leans up to 6 degrees each way in curves and dips 4 degrees on landings.
+        "m_ShellTransformInfo": {"m_ShellTransform": transform("Shell"), "m_MinLocalEulerAngles": [-4, 0, -6],
+                                 "m_MaxLocaleulerAngles": [4, 0, 6]},
+        "m_AllVisualTransforms": [transform(name) for name in named],
+        "m_CarWheels": {"m_FrontRightWheel": wheel_data("WheelFrontRight"),
+                        "m_FrontLeftWheel": wheel_data("WheelFrontLeft"),
+                        "m_RearRightWheel": wheel_data("WheelRearRight"),
+                        "m_RearLeftWheel": wheel_data("WheelRearLeft")},
+        "m_FrontWheelsRadius": radius, "m_CalculatedFrontWheelsCircumference": 2 * math.pi * radius,
+        "m_RearWheelsRadius": radius, "m_CalculatedRearWheelsCircumference": 2 * math.pi * radius,
+        "m_DriftAnchor": transform("Drift"), "m_WheelieAnchor": transform("Wheelie"),
+        "m_AnimationXTransform": transform("StuntX"), "m_AnimationYTransform": transform("StuntY"),
+        "m_AnimationZTransform": transform("StuntZ"), "m_VortexAnimatorTransform": transform("Vortex")}}
+    controller = lambda kind: {"type": VISUAL_TYPES + kind,
+                               "fields": {"m_VehicleVisualElementsAccessor": own("VehicleVisualElementsAccessor")}}
+    visual["components"] = [
+        accessor,
+        {"type": VISUAL_TYPES + "VehicleAnimationController", "fields": {
+            "m_VehicleVisualElementsAccessor": own("VehicleVisualElementsAccessor"),
+            "m_WheelsController": own("VehicleWheelsController"), "m_DriftController": own("VehicleDriftController"),
+            "m_StuntController": own("VehicleStuntController"), "m_WheelieController": own("VehicleWheelieController"),
+            "m_VehicleWarpToVortexAnimator": own("VehicleWarpToVortexAnimator"),
+            "m_VehicleInvincibleFXController": own("VehicleInvincibleFXController"),
+            "m_SignalParticleHandler": own("SignalParticleHandler")}},
+        controller("VehicleWheelsController"), controller("VehicleDriftController"),
+        controller("VehicleStuntController"), controller("VehicleWheelieController"),
+        {"type": VISUAL_TYPES + "VehicleInvincibleFXController"},
+        {"type": VISUAL_TYPES + "VehicleWarpToVortexAnimator", "fields": {
+            "m_VehicleVisualElementsAccessor": own("VehicleVisualElementsAccessor"),
+            "m_Timeline": ref(at["WarpSequence"], "Director"),
+            "m_VortexEndParticleAnchor": transform("VortexEndParticles"), "m_VehicleWarpDistance": 5.0}},
+        {"type": VISUAL_TYPES + "SignalParticleHandler"}]
+    anchors = {"m_TrackPieceAnimationsAnchor": transform("TrackPieceEffects"),
+               "m_PoliceSirensAnchor": transform("PoliceSirensAnchor"),
+               "m_LeftBackWheelAnchor": transform("WheelRearLeftCash"),
+               "m_RightBackWheelAnchor": transform("WheelRearRightCash")}
+    return visual, anchors
+
+
+def lod(tiers):
+    return [{"LowerBounds": bounds, "Definition": tier} for bounds, tier in tiers]
+
+
+def warp_sequence():
+    """The warp into the vortex over 1.5 s: the body glows up in its first half second while the
+    vortex anchor spins twice round its forward axis, sinks, moves 2 units on and shrinks away."""
+    def curve_of(path, kind, prop, keys):
+        return {"path": path, "type": kind, "property": prop, "keys": [[t, v, 0, 0] for t, v in keys]}
+    length = 1.5
+    curves = [
+        curve_of("", VISUAL_TYPES + "VehicleWarpToVortexAnimator", "m_EmissionColourLevel",
+                 [(0, 0), (0.5, 1), (length, 1)]),
+        curve_of("Vortex", "Transform", "localEulerAngles.z", [(0, 0), (length, 720)]),
+        curve_of("Vortex", "Transform", "localPosition.y", [(0, 0), (0.5, 0.3), (length, -0.5)]),
+        curve_of("Vortex", "Transform", "localPosition.z", [(0, 0), (length, 2)]),
+    ] + [curve_of("Vortex", "Transform", "localScale." + axis, [(0, 1), (0.5, 1), (length, 0.05)])
+         for axis in "xyz"]
+    return {"name": "WarpToVortex", "duration": length, "tracks": [{
+        "kind": "AnimationTrack", "name": "Warp",
+        "clips": [{"start": 0, "duration": length, "clip": {"name": "WarpToVortex", "length": length,
+                                                           "curves": curves}}]}]}
 
 
 def car(vehicle_id):
     monster_truck = "MonsterTruck" in vehicle_id
     own = lambda component: ref("", component)
+    visual, track_piece_anchors = car_visual(monster_truck, vehicle_id)
     return {"name": vehicle_id, "components": [
         {"type": "Tamsel.Racing.GridObject", "fields": {
             "m_ItemID": vehicle_id, "m_GridAnchor": own("Transform"), "m_PlacementStyle": "FREE_FORM",
-            "m_IsSavable": False, "m_GridObjectComponents": [own("Tamsel.Racing.VehicleComponent")]}},
+            "m_IsSavable": False, "m_GridObjectComponents": [own("Tamsel.Racing.VehicleComponent"),
+                                                             own("Tamsel.Racing.VehicleLODMapper")]}},
         {"type": "Tamsel.Racing.VehicleComponent", "fields": {
             "m_VehicleDefinition": {"resource": VEHICLES + vehicle_id},
             "m_VehicleToVehicleCollider": own("Tamsel.Racing.VehicleToVehicleCollider"),
@@ -152,7 +394,13 @@ def car(vehicle_id):
             "m_TrackBasedSimulationHandler": own("Tamsel.Racing.TrackBasedVehicleSimulationHandler"),
             "m_OffGroundSimulationHandler": own("Tamsel.Racing.OffGroundVehicleSimulationHandler"),
             "m_CrashVehicleSimulationHandler": own("Tamsel.Racing.CrashVehicleSimulationHandler"),
-            "m_NoDriftStatsModifier": {"resource": "DataAssets/StatsModifiers/DriftZoneSlowdown"}}},
+            "m_NoDriftStatsModifier": {"resource": "DataAssets/StatsModifiers/DriftZoneSlowdown"},
+            "m_VehicleTrackPieceAnimationController": track_piece_anchors}},
+        {"type": "LODGroup"},
+        {"type": "Tamsel.Racing.VehicleLODMapper", "fields": {
+            "m_LODGroup": own("LODGroup"), "m_LODSetting": ref("LODLevels", "Tamsel.Racing.LODSetting"),
+            "m_BuilderModeLODTierDefinitions": lod(BUILDER_LOD_TIERS),
+            "m_RacingModeLODTierDefinitions": lod(RACING_LOD_TIERS)}},
         {"type": "Tamsel.Racing.TRVehicleBase", "fields": {"LookAtDistance": 0.5}},
         {"type": "Tamsel.Racing.VehicleController", "fields": {
             "CurrentPlayerDriveType": "None", "Vehicle": own("Tamsel.Racing.TRVehicleBase")}},
@@ -172,7 +420,8 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.VehicleCollisionHandler", "fields": {
             "m_BaseModifierAsset": {"resource": "DataAssets/StatsModifiers/VehicleCollision"},
             "m_VehicleCollisionProperties": {"resource": "DataAssets/Vehicles/VehicleCollisionProperties"}}}],
-        "children": [car_visual(monster_truck)] + boost_visuals()}
+        "children": [visual] + boost_visuals() + [
+            {"name": "LODLevels", "components": [{"type": "LODGroup"}, {"type": "Tamsel.Racing.LODSetting"}]}]}
 
 
 def boost_visuals():
@@ -232,6 +481,7 @@ def write(root):
     out.json("DataAssets/StatsModifiers/EndlessBoostPad.json", modifier(4.0, 1.0))
     out.json("CarProgression/DataAssets/VehicleRaceParameters.json", race_parameters())
     out.json("CarProgression/DataAssets/VehicleRaceInputData.json", race_input_data())
+    out.json(WARP_SEQUENCE + ".json", warp_sequence())
     for name, fields in driving_modifiers().items():
         out.json("DataAssets/StatsModifiers/" + name + ".json", {"type": "Tamsel.Racing.StatsModifiers",
                                                                  "fields": fields})

@@ -27,12 +27,12 @@ public:
     float m_RotationAcceleration = 270.0f;          // degrees per second per second
     Engine::AnimationCurve m_VelocityByRotation;    // maximum velocity factor by normalised turn rate
     Engine::AnimationCurve m_RotationSpeedToDriftAngle;
-    float m_DriftMaxAngularSpeed = 60.0f;       // read by nothing
-    float m_DriftResetMaxAngularSpeed = 80.0f;  // read by nothing
+    float m_DriftMaxAngularSpeed = 60.0f;       // degrees per second, the drift swing outward
+    float m_DriftResetMaxAngularSpeed = 80.0f;  // degrees per second, the drift swing back
     bool m_InverseCarShellAnimation = false;    // read by nothing
     Engine::AnimationCurve m_RotationSpeedToCarShellAnimation;
     Engine::AnimationCurve m_RotationSpeedToCameraTilt;
-    Types::MinMaxFloat m_WheelYRotationRange{0.0f, 0.0f};  // read by nothing
+    Types::MinMaxFloat m_WheelYRotationRange{0.0f, 0.0f};  // front wheels' yaw at full turn (negative, positive)
     Engine::AnimationCurve m_RotationSpeedToWheelRotation;
     float m_BoundsCorrectionSmoothDampTime = 0.35f;  // read by nothing
     /// Added while the car is outside the road's width: a StatsModifiers asset (the vehicles read it).

@@ -1,8 +1,12 @@
 // The shipped car templates: every car of the car progression data has one,
 // and a registered copy wires its parts (its definition, its contact
 // receiver on the capsule of its visual, on the collision layer, its
-// power-ups and its contact tuning). Two such cars touching record a
-// contact only while the race plays and the hit car is on the ground.
+// power-ups and its contact tuning, the named parts its body controllers,
+// effects and detail levels use). Two such cars touching record a contact
+// only while the race plays and the hit car is on the ground. The shipped
+// warp glows a car and shrinks it into the vortex, and both finish pieces
+// show the vortex's anchors on their visuals.
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -12,20 +16,30 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/LODGroup.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/framework/constants/GameConstants.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/rendering/AssetVisual.h"
 #include "game/tracks/collision/CollisionCaster.h"
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/vehicles/TrajectoryAdjustmentHandler.h"
 #include "game/vehicles/TrajectoryAdjustmentParameters.h"
+#include "game/vehicles/VFXTypeToParticleSystems.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleCollisionHandler.h"
 #include "game/vehicles/VehicleCrushedState.h"
 #include "game/vehicles/VehicleEndDriftBoostState.h"
+#include "game/vehicles/VehicleLODMapper.h"
+#include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleShieldController.h"
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
+#include "game/vehicles/VehicleWarpToVortexAnimator.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/VehicleAutopilotState.h"
 #include "game/vehicles/car/VehicleCountdownState.h"
@@ -95,11 +109,84 @@ TEST_P(VehicleContentTest, ARegisteredCopyOfTheTemplateWiresItsParts) {
     ASSERT_NE(contacts, nullptr);
     EXPECT_NE(contacts->Properties(), nullptr);
     EXPECT_NE(contacts->MonsterTruckCollisionStatsModifier(), nullptr);
-    EXPECT_NE(car->Visual()->transform()->Find("Body"), nullptr) << "a visual with named parts";
+    const VehicleAnimationController* animations = car->GetVehicleAnimationController();
+    ASSERT_NE(animations, nullptr);
+    EXPECT_NE(animations->GetVehicleVisualElementsAccessor()->GetVisualTransform("Body"), nullptr)
+        << "a visual with named parts";
     EXPECT_NE(dynamic_cast<OffGroundVehicleSimulationHandler*>(
                   car->m_VehicleSimulationController.GetSimulationHandler(eSimulationMode::SIMULATION)),
               nullptr)
         << "flights are the car layer's";
+}
+
+TEST_P(VehicleContentTest, TheVisualNamesThePartsItsControllersEffectsAndDetailLevelsUse) {
+    using VFX = GameEnums::eVFXType;
+    Engine::ScopedLogCapture log;
+    VehicleComponent* car = Car(GetParam(), {0, 0, 0});
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    VehicleAnimationController* animations = car->GetVehicleAnimationController();
+    ASSERT_NE(animations, nullptr);
+    const VehicleVisualElementsAccessor* accessor = animations->GetVehicleVisualElementsAccessor();
+    ASSERT_NE(accessor, nullptr);
+    const BaseVehicleVisualController* controllers[] = {
+        animations->GetVehicleWheelsController(), animations->GetVehicleDriftController(),
+        animations->GetVehicleStuntController(), animations->GetVehicleWheelieController(),
+        animations->GetVehicleWarpToVortexAnimator()};
+    for (const BaseVehicleVisualController* controller : controllers) {
+        ASSERT_NE(controller, nullptr);
+        EXPECT_EQ(controller->GetVehicleVisualElementsAccessor(), accessor);
+    }
+    for (Engine::Transform* anchor :
+         {accessor->RootTransform(), accessor->DriftAnchor(), accessor->WheelieAnchor(),
+          accessor->AnimationXTransform(), accessor->AnimationYTransform(), accessor->AnimationZTransform(),
+          accessor->VortexAnimatorTransform(), accessor->GetShellTransformInfo().m_ShellTransform.get()})
+        EXPECT_NE(anchor, nullptr);
+    const CarWheelsData::CarWheels& wheels = accessor->CarWheels();
+    ASSERT_FALSE(wheels.IsNull());
+    EXPECT_NE(wheels.m_RearLeftWheel.m_WheelRotation.get(), nullptr);
+    EXPECT_NEAR(accessor->FrontWheelsCircumference(), 2.0f * 3.14159265f * accessor->m_FrontWheelsRadius, 1e-4f);
+    const VehicleTrackPieceAnimationController& pieces = car->m_VehicleTrackPieceAnimationController;
+    ASSERT_NE(pieces.m_TrackPieceAnimationsAnchor.get(), nullptr);
+    EXPECT_EQ(pieces.m_TrackPieceAnimationsAnchor->parent(), accessor->GetShellTransformInfo().m_ShellTransform.get())
+        << "the special pieces' effects ride the body";
+    EXPECT_NE(pieces.m_PoliceSirensAnchor.get(), nullptr);
+    EXPECT_NE(pieces.m_LeftBackWheelAnchor.get(), nullptr);
+    EXPECT_NE(pieces.m_RightBackWheelAnchor.get(), nullptr);
+
+    // The drift smoke plays from every tyre, each with a trail.
+    VehicleParticleSystemHandler& particles = car->m_VehicleParticleSystemHandler;
+    particles.PlayParticles(VFX::DRIFTING);
+    EXPECT_TRUE(particles.IsVFXPlaying(VFX::DRIFTING));
+    const VFXTypeToParticleSystems* drift = particles.GetVFXTypeToParticleSystem(VFX::DRIFTING);
+    ASSERT_NE(drift, nullptr);
+    const ParticleSystemToTransform& smoke = drift->m_Effects.at(0);
+    ASSERT_EQ(smoke.CurrentParticleSystems().size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(smoke.CurrentParticleSystems()[i]->transform()->parent(),
+                  accessor->GetVisualTransform(smoke.m_TransformNames[i]));
+        EXPECT_TRUE(smoke.CurrentParticleSystems()[i]->isPlaying());
+    }
+    EXPECT_EQ(smoke.InstantiatedTrails().size(), 3u) << "the first tyre keeps the trail itself";
+    const VFXTypeToParticleSystems* boost = particles.GetVFXTypeToParticleSystem(VFX::BOOSTING);
+    ASSERT_NE(boost, nullptr);
+    EXPECT_TRUE(boost->m_Effects.at(0).m_IsParticlesColorCoded);
+    const VFXTypeToParticleSystems* pickup = particles.GetVFXTypeToParticleSystem(VFX::PICKUP_PARTICLES);
+    ASSERT_NE(pickup, nullptr);
+    EXPECT_FALSE(pickup->m_GUIEffects.empty()) << "a screen-space part";
+    EXPECT_NE(dynamic_cast<const SpeedAffectedVFXTypeToParticleSystems*>(
+                  particles.GetVFXTypeToParticleSystem(VFX::ON_ROAD_VFX)),
+              nullptr);
+
+    // Its own low-polygon skin shows; the detail levels have a list for each scene kind.
+    const auto* lowPoly = car->Visual()->GetComponentInChildren<VehicleLowPolyMeshesHandler>(true);
+    ASSERT_NE(lowPoly, nullptr);
+    ASSERT_NE(lowPoly->CurrentLowPolyRenderers(), nullptr);
+    EXPECT_EQ(lowPoly->CurrentLowPolyRenderers()->size(), 1u);
+    const auto* lod = car->GetComponent<VehicleLODMapper>();
+    ASSERT_NE(lod, nullptr);
+    EXPECT_FALSE(lod->m_BuilderModeLODTierDefinitions.empty());
+    EXPECT_FALSE(lod->m_RacingModeLODTierDefinitions.empty());
+    EXPECT_NE(lod->m_LODSetting.get(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedCars, VehicleContentTest,
@@ -235,6 +322,75 @@ TEST_F(VehicleTemplateTest, TheLandingHelpTakesItsWidthFromTheShippedTuning) {
     }
     TrajectoryAdjustmentHandler untuned;
     EXPECT_FLOAT_EQ(untuned.MaxTrackWidthRatio(), 0.7f);
+}
+
+TEST_F(VehicleTemplateTest, TheShippedWarpGlowsTheCarAndShrinksItIntoTheVortexUntilAReset) {
+    RacingServices::Set(std::make_shared<MaterialDuplicator>());
+    struct Removed {
+        ~Removed() { RacingServices::Remove<MaterialDuplicator>(); }
+    } removed;
+    VehicleComponent* car = Car("Pelmaro", {0, 0, 0});
+    VehicleAnimationController* animations = car->GetVehicleAnimationController();
+    ASSERT_NE(animations, nullptr);
+    VehicleWarpToVortexAnimator* warp = animations->GetVehicleWarpToVortexAnimator();
+    ASSERT_NE(warp, nullptr);
+    Engine::Transform* vortex = animations->GetVehicleVisualElementsAccessor()->VortexAnimatorTransform();
+    animations->StartWarpToVortexAnimation();
+    ASSERT_FALSE(warp->DuplicatedMaterials().empty());
+    for (int frame = 0; frame < 120; ++frame) animations->UpdateAnimations(0.0f, 1.0f / 60.0f);
+    EXPECT_NEAR(warp->m_EmissionColourLevel, 1.0f, 1e-4f);
+    EXPECT_NEAR(warp->DuplicatedMaterials()[0]->GetFloat(VehicleWarpToVortexAnimator::EMISSION_COLOUR_LEVEL), 1.0f,
+                1e-4f);
+    EXPECT_LT(vortex->localScale().x, 0.1f) << "gone into the vortex";
+
+    animations->ResetCurrentState();
+    EXPECT_EQ(vortex->localScale(), Engine::Vector3(1, 1, 1));
+    EXPECT_EQ(vortex->localPosition(), Engine::Vector3(0, 0, 0));
+    EXPECT_FLOAT_EQ(warp->DuplicatedMaterials()[0]->GetFloat(VehicleWarpToVortexAnimator::EMISSION_COLOUR_LEVEL), 0.0f);
+}
+
+TEST_F(VehicleTemplateTest, BothFinishPiecesShowTheVortexAnchorsOnTheirVisuals) {
+    for (const char* path : {"Templates/GridObjects/FinishLineGridObject", "Templates/TrackPieces/1x1_PuzzleFinish"}) {
+        SCOPED_TRACE(path);
+        const Engine::GameObject* asset = Engine::Content::LoadTemplate(path);
+        ASSERT_NE(asset, nullptr);
+        Engine::GameObject* copy = Engine::Instantiate(asset);
+        Engine::Transform* node = copy->transform()->Find(GridObject::VISUAL_NODE_NAME);
+        const AssetVisual* visual = node != nullptr ? node->GetComponent<AssetVisual>() : nullptr;
+        ASSERT_NE(visual, nullptr);
+        EXPECT_NE(visual->GetAsset<Engine::Transform>(VehicleWarpToVortexAnimator::VORTEX_END), nullptr);
+        EXPECT_NE(visual->GetAsset<Engine::Transform>(VehicleWarpToVortexAnimator::VORTEX_CAMERA_ANCHOR), nullptr);
+        Engine::Object::DestroyImmediate(copy);
+    }
+}
+
+TEST_F(VehicleTemplateTest, InARaceTheCarsNearLevelsShowItsBodyAndItsFarLevelItsLowPolygonSkin) {
+    auto* scene = Engine::GameObject::Create("Race");
+    auto* race = scene->AddComponent<RacingModeContext>();
+    auto* wrapper = scene->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(race);
+    RacingServices::Set(wrapper);
+    struct Removed {
+        ~Removed() { RacingServices::Remove<GameSceneContextWrapperService>(); }
+    } removed;
+    VehicleComponent* car = Car("Zantor", {0, 0, 0});
+    const auto* lod = car->GetComponent<VehicleLODMapper>();
+    ASSERT_NE(lod, nullptr);
+    const std::vector<Engine::LOD>& levels = lod->Group()->GetLODs();
+    ASSERT_EQ(levels.size(), lod->m_RacingModeLODTierDefinitions.size());
+    const auto* accessor = car->GetVehicleAnimationController()->GetVehicleVisualElementsAccessor();
+    const Engine::Renderer* body = accessor->GetVisualTransform("Body")->GetComponent<Engine::MeshRenderer>();
+    const Engine::Renderer* lowPoly = accessor->GetVisualTransform("LowPolyBody")->GetComponent<Engine::MeshRenderer>();
+    const auto holds = [](const Engine::LOD& level, const Engine::Renderer* renderer) {
+        for (const auto& held : level.renderers)
+            if (held.get() == renderer) return true;
+        return false;
+    };
+    EXPECT_TRUE(holds(levels.front(), body));
+    EXPECT_FALSE(holds(levels.front(), lowPoly));
+    ASSERT_EQ(levels.back().renderers.size(), 1u);
+    EXPECT_TRUE(holds(levels.back(), lowPoly));
+    EXPECT_FLOAT_EQ(levels.back().screenRelativeTransitionHeight, 0.0f) << "never culled";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/vehicles/VehicleCollisionReactionStates.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleStuntController.h"
+#include "game/vehicles/VehicleVisualElementsAccessor.h"
 #include "game/vehicles/car/OffGroundVehicleSimulationHandler.h"
 #include "game/vehicles/car/VehiclePhysicsSimulationState.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
@@ -200,14 +201,22 @@ TEST_F(CollisionReactionsTest, TheKnockLaunchesTheCarAt45DegreesToItsSide) {
     EXPECT_FALSE(car->m_IsGoingBackwards);
 }
 
-TEST_F(CollisionReactionsTest, TheFlipEndsAfterItsSlowDownAndNotWhenReplaced) {
+TEST_F(CollisionReactionsTest, TheFlipHopsAndEndsAfterItsSlowDownAndNotWhenReplaced) {
+    auto* accessor = car->gameObject()->AddComponent<VehicleVisualElementsAccessor>();
+    accessor->m_AnimationXTransform = Engine::GameObject::Create("StuntX", car->transform())->transform();
+    stunts->SetVehicleVisualElementsAccessor(accessor);
+    const auto height = [&] { return accessor->m_AnimationXTransform->localPosition().y; };
     car->m_VehicleContext->SetState(eVehicleStateID::BOOST_COLLISION);
     EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
     EXPECT_TRUE(stunts->InStunt());
-    for (int i = 0; i < 90; ++i) car->m_VehicleContext->UpdateContext(0.01f);
+    for (int i = 0; i < 50; ++i) car->m_VehicleContext->UpdateContext(0.01f);
+    EXPECT_NEAR(height(), VehicleBoostCollisionState::HOP_HEIGHT, 0.03f) << "the hop's peak halfway";
+    for (int i = 0; i < 40; ++i) car->m_VehicleContext->UpdateContext(0.01f);
     EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
+    EXPECT_GT(height(), 0.0f);
     for (int i = 0; i < 20; ++i) car->m_VehicleContext->UpdateContext(0.01f);
     EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
+    EXPECT_FLOAT_EQ(height(), 0.0f) << "back at its local origin";
     auto* flip = dynamic_cast<VehicleBoostCollisionState*>(
         car->m_VehicleContext->GetVehicleState(eVehicleStateID::BOOST_COLLISION));
     const long before = Requests(eVehicleStateID::NORMAL_RACING);
