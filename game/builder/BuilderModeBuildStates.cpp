@@ -10,6 +10,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/IdleVOPlayer.h"
+#include "game/builder/BuilderFtuxContext.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/framework/services/RacingServices.h"
@@ -326,7 +327,9 @@ void BuilderModePlayState::CleanUp() {
 
 void BuilderModeFtuxPlayState::StartState() {
     BuilderModePlayState::StartState();
-    // Seam: the builder onboarding context starts; the builder onboarding brings it.
+    if (BuilderModeContext* context = CurrentBuilderModeContext();
+        context != nullptr && context->IsOnboardingInitialized())
+        if (BuilderFtuxContext* ftux = context->GetBuilderFtuxContext()) ftux->StartContext();
     EndState();
 }
 

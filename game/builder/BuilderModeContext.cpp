@@ -6,9 +6,11 @@
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "framework/core/extensions/TransformExtensions.h"
+#include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IdleVOPlayer.h"
 #include "game/builder/BuilderCameraGrid.h"
+#include "game/builder/BuilderFtuxContext.h"
 #include "game/builder/BuilderModeConfiguration.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
@@ -35,9 +37,10 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr int kTerrainsTrayType = 4;  // GridTray::eGridTrayType::TERRAINS
-constexpr int kBasicTrayType = 1;     // BASIC_GRID_OBJECTS
-constexpr int kEpicTrayType = 2;      // EPIC_GRID_OBJECTS
+constexpr int kTerrainsTrayType = 4;                                     // GridTray::eGridTrayType::TERRAINS
+constexpr int kBasicTrayType = 1;                                        // BASIC_GRID_OBJECTS
+constexpr int kEpicTrayType = 2;                                         // EPIC_GRID_OBJECTS
+constexpr std::string_view kBuilderSceneAction = "GO_TO_BUILDER_SCENE";  // the entry that runs the onboarding
 
 }  // namespace
 
@@ -90,15 +93,31 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->Initialize();
         if (IBuilderModeSFXPlayer* sounds = m_BuilderModeSFXPlayer.get()) sounds->Initialize();
         m_GarbageZone->Initialize();
-        // Seam: the onboarding context and rotation tutorial from "GO_TO_BUILDER_SCENE"; the onboarding brings them.
+        if (!Flow::FlowManager::IsInstanceNull() &&
+            Flow::FlowManager::Instance()->LastUsedActionKey() == kBuilderSceneAction)
+            InitializeOnboarding(parameters);
+        // Seam: the manual-rotation tutorial initialised beside the onboarding; the rotation tutorial brings it.
     }
     GameSceneContext::Initialize(parameters);
     if (auto* freePlay = dynamic_cast<FreePlayBuilderModeUIManager*>(m_BuilderModeUIManager.get()))
         freePlay->InitializeThemeTray();
 }
 
+void BuilderModeContext::InitializeOnboarding(const ParameterDictionary& parameters) {
+    if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get()) {
+        ftux->SetBuilderModeContext(this);
+        ftux->Initialize(parameters);
+        m_OnboardingInitialized = true;
+    }
+}
+
+BuilderFtuxContext* BuilderModeContext::GetBuilderFtuxContext() const { return m_BuilderFtuxContext.get(); }
+
 void BuilderModeContext::Cleanup() {
     GameSceneContext::Cleanup();
+    if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get(); ftux != nullptr && m_OnboardingInitialized)
+        ftux->Cleanup();
+    m_OnboardingInitialized = false;
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
         camera->CleanUp();
         Engine::Object::Destroy(camera->gameObject());
@@ -124,7 +143,9 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
     GameSceneContext::UpdateContext(deltaTime);
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) camera->UpdateCamera(deltaTime);
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->UpdateManager(deltaTime);
-    // Seam: the onboarding context's and rotation tutorial's frames (once initialised); the builder onboarding brings them.
+    if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get(); ftux != nullptr && m_OnboardingInitialized)
+        ftux->UpdateContext(deltaTime);
+    // Seam: the manual-rotation tutorial's frame after the onboarding's; the rotation tutorial brings it.
     if (HintManager* hints = m_HintManager.get()) hints->UpdateManager(deltaTime);
     if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->UpdateEffect(deltaTime);
     if (GridHint* hint = RacingServices::Get<GridHint>()) hint->UpdateGridHint(deltaTime);
@@ -223,6 +244,7 @@ void BuilderModeContext::DescribeFields(Engine::FieldTable<BuilderModeContext>& 
     f.Field("m_OverlapCamera", &BuilderModeContext::m_OverlapCamera);
     f.Field("m_GridObjectGhostingHandler", &BuilderModeContext::m_GridObjectGhostingHandler);
     f.Field("m_HintManager", &BuilderModeContext::m_HintManager);
+    f.Field("m_BuilderFtuxContext", &BuilderModeContext::m_BuilderFtuxContext);
     f.Field("m_GridPainter", &BuilderModeContext::m_GridPainter);
     f.Field("m_BuilderModeUIManager", &BuilderModeContext::m_BuilderModeUIManager);
     f.Field("m_IpadGridTrayControllerPath", &BuilderModeContext::m_IpadGridTrayControllerPath);

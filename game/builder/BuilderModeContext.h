@@ -30,6 +30,7 @@ namespace Tamsel::Racing {
 
 class BuilderModeCameraController;
 class BuilderCameraGrid;
+class BuilderFtuxContext;
 class GarbageZone;
 namespace Grids {
 class GridPainter;
@@ -109,6 +110,11 @@ public:
     GridObjectGhostingHandler* GetGridObjectGhostingHandler() const { return m_GridObjectGhostingHandler.get(); }
     /// The hand hints and the inactivity hint; may be absent.
     HintManager* GetHintManager() const { return m_HintManager.get(); }
+    /// The builder onboarding; may be absent. Initialised only when the
+    /// builder was opened by "GO_TO_BUILDER_SCENE", and only then advanced
+    /// and cleaned up by this context.
+    BuilderFtuxContext* GetBuilderFtuxContext() const;
+    bool IsOnboardingInitialized() const { return m_OnboardingInitialized; }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -127,6 +133,7 @@ public:
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
     Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;  // fades what hides the dragged object
     Engine::Ref<HintManager> m_HintManager;                              // the hand hints
+    Engine::Ref<BuilderFtuxContext> m_BuilderFtuxContext;                // the builder onboarding; may be absent
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
 
@@ -152,6 +159,11 @@ protected:
     int m_TabChanged = 0;       // theme switches, for the builder telemetry
     std::string m_TabEnded;     // the theme last switched to
     bool m_PartsInitialized = false;
+    bool m_OnboardingInitialized = false;  // the onboarding machines were initialised in this visit
+
+private:
+    /// Initialises the onboarding machines present in the scene.
+    void InitializeOnboarding(const ParameterDictionary& parameters);
 };
 
 /// The free-play builder's context: it also greys out the pieces off the

@@ -13,6 +13,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/text/LocalizedTextUtility.h"
+#include "game/builder/BuilderFtuxContext.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePayoff.h"
 #include "game/builder/GridHint.h"
@@ -103,8 +104,9 @@ void BuilderModeSaveMapState::Initialize(MachineContext* context) {
 
 void BuilderModeSaveMapState::StartState() {
     BuilderModeState::StartState();
-    // Seam: the race button's call to action stops; the builder onboarding brings it.
     BuilderModeContext* context = CurrentBuilderModeContext();
+    if (BuilderFtuxContext* ftux = context != nullptr ? context->GetBuilderFtuxContext() : nullptr)
+        ftux->StopRaceButtonCTA();
     if (context != nullptr)
         if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
     if (context != nullptr)

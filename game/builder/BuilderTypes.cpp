@@ -9,6 +9,12 @@
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/AutomaticRotationHandler.h"
 #include "game/builder/BaseGhostingHandler.h"
+#include "game/builder/BuilderFtuxCarTabState.h"
+#include "game/builder/BuilderFtuxContext.h"
+#include "game/builder/BuilderFtuxFirstTimeStates.h"
+#include "game/builder/BuilderFtuxPropsTerrainTabStates.h"
+#include "game/builder/BuilderFtuxState.h"
+#include "game/builder/BuilderFtuxTrackTabStates.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
@@ -204,6 +210,23 @@ void RegisterBuilderTypes() {
         return std::make_unique<AutomaticRotationHandler>();
     };
     IGridObjectDeletionHintHandler::HandlerMaker() = [] { return std::make_unique<GridObjectDeletionHintHandler>(); };
+
+    // The builder onboarding.
+    TypeRegistry::Register<BuilderFtuxContext, MachineContext>("Tamsel.Racing.BuilderFtuxContext");
+    TypeRegistry::Register<BuilderFtuxState, MachineState>("Tamsel.Racing.BuilderFtuxState");
+    TypeRegistry::Register<BuilderFtuxInitializationState, BuilderFtuxState>(
+        "Tamsel.Racing.BuilderFtuxInitializationState");
+    TypeRegistry::Register<BuilderModePostRaceFtuxState, BuilderFtuxState>(
+        "Tamsel.Racing.BuilderModePostRaceFtuxState");
+    TypeRegistry::Register<BuilderFtuxBasicTracksTabState, BuilderFtuxState>(
+        "Tamsel.Racing.BuilderFtuxBasicTracksTabState");
+    TypeRegistry::Register<BuilderFtuxStuntTracksTabState, BuilderFtuxState>(
+        "Tamsel.Racing.BuilderFtuxStuntTracksTabState");
+    TypeRegistry::Register<BuilderFtuxCarTabState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxCarTabState");
+    TypeRegistry::Register<BuilderFtuxPropsTabState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxPropsTabState");
+    TypeRegistry::Register<BuilderFtuxTerrainTabState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxTerrainTabState");
+    TypeRegistry::Register<BuilderFtuxFirstTimeState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxFirstTimeState");
+    TypeRegistry::Register<BuilderFtuxThemeTabState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxThemeTabState");
 }
 
 }  // namespace Tamsel::Racing

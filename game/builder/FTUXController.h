@@ -104,6 +104,8 @@ public:
     void SetPostRaceTrackSelectionSeen(bool value) { m_PostRaceTrackSelectionSeen = value; }
     /// The remote switch's skip flag.
     bool SkipFtuxConfigActive() const override;
+    /// The remote onboarding settings ("FTUXConfig"); null before Initialize.
+    FTUXConfiguration* FtuxConfiguration() const { return m_FtuxConfiguration.get(); }
     /// The button focuser, made from BUTTON_FOCUSER_PATH on first use (null
     /// when the template cannot be made).
     FTUXButtonFocuser* ButtonFocuser();

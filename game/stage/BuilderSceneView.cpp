@@ -5,9 +5,12 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
+#include "game/builder/BuilderFtuxContext.h"
+#include "game/builder/BuilderFtuxState.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/BuilderModeState.h"
+#include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTray.h"
@@ -123,8 +126,9 @@ void BuilderSceneView::GainFocus(const ParameterDictionary& parameters) {
         if (ftux == nullptr || ftux->IsFtuxCompleted()) {
             if (GridTrayController* trays = context->GetGridTrayController()) trays->OpenToPreviousTrayType(true);
             if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->ShowDefaultUI(true, 1);
+        } else {
+            TryShowUI(*context);
         }
-        // Seam: during the onboarding its state picks the panels shown; the builder onboarding brings it.
     }
     if (!exitPopup && !disconnectedPopup) return;
     const bool* confirmed = Find<bool>(parameters, kConfirmedKey);
@@ -142,6 +146,24 @@ void BuilderSceneView::GainFocus(const ParameterDictionary& parameters) {
     const auto* race = RacingServices::Get<RaceConfigurationManager>();
     context->SaveCurrentGrid(true, data->StageName, race == nullptr || !race->IsRaceValid());
     stage->TriggerFlowAction(context->BackButtonFlowAction(), {}, false);
+}
+
+void BuilderSceneView::TryShowUI(BuilderModeContext& context) {
+    const BuilderFtuxContext* ftux = context.GetBuilderFtuxContext();
+    const auto* state = ftux != nullptr ? dynamic_cast<const BuilderFtuxState*>(ftux->CurrentState()) : nullptr;
+    if (state == nullptr) return;
+    BuilderModeUIManager* ui = context.GetBuilderModeUIManager();
+    auto showAtOnce = [](EliteUIPanel* panel) {
+        if (panel != nullptr) panel->Show(0.0f, false, true);
+    };
+    if (ui != nullptr) {
+        if (state->CanShowBackButton()) showAtOnce(ui->m_BackButtonPanel.get());
+        if (state->CanShowRaceButton()) showAtOnce(ui->m_RaceButtonPanel.get());
+        if (auto* freePlay = dynamic_cast<FreePlayBuilderModeUIManager*>(ui);
+            freePlay != nullptr && state->CanShowThemePanel())
+            showAtOnce(freePlay->m_ThemeTrayPanel.get());
+    }
+    if (GridTrayController* trays = context.GetGridTrayController()) trays->OpenToPreviousTrayType(true);
 }
 
 void BuilderSceneView::LoseFocus(const ParameterDictionary& parameters) {

@@ -42,6 +42,8 @@ private:
     /// The piece tray's list, or null.
     GridScrollItemController* TrayList() const;
     void PlayBuilderMusic();
+    /// While the onboarding runs: the panels its current state allows, at once, and the tray reopened.
+    void TryShowUI(BuilderModeContext& context);
     bool m_ListensToMechanics = false;
 };
 

@@ -1,0 +1,335 @@
+#include "game/builder/BuilderFtuxTrackTabStates.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "engine/motion/TweenShortcuts.h"
+#include "framework/core/utilities/DelayCall.h"
+#include "game/audio/VOController.h"
+#include "game/builder/BuilderFtuxCarTabState.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/FTUXController.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/hints/HintManager.h"
+#include "game/framework/events/BuilderModeEvents.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/ui/EliteUIPanel.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/Tile.h"
+#include "game/tracks/finish/FinishLineManager.h"
+#include "game/tracks/road/GridHelper.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
+
+namespace Tamsel::Racing {
+
+using Ftux::eFtuxStepsType;
+
+namespace {
+
+constexpr int kBasicTracksStep = static_cast<int>(eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB);
+constexpr int kStuntTracksStep = static_cast<int>(eFtuxStepsType::BUILDER_MODE_STUNT_TRACKS_TAB);
+constexpr float kArrowBounceX = -25.0f;
+constexpr float kArrowBounceDuration = 0.35f;
+
+GridTray* TrayPanel(GridTrayController* tray) { return tray != nullptr ? tray->GetGridTray() : nullptr; }
+
+}  // namespace
+
+// --- The finish arch's arrow -----------------------------------------------------------
+
+void FinishArchArrow::ShowNextFrame(Engine::GameObject* arrow, Engine::Transform* bounce) {
+    const int generation = ++m_Generation;
+    Engine::Ref<Engine::GameObject> arrowRef(arrow);
+    Engine::Ref<Engine::Transform> bounceRef(bounce);
+    ::Tamsel::Utilities::DelayCall::ByOneFrame([this, generation, arrowRef, bounceRef] {
+        if (generation != m_Generation || arrowRef.get() == nullptr) return;
+        const auto* finish = RacingServices::Get<FinishLineManager>();
+        const GridObject* line = finish != nullptr ? finish->FinishLineObject() : nullptr;
+        if (line != nullptr) arrowRef->transform()->setPosition(line->transform()->position());
+        arrowRef->SetActive(true);
+        m_Showing = true;
+        if (Engine::Transform* moving = bounceRef.get())
+            m_Bounce = Engine::Tweening::DOLocalMoveX(moving, kArrowBounceX, kArrowBounceDuration)
+                           .SetEase(Engine::Tweening::Ease::InOutSine)
+                           .SetLoops(-1, Engine::Tweening::LoopType::Yoyo);
+    });
+}
+
+void FinishArchArrow::Hide(Engine::GameObject* arrow, Engine::Transform* bounce) {
+    ++m_Generation;
+    m_Showing = false;
+    if (arrow != nullptr) arrow->SetActive(false);
+    if (bounce != nullptr) Engine::Tweening::DOKill(bounce);
+    if (m_Bounce) m_Bounce.Kill();
+    m_Bounce = {};
+}
+
+// --- BASIC_TRACKS_TAB ------------------------------------------------------------------
+
+void BuilderFtuxBasicTracksTabState::StartState() {
+    BuilderFtuxState::StartState();
+    if (CurrentStep() != kBasicTracksStep) {
+        EndState();
+        return;
+    }
+    SubscribeRaceConfiguration();
+    VOController::PlayVoiceOver(INTRO_VO, {}, VO_GUARD);
+    GridScrollItemController* list = TrayList();
+    if (list == nullptr || !list->IsScrollable()) {
+        AttachCallbacks();
+        return;
+    }
+    if (GridTray* panel = TrayPanel(TrayController()))
+        panel->OnCompleteCallback.Add({this, &BuilderFtuxBasicTracksTabState::Trigger360Scroll});
+}
+
+void BuilderFtuxBasicTracksTabState::Trigger360Scroll(bool isHidden, EliteUIPanel* panel) {
+    if (isHidden) return;
+    if (panel != nullptr) panel->OnCompleteCallback.Remove({this, &BuilderFtuxBasicTracksTabState::Trigger360Scroll});
+    GridScrollItemController* list = TrayList();
+    if (list == nullptr) {
+        TriggerDragHint();
+        return;
+    }
+    StartObservedTrayScroll(*list);
+}
+
+void BuilderFtuxBasicTracksTabState::AttachCallbacks() {
+    if (GridTray* panel = TrayPanel(TrayController()))
+        panel->OnCompleteCallback.Add({this, &BuilderFtuxBasicTracksTabState::OnGridTrayAnimationComplete});
+    if (auto* manager = RacingServices::Get<GridObjectManager>())
+        manager->OnGridObjectSelectedCallback().Add({this, &BuilderFtuxBasicTracksTabState::StopHint});
+    Utilities::GameEventDispatcher::AddEventHandler<DragHintEndedGameEvent>(
+        {this, &BuilderFtuxBasicTracksTabState::OnHintCompleted});
+    m_CallbacksAttached = true;
+}
+
+void BuilderFtuxBasicTracksTabState::DetachCallbacks() {
+    if (GridTray* panel = TrayPanel(TrayController())) {
+        panel->OnCompleteCallback.Remove({this, &BuilderFtuxBasicTracksTabState::OnGridTrayAnimationComplete});
+        panel->OnCompleteCallback.Remove({this, &BuilderFtuxBasicTracksTabState::Trigger360Scroll});
+    }
+    if (auto* manager = RacingServices::Get<GridObjectManager>())
+        manager->OnGridObjectSelectedCallback().Remove({this, &BuilderFtuxBasicTracksTabState::StopHint});
+    Utilities::GameEventDispatcher::RemoveEventHandler<DragHintEndedGameEvent>(
+        {this, &BuilderFtuxBasicTracksTabState::OnHintCompleted});
+    StopObservingTrayScroll();
+    m_CallbacksAttached = false;
+}
+
+void BuilderFtuxBasicTracksTabState::OnGridTrayAnimationComplete(bool isHidden, EliteUIPanel* panel) {
+    if (isHidden) return;
+    if (panel != nullptr)
+        panel->OnCompleteCallback.Remove({this, &BuilderFtuxBasicTracksTabState::OnGridTrayAnimationComplete});
+    TriggerDragHint();
+}
+
+void BuilderFtuxBasicTracksTabState::TriggerDragHint() {
+    const RacePath* path =
+        m_RaceConfigurationManager != nullptr ? m_RaceConfigurationManager->ValidRacePath() : nullptr;
+    const Tile* target = GridHelper::GetRaceEndNextTile(path);
+    HintManager* hints = Hints();
+    if (hints == nullptr || target == nullptr) return;
+    hints->SetDragTargetPosition(target->transform()->position());
+    hints->TriggerHint();
+}
+
+void BuilderFtuxBasicTracksTabState::StopHint(GridObject* /*gridObject*/) {
+    DetachCallbacks();
+    if (HintManager* hints = Hints()) hints->StopDragHint();
+}
+
+void BuilderFtuxBasicTracksTabState::OnHintCompleted(DragHintEndedGameEvent& /*gameEvent*/) { TriggerDragHint(); }
+
+void BuilderFtuxBasicTracksTabState::HideEndArchArrow() {
+    m_Arrow.Hide(m_EndArchArrowHint.get(), m_ArchEndArrowTweenTransform.get());
+}
+
+void BuilderFtuxBasicTracksTabState::TryShowRaceButton() {
+    if (auto* stunt = Sibling<BuilderFtuxStuntTracksTabState>(eBuilderFtuxStateID::STUNT_TRACKS_TAB))
+        stunt->TryShowRaceButton();
+}
+
+void BuilderFtuxBasicTracksTabState::OnShowRaceButtonTimerDone() {
+    if (m_RaceConfigurationManager != nullptr && m_RaceConfigurationManager->IsRaceValid())
+        TryShowRaceButton();
+    else
+        m_AllowToShowRaceButton = true;
+}
+
+void BuilderFtuxBasicTracksTabState::OnRaceConfigurationUpdated() {
+    HideEndArchArrow();
+    if (IsHoldingGridObject()) return;
+    const int connected = ConnectedPieces();
+    if (connected >= 1) {
+        if (m_AllowToShowRaceButton)
+            TryShowRaceButton();
+        else if (!m_ShowRaceButtonTimer.IsStarted())
+            m_ShowRaceButtonTimer.Start(SHOW_RACE_BUTTON_WAIT_DURATION);
+        if (connected == MINIMUM_TRACK_PIECES_CONNECTED_TO_TRIGGER_FINISH_LINE_VO && !m_FinishLineHintPlayed) {
+            m_FinishLineHintPlayed = true;
+            DelayIdleTimer();
+            VOController::PlayVoiceOver(
+                CONNECTING_TRACK_VO, [this](VOController::VoiceoverResource*) { HideEndArchArrow(); }, VO_GUARD);
+            m_Arrow.ShowNextFrame(m_EndArchArrowHint.get(), m_ArchEndArrowTweenTransform.get());
+            return;
+        }
+        if (connected >= MINIMUM_TRACK_PIECES_CONNECTED_TO_UNLOCK_NEXT_TAB) {
+            if (m_FtuxController != nullptr)
+                m_FtuxController->SetCurrentFtuxStep(eFtuxStepsType::BUILDER_MODE_STUNT_TRACKS_TAB);
+            UnsubscribeRaceConfiguration();
+            EndState();
+        }
+        return;
+    }
+    if (!m_CallbacksAttached) AttachCallbacks();
+}
+
+void BuilderFtuxBasicTracksTabState::EndState() {
+    if (!IsCurrent()) return;
+    BuilderFtuxState::EndState();
+    ProcessEndState();
+}
+
+void BuilderFtuxBasicTracksTabState::CancelState() {
+    BuilderFtuxState::CancelState();
+    ProcessEndState();
+}
+
+void BuilderFtuxBasicTracksTabState::ProcessEndState() {
+    BuilderFtuxState::ProcessEndState();
+    HideEndArchArrow();
+    DetachCallbacks();
+}
+
+void BuilderFtuxBasicTracksTabState::SetupTimers() {
+    m_ShowRaceButtonTimer.SetIsHandlingPauseManager(true);
+    m_ShowRaceButtonTimer.OnDone = [this] { OnShowRaceButtonTimerDone(); };
+}
+
+void BuilderFtuxBasicTracksTabState::CleanUpTimers() {
+    m_ShowRaceButtonTimer.Stop();
+    m_ShowRaceButtonTimer.OnDone = nullptr;
+}
+
+void BuilderFtuxBasicTracksTabState::DescribeFields(Engine::FieldTable<BuilderFtuxBasicTracksTabState>& fields) {
+    fields.Field("m_EndArchArrowHint", &BuilderFtuxBasicTracksTabState::m_EndArchArrowHint);
+    fields.Field("m_ArchEndArrowTweenTransform", &BuilderFtuxBasicTracksTabState::m_ArchEndArrowTweenTransform);
+}
+
+// --- STUNT_TRACKS_TAB ------------------------------------------------------------------
+
+void BuilderFtuxStuntTracksTabState::Initialize(MachineContext* context) {
+    BuilderFtuxState::Initialize(context);
+    m_HasOpenedStuntTab = LoadFlag(HAS_OPENED_STUNT_TAB_SAVE_KEY);
+}
+
+void BuilderFtuxStuntTracksTabState::SetHasOpenedStuntTab(bool value) {
+    m_HasOpenedStuntTab = value;
+    SaveFlag(HAS_OPENED_STUNT_TAB_SAVE_KEY, value);
+}
+
+bool BuilderFtuxStuntTracksTabState::CanShowRaceButton() const { return CurrentStep() > kBasicTracksStep; }
+
+void BuilderFtuxStuntTracksTabState::StartState() {
+    BuilderFtuxState::StartState();
+    if (!m_HasOpenedStuntTab) SubscribeTraySwitch();
+    const auto* car = Sibling<BuilderFtuxCarTabState>(eBuilderFtuxStateID::CAR_TAB);
+    const bool carUnlocked = car != nullptr && car->HasUnlockedCarTab();
+    if (CurrentStep() == kStuntTracksStep) {
+        if (!carUnlocked) SubscribeRaceConfiguration();
+        ShowTray(eGridTrayType::EPIC_GRID_OBJECTS, INTRO_VO);
+        return;
+    }
+    SnapTab(eGridTrayType::EPIC_GRID_OBJECTS, true);
+    if (BuilderModeContext* builder = BuilderContext())
+        if (BuilderModeUIManager* ui = builder->GetBuilderModeUIManager())
+            if (EliteUIPanel* race = ui->m_RaceButtonPanel.get()) race->Show(false, true);
+    BuilderFtuxContext* context = CurrentBuilderFtuxContext();
+    if (car != nullptr && !carUnlocked && context != nullptr && !context->UnlockedNewTabPostFTUX() &&
+        IsFtuxCompleted()) {
+        const_cast<BuilderFtuxCarTabState*>(car)->SetHasUnlockedCarTab(true);
+        context->SetUnlockedNewTabPostFTUX(true);
+    }
+    EndState();
+}
+
+void BuilderFtuxStuntTracksTabState::OnTapIntroVODone() {
+    if (!m_PlayCTAOnTab) return;
+    DelayIdleTimer();
+    m_ShowRaceButtonTimer.Start(VOController::GetClipLength(CTA_VO) + RACE_BUTTON_VO_PLAY_DELAY);
+    VOController::PlayVoiceOver(CTA_VO, {}, VO_GUARD);
+    PointAtTab(eGridTrayType::EPIC_GRID_OBJECTS);
+}
+
+void BuilderFtuxStuntTracksTabState::OnTrayTabTapped(eGridTrayType /*oldTrayType*/, eGridTrayType newTrayType) {
+    if (newTrayType != eGridTrayType::EPIC_GRID_OBJECTS) return;
+    SetHasOpenedStuntTab(true);
+    m_PlayCTAOnTab = false;
+    DelayIdleTimer();
+    m_ShowRaceButtonTimer.Start(VOController::GetClipLength(REACTION_VO) + RACE_BUTTON_VO_PLAY_DELAY);
+    VOController::PlayVoiceOver(REACTION_VO, {}, VO_GUARD);
+    StopPulsingHint();
+    if (GridScrollItemController* list = TrayList()) list->Scroll360Momentum();
+    UnsubscribeTraySwitch();
+}
+
+void BuilderFtuxStuntTracksTabState::OnRaceConfigurationUpdated() {
+    if (IsHoldingGridObject()) return;
+    if (ConnectedPieces() < MINIMUM_TRACK_PIECES_CONNECTED_TO_UNLOCK_NEXT_TAB || !m_HasShownRaceButton) return;
+    if (auto* car = Sibling<BuilderFtuxCarTabState>(eBuilderFtuxStateID::CAR_TAB)) car->SetHasUnlockedCarTab(true);
+    UnsubscribeRaceConfiguration();
+    EndState();
+}
+
+void BuilderFtuxStuntTracksTabState::TryShowRaceButton() {
+    if (m_HasShownRaceButton) return;
+    m_HasShownRaceButton = true;
+    m_ShowRaceButtonTimer.Stop();
+    BuilderModeContext* builder = BuilderContext();
+    if (BuilderModeUIManager* ui = builder != nullptr ? builder->GetBuilderModeUIManager() : nullptr)
+        if (EliteUIPanel* race = ui->m_RaceButtonPanel.get()) race->Show(false, true);
+    DelayIdleTimer();
+    const int step = CurrentStep();
+    if (step == kBasicTracksStep || step == kStuntTracksStep)
+        VOController::PlayVoiceOverQueuedOnce(RACE_BUTTON_INTRO_VO);
+    if (BuilderFtuxContext* context = CurrentBuilderFtuxContext()) context->StartRaceButtonCTATimer();
+}
+
+void BuilderFtuxStuntTracksTabState::EndState() {
+    if (!IsCurrent()) return;
+    BuilderFtuxState::EndState();
+    ProcessEndState();
+}
+
+void BuilderFtuxStuntTracksTabState::CancelState() {
+    BuilderFtuxState::CancelState();
+    ProcessEndState();
+}
+
+void BuilderFtuxStuntTracksTabState::ProcessEndState() {
+    BuilderFtuxState::ProcessEndState();
+    TryShowRaceButton();
+}
+
+void BuilderFtuxStuntTracksTabState::CleanUp() {
+    m_HasShownRaceButton = true;  // closing the scene reveals nothing
+    BuilderFtuxState::CleanUp();
+}
+
+void BuilderFtuxStuntTracksTabState::SetupTimers() {
+    m_ShowRaceButtonTimer.SetIsHandlingPauseManager(true);
+    m_ShowRaceButtonTimer.OnDone = [this] { TryShowRaceButton(); };
+}
+
+void BuilderFtuxStuntTracksTabState::CleanUpTimers() {
+    m_ShowRaceButtonTimer.Stop();
+    m_ShowRaceButtonTimer.OnDone = nullptr;
+}
+
+}  // namespace Tamsel::Racing

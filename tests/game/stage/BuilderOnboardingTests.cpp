@@ -1,0 +1,284 @@
+// The builder onboarding in the builder scene as the game ships it: the
+// chain from the scene, the step moving 70 -> 71 -> 72 -> 80, the tabs
+// revealed by their rules, the race button's wait and call to action, the
+// saved tab flags, and the short onboarding under the remote skip flag.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "framework/core/saving/SaveManager.h"
+#include "game/audio/VOController.h"
+#include "game/builder/BuilderFtuxCarTabState.h"
+#include "game/builder/BuilderFtuxContext.h"
+#include "game/builder/BuilderFtuxFirstTimeStates.h"
+#include "game/builder/BuilderFtuxPropsTerrainTabStates.h"
+#include "game/builder/BuilderFtuxState.h"
+#include "game/builder/BuilderFtuxTrackTabStates.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeRacingSelectionState.h"
+#include "game/builder/BuilderModeState.h"
+#include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/FTUXController.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/ShortFtuxManager.h"
+#include "game/builder/TrayTab.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/ui/EliteUIPanel.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/GridPainter.h"
+#include "game/menus/FTUXConfiguration.h"
+#include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/game/stage/BuilderSceneFixture.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+using Ftux::eFtuxStepsType;
+using eGridTrayType = GridTray::eGridTrayType;
+
+class BuilderOnboardingTest : public BuilderSceneTesting::BuilderSceneFixture {
+protected:
+    void SetUp() override {
+        BuilderSceneFixture::SetUp();
+        ftux = std::make_shared<FTUXController>();
+        ftux->Initialize();
+        RacingServices::Set<FTUXController>(ftux);
+    }
+
+    /// The builder opened from the main menu at `step`, in PLAY.
+    BuilderModeContext* Open(eFtuxStepsType step, bool skipFlag = false) {
+        ftux->SetCurrentFtuxStep(step);
+        if (skipFlag) ftux->FtuxConfiguration()->SkipFtux = true;
+        BuilderSceneView* view = OpenBuilder(100);
+        return view != nullptr ? view->GetBuilderModeContext() : nullptr;
+    }
+    static BuilderFtuxContext* Onboarding(BuilderModeContext* builder) { return builder->GetBuilderFtuxContext(); }
+    static std::string Current(BuilderModeContext* builder) {
+        const MachineState* state = Onboarding(builder)->CurrentState();
+        return state != nullptr ? state->StateID() : std::string("(none)");
+    }
+    template <typename T>
+    static T* State(BuilderModeContext* builder, const eBuilderFtuxStateID& id) {
+        return dynamic_cast<T*>(Onboarding(builder)->GetState(id.Value()));
+    }
+    static bool TabShown(BuilderModeContext* builder, eGridTrayType type) {
+        const TrayTab* tab = builder->GetGridTrayController()->GetTrayTabPanel()->GetTrayTab(type);
+        return tab != nullptr && tab->gameObject()->activeSelf();
+    }
+    static bool PanelShown(const EliteUIPanel* panel) {
+        return panel != nullptr && (panel->CurrentStatus() == EliteUIPanel::ePanelStatus::SHOWN ||
+                                    panel->CurrentStatus() == EliteUIPanel::ePanelStatus::SHOWING);
+    }
+    /// A race update with `connected` pieces after the start piece.
+    static void Connect(int connected, bool valid = true) {
+        auto* race = RacingServices::Get<RaceConfigurationManager>();
+        auto* manager = RacingServices::Get<GridObjectManager>();
+        GridObject* start = manager->GetStartPiece();
+        auto* piece = dynamic_cast<TrackPieceComponent*>(start->GetTrackPieceComponents(true, false).front());
+        auto path = std::make_shared<RacePath>();
+        for (int i = 0; i <= connected; ++i) path->TracksInPath().emplace_back(piece);
+        race->SetValidRacePath(path);
+        race->SetRaceValid(valid);
+        race->OnRaceConfigurationUpdated().Invoke();
+    }
+    static int Played(std::string_view name) {
+        const auto& played = VOController::PlayedVoiceOvers();
+        return static_cast<int>(
+            std::count_if(played.begin(), played.end(), [&](const auto& p) { return p.Name == name; }));
+    }
+    /// Frames of the longest step the engine takes (a third of a second).
+    static void Seconds(float seconds) { Frames(static_cast<int>(seconds * 3.0f) + 1, 1.0f / 3.0f); }
+    static bool Saved(std::string_view key) { return Tamsel::Saving::SaveManager::Instance()->Load(key, false); }
+
+    std::shared_ptr<FTUXController> ftux;
+};
+
+TEST_F(BuilderOnboardingTest, AFirstVisitAtStep70TeachesTheFirstTrackUpToTheSavedMap) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+    ASSERT_NE(builder, nullptr);
+    ASSERT_NE(Onboarding(builder), nullptr) << "the scene sets the onboarding context";
+    EXPECT_EQ(ftux->CurrentFtuxStep(), eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB);
+    EXPECT_EQ(Current(builder), "BASIC_TRACKS_TAB");
+    EXPECT_TRUE(TabShown(builder, eGridTrayType::BASIC_GRID_OBJECTS));
+    for (eGridTrayType hidden :
+         {eGridTrayType::EPIC_GRID_OBJECTS, eGridTrayType::DECORATIONS, eGridTrayType::TERRAINS, eGridTrayType::CARS})
+        EXPECT_FALSE(TabShown(builder, hidden)) << Engine::EnumToString(hidden);
+    BuilderModeUIManager* ui = builder->GetBuilderModeUIManager();
+    EXPECT_FALSE(PanelShown(ui->m_RaceButtonPanel.get()));
+    EXPECT_FALSE(PanelShown(ui->m_BackButtonPanel.get()));
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_INTRO"), 1);
+
+    auto* basic = State<BuilderFtuxBasicTracksTabState>(builder, eBuilderFtuxStateID::BASIC_TRACKS_TAB);
+    Connect(1, false);
+    EXPECT_TRUE(basic->ShowRaceButtonTimer().IsStarted()) << "the first connected piece starts the 30 s wait";
+    Connect(2, false);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_CONNECTING_TRACK"), 1);
+    Connect(3, false);
+    Connect(2, false);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_CONNECTING_TRACK"), 1) << "once a visit";
+
+    Seconds(31.0f);  // the 30 s run out on an invalid race
+    EXPECT_TRUE(basic->AllowToShowRaceButton());
+    EXPECT_FALSE(PanelShown(ui->m_RaceButtonPanel.get()));
+    Connect(5);
+    EXPECT_EQ(ftux->CurrentFtuxStep(), eFtuxStepsType::BUILDER_MODE_STUNT_TRACKS_TAB);
+    EXPECT_EQ(Current(builder), "STUNT_TRACKS_TAB");
+    EXPECT_TRUE(PanelShown(ui->m_RaceButtonPanel.get())) << "the update after the wait revealed the race button";
+    EXPECT_TRUE(TabShown(builder, eGridTrayType::EPIC_GRID_OBJECTS));
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_STUNT_TAB_INTRO"), 1);
+    EXPECT_TRUE(Onboarding(builder)->RaceButtonCallToActionTimer().IsStarted());
+
+    builder->GetGridTrayController()->NotifyTraySwitch(eGridTrayType::BASIC_GRID_OBJECTS,
+                                                       eGridTrayType::EPIC_GRID_OBJECTS);
+    EXPECT_TRUE(Saved("HasOpenedStuntTabSaveKey"));
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_STUNT_TAB_REACTION_SEQUENCE"), 1);
+    Connect(10);
+    EXPECT_TRUE(Saved("HasUnlockedCarTabSaveKey"));
+    EXPECT_EQ(Current(builder), "CAR_TAB");
+    EXPECT_TRUE(TabShown(builder, eGridTrayType::CARS));
+
+    MachineState* saveMap = builder->GetState(eBuilderModeStateID::SAVE_MAP.Value());
+    saveMap->OnStateEnded().Invoke();
+    EXPECT_EQ(ftux->CurrentFtuxStep(), eFtuxStepsType::RACE_MODE);
+    auto* selection = dynamic_cast<BuilderModeRacingSelectionState*>(
+        builder->GetState(eBuilderModeStateID::RACING_SELECTION.Value()));
+    ASSERT_NE(selection, nullptr);
+    EXPECT_TRUE(selection->ForceSinglePlayerChoice()) << "the first race is a one-player race";
+}
+
+TEST_F(BuilderOnboardingTest, JumpingFromOneToFiveConnectedPiecesSkipsTheArchLine) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+    ASSERT_NE(builder, nullptr);
+    Connect(1);
+    Connect(6);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_CONNECTING_TRACK"), 0);
+    EXPECT_EQ(ftux->CurrentFtuxStep(), eFtuxStepsType::BUILDER_MODE_STUNT_TRACKS_TAB);
+}
+
+TEST_F(BuilderOnboardingTest, AHeldPieceBlocksTheUnlockChecks) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+    ASSERT_NE(builder, nullptr);
+    GridObject* start = RacingServices::Get<GridObjectManager>()->GetStartPiece();
+    RacingServices::Get<GridObjectManager>()->ForceSelectedGridObject(start);
+    start->OnSelected();
+    Connect(6);
+    EXPECT_EQ(ftux->CurrentFtuxStep(), eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB);
+    start->OnDeselected();
+    Connect(6);
+    EXPECT_EQ(ftux->CurrentFtuxStep(), eFtuxStepsType::BUILDER_MODE_STUNT_TRACKS_TAB);
+}
+
+TEST_F(BuilderOnboardingTest, TheEntryStepDecidesWhatTheInitializationHides) {
+    struct Case {
+        const char* what;
+        eFtuxStepsType step;
+        bool skipFlag;
+        eFtuxStepsType stepAfter;
+        bool tabsHidden;
+        bool flowButtonsHidden;
+    };
+    const std::vector<Case> cases = {
+        {"step 70", eFtuxStepsType::STADIUM_TIME, false, eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB, true, true},
+        {"step 80", eFtuxStepsType::RACE_MODE, false, eFtuxStepsType::RACE_MODE, true, false},
+        {"the skip flag", eFtuxStepsType::STADIUM_TIME, true, eFtuxStepsType::STADIUM_TIME, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        BuilderModeContext* builder = Open(c.step, c.skipFlag);
+        ASSERT_NE(builder, nullptr);
+        EXPECT_EQ(ftux->CurrentFtuxStep(), c.stepAfter);
+        // The initialization's own decisions, before later states show tabs again by their rules.
+        auto* initialization = Onboarding(builder)->GetState(eBuilderFtuxStateID::INITIALIZATION.Value());
+        ASSERT_NE(initialization, nullptr);
+        auto* ui = dynamic_cast<FreePlayBuilderModeUIManager*>(builder->GetBuilderModeUIManager());
+        ASSERT_NE(ui, nullptr);
+        EXPECT_EQ(ui->DisableBackButtonSaveMap(), c.flowButtonsHidden);
+        EXPECT_EQ(!TabShown(builder, eGridTrayType::TERRAINS), c.tabsHidden);
+        ftux->FtuxConfiguration()->SkipFtux = false;
+    }
+}
+
+TEST_F(BuilderOnboardingTest, TheRaceButtonCallToActionAlternatesItsLinesOnEverySecondPulse) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+    ASSERT_NE(builder, nullptr);
+    BuilderFtuxContext* context = Onboarding(builder);
+    const std::string a = "ONBOARDING_FREEBUILDER_RACE_BUTTON_CTA_A";
+    const std::string b = "ONBOARDING_FREEBUILDER_RACE_BUTTON_CTA_B";
+    const std::vector<std::string> expected = {"", "", a, a, b, b};  // after each pulse
+    context->StartRaceButtonCTATimer();
+    for (std::size_t pulse = 1; pulse < expected.size(); ++pulse) {
+        SCOPED_TRACE(pulse);
+        Seconds(30.0f);
+        EXPECT_EQ(context->LastPlayedVO(), expected[pulse]);
+    }
+    context->StopRaceButtonCTA();
+    Seconds(70.0f);
+    EXPECT_EQ(context->LastPlayedVO(), expected.back()) << "stopped by the save-map state";
+}
+
+TEST_F(BuilderOnboardingTest, OnceRaceWasPressedShowTrayRevealsNoMoreTabs) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+    ASSERT_NE(builder, nullptr);
+    builder->GetBuilderModeUIManager()->m_RaceButton->ButtonFiredResponse.Invoke();
+    EXPECT_TRUE(Onboarding(builder)->IsRaceButtonFired());
+    Connect(5);
+    EXPECT_EQ(Current(builder), "STUNT_TRACKS_TAB");
+    EXPECT_FALSE(TabShown(builder, eGridTrayType::EPIC_GRID_OBJECTS));
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_STUNT_TAB_INTRO"), 1) << "the intro line still plays";
+}
+
+TEST_F(BuilderOnboardingTest, AStateThatIsNotCurrentIgnoresEndState) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+    ASSERT_NE(builder, nullptr);
+    auto* props = State<BuilderFtuxPropsTabState>(builder, eBuilderFtuxStateID::PROPS_TAB);
+    ASSERT_NE(props, nullptr);
+    props->UnlockTerrainTab();  // a late handler of a state that is not running
+    EXPECT_EQ(Current(builder), "BASIC_TRACKS_TAB");
+}
+
+TEST_F(BuilderOnboardingTest, AfterTheOnboardingCarsCountUpdatesAndPropsCountChanges) {
+    Tamsel::Saving::SaveManager::Instance()->Save("HasUnlockedCarTabSaveKey", true);
+    Tamsel::Saving::SaveManager::Instance()->Save("HasOpenedCarTabSaveKey", true);
+    Tamsel::Saving::SaveManager::Instance()->Save("HasUnlockedDecorationTabSaveKey", true);
+    Tamsel::Saving::SaveManager::Instance()->Save("HasOpenedDecorationTabSaveKey", true);
+    BuilderModeContext* builder = Open(eFtuxStepsType::FTUX_COMPLETED);
+    ASSERT_NE(builder, nullptr);
+    // Car and props tabs unlocked and opened: the props state unlocks the terrain tab at once after the onboarding.
+    EXPECT_TRUE(Saved("HasUnlockedTerrainTabSaveKey"));
+    EXPECT_TRUE(Onboarding(builder)->UnlockedNewTabPostFTUX()) << "one tab a visit";
+    EXPECT_EQ(Current(builder), "TERRAIN_TAB") << "the unlocked tab is introduced";
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_TERRAINS_TAB_INTRO"), 1);
+}
+
+TEST_F(BuilderOnboardingTest, TheSkipFlagPlaysTheShortOnboardingOnceEver) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME, true);
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_INTRO"), 1);
+    EXPECT_TRUE(ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::ENTERED_BUILD_MODE_KEY));
+    Connect(3);  // a path of 4 at once: only its own line
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_RACE_BUTTON_INTRO"), 1);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_CONNECTING_TRACK"), 0);
+    Connect(1);  // the skipped line stays due
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_CONNECTING_TRACK"), 1);
+    Connect(1);
+    Connect(3);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_CONNECTING_TRACK"), 1);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_RACE_BUTTON_INTRO"), 1);
+
+    GridTrayController* tray = builder->GetGridTrayController();
+    tray->NotifyTraySwitch(eGridTrayType::BASIC_GRID_OBJECTS, eGridTrayType::TERRAINS);
+    tray->NotifyTraySwitch(eGridTrayType::TERRAINS, eGridTrayType::TERRAINS);
+    EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_TERRAINS_TAB_REACTION_SEQUENCE"), 1);
+    EXPECT_TRUE(ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::TERRAIN_TAB_SEEN_KEY));
+    EXPECT_TRUE(builder->GetGridPainter()->IsActive()) << "swamp painting switched on";
+
+    ftux->FtuxConfiguration()->SkipFtux = false;
+}
+
+}  // namespace
