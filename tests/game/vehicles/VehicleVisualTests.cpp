@@ -19,6 +19,8 @@
 #include "game/framework/events/RaceControlsSettingsGameEvent.h"
 #include "game/vehicles/PoliceSirensAnimation.h"
 #include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleCameraTarget.h"
+#include "game/grid/GridObject.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleDirectionArrow.h"
@@ -133,6 +135,22 @@ TEST_F(VehicleShadowTest, TheCarsFrameUpdatesItsVisualsShadowAndItsCleanUpReleas
     EXPECT_EQ(body->gameObject()->layer(), kVehicleLayer);
     made.car->CleanUp();
     EXPECT_EQ(body->gameObject()->layer(), 3);
+}
+
+// The race cameras place themselves by the car's visual: its asset visual when the grid object has
+// one, else the visual node the car's template carries.
+TEST_F(VehicleShadowTest, TheCameraTargetSeesTheCarThroughItsAssetVisualElseItsVisualNode) {
+    VehicleTesting::MadeCar made = MakeCar("SeenCar");
+    made.car->Initialize(made.gridObject);
+    const VehicleCameraTarget target(made.car);
+    EXPECT_EQ(target.VisualTransform(), nullptr);
+    GameObject* node = GameObject::Create("Visual", made.car->transform());
+    made.car->SetVisual(node);
+    EXPECT_EQ(target.VisualTransform(), node->transform());
+    visual->transform()->SetParent(made.car->transform(), false);
+    made.gridObject->SetVisual(visual);
+    EXPECT_EQ(target.VisualTransform(), visual->transform());
+    made.car->CleanUp();
 }
 
 class VehicleDirectionArrowTest : public VehicleTesting::VehicleSceneTest {
