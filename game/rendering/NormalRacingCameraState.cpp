@@ -5,12 +5,16 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/math/Mathf.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/FramingTransposer.h"
 #include "engine/rig/GroupComposer.h"
@@ -177,7 +181,7 @@ void NormalRacingCameraState::StartState() {
     }
     if (Engine::Rig::TargetGroup* group = m_LookAtTargetGroup.get()) group->DoUpdate();
     RacingCameraState::StartState();
-    // Seam: the debug markers shown; the debug tools bring them.
+    SetLookAtGizmosActive(true);
 }
 
 void NormalRacingCameraState::UpdateState(float deltaTime) {
@@ -239,11 +243,13 @@ void NormalRacingCameraState::TurnOffResetCamera(bool turnOnVirtualCamera) {
 void NormalRacingCameraState::EndState() {
     RacingCameraState::EndState();
     TurnOffResetCamera(false);
+    SetLookAtGizmosActive(false);
 }
 
 void NormalRacingCameraState::CancelState() {
     RacingCameraState::CancelState();
     TurnOffResetCamera(false);
+    SetLookAtGizmosActive(false);
 }
 
 void NormalRacingCameraState::CleanUp() {
@@ -251,6 +257,27 @@ void NormalRacingCameraState::CleanUp() {
     KillTweens();
     m_FramingTransposer = nullptr;
     m_GroupComposer = nullptr;
+    m_LookAtGizmos.clear();
+}
+
+void NormalRacingCameraState::CreateLookAtGizmos() {
+    static constexpr const char* kMarkerMesh = "Meshes/Grid/PieceBlock";
+    const std::shared_ptr<Engine::Mesh> mesh = Engine::Resources::Load<Engine::Mesh>(kMarkerMesh);
+    for (Engine::Transform* point : {m_VehicleLookAt.get(), m_TrackPathLookAt.get()}) {
+        if (point == nullptr) continue;
+        Engine::GameObject* marker = Engine::GameObject::Create("LookAtGizmo", point);
+        marker->transform()->setLocalScale(Engine::Vector3(0.2f, 0.2f, 0.2f));
+        marker->AddComponent<Engine::MeshFilter>()->setSharedMesh(mesh);
+        marker->AddComponent<Engine::MeshRenderer>();
+        marker->setLayer(point->gameObject()->layer());
+        marker->SetActive(IsStateActive());
+        m_LookAtGizmos.emplace_back(marker);
+    }
+}
+
+void NormalRacingCameraState::SetLookAtGizmosActive(bool active) {
+    for (const Engine::Ref<Engine::GameObject>& marker : m_LookAtGizmos)
+        if (Engine::GameObject* node = marker.get()) node->SetActive(active);
 }
 
 void NormalRacingCameraState::SetCameraTransform(const Engine::Transform* reference) {

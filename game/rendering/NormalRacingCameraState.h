@@ -84,6 +84,13 @@ public:
     bool AvoidClipping();
     void TryInitializingFramingTransposer();
     void KillTweens() { m_LookAtTween.Kill(); }
+    /// Debug markers under the two look-at points (a block under the car point, one under the
+    /// track-path point, at one fifth scale); nothing in the game places them.
+    void CreateLookAtGizmos();
+    /// Shows or hides the markers there are; the state shows them while it runs.
+    void SetLookAtGizmosActive(bool active);
+    /// Debug markers; empty unless made.
+    std::vector<Engine::Ref<Engine::GameObject>> m_LookAtGizmos;
 
     Engine::Vector3 PreviousLookAtDirection() const { return m_PreviousLookAtDirection; }
     float PlaneDetectionMargin() const { return m_PlaneDetectionMargin; }

@@ -41,10 +41,16 @@ void SimulationPathProcessor::ProcessPathPoint(VehicleSimulationDataPoint& point
     if (point.m_VehicleStateAtPosition != eSimulationPointState::NONE) return;
     if (!tile) {
         point.m_VehicleStateAtPosition = eSimulationPointState::HIT_GROUND;
-    } else if (std::fabs(point.m_WorldPosition.y - m_Surroundings->GridHeight()) <= CLOSE_TO_TILE_DISTANCE_TO_BOUNCE ||
-               (tile->hasSnappingObject && tile->intersectsTileObjects)) {
+    } else if (IsComingDownOnTile(point) || (tile->hasSnappingObject && tile->intersectsTileObjects)) {
         point.m_VehicleStateAtPosition = HitState(context.wasPreviousTrackAJump, tile->isSwamp);
     }
+}
+
+bool SimulationPathProcessor::IsComingDownOnTile(const VehicleSimulationDataPoint& point) const {
+    // A car still rising from a launch off a road at the grid's height has not come down on the
+    // tile under it: only a falling (or level) car close to the tile bounces off it.
+    return std::fabs(point.m_WorldPosition.y - m_Surroundings->GridHeight()) <= CLOSE_TO_TILE_DISTANCE_TO_BOUNCE &&
+           point.m_VehicleVelocity.y <= 0.0f;
 }
 
 void SimulationPathProcessor::EvaluateClosestTrack(VehicleSimulationDataPoint& point,

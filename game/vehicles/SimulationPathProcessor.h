@@ -81,6 +81,8 @@ public:
 private:
     void ProcessPathPoint(VehicleSimulationDataPoint& point, const VehicleSimulationDataPoint& previous,
                           const sFlightProcessingContext& context) const;
+    /// Close to the grid's height and not rising.
+    bool IsComingDownOnTile(const VehicleSimulationDataPoint& point) const;
     static void EvaluateClosestTrack(VehicleSimulationDataPoint& point, const VehicleSimulationDataPoint& previous,
                                      const sFlightClosestTrack& track, const sFlightProcessingContext& context);
     static bool TryCutOffPathPoints(std::size_t index, std::vector<VehicleSimulationDataPoint*>& pathPoints);

@@ -60,7 +60,7 @@ void SimulationTransformAnimationHandler::CalculateVehicleTargetForwardInSimulat
     sJumpTrickCheck check;
     check.hasLandingPoint = landing != nullptr;
     check.landingTime = landing != nullptr ? landing->m_TimeElapsed : 0.0f;
-    check.canDoTrick = context.canDoTrick;
+    check.canDoTrick = landing != nullptr && (context.askCanDoTrick ? context.askCanDoTrick() : context.canDoTrick);
     check.lastAttachedGridObject = jumpPiece.gridObject;
     check.lastObjectIsJump = jumpPiece.isJump;
     check.speed = speed;

@@ -3,6 +3,7 @@
 // stunts on the car's stunt controller, each played by the flight's time.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,8 +71,10 @@ struct sFlightScheduleContext {
     /// The car is in the air-boost state, and the boost's time multiplier.
     bool inAirBoost = false;
     float airBoostDeltaTimeMultiplier = 1.0f;
-    /// The car's stats allow tricks.
+    /// The car's stats allow tricks; asked through `askCanDoTrick` when set, and only for a
+    /// flight that lands on a track (the question sets the car's trick flags).
     bool canDoTrick = false;
+    std::function<bool()> askCanDoTrick;
     bool inBoostState = false;
     bool lastCollidedReceiverIsBounce = false;
     int bounceCount = 0;

@@ -5,8 +5,10 @@
 #include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleShadow.h"
 #include "game/vehicles/VehicleTrackPieceAnimationController.h"
 #include "game/vehicles/VehicleTransformAnimator.h"
+#include "game/vehicles/VehicleVisual.h"
 #include "game/vehicles/VehicleWarpToVortexAnimator.h"
 
 namespace Tamsel::Racing {
@@ -82,7 +84,13 @@ void VehicleAnimationController::UpdateAnimations(float velocity, float deltaTim
             m_DriftController->UpdateDriftPosition(velocity, deltaTime);
     }
     if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->UpdateAnimation(deltaTime);
-    // Seam: the shadow's update; the car shadow brings it.
+    if (VehicleShadow* shadow = CarShadow()) shadow->UpdateVehicleShadow();
+}
+
+VehicleShadow* VehicleAnimationController::CarShadow() const {
+    Engine::GameObject* visual = m_VehicleComponent ? m_VehicleComponent->Visual() : nullptr;
+    const VehicleVisual* carVisual = visual != nullptr ? visual->GetComponent<VehicleVisual>() : nullptr;
+    return carVisual != nullptr ? carVisual->Shadow() : nullptr;
 }
 
 void VehicleAnimationController::ResetCurrentState() {
@@ -114,6 +122,7 @@ void VehicleAnimationController::CleanUp() {
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->CleanUp();
     if (m_SignalParticleHandler) m_SignalParticleHandler->CleanUp();
     if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->CleanUp(m_VehicleComponent.get());
+    if (VehicleShadow* shadow = CarShadow()) shadow->CleanUp();
     m_VehicleController = nullptr;
     m_VehicleComponent = nullptr;
 }

@@ -12,6 +12,7 @@ namespace Tamsel::Racing {
 
 class VehicleComponent;
 class VehicleController;
+class VehicleShadow;
 class VehicleTrackPieceAnimationController;
 class VehicleTransformAnimator;
 class VehicleWarpToVortexAnimator;
@@ -22,7 +23,7 @@ public:
     /// Gives each controller the car (the transform animator is the car's own).
     void Initialize(VehicleController* vehicleController, VehicleComponent* component);
     /// Wheels, stunt, body animations, the invincibility timer, then the drift swing (held at
-    /// its start during a stunt).
+    /// its start during a stunt), the vortex warp and the shadow.
     void UpdateAnimations(float velocity, float deltaTime);
     /// Every body animation back at rest.
     void ResetCurrentState();
@@ -44,6 +45,9 @@ public:
     VehicleWarpToVortexAnimator* GetVehicleWarpToVortexAnimator() const { return m_VehicleWarpToVortexAnimator.get(); }
     VehicleTrackPieceAnimationController* GetVehicleTrackPieceAnimationController() const;
     bool IsAttached() const { return m_IsAttached; }
+    /// The car visual's shadow, updated in the car's frame and cleaned up with the car; none
+    /// when the visual has none.
+    VehicleShadow* CarShadow() const;
 
     static void DescribeFields(Engine::FieldTable<VehicleAnimationController>& fields);
 

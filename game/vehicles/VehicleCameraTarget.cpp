@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/vehicles/VehicleStats.h"
@@ -151,8 +152,11 @@ bool VehicleCameraTarget::ShowsBoostCircleVignette() const {
 Engine::Transform* VehicleCameraTarget::VisualTransform() const {
     const VehicleComponent* car = m_Vehicle.get();
     const GridObject* gridObject = car != nullptr ? car->OwnerGridObject() : nullptr;
-    const AssetVisual* visual = gridObject != nullptr ? gridObject->Visual() : nullptr;
-    return visual != nullptr ? visual->transform() : nullptr;
+    if (const AssetVisual* visual = gridObject != nullptr ? gridObject->Visual() : nullptr) return visual->transform();
+    // A car whose visual is not loaded as an asset visual yet is seen through the visual node its
+    // template carries.
+    Engine::GameObject* node = car != nullptr ? car->Visual() : nullptr;
+    return node != nullptr ? node->transform() : nullptr;
 }
 
 std::optional<float> VehicleCameraTarget::CountdownBoostRatio() const {

@@ -5,10 +5,17 @@
 
 #include "engine/Transform.h"
 #include "engine/math/Quaternion.h"
+#include "engine/motion/TweenShortcuts.h"
+#include "engine/motion/Tweens.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
+#include "game/rendering/ParticleProvider.h"
+#include "game/rendering/VFXHandler.h"
+#include "game/vehicles/IVehicleToVehicleCollider.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/TimedStateSupport.h"
 #include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
@@ -35,61 +42,58 @@ void TriggerAudio(Audio::RacingAudioEvents::eEventType type, VehicleComponent* c
 
 // --- Common
 
-VehicleComponent* VehicleCollisionReactionState::Car() const {
-    const VehicleContext* context = CurrentVehicleContext();
+VehicleComponent* VehicleCollisionReaction::Car() const {
+    const VehicleContext* context = ReactionContext();
     return context != nullptr ? context->Vehicle() : nullptr;
 }
 
-VehicleStuntController* VehicleCollisionReactionState::StuntController() const {
+VehicleStuntController* VehicleCollisionReaction::StuntController() const {
     if (m_VehicleStuntController != nullptr) return m_VehicleStuntController;
-    const VehicleContext* context = CurrentVehicleContext();
+    const VehicleContext* context = ReactionContext();
     const VehicleAnimationController* animation =
         context != nullptr ? context->GetVehicleAnimationController() : nullptr;
     return animation != nullptr ? animation->GetVehicleStuntController() : nullptr;
 }
 
-bool VehicleCollisionReactionState::AbsorbedByInvulnerability() {
-    const VehicleContext* context = CurrentVehicleContext();
+bool VehicleCollisionReaction::UsedInvulnerability() const {
+    const VehicleContext* context = ReactionContext();
     VehicleStatsHandler* stats = context != nullptr ? context->GetVehicleStatsHandler() : nullptr;
     if (stats == nullptr || !stats->IsInvulnerable()) return false;
     stats->UseInvulnerability();
-    EndState();
     return true;
 }
 
-void VehicleCollisionReactionState::UnsubscribeStuntSteps() {
-    if (VehicleStuntController* stunts = StuntController()) stunts->OnStuntDone().RemoveTarget(this);
+void VehicleCollisionReaction::UnsubscribeStuntSteps() {
+    // The steps are the state's own handlers: the whole state is their target, not this side of it.
+    if (VehicleStuntController* stunts = StuntController())
+        stunts->OnStuntDone().RemoveTarget(dynamic_cast<const void*>(this));
 }
 
-void VehicleCollisionReactionState::RealignBody(float duration) {
+void VehicleCollisionReaction::RealignBody(float duration) {
     if (VehicleStuntController* stunts = StuntController())
         stunts->AnimateToEulerAngle(Vector3::zero, duration, kNoTurns, Ease::OutExpo, true);
 }
 
-void VehicleCollisionReactionState::CleanUpStuntSteps() {
+void VehicleCollisionReaction::ForgetStuntController() {
     UnsubscribeStuntSteps();
-    VehicleState::CleanUp();
     m_VehicleStuntController = nullptr;
 }
 
 // --- Flip
 
 void VehicleBoostCollisionState::StartState() {
-    if (AbsorbedByInvulnerability()) return;
+    if (UsedInvulnerability()) {
+        EndState();
+        return;
+    }
     VehicleState::StartState();
     VehicleComponent* car = Car();
-    // Seam: the "BoostCollisionExplosion" particle between the two cars, from the scene's particle provider; the car-to-car collider's contact and the particle pools (subsystem 10).
+    PlayExplosion(car);
     const float duration = SlowDownDuration();
     if (VehicleStuntController* stunts = StuntController())
         stunts->AnimateToEulerAngle(Vector3::zero, FLIP_ROTATION_TIME_DIFF * duration, Vector3(-1, kNaN, kNaN),
                                     Ease::Linear, true);
-    const VehicleStuntController* stunts = StuntController();
-    const VehicleVisualElementsAccessor* accessor =
-        stunts != nullptr ? stunts->GetVehicleVisualElementsAccessor() : nullptr;
-    m_HopNode = accessor != nullptr ? accessor->AnimationXTransform() : nullptr;
-    m_HopDuration = duration;
-    m_HopTimeLeft = duration;
-    PlaceHopNode();
+    Hop(duration);
     const VehicleContext* context = CurrentVehicleContext();
     if (VehicleStatsHandler* stats = context != nullptr ? context->GetVehicleStatsHandler() : nullptr;
         stats != nullptr && m_SlowDownStatMod)
@@ -97,33 +101,36 @@ void VehicleBoostCollisionState::StartState() {
     TriggerAudio(Audio::RacingAudioEvents::eEventType::FLIP_ON_TRACK, car);
 }
 
-void VehicleBoostCollisionState::UpdateState(float deltaTime) {
-    VehicleState::UpdateState(deltaTime);
-    if (m_HopTimeLeft < 0.0f) return;
-    m_HopTimeLeft -= deltaTime;
-    if (m_HopTimeLeft <= 0.0f) {
-        m_HopTimeLeft = -1.0f;
-        PlaceHopNode();
-        OnFlipCompleted();
-        return;
-    }
-    PlaceHopNode();
+void VehicleBoostCollisionState::PlayExplosion(VehicleComponent* car) {
+    if (car == nullptr) return;
+    auto* effects = RacingServices::Get<VFXHandler>();
+    ParticleProvider* provider = effects != nullptr ? effects->GetParticleProvider() : nullptr;
+    if (provider == nullptr) return;
+    // Where the cars touched: out from this car by the contact's depth, on the side of the other.
+    Vector3 position = car->transform()->position();
+    if (const IVehicleToVehicleCollider* collider = car->VehicleToVehicleCollider())
+        position = position + collider->ThemToMeDirection() * collider->IntersectionDistance();
+    provider->PlayParticle(PARTICLE_NAME, position);
 }
 
-void VehicleBoostCollisionState::PlaceHopNode() const {
-    Engine::Transform* node = m_HopNode.get();
-    if (node == nullptr) return;
-    float height = 0.0f;
-    if (m_HopTimeLeft > 0.0f && m_HopDuration > 0.0f) {
-        const float ratio = 1.0f - m_HopTimeLeft / m_HopDuration;  // 0 at the start, 1 at the end
-        height = HOP_HEIGHT * (1.0f - std::fabs(1.0f - 2.0f * ratio));
+void VehicleBoostCollisionState::Hop(float duration) {
+    m_TweenSequence.Kill();
+    m_TweenSequence = Engine::Tweening::Tweens::NewSequence();
+    const VehicleStuntController* stunts = StuntController();
+    if (Engine::Transform* node = stunts != nullptr ? stunts->AnimationXTransform() : nullptr) {
+        m_TweenSequence.Append(Engine::Tweening::DOLocalMove(node, Vector3(0, 1, 0), 0.5f * duration));
+        m_TweenSequence.Append(Engine::Tweening::DOLocalMove(node, Vector3::zero, 0.5f * duration));
+    } else {
+        m_TweenSequence.AppendInterval(duration);
     }
-    node->setLocalPosition(Vector3(0.0f, height, 0.0f));
+    m_TweenSequence.AppendCallback([this] { OnFlipCompleted(); });
+    m_TweenSequence.SetUpdate(Engine::Tweening::UpdateType::Manual).SetTarget(this);
 }
 
 void VehicleBoostCollisionState::OnFlipCompleted() {
     if (!IsStateActive()) return;
-    // Seam: the racing camera's shake of (s, s, s) for the shake duration at the landing; the racing cameras (subsystem 10).
+    VehicleComponent* car = Car();
+    ShakeRacingCamera(car, m_CameraShakeStrength, m_CameraShakeDuration);
     const VehicleContext* context = CurrentVehicleContext();
     if (VehicleParticleSystemHandler* particles =
             context != nullptr ? context->GetVehicleParticleSystemHandler() : nullptr) {
@@ -134,11 +141,13 @@ void VehicleBoostCollisionState::OnFlipCompleted() {
 }
 
 void VehicleBoostCollisionState::CleanUp() {
-    m_HopTimeLeft = -1.0f;
-    PlaceHopNode();
-    m_HopNode = nullptr;
+    m_TweenSequence.Kill();
+    m_TweenSequence = {};
+    ForgetStuntController();
     VehicleState::CleanUp();
 }
+
+VehicleBoostCollisionState::~VehicleBoostCollisionState() { m_TweenSequence.Kill(); }
 
 // --- Out-of-bounds knock
 
@@ -147,7 +156,10 @@ Vector3 VehicleOutofBoundsCollisionState::KnockDirection(Vector3 forward, Vector
 }
 
 void VehicleOutofBoundsCollisionState::StartState() {
-    if (AbsorbedByInvulnerability()) return;
+    if (UsedInvulnerability()) {
+        EndState();
+        return;
+    }
     VehicleState::StartState();
     VehicleComponent* car = Car();
     TRVehicleBase* follower = car != nullptr ? car->VehicleBase() : nullptr;
@@ -165,8 +177,7 @@ void VehicleOutofBoundsCollisionState::StartState() {
 // --- Spin-out
 
 void VehicleSpinOutState::StartState() {
-    VehicleState::StartState();
-    // Seam: the normal-racing start and driving while the body spins; the driving states (VehicleNormalRacingState) bring them.
+    VehicleNormalRacingState::StartState();
     Spin();
 }
 
@@ -204,12 +215,15 @@ void VehicleSpinOutState::Finish() {
 }
 
 void VehicleSpinOutState::CancelState() {
-    VehicleState::CancelState();
+    VehicleNormalRacingState::CancelState();
     UnsubscribeStuntSteps();
     RealignBody(m_RealignDuration);
 }
 
-void VehicleSpinOutState::CleanUp() { CleanUpStuntSteps(); }
+void VehicleSpinOutState::CleanUp() {
+    VehicleNormalRacingState::CleanUp();
+    ForgetStuntController();
+}
 
 // --- Wobble
 
@@ -223,8 +237,7 @@ void VehicleWobbleState::StopSparks() {
 }
 
 void VehicleWobbleState::StartState() {
-    VehicleState::StartState();
-    // Seam: the normal-racing start and driving while the body wobbles; the driving states (VehicleNormalRacingState) bring them.
+    VehicleNormalRacingState::StartState();
     Wobble();
 }
 
@@ -263,12 +276,15 @@ void VehicleWobbleState::Finish() {
 }
 
 void VehicleWobbleState::CancelState() {
-    VehicleState::CancelState();
+    VehicleNormalRacingState::CancelState();
     StopSparks();
     UnsubscribeStuntSteps();
     RealignBody(m_RealignDuration);
 }
 
-void VehicleWobbleState::CleanUp() { CleanUpStuntSteps(); }
+void VehicleWobbleState::CleanUp() {
+    VehicleNormalRacingState::CleanUp();
+    ForgetStuntController();
+}
 
 }  // namespace Tamsel::Racing

@@ -1,60 +1,66 @@
-// How a car reacts when something hits it. BOOST_COLLISION flips the car's
-// body a full turn backwards while a slow-down modifier brakes it, and ends
-// when the flip's time is over; OUT_OF_BOUNDS_COLLISION knocks the car off
+// How a car reacts when something hits it. BOOST_COLLISION throws an
+// explosion between the two cars and flips the car's body a full turn
+// backwards while it hops and a slow-down modifier brakes it, and ends when
+// the hop is down (shaking the racing camera); OUT_OF_BOUNDS_COLLISION knocks the car off
 // sideways at 45 degrees (a knock-out flight); an invulnerable car absorbs
 // both and reports the invulnerability used. SPIN_OUT (and
 // COLLISION_SPIN_OUT) and COLLISION_WOBBLE turn the car's body through a
-// chain of stunt steps while it drives on, and turn it back straight when
-// they are cancelled.
+// chain of stunt steps while it drives on as in normal racing, and turn it
+// back straight when they are cancelled.
 #pragma once
 
 #include <memory>
 
-#include "engine/Object.h"
-#include "engine/Transform.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
+#include "engine/motion/Tween.h"
 #include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/VehicleNormalRacingState.h"
 #include "game/vehicles/VehicleState.h"
 
 namespace Tamsel::Racing {
 
 class VehicleComponent;
+class VehicleContext;
 class VehicleStuntController;
 
-/// The common part of the reactions: the car and its stunt controller.
-class VehicleCollisionReactionState : public VehicleState {
+/// What the reactions share: the car's stunt controller, the invulnerability that absorbs a hit,
+/// and the body turned back straight. The spin-out and the wobble are normal-racing states, the
+/// flip and the knock plain ones, so this is a side of each state rather than its base.
+class VehicleCollisionReaction {
 public:
-    using VehicleState::VehicleState;
+    virtual ~VehicleCollisionReaction() = default;
     /// The stunt controller the reaction turns the body with (the car's animation controller's
     /// when none is given).
     void SetStuntController(VehicleStuntController* stunts) { m_VehicleStuntController = stunts; }
     VehicleStuntController* StuntController() const;
 
 protected:
+    /// The context of the state this reaction is.
+    virtual VehicleContext* ReactionContext() const = 0;
     VehicleComponent* Car() const;
-    /// An invulnerable car reports the invulnerability used and the state ends at once.
-    bool AbsorbedByInvulnerability();
-    /// Removes this state's steps from the stunt controller's done event.
+    /// An invulnerable car reports the invulnerability used; the state then ends at once.
+    bool UsedInvulnerability() const;
+    /// Removes this reaction's steps from the stunt controller's done event.
     void UnsubscribeStuntSteps();
     /// Turns the body back straight (out-expo, capped).
     void RealignBody(float duration);
     /// The steps removed and the stunt controller forgotten.
-    void CleanUpStuntSteps();
+    void ForgetStuntController();
 
     VehicleStuntController* m_VehicleStuntController = nullptr;
 };
 
-class VehicleBoostCollisionState final : public VehicleCollisionReactionState {
+class VehicleBoostCollisionState final : public VehicleState, public VehicleCollisionReaction {
 public:
     static void DescribeFields(Engine::FieldTable<VehicleBoostCollisionState>& fields);
     static constexpr const char* PARTICLE_NAME = "BoostCollisionExplosion";
     static constexpr float FLIP_ROTATION_TIME_DIFF = 0.8f;
 
-    VehicleBoostCollisionState() : VehicleCollisionReactionState(eVehicleStateID::BOOST_COLLISION) {}
+    VehicleBoostCollisionState() : VehicleState(eVehicleStateID::BOOST_COLLISION) {}
+    ~VehicleBoostCollisionState() override;
 
     void StartState() override;
-    void UpdateState(float deltaTime) override;
     void CleanUp() override;
     /// The flip's end: only while the state runs.
     void OnFlipCompleted();
@@ -65,24 +71,24 @@ public:
     float m_CameraShakeStrength = 0.0f;
     float m_CameraShakeDuration = 0.0f;
 
-    /// The hop's peak height of the visual's X-animation node.
-    static constexpr float HOP_HEIGHT = 1.0f;
+protected:
+    VehicleContext* ReactionContext() const override { return CurrentVehicleContext(); }
 
 private:
-    /// Up to the peak over the first half of the hop, back to the local origin over the second.
-    void PlaceHopNode() const;
+    void PlayExplosion(VehicleComponent* car);
+    /// Up 1 over half the slow-down and back over the other half on the car visual's X-animation
+    /// node (only the time without one), then the flip's end.
+    void Hop(float duration);
 
-    float m_HopTimeLeft = -1.0f;
-    float m_HopDuration = 0.0f;
-    Engine::Ref<Engine::Transform> m_HopNode;
+    Engine::Tweening::Sequence m_TweenSequence;
 };
 
-class VehicleOutofBoundsCollisionState final : public VehicleCollisionReactionState {
+class VehicleOutofBoundsCollisionState final : public VehicleState, public VehicleCollisionReaction {
 public:
     static constexpr float SIDE_DEGREES = 45.0f;
     static constexpr float UP_DEGREES = 45.0f;
 
-    VehicleOutofBoundsCollisionState() : VehicleCollisionReactionState(eVehicleStateID::OUT_OF_BOUNDS_COLLISION) {}
+    VehicleOutofBoundsCollisionState() : VehicleState(eVehicleStateID::OUT_OF_BOUNDS_COLLISION) {}
 
     void StartState() override;
     bool KnockingRight() const { return m_KnockingRight; }
@@ -90,14 +96,17 @@ public:
     /// The launch direction: the forward turned about the up by ±45 degrees.
     static Engine::Vector3 KnockDirection(Engine::Vector3 forward, Engine::Vector3 up, bool knockingRight);
 
+protected:
+    VehicleContext* ReactionContext() const override { return CurrentVehicleContext(); }
+
 private:
     bool m_KnockingRight = false;
 };
 
-class VehicleSpinOutState final : public VehicleCollisionReactionState {
+class VehicleSpinOutState final : public VehicleNormalRacingState, public VehicleCollisionReaction {
 public:
     static void DescribeFields(Engine::FieldTable<VehicleSpinOutState>& fields);
-    explicit VehicleSpinOutState(eVehicleStateID id = eVehicleStateID::SPIN_OUT) : VehicleCollisionReactionState(id) {}
+    explicit VehicleSpinOutState(eVehicleStateID id = eVehicleStateID::SPIN_OUT) : VehicleNormalRacingState(id) {}
 
     void StartState() override;
     void RetriggerState() override;
@@ -110,6 +119,9 @@ public:
     float m_OversteerDuration = 0.25f;
     float m_RealignDuration = 1.0f;
 
+protected:
+    VehicleContext* ReactionContext() const override { return CurrentVehicleContext(); }
+
 private:
     void Spin();
     void Overshoot();
@@ -117,10 +129,10 @@ private:
     void Finish();
 };
 
-class VehicleWobbleState final : public VehicleCollisionReactionState {
+class VehicleWobbleState final : public VehicleNormalRacingState, public VehicleCollisionReaction {
 public:
     static void DescribeFields(Engine::FieldTable<VehicleWobbleState>& fields);
-    VehicleWobbleState() : VehicleCollisionReactionState(eVehicleStateID::COLLISION_WOBBLE) {}
+    VehicleWobbleState() : VehicleNormalRacingState(eVehicleStateID::COLLISION_WOBBLE) {}
 
     void StartState() override;
     void RetriggerState() override;
@@ -130,6 +142,9 @@ public:
     float m_WobbleStepDuration = 0.35f;
     float m_OversteerDegrees = 35.0f;
     float m_RealignDuration = 0.5f;
+
+protected:
+    VehicleContext* ReactionContext() const override { return CurrentVehicleContext(); }
 
 private:
     void Wobble();

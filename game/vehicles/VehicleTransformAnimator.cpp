@@ -7,6 +7,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/vehicles/VehicleBodyControllers.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleStatsHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -129,7 +130,8 @@ void VehicleTransformAnimator::StopSpeedBumpSequence() {
 
 void VehicleTransformAnimator::OnSimulationControllerAttachToTrack(Gameplay::Tracks::Track::TrackPath* /*trackPath*/,
                                                                    Vector3 /*attachPosition*/) {
-    // Seam: no landing while the car performs a jump trick; the car state machine brings the car's trick flags.
+    // A car coming down from a jump trick lands in its trick, without a landing of its own.
+    if (m_Vehicle && m_Vehicle->m_VehicleStatsHandler.TrickState().m_PerformingTrick) return;
     if (m_AvailableLandingTypes.empty())
         m_AvailableLandingTypes = {eLandingAnimationType::UP_DOWN, eLandingAnimationType::DRIFT_LEFT,
                                    eLandingAnimationType::DRIFT_RIGHT};

@@ -155,13 +155,11 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<VehicleCrushedState, VehicleSpecialStatusState>("Tamsel.Racing.VehicleCrushedState");
     TypeRegistry::Register<VehicleMTSquashedCollisionState, VehicleCrushedState>(
         "Tamsel.Racing.VehicleMTSquashedCollisionState");
-    TypeRegistry::Register<VehicleCollisionReactionState, VehicleState>("Tamsel.Racing.VehicleCollisionReactionState");
-    TypeRegistry::Register<VehicleBoostCollisionState, VehicleCollisionReactionState>(
-        "Tamsel.Racing.VehicleBoostCollisionState");
-    TypeRegistry::Register<VehicleOutofBoundsCollisionState, VehicleCollisionReactionState>(
+    TypeRegistry::Register<VehicleBoostCollisionState, VehicleState>("Tamsel.Racing.VehicleBoostCollisionState");
+    TypeRegistry::Register<VehicleOutofBoundsCollisionState, VehicleState>(
         "Tamsel.Racing.VehicleOutofBoundsCollisionState");
-    TypeRegistry::Register<VehicleSpinOutState, VehicleCollisionReactionState>("Tamsel.Racing.VehicleSpinOutState");
-    TypeRegistry::Register<VehicleWobbleState, VehicleCollisionReactionState>("Tamsel.Racing.VehicleWobbleState");
+    TypeRegistry::Register<VehicleSpinOutState, VehicleNormalRacingState>("Tamsel.Racing.VehicleSpinOutState");
+    TypeRegistry::Register<VehicleWobbleState, VehicleNormalRacingState>("Tamsel.Racing.VehicleWobbleState");
 }
 
 }  // namespace Tamsel::Racing

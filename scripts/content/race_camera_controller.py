@@ -12,11 +12,15 @@ instantiates once per human player, with its materials and speed-line frames:
   win and bounce cameras circling the car on an orbital body; the vortex camera with its follow point and
   its second camera into the vortex; the race intro's three shots (the circle over the map through the
   map payoff camera on a closed path round the grid, the front of the car, behind the start), linked in
-  that order, with the intro pan camera that shows player one the circle; and a plain racing camera state
+  that order, with the intro pan camera that shows player one the circle; the marketing camera with its
+  static camera and its three buttons on touch areas of the interface camera's plane; and a plain racing camera state
   for every other mode; each with its virtual cameras and their shake listeners;
 - an impulse source per player, on shake channels 1 and 2;
 - the vignettes: boost speed lines (four frames) and circles, water, mud, cheese and lightning drops and
-  mist, police-siren red and blue, door-impact circles; the white flash's directors; and the material of
+  mist, police-siren red and blue, door-impact circles; the white flashes (positive, negative and additive
+  quads, each popped in and shrunk away by its sequence on the flash's directors); the crash effect (a red
+  quad its sequence shows while the effect's object shakes); the pickup explosion and implosion and the
+  splash into water, screen-space particle bursts; and the material of
   the race HUD's intro mask, whose "_Scale" shrinks from 100 to 0 to reveal the front-of-car shot.
 """
 import math
@@ -45,6 +49,8 @@ CINEMATIC_MODES = {"WIN": ("Tamsel.Racing.WinRacingCameraState", {"m_RotationSpe
 # The other modes, each served by a plain racing camera state until its own camera lands.
 PLAIN_MODES = ["CRASH", "BARREL_ROLL", "KNOCKED_OUT"]
 MARKETING_DATA = "DataAssets/Cameras/MarketingCameraData"
+FLASH_SEQUENCES = "Sequences/RacingMode/WhiteFlash"
+CRASH_SEQUENCE = "Sequences/RacingMode/CrashEffect"
 INTRO_MODES = {"INTRO": "Tamsel.Racing.IntroRacingCameraState",
                "INTRO_FRONT_CAR": "Tamsel.Racing.IntroFrontCarCameraState",
                "INTRO_BEHIND_START": "Tamsel.Racing.IntroBehindStartCameraState"}
@@ -71,6 +77,40 @@ def quad(name, material, position=(0, 0, 1.0), scale=(2.0, 1.0, 1.2), active=Fal
             "transform": {"localPosition": list(position), "localRotation": rotation_x(-90), "localScale": list(scale)},
             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
                            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": MATERIALS + material}]}}]}
+
+
+def flash_quad(name, material):
+    """A full-screen quad a flash sequence pops in and shrinks away; scaled to nothing between flashes."""
+    return quad(name, material, position=(0, 0, 0.9), scale=(0, 0, 0), active=True)
+
+
+# Each flash: (track, [(time, scale)]): a pop to full size, held, then shrinking away.
+FLASHES = {"Positive": ("Flash", [(0, 0), (0.04, 1), (0.12, 1), (0.45, 0)]),
+           "Crash": ("Crash", [(0, 0), (0.05, 1), (0.5, 1), (1.2, 0)]),
+           "Negative": ("NegativeFlash", [(0, 0), (0.04, 1), (0.1, 1), (0.35, 0)]),
+           "Additive": ("AdditiveFlash", [(0, 0), (0.06, 1), (0.2, 1), (0.6, 0)])}
+
+
+def flash_sequence(name):
+    track, keys = FLASHES[name]
+    duration = keys[-1][0]
+    prefix = "" if name == "Crash" else "WhiteFlash"
+    curves = [{"path": "", "type": "Transform", "property": "localScale." + axis,
+               "keys": [[t, v * size, 0, 0] for t, v in keys]} for axis, size in (("x", 2.4), ("y", 1.0), ("z", 1.4))]
+    return {"name": prefix + name, "duration": duration, "tracks": [{
+        "kind": "AnimationTrack", "name": track,
+        "clips": [{"start": 0, "duration": duration, "clip": {"name": track, "length": duration, "curves": curves}}]}]}
+
+
+def burst(name, colour, speed):
+    """A screen-space burst of particles round the middle of the view (outwards, or inwards for a negative
+    speed), played once."""
+    return {"name": name, "layer": 5, "transform": {"localPosition": [0, 0, 1.5]}, "components": [
+        {"type": "ParticleSystem", "fields": {
+            "main": {"duration": 0.6, "loop": False, "startLifetime": [0.3, 0.6], "startSpeed": [speed * 0.5, speed],
+                     "startSize": [0.05, 0.15], "startColor": colour, "playOnAwake": False, "maxParticles": 60},
+            "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 40}]},
+            "shape": {"shapeType": "Sphere", "radius": 0.4}}}]}
 
 
 def drops(name, colour):
@@ -225,16 +265,37 @@ def intro_states():
     return [circle, front, behind]
 
 
+def touch_button(name, position, size=(1.2, 0.8), children=(), button=True):
+    """A touch area of the interface camera's plane (layer "UI"), with the button it fires when it has one."""
+    components = ([{"type": "Tamsel.UI.UIButton"}] if button else []) + [
+        {"type": "BoxCollider2D", "fields": {"size": list(size)}}]
+    return {"name": name, "layer": 5, "transform": {"localPosition": list(position)}, "components": components,
+            "children": list(children)}
+
+
 def marketing_state():
     """The free camera: its virtual camera moves to the car poses under the car's anchor, its static camera to
-    the world poses; both idle until the operator's buttons (not in this template) enter the state."""
+    the world poses; both idle until the operator's buttons enter the state. The buttons are touch areas along
+    the bottom of the interface camera's view: the toggle at the player's left edge, the two pose buttons
+    either side of the middle of the player's view (the state moves both areas into place)."""
     state = plain_state("MARKETING")
     node = CONTEXT + "/MARKETING"
+    buttons = node + "/MarketingButtons"
     state["components"][0]["fields"].update({
         "m_StaticCamera": ref(node + "/StaticCamera", "VirtualCamera"), "m_CameraData": {"resource": MARKETING_DATA},
         "m_SpeedBasedFOV": {"Min": 80, "Max": 60},
+        "m_ToggleStateButton": ref(buttons + "/BottomLeft", "Tamsel.UI.UIButton"),
+        "m_ToggleStaticCameraButton": ref(buttons + "/BottomMiddle/StaticPoses", "Tamsel.UI.UIButton"),
+        "m_ToggleCarCameraButton": ref(buttons + "/BottomMiddle/CarPoses", "Tamsel.UI.UIButton"),
+        "m_BottomLeftButton": ref(buttons + "/BottomLeft", "BoxCollider2D"),
+        "m_BottomMiddleButton": ref(buttons + "/BottomMiddle", "BoxCollider2D"),
+        "m_ButtonRect": [0, 0, 1.2, 0.8],
         "m_NextState": ref(CONTEXT + "/NORMAL_RACING", STATE_TYPES["NORMAL_RACING"])})
     state["children"].append(virtual_camera("StaticCamera"))
+    state["children"].append({"name": "MarketingButtons", "layer": 5, "children": [
+        touch_button("BottomLeft", (-4.0, -2.6, 0)),
+        touch_button("BottomMiddle", (0, -2.6, 0.1), size=(2.6, 0.4), button=False, children=[
+            touch_button("StaticPoses", (-0.7, 0, -0.1)), touch_button("CarPoses", (0.7, 0, -0.1))])]})
     return state
 
 
@@ -304,17 +365,40 @@ def screen_effects():
     door = {"name": "DoorImpact", "components": [{"type": "Tamsel.Racing.DoorImpactVignettesHandler", "fields": {
         "m_CircleVignettes": [ref(EFFECTS + "/DoorImpact/Circle%d" % i, "MeshRenderer") for i in range(3)]}}],
         "children": [quad("Circle%d" % i, "DoorCircle", scale=(0.1, 1, 0.1)) for i in range(3)]}
+    flash_node = EFFECTS + "/WhiteFlash"
+    bound = lambda name: {"track": name, "object": ref(flash_node + "/" + name, "Transform")}
     flash = {"name": "WhiteFlash", "components": [
-        {"type": "Director", "fields": {"m_PlayOnAwake": False, "m_UpdateMode": "Manual"}},
+        {"type": "Director", "fields": {"m_PlayOnAwake": False, "m_UpdateMode": "Manual", "m_WrapMode": "None",
+                                        "m_Bindings": [bound("Flash"), bound("NegativeFlash")]}},
         {"type": "Tamsel.Racing.WhiteFlashVignettesHandler", "fields": {
-            "m_SequenceDirector": ref(EFFECTS + "/WhiteFlash", "Director"),
-            "m_AdditiveSequenceDirector": ref(EFFECTS + "/WhiteFlash", "Director")}}]}
+            "m_SequenceDirector": ref(flash_node, "Director"),
+            "m_AdditiveSequenceDirector": ref(flash_node + "/Additive", "Director"),
+            "m_PositiveFlashAsset": {"resource": FLASH_SEQUENCES + "Positive"},
+            "m_NegativeFlashAsset": {"resource": FLASH_SEQUENCES + "Negative"},
+            "m_AdditiveFlashAsset": {"resource": FLASH_SEQUENCES + "Additive"}}}],
+        "children": [flash_quad("Flash", "WhiteFlash"), flash_quad("NegativeFlash", "NegativeFlash"),
+                     {"name": "Additive", "layer": 5, "components": [
+                         {"type": "Director", "fields": {"m_PlayOnAwake": False, "m_UpdateMode": "Manual",
+                                                         "m_WrapMode": "None",
+                                                         "m_Bindings": [bound("AdditiveFlash")]}}]},
+                     flash_quad("AdditiveFlash", "AdditiveFlash")]}
+    crash_node = EFFECTS + "/CrashEffect"
+    crash = {"name": "CrashEffect", "layer": 5, "components": [
+        {"type": "Director", "fields": {"m_PlayableAsset": {"resource": CRASH_SEQUENCE},
+                                        "m_PlayOnAwake": False, "m_UpdateMode": "Manual", "m_WrapMode": "None",
+                                        "m_Bindings": [{"track": "Crash", "object": ref(crash_node + "/Crash",
+                                                                                        "Transform")}]}},
+        {"type": "Tamsel.Racing.Cameras.CrashEffect", "fields": {
+            "m_Timeline": ref(crash_node, "Director"), "m_ShakeStrength": [0.08, 0.08, 0], "m_ShakeVibrato": 14,
+            "m_EaseType": "InOutQuint"}}],
+        "children": [flash_quad("Crash", "CrashFlash")]}
     return {"name": EFFECTS, "transform": {"localPosition": [0, -50, 0]}, "components": [
         {"type": "Camera", "fields": {"enabled": False, "clearFlags": "Depth", "cullingMask": 32, "depth": 20,
                                       "fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 10}}],
         "children": [racing, water_handler("Water", [0.8, 0.9, 1, 0.8]), water_handler("Mud", [0.7, 0.55, 0.4, 0.8]),
                      water_handler("Cheese", [1, 0.85, 0.3, 0.8]), water_handler("Lightning", [0.9, 0.9, 1, 0.9]),
-                     police, door, flash]}
+                     police, door, flash, crash, burst("PickupExplosion", [1, 0.8, 0.2, 1], 4.0),
+                     burst("PickupImplosion", [0.6, 0.3, 1, 1], -3.0), burst("EnterWaterSplash", [0.5, 0.75, 1, 0.9], 2.5)]}
 
 
 BADGE_PATH = "RacingMode/CameraController/Prefabs/RaceResultBadge.json"
@@ -371,6 +455,10 @@ def template():
         "m_PoliceSirenVignettesHandler": ref(EFFECTS + "/PoliceSiren", "Tamsel.Racing.PoliceSirenVignettesHandler"),
         "m_DoorImpactVignettesHandler": ref(EFFECTS + "/DoorImpact", "Tamsel.Racing.DoorImpactVignettesHandler"),
         "m_WhiteFlashVignettesHandler": ref(EFFECTS + "/WhiteFlash", "Tamsel.Racing.WhiteFlashVignettesHandler"),
+        "m_CrashEffect": ref(EFFECTS + "/CrashEffect", "Tamsel.Racing.Cameras.CrashEffect"),
+        "m_PickupExplosion": ref(EFFECTS + "/PickupExplosion", "ParticleSystem"),
+        "m_PickupImplosion": ref(EFFECTS + "/PickupImplosion", "ParticleSystem"),
+        "m_EnterWaterSplash": ref(EFFECTS + "/EnterWaterSplash", "ParticleSystem"),
         "m_ScreenEffectsCamera": ref(EFFECTS, "Camera")}}
     main = {"name": "MainCamera", "components": [
         {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.78, 0.95, 1],
@@ -416,9 +504,14 @@ def write(root=RESOURCES):
     out.json(PATH, template())
     out.json(BADGE_PATH, result_badge())
     out.json(BADGE_SEQUENCE + ".json", badge_sequence())
+    for name in FLASHES:
+        path = CRASH_SEQUENCE if name == "Crash" else FLASH_SEQUENCES + name
+        out.json(path + ".json", flash_sequence(name))
     out.json(MATERIALS + "SpeedLines.json", material([1, 1, 1, 0], FRAMES % 0))
     for name, colour in (("BoostCircle", [1, 0.9, 0.5, 0]), ("Mist", [1, 1, 1, 0]), ("SirenRed", [1, 0.1, 0.1, 0]),
-                         ("SirenBlue", [0.1, 0.3, 1, 0]), ("DoorCircle", [1, 1, 1, 0])):
+                         ("SirenBlue", [0.1, 0.3, 1, 0]), ("DoorCircle", [1, 1, 1, 0]),
+                         ("WhiteFlash", [1, 1, 1, 0.85]), ("NegativeFlash", [0.05, 0.05, 0.1, 0.7]),
+                         ("AdditiveFlash", [1, 1, 0.9, 0.5]), ("CrashFlash", [0.9, 0.2, 0.1, 0.6])):
         out.json(MATERIALS + name + ".json", material(colour))
     out.json(MARKETING_DATA + ".json", marketing_data())
     out.json(MATERIALS + "IntroScaleMask.json", {"shader": "RaceCamera/IntroScaleMask",

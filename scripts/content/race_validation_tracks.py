@@ -19,6 +19,10 @@ The flight tests' tracks, each a ramp off the start piece:
   FlightOntoSwamp       no road ahead: two swamp tiles, then grass
   FlightAcrossTrack     a road across the flight, where the car comes down
   FlightOntoBounce      a trampoline piece where the car comes down
+  CatapultRoad          a catapult in the middle of a road: the car it throws
+                        two tiles on lands on the road further along
+  BouncePadRoad         a ramp, a bounce pad where the car comes down, and the
+                        road after the pad it is thrown onto
 
 The closed circuit carries pickups on its two long straights: a piece's
 pickup table names a pattern of resources/DataAssets/Pickups/TrackPickups.json
@@ -80,6 +84,16 @@ TRACKS = {
     ], []),
     "FlightOntoBounce": (1, 8, [
         ("RaceStartX1_5", 0, 0, 0), ("1x1_Jump", 0, 10, 0), ("1x1_Bounce", 0, 40, 0),
+    ], []),
+    "CatapultRoad": (1, 8, [
+        ("RaceStartX1_5", 0, 0, 0), ("1x1_Straight", 0, 10, 0), ("1x1_Catapult", 0, 20, 0),
+        ("1x1_Straight", 0, 30, 0), ("1x1_Straight", 0, 40, 0), ("1x1_Straight", 0, 50, 0),
+        ("1x1_Straight", 0, 60, 0), ("1x1_Straight", 0, 70, 0),
+    ], []),
+    "BouncePadRoad": (1, 9, [
+        ("RaceStartX1_5", 0, 0, 0), ("1x1_Jump", 0, 10, 0), ("1x1_Bounce", 0, 40, 0),
+        ("1x1_Straight", 0, 50, 0), ("1x1_Straight", 0, 60, 0), ("1x1_Straight", 0, 70, 0),
+        ("1x1_Straight", 0, 80, 0),
     ], []),
 }
 

@@ -10,6 +10,7 @@
 #include "framework/tracks/track/TrackController.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/framework/vehicles/VehicleStats.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
@@ -262,13 +263,19 @@ sOffGroundFlightRequest OffGroundVehicleSimulationHandler::GatherFlightRequest()
     }
     schedule.inAirBoost = isInAirBoost;
     schedule.airBoostDeltaTimeMultiplier = stats != nullptr ? stats->AirBoostDeltaTimeMultiplier() : 1.0f;
-    // Seam: whether the car's stats allow a jump trick now, from the car's trick flags; the car state machine brings them.
+    // Asked only for a flight that lands: the question sets the car's trick flags.
     schedule.canDoTrick = false;
+    schedule.askCanDoTrick = [car] {
+        const Vehicles::VehicleStats* vehicleStats = car->m_VehicleStatsHandler.VehicleStats();
+        return vehicleStats != nullptr && vehicleStats->CanDoTrick(car->m_VehicleStatsHandler.TrickState());
+    };
     schedule.inBoostState = isInBoostState;
     schedule.lastCollidedReceiverIsBounce = bounce != nullptr;
 
-    // Seam: a racer's start lane from its race progress, where the landing correction aims; the racing mode (subsystem 11).
-    request.car.lastUpdatedLaneType = static_cast<eLaneType>(car->m_LastUpdatedLaneType);
+    // A racer's landing is corrected onto the lane it started in; other cars aim at their last lane.
+    const RaceProgress* progress = car->m_VehicleLapDetector.m_RaceProgress.get();
+    request.car.lastUpdatedLaneType = static_cast<eLaneType>(
+        car->HasPlayerData() && progress != nullptr ? progress->StartLane : car->m_LastUpdatedLaneType);
     request.car.lastAttachedVehicleRightDirection = data->m_LastAttachedVehicleRightDirection;
     request.car.maxTrackWidthRatio = m_TrajectoryAdjustmentHandler.MaxTrackWidthRatio();
     return request;
@@ -410,6 +417,13 @@ void OffGroundVehicleSimulationHandler::UpdateSimulation(float deltaTime) {
 void OffGroundVehicleSimulationHandler::HitGround() {
     m_HasLanded = true;
     if (m_OnSimulationHitGround) m_OnSimulationHitGround();
+    ResetTrickValues();
+}
+
+void OffGroundVehicleSimulationHandler::ResetTrickValues() {
+    // After the landing's listeners: the follower state and the landing animation have read them.
+    if (VehicleComponent* car = Car())
+        Vehicles::VehicleStats::ResetTrickValues(car->m_VehicleStatsHandler.TrickState());
 }
 
 void OffGroundVehicleSimulationHandler::UpdateVehicleStatePostSimulationStep(const VehicleSimulationDataPoint& point,
@@ -426,6 +440,7 @@ void OffGroundVehicleSimulationHandler::UpdateVehicleStatePostSimulationStep(con
                 m_LandingPathID = point.m_AttachedTrackPathID;
                 const Vector3 position = point.m_WorldPosition;
                 if (m_OnSimulationAttachToTrack) m_OnSimulationAttachToTrack(m_LandingPathID, position);
+                ResetTrickValues();
                 return;
             }
             break;  // a lane gone or closed to cars: as an unmarked point

@@ -136,6 +136,8 @@ private:
     void UpdateVehicleStatePostSimulationStep(const VehicleSimulationDataPoint& point, float stepTime);
     bool TryCollisionCast(float stepTime, Engine::Vector3& normal, Engine::Component*& receiver);
     void HitGround();
+    /// Clears the car's trick flags once a flight has ended.
+    void ResetTrickValues();
     VehicleSimulationData* Data() const;
     VehicleComponent* Car() const;
 

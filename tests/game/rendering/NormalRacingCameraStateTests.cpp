@@ -178,6 +178,21 @@ TEST_F(NormalRacingCameraStateTest, FramingForTwoPlayersAndMonsterTrucks) {
     EXPECT_FLOAT_EQ(framing->m_CameraDistance, 2.0f);
 }
 
+TEST_F(NormalRacingCameraStateTest, ItsDebugMarkersSitOnTheLookAtPointsAndShowOnlyWhileItRuns) {
+    normal->CreateLookAtGizmos();
+    ASSERT_EQ(normal->m_LookAtGizmos.size(), 2u);
+    auto shown = [&](bool expected) {
+        for (const auto& marker : normal->m_LookAtGizmos) EXPECT_EQ(marker.get()->activeSelf(), expected);
+    };
+    shown(false);
+    Start();
+    shown(true);
+    EXPECT_EQ(normal->m_LookAtGizmos[0].get()->transform()->position(), normal->m_VehicleLookAt.get()->position());
+    EXPECT_EQ(normal->m_LookAtGizmos[1].get()->transform()->position(), normal->m_TrackPathLookAt.get()->position());
+    normal->CancelState();
+    shown(false);
+}
+
 TEST_F(NormalRacingCameraStateTest, TheResetCameraIsLiveUntilTheCarMoves) {
     Start();
     car->velocity = 0.0f;

@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
@@ -20,10 +21,12 @@
 #include "engine/rig/ImpulseListener.h"
 #include "engine/rig/ImpulseSource.h"
 #include "engine/rig/VirtualCamera.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
 #include "game/rendering/IRacingCameraTarget.h"
+#include "game/rendering/MarketingRacingCameraState.h"
 #include "game/rendering/RacingCameraContext.h"
 #include "game/rendering/RacingCameraState.h"
 #include "game/rendering/RacingModeCameraController.h"
@@ -370,6 +373,43 @@ TEST_F(RacingModeCameraTemplateTest, TheTemplateGivesEachOfTwoPlayersALiveCamera
         EXPECT_TRUE(controller->m_ScreenEffectsCamera.get()->enabled());
     }
     for (RacingModeCameraController* controller : controllers) controller->CleanUp();
+}
+
+// With the marketing preference on, the template's three buttons work its marketing camera.
+TEST_F(RacingModeCameraTemplateTest, WithTheMarketingPreferenceTheTemplatesButtonsWorkItsMarketingCamera) {
+    Engine::PlayerPrefs::SetInt(MarketingRacingCameraState::MARKETING_CAMERA_PREFERENCE, 1);
+    const char* path = "RacingMode/CameraController/Prefabs/RacingModeCameraController";
+    EngineTesting::TestRacingCameraTarget car;
+    car.car = GameObject::Create("Car")->AddComponent<VehicleComponent>();
+    auto* controller =
+        Engine::Instantiate(Engine::Content::LoadTemplate(path))->GetComponent<RacingModeCameraController>();
+    ASSERT_NE(controller, nullptr);
+    ParameterDictionary parameters;
+    parameters["VehicleComponent"] = static_cast<IRacingCameraTarget*>(&car);
+    parameters["PlayerIndex"] = 0;
+    parameters["TotalPlayers"] = 1;
+    controller->Initialize(parameters);
+    controller->ActivateCamera();
+    controller->SetCameraMode(Mode::NORMAL_RACING);
+    auto* marketing = dynamic_cast<MarketingRacingCameraState*>(controller->GetRacingCameraState(Mode::MARKETING));
+    ASSERT_NE(marketing, nullptr);
+    ASSERT_NE(marketing->m_BottomLeftButton.get(), nullptr);
+    ASSERT_NE(marketing->m_BottomMiddleButton.get(), nullptr);
+    auto press = [](const Engine::Ref<Tamsel::UI::UIButton>& button) {
+        ASSERT_NE(button.get(), nullptr);
+        button.get()->ButtonFiredResponse.Invoke();
+    };
+    press(marketing->m_ToggleStateButton);
+    EXPECT_EQ(controller->m_RacingCameraContext.get()->CurrentState(), marketing);
+    press(marketing->m_ToggleStaticCameraButton);
+    EXPECT_EQ(marketing->CurrentStaticCameraIndex(), 1) << "the second of the asset's static poses";
+    press(marketing->m_ToggleCarCameraButton);
+    EXPECT_FALSE(marketing->IsStaticCameraActive());
+    press(marketing->m_ToggleStateButton);
+    EXPECT_EQ(controller->m_RacingCameraContext.get()->CurrentState(),
+              controller->GetRacingCameraState(Mode::NORMAL_RACING));
+    controller->CleanUp();
+    Engine::PlayerPrefs::DeleteAll();
 }
 
 }  // namespace

@@ -1,15 +1,19 @@
 // The flight states on a car with its off-ground simulation: a knock-out
 // launched again while it runs, the landing and the ground hit, the
 // airborne dispatch by boost, and the air boost's levelling and faster
-// clock; and the collision reactions: the flip, the knock, the spin-out
-// and the wobble.
+// clock; and the collision reactions: the flip with its explosion and hop,
+// the knock, the spin-out and the wobble.
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/motion/Tweens.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/rendering/VFXHandler.h"
+#include "game/vehicles/IVehicleToVehicleCollider.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/VehicleCollisionReactionStates.h"
@@ -108,6 +112,19 @@ TEST_F(FlightStatesTest, AFlightThatLandsReturnsToTheDefaultState) {
     EXPECT_EQ(Requests(eVehicleStateID::CRASH), 0) << "unsubscribed when the flight ended";
 }
 
+// The landing and the animations read the trick flags as the flight ends; after it they are clear.
+TEST_F(FlightStatesTest, AFlightsEndClearsTheCarsTrickFlags) {
+    Vehicles::VehicleTrickState& trick = car->m_VehicleStatsHandler.TrickState();
+    trick.m_PerformingTrick = true;
+    trick.m_TriggerTrickBoost = true;
+    ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 1.0f, false));
+    EXPECT_TRUE(trick.m_PerformingTrick) << "not before the flight is down";
+    for (int frame = 0; frame < 600 && !flight->HasLanded(); ++frame) flight->UpdateSimulation(1.0f / 60.0f);
+    ASSERT_TRUE(flight->HasLanded());
+    EXPECT_FALSE(trick.m_PerformingTrick);
+    EXPECT_FALSE(trick.m_TriggerTrickBoost);
+}
+
 TEST_F(FlightStatesTest, AirborneDispatchesByBoostAndTheAirBoostLevelsTheCarOutAndPlaysFaster) {
     Data().m_CurrentVelocityVector = {0, 3, 10};
     car->m_VehicleContext->SetState(eVehicleStateID::AIRBORN);
@@ -140,8 +157,7 @@ protected:
         stunts = car->gameObject()->AddComponent<VehicleStuntController>();
         for (eVehicleStateID id :
              {eVehicleStateID::SPIN_OUT, eVehicleStateID::COLLISION_WOBBLE, eVehicleStateID::BOOST_COLLISION})
-            if (auto* reaction =
-                    dynamic_cast<VehicleCollisionReactionState*>(car->m_VehicleContext->GetVehicleState(id)))
+            if (auto* reaction = dynamic_cast<VehicleCollisionReaction*>(car->m_VehicleContext->GetVehicleState(id)))
                 reaction->SetStuntController(stunts);
     }
     std::unique_ptr<VehicleState> MakeState(eVehicleStateID id) override {
@@ -201,27 +217,61 @@ TEST_F(CollisionReactionsTest, TheKnockLaunchesTheCarAt45DegreesToItsSide) {
     EXPECT_FALSE(car->m_IsGoingBackwards);
 }
 
-TEST_F(CollisionReactionsTest, TheFlipHopsAndEndsAfterItsSlowDownAndNotWhenReplaced) {
-    auto* accessor = car->gameObject()->AddComponent<VehicleVisualElementsAccessor>();
-    accessor->m_AnimationXTransform = Engine::GameObject::Create("StuntX", car->transform())->transform();
-    stunts->SetVehicleVisualElementsAccessor(accessor);
-    const auto height = [&] { return accessor->m_AnimationXTransform->localPosition().y; };
+/// The car-to-car contact the flip reads: how deep and from which side.
+class RecordedContact : public Engine::Behaviour, public IVehicleToVehicleCollider {
+public:
+    float IntersectionDistance() const override { return 0.5f; }
+    Vector3 ThemToMeDirection() const override { return {1, 0, 0}; }
+    VehicleComponent* OtherVehicle() const override { return nullptr; }
+    void ClearData() override {}
+    void InitializeVehicleCollider(Engine::Collider*, GridObject*) override {}
+    void CleanUpVehicleCollider() override {}
+};
+
+// The flip throws its explosion where the cars touched, hops the body's X node up 1 and back
+// over the slow-down (advanced by the scene's tween update), and ends with the hop.
+TEST_F(CollisionReactionsTest, TheFlipExplodesAtTheContactHopsAndEndsWithTheHopNotWhenReplaced) {
+    auto* effects = Engine::GameObject::Create("Effects")->AddComponent<VFXHandler>();
+    RacingServices::Set(effects);
+    car->SetVehicleToVehicleCollider(car->gameObject()->AddComponent<RecordedContact>());
+    auto* visual = car->gameObject()->AddComponent<VehicleVisualElementsAccessor>();
+    visual->m_AnimationXTransform = Engine::GameObject::Create("AnimationX", car->transform())->transform();
+    stunts->SetVehicleVisualElementsAccessor(visual);
+    const Vector3 at = car->transform()->position();
+
     car->m_VehicleContext->SetState(eVehicleStateID::BOOST_COLLISION);
     EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
     EXPECT_TRUE(stunts->InStunt());
-    for (int i = 0; i < 50; ++i) car->m_VehicleContext->UpdateContext(0.01f);
-    EXPECT_NEAR(height(), VehicleBoostCollisionState::HOP_HEIGHT, 0.03f) << "the hop's peak halfway";
-    for (int i = 0; i < 40; ++i) car->m_VehicleContext->UpdateContext(0.01f);
+    const auto& played = effects->GetParticleProvider()->PlayedParticles();
+    ASSERT_EQ(played.size(), 1u);
+    EXPECT_EQ(played[0].m_Name, VehicleBoostCollisionState::PARTICLE_NAME);
+    EXPECT_NEAR(Vector3::Distance(played[0].m_Position, at + Vector3(0.5f, 0, 0)), 0.0f, 1e-5f);
+
+    auto frames = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            car->m_VehicleContext->UpdateContext(0.01f);
+            Engine::Tweening::Tweens::ManualUpdate(0.01f, 0.01f);
+        }
+    };
+    frames(50);
+    EXPECT_NEAR(visual->m_AnimationXTransform->localPosition().y, 1.0f, 0.03f) << "the top of the hop";
+    frames(40);
     EXPECT_EQ(Current(), eVehicleStateID::BOOST_COLLISION);
-    EXPECT_GT(height(), 0.0f);
-    for (int i = 0; i < 20; ++i) car->m_VehicleContext->UpdateContext(0.01f);
+    frames(20);
     EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
-    EXPECT_FLOAT_EQ(height(), 0.0f) << "back at its local origin";
+    EXPECT_NEAR(visual->m_AnimationXTransform->localPosition().y, 0.0f, 1e-5f);
+
     auto* flip = dynamic_cast<VehicleBoostCollisionState*>(
         car->m_VehicleContext->GetVehicleState(eVehicleStateID::BOOST_COLLISION));
     const long before = Requests(eVehicleStateID::NORMAL_RACING);
     flip->OnFlipCompleted();
     EXPECT_EQ(Requests(eVehicleStateID::NORMAL_RACING), before) << "no completion once replaced";
+    // Replaced before the hop is down: the hop's end leaves the follower alone.
+    car->m_VehicleContext->SetState(eVehicleStateID::BOOST_COLLISION);
+    car->m_VehicleContext->SetState(eVehicleStateID::STOP);
+    frames(120);
+    EXPECT_EQ(Current(), eVehicleStateID::STOP);
+    RacingServices::Set<VFXHandler>(nullptr);
 }
 
 TEST_F(CollisionReactionsTest, SpinOutsAndWobblesRunTheirStepsAndRealignWhenCancelled) {
@@ -229,6 +279,14 @@ TEST_F(CollisionReactionsTest, SpinOutsAndWobblesRunTheirStepsAndRealignWhenCanc
     car->m_VehicleContext->SetState(eVehicleStateID::SPIN_OUT);
     EXPECT_NEAR(StuntSeconds(), 2.0f, 0.04f);
     EXPECT_EQ(Current(), eVehicleStateID::NORMAL_RACING);
+    // Both drive on as a racing car does: their start puts the car back on its track-based simulation.
+    for (eVehicleStateID id : {eVehicleStateID::SPIN_OUT, eVehicleStateID::COLLISION_WOBBLE}) {
+        car->m_VehicleSimulationController.ChangeSimulationMode(eSimulationMode::NONE);
+        car->m_VehicleContext->SetState(id);
+        EXPECT_EQ(car->m_VehicleSimulationController.CurrentSimulationMode(), eSimulationMode::TRACK_BASED)
+            << Engine::EnumName(id);
+        StuntSeconds();
+    }
 
     car->m_VehicleContext->SetState(eVehicleStateID::COLLISION_WOBBLE);
     EXPECT_NEAR(StuntSeconds(), 1.4f, 0.05f) << "four swings of 0.35 s";

@@ -18,6 +18,11 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/RaceControlsSettingsGameEvent.h"
 #include "game/vehicles/PoliceSirensAnimation.h"
+#include "game/vehicles/VehicleAnimationController.h"
+#include "game/vehicles/VehicleCameraTarget.h"
+#include "game/grid/GridObject.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleDirectionArrow.h"
 #include "game/vehicles/VehicleShadow.h"
 #include "game/vehicles/VehicleVisual.h"
@@ -106,6 +111,46 @@ TEST_F(VehicleShadowTest, TheCarIsRenderedOnceFromAboveIntoTheShadowTextureAndEv
     visual->CleanUp();
     EXPECT_EQ(body->gameObject()->layer(), 3);
     EXPECT_EQ(wheel->gameObject()->layer(), 5) << "each renderer back on its own layer, not the first one's";
+}
+
+// The car's own frame keeps its visual's shadow under it, scaled with the visual, and the car's
+// clean-up gives the renderers their layers back.
+TEST_F(VehicleShadowTest, TheCarsFrameUpdatesItsVisualsShadowAndItsCleanUpReleasesIt) {
+    Engine::MeshRenderer* body = AddBody("Body", 3);
+    GameObject* projectorNode = GameObject::Create("Projector", visual->transform());
+    projectorNode->transform()->setLocalPosition(Vector3(0, 2, 0));
+    auto* projector = projectorNode->AddComponent<Engine::Projector>();
+    projector->material = RenderTesting::MakeMaterial(Color::white);
+    ASSERT_TRUE(visual->InitializeShadow(Vector3(1, -1, 0), nullptr));
+
+    VehicleTesting::MadeCar made = MakeCar("ShadowCar");
+    visual->transform()->SetParent(made.car->transform(), false);
+    made.car->SetVisual(visual->gameObject());
+    made.car->SetVehicleAnimationController(made.car->gameObject()->AddComponent<VehicleAnimationController>());
+    made.car->Initialize(made.gridObject);
+    made.car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
+    visual->transform()->setLocalScale(Vector3(2, 2, 2));
+    made.car->UpdateComponent(0.01f);
+    EXPECT_FLOAT_EQ(projector->orthographicSize, 2.4f) << "the shadow grew with the visual in the car's frame";
+    EXPECT_EQ(body->gameObject()->layer(), kVehicleLayer);
+    made.car->CleanUp();
+    EXPECT_EQ(body->gameObject()->layer(), 3);
+}
+
+// The race cameras place themselves by the car's visual: its asset visual when the grid object has
+// one, else the visual node the car's template carries.
+TEST_F(VehicleShadowTest, TheCameraTargetSeesTheCarThroughItsAssetVisualElseItsVisualNode) {
+    VehicleTesting::MadeCar made = MakeCar("SeenCar");
+    made.car->Initialize(made.gridObject);
+    const VehicleCameraTarget target(made.car);
+    EXPECT_EQ(target.VisualTransform(), nullptr);
+    GameObject* node = GameObject::Create("Visual", made.car->transform());
+    made.car->SetVisual(node);
+    EXPECT_EQ(target.VisualTransform(), node->transform());
+    visual->transform()->SetParent(made.car->transform(), false);
+    made.gridObject->SetVisual(visual);
+    EXPECT_EQ(target.VisualTransform(), visual->transform());
+    made.car->CleanUp();
 }
 
 class VehicleDirectionArrowTest : public VehicleTesting::VehicleSceneTest {
