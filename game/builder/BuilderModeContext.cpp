@@ -151,6 +151,21 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
     if (GridHint* hint = RacingServices::Get<GridHint>()) hint->UpdateGridHint(deltaTime);
 }
 
+void FreePlayBuilderModeContext::Initialize(const ParameterDictionary& parameters) {
+    BuilderModeContext::Initialize(parameters);
+    m_TrackBeautyShotHandler.Initialize(this);
+}
+
+void FreePlayBuilderModeContext::Cleanup() {
+    m_TrackBeautyShotHandler.CleanUp();
+    BuilderModeContext::Cleanup();
+}
+
+void FreePlayBuilderModeContext::UpdateContext(float deltaTime) {
+    BuilderModeContext::UpdateContext(deltaTime);
+    m_TrackBeautyShotHandler.UpdateHandler(deltaTime);
+}
+
 void BuilderModeContext::OnGameStart() {
     GameSceneContext::OnGameStart();
     if (GridLoader* loader = RacingServices::Get<GridLoader>()) loader->LoadSavedVehicleVisuals();
@@ -218,6 +233,17 @@ void BuilderModeContext::SwitchThemeTrayItems(ThemeTray::eTrayTheme theme, bool 
         tray->SwitchTheme(theme, useCallback);
         tray->OpenTray(static_cast<GridTray::eGridTrayType>(m_DefaultTrayType), false, false);
     }
+}
+
+void BuilderModeContext::SetThemesUsed() {
+    m_ThemesUsed.clear();
+    const auto* manager = RacingServices::Get<GridObjectManager>();
+    const GridTrayController* tray = m_GridTrayController.get();
+    if (manager == nullptr || tray == nullptr) return;
+    std::vector<GridObject*> pieces;
+    for (const auto& gridObject : manager->SnappingGridObjects())
+        if (gridObject) pieces.push_back(gridObject.get());
+    m_ThemesUsed = tray->GetThemesUsed(pieces);
 }
 
 void BuilderModeContext::OnTraySwitch(int /*previousTrayType*/, int newTrayType) {

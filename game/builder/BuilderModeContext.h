@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
@@ -22,6 +23,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/IBuilderModeSFXPlayer.h"
 #include "game/builder/ThemeTray.h"
+#include "game/builder/TrackBeautyShotHandler.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/IBuilderModeQueries.h"
 #include "game/grid/OverlapCamera.h"
@@ -129,6 +131,12 @@ public:
     int TabChanged() const { return m_TabChanged; }
     const std::string& TabEnded() const { return m_TabEnded; }
 
+    /// The special themes whose pieces the grid holds, read again from the
+    /// snapped pieces (the name reels draw their themed words from them).
+    void SetThemesUsed();
+    const std::vector<ThemeTray::eTrayTheme>& ThemesUsed() const { return m_ThemesUsed; }
+    void SetThemesUsed(std::vector<ThemeTray::eTrayTheme> themes) { m_ThemesUsed = std::move(themes); }
+
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
     Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;  // fades what hides the dragged object
@@ -155,9 +163,10 @@ protected:
     bool m_PlayerHasControl = false;                                      // set when PLAY starts
     std::string m_MapName;                                                // the name given at the last save
     ThemeTray::eTrayTheme m_CurrentTheme = ThemeTray::eTrayTheme::DEFAULT;
-    int m_DefaultTrayType = 1;  // the tray the default interface opens (BASIC_GRID_OBJECTS)
-    int m_TabChanged = 0;       // theme switches, for the builder telemetry
-    std::string m_TabEnded;     // the theme last switched to
+    int m_DefaultTrayType = 1;                        // the tray the default interface opens (BASIC_GRID_OBJECTS)
+    int m_TabChanged = 0;                             // theme switches, for the builder telemetry
+    std::string m_TabEnded;                           // the theme last switched to
+    std::vector<ThemeTray::eTrayTheme> m_ThemesUsed;  // set before a new track is named
     bool m_PartsInitialized = false;
     bool m_OnboardingInitialized = false;  // the onboarding machines were initialised in this visit
 
@@ -178,7 +187,15 @@ public:
         m_DisconnectedTrackEffect.RemoveRendererToIgnore(renderer);
     }
 
+    void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
+    void Cleanup() override;
+    void UpdateContext(float deltaTime) override;
+    TrackBeautyShotHandler& GetTrackBeautyShotHandler() { return m_TrackBeautyShotHandler; }
+
     DisconnectedTrackEffect m_DisconnectedTrackEffect;
+
+private:
+    TrackBeautyShotHandler m_TrackBeautyShotHandler;  // the idle switch to the track camera
 };
 
 class PuzzleModeContext : public BuilderModeContext {

@@ -45,6 +45,7 @@
 #include "game/builder/GridTrayItemManager.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
 #include "game/builder/PaintingControls.h"
+#include "game/builder/RaceStartButtonController.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemesAsset.h"
@@ -133,6 +134,16 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<RaceModeSelectionUIHandler, Engine::Behaviour>("Tamsel.Racing.RaceModeSelectionUIHandler");
     TypeRegistry::Register<BuilderModeRacingSelectionPopupView, Flow::View>(
         "Tamsel.Racing.BuilderModeRacingSelectionPopupView");
+    TypeRegistry::Register<RaceModeSelectionUIButton, UI::UIButton>("Tamsel.Racing.RaceModeSelectionUIButton");
+    TypeRegistry::Register<TrackNameGeneratorEventListener, Engine::Behaviour>(
+        "Tamsel.Racing.TrackNameGeneratorEventListener");
+    TypeRegistry::Register<RocketFireAnimationListener, Engine::Behaviour>("Tamsel.Racing.RocketFireAnimationListener");
+    TypeRegistry::Register<TrackLengthIndicator, Engine::Behaviour>("Tamsel.Racing.TrackLengthIndicator");
+    TypeRegistry::Register<RaceStartButtonController, Engine::Behaviour>("Tamsel.Racing.RaceStartButtonController");
+    TypeRegistry::Register<SlotMachine::NameSlotMachine, Engine::Behaviour>(
+        "Tamsel.Racing.SlotMachine.NameSlotMachine");
+    TypeRegistry::Register<SlotMachine::SlotMachineWord, Engine::Behaviour>(
+        "Tamsel.Racing.SlotMachine.SlotMachineWord");
     // The touch router, the placement hints and the tray's mapping.
     TypeRegistry::Register<StageTouchManager, SerializedRacingService>("Tamsel.Racing.StageTouchManager");
     TypeRegistry::Register<BaseGhostingHandler, Engine::Behaviour>("Tamsel.Racing.BaseGhostingHandler");

@@ -24,9 +24,11 @@
 #include "game/builder/BuilderPopupViews.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
+#include "game/builder/FTUXController.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/TrackBeautyShotHandler.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
 #include "game/builder/hints/HintManager.h"
@@ -601,6 +603,56 @@ TEST_F(BuilderSceneTest, TheInactivityCountdownRunsOnlyOnceStartedAndRespectsThe
     EXPECT_TRUE(hints->InactivityTimer().IsStarted()) << "a paused countdown resumes from its full length";
     EXPECT_FLOAT_EQ(hints->InactivityTimer().TimeLeft(), HintManager::INACTIVITY_DURATION - 1.0f);
     hints->StopInactivityTimer(true);
+}
+
+TEST_F(BuilderSceneTest, AnUntouchedBuilderTurnsToTheTrackCameraOnlyWithItsOwnViewOnTop) {
+    BuilderSceneView* view = OpenBuilder(10);
+    ASSERT_NE(view, nullptr);
+    Frames(90);  // into PLAY
+    auto* context = dynamic_cast<FreePlayBuilderModeContext*>(view->GetBuilderModeContext());
+    ASSERT_NE(context, nullptr);
+    ASSERT_EQ(context->CurrentState()->StateID(), "PLAY");
+    auto ftuxService = std::make_shared<FTUXController>();  // the game's start-up registers it
+    RacingServices::Set(ftuxService);
+    FTUXController* ftux = ftuxService.get();
+    const ManualUpdateTimer& timer = context->GetTrackBeautyShotHandler().Timer();
+    auto* touches = Tamsel::Input::TouchManager::Instance();
+
+    ftux->SkipToFtuxStep(Ftux::eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB);
+    context->UpdateContext(15.5f);
+    EXPECT_EQ(context->CurrentState()->StateID(), "PLAY") << "never before the onboarding is completed";
+
+    ftux->SkipToFtuxStep(Ftux::eFtuxStepsType::FTUX_COMPLETED);
+    context->SetState(eBuilderModeStateID::TRACK_CAMERA);
+    EXPECT_FALSE(timer.IsStarted()) << "outside the building states it stops";
+    context->SetState(eBuilderModeStateID::PLAY);
+    EXPECT_FLOAT_EQ(timer.TimeLeft(), TrackBeautyShotHandler::BEAUTY_SHOT_DELAY) << "re-armed on coming back";
+    context->UpdateContext(10.0f);
+    context->SetState(eBuilderModeStateID::PAINTING);
+    EXPECT_FLOAT_EQ(timer.TimeLeft(), 5.0f) << "painting keeps the count";
+    context->SetState(eBuilderModeStateID::PLAY);
+    touches->OnTouchBegan.Invoke({});
+    EXPECT_FALSE(timer.IsStarted()) << "a touch stops the count";
+    context->UpdateContext(20.0f);
+    touches->OnTouchEnded.Invoke({});
+    EXPECT_FLOAT_EQ(timer.TimeLeft(), TrackBeautyShotHandler::BEAUTY_SHOT_DELAY) << "the last finger restarts it";
+
+    FlowManager::Instance()->TriggerAction("GO_TO_MAP_NAME_POPUP", nullptr, {}, Engine::LoadSceneMode::Additive);
+    Frames(5);
+    ASSERT_NE(FlowManager::Instance()->CurrentView(), view);
+    context->UpdateContext(20.0f);
+    EXPECT_FLOAT_EQ(timer.TimeLeft(), TrackBeautyShotHandler::BEAUTY_SHOT_DELAY) << "a popup holds the full count";
+    EXPECT_EQ(context->CurrentState()->StateID(), "PLAY");
+    FlowManager::Instance()->TriggerAction("CLOSE");
+    Frames(5);
+    ASSERT_EQ(FlowManager::Instance()->CurrentView(), view);
+
+    context->UpdateContext(14.0f);
+    EXPECT_EQ(context->CurrentState()->StateID(), "PLAY");
+    context->UpdateContext(1.5f);
+    EXPECT_EQ(context->CurrentState()->StateID(), "TRACK_CAMERA");
+    EXPECT_FALSE(timer.IsStarted()) << "it fires once per arming";
+    RacingServices::Remove<FTUXController>();
 }
 
 }  // namespace
