@@ -16,6 +16,7 @@
 #include "engine/assets/Catalogs.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
