@@ -4,12 +4,14 @@
 // payoff screen runs the payoff chain (where back does nothing).
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/stage/GameSceneContext.h"
+#include "game/framework/states/IPauseState.h"
 #include "game/framework/states/MachineState.h"
 
 namespace Tamsel::Racing {
@@ -32,6 +34,16 @@ public:
         return eServiceCleanUpPriority::EndlessRunnerModeContext;
     }
     bool IsEndlessRunnerMode() const override { return true; }
+
+    /// Restarts the run in place (the pause menu's confirmed restart).
+    virtual void PrepareRestart() { ++m_RestartsPrepared; }
+    int RestartsPrepared() const { return m_RestartsPrepared; }
+
+    int m_TimesRestarted = 0;  // restarts from the pause menu, for the telemetry
+    std::string m_ExitReason;  // why the last run ended, for the telemetry
+
+private:
+    int m_RestartsPrepared = 0;
 };
 
 /// A runner state with its id.
@@ -63,11 +75,18 @@ public:
     void DeviceBackButtonPause() { SwitchTo(eEndlessRunnerModeID::PAUSE); }
 };
 
-class EndlessRunnerPauseState : public EndlessRunnerState {
+/// The runner's pause, as the shared pause popup drives it.
+class EndlessRunnerPauseState : public EndlessRunnerState, public IPauseState {
 public:
     EndlessRunnerPauseState() : EndlessRunnerState(eEndlessRunnerModeID::PAUSE) {}
     /// Resumes: back to the countdown.
-    void ResumePressed() { SwitchTo(eEndlessRunnerModeID::COUNTDOWN); }
+    void ResumePressed() override { SwitchTo(eEndlessRunnerModeID::COUNTDOWN); }
+    const std::string& BackButtonFlowAction() const override { return m_BackButtonFlowAction; }
+    /// Closes the popup.
+    void OnHomeButtonPressed() override;
+    GameSceneContext* Context() const override;
+
+    std::string m_BackButtonFlowAction = "CLOSE";
 };
 
 /// The runner's payoff screen: installs the payoff chain while loaded.

@@ -1,6 +1,6 @@
 // The monster-truck stadium's mode context, as far as the builder's hint manager reads it.
 // Stand-in: the monster-truck stadium mode and its sandbox framework.
-// Only where its inactivity tap hint points.
+// Where its inactivity tap hint points and its restart in place.
 #pragma once
 
 #include "engine/Object.h"
@@ -18,8 +18,15 @@ public:
         return Tamsel::Racing::eServiceCleanUpPriority::MonsterTruckStadiumModeContext;
     }
 
+    /// Restarts the stadium level in place (the pause menu's confirmed restart).
+    virtual void PrepareRestart() { ++m_RestartsPrepared; }
+    int RestartsPrepared() const { return m_RestartsPrepared; }
+
     /// Where the stadium's inactivity tap hint points.
     Engine::Ref<Engine::Transform> inactivityHintTransform;
+
+private:
+    int m_RestartsPrepared = 0;
 };
 
 }  // namespace KOVA

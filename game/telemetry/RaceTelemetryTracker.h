@@ -1,7 +1,8 @@
 // The race values the telemetry reports.
 // Stand-in: the telemetry trackers that send these values.
 // Restarts of the current race, whether the last race set a new best time,
-// and what the player chose on the race payoff screen.
+// what the player chose on the race payoff screen, and whether the race
+// was left from the pause menu.
 #pragma once
 
 namespace Tamsel::Racing {
@@ -15,6 +16,8 @@ struct RaceTelemetryTracker {
     static inline int RacePayoffSelectedAction = 0;
     /// The player shared the track from the payoff screen.
     static inline bool DidShareMap = false;
+    /// The player left the race from the pause menu (builder, car selection or home).
+    static inline bool RaceCancelled = false;
 };
 
 }  // namespace Tamsel::Racing

@@ -2,6 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/racing/mode/AccelerationUIController.h"
 #include "game/racing/mode/BoostUIController.h"
@@ -9,6 +10,7 @@
 #include "game/racing/mode/EdgeTapDirectionHint.h"
 #include "game/racing/mode/EdgeTapZone.h"
 #include "game/racing/mode/FingerSteeringControlScheme.h"
+#include "game/racing/mode/PauseMenu.h"
 #include "game/racing/mode/RaceControlsMenu.h"
 #include "game/racing/mode/RaceControlsMenuView.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
@@ -33,6 +35,9 @@ void RegisterRaceControlTypes() {
     TypeRegistry::Register<RaceControlsMenu, Engine::Behaviour>("Tamsel.Racing.RaceControlsMenu");
     TypeRegistry::Register<RaceControlsMenuView, Flow::View>("Tamsel.Racing.RaceControlsMenuView");
     TypeRegistry::Register<RacingModeSelectionPopupView, Flow::View>("Tamsel.Racing.RacingModeSelectionPopupView");
+    Video::RegisterVideoTypes();
+    TypeRegistry::Register<PauseMenu, Engine::Behaviour>("Tamsel.Racing.PauseMenu");
+    TypeRegistry::Register<RaceChallengePauseMenu, PauseMenu>("Tamsel.Racing.RaceChallengePauseMenu");
 }
 
 }  // namespace Tamsel::Racing

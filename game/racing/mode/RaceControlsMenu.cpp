@@ -7,6 +7,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchComponentEnums.h"
@@ -20,9 +21,13 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IRaceParticipants.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/racing/hud/RaceModeUI.h"
 #include "game/racing/mode/RaceControlsSettings.h"
+#include "game/racing/mode/SteeringPictures.h"
 #include "game/racing/states/RacingModePauseState.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
+#include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
 
@@ -31,16 +36,7 @@ namespace {
 using Properties = ::TelemetryCustomUserPropertiesHandler;
 using Actions = GameConstants::FlowManagerConstants::Actions;
 
-void SetAlpha(Engine::Material* material, float alpha) {
-    if (material == nullptr) return;
-    Engine::Color colour = material->color();
-    colour.a = alpha;
-    material->setColor(colour);
-}
-
-void SetAlpha(Sprites::TamselSprite* sprite, float alpha) {
-    if (sprite != nullptr) sprite->SetAlpha(alpha);
-}
+using SteeringPictures::SetAlpha;
 
 void TriggerClose(bool resumeGame) {
     if (Flow::FlowManager::IsInstanceNull()) return;
@@ -103,7 +99,8 @@ void RaceControlsMenu::DoInit() {
     PlaceFlipToggle(finger);
     SetUpPictures();
     SetSelectedControl(finger);
-    // Seam: the demonstration video played on both video players (m_CarVideoResource); the video player (subsystem 18).
+    for (Video::TamselVideoPlayer* player : {m_LeftVideoPlayer.get(), m_RightVideoPlayer.get()})
+        if (player != nullptr) player->Play(m_CarVideoResource);
 }
 
 void RaceControlsMenu::ShowSchemeToggles(bool useFinger) {
@@ -123,23 +120,9 @@ void RaceControlsMenu::PlaceFlipToggle(bool useFinger) {
 }
 
 void RaceControlsMenu::SetUpPictures() {
-    MaterialDuplicator* duplicator = RacingServices::Get<MaterialDuplicator>();
-    const auto copy = [duplicator](Engine::Renderer* renderer, std::string_view group) {
-        std::shared_ptr<Engine::Material> source = renderer != nullptr ? renderer->sharedMaterial() : nullptr;
-        if (!source) return std::shared_ptr<Engine::Material>();
-        std::shared_ptr<Engine::Material> own =
-            duplicator != nullptr ? duplicator->DuplicateMaterial(source, group) : renderer->material();
-        renderer->setSharedMaterial(own);
-        return own;
-    };
-    m_LeftVideoMaterial = copy(m_LeftVideoRenderer.get(), m_LeftGroupID);
-    m_RightVideoMaterial = copy(m_RightVideoRenderer.get(), m_RightGroupID);
-    Engine::MeshRenderer* first = m_LeftVideoMeshRenderers.empty() ? nullptr : m_LeftVideoMeshRenderers.front().get();
-    if (first != nullptr && first->sharedMaterial()) {
-        m_EdgeTapSpritesMaterial = std::make_shared<Engine::Material>(*first->sharedMaterial());
-        for (const Engine::Ref<Engine::MeshRenderer>& mesh : m_LeftVideoMeshRenderers)
-            if (Engine::MeshRenderer* renderer = mesh.get()) renderer->setSharedMaterial(m_EdgeTapSpritesMaterial);
-    }
+    m_LeftVideoMaterial = SteeringPictures::CopyMaterial(m_LeftVideoRenderer.get(), m_LeftGroupID);
+    m_RightVideoMaterial = SteeringPictures::CopyMaterial(m_RightVideoRenderer.get(), m_RightGroupID);
+    m_EdgeTapSpritesMaterial = SteeringPictures::ShareCopy(m_LeftVideoMeshRenderers);
     m_PicturesSetUp = true;
 }
 
@@ -213,9 +196,10 @@ void RaceControlsMenu::OnSchemeChosen(bool useFinger) {
 }
 
 void RaceControlsMenu::OnFlip() {
-    if (m_PauseState) {
-        // Seam: the race HUD's swap of the one-player controls (RaceModeUI.SwapControls, which toggles "SINGLE_PLAYER_UI_LOCATION"); the race HUD brings it.
-    }
+    // Through the pause state's race: the HUD swaps the one-player controls and toggles the saved side.
+    if (const RacingModePauseState* pause = m_PauseState.get())
+        if (const RacingModeContext* race = pause->CurrentRacingModeContext())
+            if (RaceModeUI* hud = race->GetRaceModeUI()) hud->SwapControls(RacingServices::Get<VehicleManager>());
     Dispatch();
 }
 
@@ -287,6 +271,9 @@ void RaceControlsMenu::DescribeFields(Engine::FieldTable<RaceControlsMenu>& f) {
     f.Field("m_3rdSwitchContainer", &RaceControlsMenu::m_3rdSwitchContainer);
     f.Field("m_PlayButton", &RaceControlsMenu::m_PlayButton);
     f.Field("m_BackButton", &RaceControlsMenu::m_BackButton);
+    f.Field("m_CarVideoResource", &RaceControlsMenu::m_CarVideoResource);
+    f.Field("m_LeftVideoPlayer", &RaceControlsMenu::m_LeftVideoPlayer);
+    f.Field("m_RightVideoPlayer", &RaceControlsMenu::m_RightVideoPlayer);
 }
 
 }  // namespace Tamsel::Racing

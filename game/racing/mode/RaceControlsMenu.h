@@ -30,6 +30,11 @@ namespace Tamsel::Sprites {
 class TamselSprite;
 }
 
+namespace Tamsel::Video {
+class TamselVideoPlayer;
+class VideoResource;
+}  // namespace Tamsel::Video
+
 namespace Tamsel::UI {
 class UIButton;
 class UISlider;
@@ -87,8 +92,11 @@ public:
     Engine::Ref<Engine::Transform> m_FingerSteeringAnchor;
     Engine::Ref<Engine::Transform> m_2ndSwitchContainer;
     Engine::Ref<Engine::Transform> m_3rdSwitchContainer;
-    Engine::Ref<UI::UIButton> m_PlayButton;  // optional
-    Engine::Ref<UI::UIButton> m_BackButton;  // optional
+    Engine::Ref<UI::UIButton> m_PlayButton;                    // optional
+    Engine::Ref<UI::UIButton> m_BackButton;                    // optional
+    std::shared_ptr<Video::VideoResource> m_CarVideoResource;  // the demonstration video (one-player panels)
+    Engine::Ref<Video::TamselVideoPlayer> m_LeftVideoPlayer;
+    Engine::Ref<Video::TamselVideoPlayer> m_RightVideoPlayer;
 
     RaceControlsMenu();
     ~RaceControlsMenu() override;

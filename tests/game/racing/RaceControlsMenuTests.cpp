@@ -129,6 +129,24 @@ TEST_F(RaceControlsMenuTest, TheSliderSavesItsValueAndPosition) {
 namespace RaceTesting {
 namespace {
 
+TEST_F(RaceControlsMenuTest, TheFlipSwapsTheRacesControlsOnlyWhenOpenedFromARace) {
+    Car(ePlayerID::PLAYER_ONE, true);
+    MakeRace();
+    race->SetState(eRacingModeStateID::PAUSE);
+    RaceControlsMenu* outside = Panel(Mode::SINGLEPLAYER);
+    outside->Initialize(nullptr);
+    outside->m_FlipControlsButton->OnButtonFire();
+    EXPECT_EQ(Saves()->Load("SINGLE_PLAYER_UI_LOCATION", 0), 0) << "no race: only announced";
+    EXPECT_EQ(events.size(), 1u);
+    outside->CleanUp();
+    RaceControlsMenu* menu = Panel(Mode::SINGLEPLAYER);
+    menu->Initialize(StateOf<RacingModePauseState>());
+    menu->m_FlipControlsButton->OnButtonFire();
+    EXPECT_EQ(Saves()->Load("SINGLE_PLAYER_UI_LOCATION", 0), 1) << "the HUD swapped to the left";
+    EXPECT_EQ(events.size(), 2u);
+    menu->CleanUp();
+}
+
 TEST_F(RaceControlsMenuTest, ThePausePopupResumesTheRaceWhenTheControlsPopupClosesWithPlay) {
     Car(ePlayerID::PLAYER_ONE, true);
     MakeRace();
