@@ -111,6 +111,7 @@ public:
         m_ForwardSearchRadius = forwardSearchRadius;
         m_PerpendicularSearchRadius = perpendicularSearchRadius;
     }
+    eLaneType SearchLane() const { return m_Lane; }
     /// The car as the search sees it; its record empty without a controller.
     sTrajectoryAdjustmentCar Car() const;
 

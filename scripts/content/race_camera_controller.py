@@ -92,14 +92,23 @@ FLASHES = {"Positive": ("Flash", [(0, 0), (0.04, 1), (0.12, 1), (0.45, 0)]),
 
 
 def flash_sequence(name):
+    """The flash's pop on its quad; a sequence of the main flash director also holds the other kind's track,
+    kept at nothing, since a director's bindings go over only to tracks of the same name."""
     track, keys = FLASHES[name]
     duration = keys[-1][0]
     prefix = "" if name == "Crash" else "WhiteFlash"
-    curves = [{"path": "", "type": "Transform", "property": "localScale." + axis,
-               "keys": [[t, v * size, 0, 0] for t, v in keys]} for axis, size in (("x", 2.4), ("y", 1.0), ("z", 1.4))]
-    return {"name": prefix + name, "duration": duration, "tracks": [{
-        "kind": "AnimationTrack", "name": track,
-        "clips": [{"start": 0, "duration": duration, "clip": {"name": track, "length": duration, "curves": curves}}]}]}
+
+    def animated(track_name, scale_keys):
+        curves = [{"path": "", "type": "Transform", "property": "localScale." + axis,
+                   "keys": [[t, v * size, 0, 0] for t, v in scale_keys]}
+                  for axis, size in (("x", 2.4), ("y", 1.0), ("z", 1.4))]
+        return {"kind": "AnimationTrack", "name": track_name, "clips": [
+            {"start": 0, "duration": duration, "clip": {"name": track_name, "length": duration, "curves": curves}}]}
+    tracks = [animated(track, keys)]
+    main = ("Flash", "NegativeFlash")
+    if track in main:
+        tracks += [animated(other, [(0, 0), (duration, 0)]) for other in main if other != track]
+    return {"name": prefix + name, "duration": duration, "tracks": tracks}
 
 
 def burst(name, colour, speed):
@@ -368,7 +377,8 @@ def screen_effects():
     flash_node = EFFECTS + "/WhiteFlash"
     bound = lambda name: {"track": name, "object": ref(flash_node + "/" + name, "Transform")}
     flash = {"name": "WhiteFlash", "components": [
-        {"type": "Director", "fields": {"m_PlayOnAwake": False, "m_UpdateMode": "Manual", "m_WrapMode": "None",
+        {"type": "Director", "fields": {"m_PlayableAsset": {"resource": FLASH_SEQUENCES + "Positive"},
+                                        "m_PlayOnAwake": False, "m_UpdateMode": "Manual", "m_WrapMode": "None",
                                         "m_Bindings": [bound("Flash"), bound("NegativeFlash")]}},
         {"type": "Tamsel.Racing.WhiteFlashVignettesHandler", "fields": {
             "m_SequenceDirector": ref(flash_node, "Director"),
@@ -378,7 +388,8 @@ def screen_effects():
             "m_AdditiveFlashAsset": {"resource": FLASH_SEQUENCES + "Additive"}}}],
         "children": [flash_quad("Flash", "WhiteFlash"), flash_quad("NegativeFlash", "NegativeFlash"),
                      {"name": "Additive", "layer": 5, "components": [
-                         {"type": "Director", "fields": {"m_PlayOnAwake": False, "m_UpdateMode": "Manual",
+                         {"type": "Director", "fields": {"m_PlayableAsset": {"resource": FLASH_SEQUENCES + "Additive"},
+                                                         "m_PlayOnAwake": False, "m_UpdateMode": "Manual",
                                                          "m_WrapMode": "None",
                                                          "m_Bindings": [bound("AdditiveFlash")]}}]},
                      flash_quad("AdditiveFlash", "AdditiveFlash")]}

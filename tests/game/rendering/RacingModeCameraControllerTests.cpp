@@ -25,6 +25,7 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
 #include "game/framework/events/VehicleRacingEvents.h"
+#include "game/rendering/CrashEffect.h"
 #include "game/rendering/IRacingCameraTarget.h"
 #include "game/rendering/MarketingRacingCameraState.h"
 #include "game/rendering/RacingCameraContext.h"
@@ -32,6 +33,7 @@
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/WaterVignettesHandler.h"
+#include "game/rendering/WhiteFlashVignettesHandler.h"
 #include "game/rendering/eRacingCameraMode.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "tests/game/rendering/TestRacingCameraTarget.h"
@@ -326,6 +328,22 @@ protected:
         EngineTest::SetUp();
         RegisterRenderingTypes();
     }
+    /// The template's controller for a one-player race, live on the normal camera.
+    static RacingModeCameraController* OnePlayersCamera(EngineTesting::TestRacingCameraTarget& car) {
+        const char* path = "RacingMode/CameraController/Prefabs/RacingModeCameraController";
+        car.car = GameObject::Create("Car")->AddComponent<VehicleComponent>();
+        auto* controller =
+            Engine::Instantiate(Engine::Content::LoadTemplate(path))->GetComponent<RacingModeCameraController>();
+        if (controller == nullptr) return nullptr;
+        ParameterDictionary parameters;
+        parameters["VehicleComponent"] = static_cast<IRacingCameraTarget*>(&car);
+        parameters["PlayerIndex"] = 0;
+        parameters["TotalPlayers"] = 1;
+        controller->Initialize(parameters);
+        controller->ActivateCamera();
+        controller->SetCameraMode(Mode::NORMAL_RACING);
+        return controller;
+    }
 };
 
 TEST_F(RacingModeCameraTemplateTest, TheTemplateGivesEachOfTwoPlayersALiveCameraOnItsHalf) {
@@ -378,19 +396,9 @@ TEST_F(RacingModeCameraTemplateTest, TheTemplateGivesEachOfTwoPlayersALiveCamera
 // With the marketing preference on, the template's three buttons work its marketing camera.
 TEST_F(RacingModeCameraTemplateTest, WithTheMarketingPreferenceTheTemplatesButtonsWorkItsMarketingCamera) {
     Engine::PlayerPrefs::SetInt(MarketingRacingCameraState::MARKETING_CAMERA_PREFERENCE, 1);
-    const char* path = "RacingMode/CameraController/Prefabs/RacingModeCameraController";
     EngineTesting::TestRacingCameraTarget car;
-    car.car = GameObject::Create("Car")->AddComponent<VehicleComponent>();
-    auto* controller =
-        Engine::Instantiate(Engine::Content::LoadTemplate(path))->GetComponent<RacingModeCameraController>();
+    RacingModeCameraController* controller = OnePlayersCamera(car);
     ASSERT_NE(controller, nullptr);
-    ParameterDictionary parameters;
-    parameters["VehicleComponent"] = static_cast<IRacingCameraTarget*>(&car);
-    parameters["PlayerIndex"] = 0;
-    parameters["TotalPlayers"] = 1;
-    controller->Initialize(parameters);
-    controller->ActivateCamera();
-    controller->SetCameraMode(Mode::NORMAL_RACING);
     auto* marketing = dynamic_cast<MarketingRacingCameraState*>(controller->GetRacingCameraState(Mode::MARKETING));
     ASSERT_NE(marketing, nullptr);
     ASSERT_NE(marketing->m_BottomLeftButton.get(), nullptr);
@@ -410,6 +418,44 @@ TEST_F(RacingModeCameraTemplateTest, WithTheMarketingPreferenceTheTemplatesButto
               controller->GetRacingCameraState(Mode::NORMAL_RACING));
     controller->CleanUp();
     Engine::PlayerPrefs::DeleteAll();
+}
+
+// The template's white flash and crash effect run their sequences in race time and end by
+// themselves; its pickup burst plays on the screen-effects camera.
+TEST_F(RacingModeCameraTemplateTest, TheTemplatesFlashCrashAndBurstPlayOnTheScreenEffectsCamera) {
+    EngineTesting::TestRacingCameraTarget car;
+    RacingModeCameraController* controller = OnePlayersCamera(car);
+    ASSERT_NE(controller, nullptr);
+    auto run = [&](float seconds) {
+        for (float t = 0.0f; t < seconds - 1e-4f; t += 0.02f) controller->UpdateCamera(0.02f);
+    };
+    WhiteFlashVignettesHandler* flash = controller->m_WhiteFlashVignettesHandler.get();
+    ASSERT_NE(flash, nullptr);
+    const Engine::Transform* quad = flash->transform()->Find("Flash");
+    ASSERT_NE(quad, nullptr);
+    flash->TriggerWhiteFlash(WhiteFlashVignettesHandler::eWhiteFlashType::POSITIVE);
+    run(0.1f);
+    EXPECT_TRUE(flash->IsBusy());
+    EXPECT_GT(quad->localScale().x, 1.0f) << "the flash covers the view";
+    EXPECT_TRUE(controller->m_ScreenEffectsCamera.get()->enabled());
+    run(0.5f);
+    EXPECT_FALSE(flash->IsBusy());
+    EXPECT_NEAR(quad->localScale().x, 0.0f, 1e-4f);
+
+    Cameras::CrashEffect* crash = controller->m_CrashEffect.get();
+    ASSERT_NE(crash, nullptr);
+    crash->PlayCrashEffect();
+    run(1.0f);
+    EXPECT_TRUE(crash->IsBusy());
+    run(0.4f);
+    EXPECT_FALSE(crash->IsBusy()) << "the crash sequence ran its time";
+    run(0.1f);
+    EXPECT_FALSE(controller->m_ScreenEffectsCamera.get()->enabled()) << "nothing busy any more";
+
+    controller->ShowTrackEffectVignette(Vignette::PICKUP_EXPLOSION);
+    ASSERT_NE(controller->m_PickupExplosion.get(), nullptr);
+    EXPECT_TRUE(controller->m_PickupExplosion.get()->isPlaying());
+    controller->CleanUp();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/motion/Tweens.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/vehicles/RaceProgress.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/vehicles/IVehicleToVehicleCollider.h"
 #include "game/vehicles/OffGroundVehicleSimulationHandlerHelper.h"
@@ -123,6 +124,19 @@ TEST_F(FlightStatesTest, AFlightsEndClearsTheCarsTrickFlags) {
     ASSERT_TRUE(flight->HasLanded());
     EXPECT_FALSE(trick.m_PerformingTrick);
     EXPECT_FALSE(trick.m_TriggerTrickBoost);
+}
+
+// A racer's landing is corrected onto the lane it started the race in; a car outside a race aims
+// at the lane it last took.
+TEST_F(FlightStatesTest, ARacersLandingAimsAtItsStartLaneAndOtherCarsAtTheirLastLane) {
+    car->m_LastUpdatedLaneType = static_cast<int>(eLaneType::LEFT);
+    ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 1.0f, false));
+    EXPECT_EQ(flight->TrajectoryAdjustment().SearchLane(), eLaneType::LEFT);
+    car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
+    car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
+    car->m_VehicleLapDetector.m_RaceProgress->StartLane = static_cast<int>(eLaneType::RIGHT);
+    ASSERT_TRUE(Helper::SetLaunchVelocity(made.follower, {0, 0, 1}, 45.0f, 1.0f, false));
+    EXPECT_EQ(flight->TrajectoryAdjustment().SearchLane(), eLaneType::RIGHT);
 }
 
 TEST_F(FlightStatesTest, AirborneDispatchesByBoostAndTheAirBoostLevelsTheCarOutAndPlaysFaster) {
