@@ -5,6 +5,8 @@
 // was left from the pause menu.
 #pragma once
 
+#include <string>
+
 namespace Tamsel::Racing {
 
 struct RaceTelemetryTracker {
@@ -18,6 +20,8 @@ struct RaceTelemetryTracker {
     static inline bool DidShareMap = false;
     /// The player left the race from the pause menu (builder, car selection or home).
     static inline bool RaceCancelled = false;
+    /// The first steering scheme the player chose ("finger_steering" or "edge_tap"; empty before a choice).
+    static inline std::string InitialControl;
 };
 
 }  // namespace Tamsel::Racing

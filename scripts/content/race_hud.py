@@ -31,6 +31,7 @@ PLACEMENT_TRIGGERS = (["Idle" + p for p in PLACES] +
                       ["Up" + PLACES[i + 1] + "To" + PLACES[i] for i in range(len(PLACES) - 1)])
 LAP_CHANGE = "RacingMode/HUD/LapChange"
 PLACEMENT_CONTROLLER = "RacingMode/HUD/PlacementBadge"
+PLACEMENT_CLIPS = "Animation/Clips/RaceHUD/Placement/"
 RAMP_ROWS = 31
 
 
@@ -113,6 +114,16 @@ def laps(base):
         position=(0, 3.4, 0))
 
 
+def title_poses(at):
+    """The wrong-way title grows in past its size and settles, and shrinks away."""
+    def pose(name, duration, ease):
+        return {"m_DataName": name, "m_AnimationAnchor": {"ref": at + "/TitlePoses/" + name, "component": "Transform"},
+                "m_AnimateScale": True, "m_ScaleAnimationDuration": duration, "m_ScaleAnimationEaseType": ease}
+    return {"m_AnimationTransform": {"ref": at + "/Title", "component": "Transform"},
+            "m_ShowAnimationDatas": [pose("Grown", 0.2, "OutBack"), pose("Shown", 0.1, "InOutSine")],
+            "m_HideAnimationDatas": [pose("Hidden", 0.2, "InBack")]}
+
+
 def wrong_way(base):
     at = base + "/WrongWay"
     grid = [sprite(name, "UI_WrongWay_Grid", (x, 0, 0)) for name, x in
@@ -126,8 +137,10 @@ def wrong_way(base):
         "m_GridMiddleSprite": ref(at + "/GridMiddle", "Tamsel.Sprites.TamselSprite"),
         "m_GridRightSprite": ref(at + "/GridRight", "Tamsel.Sprites.TamselSprite"),
         "m_SequenceDuration": 2.0}}],
-        [node("Title", [{"type": "Tamsel.Racing.WorldSpacePanel"},
+        [node("Title", [{"type": "Tamsel.Racing.WorldSpacePanel", "fields": title_poses(at)},
                         {"type": "MeshText", "fields": {"m_Text": "WRONG WAY!", "m_FontSize": 10}}]),
+         node("TitlePoses", [], [node("Grown", scale=(1.15, 1.15, 1)), node("Shown", scale=(1, 1, 1)),
+                                 node("Hidden", scale=(0, 0, 1))]),
          sprite("Overlay", "UI_WrongWay_Overlay", (0, 0, 0.02)), *grid],
         position=(0, 1, 0))
 
@@ -203,7 +216,8 @@ def template():
         "m_SkipIntroButton": ref("SkipIntroPanel/SkipIntroButton", "Tamsel.UI.UIButton"),
         "m_SkipIntroPanel": ref("SkipIntroPanel", "Tamsel.UI.UIPanel"),
         "m_SkipPuzzleRaceButton": ref("SkipPuzzleRacePanel/SkipPuzzleRaceButton", "Tamsel.UI.UIButton"),
-        "m_SkipPuzzleRacePanel": ref("SkipPuzzleRacePanel", "Tamsel.UI.UIPanel")}}],
+        "m_SkipPuzzleRacePanel": ref("SkipPuzzleRacePanel", "Tamsel.UI.UIPanel"),
+        "m_TapHint": ref("TapHint", "Tamsel.Racing.TapHint")}}],
         [*(layout(name, side) for name, side in LAYOUTS),
          node("PauseLeftScreenAnchor", position=(-7, 4, 0)), node("PauseRightScreenAnchor", position=(7, 4, 0)),
          node("PauseCenterTopAnchor", position=(0, 4, 0)),
@@ -214,10 +228,26 @@ def template():
          node("SkipPuzzleRacePanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
              "HiddenPositionDiff": [0, -3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": True}}],
               [button("SkipPuzzleRaceButton", (0, 0, 0))], position=(6, -4, 0)),
+         tap_hint(),
          quad("WhiteFade", "WhiteFade.json", (0, 0, 1), (40, 24, 1)),
          quad("FullScreenVFX", "PortalMask.json", (0, 0, 2), (40, 24, 1), active=False),
          quad("LeftSideScreenVFX", "PortalMask.json", (-10, 0, 2), (40, 24, 1), active=False),
          quad("RightSideScreenVFX", "PortalMask.json", (10, 0, 2), (40, 24, 1), active=False)])
+
+
+def tap_hint():
+    """The hand the boost lesson points at the boost button (the builder's tapping hand)."""
+    visual = node("Visual", [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/TileQuad"}}},
+                             {"type": "MeshRenderer", "fields": {
+                                 "sharedMaterials": [{"resource": "Materials/Builder/Hints/Hand"}]}}],
+                  scale=(0.8, 1, 1.2))
+    visual["transform"]["localRotation"] = [0.7071068, 0, 0, -0.7071068]
+    hand = node("Hand", [{"type": "Animator", "fields": {"m_Controller": "Animation/Hints/HandHint"}}], [visual],
+                scale=(0, 0, 0))
+    return node("TapHint", [{"type": "Tamsel.Racing.TapHint", "fields": {
+        "m_HandHintAnimator": ref("TapHint/Hand", "Animator"),
+        "m_HandHintTransform": {"ref": "TapHint/Hand", "component": "Transform"},
+        "m_RenderersToDuplicate": [ref("TapHint/Hand/Visual", "MeshRenderer")]}}], [hand])
 
 
 def materials():
@@ -262,7 +292,30 @@ def placement_controller():
                 "defaultState": "IdleOne",
                 "anyStateTransitions": [{"destinationState": t, "duration": 0, "canTransitionToSelf": True,
                                          "conditions": [{"mode": "If", "parameter": t}]} for t in PLACEMENT_TRIGGERS],
-                "states": [{"name": t} for t in PLACEMENT_TRIGGERS]}}]}
+                "states": [{"name": t, "motion": PLACEMENT_CLIPS + t} for t in PLACEMENT_TRIGGERS]}}]}
+
+
+def placement_height(place):
+    """The badge's height beside its lane for a place (first at the top)."""
+    return round(-0.35 * PLACES.index(place), 3)
+
+
+def placement_clip(trigger):
+    """An idle clip holds the badge at its place; a move slides it to the new place with a small pop."""
+    if trigger.startswith("Idle"):
+        y = placement_height(trigger[len("Idle"):])
+        keys, length = [[0, y, 0, 0]], 0.1
+        scale = [[0, 1, 0, 0]]
+    else:
+        body = trigger[len("Down"):] if trigger.startswith("Down") else trigger[len("Up"):]
+        start, end = body.split("To")
+        length = 0.4
+        keys = [[0, placement_height(start), 0, 0], [length, placement_height(end), 0, 0]]
+        scale = [[0, 1, 0, 0], [length / 2, 1.25, 0, 0], [length, 1, 0, 0]]
+    curves = [{"path": "Badge", "type": "Transform", "property": "localPosition.y", "keys": keys}]
+    curves += [{"path": "Badge", "type": "Transform", "property": "localScale." + axis, "keys": scale}
+               for axis in ("x", "y")]
+    return {"name": trigger, "length": length, "isLooping": False, "curves": curves}
 
 
 def write(root=RESOURCES):
@@ -270,6 +323,8 @@ def write(root=RESOURCES):
     out.json(PATH, template())
     out.json(LAP_CHANGE + ".json", lap_change())
     out.json(PLACEMENT_CONTROLLER + ".json", placement_controller())
+    for trigger in PLACEMENT_TRIGGERS:
+        out.json(PLACEMENT_CLIPS + trigger + ".json", placement_clip(trigger))
     for name, document in materials().items():
         out.json(MATERIALS + name, document)
     out.bytes(TEXTURES + "PortalMask.png", png(32, 32, portal_mask))

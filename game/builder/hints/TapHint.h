@@ -4,13 +4,15 @@
 // once it has hidden; ShowTapHint shows it unturned at one point.
 #pragma once
 
+#include "game/framework/ui/ITapHint.h"
+
 #include <string_view>
 
 #include "game/builder/hints/HandHint.h"
 
 namespace Tamsel::Racing {
 
-class TapHint : public HandHint {
+class TapHint : public HandHint, public ITapHint {
 public:
     static constexpr std::string_view HINT_TAP_LOOP_TRIGGER = "Hint_TapLoop";
     static constexpr float HINT_TAP_LOOP_ANIMATION_DURATION = 0.467f;
@@ -19,8 +21,12 @@ public:
 
     void Initialize(Grids::GridPainter* gridPainter) override;
     void ShowHint(Engine::Vector3 originPosition, Engine::Vector3 finalPosition, TrayItem* trayItem) override;
-    void ShowTapHint(Engine::Vector3 position);
+    void ShowTapHint(Engine::Vector3 position) override;
     void Hide() { HideHint(); }
+    // As the race's boost lesson shows it.
+    void InitializeTapHint() override { Initialize(nullptr); }
+    void HideTapHint() override { HideHint(); }
+    void CleanUpTapHint() override { CleanUp(); }
     void KillTweens() override;
     void OnHideHintAnimationDone() override;
     void SpecificHintAnimation() override;

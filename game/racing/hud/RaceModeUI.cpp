@@ -18,6 +18,7 @@
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/ui/ITapHint.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/hud/RacingLapsUIHandler.h"
 #include "game/racing/hud/RacingPositionProgressBarUIHandler.h"
@@ -65,7 +66,7 @@ void RaceModeUI::Initialize(RacingModeContext* racingModeContext) {
     }
     if (UI::UIButton* skip = m_SkipPuzzleRaceButton.get())
         skip->ButtonFiredResponse.Add({this, &RaceModeUI::OnSkipPuzzleRaceFired});
-    // Seam: the tap hint initialised; the builder's hints bring it.
+    if (ITapHint* hint = TapHint()) hint->InitializeTapHint();
     InitializeScreenSpaceMasks();
 }
 
@@ -83,8 +84,10 @@ void RaceModeUI::CleanUp() {
     for (RaceUIPlayer* player : LayoutHUDs()) player->CleanUp();
     m_AllRaceUIPlayers.clear();
     KillTween();
-    // Seam: the tap hint cleaned up; the builder's hints bring it.
+    if (ITapHint* hint = TapHint()) hint->CleanUpTapHint();
 }
+
+ITapHint* RaceModeUI::TapHint() const { return dynamic_cast<ITapHint*>(m_TapHint.get()); }
 
 void RaceModeUI::CleanUpAllRaceUIPlayers() {
     for (const Engine::Ref<RaceUIPlayer>* layout :
@@ -500,6 +503,7 @@ void RaceModeUI::DescribeFields(Engine::FieldTable<RaceModeUI>& f) {
     f.Field("m_SkipIntroPanel", &RaceModeUI::m_SkipIntroPanel);
     f.Field("m_SkipPuzzleRaceButton", &RaceModeUI::m_SkipPuzzleRaceButton);
     f.Field("m_SkipPuzzleRacePanel", &RaceModeUI::m_SkipPuzzleRacePanel);
+    f.Field("m_TapHint", &RaceModeUI::m_TapHint);
     f.Field("m_EnablePauseButtonDuringRace", &RaceModeUI::m_EnablePauseButtonDuringRace);
 }
 

@@ -36,6 +36,7 @@ class UIPanel;
 
 namespace Tamsel::Racing {
 
+class ITapHint;
 class RacingModeContext;
 class VehicleManager;
 
@@ -123,6 +124,9 @@ public:
     RaceUIPlayer* CurrentMultiplayerLeftControls() const { return m_CurrentMultiplayerLeftControls.get(); }
     RaceUIPlayer* CurrentMultiplayerRightControls() const { return m_CurrentMultiplayerRightControls.get(); }
     const std::vector<Engine::Ref<RaceUIPlayer>>& AllRaceUIPlayers() const { return m_AllRaceUIPlayers; }
+    /// The tap hint of the boost lesson, or null.
+    ITapHint* TapHint() const;
+    void SetTapHint(Engine::Behaviour* tapHint) { m_TapHint = tapHint; }
     float LeftSideProgressRatio() const { return m_LeftSideProgressRatio; }
     float RightSideProgressRatio() const { return m_RightSideProgressRatio; }
     UI::UIButton* PauseButton() const { return m_PauseButton.get(); }
@@ -173,7 +177,7 @@ private:
     Engine::Ref<UI::UIPanel> m_SkipIntroPanel;
     Engine::Ref<UI::UIButton> m_SkipPuzzleRaceButton;
     Engine::Ref<UI::UIPanel> m_SkipPuzzleRacePanel;
-    // Seam: the tap hint (m_TapHint) the boost button's onboarding shows; the builder's hints bring it.
+    Engine::Ref<Engine::Behaviour> m_TapHint;  // an ITapHint: the hand the boost lesson shows (optional)
 
     std::vector<Engine::Ref<RaceUIPlayer>> m_AllRaceUIPlayers;  // the four layouts, in order
     RacingModeContext* m_RacingModeContext = nullptr;

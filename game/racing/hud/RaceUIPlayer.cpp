@@ -12,6 +12,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IRaceLapRules.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/framework/ui/ITapHint.h"
 #include "game/racing/hud/RaceModeUI.h"
 #include "game/racing/hud/RacingCountdown.h"
 #include "game/racing/hud/RacingLapsUIHandler.h"
@@ -211,12 +212,17 @@ void RaceUIPlayer::StopCTAOnAccelerationButton() {
 void RaceUIPlayer::TriggerCTAOnBoostButton(bool triggerHandHint) {
     if (HintUIButtonEffect* hint = m_BoostHintUIButtonEffect.get()) hint->StartIdleHint();
     if (!triggerHandHint) return;
-    // Seam: the root's tap hint shown at the boost hint's position moved by TAP_HINT_Z_OFFSET on z; the builder's hints bring it.
+    if (ITapHint* tap = m_RaceModeUI ? m_RaceModeUI->TapHint() : nullptr) {
+        const HintUIButtonEffect* hint = m_BoostHintUIButtonEffect.get();
+        Engine::Vector3 at = hint != nullptr ? hint->transform()->position() : Engine::Vector3::zero;
+        at.z += TAP_HINT_Z_OFFSET;
+        tap->ShowTapHint(at);
+    }
     if (IBoostUIController* boost = BoostUIController()) boost->PlayOnboardingHint();
 }
 
 void RaceUIPlayer::StopCTAOnBoostButton() {
-    // Seam: the root's tap hint hidden; the builder's hints bring it.
+    if (ITapHint* tap = m_RaceModeUI ? m_RaceModeUI->TapHint() : nullptr) tap->HideTapHint();
     if (HintUIButtonEffect* hint = m_BoostHintUIButtonEffect.get()) hint->StopIdleHint();
 }
 

@@ -15,6 +15,9 @@
 #include "game/racing/mode/RaceControlsMenuView.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/RacingModeSelectionPopupView.h"
+#include "game/racing/mode/SteeringWheelHandHints.h"
+#include "game/racing/mode/SteeringWheelHintPopupView.h"
+#include "game/racing/mode/SteeringWheelHintUIManagers.h"
 #include "game/racing/mode/SteeringWheelUI.h"
 
 namespace Tamsel::Racing {
@@ -38,6 +41,22 @@ void RegisterRaceControlTypes() {
     Video::RegisterVideoTypes();
     TypeRegistry::Register<PauseMenu, Engine::Behaviour>("Tamsel.Racing.PauseMenu");
     TypeRegistry::Register<RaceChallengePauseMenu, PauseMenu>("Tamsel.Racing.RaceChallengePauseMenu");
+    TypeRegistry::Register<SteeringWheelHandHintBase, Engine::Behaviour>("Tamsel.Racing.SteeringWheelHandHintBase",
+                                                                         Engine::eTypeFlags::NoFactory);
+    TypeRegistry::Register<SteeringWheelPopupHandHint, SteeringWheelHandHintBase>(
+        "Tamsel.Racing.SteeringWheelPopupHandHint");
+    TypeRegistry::Register<SteeringWheelSmallHandHint, SteeringWheelHandHintBase>(
+        "Tamsel.Racing.SteeringWheelSmallHandHint");
+    TypeRegistry::Register<SteeringWheelHintUIManager, Engine::Behaviour>("Tamsel.Racing.SteeringWheelHintUIManager");
+    TypeRegistry::Register<SteeringWheelIdleUIManager, SteeringWheelHintUIManager>(
+        "Tamsel.Racing.SteeringWheelIdleUIManager");
+    TypeRegistry::Register<SteeringWheelIdleMultiplayerUIManager, SteeringWheelHintUIManager>(
+        "Tamsel.Racing.SteeringWheelIdleMultiplayerUIManager");
+    TypeRegistry::Register<SteeringWheelOnboardingUIManager, SteeringWheelHintUIManager>(
+        "Tamsel.Racing.SteeringWheelOnboardingUIManager");
+    TypeRegistry::Register<SteeringWheelHintPopupView, Flow::View>("Tamsel.Racing.SteeringWheelHintPopupView");
+    TypeRegistry::Register<SteeringWheelOnboardingPopupView, SteeringWheelHintPopupView>(
+        "Tamsel.Racing.SteeringWheelOnboardingPopupView");
 }
 
 }  // namespace Tamsel::Racing

@@ -18,7 +18,8 @@ void RaceControlsMenuView::OnViewLoaded(const ParameterDictionary& parameters) {
     if (found != parameters.end())
         if (RacingModePauseState* const* state = std::any_cast<RacingModePauseState*>(&found->second))
             pauseState = *state;
-    // Seam: the endless runner's pause state as "PauseState"; the endless runner (subsystem 15).
+    // Another mode's pause (an IPauseState, the endless runner's) leaves the panels without a race:
+    // their flip then only announces the settings.
     const IRaceParticipants* participants = IRaceParticipants::Current();
     m_IsTwoPlayerRace = participants != nullptr && participants->IsMultiplayer();
     RaceControlsMenu* single = m_RaceControlsMenuSinglePlayer.get();

@@ -15,6 +15,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/CountdownCountEvent.h"
 #include "game/framework/events/VehicleWrongWayGameEvent.h"
+#include "game/framework/ui/ITapHint.h"
 #include "game/racing/hud/DiscreteProgressBar.h"
 #include "game/racing/hud/RacePlacementAnimation.h"
 #include "tests/game/racing/RaceTestScene.h"
@@ -133,6 +134,37 @@ TEST_F(RaceHUDTest, BothButtonsAskedAtOnceIsReportedAndHonoured) {
     ui->SetRaceButtonsStatus(true, false, false);
     EXPECT_FALSE(hud.right.boost->shown);
     EXPECT_FALSE(hud.right.wheel->shown) << "the wheel goes with the boost unless forced";
+}
+
+/// A tapping hand that keeps what it was asked.
+class TestTapHint final : public Engine::Behaviour, public ITapHint {
+public:
+    void InitializeTapHint() override { ++initialized; }
+    void ShowTapHint(Engine::Vector3 position) override { shownAt.push_back(position); }
+    void HideTapHint() override { ++hidden; }
+    void CleanUpTapHint() override {}
+    int initialized = 0;
+    int hidden = 0;
+    std::vector<Engine::Vector3> shownAt;
+};
+
+TEST_F(RaceHUDTest, TheBoostLessonsHandTapsInFrontOfTheBoostButtonAndHides) {
+    Car(ePlayerID::PLAYER_ONE, true);
+    auto* tap = Engine::GameObject::Create("TapHint")->AddComponent<TestTapHint>();
+    MakeRace();
+    ui->SetTapHint(tap);
+    ui->Initialize(race);
+    EXPECT_EQ(tap->initialized, 1);
+    ui->AssignPlayerControls(vehicles.get());
+    RaceUIPlayer* player = ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE);
+    ASSERT_NE(player, nullptr);
+    player->TriggerCTAOnBoostButton(false);
+    EXPECT_TRUE(tap->shownAt.empty()) << "no hand asked";
+    player->TriggerCTAOnBoostButton(true);
+    ASSERT_EQ(tap->shownAt.size(), 1u);
+    EXPECT_FLOAT_EQ(tap->shownAt[0].z, RaceUIPlayer::TAP_HINT_Z_OFFSET) << "in front of the button";
+    player->StopCTAOnBoostButton();
+    EXPECT_EQ(tap->hidden, 1);
 }
 
 TEST_F(RaceHUDTest, APauseButtonDisabledForTheRaceStaysHiddenAndDeaf) {

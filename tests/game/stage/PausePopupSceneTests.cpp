@@ -17,6 +17,8 @@
 #include "game/racing/mode/PauseMenu.h"
 #include "game/racing/mode/RaceControlsMenu.h"
 #include "game/racing/mode/RaceControlsMenuView.h"
+#include "game/racing/mode/SteeringWheelHintPopupView.h"
+#include "game/racing/mode/SteeringWheelHintUIManagers.h"
 #include "game/stage/GameStageTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -33,11 +35,24 @@ protected:
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     }
     static FlowManager& Flow() { return *FlowManager::Instance(); }
+    /// The race scene opened by the flow and its race paused; null without a race.
+    RacingModeContext* PausedRaceScene() {
+        Flow().Initialize("XML/Flow", "", "GAME_SCENE");
+        Flow().Launch();
+        Frames(3);
+        auto* race = GameSceneContextWrapperService::SceneContextAs<RacingModeContext>();
+        if (race == nullptr) return nullptr;
+        race->SetState(eRacingModeStateID::PAUSE);
+        for (int i = 0; i < 60 && TopKey() != "PAUSE_POPUP"; ++i) Frame();
+        return race;
+    }
     static std::string TopKey() { return Flow().CurrentView() != nullptr ? Flow().CurrentView()->Key() : ""; }
 };
 
 TEST_F(PausePopupSceneTest, ThePopupDocumentsReadCleanly) {
-    for (const char* scene : {"Scenes/PausePopup", "Scenes/RaceControlsMenuPopup"}) {
+    for (const char* scene :
+         {"Scenes/PausePopup", "Scenes/RaceControlsMenuPopup", "Scenes/SteeringWheelOnboardingPopup",
+          "Scenes/SteeringWheelHintPopup", "Scenes/SteeringWheelHintMultiplayerPopup"}) {
         const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(scene);
         EXPECT_TRUE(report.ok()) << scene << ": " << report.ToString();
     }
@@ -45,13 +60,8 @@ TEST_F(PausePopupSceneTest, ThePopupDocumentsReadCleanly) {
 
 TEST_F(PausePopupSceneTest, PausingTheRaceOpensThePauseMenuAndPlayResumesIt) {
     Engine::ScopedLogCapture log;
-    Flow().Initialize("XML/Flow", "", "GAME_SCENE");
-    Flow().Launch();
-    Frames(3);
-    auto* race = GameSceneContextWrapperService::SceneContextAs<RacingModeContext>();
+    RacingModeContext* race = PausedRaceScene();
     ASSERT_NE(race, nullptr);
-    race->SetState(eRacingModeStateID::PAUSE);
-    for (int i = 0; i < 60 && TopKey() != "PAUSE_POPUP"; ++i) Frame();
     ASSERT_EQ(TopKey(), "PAUSE_POPUP");
     auto* view = dynamic_cast<PausePopupView*>(Flow().CurrentView());
     ASSERT_NE(view, nullptr);
@@ -84,6 +94,29 @@ TEST_F(PausePopupSceneTest, PausingTheRaceOpensThePauseMenuAndPlayResumesIt) {
     menu->m_PlayButton->OnButtonFire();
     for (int i = 0; i < 60 && TopKey() != "GAME_SCENE"; ++i) Frame();
     EXPECT_EQ(TopKey(), "GAME_SCENE");
+    EXPECT_EQ(race->RaceStateId(), "COUNTDOWN");
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+}
+
+TEST_F(PausePopupSceneTest, TheFirstSteeringPopupOfARaceIsTheChoiceAndLeavingItResumesTheRace) {
+    Engine::ScopedLogCapture log;
+    RacingModeContext* race = PausedRaceScene();
+    ASSERT_NE(race, nullptr);
+    ASSERT_TRUE(Flow().TriggerAction("GO_TO_STEERING_WHEEL_ONBOARDING_POPUP"));
+    for (int i = 0; i < 60 && TopKey() != "STEERING_WHEEL_ONBOARDING_POPUP"; ++i) Frame();
+    ASSERT_EQ(TopKey(), "STEERING_WHEEL_ONBOARDING_POPUP");
+    auto* view = dynamic_cast<SteeringWheelHintPopupView*>(Flow().CurrentView());
+    ASSERT_NE(view, nullptr);
+    auto* manager = dynamic_cast<SteeringWheelOnboardingUIManager*>(view->m_UIManager.get());
+    ASSERT_NE(manager, nullptr);
+    Frames(40);
+    EXPECT_FALSE(manager->IsWaitingForVideos()) << "the demonstration video prepares";
+    EXPECT_TRUE(manager->m_LeftVideoPlayer->IsPlaying());
+    EXPECT_FALSE(manager->m_ScreenButton->gameObject()->activeSelf());
+    manager->m_SteeringButton->OnButtonFire();
+    manager->m_ScreenButton->OnButtonFire();
+    for (int i = 0; i < 60 && TopKey() == "STEERING_WHEEL_ONBOARDING_POPUP"; ++i) Frame();
+    EXPECT_NE(TopKey(), "STEERING_WHEEL_ONBOARDING_POPUP");
     EXPECT_EQ(race->RaceStateId(), "COUNTDOWN");
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
