@@ -4,11 +4,13 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/tracks/track/TrackController.h"
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"
@@ -138,7 +140,13 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     }
     // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     if (SpeedBoostController* boost = m_BoostController.get()) boost->Initialize(m_VehicleContext.get());
-    // Seam: the VehicleDriftEvent handler and the visual's renderers on the grid object; the car's driving and visuals (subsystem 9).
+    // Seam: the VehicleDriftEvent handler; the car's driving (subsystem 9).
+    if (const Engine::GameObject* visual = m_Visual.get(); visual != nullptr && gridObject != nullptr) {
+        std::vector<Engine::Renderer*> renderers;
+        for (Engine::MeshRenderer* renderer : visual->GetComponentsInChildren<Engine::MeshRenderer>(true))
+            renderers.push_back(renderer);
+        gridObject->AddVisualRenderers(renderers);
+    }
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->SetUpCollision(*this);
     m_DirectionArrow = GetComponentInChildren<VehicleDirectionArrow>(true);
     if (VehicleDirectionArrow* arrow = m_DirectionArrow.get()) arrow->Initialize(this);

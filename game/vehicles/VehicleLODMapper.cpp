@@ -27,13 +27,16 @@ void VehicleLODMapper::Initialize(GridObject* gridObject) {
     const VehicleComponent* car = GetComponent<VehicleComponent>();
     const Engine::GameObject* visual = car != nullptr ? car->Visual() : nullptr;
     if (visual == nullptr) return;
+    const std::string skin(Engine::EnumName(car->VehicleID()));
+    const std::vector<VehicleLowPolyMeshesHandler*> lowPolys =
+        visual->GetComponentsInChildren<VehicleLowPolyMeshesHandler>(true);
     std::vector<Engine::MeshRenderer*> lowPolyRenderers;
     std::vector<Engine::MeshRenderer*> current;
-    for (VehicleLowPolyMeshesHandler* lowPoly : visual->GetComponentsInChildren<VehicleLowPolyMeshesHandler>(true)) {
-        for (const auto& skin : lowPoly->m_LowPolySkinMeshDatas)
-            for (const auto& renderer : skin.m_Renderers) lowPolyRenderers.push_back(renderer.get());
+    for (VehicleLowPolyMeshesHandler* lowPoly : lowPolys) {
+        for (const auto& data : lowPoly->m_LowPolySkinMeshDatas)
+            for (const auto& renderer : data.m_Renderers) lowPolyRenderers.push_back(renderer.get());
         lowPoly->Initialize(false);
-        lowPoly->AssignNewSkin(std::string(Engine::EnumName(car->VehicleID())));
+        lowPoly->UpdateCurrentSkinMeshData(skin);
         if (const auto* renderers = lowPoly->CurrentLowPolyRenderers())
             for (const auto& renderer : *renderers)
                 if (renderer.get() != nullptr) current.push_back(renderer.get());
@@ -46,6 +49,14 @@ void VehicleLODMapper::Initialize(GridObject* gridObject) {
     SetTierRenderers(TrackDefinition::Mid, detailed);
     SetTierRenderers(TrackDefinition::High, std::move(detailed));
     UpdateLODRenderers();
+    // Without detail levels (a scene of neither kind) the low-polygon skin stays hidden.
+    const bool levelled = !Levels().empty();
+    for (VehicleLowPolyMeshesHandler* lowPoly : lowPolys) {
+        if (levelled)
+            lowPoly->AssignNewSkin(skin);
+        else
+            lowPoly->UpdateLowPolyMeshesVisibility(true);
+    }
 }
 
 void VehicleLODMapper::CleanUp() {

@@ -19,7 +19,8 @@ public:
     using sTierDefinition = Tiers::MeshSetting::sTierDefinition;
 
     /// The car's low-polygon skin (the one of its own id) becomes its low tier and the rest of
-    /// its visual's meshes its mid and high tiers, hung on the levels of the scene's kind.
+    /// its visual's meshes its mid and high tiers, hung on the levels of the scene's kind; in a
+    /// scene without levels the low-polygon skin is hidden.
     void Initialize(GridObject* gridObject) override;
     void CleanUp() override;
     /// A car neither looks for nor adds a group, and ignores the stage's setting.

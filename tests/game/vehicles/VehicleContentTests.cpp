@@ -181,7 +181,9 @@ TEST_P(VehicleContentTest, TheVisualNamesThePartsItsControllersEffectsAndDetailL
     const auto* lowPoly = car->Visual()->GetComponentInChildren<VehicleLowPolyMeshesHandler>(true);
     ASSERT_NE(lowPoly, nullptr);
     ASSERT_NE(lowPoly->CurrentLowPolyRenderers(), nullptr);
-    EXPECT_EQ(lowPoly->CurrentLowPolyRenderers()->size(), 1u);
+    ASSERT_EQ(lowPoly->CurrentLowPolyRenderers()->size(), 1u);
+    EXPECT_FALSE(lowPoly->CurrentLowPolyRenderers()->front()->gameObject()->activeSelf())
+        << "hidden in a scene without detail levels";
     const auto* lod = car->GetComponent<VehicleLODMapper>();
     ASSERT_NE(lod, nullptr);
     EXPECT_FALSE(lod->m_BuilderModeLODTierDefinitions.empty());
@@ -391,6 +393,7 @@ TEST_F(VehicleTemplateTest, InARaceTheCarsNearLevelsShowItsBodyAndItsFarLevelIts
     ASSERT_EQ(levels.back().renderers.size(), 1u);
     EXPECT_TRUE(holds(levels.back(), lowPoly));
     EXPECT_FLOAT_EQ(levels.back().screenRelativeTransitionHeight, 0.0f) << "never culled";
+    EXPECT_TRUE(lowPoly->gameObject()->activeSelf());
 }
 
 }  // namespace
