@@ -1,5 +1,7 @@
 #include "game/vehicles/VehicleContext.h"
 
+#include "game/vehicles/VehicleAnimationController.h"
+
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -15,6 +17,7 @@
 #include "game/vehicles/IVehicleTrackFollowing.h"
 #include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
 #include "game/vehicles/VehicleSimulationController.h"
@@ -69,7 +72,9 @@ void VehicleContext::Initialize(const ParameterDictionary& parameters) {
     TakeCollaborator(parameters, Keys::INIT_VEHICLE_COMPONENT_KEY, m_VehicleComponent);
     TakeCollaborator(parameters, Keys::INIT_VEHICLE_CONTROLLER_KEY, m_VehicleController);
     TakeCollaborator(parameters, Keys::INIT_VEHICLE_SIMULATION_CONTROLLER_KEY, m_VehicleSimulationController);
-    TakeCollaborator(parameters, Keys::INIT_VEHICLE_ANIMATION_CONTROLLER_KEY, m_VehicleAnimationController);
+    VehicleAnimationController* animations = m_VehicleAnimationController.get();
+    TakeCollaborator(parameters, Keys::INIT_VEHICLE_ANIMATION_CONTROLLER_KEY, animations);
+    m_VehicleAnimationController = animations;
     TakeCollaborator(parameters, Keys::INIT_VEHICLE_STATS_HANDLER_KEY, m_VehicleStatsHandler);
     TakeCollaborator(parameters, Keys::INIT_VEHICLE_BOOST_CONTROLLER_KEY, m_BoostController);
     ListenForTaps(true);

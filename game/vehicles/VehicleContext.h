@@ -66,7 +66,7 @@ public:
     VehicleComponent* Vehicle() const { return m_VehicleComponent; }
     VehicleController* GetVehicleController() const { return m_VehicleController; }
     VehicleSimulationController* GetVehicleSimulationController() const { return m_VehicleSimulationController; }
-    VehicleAnimationController* GetVehicleAnimationController() const { return m_VehicleAnimationController; }
+    VehicleAnimationController* GetVehicleAnimationController() const { return m_VehicleAnimationController.get(); }
     VehicleStatsHandler* GetVehicleStatsHandler() const { return m_VehicleStatsHandler; }
     SpeedBoostController* BoostController() const { return m_BoostController; }
     VehicleParticleSystemHandler* GetVehicleParticleSystemHandler() const;
@@ -153,7 +153,8 @@ private:
 
     VehicleController* m_VehicleController = nullptr;
     VehicleSimulationController* m_VehicleSimulationController = nullptr;
-    VehicleAnimationController* m_VehicleAnimationController = nullptr;
+    // A component of the car's visual, which can go before the car's own clean-up.
+    Engine::Ref<VehicleAnimationController> m_VehicleAnimationController;
     VehicleStatsHandler* m_VehicleStatsHandler = nullptr;
     VehicleComponent* m_VehicleComponent = nullptr;
     SpeedBoostController* m_BoostController = nullptr;
