@@ -1,5 +1,7 @@
 #include "game/builder/BuilderModeUIManager.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/TrayTab.h"
 
 #include <any>
 #include <string>
@@ -84,7 +86,9 @@ void BuilderModeUIManager::Initialize(BuilderModeContext* context) {
         const float scale = DeviceInfo::IsTablet() ? INDICATOR_IPAD_SCALE : INDICATOR_IPHONE_SCALE;
         indicator->setLocalScale(Engine::Vector3(scale, scale, 1.0f));
     }
-    // Seam: the race corner sprite joins the tray tabs' background sprites; the piece tray brings it.
+    GridTrayController* trays = context != nullptr ? context->GetGridTrayController() : nullptr;
+    if (TrayTabPanel* tabs = trays != nullptr ? trays->GetTrayTabPanel() : nullptr)
+        if (Sprites::TamselSprite* corner = m_RaceCornerSprite.get()) tabs->AddTrayColorRampSprite(corner);
     if (auto* race = RacingServices::Get<RaceConfigurationManager>())
         race->OnRaceConfigurationUpdated().Add({this, &BuilderModeUIManager::OnRaceConfigurationUpdated});
 }
@@ -303,6 +307,7 @@ void BuilderModeUIManager::DescribeFields(Engine::FieldTable<BuilderModeUIManage
     f.Field("m_BackButtonPanel", &BuilderModeUIManager::m_BackButtonPanel);
     f.Field("m_SkipButtonPanel", &BuilderModeUIManager::m_SkipButtonPanel);
     f.Field("m_DrawingIndicator", &BuilderModeUIManager::m_DrawingIndicator);
+    f.Field("m_RaceCornerSprite", &BuilderModeUIManager::m_RaceCornerSprite);
 }
 
 // --- FreePlayBuilderModeUIManager

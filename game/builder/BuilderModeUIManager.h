@@ -28,6 +28,9 @@
 namespace Engine {
 class Transform;
 }
+namespace Tamsel::Sprites {
+class TamselSprite;
+}
 
 namespace Tamsel::Racing {
 
@@ -114,6 +117,9 @@ public:
     Engine::Ref<DPadManager> m_DPadManager;             // the painting camera scroll; may be absent
     Engine::Ref<BrushSizeManager> m_BrushSizeManager;   // the brush-size button; may be absent
     Engine::Ref<CarSlotsBar> m_CarSlotsBar;             // the cars on the track, shown in the car tray; may be absent
+
+    // Takes the tray's colour ramp; may be absent.
+    Engine::Ref<Sprites::TamselSprite> m_RaceCornerSprite;
 
     static void DescribeFields(Engine::FieldTable<BuilderModeUIManager>& f);
 

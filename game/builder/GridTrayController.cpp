@@ -72,8 +72,10 @@ void GridTrayController::SetParts(GridTray* gridTray, TrayTabPanel* trayTabPanel
     m_GarbageTray = garbageTray;
 }
 
-void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
+void GridTrayController::Initialize(BuilderModeContext* builderModeContext,
+                                    BenchmarkModeContext* benchmarkModeContext) {
     m_BuilderModeContext = builderModeContext;
+    m_BenchmarkModeContext = benchmarkModeContext;
     // The tray's cells and tabs are touched through the interface camera, which a game scene does not hand
     // the touch manager by itself (its main camera is off).
     if (!Cameras::CameraManager::IsInstanceNull() && !Input::TouchManager::IsInstanceNull())
@@ -88,6 +90,7 @@ void GridTrayController::Initialize(BuilderModeContext* builderModeContext) {
     }
     if (GridTray* tray = m_GridTray.get()) {
         tray->Setup(this);
+        if (m_BenchmarkModeContext != nullptr) tray->Initialize();
         if (m_BuilderModeContext != nullptr && !m_BuilderModeContext->IsPuzzle())
             tray->OnCompleteCallback.Add({this, &GridTrayController::OnGridTrayAnimationComplete});
     }

@@ -26,6 +26,7 @@ class Camera;
 
 namespace Tamsel::Racing {
 
+class BenchmarkModeContext;
 class BuilderModeContext;
 class GarbageTray;
 class GridObject;
@@ -54,7 +55,9 @@ public:
     /// The parts a scene sets, for a tray built in code.
     void SetParts(GridTray* gridTray, TrayTabPanel* trayTabPanel, GridTrayDataGenerator* generator,
                   GarbageTray* garbageTray);
-    void Initialize(BuilderModeContext* builderModeContext);
+    /// Sets the tray up for the context that owns it: the builder's or, in
+    /// the device benchmark's scene, the benchmark's (the other null).
+    void Initialize(BuilderModeContext* builderModeContext, BenchmarkModeContext* benchmarkModeContext = nullptr);
     void Update() override;
     void CleanUp();
 
@@ -133,7 +136,7 @@ private:
     Engine::Ref<GridTrayDataGenerator> m_GridTrayDataGenerator;
     Engine::Ref<GarbageTray> m_GarbageTray;
     BuilderModeContext* m_BuilderModeContext = nullptr;
-    // Seam: the benchmark scene's context; the device tiers' benchmark brings it.
+    BenchmarkModeContext* m_BenchmarkModeContext = nullptr;
     eGridTrayType m_PreviousTrayType = eGridTrayType::NONE;
     int m_PreviousTrayItemIndex = -1;
     TrayData* m_NextTrayData = nullptr;

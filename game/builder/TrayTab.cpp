@@ -294,6 +294,13 @@ void TrayTabPanel::SetParts(std::vector<Engine::Ref<TrayTab>> tabs,
     m_TrayBGSprites = std::move(sprites);
 }
 
+void TrayTabPanel::AddTrayColorRampSprite(Sprites::TamselSprite* sprite) {
+    if (sprite == nullptr) return;
+    for (const auto& held : m_TrayBGSprites)
+        if (held.get() == sprite) return;
+    m_TrayBGSprites.emplace_back(sprite);
+}
+
 void TrayTabPanel::Initialize() {
     if (!m_TabsInitialized) {
         m_TabsInitialized = true;

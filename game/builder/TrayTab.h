@@ -167,6 +167,8 @@ public:
     TrayTab* SelectedTrayTab() const { return m_SelectedTrayTab.get(); }
     const std::vector<Engine::Ref<TrayTab>>& TrayTabs() const { return m_TrayTabs; }
     const std::vector<Engine::Ref<Sprites::TamselSprite>>& TrayColorRampSprites() const { return m_TrayBGSprites; }
+    /// Another sprite that takes the tray's colour ramp (once).
+    void AddTrayColorRampSprite(Sprites::TamselSprite* sprite);
     /// The parts a scene sets, for a panel built in code.
     void SetParts(std::vector<Engine::Ref<TrayTab>> tabs, std::vector<Engine::Ref<Sprites::TamselSprite>> sprites);
 

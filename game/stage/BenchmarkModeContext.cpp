@@ -96,9 +96,9 @@ void BenchmarkModeContext::Initialize(const ParameterDictionary& parameters) {
             if (GridScrollItemController* list =
                     tray->GetGridTray() != nullptr ? tray->GetGridTray()->ScrollItemController() : nullptr)
                 list->SetWillPreloadTrayItems(false);
-            // Seam: the tray and the interface initialised with this benchmark context rather than none; the piece tray brings it.
-            tray->Initialize(nullptr);
+            tray->Initialize(nullptr, this);
         }
+        // Seam: the interface initialised with this benchmark context rather than none; the device tiers' benchmark brings it.
         if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(nullptr);
         TierManager::InitializeResolution();
         m_NumTiers = std::max(TierManager::NumBenchmarkLevels(), 1);

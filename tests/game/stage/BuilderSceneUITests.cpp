@@ -6,6 +6,7 @@
 // the next frame.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/Transform.h"
@@ -18,6 +19,8 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/utilities/DeviceInfo.h"
@@ -62,6 +65,12 @@ TEST_F(BuilderSceneUITest, TheSceneWiresTheButtonsAndPanels) {
     EXPECT_EQ(ui->m_UndoButton->m_UndoButtonVisual->m_SlotSceneNodes.size(), 5u);
     EXPECT_NE(ui->m_RaceButtonEffects.get(), nullptr) << "the race button's call to action";
     EXPECT_NE(ui->m_UndoButton->m_PulsingEffects.get(), nullptr) << "the undo button's call to action";
+    ASSERT_NE(ui->m_RaceCornerSprite.get(), nullptr);
+    const auto& ramp = context->GetGridTrayController()->GetTrayTabPanel()->TrayColorRampSprites();
+    EXPECT_EQ(std::count_if(ramp.begin(), ramp.end(),
+                            [&](const auto& sprite) { return sprite.get() == ui->m_RaceCornerSprite.get(); }),
+              1)
+        << "the race button's corner takes the tray's colours";
     ASSERT_NE(ui->m_DrawingIndicator.get(), nullptr);
     const float indicator = DeviceInfo::IsTablet() ? 75.0f : 100.0f;
     EXPECT_EQ(ui->m_DrawingIndicator->localScale(), Engine::Vector3(indicator, indicator, 1.0f));
