@@ -124,6 +124,12 @@ public:
     void SetBackButtonFlowAction(std::string action) { m_BackButtonFlowAction = std::move(action); }
     int TabChanged() const { return m_TabChanged; }
     const std::string& TabEnded() const { return m_TabEnded; }
+    const std::string& TabStarted() const { return m_TabStarted; }
+    /// The theme tray's start: no switch yet, started and ended on that theme.
+    void SetThemeTabTelemetry(int tabChanged, const std::string& theme) {
+        m_TabChanged = tabChanged;
+        m_TabStarted = m_TabEnded = theme;
+    }
 
     /// The special themes whose pieces the grid holds, read again from the
     /// snapped pieces (the name reels draw their themed words from them).
@@ -159,6 +165,7 @@ protected:
     int m_DefaultTrayType = 1;                        // the tray the default interface opens (BASIC_GRID_OBJECTS)
     int m_TabChanged = 0;                             // theme switches, for the builder telemetry
     std::string m_TabEnded;                           // the theme last switched to
+    std::string m_TabStarted;                         // the theme the tray started on
     std::vector<ThemeTray::eTrayTheme> m_ThemesUsed;  // set before a new track is named
     bool m_PartsInitialized = false;
 };
