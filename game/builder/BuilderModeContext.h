@@ -136,6 +136,8 @@ public:
     void SetThemesUsed();
     const std::vector<ThemeTray::eTrayTheme>& ThemesUsed() const { return m_ThemesUsed; }
     void SetThemesUsed(std::vector<ThemeTray::eTrayTheme> themes) { m_ThemesUsed = std::move(themes); }
+    /// Shows or hides the free-play builder's disconnected-track icons (no icons elsewhere).
+    virtual void SetDisconnectedBillboardsActive(bool /*enabled*/) {}
 
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
@@ -186,6 +188,9 @@ public:
     void Cleanup() override;
     void UpdateContext(float deltaTime) override;
     TrackBeautyShotHandler& GetTrackBeautyShotHandler() { return m_TrackBeautyShotHandler; }
+    void SetDisconnectedBillboardsActive(bool enabled) override {
+        m_DisconnectedTrackEffect.SetBillboardActive(enabled);
+    }
 
     DisconnectedTrackEffect m_DisconnectedTrackEffect;
 

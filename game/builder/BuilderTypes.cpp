@@ -133,6 +133,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<TrackNameGeneratorEventListener, Engine::Behaviour>(
         "Tamsel.Racing.TrackNameGeneratorEventListener");
     TypeRegistry::Register<RocketFireAnimationListener, Engine::Behaviour>("Tamsel.Racing.RocketFireAnimationListener");
+    TypeRegistry::Register<BillboardEffect, Engine::Behaviour>("Tamsel.Racing.BillboardEffect");
     TypeRegistry::Register<ThemeTray, Engine::Behaviour>("Tamsel.Racing.ThemeTray");
     TypeRegistry::Register<ThemeTrayCard, Engine::Behaviour>("Tamsel.Racing.ThemeTrayCard");
     TypeRegistry::Register<ShineSequence, Engine::Behaviour>("Tamsel.Racing.ShineSequence");
