@@ -9,6 +9,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
+#include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"

@@ -118,7 +118,7 @@ void BuilderModeCameraState::StartState() {
     if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(false);
     if (CameraModeTouchHandler* handler = m_CameraModeTouchhandler.get()) handler->SetEnabled(true);
     SetStartAndFinishBillboardsActive(false);
-    // Seam: the disconnected-track billboard hidden; the disconnected-track effect brings it.
+    if (context != nullptr) context->SetDisconnectedBillboardsActive(false);
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
 }
 
@@ -157,7 +157,7 @@ void BuilderModeCameraState::ProcessEndState() {
     if (auto* touches = RacingServices::Get<StageTouchManager>()) touches->SetIsEnabled(true);
     if (CameraModeTouchHandler* handler = m_CameraModeTouchhandler.get()) handler->SetEnabled(false);
     SetStartAndFinishBillboardsActive(true);
-    // Seam: the disconnected-track billboard shown; the disconnected-track effect brings it.
+    if (context != nullptr) context->SetDisconnectedBillboardsActive(true);
     if (auto* hint = RacingServices::Get<GridHint>()) {
         hint->SetDisableAutomaticHints(false);
         hint->RestartHintBehaviours();

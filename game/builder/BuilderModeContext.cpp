@@ -152,12 +152,15 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
 }
 
 void FreePlayBuilderModeContext::Initialize(const ParameterDictionary& parameters) {
+    // Seam: the warning icon template, the grey-out shaders and values of the builder scene document; the builder's content brings them.
+    m_DisconnectedTrackEffect.Initialize(this, gameObject());
     BuilderModeContext::Initialize(parameters);
     m_TrackBeautyShotHandler.Initialize(this);
 }
 
 void FreePlayBuilderModeContext::Cleanup() {
     m_TrackBeautyShotHandler.CleanUp();
+    m_DisconnectedTrackEffect.CleanUp();
     BuilderModeContext::Cleanup();
 }
 

@@ -130,12 +130,20 @@ public:
     void SetBackButtonFlowAction(std::string action) { m_BackButtonFlowAction = std::move(action); }
     int TabChanged() const { return m_TabChanged; }
     const std::string& TabEnded() const { return m_TabEnded; }
+    const std::string& TabStarted() const { return m_TabStarted; }
+    /// The theme tray's start: no switch yet, started and ended on that theme.
+    void SetThemeTabTelemetry(int tabChanged, const std::string& theme) {
+        m_TabChanged = tabChanged;
+        m_TabStarted = m_TabEnded = theme;
+    }
 
     /// The special themes whose pieces the grid holds, read again from the
     /// snapped pieces (the name reels draw their themed words from them).
     void SetThemesUsed();
     const std::vector<ThemeTray::eTrayTheme>& ThemesUsed() const { return m_ThemesUsed; }
     void SetThemesUsed(std::vector<ThemeTray::eTrayTheme> themes) { m_ThemesUsed = std::move(themes); }
+    /// Shows or hides the free-play builder's disconnected-track icons (no icons elsewhere).
+    virtual void SetDisconnectedBillboardsActive(bool /*enabled*/) {}
 
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
@@ -166,6 +174,7 @@ protected:
     int m_DefaultTrayType = 1;                        // the tray the default interface opens (BASIC_GRID_OBJECTS)
     int m_TabChanged = 0;                             // theme switches, for the builder telemetry
     std::string m_TabEnded;                           // the theme last switched to
+    std::string m_TabStarted;                         // the theme the tray started on
     std::vector<ThemeTray::eTrayTheme> m_ThemesUsed;  // set before a new track is named
     bool m_PartsInitialized = false;
     bool m_OnboardingInitialized = false;  // the onboarding machines were initialised in this visit
@@ -191,6 +200,9 @@ public:
     void Cleanup() override;
     void UpdateContext(float deltaTime) override;
     TrackBeautyShotHandler& GetTrackBeautyShotHandler() { return m_TrackBeautyShotHandler; }
+    void SetDisconnectedBillboardsActive(bool enabled) override {
+        m_DisconnectedTrackEffect.SetBillboardActive(enabled);
+    }
 
     DisconnectedTrackEffect m_DisconnectedTrackEffect;
 

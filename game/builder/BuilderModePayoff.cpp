@@ -5,11 +5,13 @@
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/files/StageDataManager.h"
+#include "game/rendering/TierManager.h"
 
 namespace Tamsel::Racing {
 
@@ -19,9 +21,16 @@ void BuilderModePayoff::Initialize(std::function<void()> onPayoffDone, Engine::T
     m_IsTitleShowing = false;
 }
 
-void BuilderModePayoff::PlayBlimpTransition() { OnBlimpTransitionDone(); }
+void BuilderModePayoff::PlayBlimpTransition() {
+    if (TierManager::HighEndBuilderPayoffOn())
+        Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::ZEPPLIN_FLY_IN);
+    OnBlimpTransitionDone();
+}
 
 void BuilderModePayoff::OnBlimpTransitionDone() {
+    // The name reels draw their themed words from the themes the track uses.
+    if (auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>())
+        if (auto* context = wrapper->GetGameSceneContext<BuilderModeContext>()) context->SetThemesUsed();
     if (!Flow::FlowManager::IsInstanceNull())
         Flow::FlowManager::Instance()->TriggerAction(MAP_NAME_POPUP_ACTION, nullptr, {},
                                                      Engine::LoadSceneMode::Additive);
@@ -36,6 +45,7 @@ void BuilderModePayoff::TriggerMapTitleAnimation() {
         if (const auto* context = wrapper->GetGameSceneContext<BuilderModeContext>())
             mapName = Grids::StageDataManager::MapNameInsertWhiteSpaces(context->MapName());
     BuilderModeSaveMapState::SplitName(mapName, m_FirstWord, m_MiddleWord, m_LastWord);
+    Audio::BuilderModeAudioEvents::TriggerEvent(Audio::BuilderModeAudioEvents::eEventType::ZEPPLIN_FLY_OUT);
     m_TitleTime = 0.0f;
     m_IsTitleShowing = true;
 }

@@ -101,7 +101,7 @@ void BuilderModeRacingSelectionState::OnExitChoice(eExitChoice choice) {
             ActivateBillboard(manager->GetStartPiece());
             ActivateBillboard(manager->GetFinishLine());
         }
-        // Seam: the disconnected-track billboard shown; the disconnected-track effect brings it.
+        context->SetDisconnectedBillboardsActive(true);
         if (auto* hint = RacingServices::Get<GridHint>()) {
             hint->SetDisableAutomaticHints(false);
             hint->RestartHintBehaviours();

@@ -118,7 +118,7 @@ void BuilderModeSaveMapState::StartState() {
     if (context != nullptr)
         if (HintManager* hints = context->GetHintManager()) hints->StopInactivityTimer(false);
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);
-    // Seam: the disconnected-track billboard is hidden in free play; the disconnected-track effect brings it.
+    if (context != nullptr) context->SetDisconnectedBillboardsActive(false);
     m_StateTimer.Reset();
     const Grids::StageData* data = CurrentStageData();
     m_ShouldPlayPayoffSequence = IsUnnamed(data);
@@ -176,7 +176,7 @@ void BuilderModeSaveMapState::CancelState() {
     if (context != nullptr)
         if (GridTrayController* tray = context->GetGridTrayController())
             tray->ShowDefaultTrays(false, GridTray::eGridTrayType::BASIC_GRID_OBJECTS);
-    // Seam: the disconnected-track billboard shown again; the disconnected-track effect brings it.
+    if (context != nullptr) context->SetDisconnectedBillboardsActive(true);
     if (auto* hint = RacingServices::Get<GridHint>()) {
         hint->SetDisableAutomaticHints(false);
         hint->RestartHintBehaviours();

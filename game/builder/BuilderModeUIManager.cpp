@@ -1,6 +1,8 @@
 #include "game/builder/BuilderModeUIManager.h"
+
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/ThemeTray.h"
 #include "game/builder/TrayTab.h"
 
 #include <any>
@@ -324,12 +326,16 @@ void FreePlayBuilderModeUIManager::Initialize(BuilderModeContext* context) {
 void FreePlayBuilderModeUIManager::CleanUp() {
     BuilderModeUIManager::CleanUp();
     if (UndoButton* undo = m_UndoButton.get()) undo->CleanUp();
-    // Seam: the theme tray's clean-up; the theme tray brings it.
+    if (ThemeTray* themes = m_ThemeTray.get()) themes->CleanUp();
     RemoveFired(m_ExitCameraModeButton.get(), {this, &FreePlayBuilderModeUIManager::OnExitCameraModeButtonFired});
 }
 
 void FreePlayBuilderModeUIManager::InitializeThemeTray() {
-    // Seam: the theme tray takes the stage's initial theme; the theme tray brings it.
+    // Seam: the theme cards, DEFAULT to KRAGGEN_DROME, in the builder scene document; the builder's theme content brings them.
+    ThemeTray* themes = m_ThemeTray.get();
+    if (themes == nullptr || m_BuilderModeContext == nullptr) return;
+    themes->SetContext(m_BuilderModeContext);
+    themes->Init(m_BuilderModeContext->CurrentTheme());
 }
 
 void FreePlayBuilderModeUIManager::ShowGameFlowButtons(bool snap) {
@@ -427,6 +433,7 @@ void FreePlayBuilderModeUIManager::DescribeFields(Engine::FieldTable<FreePlayBui
     f.Field("m_ExitCameraModePanel", &FreePlayBuilderModeUIManager::m_ExitCameraModePanel);
     f.Field("m_ExitCameraModeButton", &FreePlayBuilderModeUIManager::m_ExitCameraModeButton);
     f.Field("m_ThemeTrayPanel", &FreePlayBuilderModeUIManager::m_ThemeTrayPanel);
+    f.Field("m_ThemeTray", &FreePlayBuilderModeUIManager::m_ThemeTray);
     f.Field("m_DisableBackButtonSaveMap", &FreePlayBuilderModeUIManager::m_DisableBackButtonSaveMap);
 }
 

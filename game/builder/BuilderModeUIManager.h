@@ -34,6 +34,8 @@ class TamselSprite;
 
 namespace Tamsel::Racing {
 
+class ThemeTray;
+
 class BrushSizeManager;
 class BuilderModeContext;
 class CarSlotsBar;
@@ -185,6 +187,7 @@ public:
     Engine::Ref<EliteUIPanel> m_ExitCameraModePanel;
     Engine::Ref<EliteUIButton> m_ExitCameraModeButton;
     Engine::Ref<EliteUIPanel> m_ThemeTrayPanel;  // may be absent
+    Engine::Ref<ThemeTray> m_ThemeTray;          // the theme cards; may be absent
 
     static void DescribeFields(Engine::FieldTable<FreePlayBuilderModeUIManager>& f);
 

@@ -48,6 +48,7 @@
 #include "game/builder/RaceStartButtonController.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
+#include "game/builder/ThemeTray.h"
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
@@ -138,6 +139,10 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<TrackNameGeneratorEventListener, Engine::Behaviour>(
         "Tamsel.Racing.TrackNameGeneratorEventListener");
     TypeRegistry::Register<RocketFireAnimationListener, Engine::Behaviour>("Tamsel.Racing.RocketFireAnimationListener");
+    TypeRegistry::Register<BillboardEffect, Engine::Behaviour>("Tamsel.Racing.BillboardEffect");
+    TypeRegistry::Register<ThemeTray, Engine::Behaviour>("Tamsel.Racing.ThemeTray");
+    TypeRegistry::Register<ThemeTrayCard, Engine::Behaviour>("Tamsel.Racing.ThemeTrayCard");
+    TypeRegistry::Register<ShineSequence, Engine::Behaviour>("Tamsel.Racing.ShineSequence");
     TypeRegistry::Register<TrackLengthIndicator, Engine::Behaviour>("Tamsel.Racing.TrackLengthIndicator");
     TypeRegistry::Register<RaceStartButtonController, Engine::Behaviour>("Tamsel.Racing.RaceStartButtonController");
     TypeRegistry::Register<SlotMachine::NameSlotMachine, Engine::Behaviour>(
