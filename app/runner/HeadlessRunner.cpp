@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <iomanip>
+#include <limits>
 #include <thread>
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,7 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/ResourceListing.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeInitialize.h"
@@ -50,11 +52,15 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/racing/RaceResults.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
@@ -415,44 +421,87 @@ RunnerStep SceneOnceTheLanguageIsLoadedStep(std::string scene, const long* start
     return step;
 }
 
-// The racers of a --stage race: `humans` people (one against five AI cars, or
-// two), driving the catalog's cars in its order (the vehicles catalog lists
-// them, their definitions lie under CarProgression/DataAssets/Vehicles/).
-// False, with the reason, when the catalog has too few cars.
-bool SeatRacers(int humans, std::string& why) {
-    using Tamsel::Racing::GameStatus;
-    using ePlayerID = Tamsel::Racing::GameEnums::ePlayerID;
-    if (humans <= 0) return true;
-    std::vector<std::string> cars;
+// The cars of the vehicles catalog, in its order (their definitions lie
+// under CarProgression/DataAssets/Vehicles/).
+std::vector<std::shared_ptr<Tamsel::Racing::VehicleDefinition>> CatalogCars() {
+    std::vector<std::shared_ptr<Tamsel::Racing::VehicleDefinition>> cars;
     if (const std::optional<std::string> text = Engine::Resources::LoadText("Catalog/Vehicles")) {
         const nlohmann::json catalog = nlohmann::json::parse(*text, nullptr, false);
         if (catalog.is_object() && catalog.contains("entries") && catalog["entries"].is_array())
-            for (const nlohmann::json& entry : catalog["entries"])
-                if (entry.is_object() && entry.value("key", "") != "") cars.push_back(entry.value("key", ""));
+            for (const nlohmann::json& entry : catalog["entries"]) {
+                if (!entry.is_object() || entry.value("key", "") == "") continue;
+                auto definition = Engine::Content::LoadAsset<Tamsel::Racing::VehicleDefinition>(
+                    std::string("CarProgression/DataAssets/Vehicles/").append(entry.value("key", "")));
+                if (definition != nullptr) cars.push_back(std::move(definition));
+            }
     }
-    constexpr ePlayerID seats[] = {ePlayerID::PLAYER_ONE,  ePlayerID::PLAYER_TWO,  ePlayerID::PLAYER_THREE,
-                                   ePlayerID::PLAYER_FOUR, ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX};
-    const std::size_t racers = humans == 2 ? 2 : std::size(seats);
+    return cars;
+}
+
+// The racers of a --stage race: `humans` people, each driving the next car
+// of the vehicles catalog that is not a monster truck. One person races five
+// computer cars chosen as car selection chooses them: a roster of other
+// models drawn with the seeded random source, handed out to players 2 to 6
+// at random. False, with the reason, when too few cars ship.
+bool SeatRacers(int humans, std::string& why) {
+    using Tamsel::Racing::CarSelectionView;
+    using Tamsel::Racing::GameEnums;
+    using Tamsel::Racing::GameStatus;
+    using ePlayerID = GameEnums::ePlayerID;
+    using Tamsel::Racing::Players::PlayerData;
+    if (humans <= 0) return true;
     GameStatus* status = GameStatus::Instance();
     status->ClearPlayerDatas(ePlayerID::NONE);
-    std::size_t seated = 0;
-    for (const std::string& car : cars) {
-        if (seated == racers) break;
-        auto definition = Engine::Content::LoadAsset<Tamsel::Racing::VehicleDefinition>(
-            std::string("CarProgression/DataAssets/Vehicles/").append(car));
-        if (definition == nullptr) continue;
-        auto player = std::make_shared<Tamsel::Racing::Players::PlayerData>(seats[seated], definition);
-        player->SetIsHuman(static_cast<int>(seated) < humans);
+    int seated = 0;
+    for (const auto& definition : CatalogCars()) {
+        if (seated == humans) break;
+        if (GameEnums::IsMonsterTruck(definition->VehicleID())) continue;
+        auto player = std::make_shared<PlayerData>(static_cast<ePlayerID>(seated + 1), definition);
+        player->SetIsHuman(true);
         status->SetPlayerData(player);
         ++seated;
     }
-    if (seated == racers) return true;
-    why = std::string("the vehicles catalog has ")
-              .append(std::to_string(seated))
-              .append(" cars for ")
-              .append(std::to_string(racers))
-              .append(" racers");
-    return false;
+    if (seated < humans) {
+        why = std::string("the vehicles catalog has ")
+                  .append(std::to_string(seated))
+                  .append(" cars for ")
+                  .append(std::to_string(humans))
+                  .append(" people");
+        return false;
+    }
+    if (humans != 1) return true;
+    const auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::VehicleProgressionManager>();
+    if (progression == nullptr) {
+        why = "the car progression is not running";
+        return false;
+    }
+    std::vector<GameEnums::eVehicleID> shipped;
+    for (const auto& car : progression->AllCarDatas()) shipped.push_back(car->VehicleID());
+    std::vector<GameEnums::eVehicleID> roster;
+    CarSelectionView::FillAIRosterWithRandomSkins(
+        roster, status->GetPlayerData(ePlayerID::PLAYER_ONE)->VehicleDefinition()->VehicleID(), shipped);
+    if (roster.size() < static_cast<std::size_t>(CarSelectionView::NUMBER_OF_AI_CARS)) {
+        why = std::string("the cars that ship hold ")
+                  .append(std::to_string(roster.size()))
+                  .append(" models besides player one's for five computer cars");
+        return false;
+    }
+    for (ePlayerID seat : {ePlayerID::PLAYER_TWO, ePlayerID::PLAYER_THREE, ePlayerID::PLAYER_FOUR,
+                           ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX}) {
+        const auto pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(roster.size())));
+        auto player = std::make_shared<PlayerData>(seat, progression->GetVehicleDefinition(roster[pick]));
+        roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
+        player->SetIsHuman(false);
+        status->SetPlayerData(player);
+    }
+    return true;
+}
+
+// The stage id of a track: its "GridID", else none.
+std::string TrackStageId(const std::string& track) {
+    const nlohmann::json map = nlohmann::json::parse(track, nullptr, false);
+    if (!map.is_object() || !map.contains("GridID") || !map["GridID"].is_string()) return {};
+    return map["GridID"].get<std::string>();
 }
 
 // Races a track: before the frames the track is read (a file, or a built-in
@@ -489,6 +538,9 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
             log->WriteMessage("rallux: --players: " + why + "\n");
             return RunExitCode::BadInput;
         }
+        // The track is raced under its own id: its results are saved under it.
+        if (std::string id = TrackStageId(state->track); !id.empty())
+            Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(std::move(id));
         Tamsel::Flow::ParameterDictionary parameters;
         parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
         Engine::Debug::Log("rallux: --stage: opening the race on " + value);
@@ -771,6 +823,24 @@ void HeadlessRunner::PrintStartUp() const {
     out.flush();
 }
 
+// The last race's racers in the order of their times, with the times at full
+// precision (a float read back from the text is the same float).
+static void PrintLastRace(std::ostream& out) {
+    using Tamsel::Racing::GameStatus;
+    if (GameStatus::IsInstanceNull()) return;
+    const auto& racers = GameStatus::Instance()->GetPlayerDatasInRaceTimeOrder();
+    if (racers.empty()) return;
+    out << "rallux: the last race on '" << GameStatus::Instance()->SelectedStageId() << "', " << racers.size()
+        << " racers\n";
+    const auto precision = out.precision(std::numeric_limits<float>::max_digits10);
+    int place = 0;
+    for (const auto& racer : racers)
+        out << "rallux:   place " << ++place << ": " << Engine::EnumName(racer->PlayerID()) << " "
+            << Engine::EnumName(racer->VehicleDefinition()->VehicleID()) << " "
+            << (racer->IsHuman() ? "human" : "computer") << " " << racer->RaceResult()->Duration() << " s\n";
+    out.precision(precision);
+}
+
 void HeadlessRunner::PrintSummary() const {
     std::ostream& out = *m_Streams.out;
     if (m_StopSignal != 0) out << "rallux: stopped by " << RunnerSignalName(m_StopSignal) << "; the quit hooks ran\n";
@@ -796,6 +866,7 @@ void HeadlessRunner::PrintSummary() const {
         << Engine::Time::timeAsDouble() << " s of game time, " << m_WallSeconds << " s of wall time) in scene '"
         << shownScene << "'\n";
     out.unsetf(std::ios::floatfield);
+    PrintLastRace(out);
     out << "rallux: data folder " << Engine::Application::persistentDataPath().string() << "\n";
     out.flush();
 }

@@ -139,8 +139,17 @@ void RunnerOptions::Describe(CLI::App& cli) {
                    "Race a track once start-up is done: a track file's path or a built-in track's name "
                    "(see --list-tracks)")
         ->type_name("FILE|NAME")
-        ->default_str("none")
-        ->excludes(sceneOption);
+        ->default_str("none");
+    // With --stage, --scene may only name the race's scene: the race opens
+    // through the flow once start-up is done, as the game opens it.
+    cli.final_callback([this, sceneOption] {
+        if (stage.empty() || sceneOption->count() == 0) return;
+        if (scene != RACE_SCENE && scene != RACE_VIEW)
+            throw CLI::ValidationError(
+                "--stage",
+                std::string("excludes --scene other than ").append(RACE_SCENE).append(" (the race's scene)"));
+        scene = "Initialization";
+    });
     cli.add_option("--players", players,
                    "The --stage race's human players: 1 (against five AI cars) or 2; 0 races no cars")
         ->check(WholeNumberOptionRange(0, 2));

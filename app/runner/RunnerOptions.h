@@ -38,6 +38,10 @@ struct ScreenSize {
 };
 
 struct RunnerOptions {
+    /// The race's scene and its flow view, which --scene may name beside --stage.
+    static constexpr const char* RACE_SCENE = "RXRaceScene";
+    static constexpr const char* RACE_VIEW = "GAME_SCENE";
+
     long frames = 600;                     // frames to run; 0 runs until the game quits
     double frameTime = 1.0 / 60.0;         // seconds of game time one frame advances
     bool realtime = false;                 // pace frames to the frame time instead of running flat out
@@ -49,7 +53,7 @@ struct RunnerOptions {
     std::string scene = "Initialization";  // a scene, or a flow view whose scene the run starts in
     std::string inputFile;                 // scripted input (JSON), one entry a frame
     std::string stage;                     // a track file or a built-in track's name to race once start-up is done
-    int players = 0;                       // the race's human players (0: none, the track runs without cars)
+    int players = 1;                       // the race's human players (0: none, the track runs without cars)
     ScreenSize screen;                     // the screen the cameras draw on
     float dpi = 160.0f;                    // the screen's density
     std::string device;                 // a device profile to run as (resources/DeviceProfiles); excludes the two above

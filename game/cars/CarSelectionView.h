@@ -17,6 +17,7 @@
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/framework/enums/GameEnums.h"
 
 namespace Tamsel::Racing {
 
@@ -45,6 +46,20 @@ public:
     bool IsMultiplayer() const { return m_IsMultiplayer; }
 
     static void DescribeFields(Engine::FieldTable<CarSelectionView>& f);
+
+    /// The computer cars of a one-player race.
+    static constexpr int NUMBER_OF_AI_CARS = 5;
+
+    /// Fills the computer roster to NUMBER_OF_AI_CARS cars, each of another
+    /// model, none of the player's base model nor a monster truck: a roster
+    /// of more than four does not change; otherwise each missing car is a
+    /// model drawn from those left, then one of its skins, both uniformly
+    /// with the engine's random source. `shippedVehicles` (all when empty)
+    /// are the cars the game holds: only their models and skins are drawn,
+    /// so a roster may stay short when fewer models ship.
+    static void FillAIRosterWithRandomSkins(std::vector<GameEnums::eVehicleID>& aiVehicles,
+                                            GameEnums::eVehicleID playerVehicleID,
+                                            const std::vector<GameEnums::eVehicleID>& shippedVehicles = {});
 
 private:
     bool m_IsMultiplayer = false;  // set in the scene

@@ -28,6 +28,7 @@
 #include "game/racing/states/RacingModeCountdownState.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/rendering/TierManager.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleManager.h"
@@ -229,7 +230,8 @@ void RacingModeContext::CreateCameraControllers() {
         if (camera == nullptr) camera = instance->AddComponent<RacingModeCameraController>();
         camera->Initialize(m_CameraParameters);
         AddRaceResultBadge(*camera);
-        // Seam: the camera's post-process camera handed to the VFXHandler; the scene's effects service brings it.
+        if (auto* effects = RacingServices::Get<VFXHandler>(); effects != nullptr && camera->PostProcessCamera())
+            effects->AddRacingCamera(camera->PostProcessCamera());
         m_RacingModeCameraControllers[static_cast<std::size_t>(i)] = camera;
     }
     Tiers::TierManager::OnRacingCamerasCreated(count);
@@ -247,9 +249,11 @@ void RacingModeContext::AddRaceResultBadge(RacingModeCameraController& camera) {
 
 void RacingModeContext::ReleaseCameraControllers() {
     for (const auto& camera : m_RacingModeCameraControllers) {
-        // Seam: the camera's post-process camera taken off the VFXHandler; the scene's effects service brings it.
         if (RacingModeCameraController* controller = camera.get()) {
+            auto* postProcess = controller->PostProcessCamera();
             controller->CleanUp();
+            if (auto* effects = RacingServices::Get<VFXHandler>(); effects != nullptr && postProcess != nullptr)
+                effects->RemoveRacingCamera(postProcess);
             Engine::Object::Destroy(controller->gameObject());
         }
     }

@@ -566,12 +566,13 @@ TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {
     EXPECT_NE(RacePiecesOfDump(dataDir() / "race.json"), raced) << "without a track the race is empty";
 }
 
-// The closed circuit raced through the runner (the race view gets the track
-// as its custom map): the capture shows the grass the circuit is painted on
-// and the road's orange track colour.
+// The closed circuit raced through the runner without cars (the race view
+// gets the track as its custom map, the grid camera looks down): the capture
+// shows the grass the circuit is painted on and the road's orange track
+// colour.
 TEST_F(HeadlessRunnerTest, TheClosedCircuitsCaptureShowsTheGrassAndTheTrackColour) {
-    const RunResult result =
-        Run({"--stage", "ClosedCircuit", "--frames", "90", "--screen", "320x180", "--capture", "90:race.png"});
+    const RunResult result = Run({"--stage", "ClosedCircuit", "--players", "0", "--frames", "90", "--screen", "320x180",
+                                  "--capture", "90:race.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
 
     const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "race.png");

@@ -9,6 +9,7 @@
 #include "game/racing/AIManager.h"
 #include "game/racing/RaceChallengeContext.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/vehicles/IVehicleLaunchRatio.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleManager.h"
@@ -46,7 +47,13 @@ void RacingModeStartState::StartState() {
         for (int i = 0; i < vehicles->TotalNumVehicles(); ++i) {
             VehicleComponent* vehicle = vehicles->GetVehicle(i);
             if (vehicle == nullptr) continue;
-            // Seam: RACE_START_BOOST for a car whose countdown launch ratio is above 0; the car's states bring it.
+            // A car that charged its launch during the countdown starts with the launch boost.
+            if (VehicleContext* machine = vehicle->m_VehicleContext.get()) {
+                const auto* countdown = dynamic_cast<const IVehicleLaunchRatio*>(
+                    machine->GetState(Engine::EnumName(eVehicleStateID::COUNTDOWN)));
+                if (countdown != nullptr && countdown->LaunchBoostRatio() > 0.0f)
+                    machine->SetState(eVehicleStateID::RACE_START_BOOST);
+            }
             if (GridObject* gridObject = vehicle->OwnerGridObject())
                 m_TweenSequence->Insert(0.0f, Engine::Tweening::DOScale(gridObject->transform(), {1, 1, 1}, 1.0f));
         }

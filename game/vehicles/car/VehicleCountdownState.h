@@ -42,7 +42,7 @@ public:
 
     /// The lever of the player's taps, 0 to 1.
     float CurrentBoostRatio() const override { return LinearRatio(m_CurrentAccelerationTapCount); }
-    float LaunchBoostRatio() const { return m_LaunchBoostRatio; }
+    float LaunchBoostRatio() const override { return m_LaunchBoostRatio; }
     bool IsHuman() const;
     float CurrentAccelerationTapCount() const { return m_CurrentAccelerationTapCount; }
     float AICurrentLaunchRatio() const { return m_AICurrentLaunchRatio; }

@@ -1,0 +1,296 @@
+// One seeded race through the app as `rallux` boots it: start-up, the
+// onboarding completed, the track selected and the roster filled as car
+// selection fills it (player one and five computer cars), the race opened
+// through the flow, then frames only, no input, until the payoff screen is
+// up. Each race is watched through the game's own events and services; the
+// checks run on what the run recorded, once the engine has been reset.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/Content.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/builder/FTUXController.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/events/CountdownCountEvent.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/RacingModeContextChangeStateEvent.h"
+#include "game/framework/events/VehicleContextChangeStateEvent.h"
+#include "game/framework/events/VehicleRacingEvents.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IRaceLapRules.h"
+#include "game/framework/vehicles/RaceProgress.h"
+#include "game/racing/AIManager.h"
+#include "game/racing/RaceResults.h"
+#include "game/racing/RacingModeContext.h"
+#include "game/racing/mode/AIManagerSettings.h"
+#include "game/racing/mode/ai/AIDifficultyProgression.h"
+#include "game/stage/payoff/RacePayoffStates.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleManager.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/TestPaths.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+using ePlayerID = GameEnums::ePlayerID;
+using Tamsel::Racing::Utilities::GameEventDispatcher;
+
+// What one race showed, frame by frame and at its end.
+struct RaceRecord {
+    int exitCode = -1;
+    std::string summary;
+    std::vector<std::string> states;  // the race states in the order they started
+    std::vector<int> countdown;
+    std::vector<ePlayerID> startBoosted;                  // cars that entered RACE_START_BOOST before PLAY
+    int cars = 0;                                         // cars racing once PLAY started
+    int aiDrivers = 0;                                    // computer drivers attached once PLAY started
+    int totalLaps = 0;                                    // the race's laps, as the lap events give them
+    std::map<ePlayerID, int> laps;                        // each racer's completed laps
+    std::vector<ePlayerID> finishes;                      // racers that completed the last lap, in order
+    std::vector<std::vector<Engine::Vector3>> positions;  // every car (by player id) in each frame of PLAY
+    ePlayerID winner = ePlayerID::NONE;
+    float margin = 0.0f;
+    std::vector<std::pair<ePlayerID, float>> timeOrder;  // the game status's racers in time order
+    std::vector<ePlayerID> humans;
+    std::vector<int> aiModels;  // the computer cars' models
+    int playerOneModel = 0;
+    float savedBestTime = -1.0f;  // "{stage}.Results": the best time of the race's lap count
+    int savedAILevel = -1;
+    bool payoffOpen = false;
+    int visualsOnAnchors = 0;
+    int redWheels = -1;
+};
+
+class RaceEndToEndTest : public EngineTesting::EngineTest {
+protected:
+    static constexpr long kFrameLimit = 60 * 240;  // ends 2 s after the payoff opens, well before this
+
+    /// A race from a fresh boot, in a data folder of its own.
+    RaceRecord Race(const std::string& track, const std::string& stageId, std::uint32_t seed) {
+        auto record = std::make_shared<RaceRecord>();
+        RunnerOptions options;
+        options.dataDir = (dataDir() / std::string("race-").append(std::to_string(++m_Races))).string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        options.stage = track;
+        options.players = 1;
+        options.seed = seed;
+        options.frames = kFrameLimit;
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(options, {&out, &log, false});
+
+        struct Watch {
+            bool inPlay = false;
+            long payoffFrame = 0;
+        };
+        auto watch = std::make_shared<Watch>();
+        const auto onState = [record, watch](RacingModeContextChangeStateEvent& event) {
+            record->states.push_back(event.NewStateID());
+            if (event.NewStateID() != "PLAY" || watch->inPlay) return;
+            watch->inPlay = true;
+            if (const auto* vehicles = RacingServices::Get<VehicleManager>())
+                record->cars = vehicles->TotalNumVehicles();
+            if (const auto* ai = RacingServices::Get<AIManager>())
+                record->aiDrivers = static_cast<int>(ai->ActiveStateMachines().size());
+        };
+        const auto onCount = [record](CountdownCountEvent& event) { record->countdown.push_back(event.m_SecondsLeft); };
+        // A car crossing the line ends a lap (handled by the race after this
+        // handler): the race's last one is its finish.
+        const auto onLap = [record](RaceEndGameEvent& event) {
+            const auto* rules = RacingServices::Get<IRaceLapRules>();
+            const RaceProgress* progress =
+                event.Vehicle != nullptr ? event.Vehicle->m_VehicleLapDetector.m_RaceProgress.get() : nullptr;
+            if (rules == nullptr || progress == nullptr) return;
+            record->totalLaps = rules->RaceMaxLaps();
+            const int laps = progress->LapsCompleted + 1;
+            if (laps <= record->laps[event.PlayerID]) return;  // a finished car's later crossings
+            record->laps[event.PlayerID] = laps;
+            if (laps == record->totalLaps) record->finishes.push_back(event.PlayerID);
+        };
+        const auto onCarState = [record, watch](VehicleContextChangeStateEvent& event) {
+            if (!watch->inPlay && event.m_VehicleComponent != nullptr &&
+                event.m_NewStateID == Engine::EnumName(eVehicleStateID::RACE_START_BOOST))
+                record->startBoosted.push_back(event.m_VehicleComponent->PlayerID());
+        };
+        RunnerStep step;
+        step.beforeFrames = [=] {
+            GameEventDispatcher::AddEventHandler<RacingModeContextChangeStateEvent>({record.get(), onState});
+            GameEventDispatcher::AddEventHandler<CountdownCountEvent>({record.get(), onCount});
+            GameEventDispatcher::AddEventHandler<VehicleContextChangeStateEvent>({record.get(), onCarState});
+            GameEventDispatcher::AddEventHandler<RaceEndGameEvent>({record.get(), onLap});
+            return RunExitCode::Ok;
+        };
+        step.afterFrame = [=](long frame) {
+            // The player has been through the onboarding.
+            if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
+                ftux->SkipFtux();
+            if (auto* context = Engine::FindObjectOfType<RacingModeContext>()) {
+                if (context->SPWinnerId() != ePlayerID::NONE) {
+                    record->winner = context->SPWinnerId();
+                    record->margin = context->RaceWinnerMargin();
+                }
+                const auto* vehicles = RacingServices::Get<VehicleManager>();
+                if (watch->inPlay && vehicles != nullptr && !context->IsRaceOver()) {
+                    std::vector<Engine::Vector3> at(6);
+                    for (int i = 0; i < vehicles->TotalNumVehicles(); ++i)
+                        if (const VehicleComponent* car = vehicles->GetVehicle(i))
+                            at[static_cast<std::size_t>(car->PlayerID()) - 1] = car->transform()->position();
+                    record->positions.push_back(std::move(at));
+                }
+            }
+            if (watch->payoffFrame == 0 && !Tamsel::Flow::FlowManager::IsInstanceNull()) {
+                const Tamsel::Flow::FlowManager& flow = *Tamsel::Flow::FlowManager::Instance();
+                const Tamsel::Flow::View* view = flow.CurrentView();
+                if (view != nullptr && view->Key() == "RACE_PAYOFF_SCENE" && !flow.IsBusy()) watch->payoffFrame = frame;
+            }
+            if (watch->payoffFrame != 0 && frame == watch->payoffFrame + 120) Engine::Application::Quit();
+            return RunExitCode::Ok;
+        };
+        step.afterRun = [=] {
+            GameEventDispatcher::RemoveEventHandler<RacingModeContextChangeStateEvent>({record.get(), onState});
+            GameEventDispatcher::RemoveEventHandler<CountdownCountEvent>({record.get(), onCount});
+            GameEventDispatcher::RemoveEventHandler<VehicleContextChangeStateEvent>({record.get(), onCarState});
+            GameEventDispatcher::RemoveEventHandler<RaceEndGameEvent>({record.get(), onLap});
+            GameStatus* status = GameStatus::Instance();
+            for (const auto& racer : status->GetPlayerDatasInRaceTimeOrder())
+                record->timeOrder.emplace_back(racer->PlayerID(), racer->RaceResult()->Duration());
+            for (ePlayerID id : RacingModeContext::RACER_IDS)
+                if (const auto player = status->GetPlayerData(id)) {
+                    const int model =
+                        static_cast<int>(GameEnums::GetBaseVehicleId(player->VehicleDefinition()->VehicleID()));
+                    if (player->IsHuman()) {
+                        record->humans.push_back(id);
+                        if (id == ePlayerID::PLAYER_ONE) record->playerOneModel = model;
+                    } else {
+                        record->aiModels.push_back(model);
+                    }
+                }
+            if (const auto results = RaceResults::LoadRecord(stageId))
+                for (const auto& best : results->LapBestTimes())
+                    if (best.LapsCount == record->totalLaps) record->savedBestTime = best.BestTime;
+            if (auto* saves = Tamsel::Saving::SaveManager::Instance())
+                record->savedAILevel =
+                    saves->Load(Tamsel::Rallux::GameScene::AI::AIDifficultyProgression::SAVE_KEY, -1);
+            if (!Tamsel::Flow::FlowManager::IsInstanceNull())
+                if (const Tamsel::Flow::View* view = Tamsel::Flow::FlowManager::Instance()->CurrentView()) {
+                    record->payoffOpen = view->Key() == "RACE_PAYOFF_SCENE";
+                    if (const auto* parameters = view->Parameters())
+                        if (auto found = parameters->find("TOTAL_RED_WHEELS"); found != parameters->end())
+                            if (const int* wheels = std::any_cast<int>(&found->second)) record->redWheels = *wheels;
+                }
+            if (const auto* placement = Engine::FindObjectOfType<RacePayoffInitialization>(true)) {
+                std::vector<Engine::Transform*> anchors{placement->m_WinnerVehicleAnchor.get()};
+                for (const auto& anchor : placement->m_MultiLosersAnchor) anchors.push_back(anchor.get());
+                for (Engine::Transform* anchor : anchors)
+                    if (anchor != nullptr && anchor->childCount() > 0) ++record->visualsOnAnchors;
+            }
+            return RunExitCode::Ok;
+        };
+        runner.AddStep(std::move(step));
+        record->exitCode = static_cast<int>(runner.Run());
+        record->summary = out.str() + log.str();
+        return *record;
+    }
+
+private:
+    int m_Races = 0;
+};
+
+bool SameFloats(const Engine::Vector3& a, const Engine::Vector3& b) { return a.x == b.x && a.y == b.y && a.z == b.z; }
+
+TEST_F(RaceEndToEndTest, ASeededRaceRunsFromTheCountdownToThePayoffOnTheCircuitAndTheOpenRoad) {
+    struct Case {
+        const char* track;
+        const char* stageId;
+    };
+    for (const Case& c : {Case{"ClosedCircuit", "ClosedCircuit"}, Case{"OpenRoad", "OpenRoad"}}) {
+        SCOPED_TRACE(c.track);
+        const RaceRecord race = Race(c.track, c.stageId, 7);
+        ASSERT_EQ(race.exitCode, 0) << race.summary;
+
+        const std::vector<std::string> expected = {"INITIALIZE", "INTRO",      "POST_INTRO", "COUNTDOWN", "START",
+                                                   "PLAY",       "VORTEX_END", "PAYOFF",     "END"};
+        EXPECT_EQ(race.states, expected) << race.summary;
+        EXPECT_EQ(race.countdown, (std::vector<int>{3, 2, 1, 0}));
+
+        EXPECT_EQ(race.cars, 6);
+        std::vector<ePlayerID> started = race.startBoosted;
+        std::sort(started.begin(), started.end());
+        EXPECT_EQ(started,
+                  (std::vector<ePlayerID>{ePlayerID::PLAYER_TWO, ePlayerID::PLAYER_THREE, ePlayerID::PLAYER_FOUR,
+                                          ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX}))
+            << "the computer cars charge their launch and start with its boost; player one, without a tap, does not";
+        EXPECT_EQ(race.aiDrivers, 5);
+        EXPECT_EQ(race.humans, std::vector<ePlayerID>{ePlayerID::PLAYER_ONE});
+        ASSERT_EQ(race.aiModels.size(), 5u);
+        std::vector<int> models = race.aiModels;
+        models.push_back(race.playerOneModel);
+        std::sort(models.begin(), models.end());
+        EXPECT_EQ(std::unique(models.begin(), models.end()), models.end()) << "six cars of six models";
+
+        ASSERT_GE(race.totalLaps, 1);
+        EXPECT_EQ(race.laps.at(ePlayerID::PLAYER_ONE), race.totalLaps) << "player one finished";
+        ASSERT_FALSE(race.finishes.empty());
+        EXPECT_EQ(race.winner, race.finishes.front()) << "the first finisher wins";
+        EXPECT_EQ(race.finishes.back(), ePlayerID::PLAYER_ONE) << "the race ends when the human finishes";
+
+        ASSERT_EQ(race.timeOrder.size(), 6u) << "every racer has its result";
+        for (std::size_t i = 0; i < race.finishes.size(); ++i)
+            EXPECT_EQ(race.timeOrder[i].first, race.finishes[i]) << "place " << i + 1;
+        for (std::size_t i = 1; i < race.timeOrder.size(); ++i)
+            EXPECT_LE(race.timeOrder[i - 1].second, race.timeOrder[i].second);
+        const float playerOneTime = std::find_if(race.timeOrder.begin(), race.timeOrder.end(), [](const auto& r) {
+                                        return r.first == ePlayerID::PLAYER_ONE;
+                                    })->second;
+        EXPECT_EQ(race.savedBestTime, playerOneTime) << "the record keeps player one's time as the best";
+
+        // The AI's level moved from its start by the settings' curve over the winner margin.
+        const auto settings = Engine::Content::LoadAsset<AIManagerSettings>(AIManagerSettings::RESOURCE_PATH);
+        ASSERT_NE(settings, nullptr);
+        const float change = settings->m_DifficultyChange.Evaluate(race.margin);
+        const int step = static_cast<int>(std::copysign(std::ceil(std::abs(change)), change));
+        const auto& progression = settings->m_DifficultyProgression;
+        EXPECT_EQ(race.savedAILevel,
+                  std::clamp(progression.m_StartingDifficulty + step, 0, progression.m_MaxDifficulty));
+
+        EXPECT_TRUE(race.payoffOpen) << race.summary;
+        EXPECT_EQ(race.visualsOnAnchors, 6);
+        EXPECT_EQ(race.redWheels, 1);
+        EXPECT_NE(race.summary.find(std::string("the last race on '").append(c.stageId)), std::string::npos)
+            << race.summary;
+    }
+}
+
+TEST_F(RaceEndToEndTest, OneSeedRacesTheSameRaceFrameByFrame) {
+    const RaceRecord first = Race("ClosedCircuit", "ClosedCircuit", 7);
+    const RaceRecord second = Race("ClosedCircuit", "ClosedCircuit", 7);
+    ASSERT_EQ(first.exitCode, 0) << first.summary;
+    ASSERT_EQ(second.exitCode, 0) << second.summary;
+    ASSERT_FALSE(first.timeOrder.empty());
+    EXPECT_EQ(first.timeOrder, second.timeOrder) << "the same order and equal times";
+    EXPECT_EQ(first.aiModels, second.aiModels);
+    ASSERT_EQ(first.positions.size(), second.positions.size());
+    for (std::size_t frame = 0; frame < first.positions.size(); ++frame)
+        for (std::size_t car = 0; car < first.positions[frame].size(); ++car)
+            ASSERT_TRUE(SameFloats(first.positions[frame][car], second.positions[frame][car]))
+                << "car " << car + 1 << " in frame " << frame << " of the race";
+}
+
+}  // namespace
