@@ -55,6 +55,8 @@ void RegisterRacingTypes() {
     TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");
     TypeRegistry::Register<ChallengeAcceptedLoadingScreen, RXLoadingScreen>(
         "Tamsel.Racing.ChallengeAcceptedLoadingScreen");
+    TypeRegistry::Register<ChallengeClearedLoadingScreen, RXLoadingScreen>(
+        "Tamsel.Racing.ChallengeClearedLoadingScreen");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
     TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
     TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.UI.RaceModeUI");
