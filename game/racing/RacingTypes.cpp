@@ -25,6 +25,7 @@
 #include "game/racing/hud/RecordTimeDisplay.h"
 #include "game/racing/hud/WrongWayUIHandler.h"
 #include "game/racing/mode/AIManagerSettings.h"
+#include "game/racing/mode/IntroVideoView.h"
 #include "game/racing/mode/LoadingView.h"
 #include "game/racing/mode/MemoryWarningPopupView.h"
 #include "game/racing/mode/RXLoadingScreen.h"
@@ -52,6 +53,7 @@ void RegisterRacingTypes() {
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
     TypeRegistry::Register<LoadingView, Flow::View>("Tamsel.Racing.LoadingView");
+    TypeRegistry::Register<IntroVideoView, Flow::VideoView>("Tamsel.Racing.IntroVideoView");
     TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
     TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");
     TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");
