@@ -8,56 +8,15 @@
 #include <memory>
 #include <string>
 
+#include "bench/AIRaceScene.h"
 #include "bench/AllocationCounter.h"
-#include "bench/CarDriveScene.h"
 #include "engine/Random.h"
 #include "engine/content/Content.h"
-#include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/racing/AIManager.h"
-#include "game/racing/RacingModeContext.h"
-#include "game/racing/RacingTypes.h"
 #include "game/racing/mode/AIManagerSettings.h"
-#include "game/vehicles/VehicleManager.h"
 
 namespace {
 
 using namespace Bench;
-
-struct AIRaceScene : CarDriveScene {
-    AIRaceScene(int width, int depth) : CarDriveScene(width, depth) {
-        RegisterRacingTypes();
-        RacingServices::Set<RaceConfigurationManager>(
-            std::shared_ptr<RaceConfigurationManager>(&race, [](RaceConfigurationManager*) {}));
-        wrapper = std::make_shared<GameSceneContextWrapperService>();
-        RacingServices::Set<GameSceneContextWrapperService>(wrapper);
-        wrapper->SetGameSceneContext(Engine::GameObject::Create("Race")->AddComponent<RacingModeContext>());
-        manager = std::make_shared<VehicleManager>();
-        RacingServices::Set<VehicleManager>(manager);
-        for (std::size_t i = 0; i < drivers.size(); ++i) {
-            VehicleComponent* car = drivers[i];
-            const bool human = i == 0;
-            cars[i]->SetItemIDValue(std::string("Car").append(std::to_string(i)));  // one computer car per item
-            car->SetPlayer(
-                static_cast<GameEnums::ePlayerID>(static_cast<int>(GameEnums::ePlayerID::PLAYER_ONE) + int(i)), human);
-            car->m_VehicleLapDetector.m_RaceProgress = std::make_shared<RaceProgress>();
-            manager->RegisterVehicle(cars[i], car, human);
-        }
-        ai = std::make_shared<AIManager>();
-        RacingServices::Set<AIManager>(ai);
-        ai->Initialize();
-        ai->StartRace();
-    }
-    ~AIRaceScene() {
-        ai->CleanUp();
-        RacingServices::Remove<AIManager>();
-        RacingServices::Remove<VehicleManager>();
-        RacingServices::Remove<GameSceneContextWrapperService>();
-        RacingServices::Remove<RaceConfigurationManager>();
-    }
-    std::shared_ptr<GameSceneContextWrapperService> wrapper;
-    std::shared_ptr<VehicleManager> manager;
-    std::shared_ptr<AIManager> ai;
-};
 
 void BM_AIFrameFiveDrivers(benchmark::State& state) {
     // A border lap of w x d tiles holds 2 (w + d) - 4 pieces.

@@ -36,6 +36,7 @@
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
 #include "framework/flow_ui/views/SplashView.h"
+#include "framework/flow_ui/views/VideoView.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/flow_ui/views/ViewComponent.h"
 #include "framework/flow_ui/widgets/WidgetTypes.h"
@@ -54,6 +55,8 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<DialogView, View>("Tamsel.Flow.DialogView");
     TypeRegistry::Register<PermissionsGuide, View>("Tamsel.Flow.PermissionsGuide");
     TypeRegistry::Register<SplashView, View>("Tamsel.Flow.SplashView");
+    TypeRegistry::Register<VideoView, View>("Tamsel.Flow.VideoView");
+    TypeRegistry::Register<Device::TamselVideoPlayer, Engine::Behaviour>("Tamsel.Device.TamselVideoPlayer");
 
     // Loading screens.
     using namespace LoadingScreens;

@@ -25,6 +25,8 @@
 #include "game/racing/hud/RecordTimeDisplay.h"
 #include "game/racing/hud/WrongWayUIHandler.h"
 #include "game/racing/mode/AIManagerSettings.h"
+#include "game/racing/mode/IntroVideoView.h"
+#include "game/racing/mode/LoadingView.h"
 #include "game/racing/mode/MemoryWarningPopupView.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 #include "game/racing/mode/RaceControlTypes.h"
@@ -50,11 +52,15 @@ void RegisterRacingTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<TierInitializationView, Flow::View>("Tamsel.Racing.TierInitializationView");
     TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
+    TypeRegistry::Register<LoadingView, Flow::View>("Tamsel.Racing.LoadingView");
+    TypeRegistry::Register<IntroVideoView, Flow::VideoView>("Tamsel.Racing.IntroVideoView");
     TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
     TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");
     TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");
     TypeRegistry::Register<ChallengeAcceptedLoadingScreen, RXLoadingScreen>(
         "Tamsel.Racing.ChallengeAcceptedLoadingScreen");
+    TypeRegistry::Register<ChallengeClearedLoadingScreen, RXLoadingScreen>(
+        "Tamsel.Racing.ChallengeClearedLoadingScreen");
     TypeRegistry::Register<RacingModeContext, GameSceneContext>("Tamsel.Racing.RacingModeContext");
     TypeRegistry::Register<RaceChallengeContext, RacingModeContext>("Tamsel.Racing.RaceChallengeContext");
     TypeRegistry::Register<RaceModeUI, Engine::Behaviour>("Tamsel.Racing.UI.RaceModeUI");

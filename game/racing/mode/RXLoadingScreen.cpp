@@ -1,5 +1,6 @@
 #include "game/racing/mode/RXLoadingScreen.h"
 
+#include <algorithm>
 #include <any>
 #include <string>
 
@@ -9,15 +10,21 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/utilities/DelayCall.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/rendering/AssetLoader.h"
+#include "game/rendering/CameraUtilities.h"
 
 namespace Tamsel::Racing {
 
@@ -220,6 +227,91 @@ void ChallengeAcceptedLoadingScreen::Show(Callback onShown, const ParameterDicti
     BecomeFlowLoadingScreen(flowParameters, kept);
     VOController::PlayVoiceOver(CHALLENGE_ACCEPTED_VO, {}, 0.5f);
     RXLoadingScreen::Show(std::move(onShown), kept);
+}
+
+// --- The challenge-cleared screen ------------------------------------------------------
+
+ChallengeClearedLoadingScreen::ChallengeClearedLoadingScreen() = default;
+ChallengeClearedLoadingScreen::~ChallengeClearedLoadingScreen() = default;
+
+void ChallengeClearedLoadingScreen::DescribeFields(Engine::FieldTable<ChallengeClearedLoadingScreen>& fields) {
+    fields.Field("m_RalluxScaleMask", &ChallengeClearedLoadingScreen::m_RalluxScaleMask);
+}
+
+void ChallengeClearedLoadingScreen::Awake() {
+    RXLoadingScreen::Awake();
+    SetMaterialColor({255, 255, 255, 255});
+    if (Engine::Renderer* mask = m_RalluxScaleMask.get(); mask != nullptr && mask->sharedMaterial() != nullptr) {
+        m_MaterialCopy = std::make_shared<Engine::Material>(*mask->sharedMaterial());
+        mask->setSharedMaterial(m_MaterialCopy);
+    }
+}
+
+void ChallengeClearedLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
+    ParameterDictionary kept;
+    BecomeFlowLoadingScreen(flowParameters, kept);
+    RXLoadingScreen::Show(std::move(onShown), kept);
+}
+
+void ChallengeClearedLoadingScreen::PlayHideSequence() {
+    Audio::ChallengeSelectionAudioEvents::TriggerEvent(Audio::ChallengeSelectionAudioEvents::eEventType::LOGO_FLY_BY);
+    Engine::Renderer* mask = m_RalluxScaleMask.get();
+    if (mask == nullptr || !m_MaterialCopy) {
+        OnHidden();
+        return;
+    }
+    mask->setEnabled(true);
+    mask->gameObject()->SetActive(true);
+    const Tamsel::Cameras::CameraManager* cameras =
+        Tamsel::Cameras::CameraManager::IsInstanceNull() ? nullptr : Tamsel::Cameras::CameraManager::Instance();
+    const Engine::Camera* main = cameras != nullptr ? cameras->MainCamera() : nullptr;
+    const Engine::Camera* gui = cameras != nullptr ? cameras->GUICamera() : nullptr;
+    const float aspect = gui != nullptr ? gui->aspect()
+                                        : static_cast<float>(Engine::Screen::width()) /
+                                              static_cast<float>(std::max(1, Engine::Screen::height()));
+    Rendering::CameraUtilities::AssignRenderTexture(m_RenderTexture, "Loading Screen Transition", 1.0f);
+    m_Cameras.clear();
+    for (Engine::Camera* camera : Engine::Camera::allCameras()) {
+        if (camera == main || camera == gui) continue;
+        const float kept = camera->aspect();
+        camera->targetTexture = m_RenderTexture;
+        camera->setAspect(kept);
+        m_Cameras.emplace_back(camera);
+    }
+    const float s = aspect / 2.7f + 1.0f;
+    m_MaterialCopy->SetFloat(SHADER_SCALE, MASK_FULL_SCALE);
+    for (std::string_view texture : {"_SrcTex", "_OutlineTex"}) {
+        m_MaterialCopy->SetTextureScale(texture, {1.0f, s});
+        m_MaterialCopy->SetTextureOffset(texture, {0.0f, (s - 1.0f) * -0.5f});
+    }
+    m_MaterialCopy->setMainTexture(m_RenderTexture);
+    m_MaskTween.Kill();
+    const std::shared_ptr<Engine::Material> material = m_MaterialCopy;
+    using namespace Engine::Tweening;
+    m_MaskTween =
+        Tweens::To<float>([material] { return material->GetFloat(SHADER_SCALE); },
+                          [material](float value) { material->SetFloat(SHADER_SCALE, value); }, 0.0f, MASK_DURATION)
+            .OnComplete([this] { OnMaskClosed(); });
+}
+
+void ChallengeClearedLoadingScreen::OnMaskClosed() {
+    for (const auto& camera : m_Cameras)
+        if (Engine::Camera* drawn = camera.get()) drawn->targetTexture.reset();
+    m_Cameras.clear();
+    if (Engine::Renderer* mask = m_RalluxScaleMask.get()) {
+        mask->setEnabled(false);
+        if (mask->sharedMaterial()) mask->sharedMaterial()->SetFloat(SHADER_SCALE, MASK_FULL_SCALE);
+    }
+    OnHidden();
+}
+
+void ChallengeClearedLoadingScreen::OnDestroy() {
+    m_MaskTween.Kill();
+    RXLoadingScreen::OnDestroy();
+    if (Engine::Renderer* mask = m_RalluxScaleMask.get(); mask != nullptr && mask->sharedMaterial() == m_MaterialCopy)
+        mask->setSharedMaterial(nullptr);
+    m_MaterialCopy.reset();
+    Rendering::CameraUtilities::ReleaseRenderTexture(m_RenderTexture);
 }
 
 }  // namespace Tamsel::Racing

@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
@@ -17,9 +18,12 @@
 #include "framework/flow_ui/loading/LoadingScreen.h"
 
 namespace Engine {
+class Camera;
 class Director;
 class Material;
 class MeshRenderer;
+class Renderer;
+class RenderTexture;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
@@ -60,6 +64,9 @@ protected:
     void SetMaterialColor(Engine::Color32 colour);
     /// This screen covers the change in place of the flow's current one.
     void BecomeFlowLoadingScreen(const ParameterDictionary& flowParameters, ParameterDictionary& kept);
+    /// The frame after hiding started: the hide sequence, which reports hidden when it stops
+    /// (at once without one).
+    virtual void PlayHideSequence();
 
     const Engine::Color32 ORANGE_COLOR{249, 149, 64, 255};
     const Engine::Color32 BLUE_COLOR{0, 143, 220, 255};
@@ -76,7 +83,6 @@ private:
     void StopDirectors();
     void OnShowDirectorStopped(Engine::Director* director);
     void OnHideDirectorStopped(Engine::Director* director);
-    void PlayHideSequence();
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // for the next-frame hide
 };
 
@@ -106,6 +112,44 @@ public:
 
 protected:
     void Awake() override;
+};
+
+/// A cleared challenge's cover, in white: it hides by shrinking a mask over
+/// the new scene, which every scene camera but the main and GUI ones draws
+/// into a screen-sized texture until the mask has closed.
+class ChallengeClearedLoadingScreen : public RXLoadingScreen {
+public:
+    static constexpr std::string_view SHADER_SCALE = "_Scale";
+    static constexpr float MASK_FULL_SCALE = 100.0f;
+    static constexpr float MASK_DURATION = 1.5f;  // seconds
+
+    ChallengeClearedLoadingScreen();
+    ~ChallengeClearedLoadingScreen() override;
+
+    void Show(Callback onShown, const ParameterDictionary& flowParameters) override;
+
+    /// The cameras drawing into the mask's texture while it runs.
+    const std::vector<Engine::Ref<Engine::Camera>>& MaskedCameras() const { return m_Cameras; }
+    const std::shared_ptr<Engine::RenderTexture>& MaskTexture() const { return m_RenderTexture; }
+    Engine::Material* MaskMaterial() const { return m_MaterialCopy.get(); }
+
+    static void DescribeFields(Engine::FieldTable<ChallengeClearedLoadingScreen>& fields);
+
+    Engine::Ref<Engine::Renderer> m_RalluxScaleMask;  // the mask drawn over the new scene
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+    /// The mask in place of the hide sequence.
+    void PlayHideSequence() override;
+
+private:
+    void OnMaskClosed();
+
+    std::shared_ptr<Engine::RenderTexture> m_RenderTexture;
+    std::shared_ptr<Engine::Material> m_MaterialCopy;  // the mask's own copy of its material
+    std::vector<Engine::Ref<Engine::Camera>> m_Cameras;
+    Engine::Tweening::Tween m_MaskTween;
 };
 
 }  // namespace Tamsel::Racing

@@ -181,9 +181,11 @@ void DinosaurAmbience(const TrackPath* newPath) {
     const TrackPieceComponent* piece = PieceOf(newPath);
     GridObject* owner = piece != nullptr ? piece->OwnerGridObject() : nullptr;
     const GridObject* container = owner != nullptr ? owner->GetContainerGridObject() : nullptr;
-    const std::string name = container != nullptr ? container->gameObject()->name() : std::string();
-    const bool dino = name.find("Dino") != std::string::npos || name.find("TRex") != std::string::npos ||
-                      name.find("Skreevil") != std::string::npos;
+    // A view of the name: a car entering a path copies nothing.
+    const std::string_view name =
+        container != nullptr ? std::string_view(container->gameObject()->name()) : std::string_view();
+    const bool dino = name.find("Dino") != std::string_view::npos || name.find("TRex") != std::string_view::npos ||
+                      name.find("Skreevil") != std::string_view::npos;
     const bool playing = audio->LoopingSFXs.find(TRVehicleBase::DINO_AMB_SFX_TAG) != audio->LoopingSFXs.end();
     if (dino && !playing)
         audio->PlayLoopingSFX(TRVehicleBase::DINO_AMB_SFX_TAG, "RXNA_Race_Dino_Amb_START", "RXNA_Race_Dino_Amb_LOOP",

@@ -9,6 +9,11 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/racing/RacingTypes.h"
 #include "game/racing/mode/RXLoadingScreen.h"
@@ -66,6 +71,52 @@ TEST_F(RXLoadingScreenTest, WithoutSequencesTheScreenReportsShownAtOnceAndHidden
     Frames(2);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(screen->DestroyOnHidden()) << "the default screen stays for the next change";
+}
+
+// A cleared challenge's screen hides by closing its mask over the new
+// scene: the scene's cameras draw into the mask's texture while it closes
+// (1.5 s), and draw to the screen again once it has.
+TEST_F(RXLoadingScreenTest, TheClearedChallengeMaskClosesOverTheSceneAndGivesTheCamerasBackTheirTargets) {
+    Engine::Screen::SetResolution(1920, 1080);
+    auto* camera = Engine::GameObject::Create("SceneCamera")->AddComponent<Engine::Camera>();
+    Engine::GameObject* root = Engine::GameObject::Create("Cleared");
+    root->SetActive(false);
+    auto* screen = root->AddComponent<ChallengeClearedLoadingScreen>();
+    auto* mask = Engine::GameObject::Create("Mask", root->transform())->AddComponent<Engine::MeshRenderer>();
+    const auto asset = std::make_shared<Engine::Material>("Unlit/Texture");
+    mask->setSharedMaterial(asset);
+    mask->setEnabled(false);
+    screen->m_RalluxScaleMask = mask;
+    root->SetActive(true);
+    ASSERT_NE(screen->MaskMaterial(), nullptr);
+    EXPECT_NE(screen->MaskMaterial(), asset.get()) << "the mask draws with its own copy";
+
+    const std::shared_ptr<Engine::Material> copy = mask->sharedMaterial();
+    const Engine::Ref<ChallengeClearedLoadingScreen> screenRef(screen);
+    int hidden = 0;
+    screen->Show([] {}, {});
+    screen->Hide([&hidden] { ++hidden; });
+    Frames(2);
+    ASSERT_TRUE(screen->MaskTexture());
+    EXPECT_EQ(camera->targetTexture, screen->MaskTexture()) << "the scene draws into the mask";
+    EXPECT_TRUE(mask->enabled());
+    EXPECT_EQ(screen->MaskMaterial()->mainTexture(), screen->MaskTexture());
+    const float s = 1920.0f / 1080.0f / 2.7f + 1.0f;
+    EXPECT_FLOAT_EQ(screen->MaskMaterial()->GetTextureScale("_SrcTex").y, s);
+    EXPECT_FLOAT_EQ(screen->MaskMaterial()->GetTextureOffset("_OutlineTex").y, (s - 1.0f) * -0.5f);
+
+    Frames(60);
+    EXPECT_EQ(hidden, 0) << "the mask is still closing";
+    const float closing = screen->MaskMaterial()->GetFloat(ChallengeClearedLoadingScreen::SHADER_SCALE);
+    EXPECT_GT(closing, 0.0f);
+    EXPECT_LT(closing, ChallengeClearedLoadingScreen::MASK_FULL_SCALE);
+
+    Frames(40);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_EQ(camera->targetTexture, nullptr) << "the camera draws to the screen again";
+    EXPECT_FLOAT_EQ(copy->GetFloat(ChallengeClearedLoadingScreen::SHADER_SCALE),
+                    ChallengeClearedLoadingScreen::MASK_FULL_SCALE);
+    EXPECT_FALSE(screenRef) << "the screen covered this change only";
 }
 
 }  // namespace

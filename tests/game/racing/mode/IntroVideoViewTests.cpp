@@ -1,0 +1,73 @@
+// The intro video: its view plays its clip on the video player when it
+// opens, the player prepares a clip on the next frame or fails one it cannot
+// find, and the main camera clears to black while the view is up.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <string>
+
+#include "engine/GameObject.h"
+#include "engine/Object.h"
+#include "engine/render/Camera.h"
+#include "framework/device/TamselVideoPlayer.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
+#include "game/racing/RacingTypes.h"
+#include "game/racing/mode/IntroVideoView.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+using Tamsel::Device::TamselVideoPlayer;
+using Tamsel::Device::VideoResource;
+
+class IntroVideoViewTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        RegisterRacingTypes();
+    }
+};
+
+TEST_F(IntroVideoViewTest, APlayerPreparesAClipOnTheNextFrameOrFailsOneItCannotFind) {
+    auto* player = Engine::GameObject::Create("Player")->AddComponent<TamselVideoPlayer>();
+    int prepared = 0, failed = 0;
+    player->PrepareCompleted.Add([&prepared](const VideoResource&) { ++prepared; });
+    player->PrepareFailed.Add([&failed](const VideoResource&) { ++failed; });
+
+    player->Play({"XML/Flow", false});  // any resource stands for a clip until clips are decoded
+    EXPECT_FALSE(player->IsPrepared()) << "preparing takes a frame";
+    Frame();
+    EXPECT_EQ(prepared, 1);
+    EXPECT_TRUE(player->IsPlaying()) << "a clip played before it was prepared plays once it is";
+
+    player->Prepare({"Videos/NoSuchClip", false});
+    Frame();
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(player->HasFailed());
+    EXPECT_FALSE(player->IsPlaying());
+}
+
+TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsColourBack) {
+    auto* camera = Engine::GameObject::Create("Main")->AddComponent<Engine::Camera>();
+    const Engine::Color own(0.2f, 0.4f, 0.6f, 0.0f);
+    camera->backgroundColor = own;
+    Tamsel::Cameras::CameraManager::Instance()->SetMainCamera(camera);
+    auto* player = Engine::GameObject::Create("Player")->AddComponent<TamselVideoPlayer>();
+    auto* view = Engine::GameObject::Create("IntroVideo")->AddComponent<IntroVideoView>();
+    view->m_VideoPlayer = player;
+    view->m_VideoResource = "Videos/Intro";
+
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("XML/Flow")));
+    view->OpenView(parameters);
+    EXPECT_EQ(player->Video().m_Path, "XML/Flow") << "the change's clip wins over the view's";
+    EXPECT_EQ(camera->backgroundColor, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
+    Frame();
+    EXPECT_TRUE(player->IsPlaying());
+
+    Engine::Object::DestroyImmediate(view->gameObject());
+    EXPECT_EQ(camera->backgroundColor, own);
+}
+
+}  // namespace
