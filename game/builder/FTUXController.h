@@ -93,6 +93,7 @@ public:
     /// The main step is above 69 (the challenges' onboarding is over).
     bool IsChallengeFTUXCompleted() const override { return static_cast<int>(CurrentMainFtuxStep()) > 69; }
     int CurrentFtuxStepNumber() const override { return static_cast<int>(m_CurrentFtuxStep); }
+    void SetCurrentFtuxStepNumber(int step) override { SetCurrentFtuxStep(static_cast<Ftux::eFtuxStepsType>(step)); }
     int CurrentMainFtuxStepNumber() const override { return static_cast<int>(CurrentMainFtuxStep()); }
     bool CarShowroomIntroCompleted() const { return m_CarShowroomIntroCompleted; }
     bool CarShowroomBackCTACompleted() const { return m_CarShowroomBackCTACompleted; }

@@ -174,4 +174,8 @@ void AIManager::SetPickupSought(const Engine::Object* pickup, const AIAnimator* 
     if (!sought && found != m_SoughtPickups.end()) m_SoughtPickups.erase(found);
 }
 
+void AIManager::ClearPickupSought(const Engine::Object* pickup) {
+    std::erase_if(m_SoughtPickups, [pickup](const auto& entry) { return entry.first == pickup; });
+}
+
 }  // namespace Tamsel::Racing

@@ -75,6 +75,8 @@ public:
     /// Whether a driver other than `except` seeks the pickup.
     bool IsPickupSought(const Engine::Object* pickup, const AIAnimator* except) const;
     void SetPickupSought(const Engine::Object* pickup, const AIAnimator* seeker, bool sought);
+    /// No driver seeks the pickup any more (a car took it).
+    void ClearPickupSought(const Engine::Object* pickup);
 
     // --- What tests and the race read.
     const std::vector<Engine::Ref<AIAnimator>>& ActiveStateMachines() const { return m_ActiveStateMachines; }

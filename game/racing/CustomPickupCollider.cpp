@@ -1,10 +1,5 @@
 #include "game/racing/CustomPickupCollider.h"
 
-#include <cmath>
-#include <numbers>
-
-#include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
@@ -13,7 +8,6 @@
 #include "game/racing/AIManager.h"
 #include "game/racing/PickupWeightDataAsset.h"
 #include "game/vehicles/VehicleComponent.h"
-#include "game/vehicles/VehiclePickupHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -24,33 +18,20 @@ void CustomPickupCollider::DescribeFields(Engine::FieldTable<CustomPickupCollide
 
 void CustomPickupCollider::Initialize(GridObject* associatedGridObject) {
     CollisionCastReceiver::Initialize(associatedGridObject);
-    m_RespawnTimer.OnDone = [this] { OnRespawn(); };
-    if (Engine::Transform* visual = _visualContainer.get()) m_InitialLocalPosition = visual->localPosition();
-    m_HoverOffset = Engine::Random::Range(0.0f, 1.0f);
+    m_Hover.Initialize(_visualContainer.get(), [this] { OnRespawn(); });
     OnRespawn();
     m_AIManager = RacingServices::Get<AIManager>();
 }
 
 void CustomPickupCollider::CleanUp() {
     CollisionCastReceiver::CleanUp();
-    m_RespawnTimer.OnDone = nullptr;
+    m_Hover.CleanUp();
     m_AIManager = nullptr;
 }
 
 void CustomPickupCollider::Update() { UpdateBox(Engine::Time::deltaTime()); }
 
-void CustomPickupCollider::UpdateBox(float deltaTime) {
-    m_RespawnTimer.UpdateTimer(deltaTime);
-    UpdateHover(deltaTime);
-}
-
-void CustomPickupCollider::UpdateHover(float deltaTime) {
-    m_HoverOffset = std::fmod(m_HoverOffset + deltaTime * HOVER_SPEED, 1.0f);
-    if (Engine::Transform* visual = _visualContainer.get()) {
-        const float lift = (std::sin(2.0f * std::numbers::pi_v<float> * m_HoverOffset) + 1.0f) * 0.5f * HOVER_DISTANCE;
-        visual->setLocalPosition(m_InitialLocalPosition + Engine::Vector3(0.0f, lift, 0.0f));
-    }
-}
+void CustomPickupCollider::UpdateBox(float deltaTime) { m_Hover.Update(deltaTime, _visualContainer.get()); }
 
 void CustomPickupCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     // Hidden, the box gives nothing: a second car through it before the respawn gets nothing.
@@ -64,22 +45,12 @@ void CustomPickupCollider::TriggerEffect(CollisionCasterData* casterData) {
     if (car == nullptr) return;
     if (car->IsHuman())
         Audio::RacingAudioEvents::TriggerVehicleEvent(Audio::RacingAudioEvents::eEventType::COLLECT_PICK_UP, car);
-    if (VehiclePickupHandler* handler = car->PickupHandler()) {
-        const PickupWeightDataAsset& weights =
-            _pickupWeightData ? *_pickupWeightData : PickupWeightDataAsset::Defaults();
-        // Seam: the car's race position from the game status and the AI manager's difficulty; the race's status and AI (subsystem 11).
-        const eVehiclePowerupPickupType drawn = weights.GetRandomWeightedEdge(0, !car->IsHuman(), 0);
-        handler->OnPickupCollected(drawn, true, GameEnums::eVFXType::NONE);
-    }
-    SetShown(false);
-    m_RespawnTimer.Start(RESPAWN_TIME);
+    HoveringPickup::GiveDrawnPickup(car, _pickupWeightData ? *_pickupWeightData : PickupWeightDataAsset::Defaults(),
+                                    m_AIManager);
+    HoveringPickup::SetShown(false, _visualContainer.get(), m_Collider.get());
+    m_Hover.StartRespawn();
 }
 
-void CustomPickupCollider::OnRespawn() { SetShown(true); }
-
-void CustomPickupCollider::SetShown(bool shown) {
-    if (Engine::Transform* visual = _visualContainer.get()) visual->gameObject()->SetActive(shown);
-    if (Engine::Collider* collider = m_Collider.get()) collider->setEnabled(shown);
-}
+void CustomPickupCollider::OnRespawn() { HoveringPickup::SetShown(true, _visualContainer.get(), m_Collider.get()); }
 
 }  // namespace Tamsel::Racing

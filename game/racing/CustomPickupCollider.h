@@ -10,8 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldTableFwd.h"
-#include "engine/math/Vector3.h"
-#include "game/framework/states/ManualUpdateTimer.h"
+#include "game/racing/HoveringPickup.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 
 namespace Tamsel::Racing {
@@ -21,9 +20,9 @@ class PickupWeightDataAsset;
 
 class CustomPickupCollider : public CollisionCastReceiver {
 public:
-    static constexpr float RESPAWN_TIME = 0.5f;
-    static constexpr float HOVER_DISTANCE = 0.05f;
-    static constexpr float HOVER_SPEED = 0.5f;  // hover cycles a second
+    static constexpr float RESPAWN_TIME = HoveringPickup::RESPAWN_TIME;
+    static constexpr float HOVER_DISTANCE = HoveringPickup::HOVER_DISTANCE;
+    static constexpr float HOVER_SPEED = HoveringPickup::HOVER_SPEED;  // hover cycles a second
 
     static void DescribeFields(Engine::FieldTable<CustomPickupCollider>& f);
 
@@ -37,20 +36,16 @@ public:
     void OnRespawn();
 
     /// Hidden until the respawn.
-    bool IsWaitingForRespawn() const { return m_RespawnTimer.IsStarted(); }
-    float HoverOffset() const { return m_HoverOffset; }
+    bool IsWaitingForRespawn() const { return m_Hover.IsWaitingForRespawn(); }
+    float HoverOffset() const { return m_Hover.HoverOffset(); }
 
     std::shared_ptr<PickupWeightDataAsset> _pickupWeightData;
     Engine::Ref<Engine::Transform> _visualContainer;
 
 private:
-    void UpdateHover(float deltaTime);
     void TriggerEffect(CollisionCasterData* casterData);
-    void SetShown(bool shown);
 
-    ManualUpdateTimer m_RespawnTimer{RESPAWN_TIME};
-    Engine::Vector3 m_InitialLocalPosition;
-    float m_HoverOffset = 0.0f;
+    HoveringPickup m_Hover;  // the respawn timer, the rest position and the hover phase
     AIManager* m_AIManager = nullptr;
 };
 

@@ -6,35 +6,46 @@
 
 namespace Tamsel::Racing {
 
-void PickupWeightDataAsset::Weight::DescribeFields(Engine::FieldTable<Weight>& f) {
-    f.Field("Type", &Weight::Type);
-    f.Field("Value", &Weight::Value);
+float PickupWeightDataAsset::WeightByPickup::Weight(int position, bool isAI, int aiDifficulty) const {
+    float weight = m_WeightCurve.Evaluate(static_cast<float>(position));
+    if (isAI) weight *= m_AIWeightAdjustmentCurve.Evaluate(static_cast<float>(aiDifficulty));
+    return weight;
+}
+
+void PickupWeightDataAsset::WeightByPickup::DescribeFields(Engine::FieldTable<WeightByPickup>& f) {
+    f.Field("m_EdgeType", &WeightByPickup::m_EdgeType);
+    f.Field("m_WeightCurve", &WeightByPickup::m_WeightCurve);
+    f.Field("m_AIWeightAdjustmentCurve", &WeightByPickup::m_AIWeightAdjustmentCurve);
 }
 
 void PickupWeightDataAsset::DescribeFields(Engine::FieldTable<PickupWeightDataAsset>& f) {
-    f.Field("m_Weights", &PickupWeightDataAsset::m_Weights);
+    f.Field("m_WeightByPickup", &PickupWeightDataAsset::m_WeightByPickup);
 }
 
 const PickupWeightDataAsset& PickupWeightDataAsset::Defaults() {
-    static const PickupWeightDataAsset defaults;
+    static const PickupWeightDataAsset& defaults = []() -> const PickupWeightDataAsset& {
+        static PickupWeightDataAsset made;
+        for (eVehiclePowerupPickupType type :
+             {eVehiclePowerupPickupType::NITRO, eVehiclePowerupPickupType::OIL, eVehiclePowerupPickupType::QUAKE,
+              eVehiclePowerupPickupType::SHIELD, eVehiclePowerupPickupType::ROCKET})
+            made.m_WeightByPickup.push_back({type, Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f),
+                                             Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f)});
+        return made;
+    }();
     return defaults;
 }
 
-eVehiclePowerupPickupType PickupWeightDataAsset::GetRandomWeightedEdge(int /*racePosition*/, bool /*isAI*/,
-                                                                       int /*difficulty*/) const {
+eVehiclePowerupPickupType PickupWeightDataAsset::GetRandomWeightedEdge(int position, bool isAI,
+                                                                       int aiDifficulty) const {
     float total = 0.0f;
-    for (const Weight& weight : m_Weights)
-        if (weight.Value > 0.0f) total += weight.Value;
-    if (!(total > 0.0f)) return eVehiclePowerupPickupType::NONE;
-    float draw = Engine::Random::Range(0.0f, total);
-    eVehiclePowerupPickupType last = eVehiclePowerupPickupType::NONE;
-    for (const Weight& weight : m_Weights) {
-        if (!(weight.Value > 0.0f)) continue;
-        if (draw < weight.Value) return weight.Type;
-        draw -= weight.Value;
-        last = weight.Type;
+    for (const WeightByPickup& entry : m_WeightByPickup) total += entry.Weight(position, isAI, aiDifficulty);
+    const float threshold = total * Engine::Random::Range(0.0f, 1.0f);
+    float sum = 0.0f;
+    for (const WeightByPickup& entry : m_WeightByPickup) {
+        sum += entry.Weight(position, isAI, aiDifficulty);
+        if (sum >= threshold) return entry.m_EdgeType;
     }
-    return last;  // the rounding of the sum
+    return eVehiclePowerupPickupType::NONE;
 }
 
 }  // namespace Tamsel::Racing

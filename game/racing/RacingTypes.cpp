@@ -25,9 +25,11 @@
 #include "game/racing/hud/RecordTimeDisplay.h"
 #include "game/racing/hud/WrongWayUIHandler.h"
 #include "game/racing/mode/AIManagerSettings.h"
+#include "game/racing/mode/BreakableCollider.h"
 #include "game/racing/mode/IntroVideoView.h"
 #include "game/racing/mode/LoadingView.h"
 #include "game/racing/mode/MemoryWarningPopupView.h"
+#include "game/racing/mode/PickupCollider.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 #include "game/racing/mode/RaceControlTypes.h"
 #include "game/racing/mode/TierInitializationView.h"
@@ -112,6 +114,8 @@ void RegisterRacingTypes() {
     TypeRegistry::Register<PausePopupView, Flow::View>("Tamsel.Racing.PausePopupView");
     TypeRegistry::Register<PickupWeightDataAsset, Engine::DataAsset>("Tamsel.Racing.PickupWeightDataAsset");
     TypeRegistry::Register<CustomPickupCollider, CollisionCastReceiver>("Tamsel.Racing.Grids.CustomPickupCollider");
+    TypeRegistry::Register<PickupCollider, CollisionCastReceiver>("Tamsel.Racing.PickupCollider");
+    TypeRegistry::Register<BreakableCollider, CollisionCastReceiver>("Tamsel.Racing.BreakableCollider");
     RegisterAITypes();
 }
 

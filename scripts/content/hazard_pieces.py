@@ -80,14 +80,14 @@ def breakable_wall():
         "m_GroundAnchor": ref("Wall/Ground", "Transform"),
         "m_Data": {"resource": "DataAssets/Breakables/BreakableWall"},
     }}
-    wall = receiver("Wall", "Tamsel.Racing.BreakableCollider",
+    wall = receiver("Wall", "Tamsel.Racing.BreakablePiecesCollider",
                     {"m_BreakablePiecesController": ref("Wall", "Tamsel.Racing.BreakablePiecesController")},
                     children=[block("Whole", (0, 0, 0), (8, 2, 0.8)),
                               {"name": "Fragments", "active": False, "children": fragments},
                               {"name": "Ground", "transform": {"localPosition": [0, -1, 0]}}])
     wall["components"].append(controller)
     doc = piece("1x1_Breakable", [], extra_children=[wall])
-    return with_receivers(doc, [("Wall", "Tamsel.Racing.BreakableCollider")])
+    return with_receivers(doc, [("Wall", "Tamsel.Racing.BreakablePiecesCollider")])
 
 
 def spinout_surface():

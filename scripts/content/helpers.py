@@ -158,12 +158,17 @@ def _straight():
 
 
 def straight_road():
-    """A copy of the one-tile straight (hand-written, read only) with only its road: its roadside props stay
-    on the straight."""
+    """A copy of the one-tile straight (hand-written, read only) with only its road: its roadside props and
+    its pickups stay on the straight."""
     doc = copy.deepcopy(_straight())
     props = "Tamsel.Racing.Grids.TrackPropsComponent"
     doc["components"] = [c for c in doc["components"] if c["type"] != props]
     doc["children"] = [c for c in doc["children"] if c["name"] != "Props"]
+    # The race's pickups and breakables stand on plain roads only.
+    for component in doc["components"]:
+        if component["type"] == PIECE_TYPE:
+            for field in ("m_CanSpawnPickups", "_canSpawnBreakables", "_trackBreakables"):
+                component["fields"].pop(field, None)
     grid = grid_object(doc)
     grid["fields"]["m_GridObjectComponents"] = [
         r for r in grid["fields"].get("m_GridObjectComponents", []) if r.get("component") != props]

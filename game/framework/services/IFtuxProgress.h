@@ -1,7 +1,7 @@
 // What the layers below the builder ask of the player's onboarding: whether
 // it is completed, whether its challenge part is, the number of its
-// current step and of its main step, whether the configuration shortens it,
-// and skipping the race lessons. The builder's FTUXController answers it and is
+// current step and of its main step, moving it to a step, whether the
+// configuration shortens it, and skipping the race lessons. The builder's FTUXController answers it and is
 // registered in RacingServices under this interface as well as under its own
 // class.
 #pragma once
@@ -17,6 +17,8 @@ public:
     virtual bool IsChallengeFTUXCompleted() const = 0;
     /// The current step's number.
     virtual int CurrentFtuxStepNumber() const = 0;
+    /// Moves the onboarding to the step of that number (saved).
+    virtual void SetCurrentFtuxStepNumber(int /*step*/) {}
     /// The number of the current step's main step (its ten).
     virtual int CurrentMainFtuxStepNumber() const { return CurrentFtuxStepNumber() / 10 * 10; }
     /// The onboarding configuration shortens the onboarding.

@@ -7,8 +7,8 @@
 #include "game/tracks/hazards/AvalancheBall.h"
 #include "game/tracks/hazards/AvalancheSpawnObjectTrackAttachedComponent.h"
 #include "game/tracks/hazards/BaseSpawnObjectTrackAttachedComponent.h"
-#include "game/tracks/hazards/BreakableCollider.h"
 #include "game/tracks/hazards/BreakablePiece.h"
+#include "game/tracks/hazards/BreakablePiecesCollider.h"
 #include "game/tracks/hazards/BreakablePiecesController.h"
 #include "game/tracks/hazards/BreakablePiecesData.h"
 #include "game/tracks/hazards/HazardSupport.h"
@@ -28,7 +28,8 @@ void RegisterTrackHazardTypes() {
     TypeRegistry::Register<Racing::BreakablePiece, Engine::Behaviour>("Tamsel.Racing.BreakablePiece");
     TypeRegistry::Register<Racing::BreakablePiecesController, Engine::Behaviour>(
         "Tamsel.Racing.BreakablePiecesController");
-    TypeRegistry::Register<Racing::BreakableCollider, CollisionCastReceiver>("Tamsel.Racing.BreakableCollider");
+    TypeRegistry::Register<Racing::BreakablePiecesCollider, CollisionCastReceiver>(
+        "Tamsel.Racing.BreakablePiecesCollider");
     TypeRegistry::Register<SpinoutCollider, CollisionCastReceiver>("Tamsel.Rallux.SpinoutCollider");
     TypeRegistry::Register<AnimatorTriggerEventComponent, HazardEventComponent>(
         "Tamsel.Rallux.AnimatorTriggerEventComponent");

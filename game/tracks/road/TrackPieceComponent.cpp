@@ -21,6 +21,8 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
+#include "game/grid/components/TrackBreakables.h"
+#include "game/grid/components/TrackPickups.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
@@ -486,6 +488,8 @@ void TrackPieceComponent::DescribeFields(Engine::FieldTable<TrackPieceComponent>
     fields.Field("m_DoublePathGenerator", &TrackPieceComponent::m_DoublePathGenerator);
     fields.Field("m_CanSpawnPickups", &TrackPieceComponent::m_CanSpawnPickups);
     fields.Field("_canSpawnBreakables", &TrackPieceComponent::m_CanSpawnBreakables);
+    fields.Field("m_CustomPickupPatterns", &TrackPieceComponent::m_CustomPickupPatterns);
+    fields.Field("_trackBreakables", &TrackPieceComponent::m_TrackBreakables);
     fields.Field("m_IsCurved", &TrackPieceComponent::m_IsCurved);
     fields.Field("m_OverrideCanDrift", &TrackPieceComponent::m_OverrideCanDrift);
     fields.Field("m_CanDriftOverrideValue", &TrackPieceComponent::m_CanDriftOverrideValue);

@@ -9,6 +9,7 @@
 // piece, the road's half width and points on the road surface.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ class VehicleBase;
 
 namespace Tamsel::Gameplay::Tracks::Track::AttachedEvents {
 class TrackAttachedEvent;
+}
+
+namespace Tamsel::Rallux::GameModes::RaceMode::Pickups {
+class TrackPickups;
+}
+namespace Tamsel::Rallux::GameModes::RaceMode::Breakables {
+class TrackBreakables;
 }
 
 namespace Tamsel::Racing {
@@ -198,7 +206,23 @@ public:
         m_DoNotStitchEndAnchor = endAnchor;
     }
     bool CanSpawnPickups() const { return m_CanSpawnPickups; }
+    void SetCanSpawnPickups(bool value) { m_CanSpawnPickups = value; }
+    /// The piece's own pickup patterns; none: the race's default ones.
+    const Rallux::GameModes::RaceMode::Pickups::TrackPickups* CustomPickupPatterns() const {
+        return m_CustomPickupPatterns.get();
+    }
+    void SetCustomPickupPatterns(std::shared_ptr<Rallux::GameModes::RaceMode::Pickups::TrackPickups> patterns) {
+        m_CustomPickupPatterns = std::move(patterns);
+    }
     bool CanSpawnBreakables() const { return m_CanSpawnBreakables; }
+    void SetCanSpawnBreakables(bool value) { m_CanSpawnBreakables = value; }
+    /// Where breakables may stand on the piece and which ones; none: no breakables.
+    const Rallux::GameModes::RaceMode::Breakables::TrackBreakables* TrackBreakables() const {
+        return m_TrackBreakables.get();
+    }
+    void SetTrackBreakables(std::shared_ptr<Rallux::GameModes::RaceMode::Breakables::TrackBreakables> breakables) {
+        m_TrackBreakables = std::move(breakables);
+    }
     bool IsCurved() const { return m_IsCurved; }
     bool CanDrift() const { return m_OverrideCanDrift ? m_CanDriftOverrideValue : m_IsCurved; }
     bool IsConnectedBackwards() const { return m_IsConnectedBackwards; }
@@ -247,7 +271,11 @@ private:
     Engine::Ref<DoublePathGenerator> m_DoublePathGenerator;  // lanes A (left), B (right) and C (centre)
     bool m_CanSpawnPickups = false;                          // pickups may be placed on the piece
     bool m_CanSpawnBreakables = false;                       // breakables may be placed on the piece
-    bool m_IsCurved = false;                                 // the piece is a curve (cars may drift on it)
+    /// The piece's own pickup patterns; none: the race's default ones.
+    std::shared_ptr<Rallux::GameModes::RaceMode::Pickups::TrackPickups> m_CustomPickupPatterns;
+    /// The breakables' spots on the piece and the props drawn for them; none: no breakables.
+    std::shared_ptr<Rallux::GameModes::RaceMode::Breakables::TrackBreakables> m_TrackBreakables;
+    bool m_IsCurved = false;               // the piece is a curve (cars may drift on it)
     bool m_OverrideCanDrift = false;       // CanDrift answers m_CanDriftOverrideValue instead of m_IsCurved
     bool m_CanDriftOverrideValue = false;  // CanDrift's answer when overridden
 

@@ -32,7 +32,7 @@ void RegisterSlammerPieceTypes() {
                                                                                       "ScorpionSpinAnimationListener");
     TypeRegistry::Register<Special::AbominableSnowmanAnimationListener, Engine::Behaviour>(
         prefix + "AbominableSnowmanAnimationListener");
-    TypeRegistry::Register<Special::TurboTunnelBreakableCollisionCollider, BreakableCollider>(
+    TypeRegistry::Register<Special::TurboTunnelBreakableCollisionCollider, BreakablePiecesCollider>(
         prefix + "TurboTunnelBreakableCollisionCollider");
     TypeRegistry::Register<Special::TurboTunnelGridObjectComponent, CollisionReceiversComponent>(
         prefix + "TurboTunnelGridObjectComponent");

@@ -35,7 +35,7 @@ void TurboTunnelBreakableCollisionCollider::ProcessCollsionCastReceived(Collisio
     // The breakable's own step breaks the fan; only the car that broke it is hit.
     const BreakablePiecesController* fan = Controller();
     const bool wasBroken = fan != nullptr && fan->IsBroken();
-    BreakableCollider::ProcessCollsionCastReceived(casterData);
+    BreakablePiecesCollider::ProcessCollsionCastReceived(casterData);
     if (fan == nullptr || wasBroken || !fan->IsBroken()) return;
     VehicleComponent* car = GetCastVehicleComponent(casterData);
     if (car == nullptr) return;
@@ -56,7 +56,7 @@ void TurboTunnelBreakableCollisionCollider::Awake() {
 
 void TurboTunnelBreakableCollisionCollider::OnDestroy() {
     Engine::MessageTable::UnregisterAll(this);
-    BreakableCollider::OnDestroy();
+    BreakablePiecesCollider::OnDestroy();
 }
 
 void TurboTunnelBreakableCollisionCollider::DescribeFields(

@@ -4,7 +4,7 @@
 
 #include "engine/Transform.h"
 #include "engine/content/FieldTableFwd.h"
-#include "game/tracks/hazards/BreakableCollider.h"
+#include "game/tracks/hazards/BreakablePiecesCollider.h"
 
 namespace Tamsel::Racing {
 class StatsModifiers;
@@ -13,7 +13,7 @@ class StatsModifiers;
 namespace Tamsel::Racing::Grids::SpecialPieces {
 
 /// The fan: a breakable receiver and a physics obstacle.
-class TurboTunnelBreakableCollisionCollider : public BreakableCollider {
+class TurboTunnelBreakableCollisionCollider : public BreakablePiecesCollider {
 public:
     TurboTunnelBreakableCollisionCollider() { m_IsPhysicsObstacle = true; }
 

@@ -88,7 +88,7 @@ TEST_F(TrackPickupsTest, TheShippedPatternsAndBreakablesLoad) {
     EXPECT_LE(breakables->GetBreakableData(0).WeightChance, 1.0f);
     EXPECT_THROW(breakables->GetBreakableData(breakables->BreakableAmount()), Tamsel::ArgumentOutOfRangeException);
     EXPECT_THROW(breakables->GetBreakableData(-1), Tamsel::ArgumentOutOfRangeException);
-    EXPECT_FALSE(breakables->GetRandomAsset().has_value()) << "no props listed";
+    EXPECT_TRUE(breakables->GetRandomAsset().has_value()) << "the race's props";
     breakables->_breakableAssetReferences = {"Crate"};
     ASSERT_TRUE(breakables->GetRandomAsset().has_value());
     EXPECT_EQ(breakables->GetRandomAsset()->RuntimeKey(), "Crate");

@@ -11,8 +11,8 @@
 #include "game/tracks/collision/CollisionCasterData.h"
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/tracks/collision/CollisionReceiversComponent.h"
-#include "game/tracks/hazards/BreakableCollider.h"
 #include "game/tracks/hazards/BreakablePiece.h"
+#include "game/tracks/hazards/BreakablePiecesCollider.h"
 #include "game/tracks/hazards/BreakablePiecesController.h"
 #include "game/tracks/hazards/BreakablePiecesData.h"
 #include "game/vehicles/TRVehicleBase.h"
@@ -129,7 +129,7 @@ TEST_F(BreakablePiecesTest, APieceComponentRegistersItsReceiversAndDrivesThemOnT
     RacingServices::Set<CollisionManager>(manager);
     MakeGrid(3, 1);
     TrackPieceComponent* road = Place("1x1_Straight", 1, 0, 90.0f);
-    auto* breakable = root->AddComponent<BreakableCollider>();
+    auto* breakable = root->AddComponent<BreakablePiecesCollider>();
     breakable->SetAssociatedCollider(root->AddComponent<Engine::BoxCollider>());
     breakable->SetController(controller);
     auto* receivers = root->AddComponent<CollisionReceiversComponent>();

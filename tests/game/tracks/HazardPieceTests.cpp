@@ -18,7 +18,7 @@
 #include "game/tracks/collision/CollisionReceiversComponent.h"
 #include "game/tracks/hazards/AvalancheBall.h"
 #include "game/tracks/hazards/AvalancheSpawnObjectTrackAttachedComponent.h"
-#include "game/tracks/hazards/BreakableCollider.h"
+#include "game/tracks/hazards/BreakablePiecesCollider.h"
 #include "game/tracks/hazards/Stalactite.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -90,7 +90,7 @@ TEST_F(HazardPieceTest, EachReceiverPieceRegistersItsReceiversAndReactsToACarDri
         HazardPieceCar& car = MakeCar(LaneA(piece));
         Drive(car);
         EXPECT_TRUE(c.reacted(car));
-        if (auto* breakable = receivers->CollisionReceivers().front()->GetComponent<BreakableCollider>()) {
+        if (auto* breakable = receivers->CollisionReceivers().front()->GetComponent<BreakablePiecesCollider>()) {
             EXPECT_TRUE(breakable->Controller()->IsBroken());
             piece->OwnerGridObject()->UpdateAllComponents(0.1f);  // the fragments fly on the stage's time
         }

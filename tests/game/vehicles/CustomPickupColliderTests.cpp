@@ -34,7 +34,8 @@ protected:
         visual->transform()->setLocalPosition({0.0f, 1.0f, 0.0f});
         box->_visualContainer = visual->transform();
         box->_pickupWeightData = Engine::DataAsset::CreateInstance<PickupWeightDataAsset>();
-        box->_pickupWeightData->m_Weights = {{eVehiclePowerupPickupType::SHIELD, 1.0f}};
+        box->_pickupWeightData->m_WeightByPickup = {
+            {eVehiclePowerupPickupType::SHIELD, Engine::AnimationCurve::Constant(0.0f, 1.0f, 1.0f), {}}};
         box->Initialize();
     }
     void TearDown() override {
@@ -96,7 +97,7 @@ TEST_F(CustomPickupColliderTest, TheShippedBoxTemplateHoversAndHandsOutTheDefaul
     auto* shipped = made->GetComponent<CustomPickupCollider>();
     ASSERT_NE(shipped, nullptr);
     ASSERT_NE(shipped->_visualContainer.get(), nullptr);
-    EXPECT_EQ(shipped->_pickupWeightData, nullptr) << "the weights asset's defaults";
+    EXPECT_NE(shipped->_pickupWeightData, nullptr) << "the race's weights asset";
     shipped->Initialize();
     const VehicleTesting::MadeCar car = PickupCar("Car");
     CollisionCasterData cast(car.gridObject);

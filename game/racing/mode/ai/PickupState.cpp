@@ -44,7 +44,6 @@ bool PickupState::SearchTarget() {
     ClearTarget();
     TRVehicleBase* follower = m_Vehicle != nullptr ? m_Vehicle->VehicleBase() : nullptr;
     const IVehicleTrackFollowing* road = RacingServices::Get<IVehicleTrackFollowing>();
-    // Seam: the race's pickups answering where they were spawned; the race pickups (subsystem 11).
     const IAIPickupTargets* pickups = RacingServices::Get<IAIPickupTargets>();
     const AIManager* ai = RacingServices::Get<AIManager>();
     if (follower == nullptr || road == nullptr || pickups == nullptr || follower->CurrentTrackPath() == nullptr)
@@ -61,7 +60,8 @@ bool PickupState::SearchTarget() {
         const float length = PiecePathLength(piece);
         const IAIPickupTargets::PickupSpot* best = nullptr;
         for (const IAIPickupTargets::PickupSpot& spot : pickups->PickupsOnPiece(piece)) {
-            const float d = length * spot.TrackRatio + covered;
+            // Ratios run along the piece's own path; a piece left by its start anchor is driven backwards.
+            const float d = length * (exitAtEnd ? spot.TrackRatio : 1.0f - spot.TrackRatio) + covered;
             if (d < m_DistanceRange.Min || d > m_DistanceRange.Max) continue;
             if (ai != nullptr && ai->IsPickupSought(spot.Pickup, m_Context)) continue;
             if (best == nullptr || std::abs(spot.WidthRatio - ownWidth) < std::abs(best->WidthRatio - ownWidth))

@@ -1,4 +1,4 @@
-#include "game/tracks/hazards/BreakableCollider.h"
+#include "game/tracks/hazards/BreakablePiecesCollider.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -8,17 +8,17 @@
 
 namespace Tamsel::Racing {
 
-void BreakableCollider::Initialize(GridObject* associatedGridObject) {
+void BreakablePiecesCollider::Initialize(GridObject* associatedGridObject) {
     CollisionCastReceiver::Initialize(associatedGridObject);
     if (m_BreakablePiecesController) m_BreakablePiecesController->Initialize();
 }
 
-void BreakableCollider::CleanUp() {
+void BreakablePiecesCollider::CleanUp() {
     CollisionCastReceiver::CleanUp();
     if (m_BreakablePiecesController) m_BreakablePiecesController->CleanUp();
 }
 
-void BreakableCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
+void BreakablePiecesCollider::ProcessCollsionCastReceived(CollisionCasterData* casterData) {
     CollisionCastReceiver::ProcessCollsionCastReceived(casterData);
     VehicleComponent* car = GetCastVehicleComponent(casterData);
     TRVehicleBase* follower = car != nullptr ? car->VehicleBase() : nullptr;
@@ -29,16 +29,16 @@ void BreakableCollider::ProcessCollsionCastReceived(CollisionCasterData* casterD
     controller->StartAnimation(body->position(), body->forward(), 1.0f);
 }
 
-void BreakableCollider::UpdateCollisionCastReceiver(float deltaTime) {
+void BreakablePiecesCollider::UpdateCollisionCastReceiver(float deltaTime) {
     if (m_BreakablePiecesController) m_BreakablePiecesController->ManualUpdate(deltaTime);
 }
 
-void BreakableCollider::RestoreBroken() {
+void BreakablePiecesCollider::RestoreBroken() {
     if (m_BreakablePiecesController) m_BreakablePiecesController->ResetAnimation();
 }
 
-void BreakableCollider::DescribeFields(Engine::FieldTable<BreakableCollider>& f) {
-    f.Field("m_BreakablePiecesController", &BreakableCollider::m_BreakablePiecesController);
+void BreakablePiecesCollider::DescribeFields(Engine::FieldTable<BreakablePiecesCollider>& f) {
+    f.Field("m_BreakablePiecesController", &BreakablePiecesCollider::m_BreakablePiecesController);
 }
 
 }  // namespace Tamsel::Racing

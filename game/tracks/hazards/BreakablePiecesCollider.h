@@ -11,7 +11,7 @@ namespace Tamsel::Racing {
 /// A receiver that breaks its pieces when a car on a path drives into it
 /// (once, until it is restored), from the car's position along its forward
 /// axis at full force; its owner drives the fragments with the stage's time.
-class BreakableCollider : public CollisionCastReceiver {
+class BreakablePiecesCollider : public CollisionCastReceiver {
 public:
     /// The base, then the controller's set-up.
     void Initialize(GridObject* associatedGridObject = nullptr) override;
@@ -25,7 +25,7 @@ public:
     BreakablePiecesController* Controller() const { return m_BreakablePiecesController.get(); }
     void SetController(BreakablePiecesController* controller) { m_BreakablePiecesController = controller; }
 
-    static void DescribeFields(Engine::FieldTable<BreakableCollider>& f);
+    static void DescribeFields(Engine::FieldTable<BreakablePiecesCollider>& f);
 
 private:
     Engine::Ref<BreakablePiecesController> m_BreakablePiecesController;
