@@ -81,8 +81,9 @@ Engine::Vector3 ToGuiWorld(BuilderModeContext* builder, Engine::Vector3 world, f
     const BuilderModeCameraController* camera =
         builder != nullptr ? builder->GetBuilderModeCameraController() : nullptr;
     const Engine::Camera* main = camera != nullptr ? camera->MainCamera() : nullptr;
-    const Engine::Camera* gui =
-        ::Tamsel::Cameras::CameraManager::IsInstanceNull() ? nullptr : ::Tamsel::Cameras::CameraManager::Instance()->GUICamera();
+    const Engine::Camera* gui = ::Tamsel::Cameras::CameraManager::IsInstanceNull()
+                                    ? nullptr
+                                    : ::Tamsel::Cameras::CameraManager::Instance()->GUICamera();
     if (main != nullptr && gui != nullptr) world = gui->ScreenToWorldPoint(main->WorldToScreenPoint(world));
     world.z = z;
     return world;
@@ -125,6 +126,20 @@ void ManualRotationTutorialState::DescribeFields(Engine::FieldTable<ManualRotati
     fields.Field("m_TutorialStateID", &ManualRotationTutorialState::m_TutorialStateID);
 }
 
+void ManualRotationTutorialDropState::RegisterDrops() {
+    if (m_Registered) return;
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+        manager->RegisterToDeselectedBehaviour(this);
+        m_Registered = true;
+    }
+}
+
+void ManualRotationTutorialDropState::UnregisterDrops() {
+    if (m_Registered)
+        if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->UnregisterToDeselectedBehaviour(this);
+    m_Registered = false;
+}
+
 // --- START -----------------------------------------------------------------------------
 
 void ManualRotationTutorialStartState::StartState() {
@@ -152,10 +167,7 @@ MachineState* ManualRotationTutorialPuzzleStartState::GetNextState() {
 void ManualRotationTutorialTriggerState::StartState() {
     ManualRotationTutorialState::StartState();
     m_LastGridObjectsMatchTrigger.Clear();
-    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-        manager->RegisterToDeselectedBehaviour(this);
-        m_Registered = true;
-    }
+    RegisterDrops();
 }
 
 void ManualRotationTutorialTriggerState::EndState() {
@@ -171,9 +183,7 @@ void ManualRotationTutorialTriggerState::CleanUp() {
 }
 
 void ManualRotationTutorialTriggerState::CleanState() {
-    if (m_Registered)
-        if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->UnregisterToDeselectedBehaviour(this);
-    m_Registered = false;
+    UnregisterDrops();
     ClearWorkLists();
 }
 
@@ -378,7 +388,8 @@ void ManualRotationTutorialTapPieceState::StartState() {
         overlay->Initialize(builder);
         overlay->ShowOverlay();
     }
-    Rendering::Highlights::SceneNodeUtility::SetLayer(piece->gameObject(), GameConstants::LayerInfo::Layers::ABOVE_HIGHLIGHT_LAYER());
+    Rendering::Highlights::SceneNodeUtility::SetLayer(piece->gameObject(),
+                                                      GameConstants::LayerInfo::Layers::ABOVE_HIGHLIGHT_LAYER());
     if (GridTrayController* tray = builder != nullptr ? builder->GetGridTrayController() : nullptr)
         tray->CollapseTray();
     if (BuilderModeUIManager* ui = UIOf(builder)) {
@@ -572,10 +583,7 @@ void ManualRotationTutorialConfirmState::StartState() {
         if (confirm != nullptr) effects->transform()->setPosition(confirm->transform()->position());
         effects->StartIdleHint();
     }
-    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-        manager->RegisterToDeselectedBehaviour(this);
-        m_Registered = true;
-    }
+    RegisterDrops();
 }
 
 void ManualRotationTutorialConfirmState::OnPostProcessGridObjectDeselected(GridObject* /*gridObject*/) {
@@ -586,9 +594,7 @@ void ManualRotationTutorialConfirmState::Release() {
     const ManualRotationTutorialContext* context = TutorialContext();
     if (PulsingSpriteUIButtonEffects* effects = context != nullptr ? context->CallToAction() : nullptr)
         effects->StopIdleHint();
-    if (m_Registered)
-        if (auto* manager = RacingServices::Get<GridObjectManager>()) manager->UnregisterToDeselectedBehaviour(this);
-    m_Registered = false;
+    UnregisterDrops();
 }
 
 void ManualRotationTutorialConfirmState::EndState() {
@@ -611,11 +617,9 @@ void ManualRotationTutorialConfirmState::CleanUp() {
 
 void ManualRotationTutorialDragState::StartState() {
     ManualRotationTutorialState::StartState();
-    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-        manager->RegisterToDeselectedBehaviour(this);
+    RegisterDrops();
+    if (auto* manager = RacingServices::Get<GridObjectManager>())
         manager->OnGridObjectTouchMovedCallback().Add({this, &ManualRotationTutorialDragState::OnGridObjectMoved});
-        m_Registered = true;
-    }
     ManualRotationTutorialContext* context = TutorialContext();
     if (TileGridHintManager* tiles = m_TileGridHintManager.get(); tiles != nullptr && context != nullptr) {
         tiles->Initialize();
@@ -668,13 +672,9 @@ void ManualRotationTutorialDragState::Release() {
         hint->StopHint();
     }
     m_HintPlaying = false;
-    if (m_Registered)
-        if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-            manager->OnGridObjectTouchMovedCallback().Remove(
-                {this, &ManualRotationTutorialDragState::OnGridObjectMoved});
-            manager->UnregisterToDeselectedBehaviour(this);
-        }
-    m_Registered = false;
+    if (auto* manager = RacingServices::Get<GridObjectManager>())
+        manager->OnGridObjectTouchMovedCallback().Remove({this, &ManualRotationTutorialDragState::OnGridObjectMoved});
+    UnregisterDrops();
 }
 
 void ManualRotationTutorialDragState::EndState() {
@@ -709,7 +709,8 @@ void ManualRotationTutorialEndState::StartState() {
     BuilderModeContext* builder = Builder();
     if (context != nullptr) {
         if (GridObject* piece = context->TutorialGridObject())
-            Rendering::Highlights::SceneNodeUtility::SetLayer(piece->gameObject(), GameConstants::LayerInfo::Layers::DEFAULT_LAYER());
+            Rendering::Highlights::SceneNodeUtility::SetLayer(piece->gameObject(),
+                                                              GameConstants::LayerInfo::Layers::DEFAULT_LAYER());
         context->SetTutorialGridObject(nullptr);
     }
     if (GridTrayController* tray = builder != nullptr ? builder->GetGridTrayController() : nullptr)
@@ -728,7 +729,8 @@ void ManualRotationTutorialEndState::StartState() {
         if (freePlay != nullptr)
             if (EliteUIPanel* theme = freePlay->m_ThemeTrayPanel.get()) theme->Show(false, true);
     }
-    if (DynamicCameraHandler* camera = CameraOf(builder)) camera->SetCameraZoom(camera->CurrentCameraData().DefaultZoom(), true);
+    if (DynamicCameraHandler* camera = CameraOf(builder))
+        camera->SetCameraZoom(camera->CurrentCameraData().DefaultZoom(), true);
     if (BuilderCameraOverlay* overlay = context != nullptr ? context->GetBuilderCameraOverlay() : nullptr)
         overlay->HideOverlay();
     EndState();

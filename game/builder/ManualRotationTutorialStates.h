@@ -55,6 +55,24 @@ protected:
     std::string m_TutorialStateID;  // the eManualRotationTutorialStateID text, set in the scene
 };
 
+/// A tutorial state that hears every processed drop (after the placement
+/// rules ran) and never takes a drop itself.
+class ManualRotationTutorialDropState : public ManualRotationTutorialState, public IGridObjectTouchBehaviour {
+public:
+    eGridObjectTouchPriority Priority() const override { return eGridObjectTouchPriority::NONE; }
+    bool OnGridObjectDeselected(GridObject* /*gridObject*/, IGridObjectTouchBehaviour* /*intercepting*/) override {
+        return false;
+    }
+
+protected:
+    /// Listens to the grid's drops (once).
+    void RegisterDrops();
+    void UnregisterDrops();
+
+private:
+    bool m_Registered = false;
+};
+
 class ManualRotationTutorialIdleState : public ManualRotationTutorialState {};
 
 class ManualRotationTutorialStartState : public ManualRotationTutorialState {
@@ -69,7 +87,7 @@ public:
     MachineState* GetNextState() override;
 };
 
-class ManualRotationTutorialTriggerState : public ManualRotationTutorialState, public IGridObjectTouchBehaviour {
+class ManualRotationTutorialTriggerState : public ManualRotationTutorialDropState {
 public:
     using TrackAnchor = Gameplay::Tracks::Track::TrackAnchor;
     static constexpr int QUEUE_SIZE = 3;
@@ -80,10 +98,6 @@ public:
     void CleanUp() override;
     void CleanState();
 
-    eGridObjectTouchPriority Priority() const override { return eGridObjectTouchPriority::NONE; }
-    bool OnGridObjectDeselected(GridObject* /*gridObject*/, IGridObjectTouchBehaviour* /*intercepting*/) override {
-        return false;
-    }
     /// A processed drop of a track piece on the grid is tested and recorded.
     void OnPostProcessGridObjectDeselected(GridObject* gridObject) override;
     std::string_view BehaviourName() const override { return "ManualRotationTutorialTriggerState"; }
@@ -108,7 +122,6 @@ private:
     std::vector<TrackPieceComponent*> m_TrackPieceSearchList;  // pieces found by a search
     std::vector<Tile*> m_TilesUnderGridObject;                 // the tested piece's tiles
     std::vector<GridObject*> m_GridObjectSearchList;           // objects next to the tested piece
-    bool m_Registered = false;
 };
 
 class ManualRotationTutorialTapPieceState : public ManualRotationTutorialState {
@@ -150,36 +163,27 @@ private:
     bool m_Listening = false;
 };
 
-class ManualRotationTutorialConfirmState : public ManualRotationTutorialState, public IGridObjectTouchBehaviour {
+class ManualRotationTutorialConfirmState : public ManualRotationTutorialDropState {
 public:
     void StartState() override;
     void EndState() override;
     void CancelState() override;
     void CleanUp() override;
 
-    eGridObjectTouchPriority Priority() const override { return eGridObjectTouchPriority::NONE; }
-    bool OnGridObjectDeselected(GridObject* /*gridObject*/, IGridObjectTouchBehaviour* /*intercepting*/) override {
-        return false;
-    }
     void OnPostProcessGridObjectDeselected(GridObject* gridObject) override;
     std::string_view BehaviourName() const override { return "ManualRotationTutorialConfirmState"; }
 
 private:
     void Release();
-    bool m_Registered = false;
 };
 
-class ManualRotationTutorialDragState : public ManualRotationTutorialState, public IGridObjectTouchBehaviour {
+class ManualRotationTutorialDragState : public ManualRotationTutorialDropState {
 public:
     void StartState() override;
     void EndState() override;
     void CancelState() override;
     void CleanUp() override;
 
-    eGridObjectTouchPriority Priority() const override { return eGridObjectTouchPriority::NONE; }
-    bool OnGridObjectDeselected(GridObject* /*gridObject*/, IGridObjectTouchBehaviour* /*intercepting*/) override {
-        return false;
-    }
     void OnPostProcessGridObjectDeselected(GridObject* gridObject) override;
     std::string_view BehaviourName() const override { return "ManualRotationTutorialDragState"; }
 
@@ -195,7 +199,6 @@ private:
     void OnDragHintHidden();
     Engine::Ref<TileGridHintManager> m_TileGridHintManager;  // the red target tiles
     Engine::Ref<DragHint> m_DragHint;                        // the looping hand
-    bool m_Registered = false;
     bool m_HintPlaying = false;
 };
 
