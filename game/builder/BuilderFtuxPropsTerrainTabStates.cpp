@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "framework/core/extensions/StringExtensions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeBuildStates.h"
@@ -350,7 +351,10 @@ void BuilderFtuxTerrainTabState::OnTrayScrollFinished() { OnAutoScrollDone(); }
 GridDraggableItemContainer* BuilderFtuxTerrainTabState::GetWaterTerrainItemContainer() const {
     for (GridDraggableItemContainer* container : ItemContainers()) {
         const GridScrollDataItem* data = container->GetGridScrollDataItem();
-        if (data != nullptr && data->ItemID() == WATER_TERRAIN_ITEM_ID) return container;
+        // The tray names terrains in capitals ("SWAMP"), as the painter reads them.
+        if (data != nullptr && Extensions::StringExtensions::ToConstantCaseInvariant(data->ItemID()) ==
+                                   Extensions::StringExtensions::ToConstantCaseInvariant(WATER_TERRAIN_ITEM_ID))
+            return container;
     }
     return nullptr;
 }

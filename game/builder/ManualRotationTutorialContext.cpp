@@ -10,6 +10,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/utilities/TRUtilities.h"
+#include "game/grid/GridObject.h"
 #include "game/rendering/BuilderModeCameraController.h"
 
 namespace Tamsel::Racing {
@@ -71,5 +72,11 @@ void ManualRotationTutorialContext::DescribeFields(Engine::FieldTable<ManualRota
     fields.Field("m_PulsingEffects", &ManualRotationTutorialContext::m_PulsingEffects);
     fields.Field("m_BuilderCameraOverlay", &ManualRotationTutorialContext::m_BuilderCameraOverlay);
 }
+
+void ManualRotationTutorialContext::SetBuilderModeContext(BuilderModeContext* context) {
+    m_BuilderModeContext = context;
+}
+
+void ManualRotationTutorialContext::SetTutorialGridObject(GridObject* gridObject) { m_TutorialGridObject = gridObject; }
 
 }  // namespace Tamsel::Racing

@@ -81,11 +81,11 @@ public:
     void Cleanup() override;
 
     BuilderModeContext* GetBuilderModeContext() const { return m_BuilderModeContext.get(); }
-    void SetBuilderModeContext(BuilderModeContext* context) { m_BuilderModeContext = context; }
+    void SetBuilderModeContext(BuilderModeContext* context);
     PulsingSpriteUIButtonEffects* CallToAction() const { return m_PulsingEffects.get(); }
     BuilderCameraOverlay* GetBuilderCameraOverlay() const { return m_BuilderCameraOverlay.get(); }
     GridObject* TutorialGridObject() const { return m_TutorialGridObject.get(); }
-    void SetTutorialGridObject(GridObject* gridObject) { m_TutorialGridObject = gridObject; }
+    void SetTutorialGridObject(GridObject* gridObject);
     std::vector<Tile*>& TilesToPlaceGridObject() { return m_TilesToPlaceGridObject; }
     bool WasBackPanelShowing = false;  // the back-button panel showed when the tutorial took over
     bool WasRacePanelShowing = false;  // the race-button panel showed when the tutorial took over
