@@ -1,7 +1,8 @@
 // The held piece's hints on a dense grid: one refresh per drag move of a
 // ramp held among rows of ramps and landing pieces (placement tint, jump
 // search both ways, arrows and tile highlights), and the idle arrows of a
-// race path of 60 pieces, 30 of them ramps.
+// race path of 60 pieces, 30 of them ramps; and the rotation tutorial's test
+// of one dropped piece on that dense grid.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
 #include "game/builder/GridHint.h"
+#include "game/builder/ManualRotationTutorialStates.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridManager.h"
@@ -139,5 +141,30 @@ void BM_ShowOnGridJumpHintsOnASixtyPieceRacePath(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 60);
 }
 BENCHMARK(BM_ShowOnGridJumpHintsOnASixtyPieceRacePath)->Unit(benchmark::kMicrosecond);
+
+void BM_RotationTutorialTriggerTestPerDrop(benchmark::State& state) {
+    auto scene = MakeHintBenchScene(12, 12);
+    // Columns of ramps and landings with straights between, as above; the dropped straight lies
+    // across the open end of a lone straight at the grid's middle.
+    for (int column = 0; column < 12; ++column)
+        for (int row = 0; row < 12; ++row) {
+            if (column == 5 || column == 6) continue;
+            const bool jumpColumn = column % 2 == 0;
+            scene->Place(jumpColumn && row % 5 == 1   ? "1x1_Jump"
+                         : jumpColumn && row % 5 == 4 ? "1x1_JumpLanding"
+                                                      : "1x1_Straight",
+                         column, row, 0.0f);
+        }
+    scene->Place("1x1_Straight", 5, 5, 0.0f);
+    GridObject* dropped = scene->Place("1x1_Straight", 5, 6, 90.0f);
+    auto* trigger = Engine::GameObject::Create("Trigger")->AddComponent<ManualRotationTutorialTriggerState>();
+    bool matched = false;
+    for (auto _ : state) {
+        matched = trigger->ValidateTrigger(dropped);
+        benchmark::DoNotOptimize(matched);
+    }
+    if (!matched) state.SkipWithError("the turned straight did not match");
+}
+BENCHMARK(BM_RotationTutorialTriggerTestPerDrop)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

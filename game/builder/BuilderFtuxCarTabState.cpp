@@ -13,28 +13,18 @@ namespace Tamsel::Racing {
 
 void BuilderFtuxCarTabState::Initialize(MachineContext* context) {
     BuilderFtuxState::Initialize(context);
-    m_HasUnlockedCarTab = LoadFlag(HAS_UNLOCKED_CAR_TAB_SAVE_KEY);
-    m_HasOpenedCarTab = LoadFlag(HAS_OPENED_CAR_TAB_SAVE_KEY);
-}
-
-void BuilderFtuxCarTabState::SetHasUnlockedCarTab(bool value) {
-    m_HasUnlockedCarTab = value;
-    SaveFlag(HAS_UNLOCKED_CAR_TAB_SAVE_KEY, value);
-}
-
-void BuilderFtuxCarTabState::SetHasOpenedCarTab(bool value) {
-    m_HasOpenedCarTab = value;
-    SaveFlag(HAS_OPENED_CAR_TAB_SAVE_KEY, value);
+    m_HasUnlockedCarTab.Load();
+    m_HasOpenedCarTab.Load();
 }
 
 void BuilderFtuxCarTabState::StartState() {
     BuilderFtuxState::StartState();
-    if (!m_HasOpenedCarTab) SubscribeTraySwitch();
+    if (!m_HasOpenedCarTab.Get()) SubscribeTraySwitch();
     auto* props = Sibling<BuilderFtuxPropsTabState>(eBuilderFtuxStateID::PROPS_TAB);
     const bool propsUnlocked = props != nullptr && props->HasUnlockedDecorationTab();
     BuilderFtuxContext* context = CurrentBuilderFtuxContext();
     const bool unlockedThisVisit = context != nullptr && context->UnlockedNewTabPostFTUX();
-    if ((!m_HasOpenedCarTab && !IsFtuxCompleted()) || unlockedThisVisit) {
+    if ((!m_HasOpenedCarTab.Get() && !IsFtuxCompleted()) || unlockedThisVisit) {
         ShowTray(eGridTrayType::CARS, INTRO_VO);
         if (propsUnlocked) return;
     } else {

@@ -47,10 +47,10 @@ public:
     void FakeTapLeftMostCar();
     void StopDragTapHint();
 
-    bool HasUnlockedCarTab() const { return m_HasUnlockedCarTab; }
-    void SetHasUnlockedCarTab(bool value);
-    bool HasOpenedCarTab() const { return m_HasOpenedCarTab; }
-    void SetHasOpenedCarTab(bool value);
+    bool HasUnlockedCarTab() const { return m_HasUnlockedCarTab.Get(); }
+    void SetHasUnlockedCarTab(bool value) { m_HasUnlockedCarTab.Set(value); }
+    bool HasOpenedCarTab() const { return m_HasOpenedCarTab.Get(); }
+    void SetHasOpenedCarTab(bool value) { m_HasOpenedCarTab.Set(value); }
     int NumberValidTrackUpdate() const { return m_NumberValidTrackUpdate; }
     const ManualUpdateTimer& DragTapHintDurationTimer() const { return m_DragTapHintDurationTimer; }
 
@@ -59,8 +59,8 @@ private:
 
     ManualUpdateTimer m_DragTapHintDurationTimer{0.0f};
     bool m_PlayCTAOnTab = true;
-    bool m_HasUnlockedCarTab = false;
-    bool m_HasOpenedCarTab = false;
+    SavedOnboardingFlag m_HasUnlockedCarTab{HAS_UNLOCKED_CAR_TAB_SAVE_KEY};
+    SavedOnboardingFlag m_HasOpenedCarTab{HAS_OPENED_CAR_TAB_SAVE_KEY};
     int m_NumberValidTrackUpdate = 0;  // race updates counted in this visit after the onboarding
 };
 

@@ -72,4 +72,6 @@ void BuilderFtuxContext::DescribeFields(Engine::FieldTable<BuilderFtuxContext>& 
     fields.Field("m_PulsingEffects", &BuilderFtuxContext::m_PulsingEffects);
 }
 
+void BuilderFtuxContext::SetBuilderModeContext(BuilderModeContext* context) { m_BuilderModeContext = context; }
+
 }  // namespace Tamsel::Racing

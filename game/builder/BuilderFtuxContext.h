@@ -75,7 +75,7 @@ public:
     /// The builder context that owns this onboarding (set before Initialize),
     /// else the scene's builder context, or null.
     BuilderModeContext* GetBuilderModeContext() const;
-    void SetBuilderModeContext(BuilderModeContext* context) { m_BuilderModeContext = context; }
+    void SetBuilderModeContext(BuilderModeContext* context);
 
     static void DescribeFields(Engine::FieldTable<BuilderFtuxContext>& fields);
 

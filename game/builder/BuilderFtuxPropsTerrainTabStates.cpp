@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
+#include "framework/core/extensions/StringExtensions.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeBuildStates.h"
@@ -33,23 +34,13 @@ namespace Tamsel::Racing {
 
 void BuilderFtuxPropsTabState::Initialize(MachineContext* context) {
     BuilderFtuxState::Initialize(context);
-    m_HasUnlockedDecorationTab = LoadFlag(HAS_UNLOCKED_DECORATION_TAB_SAVE_KEY);
-    m_HasOpenedDecorationTab = LoadFlag(HAS_OPENED_DECORATION_TAB_SAVE_KEY);
-}
-
-void BuilderFtuxPropsTabState::SetHasUnlockedDecorationTab(bool value) {
-    m_HasUnlockedDecorationTab = value;
-    SaveFlag(HAS_UNLOCKED_DECORATION_TAB_SAVE_KEY, value);
-}
-
-void BuilderFtuxPropsTabState::SetHasOpenedDecorationTab(bool value) {
-    m_HasOpenedDecorationTab = value;
-    SaveFlag(HAS_OPENED_DECORATION_TAB_SAVE_KEY, value);
+    m_HasUnlockedDecorationTab.Load();
+    m_HasOpenedDecorationTab.Load();
 }
 
 void BuilderFtuxPropsTabState::StartState() {
     BuilderFtuxState::StartState();
-    if (!m_HasOpenedDecorationTab) {
+    if (!m_HasOpenedDecorationTab.Get()) {
         SubscribeTraySwitch();
         m_TracksOnValidPathCounter = ConnectedPieces();
         AttachItemContainerCallbacks();
@@ -58,7 +49,7 @@ void BuilderFtuxPropsTabState::StartState() {
     const bool terrainUnlocked = terrain != nullptr && terrain->HasUnlockedTerrainTab();
     BuilderFtuxContext* context = CurrentBuilderFtuxContext();
     const bool unlockedThisVisit = context != nullptr && context->UnlockedNewTabPostFTUX();
-    if ((!m_HasOpenedDecorationTab && !IsFtuxCompleted()) || unlockedThisVisit) {
+    if ((!m_HasOpenedDecorationTab.Get() && !IsFtuxCompleted()) || unlockedThisVisit) {
         ShowTray(eGridTrayType::DECORATIONS, INTRO_VO);
         if (!terrainUnlocked) SubscribeRaceConfiguration();
         return;
@@ -234,7 +225,7 @@ void BuilderFtuxPropsTabState::OnRaceConfigurationUpdated() {
         ++m_NumberValidTrackUpdate;
         m_TracksOnValidPathCounter = connected;
     }
-    if (m_HasUnlockedDecorationTab &&
+    if (m_HasUnlockedDecorationTab.Get() &&
         (connected >= MINIMUM_TRACK_PIECES_CONNECTED_TO_UNLOCK_NEXT_TAB ||
          (IsFtuxCompleted() && m_NumberValidTrackUpdate >= MINIMUM_TRACK_PIECES_CONNECTED_IN_LATER_SESSION)))
         UnlockTerrainTab();
@@ -285,23 +276,13 @@ void BuilderFtuxPropsTabState::UpdateTimers(float deltaTime) {
 
 void BuilderFtuxTerrainTabState::Initialize(MachineContext* context) {
     BuilderFtuxState::Initialize(context);
-    m_HasUnlockedTerrainTab = LoadFlag(HAS_UNLOCKED_TERRAIN_TAB_SAVE_KEY);
-    m_HasOpenedTerrainTab = LoadFlag(HAS_OPENED_TERRAIN_TAB_SAVE_KEY);
-}
-
-void BuilderFtuxTerrainTabState::SetHasUnlockedTerrainTab(bool value) {
-    m_HasUnlockedTerrainTab = value;
-    SaveFlag(HAS_UNLOCKED_TERRAIN_TAB_SAVE_KEY, value);
-}
-
-void BuilderFtuxTerrainTabState::SetHasOpenedTerrainTab(bool value) {
-    m_HasOpenedTerrainTab = value;
-    SaveFlag(HAS_OPENED_TERRAIN_TAB_SAVE_KEY, value);
+    m_HasUnlockedTerrainTab.Load();
+    m_HasOpenedTerrainTab.Load();
 }
 
 void BuilderFtuxTerrainTabState::StartState() {
     BuilderFtuxState::StartState();
-    if (!m_HasOpenedTerrainTab) {
+    if (!m_HasOpenedTerrainTab.Get()) {
         SubscribeTraySwitch();
         Utilities::GameEventDispatcher::AddEventHandler<GridPainterEvent>(
             {this, &BuilderFtuxTerrainTabState::OnPainterEvent});
@@ -309,17 +290,17 @@ void BuilderFtuxTerrainTabState::StartState() {
     }
     const BuilderFtuxContext* context = CurrentBuilderFtuxContext();
     const bool unlockedThisVisit = context != nullptr && context->UnlockedNewTabPostFTUX();
-    if ((m_HasOpenedTerrainTab || IsFtuxCompleted()) && !unlockedThisVisit) {
+    if ((m_HasOpenedTerrainTab.Get() || IsFtuxCompleted()) && !unlockedThisVisit) {
         SnapTab(eGridTrayType::TERRAINS, true);
         EndState();
         return;
     }
     ShowTray(eGridTrayType::TERRAINS, INTRO_VO);
-    if (!m_HasUnlockedTerrainTab) SubscribeRaceConfiguration();
+    if (!m_HasUnlockedTerrainTab.Get()) SubscribeRaceConfiguration();
 }
 
 void BuilderFtuxTerrainTabState::OnRaceConfigurationUpdated() {
-    if (IsHoldingGridObject() || m_HasUnlockedTerrainTab) return;
+    if (IsHoldingGridObject() || m_HasUnlockedTerrainTab.Get()) return;
     const auto* props = Sibling<BuilderFtuxPropsTabState>(eBuilderFtuxStateID::PROPS_TAB);
     if (props == nullptr || !props->HasUnlockedDecorationTab() || !props->HasOpenedDecorationTab()) return;
     if (ConnectedPieces() < MINIMUM_TRACK_PIECES_CONNECTED_IN_LATER_SESSION) return;
@@ -350,7 +331,10 @@ void BuilderFtuxTerrainTabState::OnTrayScrollFinished() { OnAutoScrollDone(); }
 GridDraggableItemContainer* BuilderFtuxTerrainTabState::GetWaterTerrainItemContainer() const {
     for (GridDraggableItemContainer* container : ItemContainers()) {
         const GridScrollDataItem* data = container->GetGridScrollDataItem();
-        if (data != nullptr && data->ItemID() == WATER_TERRAIN_ITEM_ID) return container;
+        // The tray names terrains in capitals ("SWAMP"), as the painter reads them.
+        if (data != nullptr && Extensions::StringExtensions::ToConstantCaseInvariant(data->ItemID()) ==
+                                   Extensions::StringExtensions::ToConstantCaseInvariant(WATER_TERRAIN_ITEM_ID))
+            return container;
     }
     return nullptr;
 }

@@ -63,10 +63,10 @@ public:
     void OnGridObjectPlacementSuccessful(GridObject* gridObject);
     void UnlockTerrainTab();
 
-    bool HasUnlockedDecorationTab() const { return m_HasUnlockedDecorationTab; }
-    void SetHasUnlockedDecorationTab(bool value);
-    bool HasOpenedDecorationTab() const { return m_HasOpenedDecorationTab; }
-    void SetHasOpenedDecorationTab(bool value);
+    bool HasUnlockedDecorationTab() const { return m_HasUnlockedDecorationTab.Get(); }
+    void SetHasUnlockedDecorationTab(bool value) { m_HasUnlockedDecorationTab.Set(value); }
+    bool HasOpenedDecorationTab() const { return m_HasOpenedDecorationTab.Get(); }
+    void SetHasOpenedDecorationTab(bool value) { m_HasOpenedDecorationTab.Set(value); }
     int CurrentNumberPropsConnected() const { return m_CurrentNumberPropsConnected; }
     int NumberValidTrackUpdate() const { return m_NumberValidTrackUpdate; }
     const ManualUpdateTimer& DragHintRepeatTimer() const { return m_DragHintRepeatTimer; }
@@ -83,8 +83,8 @@ private:
     void UpdatePropsConnectedCount();
     bool IsProp(const GridObject* gridObject) const;
 
-    bool m_HasUnlockedDecorationTab = false;
-    bool m_HasOpenedDecorationTab = false;
+    SavedOnboardingFlag m_HasUnlockedDecorationTab{HAS_UNLOCKED_DECORATION_TAB_SAVE_KEY};
+    SavedOnboardingFlag m_HasOpenedDecorationTab{HAS_OPENED_DECORATION_TAB_SAVE_KEY};
     bool m_PlayCTAOnTab = true;
     ManualUpdateTimer m_DragHintDurationTimer{0.0f};
     ManualUpdateTimer m_DragHintRepeatTimer{DRAG_HINT_COOLDOWN_DURATION};
@@ -129,10 +129,10 @@ public:
     /// demonstration stops for the rest of the visit.
     void StopDragTapHint();
 
-    bool HasUnlockedTerrainTab() const { return m_HasUnlockedTerrainTab; }
-    void SetHasUnlockedTerrainTab(bool value);
-    bool HasOpenedTerrainTab() const { return m_HasOpenedTerrainTab; }
-    void SetHasOpenedTerrainTab(bool value);
+    bool HasUnlockedTerrainTab() const { return m_HasUnlockedTerrainTab.Get(); }
+    void SetHasUnlockedTerrainTab(bool value) { m_HasUnlockedTerrainTab.Set(value); }
+    bool HasOpenedTerrainTab() const { return m_HasOpenedTerrainTab.Get(); }
+    void SetHasOpenedTerrainTab(bool value) { m_HasOpenedTerrainTab.Set(value); }
     const ManualUpdateTimer& DragTapHintDurationTimer() const { return m_DragTapHintDurationTimer; }
     const ManualUpdateTimer& PaintingDemonstrationTimer() const { return m_PaitingDemonstrationTimer; }
     const ManualUpdateTimer& PaintingDemonstrationRepeatTimer() const { return m_PaintingDemonstrationRepeatTimer; }
@@ -142,8 +142,8 @@ private:
     void OnItemContainerTouched(GridDraggableItemContainer* container);
     void OnPainterEvent(GridPainterEvent& gameEvent);
 
-    bool m_HasUnlockedTerrainTab = false;
-    bool m_HasOpenedTerrainTab = false;
+    SavedOnboardingFlag m_HasUnlockedTerrainTab{HAS_UNLOCKED_TERRAIN_TAB_SAVE_KEY};
+    SavedOnboardingFlag m_HasOpenedTerrainTab{HAS_OPENED_TERRAIN_TAB_SAVE_KEY};
     bool m_PlayCTAOnTab = true;
     ManualUpdateTimer m_DragTapHintDurationTimer{0.0f};
     ManualUpdateTimer m_PaitingDemonstrationTimer{0.0f};

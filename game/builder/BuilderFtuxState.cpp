@@ -277,14 +277,23 @@ Engine::Vector3 BuilderFtuxState::ScreenCentreInGuiWorld() {
     return centre;
 }
 
-bool BuilderFtuxState::LoadFlag(std::string_view key) {
+void SavedOnboardingFlag::Load() {
     auto* saves = Saving::SaveManager::Instance();
-    return saves != nullptr && saves->Load(key, false);
+    m_Value = saves != nullptr && saves->Load(m_Key, false);
 }
 
-void BuilderFtuxState::SaveFlag(std::string_view key, bool value) {
-    if (auto* saves = Saving::SaveManager::Instance()) saves->Save(key, value);
+void SavedOnboardingFlag::Set(bool value) {
+    m_Value = value;
+    if (auto* saves = Saving::SaveManager::Instance()) saves->Save(m_Key, value);
 }
+
+bool BuilderFtuxState::LoadFlag(std::string_view key) {
+    SavedOnboardingFlag flag(key);
+    flag.Load();
+    return flag.Get();
+}
+
+void BuilderFtuxState::SaveFlag(std::string_view key, bool value) { SavedOnboardingFlag(key).Set(value); }
 
 void BuilderFtuxState::DescribeFields(Engine::FieldTable<BuilderFtuxState>& fields) {
     fields.Field("m_FtuxStateID", &BuilderFtuxState::m_FtuxStateID);

@@ -35,6 +35,19 @@ class HintManager;
 class RaceConfigurationManager;
 class TrayTab;
 
+/// A boolean kept under a save key: read by Load, saved by each Set.
+class SavedOnboardingFlag {
+public:
+    explicit constexpr SavedOnboardingFlag(std::string_view key) : m_Key(key) {}
+    void Load();
+    bool Get() const { return m_Value; }
+    void Set(bool value);
+
+private:
+    std::string_view m_Key;  // the save manager's key
+    bool m_Value = false;
+};
+
 class BuilderFtuxState : public MachineState, public Patterns::Observer::IObserver {
 public:
     using eGridTrayType = GridTray::eGridTrayType;

@@ -226,19 +226,14 @@ void BuilderFtuxBasicTracksTabState::DescribeFields(Engine::FieldTable<BuilderFt
 
 void BuilderFtuxStuntTracksTabState::Initialize(MachineContext* context) {
     BuilderFtuxState::Initialize(context);
-    m_HasOpenedStuntTab = LoadFlag(HAS_OPENED_STUNT_TAB_SAVE_KEY);
-}
-
-void BuilderFtuxStuntTracksTabState::SetHasOpenedStuntTab(bool value) {
-    m_HasOpenedStuntTab = value;
-    SaveFlag(HAS_OPENED_STUNT_TAB_SAVE_KEY, value);
+    m_HasOpenedStuntTab.Load();
 }
 
 bool BuilderFtuxStuntTracksTabState::CanShowRaceButton() const { return CurrentStep() > kBasicTracksStep; }
 
 void BuilderFtuxStuntTracksTabState::StartState() {
     BuilderFtuxState::StartState();
-    if (!m_HasOpenedStuntTab) SubscribeTraySwitch();
+    if (!m_HasOpenedStuntTab.Get()) SubscribeTraySwitch();
     const auto* car = Sibling<BuilderFtuxCarTabState>(eBuilderFtuxStateID::CAR_TAB);
     const bool carUnlocked = car != nullptr && car->HasUnlockedCarTab();
     if (CurrentStep() == kStuntTracksStep) {

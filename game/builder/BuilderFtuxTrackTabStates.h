@@ -117,15 +117,15 @@ public:
     /// builder part of the onboarding runs, and the call to action starts.
     void TryShowRaceButton();
 
-    bool HasOpenedStuntTab() const { return m_HasOpenedStuntTab; }
-    void SetHasOpenedStuntTab(bool value);
+    bool HasOpenedStuntTab() const { return m_HasOpenedStuntTab.Get(); }
+    void SetHasOpenedStuntTab(bool value) { m_HasOpenedStuntTab.Set(value); }
     bool HasShownRaceButton() const { return m_HasShownRaceButton; }
     const ManualUpdateTimer& ShowRaceButtonTimer() const { return m_ShowRaceButtonTimer; }
 
 private:
     ManualUpdateTimer m_ShowRaceButtonTimer{0.0f};
     bool m_HasShownRaceButton = false;
-    bool m_HasOpenedStuntTab = false;
+    SavedOnboardingFlag m_HasOpenedStuntTab{HAS_OPENED_STUNT_TAB_SAVE_KEY};
     bool m_PlayCTAOnTab = true;
 };
 

@@ -18,6 +18,7 @@
 #include "game/builder/GridHint.h"
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/ManualRotationTutorialContext.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
@@ -96,7 +97,6 @@ void BuilderModeContext::Initialize(const ParameterDictionary& parameters) {
         if (!Flow::FlowManager::IsInstanceNull() &&
             Flow::FlowManager::Instance()->LastUsedActionKey() == kBuilderSceneAction)
             InitializeOnboarding(parameters);
-        // Seam: the manual-rotation tutorial initialised beside the onboarding; the rotation tutorial brings it.
     }
     GameSceneContext::Initialize(parameters);
     if (auto* freePlay = dynamic_cast<FreePlayBuilderModeUIManager*>(m_BuilderModeUIManager.get()))
@@ -109,6 +109,10 @@ void BuilderModeContext::InitializeOnboarding(const ParameterDictionary& paramet
         ftux->Initialize(parameters);
         m_OnboardingInitialized = true;
     }
+    if (ManualRotationTutorialContext* tutorial = m_ManualRotationTutorial.get()) {
+        tutorial->SetBuilderModeContext(this);
+        tutorial->Initialize(parameters);
+    }
 }
 
 BuilderFtuxContext* BuilderModeContext::GetBuilderFtuxContext() const { return m_BuilderFtuxContext.get(); }
@@ -117,6 +121,9 @@ void BuilderModeContext::Cleanup() {
     GameSceneContext::Cleanup();
     if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get(); ftux != nullptr && m_OnboardingInitialized)
         ftux->Cleanup();
+    if (ManualRotationTutorialContext* tutorial = m_ManualRotationTutorial.get();
+        tutorial != nullptr && m_OnboardingInitialized)
+        tutorial->Cleanup();
     m_OnboardingInitialized = false;
     if (BuilderModeCameraController* camera = m_BuilderModeCameraController.get()) {
         camera->CleanUp();
@@ -145,7 +152,9 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
     if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->UpdateManager(deltaTime);
     if (BuilderFtuxContext* ftux = m_BuilderFtuxContext.get(); ftux != nullptr && m_OnboardingInitialized)
         ftux->UpdateContext(deltaTime);
-    // Seam: the manual-rotation tutorial's frame after the onboarding's; the rotation tutorial brings it.
+    if (ManualRotationTutorialContext* tutorial = m_ManualRotationTutorial.get();
+        tutorial != nullptr && m_OnboardingInitialized)
+        tutorial->UpdateContext(deltaTime);
     if (HintManager* hints = m_HintManager.get()) hints->UpdateManager(deltaTime);
     if (GridObjectGhostingHandler* ghosting = m_GridObjectGhostingHandler.get()) ghosting->UpdateEffect(deltaTime);
     if (GridHint* hint = RacingServices::Get<GridHint>()) hint->UpdateGridHint(deltaTime);
@@ -274,6 +283,7 @@ void BuilderModeContext::DescribeFields(Engine::FieldTable<BuilderModeContext>& 
     f.Field("m_GridObjectGhostingHandler", &BuilderModeContext::m_GridObjectGhostingHandler);
     f.Field("m_HintManager", &BuilderModeContext::m_HintManager);
     f.Field("m_BuilderFtuxContext", &BuilderModeContext::m_BuilderFtuxContext);
+    f.Field("m_ManualRotationTutorial", &BuilderModeContext::m_ManualRotationTutorial);
     f.Field("m_GridPainter", &BuilderModeContext::m_GridPainter);
     f.Field("m_BuilderModeUIManager", &BuilderModeContext::m_BuilderModeUIManager);
     f.Field("m_IpadGridTrayControllerPath", &BuilderModeContext::m_IpadGridTrayControllerPath);

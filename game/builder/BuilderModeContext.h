@@ -33,6 +33,7 @@ namespace Tamsel::Racing {
 class BuilderModeCameraController;
 class BuilderCameraGrid;
 class BuilderFtuxContext;
+class ManualRotationTutorialContext;
 class GarbageZone;
 namespace Grids {
 class GridPainter;
@@ -117,6 +118,9 @@ public:
     /// and cleaned up by this context.
     BuilderFtuxContext* GetBuilderFtuxContext() const;
     bool IsOnboardingInitialized() const { return m_OnboardingInitialized; }
+    /// The manual-rotation tutorial; may be absent. Initialised, advanced and
+    /// cleaned up with the onboarding.
+    ManualRotationTutorialContext* GetManualRotationTutorial() const { return m_ManualRotationTutorial.get(); }
     const std::string& MapName() const { return m_MapName; }
     ThemeTray::eTrayTheme CurrentTheme() const { return m_CurrentTheme; }
     int DefaultTrayType() const { return m_DefaultTrayType; }
@@ -145,11 +149,12 @@ public:
     /// Shows or hides the free-play builder's disconnected-track icons (no icons elsewhere).
     virtual void SetDisconnectedBillboardsActive(bool /*enabled*/) {}
 
-    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;            // the builder's interface manager
-    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;             // the decorations' overlap test
-    Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;  // fades what hides the dragged object
-    Engine::Ref<HintManager> m_HintManager;                              // the hand hints
-    Engine::Ref<BuilderFtuxContext> m_BuilderFtuxContext;                // the builder onboarding; may be absent
+    Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;             // the builder's interface manager
+    Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;              // the decorations' overlap test
+    Engine::Ref<GridObjectGhostingHandler> m_GridObjectGhostingHandler;   // fades what hides the dragged object
+    Engine::Ref<HintManager> m_HintManager;                               // the hand hints
+    Engine::Ref<BuilderFtuxContext> m_BuilderFtuxContext;                 // the builder onboarding; may be absent
+    Engine::Ref<ManualRotationTutorialContext> m_ManualRotationTutorial;  // the rotate-button tutorial; may be absent
 
     static void DescribeFields(Engine::FieldTable<BuilderModeContext>& f);
 

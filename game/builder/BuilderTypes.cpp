@@ -44,6 +44,8 @@
 #include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/GridTrayItemManager.h"
 #include "game/builder/GridTrayMappingDataAsset.h"
+#include "game/builder/ManualRotationTutorialContext.h"
+#include "game/builder/ManualRotationTutorialStates.h"
 #include "game/builder/PaintingControls.h"
 #include "game/builder/RaceStartButtonController.h"
 #include "game/builder/StageTouchManager.h"
@@ -243,6 +245,29 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderFtuxTerrainTabState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxTerrainTabState");
     TypeRegistry::Register<BuilderFtuxFirstTimeState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxFirstTimeState");
     TypeRegistry::Register<BuilderFtuxThemeTabState, BuilderFtuxState>("Tamsel.Racing.BuilderFtuxThemeTabState");
+    // The manual-rotation tutorial.
+    TypeRegistry::Register<BuilderCameraOverlay, Engine::Behaviour>("Tamsel.Racing.BuilderCameraOverlay");
+    TypeRegistry::Register<ManualRotationTutorialContext, MachineContext>(
+        "Tamsel.Racing.ManualRotationTutorialContext");
+    TypeRegistry::Register<ManualRotationTutorialState, MachineState>("Tamsel.Racing.ManualRotationTutorialState");
+    TypeRegistry::Register<ManualRotationTutorialIdleState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialIdleState");
+    TypeRegistry::Register<ManualRotationTutorialStartState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialStartState");
+    TypeRegistry::Register<ManualRotationTutorialPuzzleStartState, ManualRotationTutorialStartState>(
+        "Tamsel.Racing.ManualRotationTutorialPuzzleStartState");
+    TypeRegistry::Register<ManualRotationTutorialTriggerState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialTriggerState");
+    TypeRegistry::Register<ManualRotationTutorialTapPieceState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialTapPieceState");
+    TypeRegistry::Register<ManualRotationTutorialRotateState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialRotateState");
+    TypeRegistry::Register<ManualRotationTutorialConfirmState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialConfirmState");
+    TypeRegistry::Register<ManualRotationTutorialDragState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialDragState");
+    TypeRegistry::Register<ManualRotationTutorialEndState, ManualRotationTutorialState>(
+        "Tamsel.Racing.ManualRotationTutorialEndState");
 }
 
 }  // namespace Tamsel::Racing

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/math/Quaternion.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxCarTabState.h"
 #include "game/builder/BuilderFtuxContext.h"
@@ -23,15 +25,22 @@
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/GridItemLoader.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/ManualRotationTutorialContext.h"
+#include "game/builder/ManualRotationTutorialStates.h"
 #include "game/builder/ShortFtuxManager.h"
 #include "game/builder/TrayTab.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/ui/EliteUIPanel.h"
+#include "game/grid/Grid.h"
+#include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridPainter.h"
+#include "game/grid/Tile.h"
 #include "game/menus/FTUXConfiguration.h"
+#include "game/tracks/road/GridHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/stage/BuilderSceneFixture.h"
@@ -279,6 +288,75 @@ TEST_F(BuilderOnboardingTest, TheSkipFlagPlaysTheShortOnboardingOnceEver) {
     EXPECT_TRUE(builder->GetGridPainter()->IsActive()) << "swamp painting switched on";
 
     ftux->FtuxConfiguration()->SkipFtux = false;
+}
+
+class RotationTutorialTest : public BuilderOnboardingTest {
+protected:
+    static ManualRotationTutorialContext* Tutorial(BuilderModeContext* builder) {
+        return builder->GetManualRotationTutorial();
+    }
+    static std::string TutorialState(BuilderModeContext* builder) {
+        const MachineState* state = Tutorial(builder)->CurrentState();
+        return state != nullptr ? state->StateID() : std::string("(none)");
+    }
+    /// A straight piece on the tile past the lone start piece's exit, turned by `degrees` from the start piece.
+    static GridObject* DropStraight(float degrees) {
+        Tile* ahead = GridHelper::TryGetUnconnectedStartPieceNextTile();
+        const GridObject* start = RacingServices::Get<GridObjectManager>()->GetStartPiece();
+        if (ahead == nullptr || start == nullptr) return nullptr;
+        const Engine::GameObject* asset =
+            GridItemLoader::GetGridObjectResourceObject("1x1_Straight", "Templates/TrackPieces/");
+        GridObject* piece = GridItemLoader::InstantiateGridObjectFromResourceObject(asset, true);
+        if (piece == nullptr) return nullptr;
+        piece->transform()->setRotation(start->transform()->rotation() *
+                                        Engine::Quaternion::Euler(0.0f, degrees, 0.0f));
+        piece->AttachToTile(ahead, false);
+        return piece;
+    }
+};
+
+TEST_F(RotationTutorialTest, TheStartWaitsForTheTriggerUntilTheTutorialWasCompleted) {
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        Tamsel::Saving::SaveManager::Instance()->Save(ManualRotationTutorialContext::COMPLETED_SAVE_KEY, completed);
+        BuilderModeContext* builder = Open(eFtuxStepsType::FTUX_COMPLETED);
+        ASSERT_NE(builder, nullptr);
+        ASSERT_NE(Tutorial(builder), nullptr) << "the scene sets the tutorial";
+        EXPECT_EQ(TutorialState(builder), completed ? "IDLE" : "WAIT_FOR_TRIGGER");
+    }
+}
+
+TEST_F(RotationTutorialTest, TwoWrongTurnedDropsOfThreeStartTheTutorialOnThePiece) {
+    BuilderModeContext* builder = Open(eFtuxStepsType::FTUX_COMPLETED);
+    ASSERT_NE(builder, nullptr);
+    auto* trigger = dynamic_cast<ManualRotationTutorialTriggerState*>(Tutorial(builder)->CurrentState());
+    ASSERT_NE(trigger, nullptr);
+
+    // Not tested: the start piece's neighbour drops that are no track piece on the grid.
+    GridObject* loose = GridItemLoader::InstantiateGridObjectFromResourceObject(
+        GridItemLoader::GetGridObjectResourceObject("1x1_Straight", "Templates/TrackPieces/"), true);
+    ASSERT_NE(loose, nullptr);
+    trigger->OnPostProcessGridObjectDeselected(loose);  // on no tile
+    EXPECT_TRUE(trigger->History().empty()) << "a drop off the grid leaves the history alone";
+
+    GridObject* wrong = DropStraight(90.0f);
+    ASSERT_NE(wrong, nullptr);
+    trigger->OnPostProcessGridObjectDeselected(wrong);
+    EXPECT_EQ(trigger->History(), std::vector<int>({1})) << "turned across the start piece's open end";
+    EXPECT_FALSE(Tutorial(builder)->TilesToPlaceGridObject().empty());
+    EXPECT_EQ(TutorialState(builder), "WAIT_FOR_TRIGGER") << "one match is not enough";
+
+    GridObject* far = GridItemLoader::InstantiateGridObjectFromResourceObject(
+        GridItemLoader::GetGridObjectResourceObject("1x1_Straight", "Templates/TrackPieces/"), true);
+    far->AttachToTile(RacingServices::Get<GridHandler>()->GetGrid()->Tiles().front().get(), false);
+    trigger->OnPostProcessGridObjectDeselected(far);
+    EXPECT_EQ(trigger->History(), std::vector<int>({1, 0})) << "no track end near the corner of the grid";
+    trigger->OnPostProcessGridObjectDeselected(wrong);
+    EXPECT_EQ(Tutorial(builder)->TutorialGridObject(), wrong) << "match, miss, match";
+    EXPECT_EQ(TutorialState(builder), "TAP_PIECE");
+    auto* touches = Tamsel::Input::TouchManager::Instance();
+    Seconds(9.0f);
+    EXPECT_TRUE(touches->IsHandlingTouches()) << "touches come back even when no line's end is heard";
 }
 
 }  // namespace
