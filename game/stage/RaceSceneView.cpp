@@ -365,7 +365,9 @@ void RaceSceneView::OnViewOpened() {
 
 void RaceSceneView::GainFocus(const ParameterDictionary& parameters) {
     GameSceneView::GainFocus(parameters);
-    // Seam: the HUD's fade overlay fading out over 1 s (RaceModeUI::FadeOut(false)); the race HUD brings it.
+    // Back from a popup or another view over the race: the HUD's fade overlay clears over its fade time.
+    if (const RacingModeContext* context = GetRacingModeContext())
+        if (RaceModeUI* hud = context->GetRaceModeUI()) hud->FadeOut(false);
 }
 
 void RaceSceneView::PlayThemeMusicRace() {

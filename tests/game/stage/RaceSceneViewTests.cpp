@@ -18,6 +18,7 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Material.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
@@ -224,6 +225,27 @@ TEST_F(RaceSceneViewTest, APuzzleRaceSkipsItsIntroAndHidesThePauseButtonAndCount
         EXPECT_FALSE(ui->EnablePauseButtonDuringRace());
     }
     EXPECT_NE(RaceState(view), eRacingModeStateID::INTRO) << "the intro is skipped as it starts";
+}
+
+TEST_F(RaceSceneViewTest, GettingTheFocusBackClearsTheHUDsFadeOverItsFadeTime) {
+    Seat(ePlayerID::PLAYER_ONE, "Pelmaro", true);
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace(std::string(RaceSceneParameters::HAS_AI_OPPONENT), std::any(false));
+    RaceSceneView* view = Open(parameters, 40);
+    ASSERT_NE(view, nullptr);
+    RacingModeContext* race = view->GetRacingModeContext();
+    ASSERT_NE(race, nullptr);
+    RaceModeUI* ui = race->GetRaceModeUI();
+    ASSERT_NE(ui, nullptr);
+    ASSERT_NE(ui->FadeMaterial(), nullptr);
+    ui->FadeIn(true, Engine::Color{1.0f, 1.0f, 1.0f, 1.0f});
+    view->GainFocus({});
+    Frames(30);
+    const float halfway = ui->FadeMaterial()->GetColor(RaceModeUI::FADE_COLOR_KEY).a;
+    EXPECT_GT(halfway, 0.0f) << "a fade, not a snap";
+    EXPECT_LT(halfway, 1.0f);
+    Frames(60);
+    EXPECT_FLOAT_EQ(ui->FadeMaterial()->GetColor(RaceModeUI::FADE_COLOR_KEY).a, 0.0f);
 }
 
 }  // namespace
