@@ -107,7 +107,7 @@ private:
     IFtuxProgress* m_Ftux = nullptr;                   // taken at set-up; may be absent
     Engine::Vector2Int m_ProgressionInfo{0, 0};        // the offered challenge's place in its progression
     std::string m_ChallengeID;                         // the offered challenge's map name
-    Utilities::Timer m_ChallengeTimer;                 // the delay between the tap and the choice
+    ::Tamsel::Utilities::Timer m_ChallengeTimer;       // the delay between the tap and the choice
     std::shared_ptr<VehicleDefinition> m_FtuxPlayerVehicle;
     std::vector<GameEnums::eVehicleID> m_FtuxAIRoster;
     bool m_FtuxVehiclesSetup = false;
