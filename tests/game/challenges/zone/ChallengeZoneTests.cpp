@@ -196,3 +196,35 @@ TEST_F(ChallengeZoneTest, LastOnboardingRunsOnceAndLeavesTouchesOnWhenItsVoiceOv
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ChallengeZoneTest, ZoneOpensFromTheFlowRunsItsStatesToIdleAndBackClosesIt) {
+    FlowManager& flow = *FlowManager::Instance();
+    ASSERT_TRUE(flow.TriggerAction("GO_TO_CHALLENGE_ZONE"));
+    ChallengeZoneView* zone = nullptr;
+    for (int i = 0; i < 60 && zone == nullptr; ++i) {
+        Frame();
+        zone = dynamic_cast<ChallengeZoneView*>(flow.CurrentView());
+    }
+    ASSERT_NE(zone, nullptr);
+    Frames(3);
+    ChallengeZoneContext* context = zone->m_Context.get();
+    ASSERT_NE(context, nullptr);
+    ASSERT_NE(context->CurrentState(), nullptr);
+    EXPECT_EQ(context->CurrentState()->StateID(), "Idle");
+    ChallengeZoneUIManager* zoneUI = zone->m_UIManager.get();
+    ASSERT_NE(zoneUI, nullptr);
+    ASSERT_NE(zoneUI->PuzzleChallengeManager(), nullptr);
+    EXPECT_EQ(zoneUI->PuzzleChallengeManager()->ChallengeType(), GameEnums::eChallengeType::PUZZLE);
+    EXPECT_EQ(zoneUI->RaceChallengeManager()->ChallengeType(), GameEnums::eChallengeType::RACE_CHALLENGE);
+
+    zoneUI->m_BackButton->ButtonFiredResponse.Invoke();
+    for (int i = 0; i < 60 && flow.CurrentView() == zone; ++i) Frame();
+    EXPECT_EQ(zone->ExitPoint(), "main_menu");
+    const auto* record = Closed();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->Parameters.at("entry_point"), "main_menu");
+}
+
+}  // namespace
