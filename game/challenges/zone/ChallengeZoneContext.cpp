@@ -1,15 +1,20 @@
 #include "game/challenges/zone/ChallengeZoneContext.h"
 
+#include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
+#include "game/builder/ShortFtuxManager.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/marketing/MarketingUtilities.h"
 
 namespace Tamsel::Racing {
 
@@ -86,6 +91,132 @@ void ChallengeZoneLastFtuxState::StartState() {
 void ChallengeZoneLastFtuxState::OnVoiceOverEnded() {
     if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->SetIsHandlingTouches(true);
     if (IsStateActive()) EndState();
+}
+
+void ChallengeZoneMarketing::StartState() {
+    ChallengeZoneState::StartState();
+    const std::string lastView =
+        Flow::FlowManager::IsInstanceNull() ? std::string() : Flow::FlowManager::Instance()->LastActiveViewKey();
+    // Seam: the rate-this-app prompt tried first when the zone was not reached from the main menu (no ad then when it opens); the ratings and settings (subsystem 19).
+    const bool afterChallenge =
+        lastView == "CHALLENGE_CLEARED_SCENE" || lastView == "PUZZLE_SCENE" || lastView == "RACE_CHALLENGE_SCENE";
+    MarketingUtilities::OnAdEnded().Add({this, &ChallengeZoneMarketing::OnAdEnded});
+    const auto location =
+        afterChallenge ? MarketingUtilities::eAdLocation::ChallengeExit : MarketingUtilities::eAdLocation::None;
+    if (MarketingUtilities::IsTriggeringAd(location)) return;
+    MarketingUtilities::OnAdEnded().Remove({this, &ChallengeZoneMarketing::OnAdEnded});
+    EndState();
+}
+
+void ChallengeZoneMarketing::OnAdEnded() {
+    MarketingUtilities::OnAdEnded().Remove({this, &ChallengeZoneMarketing::OnAdEnded});
+    if (IsStateActive()) EndState();
+}
+
+void ChallengeZoneMarketing::CleanUp() {
+    MarketingUtilities::OnAdEnded().Remove({this, &ChallengeZoneMarketing::OnAdEnded});
+    ChallengeZoneState::CleanUp();
+}
+
+ChallengeZoneFirstFTUXState::ChallengeZoneFirstFTUXState() : m_HintTimer(HINT_TIME) {}
+
+ChallengeZoneFirstFTUXState::~ChallengeZoneFirstFTUXState() { m_HintTimer.OnDone = nullptr; }
+
+void ChallengeZoneFirstFTUXState::DescribeFields(Engine::FieldTable<ChallengeZoneFirstFTUXState>& fields) {
+    fields.Field("m_ObjectsToHide", &ChallengeZoneFirstFTUXState::m_ObjectsToHide);
+    fields.Field("m_PuzzleStepButtonsToDisable", &ChallengeZoneFirstFTUXState::m_PuzzleStepButtonsToDisable);
+    fields.Field("m_PuzzleStepButtonEffect", &ChallengeZoneFirstFTUXState::m_PuzzleStepButtonEffect);
+    fields.Field("m_RaceStepButtonsToDisable", &ChallengeZoneFirstFTUXState::m_RaceStepButtonsToDisable);
+    fields.Field("m_RaceStepButtonEffect", &ChallengeZoneFirstFTUXState::m_RaceStepButtonEffect);
+}
+
+int ChallengeZoneFirstFTUXState::Step() const {
+    const IFtuxProgress* ftux = ZoneContext() != nullptr ? ZoneContext()->Ftux() : nullptr;
+    return ftux != nullptr ? ftux->CurrentFtuxStepNumber() : 0;
+}
+
+void ChallengeZoneFirstFTUXState::Initialize(MachineContext* context) {
+    ChallengeZoneState::Initialize(context);
+    const IFtuxProgress* ftux = ZoneContext() != nullptr ? ZoneContext()->Ftux() : nullptr;
+    if (ftux != nullptr && ftux->SkipFtuxConfigActive() &&
+        !ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::PLAYED_CHALLENGE_INTRO_VO_KEY)) {
+        VOController::PlayVoiceOver(INTRO_VO);
+        ShortFtuxManager::SaveShortFtuxStepDone(ShortFtuxManager::PLAYED_CHALLENGE_INTRO_VO_KEY);
+    }
+    const int step = Step();
+    if (step != STEP_FIRST_PUZZLE && step != STEP_FIRST_CHALLENGE_RACE) return;
+    for (const auto& object : m_ObjectsToHide)
+        if (Engine::GameObject* o = object.get()) o->SetActive(false);
+    const bool puzzleStep = step == STEP_FIRST_PUZZLE;
+    for (const auto& button : puzzleStep ? m_PuzzleStepButtonsToDisable : m_RaceStepButtonsToDisable)
+        if (UI::UIButton* b = button.get()) b->SetEnabled(false);
+    m_HintTimer.SetIsHandlingPauseManager(true);
+    m_HintTimer.OnDone = [this] { OnHintTimerDone(); };
+    if (HintUIButtonEffect* effect = (puzzleStep ? m_PuzzleStepButtonEffect : m_RaceStepButtonEffect).get())
+        effect->StartIdleHint();
+}
+
+void ChallengeZoneFirstFTUXState::StartState() {
+    ChallengeZoneState::StartState();
+    m_HintCount = 0;
+    const int step = Step();
+    if (step == STEP_FIRST_PUZZLE) {
+        m_HintTimer.Start();
+        if (ChallengeZoneUIManager* ui = ZoneContext()->UIManager()) {
+            for (UI::UIButton* b : {ui->ChallengeButtonRace(), ui->ChallengeButtonPuzzle()})
+                if (b != nullptr)
+                    b->ButtonFiredResponse.Add({this, &ChallengeZoneFirstFTUXState::OnChallengeButtonFired});
+        }
+        return;
+    }
+    if (step == STEP_FIRST_CHALLENGE_RACE) {
+        const bool fromMainMenu = !Flow::FlowManager::IsInstanceNull() &&
+                                  Flow::FlowManager::Instance()->LastActiveViewKey() == "RX_MAIN_MENU";
+        // Seam: the rate-this-app prompt tried when not coming from the main menu (the voice-over then waits for the focus, m_WaitingForFocus); the ratings and settings (subsystem 19).
+        (void)fromMainMenu;
+        VOController::PlayVoiceOverQueuedOnce(RETURN_VO);
+        return;
+    }
+    EndState();
+}
+
+void ChallengeZoneFirstFTUXState::GainFocus(const ParameterDictionary& parameters) {
+    ChallengeZoneState::GainFocus(parameters);
+    if (!m_WaitingForFocus) return;
+    m_WaitingForFocus = false;
+    VOController::PlayVoiceOverQueuedOnce(RETURN_VO);
+}
+
+void ChallengeZoneFirstFTUXState::UpdateState(float deltaTime) {
+    ChallengeZoneState::UpdateState(deltaTime);
+    m_HintTimer.UpdateTimer(deltaTime);
+}
+
+void ChallengeZoneFirstFTUXState::OnHintTimerDone() {
+    ++m_HintCount;
+    VOController::PlayVoiceOver(HINT_VO);
+    m_HintTimer.Start();
+}
+
+void ChallengeZoneFirstFTUXState::OnChallengeButtonFired() {
+    StopListening();
+    m_HintTimer.Stop();
+    VOController::PlayVoiceOver(INTRO_VO);
+}
+
+void ChallengeZoneFirstFTUXState::StopListening() {
+    ChallengeZoneContext* zone = ZoneContext();
+    ChallengeZoneUIManager* ui = zone != nullptr ? zone->UIManager() : nullptr;
+    if (ui == nullptr) return;
+    for (UI::UIButton* b : {ui->ChallengeButtonRace(), ui->ChallengeButtonPuzzle()})
+        if (b != nullptr) b->ButtonFiredResponse.Remove({this, &ChallengeZoneFirstFTUXState::OnChallengeButtonFired});
+}
+
+void ChallengeZoneFirstFTUXState::CleanUp() {
+    StopListening();
+    m_HintTimer.OnDone = nullptr;
+    m_HintTimer.Stop();
+    ChallengeZoneState::CleanUp();
 }
 
 }  // namespace Tamsel::Racing

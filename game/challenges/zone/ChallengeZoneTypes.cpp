@@ -29,7 +29,10 @@ void RegisterChallengeZoneTypes() {
     TypeRegistry::Register<ChallengeZoneState, FlowMachineState>("Tamsel.Racing.ChallengeZoneState");
     TypeRegistry::Register<ChallengeZoneInitializationState, ChallengeZoneState>(
         "Tamsel.Racing.ChallengeZoneInitializationState");
+    TypeRegistry::Register<ChallengeZoneFirstFTUXState, ChallengeZoneState>(
+        "Tamsel.Racing.ChallengeZoneFirstFTUXState");
     TypeRegistry::Register<ChallengeZoneLastFtuxState, ChallengeZoneState>("Tamsel.Racing.ChallengeZoneLastFtuxState");
+    TypeRegistry::Register<ChallengeZoneMarketing, ChallengeZoneState>("Tamsel.Racing.ChallengeZoneMarketing");
     TypeRegistry::Register<ChallengeZoneIdleState, ChallengeZoneState>("Tamsel.Racing.ChallengeZoneIdleState");
 }
 

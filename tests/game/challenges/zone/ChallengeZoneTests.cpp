@@ -18,6 +18,7 @@
 #include "game/challenges/zone/ChallengeZoneView.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/marketing/MarketingUtilities.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -225,6 +226,87 @@ TEST_F(ChallengeZoneTest, ZoneOpensFromTheFlowRunsItsStatesToIdleAndBackClosesIt
     const auto* record = Closed();
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->Parameters.at("entry_point"), "main_menu");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChallengeZoneTest, MarketingWaitsForTheChallengeExitAdOnlyAfterAChallenge) {
+    struct Case {
+        const char* lastView;
+        bool staged;
+        bool waits;
+    };
+    for (const Case c : {Case{"RACE_CHALLENGE_SCENE", true, true}, Case{"RACE_CHALLENGE_SCENE", false, false},
+                         Case{"RX_MAIN_MENU", true, false}}) {
+        SCOPED_TRACE(c.lastView);
+        FlowManager::Instance()->SetLastActiveViewKey(c.lastView);
+        MarketingUtilities::SetHouseAdStaged(c.staged);
+        auto* holder = Engine::GameObject::Create("Zone", root->transform());
+        auto* context = holder->AddComponent<ChallengeZoneContext>();
+        auto* marketing =
+            Engine::GameObject::Create("Marketing", holder->transform())->AddComponent<ChallengeZoneMarketing>();
+        auto* idle = Engine::GameObject::Create("Idle", holder->transform())->AddComponent<ChallengeZoneIdleState>();
+        marketing->SetStateID("Marketing");
+        idle->SetStateID("Idle");
+        marketing->SetNextStateReference(idle);
+        context->AddState(marketing);
+        context->AddState(idle);
+        context->SetInitialState(marketing);
+        context->Initialize({});
+        context->StartContext();
+        Frames(2);
+        EXPECT_EQ(context->CurrentState(), c.waits ? static_cast<MachineState*>(marketing) : idle);
+        MarketingUtilities::EndHouseAd();
+        Frames(2);
+        EXPECT_EQ(context->CurrentState(), idle);
+        MarketingUtilities::SetHouseAdStaged(false);
+        context->Cleanup();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChallengeZoneTest, FirstOnboardingHintsTheFirstPuzzleEveryFiveSecondsUntilAChoiceAndEndsAtOtherSteps) {
+    struct Case {
+        int step;
+        bool stays;
+    };
+    for (const Case c : {Case{40, true}, Case{50, true}, Case{70, false}}) {
+        SCOPED_TRACE(c.step);
+        onboarding->step = c.step;
+        ui->m_EndlessRunnerButton->SetEnabled(true);
+        ui->m_ChallengeButtonPuzzle->SetEnabled(true);
+        auto* holder = Engine::GameObject::Create("Zone", root->transform());
+        auto* context = holder->AddComponent<ChallengeZoneContext>();
+        context->m_UIManager = ui;
+        auto* first =
+            Engine::GameObject::Create("First", holder->transform())->AddComponent<ChallengeZoneFirstFTUXState>();
+        auto* idle = Engine::GameObject::Create("Idle", holder->transform())->AddComponent<ChallengeZoneIdleState>();
+        first->m_PuzzleStepButtonsToDisable = {ui->m_EndlessRunnerButton};
+        first->m_RaceStepButtonsToDisable = {ui->m_ChallengeButtonPuzzle};
+        first->SetStateID("First");
+        idle->SetStateID("Idle");
+        first->SetNextStateReference(idle);
+        context->AddState(first);
+        context->AddState(idle);
+        context->SetInitialState(first);
+        context->Initialize({});
+        context->StartContext();
+        Frames(2);
+        EXPECT_EQ(context->CurrentState(), c.stays ? static_cast<MachineState*>(first) : idle);
+        EXPECT_EQ(ui->m_EndlessRunnerButton->IsEnabled, c.step != 40);
+        EXPECT_EQ(ui->m_ChallengeButtonPuzzle->IsEnabled, c.step != 50);
+        Frames(101, 0.1f);
+        EXPECT_EQ(first->HintCount(), c.step == 40 ? 2 : 0);
+        ui->m_ChallengeButtonPuzzle->ButtonFiredResponse.Invoke();
+        Frames(60, 0.1f);
+        EXPECT_EQ(first->HintCount(), c.step == 40 ? 2 : 0) << "no hint after the choice";
+        context->Cleanup();
+    }
 }
 
 }  // namespace
