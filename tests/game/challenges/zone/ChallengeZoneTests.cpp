@@ -87,6 +87,29 @@ protected:
         return nullptr;
     }
 
+    /// A context on the zone's buttons whose first state is a TState, followed by idle; not started.
+    template <class TState>
+    struct Chain {
+        ChallengeZoneContext* context;
+        TState* first;
+        ChallengeZoneIdleState* idle;
+    };
+    template <class TState>
+    Chain<TState> MakeChain() {
+        auto* holder = Engine::GameObject::Create("Zone", root->transform());
+        auto* context = holder->AddComponent<ChallengeZoneContext>();
+        context->m_UIManager = ui;
+        auto* first = Engine::GameObject::Create("First", holder->transform())->AddComponent<TState>();
+        auto* idle = Engine::GameObject::Create("Idle", holder->transform())->AddComponent<ChallengeZoneIdleState>();
+        first->SetStateID("First");
+        idle->SetStateID("Idle");
+        first->SetNextStateReference(idle);
+        context->AddState(first);
+        context->AddState(idle);
+        context->SetInitialState(first);
+        return {context, first, idle};
+    }
+
     std::shared_ptr<TestZoneOnboarding> onboarding;
     std::shared_ptr<ZoneEvents> events;
     Engine::GameObject* root = nullptr;
@@ -169,17 +192,8 @@ TEST_F(ChallengeZoneTest, CardsShineEveryThreeSecondsAfterTheLastShineExceptDuri
 
 TEST_F(ChallengeZoneTest, LastOnboardingRunsOnceAndLeavesTouchesOnWhenItsVoiceOverCannotPlay) {
     onboarding->step = 60;
-    auto* context = root->AddComponent<ChallengeZoneContext>();
-    context->m_UIManager = ui;
-    auto* last = Engine::GameObject::Create("Last", root->transform())->AddComponent<ChallengeZoneLastFtuxState>();
+    auto [context, last, idle] = MakeChain<ChallengeZoneLastFtuxState>();
     last->m_ButtonsToDisable = {ui->m_EndlessRunnerButton};
-    auto* idle = Engine::GameObject::Create("Idle", root->transform())->AddComponent<ChallengeZoneIdleState>();
-    last->SetStateID("Last");
-    idle->SetStateID("Idle");
-    last->SetNextStateReference(idle);
-    context->AddState(last);
-    context->AddState(idle);
-    context->SetInitialState(last);
     context->Initialize({});
     context->StartContext();
     Frames(2);
@@ -243,17 +257,7 @@ TEST_F(ChallengeZoneTest, MarketingWaitsForTheChallengeExitAdOnlyAfterAChallenge
         SCOPED_TRACE(c.lastView);
         FlowManager::Instance()->SetLastActiveViewKey(c.lastView);
         MarketingUtilities::SetHouseAdStaged(c.staged);
-        auto* holder = Engine::GameObject::Create("Zone", root->transform());
-        auto* context = holder->AddComponent<ChallengeZoneContext>();
-        auto* marketing =
-            Engine::GameObject::Create("Marketing", holder->transform())->AddComponent<ChallengeZoneMarketing>();
-        auto* idle = Engine::GameObject::Create("Idle", holder->transform())->AddComponent<ChallengeZoneIdleState>();
-        marketing->SetStateID("Marketing");
-        idle->SetStateID("Idle");
-        marketing->SetNextStateReference(idle);
-        context->AddState(marketing);
-        context->AddState(idle);
-        context->SetInitialState(marketing);
+        auto [context, marketing, idle] = MakeChain<ChallengeZoneMarketing>();
         context->Initialize({});
         context->StartContext();
         Frames(2);
@@ -280,20 +284,9 @@ TEST_F(ChallengeZoneTest, FirstOnboardingHintsTheFirstPuzzleEveryFiveSecondsUnti
         onboarding->step = c.step;
         ui->m_EndlessRunnerButton->SetEnabled(true);
         ui->m_ChallengeButtonPuzzle->SetEnabled(true);
-        auto* holder = Engine::GameObject::Create("Zone", root->transform());
-        auto* context = holder->AddComponent<ChallengeZoneContext>();
-        context->m_UIManager = ui;
-        auto* first =
-            Engine::GameObject::Create("First", holder->transform())->AddComponent<ChallengeZoneFirstFTUXState>();
-        auto* idle = Engine::GameObject::Create("Idle", holder->transform())->AddComponent<ChallengeZoneIdleState>();
+        auto [context, first, idle] = MakeChain<ChallengeZoneFirstFTUXState>();
         first->m_PuzzleStepButtonsToDisable = {ui->m_EndlessRunnerButton};
         first->m_RaceStepButtonsToDisable = {ui->m_ChallengeButtonPuzzle};
-        first->SetStateID("First");
-        idle->SetStateID("Idle");
-        first->SetNextStateReference(idle);
-        context->AddState(first);
-        context->AddState(idle);
-        context->SetInitialState(first);
         context->Initialize({});
         context->StartContext();
         Frames(2);
