@@ -16,6 +16,7 @@
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -48,23 +49,7 @@ protected:
     }
 
     /// A service with the shipped catalogs and progressions.
-    std::shared_ptr<ChallengeProgressionManager> MakeService() {
-        auto service = std::make_shared<ChallengeProgressionManager>();
-        RacingServices::Set(service);
-        auto give = [&](eChallengeType type, std::string_view catalog, std::string_view progression) {
-            auto* manager = service->GetChallengeManager(type);
-            manager->SetChallengeCollectionData(std::dynamic_pointer_cast<const IChallengeMapCollectionData>(
-                Engine::Content::LoadAsset(catalog, nullptr)));
-            manager->SetChallengeProgressionData(std::dynamic_pointer_cast<const Progression::ChallengeProgressionData>(
-                Engine::Content::LoadAsset(progression, nullptr)));
-        };
-        give(eChallengeType::PUZZLE, PuzzleChallengeMapCollectionData::RESOURCE_PATH,
-             Progression::PuzzleProgressionData::RESOURCE_PATH);
-        give(eChallengeType::RACE_CHALLENGE, RaceChallengeMapCollectionData::RESOURCE_PATH,
-             Progression::RaceChallengeProgressionData::RESOURCE_PATH);
-        service->Initialize();
-        return service;
-    }
+    std::shared_ptr<ChallengeProgressionManager> MakeService() { return ChallengeTesting::MakeShippedService(); }
 
     nlohmann::json SavedRecord() {
         return nlohmann::json::parse(Saves().Load(ProgressionPlayerData::SAVE_KEY, std::string_view("null")));

@@ -1,0 +1,172 @@
+#include "game/challenges/zone/ChallengeManager.h"
+
+#include <charconv>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
+#include "game/audio/GameAudioEvents.h"
+#include "game/cars/CarSelectionView.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/IFtuxProgress.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/racing/mode/RXLoadingScreen.h"
+
+namespace Tamsel::Racing {
+
+using eChallengeType = GameEnums::eChallengeType;
+
+ChallengeManager::ChallengeManager() : m_ChallengeTimer(CHALLENGE_TIMER_DURATION) {}
+
+ChallengeManager::~ChallengeManager() { m_ChallengeTimer.OnDone = nullptr; }
+
+void ChallengeManager::DescribeFields(Engine::FieldTable<ChallengeManager>& fields) {
+    fields.Field("m_ChallengeAcceptedLoadingScreen", &ChallengeManager::m_ChallengeAcceptedLoadingScreen);
+    fields.Field("m_PlayerVehicleAnchor", &ChallengeManager::m_PlayerVehicleAnchor);
+    fields.Field("m_CarLights", &ChallengeManager::m_CarLights);
+    fields.Field("m_CardsPanel", &ChallengeManager::m_CardsPanel);
+    fields.Field("m_ChallengeType", &ChallengeManager::m_ChallengeType);
+}
+
+void ChallengeManager::Initialize(ChallengeZoneUIManager* challengeZoneUIManager) {
+    m_ChallengeZoneUIManager = challengeZoneUIManager;
+    Initialize();
+}
+
+void ChallengeManager::Initialize() {
+    m_Service = RacingServices::Get<ChallengeProgressionManager>();
+    m_Ftux = RacingServices::Get<IFtuxProgress>();
+    if (m_Service != nullptr) {
+        if (m_ChallengeType == eChallengeType::NONE) m_ChallengeType = m_Service->GetCurrentChallengeType();
+        m_ProgressionInfo = m_Service->GetCurrentChallengeProgressionInfo(m_ChallengeType);
+        m_ChallengeID = m_Service->GetChallengeID(m_ChallengeType, m_ProgressionInfo);
+    }
+    if (m_Ftux != nullptr && m_Ftux->CurrentMainFtuxStepNumber() == STEP_CHALLENGE_SELECTION_FIRST_CHALLENGE_RACE &&
+        !m_FtuxVehiclesSetup) {
+        m_FtuxVehiclesSetup = true;
+        SetupFtuxVehicleDefinitions();
+        const bool fromZone = !Flow::FlowManager::IsInstanceNull() &&
+                              Flow::FlowManager::Instance()->LastUsedActionKey() == CHALLENGE_ZONE_ACTION;
+        if (!fromZone) LoadFtuxVehicles();
+    }
+    m_ChallengeTimer.SetIsHandlingPauseManager(true);
+    m_ChallengeTimer.OnDone = [this] { OnChallengeTimerDone(); };
+    if (Engine::GameObject* panel = m_CardsPanel.get()) panel->SetActive(false);
+}
+
+void ChallengeManager::SetupFtuxVehicleDefinitions() {
+    const auto* progression = RacingServices::Get<VehicleProgressionManager>();
+    m_FtuxPlayerVehicle = progression != nullptr ? progression->GetVehicleDefinition(FTUX_PLAYER_VEHICLE) : nullptr;
+    m_FtuxAIRoster.clear();
+    m_FtuxAIRoster.reserve(FTUX_AI_ROSTER_SIZE);
+    CarSelectionView::FillAIRosterWithRandomSkins(m_FtuxAIRoster, FTUX_PLAYER_VEHICLE);
+    // Seam: the game status seated anew (player one human with the onboarding car, players two to six the roster in order); the game status (game/stage).
+}
+
+void ChallengeManager::LoadFtuxVehicles() {
+    if (Engine::GameObject* lights = m_CarLights.get()) lights->SetActive(true);
+    if (Engine::Transform* anchor = m_PlayerVehicleAnchor.get()) {
+        const float scale = m_FtuxPlayerVehicle && m_FtuxPlayerVehicle->IsMonsterTruck() ? 0.75f : 1.0f;
+        anchor->setLocalScale(Engine::Vector3(scale, scale, scale));
+    }
+    m_FtuxVehicleShown = true;
+    // Seam: the car asset loaded and instantiated under the anchor, then photographed for player one (or unloaded when it has no grid object); the car portrait set-up (race scene entry).
+}
+
+bool ChallengeManager::SetupChallenge() {
+    if (m_Ftux != nullptr && m_Ftux->CurrentMainFtuxStepNumber() == STEP_POST_FTUX_CAR_PAYOFF_MAIN_MENU) {
+        if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->SetIsHandlingTouches(true);
+        return false;
+    }
+    m_ChallengeTimer.Start();
+    Audio::ChallengeSelectionAudioEvents::TriggerEvent(
+        Audio::ChallengeSelectionAudioEvents::eEventType::CHALLENGE_BUTTON_TAP);
+    return true;
+}
+
+void ChallengeManager::Update() { m_ChallengeTimer.Update(); }
+
+void ChallengeManager::OnChallengeTimerDone() {
+    if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->SetIsHandlingTouches(true);
+    ChallengeChosen();
+}
+
+bool ChallengeManager::ChallengeChosen() {
+    IChallengeManager* manager = m_Service != nullptr ? m_Service->GetChallengeManager(m_ChallengeType) : nullptr;
+    if (manager == nullptr) return true;
+    // Seam: the game status's selected stage id set to the challenge; the game status (game/stage).
+    manager->SetCurrentChallengeID(m_ChallengeID);
+    auto* saves = Saving::SaveManager::Instance();
+    saves->Save(LAST_SELECTED_CHALLENGE_INDEX_KEY, m_Service->GetChallengeIndex(m_ChallengeType), true);
+    saves->Save(LAST_SELECTED_CHALLENGE_PROGRESSION_INFO_KEY,
+                ProgressionInfoText(m_Service->GetCurrentChallengeProgressionInfo(m_ChallengeType)), true);
+    m_Service->SetSelectedChallengeType(m_ChallengeType);
+    if (m_ChallengeType == eChallengeType::PUZZLE) {
+        if (Tamsel::Audio::AudioManager* audio = Tamsel::Audio::AudioManager::Instance()) {
+            audio->SetMusicAsLooping(false);
+            audio->PlayMusic(PUZZLE_JINGLE_MUSIC, false);
+        }
+    }
+    Flow::ParameterDictionary parameters;
+    if (Engine::Behaviour* loading = m_ChallengeAcceptedLoadingScreen.get())
+        parameters.insert_or_assign(std::string(RXLoadingScreen::CUSTOM_LOADING_SCREEN), std::any(loading));
+    if (!Flow::FlowManager::IsInstanceNull())
+        Flow::FlowManager::Instance()->TriggerAction(manager->FlowAction(), parameters);
+    return true;
+}
+
+void ChallengeManager::UpdateChallenges() {
+    if (Engine::GameObject* panel = m_CardsPanel.get()) panel->SetActive(false);
+}
+
+void ChallengeManager::SetFtuxChallengeCardsActive(ChallengeZoneUIManager* /*uiManager*/) {
+    if (Engine::GameObject* panel = m_CardsPanel.get()) panel->SetActive(true);
+    SetChallengeCardsStatus();
+}
+
+void ChallengeManager::SetChallengeCardsStatus() {}
+
+void ChallengeManager::CleanUp() {
+    m_ChallengeTimer.Stop();
+    m_ChallengeTimer.OnDone = nullptr;
+    m_FtuxPlayerVehicle.reset();
+    m_Service = nullptr;
+    m_Ftux = nullptr;
+}
+
+int ChallengeManager::LastSelectedChallengeIndex() {
+    return Saving::SaveManager::Instance()->Load(LAST_SELECTED_CHALLENGE_INDEX_KEY, std::numeric_limits<int>::min());
+}
+
+Engine::Vector2Int ChallengeManager::LastSelectedChallengeProgressionInfo() {
+    return ParseProgressionInfo(
+        Saving::SaveManager::Instance()->Load(LAST_SELECTED_CHALLENGE_PROGRESSION_INFO_KEY, std::string_view()));
+}
+
+std::string ChallengeManager::ProgressionInfoText(Engine::Vector2Int info) {
+    return std::to_string(info.x).append("_").append(std::to_string(info.y));
+}
+
+Engine::Vector2Int ChallengeManager::ParseProgressionInfo(std::string_view text) {
+    const auto separator = text.find('_');
+    if (separator == std::string_view::npos) return {0, 0};
+    auto number = [](std::string_view part, int& value) {
+        const char* end = part.data() + part.size();
+        const auto result = std::from_chars(part.data(), end, value);
+        return !part.empty() && result.ec == std::errc() && result.ptr == end;
+    };
+    int x = 0;
+    int y = 0;
+    if (!number(text.substr(0, separator), x) || !number(text.substr(separator + 1), y)) return {0, 0};
+    return {x, y};
+}
+
+}  // namespace Tamsel::Racing

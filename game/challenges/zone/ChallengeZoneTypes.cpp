@@ -1,0 +1,39 @@
+#include "game/challenges/zone/ChallengeZoneTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/builder/BuilderTypes.h"
+#include "game/challenges/ChallengeTypes.h"
+#include "game/challenges/zone/ChallengeManager.h"
+#include "game/challenges/zone/ChallengeZoneCard.h"
+#include "game/challenges/zone/ChallengeZoneContext.h"
+#include "game/challenges/zone/ChallengeZoneUIManager.h"
+#include "game/challenges/zone/ChallengeZoneView.h"
+#include "game/racing/RacingTypes.h"
+
+namespace Tamsel::Racing {
+
+void RegisterChallengeZoneTypes() {
+    if (!Engine::FirstRegistration(&RegisterChallengeZoneTypes)) return;
+    RegisterChallengeTypes();
+    RegisterBuilderTypes();
+    RegisterRacingTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<ChallengeManager, Engine::Behaviour>("Tamsel.Racing.ChallengeManager");
+    TypeRegistry::Register<ChallengeZoneCard, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneCard");
+    TypeRegistry::Register<ChallengeZoneUIManager, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneUIManager");
+    TypeRegistry::Register<ChallengeZoneView, Flow::View>("Tamsel.Racing.ChallengeZoneView");
+    TypeRegistry::Register<ChallengeZoneContext, FlowMachineContext>("Tamsel.Racing.ChallengeZoneContext");
+    TypeRegistry::Register<ChallengeZoneState, FlowMachineState>("Tamsel.Racing.ChallengeZoneState");
+    TypeRegistry::Register<ChallengeZoneInitializationState, ChallengeZoneState>(
+        "Tamsel.Racing.ChallengeZoneInitializationState");
+    TypeRegistry::Register<ChallengeZoneFirstFTUXState, ChallengeZoneState>(
+        "Tamsel.Racing.ChallengeZoneFirstFTUXState");
+    TypeRegistry::Register<ChallengeZoneLastFtuxState, ChallengeZoneState>("Tamsel.Racing.ChallengeZoneLastFtuxState");
+    TypeRegistry::Register<ChallengeZoneMarketing, ChallengeZoneState>("Tamsel.Racing.ChallengeZoneMarketing");
+    TypeRegistry::Register<ChallengeZoneIdleState, ChallengeZoneState>("Tamsel.Racing.ChallengeZoneIdleState");
+}
+
+}  // namespace Tamsel::Racing

@@ -1,0 +1,167 @@
+// The challenge card: the challenge it offers, the delayed choice of a tap,
+// the records of the choice, the mode it opens and the onboarding's players.
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "framework/core/pausing/PauseManager.h"
+#include "framework/flow_ui/flow/ActionNode.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/challenges/zone/ChallengeManager.h"
+#include "game/challenges/zone/ChallengeZoneTypes.h"
+#include "game/framework/services/IFtuxProgress.h"
+#include "game/framework/services/RacingServices.h"
+#include "tests/game/challenges/ChallengeServiceTestSupport.h"
+#include "tests/game/framework/definitions/StatusTestSupport.h"
+
+namespace {
+
+using namespace Tamsel::Racing;
+using eChallengeType = GameEnums::eChallengeType;
+using Tamsel::Flow::FlowManager;
+
+/// The onboarding at the step the test sets.
+class TestCardOnboarding : public IFtuxProgress {
+public:
+    int step = 99990;
+    bool IsFtuxCompleted() const override { return step == 99990; }
+    bool IsChallengeFTUXCompleted() const override { return step > 69; }
+    int CurrentFtuxStepNumber() const override { return step; }
+};
+
+class ChallengeManagerTest : public StatusTesting::StatusTest {
+protected:
+    void SetUp() override {
+        StatusTest::SetUp();
+        RegisterChallengeZoneTypes();
+        onboarding = std::make_shared<TestCardOnboarding>();
+        RacingServices::Set<IFtuxProgress>(onboarding);
+        FlowManager& flow = *FlowManager::Instance();
+        flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
+        // The challenge modes open the main menu again here: the test follows the action, not the scene.
+        for (const char* key :
+             {"GO_TO_PUZZLE_SCENE", "GO_TO_RACE_CHALLENGE_SCENE", "GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE"}) {
+            if (auto* action = flow.FlowActions.Find(key))
+                *action = std::make_shared<Tamsel::Flow::ActionNode>(key, "RX_MAIN_MENU");
+            else
+                flow.FlowActions.Add(key, std::make_shared<Tamsel::Flow::ActionNode>(key, "RX_MAIN_MENU"));
+        }
+        flow.Launch();
+        Frames(3);
+    }
+    void TearDown() override {
+        Tamsel::Pausing::PauseManager::Instance().Resume();
+        StatusTest::TearDown();
+    }
+
+    /// The service with the shipped catalogs and progressions, at that overall index.
+    std::shared_ptr<ChallengeProgressionManager> MakeService(int overallIndex) {
+        auto service = ChallengeTesting::MakeShippedService();
+        service->Record().CurrentChallengeIndex = overallIndex;
+        return service;
+    }
+
+    ChallengeManager* Card(eChallengeType type) {
+        auto* card = Engine::GameObject::Create("Card")->AddComponent<ChallengeManager>();
+        card->m_ChallengeType = type;
+        card->Initialize();
+        return card;
+    }
+
+    static const std::string& LastAction() { return FlowManager::Instance()->LastUsedActionKey(); }
+
+    std::shared_ptr<TestCardOnboarding> onboarding;
+};
+
+TEST_F(ChallengeManagerTest, CardFollowingTheCurrentTypeOffersThePuzzleAndOpensItASecondAfterTheTap) {
+    onboarding->step = 40;
+    auto service = MakeService(-2);
+    ChallengeManager* card = Card(eChallengeType::NONE);
+    ASSERT_EQ(card->ChallengeType(), eChallengeType::PUZZLE);
+    EXPECT_EQ(card->ChallengeID(), service->GetCurrentChallengeID(eChallengeType::PUZZLE));
+    ASSERT_FALSE(card->ChallengeID().empty());
+
+    ASSERT_TRUE(card->SetupChallenge());
+    Tamsel::Pausing::PauseManager::Instance().Pause();
+    Frames(120);
+    EXPECT_NE(LastAction(), "GO_TO_PUZZLE_SCENE") << "the global pause holds the delay";
+    Tamsel::Pausing::PauseManager::Instance().Resume();
+    Frames(30);
+    EXPECT_NE(LastAction(), "GO_TO_PUZZLE_SCENE") << "half a second after the tap";
+    Frames(35);
+    EXPECT_EQ(LastAction(), "GO_TO_PUZZLE_SCENE");
+    EXPECT_EQ(service->GetChallengeManager(eChallengeType::PUZZLE)->CurrentChallengeID(), card->ChallengeID());
+    EXPECT_EQ(ChallengeManager::LastSelectedChallengeIndex(), service->GetChallengeIndex(eChallengeType::PUZZLE));
+    EXPECT_EQ(ChallengeManager::LastSelectedChallengeProgressionInfo(),
+              service->GetCurrentChallengeProgressionInfo(eChallengeType::PUZZLE));
+    EXPECT_EQ(service->Record().LastSelectedChallengeType, eChallengeType::PUZZLE);
+}
+
+TEST_F(ChallengeManagerTest, RaceChallengeCardOpensTheRaceDuringTheOnboardingAndTheCarSelectionAfter) {
+    struct Case {
+        int step;
+        const char* action;
+    };
+    for (const Case c :
+         {Case{50, "GO_TO_RACE_CHALLENGE_SCENE"}, Case{70, "GO_TO_RACE_CHALLENGE_CAR_SELECTION_SCENE"}}) {
+        SCOPED_TRACE(c.step);
+        onboarding->step = c.step;
+        auto service = MakeService(c.step == 50 ? -1 : 4);
+        ChallengeManager* card = Card(eChallengeType::RACE_CHALLENGE);
+        ASSERT_TRUE(card->SetupChallenge());
+        Frames(70);
+        EXPECT_EQ(LastAction(), c.action);
+        card->CleanUp();
+        Frames(5);
+    }
+}
+
+TEST_F(ChallengeManagerTest, TapAfterTheFirstCarPayoffChoosesNothingAndGivesTouchesBack) {
+    onboarding->step = 60;
+    MakeService(0);
+    ChallengeManager* card = Card(eChallengeType::PUZZLE);
+    Tamsel::Input::TouchManager::Instance()->SetIsHandlingTouches(false);
+    EXPECT_FALSE(card->SetupChallenge());
+    EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches());
+    Frames(70);
+    EXPECT_NE(LastAction(), "GO_TO_PUZZLE_SCENE");
+}
+
+TEST_F(ChallengeManagerTest, OnboardingRaceStepSetsUpThePlayersAndShowsTheCarUnlessComingFromTheZone) {
+    onboarding->step = 50;
+    MakeService(-1);
+    ChallengeManager* card = Card(eChallengeType::RACE_CHALLENGE);
+    EXPECT_TRUE(card->FtuxVehiclesSetup());
+    EXPECT_EQ(card->FtuxAIRoster().size(), 5u);
+    EXPECT_TRUE(card->FtuxVehicleShown());
+
+    FlowManager::Instance()->SetLastUsedActionKey("GO_TO_CHALLENGE_ZONE");
+    ChallengeManager* again = Card(eChallengeType::RACE_CHALLENGE);
+    EXPECT_TRUE(again->FtuxVehiclesSetup());
+    EXPECT_FALSE(again->FtuxVehicleShown());
+
+    onboarding->step = 70;
+    EXPECT_FALSE(Card(eChallengeType::RACE_CHALLENGE)->FtuxVehiclesSetup());
+}
+
+TEST_F(ChallengeManagerTest, LastSelectedValuesReadSafeDefaults) {
+    EXPECT_EQ(ChallengeManager::LastSelectedChallengeIndex(), std::numeric_limits<int>::min());
+    struct Case {
+        const char* text;
+        Engine::Vector2Int info;
+    };
+    for (const Case c : {Case{"3_4", {3, 4}}, Case{"-1_2", {-1, 2}}, Case{"", {0, 0}}, Case{"3", {0, 0}},
+                         Case{"3_", {0, 0}}, Case{"a_4", {0, 0}}, Case{"3_4_5", {0, 0}}, Case{"3 _4", {0, 0}}}) {
+        SCOPED_TRACE(c.text);
+        Saves().Save(ChallengeManager::LAST_SELECTED_CHALLENGE_PROGRESSION_INFO_KEY, c.text);
+        EXPECT_EQ(ChallengeManager::LastSelectedChallengeProgressionInfo(), c.info);
+    }
+    EXPECT_EQ(ChallengeManager::ProgressionInfoText({2, 7}), "2_7");
+}
+
+}  // namespace
