@@ -13,6 +13,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/SerializationContext.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -169,6 +171,68 @@ const AnimatedProperty* FromFields(std::string_view typeName, std::string_view p
     return &Derived().back().property;
 }
 
+// A channel over a renderer's material property: "material._Glow" for a
+// float, "material._Color.a" for one element of a colour or vector. Written
+// to the renderer's property block, so the material asset and every other
+// renderer sharing it stay as they are; read back from the block, else from
+// the renderer's first material. Null when the type is no renderer.
+const AnimatedProperty* FromMaterial(std::string_view typeName, std::string_view property) {
+    constexpr std::string_view kPrefix = "material.";
+    if (!property.starts_with(kPrefix) || !TypeRegistry::IsA(typeName, "Renderer")) return nullptr;
+    const std::string_view rest = property.substr(kPrefix.size());
+    const auto dot = rest.rfind('.');
+    const int element = dot == std::string_view::npos ? -1 : ElementIndex(rest.substr(dot + 1));
+    const std::string name(element < 0 ? rest : rest.substr(0, dot));
+    if (name.empty() || (dot != std::string_view::npos && element < 0)) return nullptr;
+    for (const auto& d : Derived())
+        if (d.type == typeName && d.property.name == property) return &d.property;
+
+    AnimatedProperty p;
+    p.name = std::string(property);
+    if (element < 0) {
+        auto read = [name](const Renderer& r) {
+            if (r.propertyBlock().HasFloat(name)) return r.propertyBlock().GetFloat(name);
+            const auto shared = r.sharedMaterial();
+            return shared != nullptr ? shared->GetFloat(name) : 0.0f;
+        };
+        p.set = [name](Component& c, float v) {
+            auto* renderer = dynamic_cast<Renderer*>(&c);
+            if (renderer == nullptr) return;
+            MaterialPropertyBlock block;
+            renderer->GetPropertyBlock(block);
+            block.SetFloat(name, v);
+            renderer->SetPropertyBlock(block);
+        };
+        p.get = [read](const Component& c) {
+            const auto* renderer = dynamic_cast<const Renderer*>(&c);
+            return renderer != nullptr ? read(*renderer) : 0.0f;
+        };
+    } else {
+        auto read = [name](const Renderer& r) {
+            if (r.propertyBlock().HasVector(name)) return r.propertyBlock().GetVector(name);
+            const auto shared = r.sharedMaterial();
+            return shared != nullptr && shared->HasColor(name) ? Vector4(shared->GetColor(name)) : Vector4{};
+        };
+        const auto index = element;
+        p.set = [name, read, index](Component& c, float v) {
+            auto* renderer = dynamic_cast<Renderer*>(&c);
+            if (renderer == nullptr) return;
+            Vector4 value = read(*renderer);
+            value[index] = v;
+            MaterialPropertyBlock block;
+            renderer->GetPropertyBlock(block);
+            block.SetVector(name, value);
+            renderer->SetPropertyBlock(block);
+        };
+        p.get = [read, index](const Component& c) {
+            const auto* renderer = dynamic_cast<const Renderer*>(&c);
+            return renderer != nullptr ? read(*renderer)[index] : 0.0f;
+        };
+    }
+    Derived().push_back(DerivedChannel{std::string(typeName), std::move(p)});
+    return &Derived().back().property;
+}
+
 }  // namespace
 
 void AnimatedProperties::Add(std::string_view typeName, std::type_index type, Finder finder,
@@ -193,6 +257,7 @@ const AnimatedProperty* AnimatedProperties::Find(std::string_view typeName, std:
         for (const auto& p : entry->properties)
             if (p.name == property) return &p;
     }
+    if (const AnimatedProperty* material = FromMaterial(typeName, property)) return material;
     return FromFields(typeName, property);
 }
 

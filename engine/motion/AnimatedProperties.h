@@ -4,6 +4,9 @@
 // A channel is found, in this order:
 //  - among the channels registered here for the type name (a setter, and
 //    optionally a getter, per channel; the fast path, no allocation);
+//  - else, for a renderer type, "material.<property>" (a float) or
+//    "material.<property>.a" (one element of a colour or vector): the
+//    renderer's material property, written through its property block;
 //  - else among the serialized fields of a component type of the content
 //    model (TypeRegistry): "m_Level" writes a number or bool field (bools
 //    are on above 0.5), "m_Tint.g" one element of a vector or colour field

@@ -18,8 +18,8 @@ instantiates once per human player, with its materials and speed-line frames:
 - an impulse source per player, on shake channels 1 and 2;
 - the vignettes: boost speed lines (four frames) and circles, water, mud, cheese and lightning drops and
   mist, police-siren red and blue, door-impact circles; the white flashes (positive, negative and additive
-  quads, each popped in and shrunk away by its sequence on the flash's directors); the crash effect (a red
-  quad its sequence shows while the effect's object shakes); the pickup explosion and implosion and the
+  quads, each faded in and out on its material's alpha by its sequence on the flash's directors); the crash
+  effect (a red quad its sequence fades in and out while the effect's object shakes); the pickup explosion and implosion and the
   splash into water, screen-space particle bursts; and the material of
   the race HUD's intro mask, whose "_Scale" shrinks from 100 to 0 to reveal the front-of-car shot.
 """
@@ -80,11 +80,14 @@ def quad(name, material, position=(0, 0, 1.0), scale=(2.0, 1.0, 1.2), active=Fal
 
 
 def flash_quad(name, material):
-    """A full-screen quad a flash sequence pops in and shrinks away; scaled to nothing between flashes."""
-    return quad(name, material, position=(0, 0, 0.9), scale=(0, 0, 0), active=True)
+    """A full-screen quad a flash sequence fades in and out; its material is clear between flashes."""
+    return quad(name, material, position=(0, 0, 0.9), scale=(2.4, 1, 1.4), active=True)
 
 
-# Each flash: (track, [(time, scale)]): a pop to full size, held, then shrinking away.
+# Each flash's quad: its material's colour at full strength.
+FLASH_COLOURS = {"Flash": [1, 1, 1, 0.85], "NegativeFlash": [0.05, 0.05, 0.1, 0.7],
+                 "AdditiveFlash": [1, 1, 0.9, 0.5], "Crash": [0.9, 0.2, 0.1, 0.6]}
+# Each flash: (track, [(time, strength)]): a quick fade in, held, then fading away.
 FLASHES = {"Positive": ("Flash", [(0, 0), (0.04, 1), (0.12, 1), (0.45, 0)]),
            "Crash": ("Crash", [(0, 0), (0.05, 1), (0.5, 1), (1.2, 0)]),
            "Negative": ("NegativeFlash", [(0, 0), (0.04, 1), (0.1, 1), (0.35, 0)]),
@@ -92,16 +95,16 @@ FLASHES = {"Positive": ("Flash", [(0, 0), (0.04, 1), (0.12, 1), (0.45, 0)]),
 
 
 def flash_sequence(name):
-    """The flash's pop on its quad; a sequence of the main flash director also holds the other kind's track,
-    kept at nothing, since a director's bindings go over only to tracks of the same name."""
+    """The flash's fade on its quad's material alpha; a sequence of the main flash director also holds the
+    other kind's track, kept clear, since a director's bindings go over only to tracks of the same name."""
     track, keys = FLASHES[name]
     duration = keys[-1][0]
     prefix = "" if name == "Crash" else "WhiteFlash"
 
-    def animated(track_name, scale_keys):
-        curves = [{"path": "", "type": "Transform", "property": "localScale." + axis,
-                   "keys": [[t, v * size, 0, 0] for t, v in scale_keys]}
-                  for axis, size in (("x", 2.4), ("y", 1.0), ("z", 1.4))]
+    def animated(track_name, strength_keys):
+        alpha = FLASH_COLOURS[track_name][3]
+        curves = [{"path": "", "type": "MeshRenderer", "property": "material._Color.a",
+                   "keys": [[t, v * alpha, 0, 0] for t, v in strength_keys]}]
         return {"kind": "AnimationTrack", "name": track_name, "clips": [
             {"start": 0, "duration": duration, "clip": {"name": track_name, "length": duration, "curves": curves}}]}
     tracks = [animated(track, keys)]
@@ -490,6 +493,11 @@ def template():
             "children": [main, pan, context()] + shakes + [screen_effects()]}
 
 
+def clear(colour):
+    """The colour with no alpha: a flash's material between flashes."""
+    return colour[:3] + [0]
+
+
 def material(colour, texture=None):
     document = {"shader": "Unlit/Transparent", "colors": {"_Color": colour, "_TintColor": colour}}
     if texture:
@@ -521,8 +529,10 @@ def write(root=RESOURCES):
     out.json(MATERIALS + "SpeedLines.json", material([1, 1, 1, 0], FRAMES % 0))
     for name, colour in (("BoostCircle", [1, 0.9, 0.5, 0]), ("Mist", [1, 1, 1, 0]), ("SirenRed", [1, 0.1, 0.1, 0]),
                          ("SirenBlue", [0.1, 0.3, 1, 0]), ("DoorCircle", [1, 1, 1, 0]),
-                         ("WhiteFlash", [1, 1, 1, 0.85]), ("NegativeFlash", [0.05, 0.05, 0.1, 0.7]),
-                         ("AdditiveFlash", [1, 1, 0.9, 0.5]), ("CrashFlash", [0.9, 0.2, 0.1, 0.6])):
+                         ("WhiteFlash", clear(FLASH_COLOURS["Flash"])),
+                         ("NegativeFlash", clear(FLASH_COLOURS["NegativeFlash"])),
+                         ("AdditiveFlash", clear(FLASH_COLOURS["AdditiveFlash"])),
+                         ("CrashFlash", clear(FLASH_COLOURS["Crash"]))):
         out.json(MATERIALS + name + ".json", material(colour))
     out.json(MARKETING_DATA + ".json", marketing_data())
     out.json(MATERIALS + "IntroScaleMask.json", {"shader": "RaceCamera/IntroScaleMask",

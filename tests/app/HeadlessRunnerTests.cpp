@@ -590,21 +590,30 @@ TEST_F(HeadlessRunnerTest, TheClosedCircuitsCaptureShowsTheGrassAndTheTrackColou
     EXPECT_GT(track, 100) << "the road in its track colour";
 }
 
-// The cars in the race scene of a dump (objects with a car's component).
-int RaceCarsOfDump(const fs::path& file) {
-    int cars = 0;
+// Where each car of the race scene in a dump stands (the local position of each object with a car's
+// component), in scene order; none when the dump is missing.
+std::vector<std::vector<float>> RaceCarPositionsOfDump(const fs::path& file) {
+    std::vector<std::vector<float>> positions;
     const auto text = Engine::FileUtil::ReadAll(file);
-    if (!text) return -1;
+    if (!text) return positions;
     const std::function<void(const nlohmann::json&)> walk = [&](const nlohmann::json& object) {
         for (const nlohmann::json& component : object.value("components", nlohmann::json::array()))
-            if (component.value("type", "") == "Tamsel.Racing.VehicleComponent") ++cars;
+            if (component.value("type", "") == "Tamsel.Racing.VehicleComponent")
+                positions.push_back(
+                    object.value("transform", nlohmann::json::object()).value("localPosition", std::vector<float>{}));
         for (const nlohmann::json& child : object.value("children", nlohmann::json::array())) walk(child);
     };
     const nlohmann::json dump = nlohmann::json::parse(*text);
     for (const nlohmann::json& scene : dump.at("scenes"))
         if (scene.at("name") == "RXRaceScene")
             for (const nlohmann::json& root : scene.at("document").at("roots")) walk(root);
-    return cars;
+    return positions;
+}
+
+// The cars in the race scene of a dump; -1 when the dump is missing.
+int RaceCarsOfDump(const fs::path& file) {
+    if (!fs::exists(file)) return -1;
+    return static_cast<int>(RaceCarPositionsOfDump(file).size());
 }
 
 // A race with one player (against five AI cars) and with two: the race scene
@@ -641,6 +650,38 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
         }
     }
     EXPECT_NE(Run({"--stage", "ClosedCircuit", "--players", "3", "--frames", "1"}).code, 0) << "at most two players";
+}
+
+// The race intro's last shot, from behind player one's car on the start piece toward the start gate:
+// the cars still stand where the race put them (the intro and the countdown hold them), and the
+// capture shows player one's green car in front, the start piece's red gate, the orange track and
+// the sky.
+TEST_F(HeadlessRunnerTest, TheBehindTheStartShotLooksAlongTheStartPieceWhileTheCarsWait) {
+    const RunResult result =
+        Run({"--stage", "ClosedCircuit", "--players", "1", "--frames", "480", "--screen", "320x180", "--dump-scene",
+             "40:placed.json", "--dump-scene", "480:behind.json", "--capture", "480:behind.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    const auto placed = RaceCarPositionsOfDump(dataDir() / "placed.json");
+    ASSERT_EQ(placed.size(), 6u);
+    EXPECT_EQ(RaceCarPositionsOfDump(dataDir() / "behind.json"), placed) << "no car has left the start";
+
+    const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "behind.png");
+    ASSERT_TRUE(bytes.has_value());
+    Engine::Texture2D image(1, 1);
+    ASSERT_TRUE(image.LoadImage(*bytes));
+    int car = 0, gate = 0, track = 0, sky = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Engine::Color32 p(image.GetPixel(x, y));
+            if (p.g > 150 && p.r < 90 && p.b < 100) ++car;  // the grass is a paler green
+            if (p.r > 150 && p.g < 70 && p.b < 70) ++gate;
+            if (p.r > 200 && p.g > 120 && p.g < 200 && p.b < 100) ++track;
+            if (p.b > 200 && p.b > p.r + 60 && p.g > p.r) ++sky;
+        }
+    EXPECT_GT(car, image.width() * image.height() / 10) << "player one's car, close in front";
+    EXPECT_GT(gate, 300) << "the start piece's red gate ahead";
+    EXPECT_GT(track, 500) << "the track's orange";
+    EXPECT_GT(sky, image.width() * image.height() / 20) << "the camera looks ahead, not down into the grass";
 }
 
 // A scene of the test's own beside the shipped content: a camera that draws

@@ -12,6 +12,8 @@
 #include "engine/motion/AnimatedProperties.h"
 #include "engine/motion/Director.h"
 #include "engine/motion/SignalReceiver.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "tests/support/EngineTestFixture.h"
 
 using namespace Engine;
@@ -266,4 +268,43 @@ TEST_F(DirectorTest, ActivationTrackAndSignalReceiver) {
     director->Stop();
     EXPECT_TRUE(panel->activeSelf()) << "reverted to how it was before playing";
     EXPECT_EQ(shown, 1);
+}
+
+// A renderer's material alpha and a named float, animated by a track: the
+// values go to that renderer's property block; the material asset and the
+// other renderers drawing with it keep theirs.
+TEST_F(DirectorTest, AnimationTrackWritesARenderersMaterialProperties) {
+    auto shared = std::make_shared<Material>(std::shared_ptr<Shader>());
+    shared->SetColor("_Color", Color(0.2f, 0.4f, 0.6f, 0.0f));
+    shared->SetFloat("_Glow", 1.0f);
+    GameObject* quad = GameObject::Create("Quad");
+    auto* flashing = quad->AddComponent<MeshRenderer>();
+    flashing->setSharedMaterial(shared);
+    auto* other = GameObject::Create("Other")->AddComponent<MeshRenderer>();
+    other->setSharedMaterial(shared);
+
+    auto fade = std::make_shared<SequenceAsset>("Fade");
+    auto clip = std::make_shared<AnimationClip>("Fade");
+    clip->SetCurve("", "MeshRenderer", "material._Color.a", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 0.8f));
+    clip->SetCurve("", "MeshRenderer", "material._Glow", AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 3.0f));
+    clip->SetCurve("", "Transform", "material._Color.a", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    clip->SetCurve("", "MeshRenderer", "material._Color.q", AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f));
+    fade->AddTrack<AnimationTrack>("Quad").AddClip(clip, 0.0f);
+    director->setPlayableAsset(fade);
+    ASSERT_TRUE(director->Bind("Quad", quad));
+    director->setExtrapolationMode(DirectorWrapMode::Hold);
+
+    ScopedLogCapture log;
+    director->Play();
+    Frames(2, 0.25f);
+    const MaterialPropertyBlock& block = flashing->propertyBlock();
+    const Color colour = block.GetColor("_Color");
+    EXPECT_NEAR(colour.a, 0.4f, 1e-4f);
+    EXPECT_NEAR(colour.r, 0.2f, 1e-4f) << "the other channels come from the material";
+    EXPECT_NEAR(colour.b, 0.6f, 1e-4f);
+    EXPECT_NEAR(block.GetFloat("_Glow"), 2.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(shared->GetColor("_Color").a, 0.0f);
+    EXPECT_FLOAT_EQ(shared->GetFloat("_Glow"), 1.0f);
+    EXPECT_FALSE(other->HasPropertyBlock());
+    EXPECT_EQ(log->Count(LogType::Warning), 2) << "a material channel on a transform, and an unknown element";
 }

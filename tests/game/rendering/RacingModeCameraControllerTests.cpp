@@ -16,6 +16,8 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/ImpulseListener.h"
@@ -433,19 +435,28 @@ TEST_F(RacingModeCameraTemplateTest, TheTemplatesFlashCrashAndBurstPlayOnTheScre
     ASSERT_NE(flash, nullptr);
     const Engine::Transform* quad = flash->transform()->Find("Flash");
     ASSERT_NE(quad, nullptr);
+    const auto* flashRenderer = quad->gameObject()->GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(flashRenderer, nullptr);
+    const auto flashAlpha = [&] { return flashRenderer->propertyBlock().GetColor("_Color").a; };
+    EXPECT_FLOAT_EQ(flashRenderer->sharedMaterial()->GetColor("_Color").a, 0.0f) << "clear between flashes";
     flash->TriggerWhiteFlash(WhiteFlashVignettesHandler::eWhiteFlashType::POSITIVE);
     run(0.1f);
     EXPECT_TRUE(flash->IsBusy());
-    EXPECT_GT(quad->localScale().x, 1.0f) << "the flash covers the view";
+    EXPECT_GT(flashAlpha(), 0.8f) << "the flash shows over the view";
+    EXPECT_GT(flashRenderer->propertyBlock().GetColor("_Color").r, 0.9f) << "in its material's colour";
     EXPECT_TRUE(controller->m_ScreenEffectsCamera.get()->enabled());
     run(0.5f);
     EXPECT_FALSE(flash->IsBusy());
-    EXPECT_NEAR(quad->localScale().x, 0.0f, 1e-4f);
+    EXPECT_NEAR(flashAlpha(), 0.0f, 1e-4f);
 
     Cameras::CrashEffect* crash = controller->m_CrashEffect.get();
     ASSERT_NE(crash, nullptr);
+    const auto* crashRenderer = crash->transform()->Find("Crash")->gameObject()->GetComponent<Engine::MeshRenderer>();
+    ASSERT_NE(crashRenderer, nullptr);
     crash->PlayCrashEffect();
-    run(1.0f);
+    run(0.3f);
+    EXPECT_GT(crashRenderer->propertyBlock().GetColor("_Color").a, 0.5f) << "the red crash quad shows";
+    run(0.7f);
     EXPECT_TRUE(crash->IsBusy());
     run(0.4f);
     EXPECT_FALSE(crash->IsBusy()) << "the crash sequence ran its time";
