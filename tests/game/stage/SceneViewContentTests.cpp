@@ -97,9 +97,12 @@ TEST_F(SceneViewContentTest, TheRaceOnboardingTemplatesChainTheirLessons) {
         for (const auto& state : context->States()) {
             const auto* ftux = dynamic_cast<const RaceFtuxState*>(state.get());
             ASSERT_NE(ftux, nullptr);
-            if (!ftux->m_FtuxStateID.empty()) EXPECT_NO_THROW(eRaceFtuxStateID::Cast(ftux->m_FtuxStateID));
-            if (const auto* boost = dynamic_cast<const RaceFtuxBoostFtuxState*>(ftux))
+            if (!ftux->m_FtuxStateID.empty()) {
+                EXPECT_NO_THROW(eRaceFtuxStateID::Cast(ftux->m_FtuxStateID));
+            }
+            if (const auto* boost = dynamic_cast<const RaceFtuxBoostFtuxState*>(ftux)) {
                 EXPECT_NE(boost->m_Overlay.get(), nullptr) << "the boost lesson darkens the race";
+            }
         }
     }
     // The first challenge race: success launch, then acceleration, then boost.
