@@ -103,6 +103,7 @@ public:
     /// Whether the post-race track selection was seen in this run (not saved).
     bool PostRaceTrackSelectionSeen() const { return m_PostRaceTrackSelectionSeen; }
     void SetPostRaceTrackSelectionSeen(bool value) { m_PostRaceTrackSelectionSeen = value; }
+    bool IsPostRaceTrackSelectionSeen() const override { return m_PostRaceTrackSelectionSeen; }
     /// The remote switch's skip flag.
     bool SkipFtuxConfigActive() const override;
     /// The remote onboarding settings ("FTUXConfig"); null before Initialize.

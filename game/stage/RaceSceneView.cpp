@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "engine/content/EnumNames.h"
 #include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "framework/core/logging/Detamsel.h"
@@ -26,6 +28,7 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/mode/RaceFtuxContext.h"
 #include "game/rendering/AssetLoader.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/Stage.h"
@@ -69,8 +72,7 @@ RaceSceneView::RaceSceneView() : m_VehicleHandles(std::make_unique<Assets::Asset
 RaceSceneView::~RaceSceneView() { StopListeningToHandles(); }
 
 void RaceSceneView::DescribeFields(Engine::FieldTable<RaceSceneView>& fields) {
-    // Seam: the race onboarding context template (m_FtuxContextAsset); the race onboarding brings it.
-    (void)fields;
+    fields.Field("m_FtuxContextAsset", &RaceSceneView::m_FtuxContextAsset);
 }
 
 RacingModeContext* RaceSceneView::GetRacingModeContext() const {
@@ -344,7 +346,7 @@ void RaceSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
                 countdown->SetStartCountdownOnInit(false);
     }
     VOController::PerRacingModeSessionFlags::ResetFlags();
-    // Seam: the race onboarding context made from the view's template and initialised with the parameters; the race onboarding brings it.
+    CreateFtuxContext(parameters);
     PlayThemeMusicRace();
     // Seam: the race telemetry object and the tracker's reset with the one-player control as its initial control; the telemetry trackers bring them.
 }
@@ -360,7 +362,7 @@ void RaceSceneView::OnViewOpened() {
         });
         return;
     }
-    // Seam: the race onboarding context started; the race onboarding brings it.
+    if (RaceFtuxContext* ftux = m_FtuxContext.get()) ftux->StartContext();
 }
 
 void RaceSceneView::GainFocus(const ParameterDictionary& parameters) {
@@ -436,7 +438,32 @@ void RaceSceneView::Cleanup() {
     }
     m_ListensToMechanics = m_ListensToMechanicsForStart = false;
     ReleaseVehicles();
-    // Seam: the race onboarding context cleaned up and dropped; the race onboarding brings it.
+    ReleaseFtuxContext();
+}
+
+// --- Onboarding -----------------------------------------------------------------------------
+
+void RaceSceneView::CreateFtuxContext(const ParameterDictionary& parameters) {
+    if (m_FtuxContextAsset.empty() || m_FtuxContext) return;
+    const Engine::GameObject* source = Engine::Content::LoadTemplate(m_FtuxContextAsset);
+    auto* templateContext = source != nullptr ? source->GetComponent<RaceFtuxContext>() : nullptr;
+    if (templateContext == nullptr) {
+        Detamsel::LogError(kRaceSceneLogTag, std::string("The race onboarding template ")
+                                                 .append(m_FtuxContextAsset)
+                                                 .append(" has no onboarding context; the race runs without it"));
+        return;
+    }
+    Engine::GameObject* instance = Engine::Instantiate(source, transform());
+    m_FtuxContext = instance->GetComponent<RaceFtuxContext>();
+    if (RaceFtuxContext* ftux = m_FtuxContext.get()) ftux->Initialize(parameters);
+}
+
+void RaceSceneView::ReleaseFtuxContext() {
+    RaceFtuxContext* ftux = m_FtuxContext.get();
+    m_FtuxContext = nullptr;
+    if (ftux == nullptr) return;
+    ftux->Cleanup();
+    Engine::Object::Destroy(ftux->gameObject());
 }
 
 }  // namespace Tamsel::Racing

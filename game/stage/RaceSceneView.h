@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "engine/Object.h"
@@ -33,6 +34,7 @@ class GameObject;
 namespace Tamsel::Racing {
 
 class GridObject;
+class RaceFtuxContext;
 class RacingModeContext;
 
 class RaceSceneView : public GameSceneView {
@@ -78,7 +80,12 @@ public:
     /// StartRacingMode has run.
     bool IsRacingModeStarted() const { return m_RacingModeStarted; }
 
+    /// The race onboarding made from the template (null without one, before loading and after clean-up).
+    RaceFtuxContext* FtuxContext() const { return m_FtuxContext.get(); }
+
     static void DescribeFields(Engine::FieldTable<RaceSceneView>& fields);
+
+    std::string m_FtuxContextAsset;  // the onboarding context's template, set in the scene ("" for none)
 
 private:
     struct QueuedVehicle {
@@ -103,8 +110,12 @@ private:
     void OnMechanicsInitialized();
     void OnMechanicsInitializedForStart();
     void StopListeningToHandles();
+    /// Instantiates the onboarding template and initialises it with the view's parameters.
+    void CreateFtuxContext(const ParameterDictionary& parameters);
+    void ReleaseFtuxContext();
 
     Engine::Ref<RacingModeContext> m_RacingModeContext;
+    Engine::Ref<RaceFtuxContext> m_FtuxContext;                       // the instantiated onboarding
     std::unique_ptr<Assets::AssetHandleCollection> m_VehicleHandles;  // the car assets this view loads
     std::map<const Assets::IAssetHandle<>*, GameEnums::ePlayerID> m_VehiclePlayerData;        // whose car each asset is
     std::map<const Assets::IAssetHandle<>*, Engine::Ref<GridObject>> m_InstantiatedVehicles;  // asset → its car

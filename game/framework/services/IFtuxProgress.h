@@ -1,7 +1,8 @@
 // What the layers below the builder ask of the player's onboarding: whether
 // it is completed, whether its challenge part is, the number of its
-// current step and of its main step, moving it to a step, whether the
-// configuration shortens it, and skipping the race lessons. The builder's FTUXController answers it and is
+// current step and of its main step, whether the configuration shortens it,
+// skipping the race lessons, moving to a step, and whether the track choice
+// after the first free race was seen. The builder's FTUXController answers it and is
 // registered in RacingServices under this interface as well as under its own
 // class.
 #pragma once
@@ -25,6 +26,8 @@ public:
     virtual bool SkipFtuxConfigActive() const { return false; }
     /// A step of the race lessons jumps past them.
     virtual void TrySkipRaceFtuxSteps() {}
+    /// The track choice after the first free race was seen.
+    virtual bool IsPostRaceTrackSelectionSeen() const { return false; }
 };
 
 }  // namespace Tamsel::Racing

@@ -31,6 +31,8 @@ public:
     virtual void OnPickupCollected(eVehiclePowerupPickupType pickupType) = 0;
     /// The onboarding's hint that invites a press.
     virtual void PlayOnboardingHint() {}
+    /// The onboarding's boost lesson makes the button usable.
+    virtual void EnableBoost() {}
 };
 
 /// The steering input of one player (finger sliding or edge taps).

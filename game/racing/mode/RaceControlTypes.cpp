@@ -13,6 +13,8 @@
 #include "game/racing/mode/PauseMenu.h"
 #include "game/racing/mode/RaceControlsMenu.h"
 #include "game/racing/mode/RaceControlsMenuView.h"
+#include "game/racing/mode/RaceFtuxContext.h"
+#include "game/racing/mode/RaceFtuxStates.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/RacingModeSelectionPopupView.h"
 #include "game/racing/mode/SteeringWheelHandHints.h"
@@ -35,6 +37,20 @@ void RegisterRaceControlTypes() {
     TypeRegistry::Register<AccelerationUIController, Engine::Behaviour>("Tamsel.Racing.AccelerationUIController");
     TypeRegistry::Register<BoostUIController, Engine::Behaviour>("Tamsel.Racing.BoostUIController");
     TypeRegistry::Register<SteeringWheelUI, Engine::Behaviour>("Tamsel.Racing.SteeringWheelUI");
+    TypeRegistry::Register<RaceFtuxContext, MachineContext>("Tamsel.Racing.RaceFtuxContext");
+    TypeRegistry::Register<PuzzleRaceFtuxContext, RaceFtuxContext>("Tamsel.Racing.PuzzleRaceFtuxContext");
+    TypeRegistry::Register<VersusRaceFtuxContext, RaceFtuxContext>("Tamsel.Racing.VersusRaceFtuxContext");
+    TypeRegistry::Register<RaceFtuxState, MachineState>("Tamsel.Racing.RaceFtuxState");
+    TypeRegistry::Register<RaceFtuxIdleState, RaceFtuxState>("Tamsel.Racing.RaceFtuxIdleState");
+    TypeRegistry::Register<PuzzleRaceFtuxIntroState, RaceFtuxState>("Tamsel.Racing.PuzzleRaceFtuxIntroState");
+    TypeRegistry::Register<PuzzleRaceFtuxLauncherState, RaceFtuxState>("Tamsel.Racing.PuzzleRaceFtuxLauncherState");
+    TypeRegistry::Register<PuzzleRaceFtuxAccelerationFtuxState, RaceFtuxState>(
+        "Tamsel.Racing.PuzzleRaceFtuxAccelerationFtuxState");
+    TypeRegistry::Register<RaceFtuxLauncherState, RaceFtuxState>("Tamsel.Racing.RaceFtuxLauncherState");
+    TypeRegistry::Register<RaceFtuxSuccessLaunchFtuxState, RaceFtuxState>(
+        "Tamsel.Racing.RaceFtuxSuccessLaunchFtuxState");
+    TypeRegistry::Register<RaceFtuxAccelerationFtuxState, RaceFtuxState>("Tamsel.Racing.RaceFtuxAccelerationFtuxState");
+    TypeRegistry::Register<RaceFtuxBoostFtuxState, RaceFtuxState>("Tamsel.Racing.RaceFtuxBoostFtuxState");
     TypeRegistry::Register<RaceControlsMenu, Engine::Behaviour>("Tamsel.Racing.RaceControlsMenu");
     TypeRegistry::Register<RaceControlsMenuView, Flow::View>("Tamsel.Racing.RaceControlsMenuView");
     TypeRegistry::Register<RacingModeSelectionPopupView, Flow::View>("Tamsel.Racing.RacingModeSelectionPopupView");

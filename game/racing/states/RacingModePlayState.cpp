@@ -16,19 +16,15 @@
 
 namespace Tamsel::Racing {
 
-namespace {
-
 using Views = GameConstants::FlowManagerConstants::Views;
 
-bool IsRaceSceneViewOnTop() {
+bool RacingModePlayState::IsRaceSceneViewOnTop() {
     if (Flow::FlowManager::IsInstanceNull()) return false;
     const Flow::View* view = Flow::FlowManager::Instance()->CurrentView();
     if (view == nullptr) return false;
     const std::string& key = view->Key();
     return key == Views::GAME_SCENE || key == Views::RACE_CHALLENGE_SCENE || key == Views::PUZZLE_RACE_SCENE;
 }
-
-}  // namespace
 
 void RacingModePlayState::StartState() {
     RacingModeState::StartState();

@@ -27,6 +27,8 @@ public:
     /// The progress bars reset, or made (INITIALIZE).
     void InitializeDistanceProgressBars();
     CarDistanceProgressBars* GetCarDistanceProgressBars() const;
+    /// The flow's current screen is one of the race scenes.
+    static bool IsRaceSceneViewOnTop();
 
 protected:
     void OnApplicationFocus(bool hasFocus) override;

@@ -257,6 +257,10 @@ protected:
         bool IsFtuxCompleted() const override { return step == 99990; }
         bool IsChallengeFTUXCompleted() const override { return step > 69; }
         int CurrentFtuxStepNumber() const override { return step; }
+        void SetCurrentFtuxStepNumber(int value) override { steps.push_back(step = value); }
+        bool IsPostRaceTrackSelectionSeen() const override { return postRaceTrackSelectionSeen; }
+        std::vector<int> steps;  // every step set, in order
+        bool postRaceTrackSelectionSeen = false;
     };
 };
 

@@ -5,6 +5,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -14,10 +15,13 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/racing/mode/RaceFtuxContext.h"
+#include "game/racing/mode/RaceFtuxStates.h"
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/GameStageTypes.h"
+#include "game/stage/RaceSceneView.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 #include "tests/support/EngineTestFixture.h"
@@ -73,6 +77,47 @@ TEST_F(SceneViewContentTest, TheFlowOpensTheRaceSceneAndItsStageRuns) {
     EXPECT_FALSE(stage->HasCleanUp());
     EXPECT_EQ(flow.CurrentView(), view);
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
+    const RaceFtuxContext* ftux = dynamic_cast<RaceSceneView*>(view)->FtuxContext();
+    ASSERT_NE(ftux, nullptr) << "the free race carries its onboarding";
+    EXPECT_TRUE(ftux->IsInitialized());
+    EXPECT_NE(dynamic_cast<RaceFtuxIdleState*>(ftux->CurrentState()), nullptr) << "started when the view opened";
+}
+
+TEST_F(SceneViewContentTest, TheRaceOnboardingTemplatesChainTheirLessons) {
+    for (const char* name : {"RaceFtuxContext", "PuzzleRaceFtuxContext", "VersusRaceFtuxContext"}) {
+        SCOPED_TRACE(name);
+        const std::string path = std::string("RacingMode/Ftux/Prefabs/").append(name);
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+        EXPECT_TRUE(report.ok()) << report.ToString();
+        const Engine::GameObject* source = Engine::Content::LoadTemplate(path);
+        ASSERT_NE(source, nullptr);
+        const auto* context = source->GetComponent<RaceFtuxContext>();
+        ASSERT_NE(context, nullptr);
+        ASSERT_NE(context->InitialState(), nullptr);
+        for (const auto& state : context->States()) {
+            const auto* ftux = dynamic_cast<const RaceFtuxState*>(state.get());
+            ASSERT_NE(ftux, nullptr);
+            if (!ftux->m_FtuxStateID.empty()) {
+                EXPECT_NO_THROW(eRaceFtuxStateID::Cast(ftux->m_FtuxStateID));
+            }
+            if (const auto* boost = dynamic_cast<const RaceFtuxBoostFtuxState*>(ftux)) {
+                EXPECT_NE(boost->m_Overlay.get(), nullptr) << "the boost lesson darkens the race";
+            }
+        }
+    }
+    // The first challenge race: success launch, then acceleration, then boost.
+    const auto* versus =
+        Engine::Content::LoadTemplate("RacingMode/Ftux/Prefabs/VersusRaceFtuxContext")->GetComponent<RaceFtuxContext>();
+    std::vector<const MachineState*> chain;
+    for (const auto& state : versus->States())
+        if (dynamic_cast<const RaceFtuxSuccessLaunchFtuxState*>(state.get()) != nullptr) chain.push_back(state.get());
+    ASSERT_EQ(chain.size(), 1u);
+    for (const MachineState* next = chain.back()->NextState(); next != nullptr && chain.size() < 5;
+         next = next->NextState())
+        chain.push_back(next);
+    ASSERT_GE(chain.size(), 3u);
+    EXPECT_NE(dynamic_cast<const RaceFtuxAccelerationFtuxState*>(chain[1]), nullptr);
+    EXPECT_NE(dynamic_cast<const RaceFtuxBoostFtuxState*>(chain[2]), nullptr);
 }
 
 TEST_F(SceneViewContentTest, TheRaceScenesEffectsServiceFillsItsExplosionPoolForDestroyedPieces) {
