@@ -88,6 +88,18 @@ const Engine::GameObject* LoadTemplateOnce(const Engine::GameObject* current, st
 GridScrollItemController::GridScrollItemController() : m_GhostMaterials(std::make_unique<MaterialDuplicator>()) {}
 GridScrollItemController::~GridScrollItemController() = default;
 
+void GridScrollItemController::StopListeningToGridRegistrations() {
+    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
+        manager->OnGridObjectRegistered().Remove({this, &GridScrollItemController::OnGridObjectRegistered});
+        manager->OnGridObjectUnregistered().Remove({this, &GridScrollItemController::OnGridObjectUnregistered});
+    }
+}
+
+void GridScrollItemController::OnDestroy() {
+    StopListeningToGridRegistrations();
+    DraggableScrollItemController::OnDestroy();
+}
+
 void GridScrollItemController::RegisterShaders() {
     Engine::Shader::Register(GhostTrackShader(GHOST_TRACK_SHADER_NAME, false));
     Engine::Shader::Register(GhostTrackShader(GHOST_TRACK_GRAYSCALE_SHADER_NAME, true));
@@ -457,10 +469,7 @@ void GridScrollItemController::ClearData(bool clearContainers) {
             if (TrayItem* trayItem = item.get()) trayItem->DeactivateTrayItem(this);
     }
     m_TrayItems.clear();
-    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-        manager->OnGridObjectRegistered().Remove({this, &GridScrollItemController::OnGridObjectRegistered});
-        manager->OnGridObjectUnregistered().Remove({this, &GridScrollItemController::OnGridObjectUnregistered});
-    }
+    StopListeningToGridRegistrations();
     if (UI::Scrollers::ScrollData* data = GetScrollData()) {
         ClearScrollController();
         for (const auto& entry : data->ComponentList)

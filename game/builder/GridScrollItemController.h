@@ -62,6 +62,9 @@ public:
 
     GridScrollItemController();
     ~GridScrollItemController() override;
+    /// Stops listening to the grid's registrations, which can outlive the tray in a scene unload.
+    void OnDestroy() override;
+    void StopListeningToGridRegistrations();
 
     /// Trays 1 to 3 count their pieces against the pieces' instance limits.
     static bool TrayHasInstanceLimits(eGridTrayType trayType);
