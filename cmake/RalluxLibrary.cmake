@@ -42,14 +42,16 @@ endfunction()
 # source tree. Tests of data that is absent skip.
 set(RALLUX_TESTDATA_DIR "$ENV{RALLUX_TESTDATA_DIR}" CACHE PATH "The shared test data folder (empty: look beside the source tree)")
 
-# rallux_tests(NAME DIR [SHARDS N] [DEPS ...]): one GoogleTest executable from
+# rallux_tests(NAME DIR [SHARDS N] [TIMEOUT S] [DEPS ...]): one GoogleTest executable from
 # every .cpp under tests/DIR, registered with CTest as one test that runs the
 # whole executable in one process, in shuffled order, so a test that leaks
 # state into the next one fails (the seed is printed first). SHARDS N splits a
 # long executable into N tests NAME.1 ... NAME.N, each a shuffled process that
-# runs every N-th test case.
+# runs every N-th test case. TIMEOUT S gives each of its tests a limit of S
+# seconds instead of the run's default (for executables whose single cases
+# play whole races).
 function(rallux_tests name dir)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS" "")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "SHARDS;TIMEOUT" "")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${dir}/*.cpp")
   rallux_claim_folder(sources RALLUX_TEST_DIRS "${CMAKE_SOURCE_DIR}/tests" "${dir}")
   if(NOT sources)
@@ -67,6 +69,9 @@ function(rallux_tests name dir)
   if(NOT arg_SHARDS OR arg_SHARDS LESS 2)
     add_test(NAME ${name} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    if(arg_TIMEOUT)
+      set_tests_properties(${name} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
     return()
   endif()
   foreach(shard RANGE 1 ${arg_SHARDS})
@@ -74,5 +79,8 @@ function(rallux_tests name dir)
     add_test(NAME ${name}.${shard} COMMAND ${name} --gtest_shuffle)
     set_tests_properties(${name}.${shard} PROPERTIES ENVIRONMENT
       "${environment};GTEST_TOTAL_SHARDS=${arg_SHARDS};GTEST_SHARD_INDEX=${index}")
+    if(arg_TIMEOUT)
+      set_tests_properties(${name}.${shard} PROPERTIES TIMEOUT ${arg_TIMEOUT})
+    endif()
   endforeach()
 endfunction()
