@@ -1,7 +1,8 @@
 // The builder scene as the game ships it: its document reads cleanly, the
 // flow opens it from the main menu, it runs START, the intro and PLAY in the
 // stage's frames, a popup's answer reaches its states once, and PLAY drops
-// the stage's race results only when a track piece really changed.
+// the stage's race results only when a track piece really changed; the car
+// tray, car camera and painting states find their panels and controls.
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
@@ -17,16 +18,20 @@
 #include "game/audio/VOController.h"
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/builder/BuilderModeBuildStates.h"
+#include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePayoff.h"
 #include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/builder/BuilderModeSaveMapState.h"
+#include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
+#include "game/builder/CarSlotsBar.h"
 #include "game/builder/DeleteTrackPopupView.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/PaintingControls.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/TrackBeautyShotHandler.h"
 #include "game/builder/TrayTab.h"
@@ -605,13 +610,22 @@ TEST_F(BuilderSceneTest, TheInactivityCountdownRunsOnlyOnceStartedAndRespectsThe
     hints->StopInactivityTimer(true);
 }
 
-TEST_F(BuilderSceneTest, AnUntouchedBuilderTurnsToTheTrackCameraOnlyWithItsOwnViewOnTop) {
-    BuilderSceneView* view = OpenBuilder(10);
-    ASSERT_NE(view, nullptr);
-    Frames(90);  // into PLAY
-    auto* context = dynamic_cast<FreePlayBuilderModeContext*>(view->GetBuilderModeContext());
+class BuilderPlayTest : public BuilderSceneTest {
+protected:
+    /// The builder opened and run into PLAY, or null.
+    FreePlayBuilderModeContext* OpenIntoPlay(BuilderSceneView*& view) {
+        view = OpenBuilder(10);
+        if (view == nullptr) return nullptr;
+        Frames(90);
+        auto* context = dynamic_cast<FreePlayBuilderModeContext*>(view->GetBuilderModeContext());
+        return context != nullptr && context->CurrentState()->StateID() == "PLAY" ? context : nullptr;
+    }
+};
+
+TEST_F(BuilderPlayTest, AnUntouchedBuilderTurnsToTheTrackCameraOnlyWithItsOwnViewOnTop) {
+    BuilderSceneView* view = nullptr;
+    FreePlayBuilderModeContext* context = OpenIntoPlay(view);
     ASSERT_NE(context, nullptr);
-    ASSERT_EQ(context->CurrentState()->StateID(), "PLAY");
     auto ftuxService = std::make_shared<FTUXController>();  // the game's start-up registers it
     RacingServices::Set(ftuxService);
     FTUXController* ftux = ftuxService.get();
@@ -653,6 +667,56 @@ TEST_F(BuilderSceneTest, AnUntouchedBuilderTurnsToTheTrackCameraOnlyWithItsOwnVi
     EXPECT_EQ(context->CurrentState()->StateID(), "TRACK_CAMERA");
     EXPECT_FALSE(timer.IsStarted()) << "it fires once per arming";
     RacingServices::Remove<FTUXController>();
+}
+
+TEST_F(BuilderPlayTest, TheCarAndPaintingStatesFindTheirNodesInTheShippedScene) {
+    BuilderSceneView* view = nullptr;
+    FreePlayBuilderModeContext* context = OpenIntoPlay(view);
+    ASSERT_NE(context, nullptr);
+
+    context->SetState(eBuilderModeStateID::CAR_TRAY);
+    auto* tray = dynamic_cast<BuilderModeCarTrayState*>(context->CurrentState());
+    ASSERT_NE(tray, nullptr);
+    EXPECT_NE(tray->m_CameraModePanel.get(), nullptr);
+    EXPECT_NE(tray->m_CarCameraModeButton.get(), nullptr);
+
+    context->SetState(eBuilderModeStateID::CAR_CAMERA);
+    EXPECT_EQ(context->CurrentState()->StateID(), "CAR_TRAY") << "no car on the track: straight back";
+    auto* carCamera = dynamic_cast<BuilderModeCarCameraState*>(context->GetState("CAR_CAMERA"));
+    ASSERT_NE(carCamera, nullptr);
+    EXPECT_NE(carCamera->m_VirtualCamera.get(), nullptr);
+    EXPECT_NE(carCamera->m_CameraModeTouchhandler.get(), nullptr);
+    EXPECT_NE(carCamera->m_CurrentCarControlsPanel.get(), nullptr);
+    EXPECT_NE(carCamera->m_LeftArrowButton.get(), nullptr);
+    EXPECT_NE(carCamera->m_RightArrowButton.get(), nullptr);
+    EXPECT_NE(carCamera->m_CurrentCarSprite.get(), nullptr);
+    EXPECT_NE(carCamera->m_CameraRotationAnchor.get(), nullptr);
+    EXPECT_NE(carCamera->m_CarCameraGhostingHandler.get(), nullptr);
+
+    context->SetState(eBuilderModeStateID::PAINTING);
+    ASSERT_EQ(context->CurrentState()->StateID(), "PAINTING");
+    const BuilderModeUIManager* ui = context->GetBuilderModeUIManager();
+    ASSERT_NE(ui, nullptr);
+    const DPadManager* dpad = ui->m_DPadManager.get();
+    ASSERT_NE(dpad, nullptr);
+    EXPECT_NE(dpad->m_LeftButton.get(), nullptr);
+    EXPECT_NE(dpad->m_RightButton.get(), nullptr);
+    EXPECT_NE(dpad->m_RightButtonPhoneAnchor.get(), nullptr);
+    EXPECT_NE(dpad->m_RightButtonTabletAnchor.get(), nullptr);
+    EXPECT_TRUE(dpad->gameObject()->activeSelf()) << "painting shows the arrows";
+    const BrushSizeManager* brush = ui->m_BrushSizeManager.get();
+    ASSERT_NE(brush, nullptr);
+    EXPECT_NE(brush->m_BrushSizeButton.get(), nullptr);
+    EXPECT_NE(brush->m_Text.get(), nullptr);
+    const CarSlotsBar* slots = ui->m_CarSlotsBar.get();
+    ASSERT_NE(slots, nullptr);
+    ASSERT_FALSE(slots->m_CarSlots.empty());
+    for (const auto& slot : slots->m_CarSlots) {
+        ASSERT_NE(slot.get(), nullptr);
+        EXPECT_NE(slot->BoxCollider(), nullptr);
+        EXPECT_NE(slot->m_CarSprite.get(), nullptr);
+    }
+    context->SetState(eBuilderModeStateID::PLAY);
 }
 
 }  // namespace
