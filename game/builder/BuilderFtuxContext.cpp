@@ -6,6 +6,7 @@
 #include "game/builder/BuilderFtuxState.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/ThemeTray.h"
 #include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
@@ -70,6 +71,7 @@ void BuilderFtuxContext::PlayRaceButtonCTA() {
 
 void BuilderFtuxContext::DescribeFields(Engine::FieldTable<BuilderFtuxContext>& fields) {
     fields.Field("m_PulsingEffects", &BuilderFtuxContext::m_PulsingEffects);
+    fields.Field("_themeTray", &BuilderFtuxContext::_themeTray);
 }
 
 void BuilderFtuxContext::SetBuilderModeContext(BuilderModeContext* context) { m_BuilderModeContext = context; }

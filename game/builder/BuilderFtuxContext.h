@@ -25,6 +25,7 @@ namespace Tamsel::Racing {
 
 class BuilderModeContext;
 class PulsingSpriteUIButtonEffects;
+class ThemeTray;
 
 class eBuilderFtuxStateID final : public Types::TypeSafeEnumOf<eBuilderFtuxStateID> {
 public:
@@ -65,6 +66,8 @@ public:
     void PlayRaceButtonCTA();
 
     PulsingSpriteUIButtonEffects* PulsingEffects() const { return m_PulsingEffects.get(); }
+    ThemeTray* GetThemeTray() const { return _themeTray.get(); }
+    void SetThemeTray(ThemeTray* themes) { _themeTray = themes; }
     bool UnlockedNewTabPostFTUX() const { return m_UnlockedNewTabPostFTUX; }
     void SetUnlockedNewTabPostFTUX(bool value) { m_UnlockedNewTabPostFTUX = value; }
     bool IsRaceButtonFired() const { return m_IsRaceButtonFired; }
@@ -81,6 +84,7 @@ public:
 
 private:
     Engine::Ref<PulsingSpriteUIButtonEffects> m_PulsingEffects;  // the highlight moved onto the tab to tap
+    Engine::Ref<ThemeTray> _themeTray;                           // the theme cards; may be absent
     Engine::Ref<BuilderModeContext> m_BuilderModeContext;        // the owner
     ManualUpdateTimer m_RaceButtonCallToActionTimer{RACE_BUTTON_CTA_WAIT_TIME};
     int m_PulseCounter = 0;                 // pulses since the last call-to-action line

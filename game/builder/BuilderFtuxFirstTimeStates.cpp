@@ -8,6 +8,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/ShortFtuxManager.h"
+#include "game/builder/ThemeTray.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/grid/GridPainter.h"
@@ -78,7 +79,9 @@ void BuilderFtuxFirstTimeState::OnRaceConfigurationUpdated() {
         case 3:
             if (FirstTime(ShortFtuxManager::SECOND_TRACK_PLACED_KEY)) {
                 VOController::PlayVoiceOver(THEME_BUTTON_INTRO_VO, {}, VO_GUARD);
-                // Seam: the themes used on the grid recorded and every theme card pulsed once; the theme tray brings it.
+                if (BuilderModeContext* builder = BuilderContext()) builder->SetThemesUsed();
+                if (BuilderFtuxContext* context = CurrentBuilderFtuxContext())
+                    if (ThemeTray* themes = context->GetThemeTray()) themes->PulseAllThemeCards();
             }
             break;
         case 2:
@@ -137,6 +140,7 @@ void BuilderFtuxFirstTimeState::DescribeFields(Engine::FieldTable<BuilderFtuxFir
 // --- THEME_TAB -------------------------------------------------------------------------
 
 bool BuilderFtuxThemeTabState::CanShowThemePanel() const {
+    if (const ThemeTray* themes = _themeTray.get()) return themes->IsFTUXDone();
     return SkipFtuxConfigActive() || LoadFlag(THEME_TRAY_FTUX_KEY);
 }
 
@@ -151,8 +155,15 @@ void BuilderFtuxThemeTabState::StartState() {
 }
 
 void BuilderFtuxThemeTabState::DoTryFtux() {
-    // Seam: the theme tray's first-use reveal on its most recent card with OnThemeTrayFTUXDone as its end; the theme tray brings it.
-    OnThemeTrayFTUXDone();
+    // A tray without a card to reveal never calls back: the state would stay current for good.
+    ThemeTray* themes = _themeTray.get();
+    if (themes == nullptr || themes->FtuxCard() == nullptr) {
+        OnThemeTrayFTUXDone();
+        return;
+    }
+    themes->TryFTUXForRecentCard(_themeTrayPanel.get(), 0.0f, [this] {
+        if (IsCurrent()) OnThemeTrayFTUXDone();
+    });
 }
 
 void BuilderFtuxThemeTabState::OnThemeTrayFTUXDone() {
@@ -161,6 +172,7 @@ void BuilderFtuxThemeTabState::OnThemeTrayFTUXDone() {
 }
 
 void BuilderFtuxThemeTabState::DescribeFields(Engine::FieldTable<BuilderFtuxThemeTabState>& fields) {
+    fields.Field("_themeTray", &BuilderFtuxThemeTabState::_themeTray);
     fields.Field("_themeTrayPanel", &BuilderFtuxThemeTabState::_themeTrayPanel);
 }
 

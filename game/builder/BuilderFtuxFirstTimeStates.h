@@ -17,6 +17,7 @@
 namespace Tamsel::Racing {
 
 class EliteUIPanel;
+class ThemeTray;
 
 class BuilderFtuxFirstTimeState : public BuilderFtuxState {
 public:
@@ -67,6 +68,7 @@ public:
     static void DescribeFields(Engine::FieldTable<BuilderFtuxThemeTabState>& fields);
 
 private:
+    Engine::Ref<ThemeTray> _themeTray;          // the theme cards; may be absent
     Engine::Ref<EliteUIPanel> _themeTrayPanel;  // the free-play theme tray's panel
 };
 
