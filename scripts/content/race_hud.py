@@ -4,7 +4,8 @@ the GUI camera's layer ("UI"), with its materials and textures:
 - the root (RaceModeUI) with the four player layouts: one-player controls on the left and on the right, and
   the two halves of a split screen;
 - each layout (RaceUIPlayer): the race buttons panel with an anchor for each control button ("Buttons/
-  AccelerationAnchor", "Buttons/BoostAnchor", where the race controls attach theirs), the steering-wheel
+  AccelerationAnchor", "Buttons/BoostAnchor", each holding its button's controller, visuals and touch
+  button, hidden until the race shows them), the steering-wheel
   anchor, the 3-2-1-GO countdown (number texts 1, 2, 3 and the GO texts), the race time, the lap counter
   (its container, lap text, background sprite, the anchor the hologram's number flies to, and its lap
   animation with the "ChangeLapNumber" signal), the wrong-way warning (title panel, overlay and three grid
@@ -178,6 +179,30 @@ def position_bar(base, name, x):
         position=(x, 0, 0))
 
 
+ACCELERATION = "/Buttons/AccelerationAnchor/Acceleration"
+BOOST = "/Buttons/BoostAnchor/Boost"
+
+
+def acceleration_button(base):
+    """The acceleration button: its visuals (with the fan) and the touch button, hidden until the race shows it."""
+    at = base + ACCELERATION
+    return node("Acceleration", [{"type": "Tamsel.Racing.AccelerationUIController", "fields": {
+        "m_VisualContainer": {"ref": at + "/Visuals"},
+        "m_AccelerationUIButton": ref(at + "/Button", "Tamsel.UI.UIButton"),
+        "m_FanTransform": {"ref": at + "/Visuals/Fan", "component": "Transform"}}}],
+        [node("Visuals", [], [node("Fan")], active=False), {**button("Button", (0, 0, 0)), "active": False}])
+
+
+def boost_button(base):
+    """The boost button: its visuals and the touch button, hidden until the race shows it."""
+    at = base + BOOST
+    return node("Boost", [{"type": "Tamsel.Racing.BoostUIController", "fields": {
+        "m_BoostUIButton": ref(at + "/Button", "Tamsel.UI.UIButton"),
+        "m_VisualContainer": {"ref": at + "/Visuals"},
+        "m_ButtonContainer": {"ref": at + "/Visuals/Container", "component": "Transform"}}}],
+        [node("Visuals", [], [node("Container")], active=False), {**button("Button", (0, 0, 0)), "active": False}])
+
+
 def layout(name, side):
     base = name
     x = 6 * side
@@ -190,9 +215,12 @@ def layout(name, side):
         "m_RaceProgressBarWithLapsUI": ref(base + "/PositionBarWithLaps",
                                            "Tamsel.Racing.UI.RacingPositionProgressBarUIHandler"),
         "m_RaceCountdown": ref(base + "/Countdown", "Tamsel.Racing.UI.RacingCountdown"),
-        "m_RaceButtonsPanel": ref(base + "/Buttons", "Tamsel.Racing.EliteUIPanel")}}],
+        "m_RaceButtonsPanel": ref(base + "/Buttons", "Tamsel.Racing.EliteUIPanel"),
+        "m_AccelerationUIController": ref(base + ACCELERATION, "Tamsel.Racing.AccelerationUIController"),
+        "m_BoostUIController": ref(base + BOOST, "Tamsel.Racing.BoostUIController")}}],
         [node("Buttons", [{"type": "Tamsel.Racing.EliteUIPanel", "fields": {"m_AnimationDuration": 0.3}}],
-              [node("AccelerationAnchor", position=(x, -3, 0)), node("BoostAnchor", position=(x - side * 2, -3, 0)),
+              [node("AccelerationAnchor", children=[acceleration_button(base)], position=(x, -3, 0)),
+               node("BoostAnchor", children=[boost_button(base)], position=(x - side * 2, -3, 0)),
                node("SteeringWheelAnchor", position=(-x, -3, 0))]),
          countdown(base), race_time(base), laps(base), wrong_way(base),
          position_bar(base, "PositionBar", -x), position_bar(base, "PositionBarWithLaps", -x)],

@@ -7,6 +7,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
+#include "game/racing/hud/RaceControlWidgets.h"
 
 namespace Engine {
 class BoxCollider;
@@ -24,7 +25,7 @@ class UIButtonHoldCanceller;
 class VehicleComponent;
 class VehicleContext;
 
-class AccelerationUIController : public Engine::Behaviour {
+class AccelerationUIController : public Engine::Behaviour, public IRaceButtonUI {
 public:
     // --- Set with the scene
     Engine::Ref<Engine::GameObject> m_VisualContainer;  // the button's visuals
@@ -37,12 +38,17 @@ public:
 
     /// Listens to the button's down response only.
     void Init(VehicleContext* vehicleContext);
-    void CleanUp();
+    void CleanUp() override;
     /// The visuals and the button on, the touch area fitted to the reference.
     void ShowButton();
     void HideButton();
     void SetButtonEnable(bool enable);
-    bool IsShown() const;
+    bool IsShown() const override;
+    // --- The HUD's race button.
+    void Initialize(VehicleContext* vehicleContext) override { Init(vehicleContext); }
+    void Show() override { ShowButton(); }
+    void Hide() override { HideButton(); }
+    void SetEnabled(bool enabled) override { SetButtonEnable(enabled); }
     UI::UIButton* AccelerationUIButton() const { return m_AccelerationUIButton.get(); }
     /// Fires as a tap would.
     void TriggerAccelerate();

@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "game/framework/events/PowerUpEvents.h"
+#include "game/racing/hud/RaceControlWidgets.h"
 
 namespace Engine {
 class Animator;
@@ -36,7 +37,7 @@ class RacingModeContext;
 class VehicleComponent;
 class VehicleContext;
 
-class BoostUIController : public Engine::Behaviour {
+class BoostUIController : public Engine::Behaviour, public IBoostUIController {
 public:
     static constexpr std::string_view BOOST_BUTTON_WAVE_CENTER_NAME = "_WaveCenter";
     /// x: the fill height, z: the wavelength, w: the wave's phase.
@@ -82,17 +83,23 @@ public:
 
     /// The contexts, the button, the face's own material, the director; content hidden.
     void Init(VehicleContext* vehicleContext);
-    void CleanUp();
+    void CleanUp() override;
     /// The wave scrolled; the icon moved while the collect sequence plays.
-    void UpdateUIElements(float deltaTime);
-    void OnPickupCollected(eVehiclePowerupPickupType pickupType);
+    void UpdateUIElements(float deltaTime) override;
+    void OnPickupCollected(eVehiclePowerupPickupType pickupType) override;
     void ShowButton();
     void HideButton();
     /// The touch button on only when asked and the car holds a power-up.
     void SetButtonEnable(bool enable);
-    void EnableBoost();
+    void EnableBoost() override;
     void DisableBoost();
-    bool IsShown() const;
+    bool IsShown() const override;
+    // --- The HUD's boost button.
+    void Initialize(VehicleContext* vehicleContext) override { Init(vehicleContext); }
+    void Show() override { ShowButton(); }
+    void Hide() override { HideButton(); }
+    void SetEnabled(bool enabled) override { SetButtonEnable(enabled); }
+    void PlayOnboardingHint() override { PlayFtuxBoostHint(); }
     void ShowButtonContent(bool playFullPickupAnimation);
     void HideButtonContent(bool snap);
     void IdleButtonContent();

@@ -26,6 +26,9 @@
 #include "game/racing/RacingModeContext.h"
 #include "game/racing/RacingModeStates.h"
 #include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/hud/RaceUIPlayer.h"
+#include "game/racing/mode/AccelerationUIController.h"
+#include "game/racing/mode/BoostUIController.h"
 #include "game/racing/mode/RaceSceneParameters.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/PuzzleRaceSceneView.h"
@@ -246,6 +249,31 @@ TEST_F(RaceSceneViewTest, GettingTheFocusBackClearsTheHUDsFadeOverItsFadeTime) {
     EXPECT_LT(halfway, 1.0f);
     Frames(60);
     EXPECT_FLOAT_EQ(ui->FadeMaterial()->GetColor(RaceModeUI::FADE_COLOR_KEY).a, 0.0f);
+}
+
+TEST_F(RaceSceneViewTest, TheHUDsRaceButtonsAreTheRealControlsAndFollowTheButtonStatus) {
+    Seat(ePlayerID::PLAYER_ONE, "Pelmaro", true);
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace(std::string(RaceSceneParameters::HAS_AI_OPPONENT), std::any(false));
+    RaceSceneView* view = Open(parameters, 40);
+    ASSERT_NE(view, nullptr);
+    RaceModeUI* ui = view->GetRacingModeContext()->GetRaceModeUI();
+    ASSERT_NE(ui, nullptr);
+    RaceUIPlayer* player = ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE);
+    ASSERT_NE(player, nullptr);
+    auto* acceleration = dynamic_cast<AccelerationUIController*>(player->AccelerationUIController());
+    auto* boost = dynamic_cast<BoostUIController*>(player->BoostUIController());
+    ASSERT_NE(acceleration, nullptr);
+    ASSERT_NE(boost, nullptr);
+    ASSERT_NE(acceleration->AccelerationUIButton(), nullptr);
+
+    ui->SetRaceButtonsStatus(true, false, false);
+    EXPECT_TRUE(acceleration->IsShown());
+    EXPECT_TRUE(acceleration->AccelerationUIButton()->gameObject()->activeSelf());
+    EXPECT_FALSE(boost->IsShown());
+    ui->SetRaceButtonsStatus(false, false, false);
+    EXPECT_FALSE(acceleration->IsShown());
+    EXPECT_FALSE(acceleration->AccelerationUIButton()->gameObject()->activeSelf());
 }
 
 }  // namespace
