@@ -349,7 +349,7 @@ void BuilderModePostRaceFtuxState::StartState() {
     BuilderFtuxState::StartState();
     if (m_FtuxController != nullptr &&
         m_FtuxController->CurrentFtuxStep() == eFtuxStepsType::POST_RACE_MODE_MAIN_MENU &&
-        m_FtuxController->PostRaceTrackSelectionSeen())
+        m_FtuxController->IsPostRaceTrackSelectionSeen())
         if (BuilderModeContext* builder = BuilderContext()) builder->SetBackButtonFlowAction("GO_TO_RX_MAIN_MENU");
     EndState();
 }

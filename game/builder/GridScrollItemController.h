@@ -64,7 +64,6 @@ public:
     ~GridScrollItemController() override;
     /// Stops listening to the grid's registrations, which can outlive the tray in a scene unload.
     void OnDestroy() override;
-    void StopListeningToGridRegistrations();
 
     /// Trays 1 to 3 count their pieces against the pieces' instance limits.
     static bool TrayHasInstanceLimits(eGridTrayType trayType);
@@ -164,6 +163,7 @@ protected:
         Engine::GameObject* containerObject) override;
 
 private:
+    void StopListeningToGridRegistrations();
     void OnGridObjectRegistered(GridObject* gridObject, bool hasReachedMaxInstances);
     void OnGridObjectUnregistered(GridObject* gridObject, bool hasReachedMaxInstances);
     void OnTrayItemVisualLoaded(TrayItem* trayItem);

@@ -174,7 +174,7 @@ void RacePayoffFtuxState::DescribeFields(Engine::FieldTable<RacePayoffFtuxState>
 void RacePayoffFtuxState::StartState() {
     RacePayoffState::StartState();
     const auto* ftux = RacingServices::Get<FTUXController>();
-    if (ftux != nullptr && ftux->PostRaceTrackSelectionSeen())
+    if (ftux != nullptr && ftux->IsPostRaceTrackSelectionSeen())
         if (RacePayoffUIManager* ui = m_PayoffUI.get())
             ui->SetBackButtonAction(std::string(GameConstants::FlowManagerConstants::Actions::GO_TO_RX_MAIN_MENU));
     EndState();

@@ -190,7 +190,7 @@ TEST_F(FTUXControllerTest, ShowroomFlagsAreSavedAndThePostRaceFlagIsNot) {
     next.Initialize();
     EXPECT_TRUE(next.CarShowroomIntroCompleted());
     EXPECT_TRUE(next.CarShowroomBackCTACompleted());
-    EXPECT_FALSE(next.PostRaceTrackSelectionSeen());
+    EXPECT_FALSE(next.IsPostRaceTrackSelectionSeen());
 }
 
 TEST_F(FTUXControllerTest, TheRemoteSwitchSkipsTheOnboardingWhenItLoads) {
