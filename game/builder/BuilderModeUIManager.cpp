@@ -2,6 +2,7 @@
 
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/IBenchmarkModeContext.h"
 #include "game/builder/ThemeTray.h"
 #include "game/builder/TrayTab.h"
 
@@ -68,12 +69,24 @@ BuilderModeUIManager::~BuilderModeUIManager() = default;
 
 // --- Set-up
 
+void BuilderModeUIManager::Initialize(BuilderModeContext* context, IBenchmarkModeContext* benchmarkModeContext) {
+    m_BenchmarkModeContext = benchmarkModeContext;
+    Initialize(context);
+}
+
+GridTrayController* BuilderModeUIManager::GetGridTrayController() const {
+    if (m_BenchmarkModeContext != nullptr) return m_BenchmarkModeContext->GetGridTrayController();
+    return m_BuilderModeContext != nullptr ? m_BuilderModeContext->GetGridTrayController() : nullptr;
+}
+
 void BuilderModeUIManager::Initialize(BuilderModeContext* context) {
     m_BuilderModeContext = context;
-    // Seam: the benchmark scene's context in place of the builder's (its tray controller, no painting controls); the device tiers' benchmark brings it.
     SetUpButtons();
-    if (DPadManager* dpad = m_DPadManager.get()) dpad->Initialize(context);
-    if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->InitializeManager();
+    // The benchmark scene paints nothing: its painting controls stay idle.
+    if (m_BenchmarkModeContext == nullptr) {
+        if (DPadManager* dpad = m_DPadManager.get()) dpad->Initialize(context);
+        if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->InitializeManager();
+    }
     if (CarSlotsBar* slots = m_CarSlotsBar.get()) slots->Initialize();
     HidePaintingUIElements();
     m_UIElements.clear();
@@ -88,7 +101,7 @@ void BuilderModeUIManager::Initialize(BuilderModeContext* context) {
         const float scale = DeviceInfo::IsTablet() ? INDICATOR_IPAD_SCALE : INDICATOR_IPHONE_SCALE;
         indicator->setLocalScale(Engine::Vector3(scale, scale, 1.0f));
     }
-    GridTrayController* trays = context != nullptr ? context->GetGridTrayController() : nullptr;
+    GridTrayController* trays = GetGridTrayController();
     if (TrayTabPanel* tabs = trays != nullptr ? trays->GetTrayTabPanel() : nullptr)
         if (Sprites::TamselSprite* corner = m_RaceCornerSprite.get()) tabs->AddTrayColorRampSprite(corner);
     if (auto* race = RacingServices::Get<RaceConfigurationManager>())
@@ -133,6 +146,7 @@ void BuilderModeUIManager::CleanUp() {
         m_IsWired = false;
     }
     m_BuilderModeContext = nullptr;
+    m_BenchmarkModeContext = nullptr;
     if (DPadManager* dpad = m_DPadManager.get()) dpad->CleanUp();
     m_UIElements.clear();
     if (BrushSizeManager* brush = m_BrushSizeManager.get()) brush->CleanUp();
@@ -164,8 +178,7 @@ void BuilderModeUIManager::SetPanelShown(EliteUIPanel* panel, bool show, bool sn
 
 void BuilderModeUIManager::ShowDefaultUI(bool snap, int defaultTrayType) {
     ShowGameFlowButtons(snap);
-    if (GridTrayController* tray =
-            m_BuilderModeContext != nullptr ? m_BuilderModeContext->GetGridTrayController() : nullptr)
+    if (GridTrayController* tray = GetGridTrayController())
         if (tray->GetGridTray() != nullptr && tray->GetGridTray()->CurrentStatus() != EliteUIPanel::ePanelStatus::SHOWN)
             tray->ShowDefaultTrays(snap, static_cast<GridTray::eGridTrayType>(defaultTrayType));
     HidePaintingUIElements();
@@ -175,9 +188,7 @@ void BuilderModeUIManager::ShowDefaultUI(bool snap, int defaultTrayType) {
 
 void BuilderModeUIManager::HideDefaultUI(bool snap) {
     HideGameFlowButtons(snap);
-    if (GridTrayController* tray =
-            m_BuilderModeContext != nullptr ? m_BuilderModeContext->GetGridTrayController() : nullptr)
-        tray->DisableAllTrays(snap);
+    if (GridTrayController* tray = GetGridTrayController()) tray->DisableAllTrays(snap);
     HidePaintingUIElements();
     m_IsDefaultUIShown = false;
     m_OnDefaultUIChange.Invoke(false);

@@ -41,6 +41,8 @@ class BuilderModeContext;
 class CarSlotsBar;
 class DPadManager;
 class GridObject;
+class GridTrayController;
+class IBenchmarkModeContext;
 class UndoButton;
 
 class BuilderModeUIManager : public Engine::Behaviour, public IGridObjectTouchBehaviour {
@@ -62,6 +64,12 @@ public:
     /// Binds the builder's context and wires the buttons, the grid's touch
     /// callbacks, the deselect chain and the race validation.
     virtual void Initialize(BuilderModeContext* context);
+    /// As Initialize, for the benchmark scene: no builder context, the
+    /// benchmark's tray and no painting controls.
+    void Initialize(BuilderModeContext* context, IBenchmarkModeContext* benchmarkModeContext);
+    /// The benchmark's tray controller when a benchmark context is bound, else
+    /// the builder context's, else none.
+    GridTrayController* GetGridTrayController() const;
     /// Removes every handler it added and drops the context.
     virtual void CleanUp();
     /// The builder context's frame.
@@ -133,7 +141,8 @@ protected:
     /// Touches cancelled, the selection dropped, drops snapped, the race validated.
     void ProcessFlowButton();
 
-    BuilderModeContext* m_BuilderModeContext = nullptr;  // bound by Initialize
+    BuilderModeContext* m_BuilderModeContext = nullptr;       // bound by Initialize
+    IBenchmarkModeContext* m_BenchmarkModeContext = nullptr;  // bound by the benchmark's Initialize
     ePreviousTappedButton m_PreviousTappedButton = ePreviousTappedButton::NONE;
     std::vector<Engine::Ref<Engine::GameObject>> m_UIElements;
 

@@ -135,7 +135,7 @@ void GridTrayController::CleanUp() {
 // --- Opening and switching ----------------------------------------------------------
 
 void GridTrayController::OpenTray(eGridTrayType trayType, bool snap, bool usePreviousIndex) {
-    if (m_BuilderModeContext == nullptr || GetTrayType() == trayType) return;
+    if ((m_BuilderModeContext == nullptr && m_BenchmarkModeContext == nullptr) || GetTrayType() == trayType) return;
     TrayData* trayData = GetTrayData(trayType);
     if (trayData == nullptr) {
         Debugging::Detamsel::LogErrorFormat(kTrayControllerLogTag, "The theme {0} has no tray {1}; nothing is opened.",

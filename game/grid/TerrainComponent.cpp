@@ -40,8 +40,7 @@ int Remainder(int dividend, int divisor) { return dividend % divisor; }  // keep
 eMeshToggleContext MeshToggleContext::GetToggleContext() {
     const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
     if (context == nullptr) return eToggleContext::NONE;
-    // Seam: the benchmark scene counts as the builder; the device benchmark's scene context brings it.
-    if (context->IsBuilderMode()) return eToggleContext::BUILDER;
+    if (context->IsBuilderMode() || context->IsBenchmarkMode()) return eToggleContext::BUILDER;
     if (context->IsRacingMode()) return eToggleContext::RACE;
     return eToggleContext::NONE;
 }

@@ -8,7 +8,13 @@
 
 #include "engine/content/FieldTableFwd.h"
 
+namespace Tamsel::Assets {}
+
 namespace Tamsel::Racing::Assets {
+
+// The game's asset names and the framework's handles are one family (as in AssetLoader.h),
+// whichever of the two headers a file sees first.
+using namespace ::Tamsel::Assets;
 
 struct AssetLink {
     AssetLink() = default;

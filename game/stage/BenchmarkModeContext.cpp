@@ -21,6 +21,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayData.h"
+#include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IModeStage.h"
@@ -98,8 +99,7 @@ void BenchmarkModeContext::Initialize(const ParameterDictionary& parameters) {
                 list->SetWillPreloadTrayItems(false);
             tray->Initialize(nullptr, this);
         }
-        // Seam: the interface initialised with this benchmark context rather than none; the device tiers' benchmark brings it.
-        if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(nullptr);
+        if (BuilderModeUIManager* ui = m_BuilderModeUIManager.get()) ui->Initialize(nullptr, this);
         TierManager::InitializeResolution();
         m_NumTiers = std::max(TierManager::NumBenchmarkLevels(), 1);
         if (Engine::MeshRenderer* fill = m_Fill.get()) {
@@ -150,6 +150,8 @@ void BenchmarkModeContext::OnSampleComplete(float frameRate) {
                              .append(" fps at level:")
                              .append(std::to_string(m_FrameRates.size()));
     m_FrameRates.push_back(frameRate);
+    // A development build's diagnostic line (TRDetamsel writes nothing in a release build).
+    TRDetamsel::Log(TierManager::LOG_TAG, m_LastSampleReport);
     if (frameRate >= target) {
         if (MachineState* state = CurrentState()) state->EndState();
     } else {

@@ -15,6 +15,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/types/TypeSafeEnum.h"
+#include "game/builder/IBenchmarkModeContext.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/states/MachineState.h"
 #include "game/rendering/AssetLink.h"
@@ -44,7 +45,7 @@ public:
 
 class BenchmarkSampleFramerateState;
 
-class BenchmarkModeContext : public GameSceneContext {
+class BenchmarkModeContext : public GameSceneContext, public IBenchmarkModeContext {
 public:
     static constexpr std::string_view FRAME_RATE_SAMPLED_FORMAT = "{0} / {1} fps at level:{2}";
     static constexpr std::string_view CLIP_MAX_PROPERTY = "_ClipMax";
@@ -73,7 +74,7 @@ public:
     BuilderModeCameraController* GetBuilderModeCameraController() const;
     void SetBuilderModeCameraController(BuilderModeCameraController* controller);
     BuilderModeUIManager* GetBuilderModeUIManager() const;
-    GridTrayController* GetGridTrayController() const;
+    GridTrayController* GetGridTrayController() const override;
     const std::vector<float>& FrameRates() const { return m_FrameRates; }
     int NumTiers() const { return m_NumTiers; }
     /// The report of the last sample ("{rate} / {target} fps at level:{n}").

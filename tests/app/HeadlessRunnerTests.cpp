@@ -517,12 +517,20 @@ TEST_F(HeadlessRunnerTest, TheCanvasWidgetSampleAfterScriptedTapsShowsTheToggleO
     EXPECT_TRUE(near(422, 424, 204, 204, 204)) << "and stops at 3/4";
 }
 
-TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashToTheMainMenu) {
-    const RunResult result = Run({"--frames", "300", "--log-level", "log", "--dev"});
-    EXPECT_EQ(result.code, 0) << result.out << result.log;
-    EXPECT_NE(result.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << result.out;
-    EXPECT_NE(result.out.find("in scene 'RXMainMenu'"), std::string::npos) << result.out;
-    EXPECT_NE(result.log.find("The splash SPLASH moves on to the view RX_MAIN_MENU"), std::string::npos) << result.log;
+TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashThroughTheTierCheckToTheMainMenu) {
+    // A first launch measures the device in the benchmark scene on the way.
+    const RunResult first = Run({"--frames", "600", "--log-level", "log", "--dev"});
+    EXPECT_EQ(first.code, 0) << first.out << first.log;
+    EXPECT_NE(first.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("in scene 'RXMainMenu'"), std::string::npos) << first.out;
+    EXPECT_NE(first.log.find("The splash SPLASH moves on to the view TIER_INITIALIZATION"), std::string::npos)
+        << first.log;
+    EXPECT_NE(first.log.find("fps at level:0"), std::string::npos) << "measured from the first level" << first.log;
+    // The next launch in the same data folder knows its tier and goes straight home.
+    const RunResult second = Run({"--frames", "300", "--log-level", "log", "--dev"});
+    EXPECT_EQ(second.code, 0) << second.out << second.log;
+    EXPECT_NE(second.out.find("in scene 'RXMainMenu'"), std::string::npos) << second.out;
+    EXPECT_EQ(second.log.find("fps at level:"), std::string::npos) << "not measured again" << second.log;
 }
 
 // The pieces of road in the race scene of a dump, by their names.

@@ -157,7 +157,9 @@ void CloudSaving::UpdateLocalTable() {
     for (TableKey& table : m_Tables) {
         for (KeyValue& key : table.SaveKeys) {
             if (key.IsWildcard) continue;
-            if (key.IsEncrypted && !saves.ContainsEncryptedKey(key.KeyName)) saves.AddEncryptedKey(key.KeyName);
+            // Declared secure in every run: a key the signed file already holds would otherwise be read
+            // from (and saved to) the plain preferences, losing its value at the next launch.
+            if (key.IsEncrypted) saves.AddEncryptedKey(key.KeyName);
             key.Undeclared = !saves.ContainsKey(key.KeyName);
             if (key.Type == "INT")
                 key.Value = InvariantText(saves.Load(key.KeyName, 0));

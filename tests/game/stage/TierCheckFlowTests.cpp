@@ -1,11 +1,13 @@
 // The device-tier check as the flow opens it: its scene's tier manager
 // wakes and outlives the scene; a device whose tier is known goes on home,
 // one whose tier must be measured asks for the benchmark behind the scene's
-// benchmark loading screen. The low-storage notice, another boot-time
+// benchmark loading screen, is measured in the benchmark scene and goes home. The low-storage notice, another boot-time
 // screen, closes or quits on confirm.
 #include <gtest/gtest.h>
 
 #include <any>
+#include <string>
+#include <vector>
 
 #include "engine/Application.h"
 #include "engine/Debug.h"
@@ -14,10 +16,15 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/racing/mode/MemoryWarningPopupView.h"
 #include "game/racing/mode/TierInitializationView.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/TierMatrix.h"
+#include "game/stage/BenchmarkModeContext.h"
 #include "game/stage/GameStageTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -59,17 +66,39 @@ TEST_F(TierCheckFlowTest, AKnownTierGoesOnHome) {
     EXPECT_EQ(log->Count(Engine::LogType::Error), 1u) << "only the unlisted device model";
 }
 
-TEST_F(TierCheckFlowTest, AnUnmeasuredTierAsksForTheBenchmarkBehindItsLoadingScreen) {
-    FlowManager& flow = OpenTierCheck();
-    auto* view = dynamic_cast<TierInitializationView*>(flow.CurrentView());
-    ASSERT_NE(view, nullptr) << "no benchmark scene to go to: the check stays";
-    EXPECT_TRUE(Tiers::TierManager::BenchmarkRequired());
-    EXPECT_EQ(view->RequestedAction(), "GO_TO_BENCHMARKING");
-    const auto passed = view->RequestedParameters().find(TierInitializationView::CUSTOM_LOADING_SCREEN);
-    ASSERT_NE(passed, view->RequestedParameters().end());
-    auto* screen = std::any_cast<Tamsel::Flow::LoadingScreens::LoadingScreen*>(passed->second);
-    ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->gameObject()->name(), "BenchmarkLoadingScreen");
+TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesHome) {
+    Engine::ScopedLogCapture log;
+    FlowManager& flow = *FlowManager::Instance();
+    flow.Initialize("XML/Flow", "", "TIER_INITIALIZATION");
+    flow.Launch();
+    ASSERT_TRUE(Tiers::TierManager::IsInstanceNull() || Tiers::TierManager::BenchmarkRequired());
+
+    // The check asks for the benchmark in the frame it opens in; the views that follow are watched.
+    std::vector<std::string> views;
+    bool sampledWithTheTrayOpen = false;
+    std::size_t errorsWhileMeasuring = 0;
+    for (int frame = 0; frame < 900 && (views.empty() || views.back() != "RX_MAIN_MENU"); ++frame) {
+        Frame();
+        const Tamsel::Flow::View* current = flow.CurrentView();
+        if (current == nullptr) continue;
+        if (views.empty() || views.back() != current->Key()) views.emplace_back(current->Key());
+        if (current->Key() == "BENCHMARK_SCENE") errorsWhileMeasuring = log->Count(Engine::LogType::Error);
+        const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
+        if (const auto* benchmark = wrapper != nullptr ? wrapper->GetGameSceneContext<BenchmarkModeContext>() : nullptr)
+            if (dynamic_cast<const BenchmarkSampleFramerateState*>(benchmark->CurrentState()) != nullptr) {
+                const GridTrayController* trays = benchmark->GetGridTrayController();
+                const GridTray* tray = trays != nullptr ? trays->GetGridTray() : nullptr;
+                sampledWithTheTrayOpen = tray != nullptr && tray->CurrentStatus() == EliteUIPanel::ePanelStatus::SHOWN;
+            }
+    }
+
+    EXPECT_EQ(views, (std::vector<std::string>{"BENCHMARK_SCENE", "RX_MAIN_MENU"}));
+    EXPECT_TRUE(sampledWithTheTrayOpen) << "the frames are sampled with the epic-pieces tray open";
+    EXPECT_FALSE(Tiers::TierManager::BenchmarkRequired()) << "measured once";
+    // The headless frame holds every level's target: the highest level passed and is kept.
+    EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load(Tiers::TierMatrixBenchmark::BENCHMARK_LEVEL_SAVE_KEY, -1),
+              Tiers::TierManager::NumBenchmarkLevels() - 1);
+    EXPECT_EQ(errorsWhileMeasuring, 1u) << "only the unlisted device model";
 }
 
 }  // namespace

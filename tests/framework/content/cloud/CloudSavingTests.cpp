@@ -4,6 +4,8 @@
 
 #include <fstream>
 
+#include "engine/Object.h"
+#include "engine/PlayerPrefs.h"
 #include "engine/Resources.h"
 #include "engine/net/InternetReachability.h"
 #include "framework/content/cloud/CloudConfiguration.h"
@@ -136,6 +138,20 @@ TEST_F(CloudSavingTest, ConfigurationDefaultsAndADocumentWithoutEnabledKeepsItOf
     EXPECT_TRUE(m_Server.Http().Requests().empty());
     EXPECT_FALSE(cloud.IsUserValidated());
     EXPECT_EQ(Saves().Load("CoinsIsSent", 1), 0);
+}
+
+TEST_F(CloudSavingTest, AnEncryptedKeyInTheSaveFileKeepsItsValueAtTheNextLaunch) {
+    Launch();
+    Saves().Save("Coins", 9);
+    // The run ends (the store written as on quit) and the next one starts.
+    Saves().Save();
+    Engine::Object::DestroyImmediate(Saves().gameObject());
+    Engine::PlayerPrefs::Reset();
+    ASSERT_TRUE(Saves().ContainsEncryptedKey("Coins"));
+    Launch();
+    EXPECT_EQ(Saves().Load("Coins", 0), 9);
+    Saves().Save("Coins", 10);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("Coins")) << "still saved in the signed file";
 }
 
 TEST_F(CloudSavingTest, NewAccountUploadsEveryLocalValueInTheInvariantCulture) {
