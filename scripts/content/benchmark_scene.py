@@ -18,7 +18,9 @@ MODE = SCENE + "/Services/BenchmarkMode"
 TRACK = "Stadium/WorldwideMaps/Jsons/GREAT_Loop_Town_7e4a2b19-0c5d-4f3e-a8b6-2d1f9c7e5a30"
 PROGRESS_SEQUENCE = "Sequences/Benchmark/BenchmarkProgress"
 FILL_MATERIAL = "Materials/Builder/BenchmarkFill"
-BAR_HALF_WIDTH = 300.0  # the bar's half width in interface units; the anchor runs from one end to the other
+BAR_MESH = "Meshes/Builder/BenchmarkBar"
+BAR_HALF_WIDTH = 200.0  # the bar's half width in interface units; the anchor runs from one end to the other
+UI_LAYER = 8  # the builder interface's layer
 
 # The builder interface's fields that only the free-play manager has.
 FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
@@ -88,16 +90,18 @@ def states():
 
 def progress():
     """The progress bar: the sequence player moves the clip anchor from the bar's left end to its right."""
-    return {"name": "Progress", "layer": "GUI", "transform": {"localPosition": [0, -420, 0]}, "components": [
+    return {"name": "Progress", "layer": UI_LAYER, "transform": {"localPosition": [0, 115, 0]}, "components": [
+        {"type": "Tamsel.UI.Components.ScreenAnchor",
+         "fields": {"_horizontalMode": "Viewport", "_verticalMode": "Viewport", "_isSafeAreaEnabled": True}},
         {"type": "Director", "fields": {"m_PlayableAsset": {"resource": PROGRESS_SEQUENCE}, "m_UpdateMode": "Manual",
                                         "m_WrapMode": "Hold", "m_PlayOnAwake": False, "m_Bindings": [
                                             {"track": "ClipAnchor",
                                              "object": {"ref": MODE + "/Progress/ClipAnchor"}}]}}],
         "children": [
-            {"name": "Fill", "layer": "GUI", "transform": {"localScale": [2 * BAR_HALF_WIDTH, 24, 1]},
-             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/TileQuad"}}},
+            {"name": "Fill", "layer": UI_LAYER, "transform": {"localScale": [2 * BAR_HALF_WIDTH, 16, 1]},
+             "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": BAR_MESH}}},
                             {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": FILL_MATERIAL}]}}]},
-            {"name": "ClipAnchor", "layer": "GUI", "transform": {"localPosition": [-BAR_HALF_WIDTH, 0, 0]}},
+            {"name": "ClipAnchor", "layer": UI_LAYER, "transform": {"localPosition": [-BAR_HALF_WIDTH, 0, 0]}},
         ]}
 
 
@@ -172,5 +176,9 @@ def write(root=RESOURCES):
     out = Output(root)
     out.json("Scenes/%s.json" % SCENE, scene())
     out.json(PROGRESS_SEQUENCE + ".json", progress_sequence())
+    # A unit quad facing the interface camera, drawn from both sides.
+    out.json(BAR_MESH + ".json", {"vertices": [[-0.5, -0.5, 0], [-0.5, 0.5, 0], [0.5, 0.5, 0], [0.5, -0.5, 0]],
+                                  "triangles": [0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2],
+                                  "uv": [[0, 0], [0, 1], [1, 1], [1, 0]]})
     out.json(FILL_MATERIAL + ".json", {"shader": "Unlit/Color", "colors": {"_Color": [0.35, 0.8, 1.0, 1]}})
     return out.written
