@@ -13,6 +13,8 @@
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
 - RaceHUD.json, the race HUD's tabs, wrong-way sprites, car icon and placement badge;
+- RaceResultBadge.json, the end-of-race badge's first, second and third place
+  badges (gold, silver, bronze, 96 x 96 units);
 - LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
   units), one colour each;
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
@@ -98,6 +100,12 @@ ATLASES = {
         "UI_WrongWay_Overlay": (160, 0, 32, 32, (255, 40, 40, 160), (255, 40, 40, 0)),
         "UI_Placement_Badge": (192, 0, 32, 32, (255, 210, 60, 255), (170, 130, 20, 255)),
         "UI_CarIcon_Default": (224, 0, 32, 32, (240, 240, 240, 255), (90, 90, 90, 255)),
+    }),
+    # The end-of-race badge's places 1 to 3 (places from 4 on are a text).
+    "RaceResultBadge": (288, 96, {
+        "UI_FirstPlaceBadge": (0, 0, 96, 96, (255, 200, 40, 255), (180, 120, 10, 255)),
+        "UI_SecondPlaceBadge": (96, 0, 96, 96, (200, 205, 215, 255), (120, 125, 140, 255)),
+        "UI_ThirdPlaceBadge": (192, 0, 96, 96, (210, 130, 70, 255), (130, 70, 30, 255)),
     }),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last

@@ -421,8 +421,8 @@ BADGE_SEQUENCE = "Sequences/RacingMode/ResultBadge"
 
 def result_badge():
     """The end-of-race badge the race adds to each race camera's screen effects: its sequence (with the
-    banners' three signals), the place text and the time banners; the place badges' sprites are left to
-    the interface's atlas."""
+    banners' three signals), the place badge (a sprite of the badge atlas) and text, and the time
+    banners."""
     def text(name, position):
         return {"name": name, "layer": 5, "transform": {"localPosition": position},
                 "components": [{"type": "Tamsel.Racing.UnsupportedLanguagesSwapper"}]}
@@ -436,17 +436,23 @@ def result_badge():
         {"type": "TextMesh", "fields": {"m_FontSize": 48, "m_CharacterSize": 0.01, "m_Text": "",
                                         "m_Anchor": "MiddleCenter"}},
         {"type": "MeshRenderer"}]}
+    badge = {"name": "PlaceBadge", "layer": 5, "transform": {"localPosition": [0, 0.3, 1],
+                                                              "localScale": [0.004, 0.004, 0.004]},
+             "components": [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
+                 "_atlasData": {"resource": "UI/Atlases/RaceResultBadge"}, "_currentSprite": "UI_FirstPlaceBadge"}}]}
     return {"name": "ResultBadge", "layer": 5, "components": [
         {"type": "Director", "fields": {"m_PlayableAsset": {"resource": BADGE_SEQUENCE}, "m_PlayOnAwake": False,
                                         "m_UpdateMode": "Manual", "m_WrapMode": "None",
                                         "m_Bindings": [{"track": "Signals", "object": {"ref": ""}}]}},
         {"type": "Tamsel.Racing.RaceResultBadge", "fields": {
-            "m_Timeline": ref("", "Director"), "m_RaceResultText": ref("PlaceText", "TextMesh"),
+            "m_Timeline": ref("", "Director"),
+            "m_RaceResultSprite": ref("PlaceBadge", "Tamsel.Sprites.TamselSprite"),
+            "m_RaceResultText": ref("PlaceText", "TextMesh"),
             "m_BestTimeParent": {"ref": "Times"}, "m_YourTimeParent": ref("Times/Yours", "Transform"),
             "m_YourTimeHeader": swapper("Times/Yours/Header"), "m_YourTimes": [swapper("Times/Yours/Time")],
             "m_YourLaurel": {"ref": "Times/Yours/Laurel"}, "m_SavedTimeHeader": swapper("Times/SavedHeader"),
             "m_SavedTime": swapper("Times/SavedTime"), "m_SavedLaurel": {"ref": "Times/SavedLaurel"}}}],
-        "children": [place, times]}
+        "children": [badge, place, times]}
 
 
 def badge_sequence():

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
 #include "engine/motion/Director.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/motion/Tweens.h"
@@ -102,6 +103,29 @@ TEST_F(RaceResultBadgeTest, PlacesOneToThreeShowTheirBadgeAndOthersTheirNumber) 
     EXPECT_EQ(badge->m_RaceResultText->text(), "4th");
     EXPECT_FALSE(badge->m_RaceResultSprite->MeshRenderer()->enabled());
     EXPECT_TRUE(badge->m_RaceResultText->GetComponent<Engine::MeshRenderer>()->enabled());
+}
+
+TEST_F(RaceResultBadgeTest, TheShippedBadgeDrawsEachOfTheFirstThreePlacesFromItsAtlas) {
+    auto* shipped = Engine::Instantiate(
+        Engine::Content::LoadTemplate<RaceResultBadge>("RacingMode/CameraController/Prefabs/RaceResultBadge"));
+    ASSERT_NE(shipped, nullptr);
+    Tamsel::Sprites::TamselSprite* sprite = shipped->m_RaceResultSprite.get();
+    ASSERT_NE(sprite, nullptr) << "the badge holds its place sprite";
+    ASSERT_NE(sprite->AtlasData(), nullptr);
+    const std::string_view names[] = {RaceResultBadge::FIRST_PLACE_BADGE_SPRITE_NAME,
+                                      RaceResultBadge::SECOND_PLACE_BADGE_SPRITE_NAME,
+                                      RaceResultBadge::THIRD_PLACE_BADGE_SPRITE_NAME};
+    for (int place = 1; place <= 3; ++place) {
+        SCOPED_TRACE(place);
+        players.positions[ePlayerID::PLAYER_ONE] = place;
+        shipped->ShowBadge(car);
+        EXPECT_EQ(sprite->CurrentSprite(), names[place - 1]);
+        EXPECT_GE(sprite->AtlasData()->IndexOf(names[place - 1]), 0) << "an image the atlas holds";
+        EXPECT_EQ(sprite->SpriteId(), sprite->AtlasData()->IndexOf(names[place - 1]));
+        EXPECT_NE(sprite->Mesh(), nullptr);
+        EXPECT_TRUE(sprite->MeshRenderer()->enabled());
+    }
+    shipped->CleanUp();
 }
 
 TEST_F(RaceResultBadgeTest, TheTimeIsSetAgainstTheBestTimeOfTheSameLapCount) {
