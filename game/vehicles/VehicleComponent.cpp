@@ -40,6 +40,7 @@
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
 
@@ -153,8 +154,13 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     m_VehicleParticleSystemHandler.Initialize(this);
     m_VehicleLapDetector.Create(this);
     if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->Initialize(this);
-    // Seam: the pickup edge visual's meshes for the collect glow; the car's states (subsystem 9).
-    if (VehiclePickupHandler* pickups = PickupHandler()) pickups->Initialize(this);
+    if (VehiclePickupHandler* pickups = PickupHandler()) {
+        std::vector<Engine::GameObject*> edgeMeshes;
+        if (const VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(this))
+            for (const auto& renderer : edge->EffectRenderer())
+                if (renderer) edgeMeshes.push_back(renderer->gameObject());
+        pickups->Initialize(this, edgeMeshes);
+    }
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->Initialize(this);
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->Initialize(this);
