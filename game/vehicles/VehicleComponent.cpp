@@ -17,6 +17,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"
@@ -53,6 +54,32 @@ Tamsel::Delegate<void()> FollowerTrackUpdated(VehicleComponent* car) {
     return {car, [car] {
                 if (car->CurrentTrackPath() != nullptr) car->OnAttachedToTrack().Invoke(car);
             }};
+}
+
+/// A drift that ends after the drift time before a boost, on a car that can drift-trick, ends in
+/// END_DRIFT_BOOST (keyed by the car).
+Tamsel::Delegate<void(bool)> FollowerDriftingChanged(VehicleComponent* car) {
+    return {car,
+            [car](bool drifting) {
+                const TRVehicleBase* follower = car->VehicleBase();
+                const Vehicles::VehicleStats* stats = car->m_VehicleStatsHandler.VehicleStats();
+                if (drifting || follower == nullptr || stats == nullptr || !car->m_VehicleContext) return;
+                if (follower->LastDriftTime() > stats->DriftTimeInSecondsBeforeBoost() &&
+                    stats->CanDoDriftTrick(car->m_VehicleStatsHandler.TrickState()))
+                    car->m_VehicleContext->SetState(eVehicleStateID::END_DRIFT_BOOST);
+            },
+            1};
+}
+
+/// Leaving a drift zone takes the zone's slow-down off the car (keyed by the car).
+Tamsel::Delegate<void(VehicleDriftEvent&)> DriftZoneLeft(VehicleComponent* car) {
+    return {car,
+            [car](VehicleDriftEvent& e) {
+                if (e.m_PlayerId == car->PlayerID() &&
+                    e.m_VehicleDriftEvent == VehicleDriftEvent::eVehicleDriftEvent::EXITED)
+                    car->m_VehicleStatsHandler.RemoveDriftZoneModifier();
+            },
+            2};
 }
 
 }  // namespace
@@ -138,10 +165,12 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     if (TRVehicleBase* follower = VehicleBase()) {
         follower->SetVehicleComponent(this);
         follower->OnCurrentTrackUpdated.Add(FollowerTrackUpdated(this));
+        follower->OnDriftingStateChanged().Remove(FollowerDriftingChanged(this));
+        follower->OnDriftingStateChanged().Add(FollowerDriftingChanged(this));
     }
-    // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     if (SpeedBoostController* boost = m_BoostController.get()) boost->Initialize(m_VehicleContext.get());
-    // Seam: the VehicleDriftEvent handler; the car's driving (subsystem 9).
+    Utilities::GameEventDispatcher::RemoveEventHandler<VehicleDriftEvent>(DriftZoneLeft(this));
+    Utilities::GameEventDispatcher::AddEventHandler<VehicleDriftEvent>(DriftZoneLeft(this));
     if (const Engine::GameObject* visual = m_Visual.get(); visual != nullptr && gridObject != nullptr) {
         std::vector<Engine::Renderer*> renderers;
         for (Engine::MeshRenderer* renderer : visual->GetComponentsInChildren<Engine::MeshRenderer>(true))
@@ -173,7 +202,11 @@ void VehicleComponent::CleanUp() {
     m_VehicleParticleSystemHandler.CleanUp();
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->CleanUpCollision(*this);
     if (VehicleManager* manager = RacingServices::Get<VehicleManager>()) manager->UnRegisterVehicle(this);
-    if (TRVehicleBase* follower = VehicleBase()) follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
+    if (TRVehicleBase* follower = VehicleBase()) {
+        follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
+        follower->OnDriftingStateChanged().Remove(FollowerDriftingChanged(this));
+    }
+    Utilities::GameEventDispatcher::RemoveEventHandler<VehicleDriftEvent>(DriftZoneLeft(this));
     m_OnAttachedToTrack.Clear();
     m_VehicleLapDetector.CleanUp();
     if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->CleanUp();
