@@ -1,10 +1,21 @@
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
 
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehicleSimulationController.h"
 
 namespace Tamsel::Racing {
 
 using Gameplay::Tracks::Vehicle::VehicleBase;
+
+void BaseVehicleSimulationHandler::Initialize(VehicleSimulationController* vehicleSimulationController,
+                                              TRVehicleBase* trackFollower) {
+    m_VehicleSimulationController = vehicleSimulationController;
+    const VehicleController* driving =
+        vehicleSimulationController != nullptr ? vehicleSimulationController->GetVehicleController() : nullptr;
+    TRVehicleBase* driven = driving != nullptr ? driving->GetTRVehicleBase() : nullptr;
+    m_TrackFollower = driven != nullptr ? driven : trackFollower;
+}
 
 Engine::Vector3 BaseVehicleSimulationHandler::GetPredictedPosition(float) const { return VehicleBase::InvalidVector3; }
 

@@ -20,12 +20,9 @@ class BaseVehicleSimulationHandler : public Engine::Behaviour {
 public:
     void OnDestroy() override { CleanUp(); }
 
-    /// Keeps the controller and the car's track follower.
-    // Seam: the follower taken from the controller's vehicle controller; the car's driving (subsystem 9).
-    virtual void Initialize(VehicleSimulationController* vehicleSimulationController, TRVehicleBase* trackFollower) {
-        m_VehicleSimulationController = vehicleSimulationController;
-        m_TrackFollower = trackFollower;
-    }
+    /// Keeps the controller and the car's track follower: the one its driving controller moves, else
+    /// the one given.
+    virtual void Initialize(VehicleSimulationController* vehicleSimulationController, TRVehicleBase* trackFollower);
     virtual void CleanUp() {
         m_VehicleSimulationController = nullptr;
         m_TrackFollower = nullptr;

@@ -20,6 +20,7 @@
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehicleVisualElementsAccessor.h"
 
 namespace Tamsel::Racing {
@@ -110,7 +111,9 @@ void ParticleSystemToTransform::Initialize(VehicleComponent* vehicleComponent) {
 
     m_CurrentParticleSystems.clear();
     m_CurrentParticleSystems.push_back(source);
-    // Seam: parts inside the car's pickup edge visual are left out; the car state machine brings the edge visual.
+    // The outline's meshes never carry these particles.
+    if (const VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(vehicleComponent))
+        std::erase_if(m_Transforms, [edge](const auto& part) { return part->IsChildOf(edge->transform()); });
     Engine::Transform* templateParent = source->transform()->parent();
     for (std::size_t i = 1; i < m_Transforms.size(); ++i)
         m_CurrentParticleSystems.push_back(Engine::Instantiate(source, templateParent));

@@ -5,6 +5,7 @@
 #include "game/vehicles/SignalParticleHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleController.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehicleShadow.h"
 #include "game/vehicles/VehicleTrackPieceAnimationController.h"
 #include "game/vehicles/VehicleTransformAnimator.h"
@@ -20,6 +21,7 @@ void VehicleAnimationController::DescribeFields(Engine::FieldTable<VehicleAnimat
     fields.Field("m_StuntController", &C::m_StuntController);
     fields.Field("m_WheelieController", &C::m_WheelieController);
     fields.Field("m_VehicleWarpToVortexAnimator", &C::m_VehicleWarpToVortexAnimator);
+    fields.Field("m_PickupEdgeVisual", &C::m_PickupEdgeVisual);
     fields.Field("m_VehicleInvincibleFXController", &C::m_VehicleInvincibleFXController);
     fields.Field("m_SignalParticleHandler", &C::m_SignalParticleHandler);
     fields.Field("m_IsPivotLocked", &C::m_IsPivotLocked);
@@ -32,6 +34,8 @@ VehicleTransformAnimator* VehicleAnimationController::GetVehicleTransformAnimato
 VehicleTrackPieceAnimationController* VehicleAnimationController::GetVehicleTrackPieceAnimationController() const {
     return m_VehicleComponent ? &m_VehicleComponent->m_VehicleTrackPieceAnimationController : nullptr;
 }
+
+VehiclePickupEdgeVisual* VehicleAnimationController::ShieldEffectVisual() const { return m_PickupEdgeVisual.get(); }
 
 void VehicleAnimationController::SetCarVortexRenderQueue() {
     if (m_VehicleWarpToVortexAnimator) m_VehicleWarpToVortexAnimator->SetVortexRenderQueue(m_VehicleComponent.get());
@@ -63,7 +67,7 @@ void VehicleAnimationController::Initialize(VehicleController* vehicleController
     if (component != nullptr)
         component->m_VehicleTrackPieceAnimationController.Initialize(
             accessor != nullptr ? accessor->GetShellTransformInfo().m_ShellTransform.get() : nullptr, component);
-    // Seam: the pickup edge glow; the car state machine brings it.
+    if (m_PickupEdgeVisual) m_PickupEdgeVisual->Initialize(component);
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->Initialize(accessor);
     if (m_SignalParticleHandler) m_SignalParticleHandler->SetVehicleComponent(component);
 }
@@ -118,6 +122,7 @@ void VehicleAnimationController::CleanUp() {
     if (m_WheelsController) m_WheelsController->CleanUp();
     if (VehicleTransformAnimator* animator = GetVehicleTransformAnimator()) animator->CleanUp();
     if (VehicleTrackPieceAnimationController* pieces = GetVehicleTrackPieceAnimationController()) pieces->Cleanup();
+    if (m_PickupEdgeVisual) m_PickupEdgeVisual->CleanUp();
     if (m_StuntController) m_StuntController->CleanUp();
     if (m_VehicleInvincibleFXController) m_VehicleInvincibleFXController->CleanUp();
     if (m_SignalParticleHandler) m_SignalParticleHandler->CleanUp();

@@ -12,6 +12,7 @@ namespace Tamsel::Racing {
 
 class VehicleComponent;
 class VehicleController;
+class VehiclePickupEdgeVisual;
 class VehicleShadow;
 class VehicleTrackPieceAnimationController;
 class VehicleTransformAnimator;
@@ -44,6 +45,8 @@ public:
     VehicleTransformAnimator* GetVehicleTransformAnimator() const;
     VehicleWarpToVortexAnimator* GetVehicleWarpToVortexAnimator() const { return m_VehicleWarpToVortexAnimator.get(); }
     VehicleTrackPieceAnimationController* GetVehicleTrackPieceAnimationController() const;
+    /// The outline shown while the car is protected; none when the visual has none.
+    VehiclePickupEdgeVisual* ShieldEffectVisual() const;
     bool IsAttached() const { return m_IsAttached; }
     /// The car visual's shadow, updated in the car's frame and cleaned up with the car; none
     /// when the visual has none.
@@ -57,6 +60,7 @@ public:
     Engine::Ref<VehicleStuntController> m_StuntController;
     Engine::Ref<VehicleWheelieController> m_WheelieController;
     Engine::Ref<VehicleWarpToVortexAnimator> m_VehicleWarpToVortexAnimator;
+    Engine::Ref<VehiclePickupEdgeVisual> m_PickupEdgeVisual;
     Engine::Ref<VehicleInvincibleFXController> m_VehicleInvincibleFXController;
     Engine::Ref<SignalParticleHandler> m_SignalParticleHandler;
     /// The front wheels never steer.

@@ -17,6 +17,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleRacingEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"
@@ -40,6 +41,7 @@
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleManager.h"
 #include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
 
@@ -52,6 +54,32 @@ Tamsel::Delegate<void()> FollowerTrackUpdated(VehicleComponent* car) {
     return {car, [car] {
                 if (car->CurrentTrackPath() != nullptr) car->OnAttachedToTrack().Invoke(car);
             }};
+}
+
+/// A drift that ends after the drift time before a boost, on a car that can drift-trick, ends in
+/// END_DRIFT_BOOST (keyed by the car).
+Tamsel::Delegate<void(bool)> FollowerDriftingChanged(VehicleComponent* car) {
+    return {car,
+            [car](bool drifting) {
+                const TRVehicleBase* follower = car->VehicleBase();
+                const Vehicles::VehicleStats* stats = car->m_VehicleStatsHandler.VehicleStats();
+                if (drifting || follower == nullptr || stats == nullptr || !car->m_VehicleContext) return;
+                if (follower->LastDriftTime() > stats->DriftTimeInSecondsBeforeBoost() &&
+                    stats->CanDoDriftTrick(car->m_VehicleStatsHandler.TrickState()))
+                    car->m_VehicleContext->SetState(eVehicleStateID::END_DRIFT_BOOST);
+            },
+            1};
+}
+
+/// Leaving a drift zone takes the zone's slow-down off the car (keyed by the car).
+Tamsel::Delegate<void(VehicleDriftEvent&)> DriftZoneLeft(VehicleComponent* car) {
+    return {car,
+            [car](VehicleDriftEvent& e) {
+                if (e.m_PlayerId == car->PlayerID() &&
+                    e.m_VehicleDriftEvent == VehicleDriftEvent::eVehicleDriftEvent::EXITED)
+                    car->m_VehicleStatsHandler.RemoveDriftZoneModifier();
+            },
+            2};
 }
 
 }  // namespace
@@ -137,10 +165,12 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     if (TRVehicleBase* follower = VehicleBase()) {
         follower->SetVehicleComponent(this);
         follower->OnCurrentTrackUpdated.Add(FollowerTrackUpdated(this));
+        follower->OnDriftingStateChanged().Remove(FollowerDriftingChanged(this));
+        follower->OnDriftingStateChanged().Add(FollowerDriftingChanged(this));
     }
-    // Seam: the drift-end boost from the follower's drifting event; the car's boost states (subsystem 9).
     if (SpeedBoostController* boost = m_BoostController.get()) boost->Initialize(m_VehicleContext.get());
-    // Seam: the VehicleDriftEvent handler; the car's driving (subsystem 9).
+    Utilities::GameEventDispatcher::RemoveEventHandler<VehicleDriftEvent>(DriftZoneLeft(this));
+    Utilities::GameEventDispatcher::AddEventHandler<VehicleDriftEvent>(DriftZoneLeft(this));
     if (const Engine::GameObject* visual = m_Visual.get(); visual != nullptr && gridObject != nullptr) {
         std::vector<Engine::Renderer*> renderers;
         for (Engine::MeshRenderer* renderer : visual->GetComponentsInChildren<Engine::MeshRenderer>(true))
@@ -153,8 +183,13 @@ void VehicleComponent::Initialize(GridObject* gridObject) {
     m_VehicleParticleSystemHandler.Initialize(this);
     m_VehicleLapDetector.Create(this);
     if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->Initialize(this);
-    // Seam: the pickup edge visual's meshes for the collect glow; the car's states (subsystem 9).
-    if (VehiclePickupHandler* pickups = PickupHandler()) pickups->Initialize(this);
+    if (VehiclePickupHandler* pickups = PickupHandler()) {
+        std::vector<Engine::GameObject*> edgeMeshes;
+        if (const VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(this))
+            for (const auto& renderer : edge->EffectRenderer())
+                if (renderer) edgeMeshes.push_back(renderer->gameObject());
+        pickups->Initialize(this, edgeMeshes);
+    }
     for (PickupPowerUpController* controller : PowerUpControllers())
         if (controller != nullptr) controller->Initialize(this);
     if (VehicleCollisionHandler* handler = m_VehicleCollisionHandler.get()) handler->Initialize(this);
@@ -167,7 +202,11 @@ void VehicleComponent::CleanUp() {
     m_VehicleParticleSystemHandler.CleanUp();
     if (const IVehicleRoad* road = RacingServices::Get<IVehicleRoad>()) road->CleanUpCollision(*this);
     if (VehicleManager* manager = RacingServices::Get<VehicleManager>()) manager->UnRegisterVehicle(this);
-    if (TRVehicleBase* follower = VehicleBase()) follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
+    if (TRVehicleBase* follower = VehicleBase()) {
+        follower->OnCurrentTrackUpdated.Remove(FollowerTrackUpdated(this));
+        follower->OnDriftingStateChanged().Remove(FollowerDriftingChanged(this));
+    }
+    Utilities::GameEventDispatcher::RemoveEventHandler<VehicleDriftEvent>(DriftZoneLeft(this));
     m_OnAttachedToTrack.Clear();
     m_VehicleLapDetector.CleanUp();
     if (SlipStreamHandler* slipStream = m_SlipStreamHandler.get()) slipStream->CleanUp();

@@ -4,7 +4,9 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
+#include "engine/motion/Animation.h"
 #include "engine/motion/Director.h"
+#include "engine/render/Renderer.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -13,6 +15,7 @@
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/IVehicleLapTrack.h"
 #include "game/vehicles/PickupPowerUpController.h"
+#include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleOilSlickController.h"
@@ -38,6 +41,7 @@ void StartPowerUp(PickupPowerUpController* controller, float duration) {
 void VehiclePickupHandler::DescribeFields(Engine::FieldTable<VehiclePickupHandler>& f) {
     f.Field("m_PickupProperties", &VehiclePickupHandler::m_PickupProperties);
     f.Field("m_PickUpTimeline", &VehiclePickupHandler::m_PickUpTimeline);
+    f.Field("m_PickUpMeshShader", &VehiclePickupHandler::m_PickUpMeshShader);
     f.Field("m_PickUpMeshColor", &VehiclePickupHandler::m_PickUpMeshColor);
 }
 
@@ -51,15 +55,19 @@ void VehiclePickupHandler::SetupPickUpEffect(const std::vector<Engine::GameObjec
     for (const Engine::Ref<Engine::GameObject>& copy : m_PickupEffect)
         if (copy) Engine::Object::Destroy(copy.get());
     m_PickupEffect.clear();
+    m_PickupGroup = GlowCopyGroup{PICKUP_GROUP_SUFFIX, {}, nullptr};
     for (Engine::GameObject* mesh : edgeMeshes) {
         if (mesh == nullptr) continue;
         Engine::GameObject* copy = Engine::Instantiate(mesh, mesh->transform()->parent());
         copy->setName(mesh->name());
         copy->SetActive(false);
         copy->transform()->setLocalScale(Engine::Vector3::one * PICKUP_EFFECT_SCALE);
+        if (auto* renderer = copy->GetComponent<Engine::Renderer>())
+            m_PickupGroup.Share(*renderer, m_PickUpMeshShader, m_PickUpMeshColor);
+        auto* animation = copy->AddComponent<Engine::Animation>();
+        if (Engine::Director* timeline = m_PickUpTimeline.get()) timeline->Bind(PICKUP_TRACK, animation);
         m_PickupEffect.emplace_back(copy);
     }
-    // Seam: the glow copies' shared material copy (the collect shader and colour, no main texture) and their binding to the collect sequence's "Animation Track (1)"; the scene's material duplicator and sequence tracks (subsystem 10).
     if (Engine::Director* timeline = m_PickUpTimeline.get()) {
         timeline->stopped.Remove({this, &VehiclePickupHandler::OnPickUpTimelineStopped});
         timeline->stopped.Add({this, &VehiclePickupHandler::OnPickUpTimelineStopped});
@@ -76,6 +84,7 @@ void VehiclePickupHandler::StopTimeline() {
 }
 
 void VehiclePickupHandler::CleanUp() {
+    if (!m_PickupEffect.empty()) m_PickupGroup.Delete();
     m_PickupEffect.clear();
     m_Vehicle = nullptr;
     StopTimeline();
@@ -202,7 +211,7 @@ void VehiclePickupHandler::UsePickup(float duration) {
 void VehiclePickupHandler::UseBoost(eVehiclePowerupPickupType type) {
     if (m_Vehicle == nullptr) return;
     const bool rocket = type == eVehiclePowerupPickupType::ROCKET;
-    // Seam: the boost controller's current boost type (nitro or rocket); the car's boost states (subsystem 9).
+    if (SpeedBoostController* boost = m_Vehicle->BoostController()) boost->SetCurrentBoostType(type);
     const bool inFlight =
         m_Vehicle->m_VehicleSimulationController.CurrentSimulationMode() == eSimulationMode::SIMULATION;
     const eVehicleStateID state = rocket

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -19,6 +20,7 @@
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/events/PowerUpEvents.h"
 #include "game/vehicles/PickupProperties.h"
+#include "game/vehicles/VehicleGlowCopies.h"
 
 namespace Engine {
 class Director;
@@ -37,6 +39,10 @@ public:
     /// The camera shake of a collect: its strength on each axis and its length.
     static constexpr float CAMERA_SHAKE_STRENGTH = 2.0f;
     static constexpr float CAMERA_SHAKE_DURATION = 0.75f;
+    /// The collect sequence's track that animates the glow copies.
+    static constexpr const char* PICKUP_TRACK = "Animation Track (1)";
+    /// The suffix of the glow copies' material group.
+    static constexpr const char* PICKUP_GROUP_SUFFIX = "PickUp";
 
     static void DescribeFields(Engine::FieldTable<VehiclePickupHandler>& f);
 
@@ -70,6 +76,7 @@ public:
 
     std::shared_ptr<PickupProperties> m_PickupProperties;  // the oil slick's, quake's and shield's tuning
     Engine::Ref<Engine::Director> m_PickUpTimeline;        // the collect sequence on the car body
+    std::string m_PickUpMeshShader;                        // the collect glow's shader, by name
     Engine::Color m_PickUpMeshColor = Engine::Color::white;
 
 private:
@@ -87,6 +94,7 @@ private:
     std::vector<Engine::Ref<Engine::GameObject>> m_PickupEffect;
     GameEnums::eVFXType m_OverridePickupParticle = GameEnums::eVFXType::NONE;
     bool m_DebugDisablePickup = false;
+    GlowCopyGroup m_PickupGroup{PICKUP_GROUP_SUFFIX, {}, nullptr};  // the glow copies' shared material
 };
 
 }  // namespace Tamsel::Racing

@@ -9,6 +9,7 @@
 #include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/PickupProperties.h"
 #include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehicleStateSets.h"
 
 namespace Tamsel::Racing {
@@ -34,7 +35,7 @@ void VehicleShieldController::StartEffect(float duration) {
     if (car != nullptr) {
         car->m_VehicleParticleSystemHandler.PlayParticles(GameEnums::eVFXType::SHIELD_PULSE, {1, 1, 1, 1},
                                                           std::nullopt);
-        // Seam: showing the car's pickup edge visual; the car's visuals (subsystem 9).
+        if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(car)) edge->ShowVisual();
         car->m_VehicleStatsHandler.AddModifier(m_ShieldStatsModifier, true);
         car->m_VehicleStatsHandler.OnInvulnerabilityUsed().Add({this, &VehicleShieldController::OnInvulnerabilityUsed});
     }
@@ -51,7 +52,7 @@ void VehicleShieldController::StopEffect() {
     VehicleComponent* car = m_VehicleComponent.get();
     if (car != nullptr && !IsVehicleInState(car, VEHICLE_STATE_WITH_SHIELD_EFFECT)) {
         car->m_VehicleParticleSystemHandler.StopParticles(GameEnums::eVFXType::SHIELD_PULSE, false);
-        // Seam: hiding the car's pickup edge visual; the car's visuals (subsystem 9).
+        if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(car)) edge->HideVisual();
     }
     // The modifier stays until the delay ends: the car is invulnerable a moment longer.
     m_DeactivateShieldDelayTimer.Start(Properties().m_ShieldData.m_DeactivateShieldDelay);

@@ -6,6 +6,7 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleParticleSystemHandler.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehicleShieldController.h"
 #include "game/vehicles/VehicleSimulationController.h"
 #include "game/vehicles/VehicleStatsHandler.h"
@@ -74,7 +75,7 @@ void VehicleSpeedBoostState::StartInvulnerabilityEffect() {
     if (context == nullptr || !m_BoostModifier || !m_BoostModifier->m_Invulnerable) return;
     if (VehicleParticleSystemHandler* particles = context->GetVehicleParticleSystemHandler())
         particles->PlayParticles(GameEnums::eVFXType::SHIELD_PULSE, Engine::Color::white, std::nullopt);
-    // Seam: the pickup edge visual shown with the shield pulse; the pickup edge visual (subsystem 9).
+    if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(context->Vehicle())) edge->ShowVisual();
 }
 
 void VehicleSpeedBoostState::StopInvulnerabilityEffect() {
@@ -85,7 +86,7 @@ void VehicleSpeedBoostState::StopInvulnerabilityEffect() {
     if (shield != nullptr && shield->IsEffectActive()) return;
     if (VehicleParticleSystemHandler* particles = context->GetVehicleParticleSystemHandler())
         particles->StopParticles(GameEnums::eVFXType::SHIELD_PULSE, true);
-    // Seam: the pickup edge visual hidden with the shield pulse; the pickup edge visual (subsystem 9).
+    if (VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(vehicle)) edge->HideVisual();
 }
 
 }  // namespace Tamsel::Racing

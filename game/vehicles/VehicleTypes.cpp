@@ -46,6 +46,7 @@
 #include "game/vehicles/VehicleNormalRacingState.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleParticleSystemHandler.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleShieldController.h"
 #include "game/vehicles/VehicleSpecialStatusState.h"
@@ -86,6 +87,8 @@ void RegisterVehicleTypes() {
     TypeRegistry::Register<VehicleStuntController, BaseVehicleVisualController>("Tamsel.Racing.VehicleStuntController");
     TypeRegistry::Register<VehicleWheelieController, BaseVehicleVisualController>(
         "Tamsel.Racing.VehicleWheelieController");
+    TypeRegistry::Register<VehiclePickupEdgeVisual, BaseVehicleVisualController>(
+        "Tamsel.Racing.VehiclePickupEdgeVisual");
     TypeRegistry::Register<VehicleInvincibleFXController, Engine::Behaviour>(
         "Tamsel.Racing.VehicleInvincibleFXController");
     TypeRegistry::Register<VehicleLowPolyMeshesHandler, Engine::Behaviour>("Tamsel.Racing.VehicleLowPolyMeshesHandler");

@@ -4,9 +4,10 @@ progression data (resources/CarProgression/DataAssets/Vehicles/), a grid
 object with its eVehicleID, its follower, its boost, contact and power-up
 parts, its level-of-detail tier lists, and a visual with named parts (the
 anchors its body controllers move, wheels, a low-polygon skin, the special
-pieces' anchors, its effects by kind) holding a capsule on the layer
-"CollisionDetection" with its caster; the warp into the finish vortex
-(Sequences/Vehicles/WarpToVortex); the contact tuning
+pieces' anchors, its effects by kind, the protection outline) holding a
+capsule on the layer "CollisionDetection" with its caster; the warp into the
+finish vortex (Sequences/Vehicles/WarpToVortex); the outline's show, hide and
+idle sequences (Sequences/Vehicles/PickupEdge*) and material; the contact tuning
 (DataAssets/Vehicles/VehicleCollisionProperties) and its speed-drop template;
 the stat modifiers of oil puddles, the shield and the endless runner's boost
 pads (DataAssets/StatsModifiers/); the oil puddle
@@ -123,6 +124,10 @@ def block(name, position, scale, material):
 VISUAL_TYPES = "Tamsel.Racing."
 TYRES = ["WheelFrontLeft", "WheelFrontRight", "WheelRearLeft", "WheelRearRight"]
 WARP_SEQUENCE = "Sequences/Vehicles/WarpToVortex"
+EDGE_MATERIAL = "Materials/Cars/PickupEdge"
+EDGE_SEQUENCES = "Sequences/Vehicles/PickupEdge"
+# The protection outline's flash copies: their track in the show and hide sequences.
+EDGE_FLASH_TRACK = "Animation Track (2)"
 # Mesh tiers (Low 0, Mid 1, High 2) by falling screen height: the builder's far camera shows the
 # car's low-polygon skin sooner than a race's chase camera does; neither list ever culls the car.
 BUILDER_LOD_TIERS = [(0.12, 1), (0.0, 0)]
@@ -275,7 +280,12 @@ def car_visual(monster_truck, vehicle_id):
         "type": VISUAL_TYPES + "VehicleLowPolyMeshesHandler", "fields": {"m_LowPolySkinMeshDatas": [
             {"m_SkinID": vehicle_id, "m_Renderers": []}]}}])
     pieces = node("TrackPieceEffects", children=[node("PoliceSirensAnchor", position=(0, top, 0))])
-    shell = node("Shell", children=[body, low_poly, pieces, node("Exhaust", position=(0, wheel / 2, -0.95))])
+    # The protection outline: a copy of the body a little larger, switched off until a shield shows it,
+    # with the anchor at the body's rear bottom centre whose axes its shader takes.
+    edge = node("PickupEdge", children=[
+        block("EdgeBody", [0, wheel / 2 + height / 2, 0], [0.95, height * 1.05, 1.85], EDGE_MATERIAL),
+        node("EdgeAnchor", position=(0, wheel / 2, -0.9))])
+    shell = node("Shell", children=[body, low_poly, pieces, edge, node("Exhaust", position=(0, wheel / 2, -0.95))])
     # The stunt axes turn about the body's middle (the X axis node rests at its local origin, from
     # which a flip's hop lifts it); the parts below them sit back where they were.
     stunt_z = node("StuntZ", children=[node("Centre", position=(0, -top / 2, 0), children=[shell] + wheels)])
@@ -294,9 +304,25 @@ def car_visual(monster_truck, vehicle_id):
     warp = node("WarpSequence", components=[{"type": "Director", "fields": {
         "m_PlayableAsset": {"resource": WARP_SEQUENCE}, "m_PlayOnAwake": False, "m_UpdateMode": "Manual",
         "m_WrapMode": "Hold", "m_Bindings": [{"track": "Warp", "object": {"ref": "Visual"}}]}}])
-    visual = node("Visual", children=[vortex, capsule, car_effects(wheel), warp, node("VortexEndParticles")])
+    edge_sequences = [node("PickupEdge" + kind + "Sequence", components=[{"type": "Director", "fields": {
+        "m_PlayableAsset": {"resource": EDGE_SEQUENCES + kind}, "m_PlayOnAwake": False,
+        "m_WrapMode": "Loop" if kind == "Idle" else "None", **extra}}])
+        for kind, extra in (("Show", {}), ("Hide", {}),
+                            ("Idle", {"m_Bindings": [{"track": "Pulse", "object": None}]}))]
+    visual = node("Visual", children=[vortex, capsule, car_effects(wheel), warp, node("VortexEndParticles")]
+                  + edge_sequences)
 
     at = {name: path for name, path in paths(visual, "Visual")}
+    edge_sequences[2]["components"][0]["fields"]["m_Bindings"][0]["object"] = {"ref": at["EdgeBody"]}
+    director = lambda name: ref(at[name], "Director")
+    edge["components"] = [{"type": VISUAL_TYPES + "VehiclePickupEdgeVisual", "fields": {
+        "_renderers": [ref(at["EdgeBody"], "MeshRenderer")],
+        "m_EffectDirectionAnchor": ref(at["EdgeAnchor"], "Transform"),
+        "m_ShowEffectTimeline": director("PickupEdgeShowSequence"),
+        "m_HideEffectTimeline": director("PickupEdgeHideSequence"),
+        "m_IdleEffectTimeline": director("PickupEdgeIdleSequence"),
+        "m_CarFlashMeshShader": "Rallux/Decoration", "m_CarFlashMeshColor": [1, 1, 1, 1],
+        "m_ShieldEffectScrollSpeed": 1.0}}]
     low_poly["components"][0]["fields"]["m_LowPolySkinMeshDatas"][0]["m_Renderers"] = [
         ref(at["LowPolyBody"], "MeshRenderer")]
     transform = lambda name: ref(at[name], "Transform")
@@ -329,6 +355,7 @@ def car_visual(monster_truck, vehicle_id):
             "m_WheelsController": own("VehicleWheelsController"), "m_DriftController": own("VehicleDriftController"),
             "m_StuntController": own("VehicleStuntController"), "m_WheelieController": own("VehicleWheelieController"),
             "m_VehicleWarpToVortexAnimator": own("VehicleWarpToVortexAnimator"),
+            "m_PickupEdgeVisual": ref(at["PickupEdge"], VISUAL_TYPES + "VehiclePickupEdgeVisual"),
             "m_VehicleInvincibleFXController": own("VehicleInvincibleFXController"),
             "m_SignalParticleHandler": own("SignalParticleHandler")}},
         controller("VehicleWheelsController"), controller("VehicleDriftController"),
@@ -368,6 +395,23 @@ def warp_sequence():
         "kind": "AnimationTrack", "name": "Warp",
         "clips": [{"start": 0, "duration": length, "clip": {"name": "WarpToVortex", "length": length,
                                                            "curves": curves}}]}]}
+
+
+def edge_sequence(kind):
+    """The protection outline's sequences: the show and hide flashes (0.3 s) fade the flash copies in
+    and out of their colour's alpha, and the idle loop (1 s) pulses the outline's own alpha."""
+    def alpha(path, keys):
+        return {"path": path, "type": "MeshRenderer", "property": "material._Color.a",
+                "keys": [[t, v, 0, 0] for t, v in keys]}
+    if kind == "Idle":
+        track, length, keys = "Pulse", 1.0, [(0, 1), (0.5, 0.6), (1.0, 1)]
+    else:
+        track, length = EDGE_FLASH_TRACK, 0.3
+        keys = [(0, 0), (0.1, 1), (0.3, 0)] if kind == "Show" else [(0, 1), (0.3, 0)]
+    return {"name": "PickupEdge" + kind, "duration": length, "tracks": [{
+        "kind": "AnimationTrack", "name": track,
+        "clips": [{"start": 0, "duration": length, "clip": {"name": "PickupEdge" + kind, "length": length,
+                                                           "curves": [alpha("", keys)]}}]}]}
 
 
 def car(vehicle_id):
@@ -482,6 +526,9 @@ def write(root):
     out.json("CarProgression/DataAssets/VehicleRaceParameters.json", race_parameters())
     out.json("CarProgression/DataAssets/VehicleRaceInputData.json", race_input_data())
     out.json(WARP_SEQUENCE + ".json", warp_sequence())
+    for kind in ("Show", "Hide", "Idle"):
+        out.json(EDGE_SEQUENCES + kind + ".json", edge_sequence(kind))
+    out.json(EDGE_MATERIAL + ".json", {"shader": "Rallux/Decoration", "colors": {"_Color": [0.5, 0.85, 1, 0.8]}})
     for name, fields in driving_modifiers().items():
         out.json("DataAssets/StatsModifiers/" + name + ".json", {"type": "Tamsel.Racing.StatsModifiers",
                                                                  "fields": fields})

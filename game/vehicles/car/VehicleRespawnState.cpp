@@ -117,11 +117,11 @@ bool VehicleRespawnState::TryRespawnAtStartPiece() {
     RaceStartTrackPieceComponent* start = SceneStartPiece();
     if (start == nullptr) return false;
     VehicleComponent* vehicle = CurrentVehicleContext()->Vehicle();
-    if (start->PlaceVehicleAtStartLine(vehicle, true)) {
-        // Seam: the grid placement taking the car's grid object back; the builder's placement (subsystem 8).
+    // Seating the car on its start line hands its grid object to the grid placement (when it lies on a
+    // grid); it is placed only there, since a placement attaches the car to the track and starts it again.
+    if (start->PlaceVehicleAtStartLine(vehicle, true))
         if (RaceStartVisualsHandler* visuals = start->VisualsHandler())
             visuals->StartVehicleStartlineSequence(vehicle, nullptr);
-    }
     return true;
 }
 

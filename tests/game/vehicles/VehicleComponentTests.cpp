@@ -10,14 +10,19 @@
 
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/VehicleRacingEvents.h"
+#include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"
 #include "game/vehicles/IVehicleRoad.h"
 #include "game/vehicles/PickupPowerUpController.h"
+#include "game/vehicles/StatsModifiers.h"
+#include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehicleShieldController.h"
+#include "game/vehicles/VehicleStatsHandler.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -204,6 +209,78 @@ TEST_F(VehicleComponentTest, ADeadEndSendsTheCarAirborneUnlessItFliesWarpsFollow
             context.RequestedStates().size() > asked && context.RequestedStates()[asked] == eVehicleStateID::AIRBORN;
         EXPECT_EQ(tookOff, c.airborne);
     }
+}
+
+class DoneFtux final : public IFtuxProgress {
+public:
+    bool IsFtuxCompleted() const override { return done; }
+    bool IsChallengeFTUXCompleted() const override { return done; }
+    int CurrentFtuxStepNumber() const override { return 0; }
+    bool done = true;
+};
+
+TEST_F(VehicleComponentTest, ALongDriftEndsInTheDriftBoostOnlyForADriftTrickCarAfterTheOnboarding) {
+    struct Case {
+        const char* name;
+        bool longDrift;
+        bool traction;
+        bool ftuxDone;
+        bool boost;
+    } const cases[] = {
+        {"a long drift of a traction car", true, true, true, true},
+        {"a short drift", false, true, true, false},
+        {"no traction edge", true, false, true, false},
+        {"the onboarding not done", true, true, false, false},
+    };
+    auto ftux = std::make_shared<DoneFtux>();
+    RacingServices::Set<IFtuxProgress>(ftux);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ftux->done = c.ftuxDone;
+        MadeCar made = MakeCar("Car");
+        if (c.traction)
+            made.car->m_VehicleDefinition->m_VehicleStats.m_VehicleEdges = {Vehicles::eVehicleEdgeType::TRACTION};
+        manager->RegisterVehicle(made.gridObject, made.car, true);
+        const float boostAfter = made.car->m_VehicleStatsHandler.VehicleStats()->DriftTimeInSecondsBeforeBoost();
+        ASSERT_GT(boostAfter, 0.6f);
+        TRVehicleBase* follower = made.follower;
+        follower->HandleDriftTimer(85.0f, false);
+        follower->UpdateTime(0.6f);
+        follower->HandleDriftTimer(85.0f, false);
+        follower->UpdateTime(0.6f);  // the drift has lasted 0.6 s
+        if (c.longDrift) follower->UpdateTime(boostAfter);
+        const std::vector<eVehicleStateID> before = made.car->m_VehicleContext->RequestedStates();
+        follower->OnDriftingStateChanged().Invoke(true);
+        EXPECT_EQ(made.car->m_VehicleContext->RequestedStates(), before) << "a drift starting asks for nothing";
+        follower->OnDriftingStateChanged().Invoke(false);
+        const auto& asked = made.car->m_VehicleContext->RequestedStates();
+        EXPECT_EQ(asked.size() > before.size() && asked.back() == eVehicleStateID::END_DRIFT_BOOST, c.boost);
+        manager->DestroyVehicle(made.car, false);
+    }
+    RacingServices::Remove<IFtuxProgress>();
+}
+
+TEST_F(VehicleComponentTest, LeavingADriftZoneTakesItsSlowDownOffThatPlayersCarOnly) {
+    MadeCar made = MakeCar("Car");
+    manager->RegisterVehicle(made.gridObject, made.car, true);
+    made.car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, true);
+    VehicleStatsHandler& stats = made.car->m_VehicleStatsHandler;
+    stats.m_NoDriftStatsModifier = Engine::DataAsset::CreateInstance<StatsModifiers>();
+    stats.AddDriftZoneModifier();
+    using Drift = VehicleDriftEvent;
+    const auto send = [](GameEnums::ePlayerID player, Drift::eVehicleDriftEvent kind) {
+        Drift e(player, kind, Drift::eMaxDriftAngle::NONE, false);
+        Utilities::GameEventDispatcher::DispatchEvent(e);
+    };
+    send(GameEnums::ePlayerID::PLAYER_TWO, Drift::eVehicleDriftEvent::EXITED);
+    send(GameEnums::ePlayerID::PLAYER_ONE, Drift::eVehicleDriftEvent::ENTERED);
+    EXPECT_EQ(stats.Modifiers().size(), 1u) << "another player's exit, or an entry, leaves it";
+    send(GameEnums::ePlayerID::PLAYER_ONE, Drift::eVehicleDriftEvent::EXITED);
+    EXPECT_TRUE(stats.Modifiers().empty());
+    manager->DestroyVehicle(made.car, false);
+    stats.AddDriftZoneModifier();
+    send(GameEnums::ePlayerID::PLAYER_ONE, Drift::eVehicleDriftEvent::EXITED);
+    EXPECT_EQ(stats.Modifiers().size(), 1u) << "a cleaned-up car no longer listens";
 }
 
 TEST_F(VehicleComponentTest, AnAIRacerRacesOnAnEdgelessCopyAndTheCleanUpGivesTheSharedDefinitionBack) {

@@ -36,6 +36,7 @@
 #include "game/vehicles/VehicleLODMapper.h"
 #include "game/vehicles/VehicleLowPolyMeshesHandler.h"
 #include "game/vehicles/VehicleOilSlickController.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehicleShieldController.h"
 #include "game/vehicles/VehicleSpeedBoostState.h"
 #include "game/vehicles/VehicleTimerStopState.h"
@@ -349,6 +350,34 @@ TEST_F(VehicleTemplateTest, TheShippedWarpGlowsTheCarAndShrinksItIntoTheVortexUn
     EXPECT_EQ(vortex->localScale(), Engine::Vector3(1, 1, 1));
     EXPECT_EQ(vortex->localPosition(), Engine::Vector3(0, 0, 0));
     EXPECT_FLOAT_EQ(warp->DuplicatedMaterials()[0]->GetFloat(VehicleWarpToVortexAnimator::EMISSION_COLOUR_LEVEL), 0.0f);
+}
+
+TEST_F(VehicleTemplateTest, TheShippedOutlineFlashesInIdlesAndFlashesOutOnItsSequences) {
+    RacingServices::Set(std::make_shared<MaterialDuplicator>());
+    struct Removed {
+        ~Removed() { RacingServices::Remove<MaterialDuplicator>(); }
+    } removed;
+    VehicleComponent* car = Car("Pelmaro", {0, 0, 0});
+    VehiclePickupEdgeVisual* edge = VehiclePickupEdgeVisual::Of(car);
+    ASSERT_NE(edge, nullptr);
+    ASSERT_EQ(edge->EffectRenderer().size(), 1u);
+    ASSERT_EQ(edge->CarFlashEffect().size(), 1u);
+    EXPECT_NE(edge->DuplicatedMaterial(), nullptr);
+    EXPECT_FALSE(edge->IsEffectActive()) << "off until the car is protected";
+    edge->ShowVisual();
+    const Engine::MeshRenderer* flash = edge->CarFlashEffect()[0].get();
+    Frames(6);  // 0.1 s: the flash at its brightest
+    EXPECT_GT(flash->propertyBlock().GetVector("_Color").w, 0.5f);
+    Frames(20);
+    EXPECT_FALSE(flash->enabled()) << "the flash ends with the show sequence";
+    EXPECT_TRUE(edge->m_IdleEffectTimeline->isPlaying());
+    Frames(120);
+    EXPECT_TRUE(edge->m_IdleEffectTimeline->isPlaying()) << "the idle sequence loops";
+    EXPECT_TRUE(edge->IsEffectActive());
+    edge->HideVisual();
+    Frames(30);
+    EXPECT_FALSE(edge->IsEffectActive());
+    EXPECT_FALSE(flash->enabled());
 }
 
 TEST_F(VehicleTemplateTest, BothFinishPiecesShowTheVortexAnchorsOnTheirVisuals) {

@@ -3,6 +3,7 @@
 // race's tap sampling across the normal-racing family, a piece replaced
 // under a racing car, the timed stop, the wrong-way crash, the autopilot's
 // speed and the warp into the vortex.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -395,6 +396,24 @@ TEST_F(VehicleDrivingStatesTest, ABuilderCrashWaitsLongerStopsInThePauseAndWitho
     StandardFrames(c, 13);
     EXPECT_EQ(c.context->CurrentStateID(), Id::RESPAWN);
     EXPECT_TRUE(gridObjects->IsQueuedForDestruction(c.gridObject)) << "no start piece to go back to";
+}
+
+TEST_F(VehicleDrivingStatesTest, ABuilderRespawnSeatsTheCarOnTheStartLineOnTheGridAndKeepsTheStartPiece) {
+    StateCar c = MakeCar();
+    AttachAt(c, road[2]);
+    GridObject* startPiece = road[0]->OwnerGridObject();
+    c.gridObject->SetPlacementStyle(GridObject::ePlacementStyle::FREE_FORM);  // as the shipped cars are
+    c.context->SetState(Id::CRASH);
+    events.clear();
+    StandardFrames(c, 133);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front(), "RESPAWN");
+    EXPECT_EQ(c.context->CurrentStateID(), Id::STOP) << "the start-line sequence holds the car for its launch";
+    EXPECT_EQ(std::count(events.begin(), events.end(), "CRASH"), 0) << "placed once, never crashed again";
+    EXPECT_FALSE(gridObjects->IsQueuedForDestruction(c.gridObject));
+    EXPECT_EQ(c.gridObject->AssociatedTiles().size(), 1u) << "the car is back on the grid";
+    EXPECT_EQ(gridObjects->GetStartPiece(), startPiece) << "the start piece is not replaced";
+    EXPECT_TRUE(startPiece->IsAttachedToGrid());
 }
 
 TEST_F(VehicleDrivingStatesTest, ARaceRunsFromTheIntroThroughTheLaunchToACrashAndARespawnAhead) {

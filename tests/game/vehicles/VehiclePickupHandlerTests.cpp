@@ -11,11 +11,19 @@
 #include <gtest/gtest.h>
 
 #include "engine/Transform.h"
+#include "engine/motion/Animation.h"
+#include "engine/motion/Director.h"
+#include "engine/motion/SequenceAsset.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/PowerUpEvents.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/rendering/RacingModeCameraController.h"
+#include "game/vehicles/SpeedBoostController.h"
 #include "game/vehicles/VehicleMagnetController.h"
 #include "game/vehicles/VehicleOilSlickController.h"
 #include "game/vehicles/VehiclePickupHandler.h"
@@ -153,6 +161,8 @@ TEST_F(VehiclePickupHandlerTest, TheMayUseTestAllowsTheFirstFiveKindsAndUsePicku
         {ePickup::COIN, false, false, {}, {"coin 1"}, {}},
         {ePickup::ENDLESS_BOOST, false, false, {}, {}, {}},
     };
+    auto* boost = car->gameObject()->AddComponent<SpeedBoostController>();
+    car->SetBoostController(boost);
     for (const Case& c : cases) {
         const std::string name(Engine::EnumName(c.held));
         car->m_VehicleContext->SetState(eVehicleStateID::NORMAL_RACING);
@@ -168,6 +178,7 @@ TEST_F(VehiclePickupHandlerTest, TheMayUseTestAllowsTheFirstFiveKindsAndUsePicku
         EXPECT_EQ(events, c.events) << name;
         if (c.state) {
             EXPECT_EQ(car->m_VehicleContext->CurrentStateID(), c.state) << name;
+            EXPECT_EQ(boost->CurrentBoostType(), c.held) << name << ": the boost's look";
         }
         EXPECT_EQ(Progress().BoostsUsed - boosts, c.state ? 1 : 0) << name;
         EXPECT_EQ(handler->CurrentPickup(), ePickup::NONE) << name;
@@ -220,6 +231,42 @@ TEST_F(VehiclePickupHandlerTest, TheGlowCopiesTheEdgeMeshesAndACollectLightsThem
     ASSERT_EQ(shakes->ImpulseCount(), 2u);
     EXPECT_FLOAT_EQ(shakes->Impulses().back().velocity.x, 2.0f);
     EXPECT_FLOAT_EQ(shakes->m_ImpulseDefinition.m_TimeEnvelope.m_SustainTime, 0.75f);
+}
+
+TEST_F(VehiclePickupHandlerTest, EveryGlowCopyDrawsOneMaterialCopyInTheCollectLookBoundToTheCollectSequence) {
+    auto duplicator = std::make_shared<MaterialDuplicator>();
+    RacingServices::Set<MaterialDuplicator>(duplicator);
+    auto source = std::make_shared<Engine::Material>("Standard");
+    source->setMainTexture(std::make_shared<Engine::Texture2D>(2, 2));
+    std::vector<Engine::GameObject*> meshes;
+    for (const char* name : {"EdgeA", "EdgeB"}) {
+        auto* mesh = Engine::GameObject::Create(name, car->transform());
+        mesh->AddComponent<Engine::MeshRenderer>()->setSharedMaterial(source);
+        meshes.push_back(mesh);
+    }
+    auto* sequence = car->gameObject()->AddComponent<Engine::Director>();
+    auto asset = std::make_shared<Engine::SequenceAsset>("Collect");
+    asset->AddTrack<Engine::AnimationTrack>(VehiclePickupHandler::PICKUP_TRACK);
+    sequence->setPlayableAsset(asset);
+    handler->m_PickUpTimeline = sequence;
+    handler->m_PickUpMeshColor = {0, 1, 0, 1};
+    handler->Initialize(car, meshes);
+
+    ASSERT_EQ(handler->PickupEffect().size(), 2u);
+    const auto* first = handler->PickupEffect()[0]->GetComponent<Engine::MeshRenderer>();
+    const auto glow = first->sharedMaterial();
+    EXPECT_NE(glow, source);
+    EXPECT_EQ(glow->color(), (Engine::Color{0, 1, 0, 1}));
+    EXPECT_EQ(glow->mainTexture(), nullptr);
+    EXPECT_NE(source->mainTexture(), nullptr) << "the shared material stays as it is";
+    EXPECT_EQ(handler->PickupEffect()[1]->GetComponent<Engine::MeshRenderer>()->sharedMaterial(), glow);
+    EXPECT_EQ(sequence->GetGenericBinding(asset->FindTrack(VehiclePickupHandler::PICKUP_TRACK)),
+              handler->PickupEffect()[1]->GetComponent<Engine::Animation>());
+    const std::string group = std::to_string(first->GetInstanceID()).append("PickUp");
+    EXPECT_EQ(duplicator->GetOriginalMaterial(group), source);
+    handler->CleanUp();
+    EXPECT_EQ(duplicator->GetOriginalMaterial(group), nullptr);
+    RacingServices::Remove<MaterialDuplicator>();
 }
 
 TEST_F(VehiclePickupHandlerTest, TheWhiteFlashReachesTheRaceCameraOnlyForAHumansCar) {
