@@ -9,10 +9,10 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/content/Content.h"
 #include "engine/content/TypeRegistry.h"
-#include "framework/core/saving/SaveManager.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/racing/mode/AIManagerSettings.h"
 #include "game/racing/mode/ai/AIDifficultyProgression.h"
 #include "game/racing/mode/ai/speed/AIGroupController.h"
@@ -58,8 +58,7 @@ void AIManager::StartRace() {
     const int count = vehicles != nullptr ? vehicles->NumberOfNonPlayerVehicles() : 0;
     if (count < 1 || !m_AIManagerSettings) return;
     const IFtuxProgress* ftux = RacingServices::Get<IFtuxProgress>();
-    Saving::SaveManager* saves = Saving::SaveManager::Instance();
-    const bool didFirstRace = saves != nullptr && saves->Load(DID_FIRST_RACE_KEY, false);
+    const bool didFirstRace = ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::DID_FIRST_RACE_KEY);
     if (ftux != nullptr && ftux->SkipFtuxConfigActive() && !didFirstRace) SetDifficultyOverride(0);
 
     const float difficulty = m_AIDifficulty ? m_AIDifficulty->NormalizedDifficulty() : -1.0f;
@@ -148,8 +147,7 @@ void AIManager::OnRaceCompleted(float winningMargin) {
     if (vehicles == nullptr || vehicles->NumberOfNonPlayerVehicles() < 1) return;
     if (m_AIDifficulty && m_AIManagerSettings)
         m_AIDifficulty->OnRaceCompleted(winningMargin, m_AIManagerSettings->m_DifficultyChange);
-    // Seam: "DID_FIRST_RACE" kept as a one-shot step of the onboarding rather than a saved flag; the onboarding (subsystem 8).
-    if (Saving::SaveManager* saves = Saving::SaveManager::Instance()) saves->Save(DID_FIRST_RACE_KEY, true);
+    ShortFtuxManager::SaveShortFtuxStepDone(ShortFtuxManager::DID_FIRST_RACE_KEY);
 }
 
 float AIManager::GetRaceDistanceFromHumanPlayer(const VehicleComponent* vehicle) const {

@@ -8,11 +8,13 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/Object.h"
 #include "game/framework/services/IRacingService.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/racing/mode/ai/AIAnimator.h"
 #include "game/vehicles/IVehicleAIControllers.h"
 
@@ -38,7 +40,7 @@ public:
     using AIDifficultyProgression = Rallux::GameScene::AI::AIDifficultyProgression;
 
     /// The one-shot onboarding step marked when a race with AI cars ends.
-    static constexpr const char* DID_FIRST_RACE_KEY = "DID_FIRST_RACE";
+    static constexpr std::string_view DID_FIRST_RACE_KEY = ShortFtuxManager::DID_FIRST_RACE_KEY;
 
     AIManager();
     ~AIManager() override;

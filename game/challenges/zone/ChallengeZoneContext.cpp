@@ -8,12 +8,12 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
-#include "game/builder/ShortFtuxManager.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/marketing/MarketingUtilities.h"
 
 namespace Tamsel::Racing {

@@ -3,6 +3,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "game/framework/services/IFtuxProgress.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/stage/IRaceParticipants.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
 
@@ -12,7 +14,12 @@ void RacingModePostIntroState::StartState() {
     RacingModeState::StartState();
     const int step = FtuxStep();
     bool due = m_ShowRaceControlsOnboardingPopup || step == 40 || step == 51 || step == 80;
-    // Seam: the shortened onboarding's popup while the first controls are unseen; the onboarding brings it.
+    // The shortened onboarding shows the race controls once in each run of the app.
+    const IFtuxProgress* ftux = RacingServices::Get<IFtuxProgress>();
+    if (ftux != nullptr && ftux->SkipFtuxConfigActive() && !ShortFtuxManager::SawFirstControls()) {
+        due = true;
+        ShortFtuxManager::SaveSawFirstControls();
+    }
     if (const IRaceParticipants* players = Participants(); players != nullptr && players->IsMultiplayer()) due = false;
     m_ShowRaceControlsOnboardingPopup = due;
     if (!due) GoToState(eRacingModeStateID::COUNTDOWN);

@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/builder/BuilderFtuxTrackTabStates.h"
-#include "game/builder/ShortFtuxManager.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
 #include "game/framework/events/RaceIntroSkippedGameEvent.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "tests/game/racing/RaceTestScene.h"
 
 namespace {
@@ -268,6 +269,27 @@ TEST_F(RaceFlowTest, APuzzleRaceIsSkippedFromItsCountdownAfterStepFifty) {
     ASSERT_NE(players.seats[ePlayerID::PLAYER_ONE].result, nullptr);
     EXPECT_FLOAT_EQ(players.seats[ePlayerID::PLAYER_ONE].result->Duration(), 0.0f)
         << "the clocks never started: no 10 s added";
+}
+
+TEST_F(RaceFlowTest, TheShortOnboardingShowsTheRaceControlsOnceInARunOfTheApp) {
+    auto onboarding = std::make_shared<TestOnboarding>();
+    onboarding->skipFtux = true;
+    RacingServices::Set<IFtuxProgress>(onboarding);
+    ShortFtuxManager::ResetSession();
+    Car(ePlayerID::PLAYER_ONE, true);
+    MakeRace();
+    race->SetState(eRacingModeStateID::POST_INTRO);
+    Run(kFrame);
+    EXPECT_EQ(stage->ActionKeys(), Names{"GO_TO_STEERING_WHEEL_ONBOARDING_POPUP (popup)"})
+        << "the first race of the run";
+    EXPECT_TRUE(ShortFtuxManager::SawFirstControls());
+    race->SetState(eRacingModeStateID::COUNTDOWN);  // as leaving the popup does
+    stage->actions.clear();
+    race->SetState(eRacingModeStateID::POST_INTRO);
+    Run(kFrame);
+    EXPECT_TRUE(stage->ActionKeys().empty()) << "a later race goes on to its countdown";
+    EXPECT_EQ(race->RaceStateId(), "COUNTDOWN");
+    ShortFtuxManager::ResetSession();
 }
 
 TEST_F(RaceFlowTest, TwoHumansKeepEitherHumansBestTime) {

@@ -259,8 +259,10 @@ protected:
         int CurrentFtuxStepNumber() const override { return step; }
         void SetCurrentFtuxStepNumber(int value) override { steps.push_back(step = value); }
         bool IsPostRaceTrackSelectionSeen() const override { return postRaceTrackSelectionSeen; }
+        bool SkipFtuxConfigActive() const override { return skipFtux; }
         std::vector<int> steps;  // every step set, in order
         bool postRaceTrackSelectionSeen = false;
+        bool skipFtux = false;  // the configuration shortens the onboarding
     };
 };
 

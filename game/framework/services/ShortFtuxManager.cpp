@@ -1,4 +1,4 @@
-#include "game/builder/ShortFtuxManager.h"
+#include "game/framework/services/ShortFtuxManager.h"
 
 #include "framework/core/saving/SaveManager.h"
 
