@@ -8,7 +8,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
@@ -420,10 +420,14 @@ void ThemeTrayScrollItemController::GetScrollDataItemColliderInfo(const UI::Scro
                                                                   Engine::Vector3& size,
                                                                   Engine::Vector3& center) const {
     ScrollItemController::GetScrollDataItemColliderInfo(dataItem, displayed, size, center);
-    if (dataItem == nullptr) return;
+    // The card's own box times the card's own scale: the reveal's growing and
+    // shrinking counts once, whatever scale the list's parents carry.
+    const auto* box =
+        dataItem != nullptr ? dynamic_cast<const Engine::BoxCollider*>(dataItem->ItemCollider.get()) : nullptr;
+    if (box == nullptr || !dataItem->ShowInTray) return;
     const Engine::Vector3 scale = dataItem->transform()->localScale();
-    size.x *= scale.x;
-    size.y *= scale.y;
+    size.x = box->size().x * scale.x;
+    size.y = box->size().y * scale.y;
 }
 
 void ThemeTrayScrollItemController::InitBehaviour() {

@@ -178,7 +178,8 @@ private:
 };
 
 /// The theme tray's scroll list: it starts scrollable, and a card's size in the
-/// list follows the card's own scale (the reveal grows and shrinks it).
+/// list is its box collider's size times the card's own scale (the reveal
+/// grows and shrinks it).
 class ThemeTrayScrollItemController : public UI::Scrollers::ScrollItemController {
 public:
     void GetScrollDataItemColliderInfo(const UI::Scrollers::ScrollDataItem* dataItem,

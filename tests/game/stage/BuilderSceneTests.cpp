@@ -3,6 +3,9 @@
 // stage's frames, a popup's answer reaches its states once, and PLAY drops
 // the stage's race results only when a track piece really changed; the car
 // tray, car camera and painting states find their panels and controls.
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
@@ -606,6 +609,38 @@ TEST_F(BuilderSaveMapTest, TheTrackPopupsAnswerThroughTheirCloseParameters) {
     EXPECT_EQ(seen, disconnectedShown) << "each showing is announced once";
     Utilities::GameEventDispatcher::RemoveEventHandler<DisconnectedPopupSeenGameEvent>({&seen, countSeen});
     view->GetStage()->OnFocusGainActionTriggered().Remove({&answers, record});
+}
+
+TEST_F(BuilderSceneTest, TheRacingSelectionPopupPlaysItsSequencesAndItsBackButtonClosesAtTheHidesEnd) {
+    ASSERT_NE(OpenBuilder(100), nullptr);
+    FlowManager::Instance()->TriggerAction("GO_TO_RACING_SELECTION_POPUP");
+    Frames(30);
+    auto* popup = dynamic_cast<BuilderModeRacingSelectionPopupView*>(FlowManager::Instance()->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    RaceModeSelectionUIHandler* handler = popup->UIHandler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->IsShowing());
+    EXPECT_EQ(handler->SmashSoundsPlayed(), 1) << "0.2 s after the show";
+    std::map<std::string, Tamsel::UI::UIButton*> buttons;
+    for (auto* button : popup->GetComponentsInChildren<Tamsel::UI::UIButton>(true))
+        buttons[button->gameObject()->name()] = button;
+    ASSERT_TRUE(buttons.count("SinglePlayerButton") && buttons.count("MultiplayerButton") && buttons.count("Button"));
+    EXPECT_FLOAT_EQ(buttons["SinglePlayerButton"]->transform()->localScale().x, 1.0f) << "the show grew the buttons";
+    auto* big = dynamic_cast<RaceModeSelectionUIButton*>(buttons["MultiplayerButton"]);
+    ASSERT_NE(big, nullptr) << "the big buttons press down";
+    Engine::Transform* sheen = nullptr;
+    for (auto* node : popup->GetComponentsInChildren<Engine::Transform>(true))
+        if (node->gameObject()->name() == "Sheen") sheen = node;
+    ASSERT_NE(sheen, nullptr);
+    const float before = sheen->localPosition().x;
+    Frames(10);
+    EXPECT_NE(sheen->localPosition().x, before) << "the idle sequence moves the sheen";
+
+    buttons["Button"]->OnButtonFire();
+    Frames(5);
+    EXPECT_EQ(TopViewKey(), "BUILDER_MODE_RACE_SELECTION_POPUP") << "the hide sequence runs first";
+    Frames(30);
+    EXPECT_EQ(TopViewKey(), "BUILDER_SCENE") << "its end closed the popup with BACK";
 }
 
 TEST_F(BuilderSceneTest, InactivityHintsTapTheDecorationsThenTheTerrainsTabAndAnInvalidRaceDragsInstead) {
