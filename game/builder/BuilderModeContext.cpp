@@ -161,7 +161,7 @@ void BuilderModeContext::UpdateContext(float deltaTime) {
 }
 
 void FreePlayBuilderModeContext::Initialize(const ParameterDictionary& parameters) {
-    // Seam: the warning icon template, the grey-out shaders and values of the builder scene document; the builder's content brings them.
+    m_DisconnectedTrackEffect.Configure(m_DisconnectedTrackLook);
     m_DisconnectedTrackEffect.Initialize(this, gameObject());
     BuilderModeContext::Initialize(parameters);
     m_TrackBeautyShotHandler.Initialize(this);
@@ -176,6 +176,10 @@ void FreePlayBuilderModeContext::Cleanup() {
 void FreePlayBuilderModeContext::UpdateContext(float deltaTime) {
     BuilderModeContext::UpdateContext(deltaTime);
     m_TrackBeautyShotHandler.UpdateHandler(deltaTime);
+}
+
+void FreePlayBuilderModeContext::DescribeFields(Engine::FieldTable<FreePlayBuilderModeContext>& f) {
+    f.Field("m_DisconnectedTrackLook", &FreePlayBuilderModeContext::m_DisconnectedTrackLook);
 }
 
 void BuilderModeContext::OnGameStart() {

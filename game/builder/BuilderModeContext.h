@@ -210,6 +210,10 @@ public:
     }
 
     DisconnectedTrackEffect m_DisconnectedTrackEffect;
+    /// The scene's warning icon and grey-out look for the effect.
+    DisconnectedTrackEffect::LookSettings m_DisconnectedTrackLook;
+
+    static void DescribeFields(Engine::FieldTable<FreePlayBuilderModeContext>& f);
 
 private:
     TrackBeautyShotHandler m_TrackBeautyShotHandler;  // the idle switch to the track camera

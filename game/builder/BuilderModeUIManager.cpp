@@ -342,7 +342,6 @@ void FreePlayBuilderModeUIManager::CleanUp() {
 }
 
 void FreePlayBuilderModeUIManager::InitializeThemeTray() {
-    // Seam: the theme cards, DEFAULT to KRAGGEN_DROME, in the builder scene document, linked as `_themeTray` on the onboarding context and its theme-tab state; the builder's theme content brings them.
     ThemeTray* themes = m_ThemeTray.get();
     if (themes == nullptr || m_BuilderModeContext == nullptr) return;
     themes->SetContext(m_BuilderModeContext);

@@ -245,7 +245,6 @@ void RaceModeSelectionUIHandler::Hide(bool snap) {
 }
 
 void RaceModeSelectionUIHandler::PlaySequence(const std::shared_ptr<Engine::SequenceAsset>& sequence, bool snap) {
-    // Seam: the show, hide and idle sequences and the big buttons in the popup's scene document; the builder's naming content brings them.
     Engine::Director* director = m_Timeline.get();
     if (director == nullptr || sequence == nullptr) return;
     director->setPlayableAsset(sequence);

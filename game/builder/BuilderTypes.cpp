@@ -28,6 +28,7 @@
 #include "game/builder/CarCameraGhostingHandler.h"
 #include "game/builder/CarSlotsBar.h"
 #include "game/builder/DeleteTrackPopupView.h"
+#include "game/builder/DisconnectedTrackEffect.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXButtonFocuser.h"
 #include "game/builder/GarbageTray.h"
@@ -143,7 +144,9 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<RocketFireAnimationListener, Engine::Behaviour>("Tamsel.Racing.RocketFireAnimationListener");
     TypeRegistry::Register<BillboardEffect, Engine::Behaviour>("Tamsel.Racing.BillboardEffect");
     TypeRegistry::Register<ThemeTray, Engine::Behaviour>("Tamsel.Racing.ThemeTray");
-    TypeRegistry::Register<ThemeTrayCard, Engine::Behaviour>("Tamsel.Racing.ThemeTrayCard");
+    TypeRegistry::Register<ThemeTrayCard, UI::Scrollers::ScrollDataItem>("Tamsel.Racing.ThemeTrayCard");
+    TypeRegistry::Register<ThemeTrayScrollItemController, UI::Scrollers::ScrollItemController>(
+        "Tamsel.Racing.ThemeTrayScrollItemController");
     TypeRegistry::Register<ShineSequence, Engine::Behaviour>("Tamsel.Racing.ShineSequence");
     TypeRegistry::Register<TrackLengthIndicator, Engine::Behaviour>("Tamsel.Racing.TrackLengthIndicator");
     TypeRegistry::Register<RaceStartButtonController, Engine::Behaviour>("Tamsel.Racing.RaceStartButtonController");
@@ -160,6 +163,7 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GarbageZonePiece, Engine::Behaviour>("Tamsel.Racing.GarbageZonePiece");
     BaseGhostingHandler::RegisterShaders();
     GridScrollItemController::RegisterShaders();
+    DisconnectedTrackEffect::RegisterShaders();
     TypeRegistry::Register<GridTileHighlightsHandler, Engine::Behaviour>("Tamsel.Racing.GridTileHighlightsHandler");
     TypeRegistry::Register<LockedTileHighlightsHandler, GridTileHighlightsHandler>(
         "Tamsel.Racing.LockedTileHighlightsHandler");

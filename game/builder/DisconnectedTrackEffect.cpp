@@ -1,7 +1,10 @@
 #include "game/builder/DisconnectedTrackEffect.h"
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -28,6 +31,39 @@ namespace Tamsel::Racing {
 using Utilities::GameEventDispatcher;
 
 namespace {
+
+Engine::Shader::Description HintShader(std::string_view name, std::string_view boostProperty) {
+    Engine::Shader::Description description;
+    description.name = std::string(name);
+    description.properties = {
+        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
+        {"_Boost", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""},
+        {"_TrackBoost", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""},
+        {"_GrayScaleLevel", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""},
+    };
+    description.tags = {{"RenderType", "Opaque"}, {"Queue", "Geometry"}};
+    description.lit = true;
+    description.program.fragment = [boost = std::string(boostProperty)](const Engine::FragmentInput& input) {
+        const Engine::Color c = input.baseColor;
+        const float level = input.material != nullptr ? input.material->GetFloat("_GrayScaleLevel") : 0.0f;
+        const float lift = input.material != nullptr ? input.material->GetFloat(boost) : 0.0f;
+        const float grey = 0.299f * c.r + 0.587f * c.g + 0.114f * c.b;
+        auto channel = [&](float value) {
+            const float mixed = value + (grey - value) * level;
+            return std::min(1.0f, mixed + lift);
+        };
+        return Engine::Color(channel(c.r), channel(c.g), channel(c.b), c.a);
+    };
+    return description;
+}
+
+std::shared_ptr<Engine::Shader> FindHintShader(const std::string& name) {
+    if (name.empty()) return {};
+    auto shader = Engine::Shader::Find(name);
+    if (!shader) Engine::Debug::LogError(std::string("[DisconnectedTrackEffect] no shader named ").append(name));
+    return shader;
+}
 
 Engine::Camera* GuiCamera() {
     return ::Tamsel::Cameras::CameraManager::IsInstanceNull()
@@ -264,6 +300,33 @@ bool DisconnectedTrackEffect::UpdateEffects() {
     for (const auto& icon : m_ActiveBillboards)
         if (BillboardEffect* effect = icon.get()) effect->UpdateEffect();
     return true;
+}
+
+void DisconnectedTrackEffect::RegisterShaders() {
+    Engine::Shader::Register(HintShader(HINT_SHADER_NAME, "_Boost"));
+    Engine::Shader::Register(HintShader(GRAYSCALE_HINT_SHADER_NAME, "_TrackBoost"));
+}
+
+void DisconnectedTrackEffect::Configure(const LookSettings& settings) {
+    Look look;
+    look.m_HintShader = FindHintShader(settings.m_HintShader);
+    look.m_GrayscaleHintShader = FindHintShader(settings.m_GrayscaleHintShader);
+    look.m_HintColour = settings.m_HintColour;
+    look.m_Boost = settings.m_Boost;
+    look.m_TrackBoost = settings.m_TrackBoost;
+    look.m_GrayScaleLevel = settings.m_GrayScaleLevel;
+    m_Look = std::move(look);
+    m_IconTemplate = settings.m_IconTemplate.get();
+}
+
+void DisconnectedTrackEffect::LookSettings::DescribeFields(Engine::FieldTable<LookSettings>& f) {
+    f.Field("m_IconTemplate", &LookSettings::m_IconTemplate);
+    f.Field("m_HintShader", &LookSettings::m_HintShader);
+    f.Field("m_GrayscaleHintShader", &LookSettings::m_GrayscaleHintShader);
+    f.Field("m_HintColour", &LookSettings::m_HintColour);
+    f.Field("m_Boost", &LookSettings::m_Boost);
+    f.Field("m_TrackBoost", &LookSettings::m_TrackBoost);
+    f.Field("m_GrayScaleLevel", &LookSettings::m_GrayScaleLevel);
 }
 
 }  // namespace Tamsel::Racing

@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
 #include "engine/render/Renderer.h"
@@ -59,6 +62,28 @@ public:
         float m_GrayScaleLevel = 0.0f;
     };
 
+    /// The grey-out shaders of the builder's own.
+    static constexpr std::string_view HINT_SHADER_NAME = "Rallux/RXDisconnectedHint";
+    static constexpr std::string_view GRAYSCALE_HINT_SHADER_NAME = "Rallux/RXDisconnectedHintGrayscale";
+
+    /// What the scene sets: the icon template, the two grey-out shaders by
+    /// name, the hint colour and the values written into the copies.
+    struct LookSettings {
+        Engine::Ref<Engine::GameObject> m_IconTemplate;
+        std::string m_HintShader;
+        std::string m_GrayscaleHintShader;
+        Engine::Color m_HintColour{1.0f, 1.0f, 1.0f, 1.0f};
+        float m_Boost = 0.0f;
+        float m_TrackBoost = 0.0f;
+        float m_GrayScaleLevel = 0.0f;
+        static void DescribeFields(Engine::FieldTable<LookSettings>& f);
+    };
+
+    /// Registers the grey-out shaders: the drawn colour mixed towards its grey
+    /// by "_GrayScaleLevel", tinted by the colour and lifted by "_Boost" (the
+    /// grayscale variant, for track materials, by "_TrackBoost").
+    static void RegisterShaders();
+
     DisconnectedTrackEffect() = default;
     DisconnectedTrackEffect(const DisconnectedTrackEffect&) = delete;
     DisconnectedTrackEffect& operator=(const DisconnectedTrackEffect&) = delete;
@@ -69,6 +94,10 @@ public:
     void Initialize(BuilderModeContext* context, Engine::GameObject* owner);
     void CleanUp();
     void SetLook(Look look) { m_Look = std::move(look); }
+    /// The look and icon template from the scene's settings; an unknown shader name logs an error and keeps
+    /// the material's own shader.
+    void Configure(const LookSettings& settings);
+    const Look& CurrentLook() const { return m_Look; }
     /// The icon copied for each warning (a plain icon without one).
     void SetIconTemplate(Engine::GameObject* iconTemplate) { m_IconTemplate = iconTemplate; }
 

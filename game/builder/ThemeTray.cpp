@@ -8,13 +8,16 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
 #include "engine/render/Renderer.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
@@ -336,16 +339,28 @@ void ThemeTray::TryFTUXForRecentCard(EliteUIPanel* themeTrayPanel, float delay, 
     }
     m_CardSequence.Kill(true);
     Engine::Transform* cardTransform = card->transform();
+    if (!m_FtuxGodraysParticles.empty())
+        if (const Engine::ParticleSystem* rays = m_FtuxGodraysParticles.front().get()) {
+            const Engine::Vector3 at = rays->transform()->position();
+            cardTransform->setPosition({at.x, at.y, at.z - 1.0f});
+        }
     cardTransform->setLocalScale({0.0f, 0.0f, 0.0f});
-    // Seam: the god-ray particles around the revealed card; the builder's theme content brings them.
     auto sequence = Tweens::NewSequence();
     if (delay > 0.0f) sequence.AppendInterval(delay);
-    sequence.AppendCallback([card] { card->Select(); });
+    sequence.AppendCallback([this, card] {
+        card->Select();
+        for (const auto& rays : m_FtuxGodraysParticles)
+            if (Engine::ParticleSystem* system = rays.get()) system->Play();
+    });
     sequence.Append(Engine::Tweening::DOScale(cardTransform, 3.0f, 1.0f).SetEase(Ease::OutBounce));
     if (_playSfxOnFtux && !_ftuxSfx.empty())
         sequence.InsertCallback(std::max(delay, 0.0f) + 0.3f, [this] {
             if (auto* audio = ::Tamsel::Audio::AudioManager::Instance()) audio->PlaySFX(_ftuxSfx, false, 0.0f, 1.0f);
         });
+    sequence.AppendCallback([this] {
+        for (const auto& rays : m_FtuxGodraysParticles)
+            if (Engine::ParticleSystem* system = rays.get()) system->Stop();
+    });
     sequence.AppendInterval(2.0f);
     sequence.AppendCallback([card, themeTrayPanel] {
         card->UnSelect();
@@ -391,10 +406,34 @@ void ThemeTray::DescribeFields(Engine::FieldTable<ThemeTray>& f) {
     f.Field("_cards", &ThemeTray::_cards);
     f.Field("m_FtuxCard", &ThemeTray::m_FtuxCard);
     f.Field("m_CardAnchor", &ThemeTray::m_CardAnchor);
+    f.Field("m_FtuxGodraysParticles", &ThemeTray::m_FtuxGodraysParticles);
     f.Field("m_CameraShakeStrength", &ThemeTray::m_CameraShakeStrength);
     f.Field("m_CameraShakeDuration", &ThemeTray::m_CameraShakeDuration);
     f.Field("_playSfxOnFtux", &ThemeTray::_playSfxOnFtux);
     f.Field("_ftuxSfx", &ThemeTray::_ftuxSfx);
+}
+
+// --- The tray's scroll list -------------------------------------------------------------
+
+void ThemeTrayScrollItemController::GetScrollDataItemColliderInfo(const UI::Scrollers::ScrollDataItem* dataItem,
+                                                                  const Engine::GameObject* displayed,
+                                                                  Engine::Vector3& size,
+                                                                  Engine::Vector3& center) const {
+    ScrollItemController::GetScrollDataItemColliderInfo(dataItem, displayed, size, center);
+    // The card's own box times the card's own scale: the reveal's growing and
+    // shrinking counts once, whatever scale the list's parents carry.
+    const auto* box =
+        dataItem != nullptr ? dynamic_cast<const Engine::BoxCollider*>(dataItem->ItemCollider.get()) : nullptr;
+    if (box == nullptr || !dataItem->ShowInTray) return;
+    const Engine::Vector3 scale = dataItem->transform()->localScale();
+    size.x = box->size().x * scale.x;
+    size.y = box->size().y * scale.y;
+}
+
+void ThemeTrayScrollItemController::InitBehaviour() {
+    ScrollItemController::InitBehaviour();
+    if (UI::Scrollers::Behaviours::ScrollBehaviour* behaviour = CurrentScrollBehaviour())
+        behaviour->SetIsScrollable(true);
 }
 
 }  // namespace Tamsel::Racing

@@ -20,9 +20,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
 #include "framework/core/utilities/Timer.h"
+#include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "framework/flow_ui/scrolling/ScrollItemController.h"
 
 namespace Engine {
 class GameObject;
+class ParticleSystem;
 class Renderer;
 class Transform;
 }  // namespace Engine
@@ -101,6 +104,8 @@ public:
     void SetFtuxCard(ThemeTrayCard* card) { m_FtuxCard = card; }
     const std::vector<Engine::Ref<ThemeTrayCard>>& Cards() const { return _cards; }
     ThemeTrayCard* FtuxCard() const { return m_FtuxCard.get(); }
+    Engine::Transform* CardAnchor() const { return m_CardAnchor.get(); }
+    const std::vector<Engine::Ref<Engine::ParticleSystem>>& GodRays() const { return m_FtuxGodraysParticles; }
 
     static void DescribeFields(Engine::FieldTable<ThemeTray>& f);
 
@@ -114,6 +119,7 @@ private:
     std::vector<Engine::Ref<ThemeTrayCard>> _cards;
     Engine::Ref<ThemeTrayCard> m_FtuxCard;
     Engine::Ref<Engine::Transform> m_CardAnchor;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> m_FtuxGodraysParticles;
     float m_CameraShakeStrength = 1.0f;
     float m_CameraShakeDuration = 0.25f;
     bool _playSfxOnFtux = false;
@@ -125,8 +131,8 @@ private:
     bool m_PlayVOOnTap = false;
 };
 
-/// One theme card of the tray.
-class ThemeTrayCard : public Engine::Behaviour {
+/// One theme card of the tray, an entry of the tray's scroll list.
+class ThemeTrayCard : public UI::Scrollers::ScrollDataItem {
 public:
     using eTrayTheme = ThemeTray::eTrayTheme;
 
@@ -155,19 +161,32 @@ public:
 
     static void DescribeFields(Engine::FieldTable<ThemeTrayCard>& f);
 
+    Engine::Ref<PulsingSpriteUIButtonEffects> m_PulsingEffect;
+    Engine::Ref<BouncyScale> m_NewIconBouncy;
+
 private:
     eTrayTheme m_Theme = eTrayTheme::DEFAULT;
     std::shared_ptr<ThemesAsset> m_ThemesAsset;
     Engine::Ref<UI::UIButton> m_Button;
-    Engine::Ref<PulsingSpriteUIButtonEffects> m_PulsingEffect;
     Engine::Ref<ShineSequence> _shineSequence;
     Engine::Ref<Sprites::TamselSprite> m_ButtonBackground;
     std::string m_ButtonBackground_Key;
     std::string m_ButtonBackground_HighlightKey;
     Engine::Ref<Engine::GameObject> m_NewIcon;
-    Engine::Ref<BouncyScale> m_NewIconBouncy;
     bool m_IsSelected = false;
     bool m_Wired = false;
+};
+
+/// The theme tray's scroll list: it starts scrollable, and a card's size in the
+/// list is its box collider's size times the card's own scale (the reveal
+/// grows and shrinks it).
+class ThemeTrayScrollItemController : public UI::Scrollers::ScrollItemController {
+public:
+    void GetScrollDataItemColliderInfo(const UI::Scrollers::ScrollDataItem* dataItem,
+                                       const Engine::GameObject* displayed, Engine::Vector3& size,
+                                       Engine::Vector3& center) const override;
+    /// The behaviour starts scrollable; layout detection may change it later.
+    void InitBehaviour() override;
 };
 
 }  // namespace Tamsel::Racing

@@ -23,6 +23,7 @@ struct ForcedAnswers {
     std::optional<bool> trackPropsOn;
     std::optional<bool> highlightEffectOn;
     std::optional<bool> highEndDecorationDetailsOn;
+    std::optional<bool> highEndBuilderPayoffOn;
 };
 
 ForcedAnswers& Forced() {
@@ -158,6 +159,7 @@ bool TierManager::HighEndDecorationDetailsOn() {
 }
 
 bool TierManager::HighEndBuilderPayoffOn() {
+    if (const auto& forced = Forced().highEndBuilderPayoffOn) return *forced;
     const TierManager* m = Current();
     return m != nullptr && m->m_CurrentSettings->HighEndBuilderPayoffOn(m->m_Device3DMark, m->m_DeviceMemMark);
 }
@@ -257,5 +259,7 @@ void TierManager::SetHighlightEffectOn(std::optional<bool> value) { Forced().hig
 void TierManager::SetHighEndDecorationDetailsOn(std::optional<bool> value) {
     Forced().highEndDecorationDetailsOn = value;
 }
+
+void TierManager::SetHighEndBuilderPayoffOn(std::optional<bool> value) { Forced().highEndBuilderPayoffOn = value; }
 
 }  // namespace Tamsel::Racing::Tiers

@@ -80,6 +80,7 @@ public:
     static void SetTrackPropsOn(std::optional<bool> value);
     static void SetHighlightEffectOn(std::optional<bool> value);
     static void SetHighEndDecorationDetailsOn(std::optional<bool> value);
+    static void SetHighEndBuilderPayoffOn(std::optional<bool> value);
 
     void SetMatrices(std::shared_ptr<TierMatrixBenchmark> benchmark, std::shared_ptr<TierMatrix> lowMemory) {
         m_BenchmarkSettings = std::move(benchmark);

@@ -13,8 +13,11 @@ import json
 from .helpers import RESOURCES, SOURCE, Output, catalog_entry, ref
 
 ROOT = "GridTrayController"
+# The later themes have no pieces of their own yet: their cards open the default pieces.
 THEME_MAPPINGS = (("DEFAULT", "DataAssets/Builder/GridTrayMappingDataAsset"),
-                  ("DINO", "DataAssets/Builder/GridTrayMappingDataAsset_DINO"))
+                  ("DINO", "DataAssets/Builder/GridTrayMappingDataAsset_DINO"),
+                  *((theme, "DataAssets/Builder/GridTrayMappingDataAsset")
+                    for theme in ("ATLANTIS", "SKYVANE", "FROSTLINGS", "QUIVLETS", "KRAGGEN_DROME")))
 DEVICES = {"Tablet": {"slide": -180, "duration": 0.3}, "Phone": {"slide": -220, "duration": 0.25}}
 
 

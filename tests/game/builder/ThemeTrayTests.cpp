@@ -8,6 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/physics/BoxCollider.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
@@ -118,6 +119,26 @@ TEST_F(ThemeTrayTest, APendingRevealStartsOnDefaultThenGreysTheOtherCardsUntilTh
         EXPECT_TRUE(Card(theme)->Button()->IsEnabled) << "the first tap gives the other cards back";
     Card(eTrayTheme::DEFAULT)->Button()->OnButtonFire();
     EXPECT_EQ(done, 1) << "the reveal's callback runs once";
+}
+
+TEST_F(ThemeTrayTest, TheTrayListSizesACardByItsOwnScale) {
+    ThemeTrayCard* card = Card(eTrayTheme::DINO);
+    auto* box = card->gameObject()->AddComponent<Engine::BoxCollider>();
+    box->setSize({70.0f, 70.0f, 1.0f});
+    card->ItemCollider = box;
+    card->transform()->parent()->setLocalScale({2.0f, 2.0f, 1.0f});  // the tray's own scale is not the card's
+    auto* list = Engine::GameObject::Create("List")->AddComponent<ThemeTrayScrollItemController>();
+    for (const auto& [scale, expected] :
+         std::vector<std::pair<Engine::Vector3, Engine::Vector3>>{{{1.0f, 1.0f, 1.0f}, {70.0f, 70.0f, 0.0f}},
+                                                                  {{3.0f, 3.0f, 1.0f}, {210.0f, 210.0f, 0.0f}},
+                                                                  {{0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}}}) {
+        card->transform()->setLocalScale(scale);
+        Engine::Vector3 size;
+        Engine::Vector3 centre;
+        list->GetScrollDataItemColliderInfo(card, nullptr, size, centre);
+        EXPECT_NEAR(size.x, expected.x, 1e-3f) << scale.x;
+        EXPECT_NEAR(size.y, expected.y, 1e-3f) << scale.x;
+    }
 }
 
 }  // namespace

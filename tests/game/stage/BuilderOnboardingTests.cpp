@@ -29,6 +29,7 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/ManualRotationTutorialContext.h"
 #include "game/builder/ManualRotationTutorialStates.h"
+#include "game/builder/ThemeTray.h"
 #include "game/builder/TrayTab.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/ShortFtuxManager.h"
@@ -263,6 +264,34 @@ TEST_F(BuilderOnboardingTest, AfterTheOnboardingCarsCountUpdatesAndPropsCountCha
     EXPECT_TRUE(Onboarding(builder)->UnlockedNewTabPostFTUX()) << "one tab a visit";
     EXPECT_EQ(Current(builder), "TERRAIN_TAB") << "the unlocked tab is introduced";
     EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_TERRAINS_TAB_INTRO"), 1);
+}
+
+TEST_F(BuilderOnboardingTest, AfterEveryTabTheThemeTabRevealsTheFirstUseCardAndEndsAtItsFirstTap) {
+    for (const char* key : {"HasOpenedStuntTabSaveKey", "HasUnlockedCarTabSaveKey", "HasOpenedCarTabSaveKey",
+                            "HasUnlockedDecorationTabSaveKey", "HasOpenedDecorationTabSaveKey",
+                            "HasUnlockedTerrainTabSaveKey", "HasOpenedTerrainTabSaveKey"})
+        Tamsel::Saving::SaveManager::Instance()->Save(key, true);
+    BuilderModeContext* builder = Open(eFtuxStepsType::FTUX_COMPLETED);
+    ASSERT_NE(builder, nullptr);
+    EXPECT_EQ(Current(builder), "THEME_TAB") << "every tab is known: the theme tray comes last";
+    ThemeTray* themes = Onboarding(builder)->GetThemeTray();
+    ASSERT_NE(themes, nullptr) << "the scene links the theme tray";
+    ThemeTrayCard* card = themes->FtuxCard();
+    ASSERT_NE(card, nullptr);
+    auto* ui = dynamic_cast<FreePlayBuilderModeUIManager*>(builder->GetBuilderModeUIManager());
+    ASSERT_NE(ui, nullptr);
+    EXPECT_FALSE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches()) << "the reveal holds the touches";
+
+    Seconds(5.0f);  // the card grows, waits, and flies back into the slid-in panel
+    EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches());
+    EXPECT_TRUE(PanelShown(ui->m_ThemeTrayPanel.get()));
+    EXPECT_EQ(Current(builder), "THEME_TAB") << "it waits for the card's tap";
+
+    card->OnUIButtonFired();
+    EXPECT_TRUE(Saved(ThemeTray::THEME_TRAY_FTUX_KEY));
+    EXPECT_EQ(builder->CurrentTheme(), card->Theme());
+    EXPECT_EQ(Current(builder), "(none)") << "the last state of the chain ended";
+    EXPECT_TRUE(themes->IsFTUXDone());
 }
 
 TEST_F(BuilderOnboardingTest, TheSkipFlagPlaysTheShortOnboardingOnceEver) {

@@ -3,6 +3,9 @@
 // stage's frames, a popup's answer reaches its states once, and PLAY drops
 // the stage's race results only when a track piece really changed; the car
 // tray, car camera and painting states find their panels and controls.
+#include <map>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
@@ -10,13 +13,16 @@
 #include "engine/Transform.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/VOController.h"
 #include "game/audio/players/BuilderModeSFXPlayer.h"
+#include "game/builder/BuilderFtuxContext.h"
 #include "game/builder/BuilderModeBuildStates.h"
 #include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
@@ -33,6 +39,8 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/PaintingControls.h"
 #include "game/builder/StageTouchManager.h"
+#include "game/builder/ThemeTray.h"
+#include "game/builder/ThemesAsset.h"
 #include "game/builder/TrackBeautyShotHandler.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
@@ -44,6 +52,7 @@
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
+#include "game/framework/text/UnsupportedLanguagesSwapper.h"
 #include "game/grid/Grid.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
@@ -54,6 +63,9 @@
 #include "game/racing/RaceResults.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/PostProcessCamera.h"
+#include "game/rendering/StageLight.h"
+#include "game/rendering/StageLightManager.h"
+#include "game/rendering/TierManager.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
@@ -301,6 +313,53 @@ TEST_F(BuilderSaveMapTest, ANewTrackIsNamedThroughThePopupSavedShownAndRaced) {
     EXPECT_EQ(m_Context->CurrentState()->StateID(), "PLAY");
     EXPECT_EQ(save->Payoff(), nullptr) << "back to building releases the payoff";
     EXPECT_FALSE(log->Contains("is left out")) << "the payoff was there";
+}
+
+TEST_F(BuilderSaveMapTest, AHighTierPayoffFliesTheBlimpAndJetsInThenItsTitleShakesAndEndsTheNaming) {
+    Engine::ScopedLogCapture log;
+    TierManager::SetHighEndBuilderPayoffOn(true);
+    BuilderModeSaveMapState* save = EnterSaveMap(std::string(BuilderModeSaveMapState::BUILDER_PAYOFF_ID));
+    ASSERT_NE(save, nullptr);
+    BuilderModePayoff* payoff = save->Payoff();
+    ASSERT_NE(payoff, nullptr);
+    EXPECT_EQ(TopViewKey(), "BUILDER_SCENE") << "the blimp is still flying in";
+    ASSERT_EQ(payoff->Jets().size(), payoff->m_JetAnchors.size());
+    for (std::size_t i = 0; i < payoff->Jets().size(); ++i) {
+        Engine::GameObject* jet = payoff->Jets()[i].get();
+        ASSERT_NE(jet, nullptr);
+        EXPECT_EQ(jet->transform()->parent(), payoff->m_JetAnchors[i].m_Anchor.get()) << "one jet an anchor";
+        Engine::ParticleSystem* flames = nullptr;
+        for (auto* system : jet->GetComponentsInChildren<Engine::ParticleSystem>(true))
+            if (system->gameObject()->name() == BuilderModePayoff::JET_ADDITIVE_FLAMES) flames = system;
+        ASSERT_NE(flames, nullptr);
+        EXPECT_EQ(flames->main().startColor.Evaluate(0.0f), payoff->m_JetAnchors[i].m_AdditiveColor);
+    }
+    ASSERT_NE(payoff->Blimp(), nullptr);
+    EXPECT_EQ(payoff->Blimp()->transform()->parent(), payoff->m_BlimpObject->transform());
+    Frames(180);  // the arrival's end signal
+    ASSERT_EQ(TopViewKey(), "MAP_NAME_POPUP");
+    StageLight* light = RacingServices::Get<VFXHandler>()->GetStageLightManager()->InGameLight();
+    ASSERT_NE(light, nullptr);
+    EXPECT_NEAR(light->transform()->localEulerAngles().x, 40.0f, 0.01f) << "the blimp's light";
+    auto* popup = dynamic_cast<BuilderModeMapNamePopupView*>(FlowManager::Instance()->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    popup->SetCurrentName("Rocket");
+    popup->GetComponentInChildren<Tamsel::UI::UIButton>()->OnButtonFire();
+    Frames(5);
+    ASSERT_TRUE(save->IsShowingNamePayoff());
+    EXPECT_TRUE(payoff->IsTitleShowing());
+    EXPECT_EQ(payoff->FirstWord(), "");
+    EXPECT_EQ(payoff->MiddleWord(), "Rocket") << "a one-word name stands in the middle";
+    EXPECT_EQ(payoff->m_MiddleWord->CurrentText(), "Rocket");
+    EXPECT_EQ(payoff->m_BlimpObject->transform()->parent(), payoff->m_MapTitlePayoffBlimpTargetPosition.get());
+
+    Frames(200);  // the title at twice its speed: its two shakes, its cue and its end
+    EXPECT_EQ(payoff->CameraShakesTriggered(), 2);
+    EXPECT_EQ(payoff->CurrentVO(), 1);
+    ASSERT_NE(m_Context->CurrentState(), nullptr);
+    EXPECT_EQ(m_Context->CurrentState()->StateID(), "RACING_SELECTION") << "the title's end signal ends the naming";
+    EXPECT_FALSE(log->Contains("is left out"));
+    TierManager::SetHighEndBuilderPayoffOn(std::nullopt);
 }
 
 TEST_F(BuilderSaveMapTest, AMissingPayoffIsLeftOutAndANamelessCloseCancelsBackToPlay) {
@@ -552,6 +611,38 @@ TEST_F(BuilderSaveMapTest, TheTrackPopupsAnswerThroughTheirCloseParameters) {
     view->GetStage()->OnFocusGainActionTriggered().Remove({&answers, record});
 }
 
+TEST_F(BuilderSceneTest, TheRacingSelectionPopupPlaysItsSequencesAndItsBackButtonClosesAtTheHidesEnd) {
+    ASSERT_NE(OpenBuilder(100), nullptr);
+    FlowManager::Instance()->TriggerAction("GO_TO_RACING_SELECTION_POPUP");
+    Frames(30);
+    auto* popup = dynamic_cast<BuilderModeRacingSelectionPopupView*>(FlowManager::Instance()->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    RaceModeSelectionUIHandler* handler = popup->UIHandler();
+    ASSERT_NE(handler, nullptr);
+    EXPECT_TRUE(handler->IsShowing());
+    EXPECT_EQ(handler->SmashSoundsPlayed(), 1) << "0.2 s after the show";
+    std::map<std::string, Tamsel::UI::UIButton*> buttons;
+    for (auto* button : popup->GetComponentsInChildren<Tamsel::UI::UIButton>(true))
+        buttons[button->gameObject()->name()] = button;
+    ASSERT_TRUE(buttons.count("SinglePlayerButton") && buttons.count("MultiplayerButton") && buttons.count("Button"));
+    EXPECT_FLOAT_EQ(buttons["SinglePlayerButton"]->transform()->localScale().x, 1.0f) << "the show grew the buttons";
+    auto* big = dynamic_cast<RaceModeSelectionUIButton*>(buttons["MultiplayerButton"]);
+    ASSERT_NE(big, nullptr) << "the big buttons press down";
+    Engine::Transform* sheen = nullptr;
+    for (auto* node : popup->GetComponentsInChildren<Engine::Transform>(true))
+        if (node->gameObject()->name() == "Sheen") sheen = node;
+    ASSERT_NE(sheen, nullptr);
+    const float before = sheen->localPosition().x;
+    Frames(10);
+    EXPECT_NE(sheen->localPosition().x, before) << "the idle sequence moves the sheen";
+
+    buttons["Button"]->OnButtonFire();
+    Frames(5);
+    EXPECT_EQ(TopViewKey(), "BUILDER_MODE_RACE_SELECTION_POPUP") << "the hide sequence runs first";
+    Frames(30);
+    EXPECT_EQ(TopViewKey(), "BUILDER_SCENE") << "its end closed the popup with BACK";
+}
+
 TEST_F(BuilderSceneTest, InactivityHintsTapTheDecorationsThenTheTerrainsTabAndAnInvalidRaceDragsInstead) {
     BuilderSceneView* view = OpenBuilder(10);
     ASSERT_NE(view, nullptr);
@@ -717,6 +808,78 @@ TEST_F(BuilderPlayTest, TheCarAndPaintingStatesFindTheirNodesInTheShippedScene) 
         EXPECT_NE(slot->m_CarSprite.get(), nullptr);
     }
     context->SetState(eBuilderModeStateID::PLAY);
+}
+
+TEST_F(BuilderPlayTest, TheThemeCardsSwitchTheTrayAndTheirRevealRunsOnceWithItsGodRays) {
+    BuilderSceneView* view = nullptr;
+    FreePlayBuilderModeContext* context = OpenIntoPlay(view);
+    ASSERT_NE(context, nullptr);
+    auto* ui = dynamic_cast<FreePlayBuilderModeUIManager*>(context->GetBuilderModeUIManager());
+    ASSERT_NE(ui, nullptr);
+    ThemeTray* themes = ui->m_ThemeTray.get();
+    ASSERT_NE(themes, nullptr);
+    EliteUIPanel* panel = ui->m_ThemeTrayPanel.get();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(context->GetBuilderFtuxContext(), nullptr);
+    EXPECT_EQ(context->GetBuilderFtuxContext()->GetThemeTray(), themes) << "the onboarding reaches the same cards";
+    const auto* trackCamera = dynamic_cast<BuilderModeTrackCameraState*>(context->GetState("TRACK_CAMERA"));
+    ASSERT_NE(trackCamera, nullptr);
+    EXPECT_EQ(trackCamera->m_ThemeTrayPanel.get(), panel);
+
+    using Theme = ThemeTray::eTrayTheme;
+    const std::vector<Theme> expected{Theme::DEFAULT,    Theme::DINO,     Theme::ATLANTIS,     Theme::SKYVANE,
+                                      Theme::FROSTLINGS, Theme::QUIVLETS, Theme::KRAGGEN_DROME};
+    ASSERT_EQ(themes->Cards().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const ThemeTrayCard* card = themes->Cards()[i].get();
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->Theme(), expected[i]);
+        EXPECT_NE(card->Button(), nullptr);
+        EXPECT_NE(card->Background(), nullptr);
+        EXPECT_NE(card->Shine(), nullptr);
+        EXPECT_NE(card->m_PulsingEffect.get(), nullptr);
+        EXPECT_EQ(card->IsNewIconShown(), expected[i] == ThemesAsset::GetLatestTheme()) << "only the newest is badged";
+        EXPECT_EQ(card->IsSelected(), expected[i] == Theme::DEFAULT) << "a pending reveal starts on DEFAULT";
+    }
+    ThemeTrayCard* dino = themes->FtuxCard();
+    ASSERT_NE(dino, nullptr);
+    EXPECT_EQ(dino->Theme(), Theme::DINO);
+    EXPECT_EQ(dino->transform()->localScale().x, 0.0f) << "the first-use card waits hidden at its anchor";
+    EXPECT_TRUE(themes->Cards().back()->Shine()->IsRunning()) << "the newest card shines";
+    ASSERT_EQ(themes->GodRays().size(), 1u);
+    Engine::ParticleSystem* rays = themes->GodRays().front().get();
+    ASSERT_NE(rays, nullptr);
+
+    int done = 0;
+    themes->TryFTUXForRecentCard(panel, 0.0f, [&done] { ++done; });
+    Frames(2);
+    EXPECT_TRUE(rays->isPlaying()) << "the card grows out of the god rays";
+    EXPECT_NEAR(dino->transform()->position().z, rays->transform()->position().z - 1.0f, 1e-4f);
+    Frames(70);
+    EXPECT_FALSE(rays->isPlaying()) << "they stop once the card has grown";
+    Frames(260);
+    EXPECT_FLOAT_EQ(dino->transform()->localScale().x, 1.0f) << "back in the tray";
+    ThemeTrayCard* newest = themes->Cards().back().get();
+    EXPECT_FALSE(newest->Button()->IsEnabled) << "the other cards are greyed and off";
+    EXPECT_TRUE(dino->Button()->IsEnabled);
+
+    dino->OnUIButtonFired();
+    EXPECT_EQ(context->CurrentTheme(), Theme::DINO) << "the card switches the tray through the context";
+    EXPECT_EQ(done, 1);
+    EXPECT_TRUE(themes->IsFTUXDone());
+    EXPECT_TRUE(newest->Button()->IsEnabled) << "the first tap gives the others back";
+    EXPECT_EQ(newest->Background()->Color().b, 1.0f);
+
+    newest->OnUIButtonFired();
+    EXPECT_EQ(context->CurrentTheme(), Theme::KRAGGEN_DROME);
+    EXPECT_FALSE(newest->IsNewIconShown()) << "the badge goes with the first tap";
+    EXPECT_FALSE(newest->Shine()->IsRunning());
+    EXPECT_TRUE(Tamsel::Saving::SaveManager::Instance()->Load(ThemesAsset::GetThemeSaveKey(), false));
+    const int before = done;
+    themes->TryFTUXForRecentCard(panel, 0.0f, [&done] { ++done; });
+    Frames(400);
+    EXPECT_FALSE(rays->isPlaying()) << "the reveal never runs again";
+    EXPECT_EQ(done, before);
 }
 
 }  // namespace
