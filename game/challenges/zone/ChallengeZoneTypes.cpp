@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/challenges/ChallengeTypes.h"
+#include "game/challenges/payoff/ChallengePayoffTypes.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneCard.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
@@ -18,6 +19,7 @@ namespace Tamsel::Racing {
 void RegisterChallengeZoneTypes() {
     if (!Engine::FirstRegistration(&RegisterChallengeZoneTypes)) return;
     RegisterChallengeTypes();
+    RegisterChallengePayoffTypes();
     RegisterBuilderTypes();
     RegisterRacingTypes();
     using Engine::TypeRegistry;
