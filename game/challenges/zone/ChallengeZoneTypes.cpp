@@ -8,10 +8,14 @@
 #include "game/challenges/ChallengeTypes.h"
 #include "game/challenges/payoff/ChallengePayoffTypes.h"
 #include "game/challenges/zone/ChallengeManager.h"
+#include "game/challenges/zone/ChallengeSelectionDailyProgressBar.h"
 #include "game/challenges/zone/ChallengeZoneCard.h"
+#include "game/challenges/zone/ChallengeZoneComebackPanel.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/challenges/zone/ChallengeZoneView.h"
+#include "game/challenges/zone/DailyProgressSocket.h"
+#include "game/challenges/zone/DailyProgressionCard.h"
 #include "game/racing/RacingTypes.h"
 
 namespace Tamsel::Racing {
@@ -25,6 +29,11 @@ void RegisterChallengeZoneTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<ChallengeManager, Engine::Behaviour>("Tamsel.Racing.ChallengeManager");
     TypeRegistry::Register<ChallengeZoneCard, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneCard");
+    TypeRegistry::Register<DailyProgressionCard, Engine::Behaviour>("Tamsel.Racing.DailyProgressionCard");
+    TypeRegistry::Register<ChallengeSelectionDailyProgressBar, Engine::Behaviour>(
+        "Tamsel.Racing.ChallengeSelectionDailyProgressBar");
+    TypeRegistry::Register<DailyProgressSocket, Engine::Behaviour>("Tamsel.Racing.DailyProgressSocket");
+    TypeRegistry::Register<ChallengeZoneComebackPanel, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneComebackPanel");
     TypeRegistry::Register<ChallengeZoneUIManager, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneUIManager");
     TypeRegistry::Register<ChallengeZoneView, Flow::View>("Tamsel.Racing.ChallengeZoneView");
     TypeRegistry::Register<ChallengeZoneContext, FlowMachineContext>("Tamsel.Racing.ChallengeZoneContext");
