@@ -193,6 +193,10 @@ public:
     /// The first manager whose catalog holds the map; null for any other id.
     IChallengeManager* GetChallengeManager(std::string_view challengeID);
     int ChallengesCompletedToday() const { return m_Record.ChallengesCompletedToday; }
+    /// The day's challenges, one a card of the daily progress bar.
+    static constexpr int DAILY_CHALLENGES = 6;
+    /// Every challenge of the day is done.
+    bool AllChallengesCompletedToday() const { return ChallengesCompletedToday() >= DAILY_CHALLENGES; }
     int ChallengesCompletedToday(GameEnums::eChallengeType challengeType) const;
     void SetSelectedChallengeType(GameEnums::eChallengeType challengeType) {
         m_Record.LastSelectedChallengeType = challengeType;

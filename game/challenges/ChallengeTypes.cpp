@@ -6,7 +6,6 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
-#include "game/challenges/ChallengeClearedPayoffView.h"
 #include "game/challenges/ChallengeMapCollectionData.h"
 #include "game/challenges/ChallengeProgressionData.h"
 #include "game/challenges/ChallengeProgressionDebugger.h"
@@ -33,8 +32,6 @@ void RegisterChallengeTypes() {
     TypeRegistry::Register<PlayerMaxWheelsProgression, Engine::DataAsset>("Tamsel.Racing.PlayerMaxWheelsProgression");
     TypeRegistry::Register<ChallengeProgressionDebugger, Engine::Behaviour>(
         "Tamsel.Racing.ChallengeProgressionDebugger");
-    TypeRegistry::Register<ChallengeClearedPayoff, Engine::Behaviour>("Tamsel.Racing.ChallengeClearedPayoff");
-    TypeRegistry::Register<ChallengeClearedPayoffView, Flow::View>("Tamsel.Racing.ChallengeClearedPayoffView");
 }
 
 }  // namespace Tamsel::Racing

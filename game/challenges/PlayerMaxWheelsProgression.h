@@ -1,6 +1,5 @@
-// The red wheels needed for the next reward.
-// Stand-in: the red-wheel payoff's own use of the wheels table.
-// A table of rows by the number of rewards won so far: the first row whose
+// The red wheels needed for the next reward, read by the progression
+// service for the red-wheel payoff. A table of rows by the number of rewards won so far: the first row whose
 // LastRewardCount reaches the number answers (the last row beyond them);
 // during the challenge onboarding always 2.
 #pragma once

@@ -1,7 +1,6 @@
-// The endless runner's mode context, its states and its payoff screen.
-// Stand-in: the runner's lanes, tiles, score, meter, onboarding and payoff sequence.
-// The back button drives the intro, countdown, play and pause states; the
-// payoff screen runs the payoff chain (where back does nothing).
+// The endless runner's mode context and its states.
+// Stand-in: the runner's lanes, tiles, score, meter and onboarding.
+// The back button drives the intro, countdown, play and pause states.
 #pragma once
 
 #include <string>
@@ -88,8 +87,5 @@ public:
 
     std::string m_BackButtonFlowAction = "CLOSE";
 };
-
-/// The runner's payoff screen: installs the payoff chain while loaded.
-class EndlessRunnerPayoffView : public BackButtonScreenView<PayoffBackButtonService> {};
 
 }  // namespace Tamsel::Racing

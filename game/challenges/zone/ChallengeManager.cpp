@@ -7,6 +7,8 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "engine/motion/TweenShortcuts.h"
+#include "engine/motion/Tweens.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -15,6 +17,7 @@
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
+#include "game/challenges/zone/DailyProgressionCard.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -33,6 +36,7 @@ void ChallengeManager::DescribeFields(Engine::FieldTable<ChallengeManager>& fiel
     fields.Field("m_PlayerVehicleAnchor", &ChallengeManager::m_PlayerVehicleAnchor);
     fields.Field("m_CarLights", &ChallengeManager::m_CarLights);
     fields.Field("m_CardsPanel", &ChallengeManager::m_CardsPanel);
+    fields.Field("m_DailyProgressionCard", &ChallengeManager::m_DailyProgressionCard);
     fields.Field("m_ChallengeType", &ChallengeManager::m_ChallengeType);
 }
 
@@ -129,12 +133,28 @@ void ChallengeManager::UpdateChallenges() {
 
 void ChallengeManager::SetFtuxChallengeCardsActive(ChallengeZoneUIManager* /*uiManager*/) {
     if (Engine::GameObject* panel = m_CardsPanel.get()) panel->SetActive(true);
+    DailyProgressionCard* card = m_DailyProgressionCard.get();
+    m_DailyCardScale = card != nullptr ? card->transform()->localScale() : Engine::Vector3::one;
     SetChallengeCardsStatus();
 }
 
-void ChallengeManager::SetChallengeCardsStatus() {}
+void ChallengeManager::SetChallengeCardsStatus() {
+    using namespace Engine::Tweening;
+    DailyProgressionCard* card = m_DailyProgressionCard.get();
+    if (card == nullptr) return;
+    card->transform()->setLocalScale(Engine::Vector3::zero);
+    card->SetStatus(DailyProgressionCard::eDailyCardState::ACTIVE, false, 0.0f);
+    if (m_PopInSequence.IsActive()) m_PopInSequence.Kill();
+    m_PopInSequence = Tweens::NewSequence();
+    m_PopInSequence.AppendInterval(1.0f)
+        .Append(DOScale(card->transform(), m_DailyCardScale, 1.0f))
+        .AppendCallback([this] {
+            if (DailyProgressionCard* daily = m_DailyProgressionCard.get()) daily->PlayFtuxCardParticles();
+        });
+}
 
 void ChallengeManager::CleanUp() {
+    if (m_PopInSequence.IsActive()) m_PopInSequence.Kill();
     m_ChallengeTimer.Stop();
     m_ChallengeTimer.OnDone = nullptr;
     m_FtuxPlayerVehicle.reset();

@@ -16,6 +16,8 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector2Int.h"
+#include "engine/math/Vector3.h"
+#include "engine/motion/Tween.h"
 #include "framework/core/utilities/Timer.h"
 #include "game/framework/enums/GameEnums.h"
 
@@ -27,6 +29,7 @@ namespace Tamsel::Racing {
 
 class ChallengeProgressionManager;
 class ChallengeZoneUIManager;
+class DailyProgressionCard;
 class IFtuxProgress;
 class RXLoadingScreen;
 class VehicleDefinition;
@@ -61,9 +64,10 @@ public:
     bool ChallengeChosen();
     /// Keeps the cards panel hidden.
     void UpdateChallenges();
-    /// Shows the cards panel.
-    // Seam: the daily card's pop-in (scale from 0, then its particles); the daily progress widgets (subsystem 12).
+    /// Shows the cards panel with its daily card popping in: from scale 0
+    /// back to its own over 1 s after 1 s, then its onboarding particles.
     void SetFtuxChallengeCardsActive(ChallengeZoneUIManager* uiManager);
+    /// The daily card open (ACTIVE) at scale 0, then its pop-in.
     void SetChallengeCardsStatus();
     /// Stops the delay and forgets the onboarding cars.
     void CleanUp();
@@ -93,6 +97,7 @@ public:
     Engine::Ref<Engine::Transform> m_PlayerVehicleAnchor;           // under it the onboarding car stands
     Engine::Ref<Engine::GameObject> m_CarLights;                    // on while the onboarding car is shown
     Engine::Ref<Engine::GameObject> m_CardsPanel;                   // optional, holds the daily card
+    Engine::Ref<DailyProgressionCard> m_DailyProgressionCard;       // optional, the card's daily card
     GameEnums::eChallengeType m_ChallengeType = GameEnums::eChallengeType::NONE;  // NONE follows the current type
 
 protected:
@@ -113,6 +118,8 @@ private:
     bool m_FtuxVehiclesSetup = false;
     bool m_FtuxVehicleShown = false;
     ChallengeZoneUIManager* m_ChallengeZoneUIManager = nullptr;  // when the card is the zone's
+    Engine::Vector3 m_DailyCardScale = Engine::Vector3::one;     // the daily card's own scale
+    Engine::Tweening::Sequence m_PopInSequence;                  // the daily card's pop-in
 };
 
 }  // namespace Tamsel::Racing

@@ -6,11 +6,16 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/challenges/ChallengeTypes.h"
+#include "game/challenges/payoff/ChallengePayoffTypes.h"
 #include "game/challenges/zone/ChallengeManager.h"
+#include "game/challenges/zone/ChallengeSelectionDailyProgressBar.h"
 #include "game/challenges/zone/ChallengeZoneCard.h"
+#include "game/challenges/zone/ChallengeZoneComebackPanel.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/challenges/zone/ChallengeZoneView.h"
+#include "game/challenges/zone/DailyProgressSocket.h"
+#include "game/challenges/zone/DailyProgressionCard.h"
 #include "game/racing/RacingTypes.h"
 
 namespace Tamsel::Racing {
@@ -18,11 +23,17 @@ namespace Tamsel::Racing {
 void RegisterChallengeZoneTypes() {
     if (!Engine::FirstRegistration(&RegisterChallengeZoneTypes)) return;
     RegisterChallengeTypes();
+    RegisterChallengePayoffTypes();
     RegisterBuilderTypes();
     RegisterRacingTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<ChallengeManager, Engine::Behaviour>("Tamsel.Racing.ChallengeManager");
     TypeRegistry::Register<ChallengeZoneCard, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneCard");
+    TypeRegistry::Register<DailyProgressionCard, Engine::Behaviour>("Tamsel.Racing.DailyProgressionCard");
+    TypeRegistry::Register<ChallengeSelectionDailyProgressBar, Engine::Behaviour>(
+        "Tamsel.Racing.ChallengeSelectionDailyProgressBar");
+    TypeRegistry::Register<DailyProgressSocket, Engine::Behaviour>("Tamsel.Racing.DailyProgressSocket");
+    TypeRegistry::Register<ChallengeZoneComebackPanel, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneComebackPanel");
     TypeRegistry::Register<ChallengeZoneUIManager, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneUIManager");
     TypeRegistry::Register<ChallengeZoneView, Flow::View>("Tamsel.Racing.ChallengeZoneView");
     TypeRegistry::Register<ChallengeZoneContext, FlowMachineContext>("Tamsel.Racing.ChallengeZoneContext");

@@ -8,8 +8,11 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
+#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/zone/ChallengeManager.h"
+#include "game/challenges/zone/ChallengeSelectionDailyProgressBar.h"
 #include "game/challenges/zone/ChallengeZoneCard.h"
+#include "game/challenges/zone/ChallengeZoneComebackPanel.h"
 #include "game/challenges/zone/ChallengeZoneView.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
@@ -28,6 +31,8 @@ void ChallengeZoneUIManager::DescribeFields(Engine::FieldTable<ChallengeZoneUIMa
     fields.Field("m_RaceChallengeManager", &ChallengeZoneUIManager::m_RaceChallengeManager);
     fields.Field("m_PuzzleChallengeManager", &ChallengeZoneUIManager::m_PuzzleChallengeManager);
     fields.Field("m_ZoneCards", &ChallengeZoneUIManager::m_ZoneCards);
+    fields.Field("m_DailyProgressBar", &ChallengeZoneUIManager::m_DailyProgressBar);
+    fields.Field("m_ComebackPanel", &ChallengeZoneUIManager::m_ComebackPanel);
     fields.Field("m_ZoneCardButtons", &ChallengeZoneUIManager::m_ZoneCardButtons);
     fields.Field("_raceChallengeVO", &ChallengeZoneUIManager::_raceChallengeVO);
 }
@@ -53,6 +58,15 @@ void ChallengeZoneUIManager::Init() {
         if (card != nullptr) card->Initialize(this);
 
     const auto* ftux = RacingServices::Get<IFtuxProgress>();
+    // The day's progress: hidden during the challenge onboarding; the
+    // comeback panel counts down to the next day once the day is done.
+    if (ChallengeSelectionDailyProgressBar* bar = m_DailyProgressBar.get())
+        bar->Initialize(ftux != nullptr && !ftux->IsChallengeFTUXCompleted(), false);
+    if (ChallengeZoneComebackPanel* panel = m_ComebackPanel.get()) {
+        panel->Initialize();
+        const auto* challenges = RacingServices::Get<ChallengeProgressionManager>();
+        if (challenges != nullptr && challenges->AllChallengesCompletedToday()) panel->Show();
+    }
     if (ftux != nullptr && ftux->CurrentMainFtuxStepNumber() == STEP_POST_FTUX_CAR_PAYOFF_MAIN_MENU) {
         for (UI::UIButton* b : {m_EndlessRunnerButton.get(), m_MonsterTruckButton.get()})
             if (b != nullptr) {
@@ -85,6 +99,8 @@ void ChallengeZoneUIManager::CleanUp() {
         if (ChallengeZoneCard* c = card.get()) c->CleanUp();
     for (ChallengeManager* card : {m_RaceChallengeManager.get(), m_PuzzleChallengeManager.get()})
         if (card != nullptr) card->CleanUp();
+    if (ChallengeSelectionDailyProgressBar* bar = m_DailyProgressBar.get()) bar->CleanUp();
+    if (ChallengeZoneComebackPanel* panel = m_ComebackPanel.get()) panel->CleanUp();
 }
 
 void ChallengeZoneUIManager::Show() {

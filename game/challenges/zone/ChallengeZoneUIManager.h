@@ -19,6 +19,8 @@ class UIButton;
 namespace Tamsel::Racing {
 
 class ChallengeManager;
+class ChallengeSelectionDailyProgressBar;
+class ChallengeZoneComebackPanel;
 class ChallengeZoneCard;
 class ChallengeZoneView;
 class EliteUIPanel;
@@ -68,6 +70,8 @@ public:
     Engine::Ref<ChallengeManager> m_PuzzleChallengeManager;
     /// The zone cards and, at the same places, their card buttons.
     std::vector<Engine::Ref<ChallengeZoneCard>> m_ZoneCards;
+    Engine::Ref<ChallengeSelectionDailyProgressBar> m_DailyProgressBar;  // optional: the day's six cards
+    Engine::Ref<ChallengeZoneComebackPanel> m_ComebackPanel;             // optional: shown once the day is done
     std::vector<Engine::Ref<UI::UIButton>> m_ZoneCardButtons;
     std::string _raceChallengeVO;  // optional voice-over when the race challenge is chosen
 

@@ -24,7 +24,6 @@ void RegisterBackButtonTypes() {
     TypeRegistry::Register<EndlessRunnerCountdownState, MachineState>("Tamsel.Racing.EndlessRunnerCountdownState");
     TypeRegistry::Register<EndlessRunnerPlayState, MachineState>("Tamsel.Racing.EndlessRunnerPlayState");
     TypeRegistry::Register<EndlessRunnerPauseState, MachineState>("Tamsel.Racing.EndlessRunnerPauseState");
-    TypeRegistry::Register<EndlessRunnerPayoffView, Flow::View>("Tamsel.Racing.EndlessRunnerPayoffView");
 
     // Car selection.
     TypeRegistry::Register<CarSelectionUIManager, Engine::Behaviour>("Tamsel.Racing.CarSelectionUIManager");

@@ -8,7 +8,7 @@
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
-#include "game/challenges/ChallengeClearedPayoffView.h"
+#include "game/challenges/payoff/ChallengeClearedPayoffView.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
@@ -216,7 +216,7 @@ void BuilderModePlayStateAction::TriggerAction() {
 void ChallengeClearedPayoffSkipAction::TriggerAction() {
     auto* view = ModeBackButtonView<ChallengeClearedPayoffView>();
     ChallengeClearedPayoff* payoff = view ? view->m_ChallengeClearPayoff.get() : nullptr;
-    if (payoff && payoff->m_AllowSkipPayoff) payoff->SkipPayoff();
+    if (payoff && payoff->AllowSkipPayoff()) payoff->SkipPayoff();
 }
 
 void VehicleSelectionBackAction::TriggerAction() {

@@ -11,6 +11,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
+#include "game/challenges/payoff/RacePayoffAlphaController.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
@@ -62,6 +63,7 @@ void RacePayoffInitialization::DescribeFields(Engine::FieldTable<RacePayoffIniti
     f.Field("m_WinnerVehicleAnchor", &RacePayoffInitialization::m_WinnerVehicleAnchor);
     f.Field("m_LoserVehicleAnchor", &RacePayoffInitialization::m_LoserVehicleAnchor);
     f.Field("m_MultiLosersAnchor", &RacePayoffInitialization::m_MultiLosersAnchor);
+    f.Field("m_PayoffAlphaController", &RacePayoffInitialization::m_PayoffAlphaController);
     f.Field("m_PayoffUI", &RacePayoffInitialization::m_PayoffUI);
     f.Field("m_Director", &RacePayoffInitialization::m_Director);
     f.Field("m_2PTimeLineAsset", &RacePayoffInitialization::m_2PTimeLineAsset);
@@ -82,7 +84,7 @@ void RacePayoffInitialization::StartState() {
         if (Engine::Director* director = m_Director.get()) director->setPlayableAsset(m_2PTimeLineAsset);
         LoadByPath(winner, loser);
     }
-    // Seam: the payoff renderers' fader (RacePayoffAlphaController) initialised; the challenge-cleared payoff (subsystem 12).
+    if (RacePayoffAlphaController* fader = m_PayoffAlphaController.get()) fader->Initialize();
     if (RacePayoffUIManager* ui = m_PayoffUI.get()) ui->Initialize();
     EndState();
 }
@@ -163,6 +165,7 @@ void RacePayoffInitialization::CleanUp() {
     if (m_WinnerAssetHandle) Assets::AssetLoaderExtension::Unload(this, m_WinnerAssetHandle);
     if (m_LoserAssetHandle) Assets::AssetLoaderExtension::Unload(this, m_LoserAssetHandle);
     if (RacePayoffUIManager* ui = m_PayoffUI.get()) ui->CleanUp();
+    if (RacePayoffAlphaController* fader = m_PayoffAlphaController.get()) fader->CleanUp();
 }
 
 // --- Onboarding

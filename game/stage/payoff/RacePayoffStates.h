@@ -25,6 +25,7 @@ class Transform;
 
 namespace Tamsel::Racing {
 
+class RacePayoffAlphaController;
 class RacePayoffUIManager;
 class UnsupportedLanguagesSwapper;
 
@@ -37,6 +38,7 @@ public:
     Engine::Ref<Engine::Transform> m_WinnerVehicleAnchor;
     Engine::Ref<Engine::Transform> m_LoserVehicleAnchor;
     std::vector<Engine::Ref<Engine::Transform>> m_MultiLosersAnchor;  // one per car beside the winner
+    Engine::Ref<RacePayoffAlphaController> m_PayoffAlphaController;   // the fader of the payoff renderers
     Engine::Ref<RacePayoffUIManager> m_PayoffUI;
     Engine::Ref<Engine::Director> m_Director;                  // plays the entrance
     std::shared_ptr<Engine::SequenceAsset> m_2PTimeLineAsset;  // the entrance of two cars
@@ -44,7 +46,7 @@ public:
 
     /// Places the cars, sets the buttons up and moves on.
     void StartState() override;
-    /// Unloads the cars loaded by path and cleans the buttons up.
+    /// Unloads the cars loaded by path and cleans the buttons and the fader up.
     void CleanUp() override;
 
     static void DescribeFields(Engine::FieldTable<RacePayoffInitialization>& f);

@@ -228,8 +228,8 @@ void RacePayoffUIManager::OnAdCompleted() {
     if (ftux == nullptr || !ftux->IsFtuxCompleted() || status == nullptr) return;
     status->SetCompletedVersusRaceToday(status->CompletedVersusRaceToday() + 1);
     const int count = status->CompletedVersusRaceToday();
-    // Seam: whether every challenge of the day is completed (AllChallengesCompletedToday); the daily challenges (subsystem 12).
-    const bool challengesLeft = RacingServices::Get<ChallengeProgressionManager>() != nullptr;
+    const auto* challenges = RacingServices::Get<ChallengeProgressionManager>();
+    const bool challengesLeft = challenges != nullptr && !challenges->AllChallengesCompletedToday();
     if (challengesLeft && count % 3 == 0) {
         VOController::PlayVoiceOver("RACE_FINISH_CHOICE_CHALLENGES", {}, kVoiceOverDelay);
         return;

@@ -19,7 +19,8 @@
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
-#include "game/challenges/ChallengeClearedPayoffView.h"
+#include "game/challenges/payoff/ChallengeClearedPayoffView.h"
+#include "game/challenges/payoff/EndlessRunnerPayoffView.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/backbutton/SceneBackButtonViewComponent.h"
@@ -96,11 +97,10 @@ protected:
             auto* view = root->AddComponent<PuzzleRaceSceneView>();
             view->SetStage(Engine::GameObject::Create("Stage", root->transform())->AddComponent<Stage>());
         });
-        Engine::SceneManager::RegisterSceneBuilder("ChallengePayoff", [this](Engine::Scene scene) {
+        Engine::SceneManager::RegisterSceneBuilder("ChallengePayoff", [](Engine::Scene scene) {
             Engine::GameObject* root = Engine::GameObject::Create("ChallengePayoff", scene);
             auto* view = root->AddComponent<ChallengeClearedPayoffView>();
             view->m_ChallengeClearPayoff = root->AddComponent<ChallengeClearedPayoff>();
-            view->m_ChallengeClearPayoff->m_AllowSkipPayoff = allowPayoffSkip;
         });
         Engine::SceneManager::RegisterSceneBuilder("CarSelection", [](Engine::Scene scene) {
             Engine::GameObject* root = Engine::GameObject::Create("CarSelection", scene);
@@ -164,7 +164,6 @@ protected:
 
     std::shared_ptr<FTUXController> ftux;
     std::unique_ptr<GameSceneBackButtonService> chain;
-    bool allowPayoffSkip = true;
 };
 
 // --- The builder's popups -----------------------------------------------------------
@@ -441,10 +440,11 @@ TEST_F(ModeBackButtonTest, ThePayoffChainSkipsAChallengePayoffThatAllowsIt) {
         SCOPED_TRACE(allowed);
         TearDown();
         SetUp();
-        allowPayoffSkip = allowed;
         Go("GO_TO_PAYOFF");
         auto* view = Current<ChallengeClearedPayoffView>();
         ASSERT_NE(view, nullptr);
+        // Skipping opens once the wheel has landed (the onboarding is completed here).
+        if (allowed) view->m_ChallengeClearPayoff->OnWheelSlotted();
         ASSERT_NE(view->BackButtonService(), nullptr) << "the screen installed its chain";
         Back();
         EXPECT_EQ(view->m_ChallengeClearPayoff->WasSkipped(), allowed);

@@ -1,0 +1,40 @@
+#include "game/challenges/payoff/EndlessRunnerPayoffView.h"
+
+#include "engine/audio/AudioClip.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/RXAudioManager.h"
+#include "game/challenges/payoff/PayoffOnboardingStep.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/menus/SeasonalService.h"
+
+namespace Tamsel::Racing {
+
+void EndlessRunnerPayoffView::DescribeFields(Engine::FieldTable<EndlessRunnerPayoffView>& f) {
+    f.Field("m_ChallengeClearedPayoff", &EndlessRunnerPayoffView::m_ChallengeClearedPayoff);
+}
+
+EndlessRunnerPayoffView::EndlessRunnerPayoffView() : m_JingleTimer(0.0f, false) {}
+
+void EndlessRunnerPayoffView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
+    m_JingleTimer.OnDone = [] { SeasonalService::PlaySeasonalMainMenuMusic(); };
+    const std::shared_ptr<Engine::AudioClip> clip = RXAudioManager::GetMusicClip(JINGLE_MUSIC);
+    m_JingleTimer.Start(clip ? clip->length() : 0.0f);
+    // Seam: the endless runner's and the stadium's challenge-completed telemetry events; the game's telemetry events (subsystem 17).
+    const int* wheels =
+        Flow::FindParameter<int>(parameters, GameConstants::FlowManagerConstants::Parameters::TOTAL_RED_WHEELS);
+    if (EndlessRunnerPayoff* payoff = ChallengeClearedPayoff()) payoff->Initialize(wheels != nullptr ? *wheels : 0);
+    PayoffOnboardingStep::Advance();
+    // Seam: the race's sound player stopped when the scene's context is a race; the race sound player (subsystem 11).
+    BackButtonScreenView<PayoffBackButtonService>::OnViewLoaded(parameters);
+}
+
+void EndlessRunnerPayoffView::OnViewClosed() {
+    m_JingleTimer.Stop();
+    m_JingleTimer.OnDone = nullptr;
+    if (EndlessRunnerPayoff* payoff = ChallengeClearedPayoff()) payoff->CleanUp();
+    BackButtonScreenView<PayoffBackButtonService>::OnViewClosed();
+}
+
+}  // namespace Tamsel::Racing
