@@ -25,9 +25,8 @@ UI_LAYER = 8  # the builder interface's layer
 # The builder interface's fields that only the free-play manager has.
 FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
                        "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray", "m_DisableBackButtonSaveMap")
-# The builder interface's panels the benchmark shows none of.
-FREE_PLAY_UI_NODES = ("RaceReadyPanelAnchor", "UndoPanelAnchor", "ExitCameraModePanelAnchor", "CameraModePanelAnchor",
-                      "CarCameraPanelAnchor", "ThemeTrayAnchor")
+# The interface nodes the benchmark keeps besides those its manager's fields name: the tray's trash zone.
+KEPT_UI_NODES = ("GarbageTray",)
 STATES = (("Initialization", "Tamsel.Racing.BenchmarkInitializationState", "INITIALIZATION", "SampleFramerate"),
           ("SampleFramerate", "Tamsel.Racing.BenchmarkSampleFramerateState", "SAMPLE_FRAMERATE", "Increment"),
           ("Increment", "Tamsel.Racing.BenchmarkIncrementState", "INCREMENT", "SampleFramerate"))
@@ -119,7 +118,9 @@ def mode(builder_mode):
     manager = ui["components"][0]
     manager["type"] = "Tamsel.Racing.BuilderModeUIManager"
     manager["fields"] = {key: value for key, value in manager["fields"].items() if key not in FREE_PLAY_UI_FIELDS}
-    ui["children"] = [c for c in ui.get("children", []) if c["name"] not in FREE_PLAY_UI_NODES]
+    # The nodes the base manager's fields name (the panels, buttons, painting controls and car slots).
+    named = {r.split("/")[4] for r in references(manager["fields"], []) if r.startswith(BUILDER + "/Services/BuilderMode/UI/")}
+    ui["children"] = [c for c in ui.get("children", []) if c["name"] in named or c["name"] in KEPT_UI_NODES]
     fields = {
         "m_UseEngineUpdate": False,
         "m_StartMachineOnInitialize": False,
