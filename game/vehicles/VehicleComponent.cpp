@@ -334,7 +334,7 @@ void VehicleComponent::OnObjectRemovedFromGrid() {
 }
 
 void VehicleComponent::OnCurrentTrackReachedDeadEnd() {
-    // Seam: the VFX handler's notice that the car left the track; the car's track effects (subsystem 10).
+    TryDetachFromTrackVFX();
     if (!m_VehicleContext) return;
     if (const std::optional<eVehicleStateID> state = m_VehicleContext->CurrentStateID()) {
         if (IsPhysicsSimulation(Engine::EnumToString(*state)) || *state == eVehicleStateID::WARP_TO_VORTEX ||
@@ -365,7 +365,15 @@ void VehicleComponent::TryDetachFromCurrentTrack() {
     else if (TRVehicleBase* follower = VehicleBase())
         follower->SetCurrentTrackPath(nullptr);
     m_IsAttachedToTrack = false;
-    // Seam: stopping the track visual effects; the car's track effects (subsystem 10).
+    TryDetachFromTrackVFX();
+}
+
+void VehicleComponent::TryAttackToTrackVFX(const Gameplay::Tracks::Track::TrackPath* path) {
+    if (VFXHandler* effects = RacingServices::Get<VFXHandler>()) effects->OnVehicleAttachedToPath(this, path);
+}
+
+void VehicleComponent::TryDetachFromTrackVFX() {
+    if (VFXHandler* effects = RacingServices::Get<VFXHandler>()) effects->OnVehicleDetachedFromPath(this);
 }
 
 void VehicleComponent::SetEngineToDragMode() {

@@ -123,6 +123,10 @@ public:
     /// When attached, the car races.
     void TryStartEngine(bool isAttached);
     void TryDetachFromCurrentTrack();
+    /// The scene's effects hear that the car joined the path (the grid texture's car trail).
+    void TryAttackToTrackVFX(const Gameplay::Tracks::Track::TrackPath* path);
+    /// The scene's effects hear that the car left the track.
+    void TryDetachFromTrackVFX();
     void SetEngineToDragMode();
     void ShowHighLight();
     void SetInvalidHighlight();

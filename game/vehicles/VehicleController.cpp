@@ -119,7 +119,7 @@ void VehicleController::AttachToTrack(TrackPath* path, Engine::Vector3 attachPos
     if (current == nullptr) return;
     SendVehicleRoadEvent(current, true);
     TriggerVehicleAttachedEvents(current);
-    // Seam: the car's attach-to-track effect for the path (TryAttackToTrackVFX); the car's track effects (subsystem 10).
+    if (VehicleComponent* car = m_VehicleComponent.get()) car->TryAttackToTrackVFX(current);
 }
 
 void VehicleController::DetachFromCurrentTrack() {

@@ -22,6 +22,8 @@
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/rendering/IGridTextureHandler.h"
+#include "game/rendering/VFXHandler.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/vehicles/BaseVehicleSimulationHandler.h"
 #include "game/vehicles/SpeedBoostController.h"
@@ -131,7 +133,7 @@ protected:
         context->AddVehicleState(std::make_unique<VehicleRespawnState>());
         context->AddVehicleState(std::make_unique<VehicleAutopilotState>());
         context->AddVehicleState(std::make_unique<VehicleWarpToVortexState>());
-        for (Id plain : {Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, Id::INTRO})
+        for (Id plain : {Id::PHYSICS_SIMULATION, Id::TRICK_BOOST, Id::INTRO, Id::AIRBORN})
             context->AddVehicleState(std::make_unique<VehicleState>(plain));
         made.car->m_VehicleContext = context;
         made.context = context.get();
@@ -414,6 +416,39 @@ TEST_F(VehicleDrivingStatesTest, ABuilderRespawnSeatsTheCarOnTheStartLineOnTheGr
     EXPECT_EQ(c.gridObject->AssociatedTiles().size(), 1u) << "the car is back on the grid";
     EXPECT_EQ(gridObjects->GetStartPiece(), startPiece) << "the start piece is not replaced";
     EXPECT_TRUE(startPiece->IsAttachedToGrid());
+}
+
+/// The grid texture's side of the scene effects: which paths cars joined and which cars left the track.
+class TrailRecorder final : public Engine::Behaviour, public IGridTextureHandler {
+public:
+    void Initialize() override {}
+    void OnGameStart() override {}
+    void UpdateTrackConnection() override {}
+    void UpdateShaderKeywords(bool) override {}
+    void CleanUp() override {}
+    void OnVehicleAttachedtoPath(VehicleComponent*, const TrackPath* path) override { log.push_back(path); }
+    void OnVehicleRemovedFromTrack(VehicleComponent*) override { log.push_back(nullptr); }
+    std::vector<const TrackPath*> log;
+};
+
+TEST_F(VehicleDrivingStatesTest, TheSceneEffectsHearEachAttachTheDeadEndAndTheCarTakenOffTheTrack) {
+    auto* effects = Engine::GameObject::Create("Effects")->AddComponent<VFXHandler>();
+    auto* trail = effects->gameObject()->AddComponent<TrailRecorder>();
+    effects->SetGridTextureHandler(trail);
+    RacingServices::Set(effects);
+    StateCar c = MakeCar();
+    AttachAt(c, road[1]);
+    AttachAt(c, road[2]);
+    ASSERT_EQ(trail->log.size(), 2u);
+    EXPECT_EQ(trail->log[0], LaneA(road[1]));
+    EXPECT_EQ(trail->log[1], LaneA(road[2]));
+    c.car->OnCurrentTrackReachedDeadEnd();
+    ASSERT_EQ(trail->log.size(), 3u);
+    EXPECT_EQ(trail->log[2], nullptr) << "off the end of the road";
+    EXPECT_EQ(c.context->CurrentStateID(), Id::AIRBORN);
+    c.car->TryDetachFromCurrentTrack();
+    EXPECT_EQ(trail->log.size(), 4u);
+    RacingServices::Set<VFXHandler>(nullptr);
 }
 
 TEST_F(VehicleDrivingStatesTest, ARaceRunsFromTheIntroThroughTheLaunchToACrashAndARespawnAhead) {

@@ -25,6 +25,7 @@
 #include "game/vehicles/VehicleShieldController.h"
 #include "game/vehicles/VehicleTempInvincibleState.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
+#include "tests/support/CarEffects.h"
 
 namespace {
 
@@ -253,6 +254,16 @@ TEST_F(PickupEdgeVisualTest, TheShieldShowsTheOutlineAndItsEndHidesIt) {
     EXPECT_TRUE(edge->m_HideEffectTimeline->isPlaying());
     Finish(edge->m_HideEffectTimeline.get());
     EXPECT_FALSE(edge->IsEffectActive());
+}
+
+TEST_F(PickupEdgeVisualTest, CarEffectsLeaveOutThePartsInsideTheOutline) {
+    animations->Initialize(nullptr, car);
+    VFXTypeToParticleSystems* mapping = CarEffectsTesting::AddCarEffect(car, GameEnums::eVFXType::SHIELD_PULSE);
+    ParticleSystemToTransform& effect = mapping->m_Effects[0];
+    effect.m_Transforms = {edge->EffectRenderer()[0]->transform(), shell->transform()};
+    effect.Initialize(car);
+    ASSERT_EQ(effect.CurrentParticleSystems().size(), 1u);
+    EXPECT_EQ(effect.CurrentParticleSystems()[0]->transform()->parent(), shell->transform());
 }
 
 TEST_F(PickupEdgeVisualTest, TheEndlessBoostsInvulnerabilityShowsTheOutlineAndItsEndHidesItUnlessTheShieldShows) {
