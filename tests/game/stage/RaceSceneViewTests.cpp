@@ -19,12 +19,16 @@
 #include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/motion/Director.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Screen.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
@@ -283,6 +287,13 @@ TEST_F(RaceSceneViewTest, TheHUDsRaceButtonsAreTheRealControlsAndFollowTheButton
     EXPECT_TRUE(acceleration->IsShown());
     EXPECT_TRUE(acceleration->AccelerationUIButton()->gameObject()->activeSelf());
     EXPECT_FALSE(boost->IsShown());
+    // The onboarding's call to action reaches the button's own hint.
+    auto* hint = acceleration->AccelerationUIButton()->GetComponent<HintUIButtonEffect>();
+    ASSERT_NE(hint, nullptr);
+    player->TriggerCTAOnAccelerationButton();
+    EXPECT_TRUE(hint->IdleHintTimer().IsStarted());
+    player->StopCTAOnAccelerationButton();
+    EXPECT_FALSE(hint->IdleHintTimer().IsStarted());
     ui->SetRaceButtonsStatus(false, false, false);
     EXPECT_FALSE(acceleration->IsShown());
     EXPECT_FALSE(acceleration->AccelerationUIButton()->gameObject()->activeSelf());
@@ -295,17 +306,29 @@ protected:
         RaceSceneViewTest::SetUp();
         Engine::Input::setDesktopOverride(false);
     }
-    /// Opens a one-player race and runs it until PLAY; the HUD of player one.
-    RaceUIPlayer* PlayingHUD() {
-        Seat(ePlayerID::PLAYER_ONE, "Pelmaro", true);
+    /// Opens a race of one human (against no computer car) or two and runs it until PLAY; its HUD.
+    RaceModeUI* PlayingRace(int humans) {
         Tamsel::Flow::ParameterDictionary parameters;
-        parameters.emplace(std::string(RaceSceneParameters::HAS_AI_OPPONENT), std::any(false));
+        if (humans == 2) {
+            Seats(2);
+        } else {
+            Seat(ePlayerID::PLAYER_ONE, "Pelmaro", true);
+            parameters.emplace(std::string(RaceSceneParameters::HAS_AI_OPPONENT), std::any(false));
+        }
         view = Open(parameters, 40);
         if (view == nullptr) return nullptr;
         for (int i = 0; i < 60 * 20 && RaceState(view) != eRacingModeStateID::PLAY; ++i) Frames(1);
         if (RaceState(view) != eRacingModeStateID::PLAY) return nullptr;
-        RaceModeUI* ui = view->GetRacingModeContext()->GetRaceModeUI();
+        return view->GetRacingModeContext()->GetRaceModeUI();
+    }
+    /// A one-player race in PLAY; the HUD of player one.
+    RaceUIPlayer* PlayingHUD() {
+        RaceModeUI* ui = PlayingRace(1);
         return ui != nullptr ? ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE) : nullptr;
+    }
+    static RaceInputDirectionController* InputOf(const RaceUIPlayer* player) {
+        return player != nullptr ? dynamic_cast<RaceInputDirectionController*>(player->RaceInputDirectionController())
+                                 : nullptr;
     }
     /// Frames with these fingers, one entry a frame.
     void Touch(const std::vector<EngineTesting::Fingers>& frames) {
@@ -408,9 +431,45 @@ TEST_F(RaceSceneControlsTest, TheBoostButtonPlaysItsCollectSequenceWithTheCollec
     EXPECT_NE(boost->BoostButtonMaterial()->GetVector(BoostUIController::BOOST_BUTTON_CLIP_HEIGHT_NAME).w, phase)
         << "the wave scrolls";
 
+    auto* hint = boost->m_BoostUIButton->GetComponent<HintUIButtonEffect>();
+    ASSERT_NE(hint, nullptr);
     player->TriggerCTAOnBoostButton(true);
-    ASSERT_NE(view->GetRacingModeContext()->GetRaceModeUI()->TapHint(), nullptr);
+    EXPECT_TRUE(hint->IdleHintTimer().IsStarted()) << "the boost lesson's call to action";
     player->StopCTAOnBoostButton();
+    EXPECT_FALSE(hint->IdleHintTimer().IsStarted());
+}
+
+TEST_F(RaceSceneControlsTest, OnASplitScreenEachHalfSteersItsOwnPlayersCar) {
+    RaceModeUI* ui = PlayingRace(2);
+    ASSERT_NE(ui, nullptr) << "the race reaches PLAY";
+    RaceInputDirectionController* one = InputOf(ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE));
+    RaceInputDirectionController* two = InputOf(ui->GetRaceUIPlayer(ePlayerID::PLAYER_TWO));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(InputOf(ui->CurrentMultiplayerLeftControls()), one);
+    EXPECT_EQ(InputOf(ui->CurrentMultiplayerRightControls()), two);
+    const Engine::Camera* gui = Tamsel::Cameras::CameraManager::Instance()->GUICamera();
+    ASSERT_NE(gui, nullptr);
+    const float w = 2.0f * gui->orthographicSize * gui->aspect();
+    for (const auto& [input, side] : {std::pair{one, -1.0f}, std::pair{two, 1.0f}}) {
+        const Engine::BoxCollider* area = input->FingerScheme()->m_SwipeCollider.get();
+        ASSERT_NE(area, nullptr);
+        EXPECT_NEAR(area->size().x, w / 2.0f, 0.01f) << "half the screen";
+        EXPECT_NEAR(area->transform()->position().x, side * w / 4.0f, 0.01f) << "on the middle of its half";
+    }
+
+    std::vector<EngineTesting::Fingers> slide{{At(0.7f, Engine::TouchPhase::Began)}};
+    for (int i = 1; i <= 10; ++i)
+        slide.push_back({At(0.7f + 0.01f * static_cast<float>(i), Engine::TouchPhase::Moved)});
+    Touch(slide);
+    EXPECT_TRUE(two->IsTouching());
+    EXPECT_GT(two->CurrentMotionRangeRatio(), 0.0f);
+    EXPECT_FALSE(one->IsTouching()) << "the right half is player two's";
+    VehicleComponent* carTwo = Cars()->GetPlayerVehicle(ePlayerID::PLAYER_TWO);
+    ASSERT_NE(carTwo, nullptr);
+    EXPECT_TRUE(carTwo->m_CurrentInputRatio.has_value());
+    EXPECT_FALSE(Cars()->GetPlayerVehicle(ePlayerID::PLAYER_ONE)->m_CurrentInputRatio.has_value());
+    Touch({{At(0.8f, Engine::TouchPhase::Ended)}, {}});
 }
 
 }  // namespace
