@@ -52,6 +52,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/challenges/VehicleProgressionManager.h"
@@ -508,7 +509,7 @@ std::string TrackStageId(const std::string& track) {
 // track by name); once start-up has opened its first view and the flow is
 // idle, the racers take their seats and the race opens on it
 // ("GO_TO_RACE_SCENE" with the track as its custom map), from whatever view
-// is open.
+// is open, with the onboarding completed.
 RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<RunnerLogHandler> log) {
     struct State {
         std::string track;
@@ -538,6 +539,10 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
             log->WriteMessage("rallux: --players: " + why + "\n");
             return RunExitCode::BadInput;
         }
+        // The racers are through the onboarding: no lesson or steering popup waits for a touch.
+        if (auto* ftux = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::FTUXController>();
+            ftux != nullptr && !ftux->IsFtuxCompleted())
+            ftux->SkipFtux();
         // The track is raced under its own id: its results are saved under it.
         if (std::string id = TrackStageId(state->track); !id.empty())
             Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(std::move(id));

@@ -12,7 +12,9 @@
 - TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
-- RaceHUD.json, the race HUD's tabs, wrong-way sprites, car icon and placement badge;
+- RaceHUD.json, the race HUD's tabs, wrong-way sprites, car icon, placement badge and power-up icons;
+- RaceControls.json, the race controls' faces (steering wheel, acceleration button and fan, edge-tap
+  arrow), drawn through the race HUD's UI colour ramp;
 - RaceResultBadge.json, the end-of-race badge's first, second and third place
   badges (gold, silver, bronze, 96 x 96 units);
 - LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
@@ -100,6 +102,20 @@ ATLASES = {
         "UI_WrongWay_Overlay": (160, 0, 32, 32, (255, 40, 40, 160), (255, 40, 40, 0)),
         "UI_Placement_Badge": (192, 0, 32, 32, (255, 210, 60, 255), (170, 130, 20, 255)),
         "UI_CarIcon_Default": (224, 0, 32, 32, (240, 240, 240, 255), (90, 90, 90, 255)),
+        "UI_Powerup_Nitro": (0, 32, 32, 32, (80, 200, 255, 255), (30, 110, 170, 255)),
+        "UI_Powerup_Oil": (32, 32, 32, 32, (60, 50, 40, 255), (20, 15, 10, 255)),
+        "UI_Powerup_Rocket": (64, 32, 32, 32, (250, 90, 50, 255), (160, 40, 20, 255)),
+        "UI_Powerup_Shield": (96, 32, 32, 32, (120, 230, 140, 255), (50, 150, 70, 255)),
+        "UI_Powerup_Shockwave": (128, 32, 32, 32, (250, 210, 70, 255), (170, 130, 20, 255)),
+    }),
+    # The race controls, light faces drawn through the UI colour ramp (the car's colour): the steering
+    # wheel's rim and grip, the acceleration button's face and fan, the edge-tap arrow.
+    "RaceControls": (256, 64, {
+        "UI_SteeringWheel": (0, 0, 64, 64, (250, 250, 250, 255), (200, 200, 200, 255)),
+        "UI_Accelerate_Face": (64, 0, 64, 64, (240, 240, 240, 255), (190, 190, 190, 255)),
+        "UI_Accelerate_Fan": (128, 0, 32, 32, (255, 255, 255, 255), (210, 210, 210, 255)),
+        "UI_SteeringWheel_Grip": (128, 32, 32, 32, (230, 230, 230, 255), (180, 180, 180, 255)),
+        "UI_EdgeTap_Arrow": (160, 0, 32, 32, (255, 255, 255, 255), (220, 220, 220, 255)),
     }),
     # The end-of-race badge's places 1 to 3 (places from 4 on are a text).
     "RaceResultBadge": (288, 96, {
@@ -109,6 +125,11 @@ ATLASES = {
     }),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last
+# Extra textures of an atlas's materials.
+EXTRA_TEXTURES = {
+    # A sprite's red channel picks the row of the race HUD's UI colour ramp (one row per car colour).
+    "RaceControls": {"_RampTex": {"resource": "Textures/RaceHUD/PositionRamp"}},
+}
 
 
 def texture(width, height, images, scale):
@@ -142,10 +163,11 @@ def write_atlas(out, atlas, width, height, images):
     resolutions = []
     for scale in RESOLUTIONS:
         out.bytes(f"{FOLDER}/Textures/{atlas}_{scale}x.png", texture(width, height, images, scale))
+        extra_textures = EXTRA_TEXTURES.get(atlas, {})
         material = {
             "shader": "Sprites/Default",
             "renderQueue": 3000,
-            "textures": {"_MainTex": {"resource": f"{FOLDER}/Textures/{atlas}_{scale}x"}},
+            "textures": {"_MainTex": {"resource": f"{FOLDER}/Textures/{atlas}_{scale}x"}, **extra_textures},
         }
         out.json(f"{FOLDER}/Materials/{atlas}_{scale}x.json", material)
         names = list(images)

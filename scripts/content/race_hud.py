@@ -1,5 +1,5 @@
 """Writes the race HUD template (resources/Templates/RacingMode/RaceHUD.json) that the race scenes hold, on
-the GUI camera's layer ("UI"), with its materials and textures:
+the GUI camera's layer, with its materials and textures:
 
 - the root (RaceModeUI) with the four player layouts: one-player controls on the left and on the right, and
   the two halves of a split screen;
@@ -22,9 +22,11 @@ ROOT = "RaceHUD"
 MATERIALS = "Materials/RaceHUD/"
 TEXTURES = "Textures/RaceHUD/"
 QUAD = {"resource": "Meshes/Grid/TileQuad"}
-UI_LAYER = 5
-LAYOUTS = (("LeftControls", -1), ("RightControls", 1), ("MultiplayerLeftControls", -1),
-           ("MultiplayerRightControls", 1))
+UI_LAYER = 8  # "GUI", the layer the GUI camera draws and hit-tests
+# Each layout: its side, the player it steers for and, on a split screen, the middle of its half (a share of
+# the screen width from the centre).
+LAYOUTS = (("LeftControls", -1, "PLAYER_ONE", None), ("RightControls", 1, "PLAYER_ONE", None),
+           ("MultiplayerLeftControls", -1, "PLAYER_ONE", -0.25), ("MultiplayerRightControls", 1, "PLAYER_TWO", 0.25))
 PLACES = ("One", "Two", "Three", "Four", "Five", "Six")
 # A badge's triggers: unchanged ("IdleTwo"), one place lost ("DownTwoToThree") or gained ("UpThreeToTwo").
 PLACEMENT_TRIGGERS = (["Idle" + p for p in PLACES] +
@@ -64,9 +66,12 @@ def sprite(name, sprite_name, position=(0, 0, 0)):
                 position=position)
 
 
-def button(name, position):
-    return node(name, [{"type": "Tamsel.UI.UIButton"}, {"type": "BoxCollider", "fields": {"size": [1, 1, 0.1]}}],
-                position=position)
+def button(name, position, priority=None):
+    """A touch button; a priority makes it hear a touch before the steering areas under it."""
+    ui_button = {"type": "Tamsel.UI.UIButton"}
+    if priority is not None:
+        ui_button["fields"] = {"_touchPriority": priority}
+    return node(name, [ui_button, {"type": "BoxCollider", "fields": {"size": [1, 1, 0.1]}}], position=position)
 
 
 def countdown(base):
@@ -181,29 +186,190 @@ def position_bar(base, name, x):
 
 ACCELERATION = "/Buttons/AccelerationAnchor/Acceleration"
 BOOST = "/Buttons/BoostAnchor/Boost"
+WHEEL = "/Buttons/SteeringWheelAnchor/SteeringWheel"
+INPUT = "/InputDirection"
+CONTROLS_ATLAS = "UI/Atlases/RaceControls"
+BOOST_SEQUENCES = "RacingMode/HUD/Boost/"
+EDGE_TAP_ARROW = "RacingMode/HUD/EdgeTapArrow"
+# The power-up icons the boost button shows, by type; the icon's animator is bound to the collect sequence.
+POWERUP_ICONS = (("NITRO", "Nitro", "UI_Powerup_Nitro", "m_NitroAnimator"),
+                 ("OIL", "Oil", "UI_Powerup_Oil", "m_OilAnimator"),
+                 ("ROCKET", "Rocket", "UI_Powerup_Rocket", "m_RocketAnimator"),
+                 ("SHIELD", "Shield", "UI_Powerup_Shield", "m_ShieldAnimator"),
+                 ("QUAKE", "Shockwave", "UI_Powerup_Shockwave", "m_ShockwaveAnimator"))
+# Finger steering's share of the screen width for a full swipe, by the display's diagonal (inches): the first
+# entry at or above the display's size wins; the last, negative, fits every display.
+SCREEN_SIZE_INPUT = ((6.5, 0.5), (9.0, 0.4), (-1, 0.3))
+# The GUI camera's visible height (twice its orthographic size): the touch areas span it.
+SCREEN_HEIGHT = 768
+# Race buttons hear a touch before the steering areas under them (a lower priority goes first).
+BUTTON_PRIORITY = "Interface2"
+SCREEN_BUTTON_PRIORITY = "Interface1"  # the pause and skip buttons
+
+
+def controls_sprite(name, sprite_name, position=(0, 0, 0), scale=None):
+    """A sprite of the race controls' atlas, drawn through the UI colour ramp."""
+    document = node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
+        "_atlasData": {"resource": CONTROLS_ATLAS}, "_currentSprite": sprite_name}}], position=position, scale=scale)
+    return document
+
+
+def race_button(name, hint_target, interval=8.0):
+    """The touch button of a race control with its onboarding hint (a punch of the visuals), hidden until shown."""
+    document = button(name, (0, 0, 0), BUTTON_PRIORITY)
+    document["components"].append({"type": "Tamsel.Racing.HintUIButtonEffect", "fields": {
+        "SceneNodeToEffect": {"ref": hint_target}, "m_IdleHintTimeInterval": interval}})
+    document["active"] = False
+    return document
 
 
 def acceleration_button(base):
-    """The acceleration button: its visuals (with the fan) and the touch button, hidden until the race shows it."""
+    """The acceleration button: its visuals (face and fan), the touch button fitted to the visuals' reference
+    when shown, and the onboarding hint on the visuals; hidden until the race shows it."""
     at = base + ACCELERATION
     return node("Acceleration", [{"type": "Tamsel.Racing.AccelerationUIController", "fields": {
         "m_VisualContainer": {"ref": at + "/Visuals"},
         "m_AccelerationUIButton": ref(at + "/Button", "Tamsel.UI.UIButton"),
-        "m_FanTransform": {"ref": at + "/Visuals/Fan", "component": "Transform"}}}],
-        [node("Visuals", [], [node("Fan")], active=False), {**button("Button", (0, 0, 0)), "active": False}])
+        "m_FanTransform": {"ref": at + "/Visuals/Fan", "component": "Transform"},
+        "m_ButtonCollider": ref(at + "/Button", "BoxCollider"),
+        "m_ColliderReferenceTransform": {"ref": at + "/Visuals/ColliderReference", "component": "Transform"}}}],
+        [node("Visuals", [], [controls_sprite("Face", "UI_Accelerate_Face"),
+                              controls_sprite("Fan", "UI_Accelerate_Fan", (0, 0, -0.01)),
+                              node("ColliderReference", scale=(1.6, 1.6, 1))], active=False),
+         race_button("Button", at + "/Visuals")])
+
+
+def boost_icon(name, sprite_name):
+    """A power-up's icon on the boost button, shown while that power-up is held."""
+    return node(name, [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
+        "_atlasData": {"resource": "UI/Atlases/RaceHUD"}, "_currentSprite": sprite_name}},
+        {"type": "Animator"}], active=False)
 
 
 def boost_button(base):
-    """The boost button: its visuals and the touch button, hidden until the race shows it."""
+    """The boost button: the wave-filled face, the power-up icons (one shown per collected type, each with the
+    animator the collect sequence drives), the trail particles while ready, the icon's flight start, the
+    director of its show, hide, idle and collect sequences, and the touch button with its onboarding hint;
+    hidden until the race shows it."""
     at = base + BOOST
-    return node("Boost", [{"type": "Tamsel.Racing.BoostUIController", "fields": {
-        "m_BoostUIButton": ref(at + "/Button", "Tamsel.UI.UIButton"),
-        "m_VisualContainer": {"ref": at + "/Visuals"},
-        "m_ButtonContainer": {"ref": at + "/Visuals/Container", "component": "Transform"}}}],
-        [node("Visuals", [], [node("Container")], active=False), {**button("Button", (0, 0, 0)), "active": False}])
+    icons = at + "/Visuals/PickupIcon/IdleRotation/"
+    return node("Boost", [
+        {"type": "Tamsel.Racing.BoostUIController", "fields": {
+            "m_PickupItemVisualDatas": [{"m_VisualObject": {"ref": icons + name}, "m_PickupType": type_name}
+                                        for type_name, name, _, _ in POWERUP_ICONS],
+            "m_BoostUIButton": ref(at + "/Button", "Tamsel.UI.UIButton"),
+            "m_BoostButtonRenderer": ref(at + "/Visuals/Container/Face", "MeshRenderer"),
+            "m_ClipWaveAnimPerWaveDuration": 1.0,
+            "m_VisualContainer": {"ref": at + "/Visuals"},
+            "m_IdleRotationTransform": {"ref": at + "/Visuals/PickupIcon/IdleRotation", "component": "Transform"},
+            "m_CircularTrailParticles": ref(at + "/Visuals/Container/Trail", "ParticleSystem"),
+            "m_ScalingVisualTransforms": [{"ref": at + "/Visuals/Container/Face", "component": "Transform"},
+                                          {"ref": at + "/Visuals/PickupIcon", "component": "Transform"}],
+            "m_ButtonContainer": {"ref": at + "/Visuals/Container", "component": "Transform"},
+            "m_TimelineDirector": ref(at, "Director"),
+            "m_ShowPlayableAsset": {"resource": BOOST_SEQUENCES + "Show"},
+            "m_HidePlayableAsset": {"resource": BOOST_SEQUENCES + "Hide"},
+            "m_IdlePlayableAsset": {"resource": BOOST_SEQUENCES + "Idle"},
+            "m_PickupShowPlayableAsset": {"resource": BOOST_SEQUENCES + "Collect"},
+            "m_PickupAnimationAnchor": {"ref": at + "/Visuals/PickupIcon", "component": "Transform"},
+            "m_PickupAnchorStartPosition": {"ref": at + "/PickupStart", "component": "Transform"},
+            **{field: ref(icons + name, "Animator") for _, name, _, field in POWERUP_ICONS}}},
+        {"type": "Director", "fields": {
+            "m_PlayableAsset": {"resource": BOOST_SEQUENCES + "Collect"}, "m_PlayOnAwake": False,
+            "m_WrapMode": "None",
+            "m_Bindings": [{"track": "Content", "object": {"ref": at}},
+                           {"track": "Signals", "object": {"ref": at, "component": "Tamsel.Racing.BoostUIController"}}]}}],
+        [node("Visuals", [], [
+            node("Container", [], [
+                node("Face", [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
+                              {"type": "MeshRenderer", "fields": {
+                                  "sharedMaterials": [{"resource": MATERIALS + "BoostWave"}]}}], scale=(1.6, 1.6, 1)),
+                node("Trail", [{"type": "ParticleSystem", "fields": {
+                    "main": {"duration": 1.0, "loop": True, "startLifetime": 0.5, "startSpeed": 0.2,
+                             "startSize": 0.12, "startColor": [0.4, 0.85, 1.0, 1.0], "playOnAwake": False,
+                             "maxParticles": 30},
+                    "emission": {"rateOverTime": 24}, "shape": {"shapeType": "Circle", "radius": 0.8}}}])]),
+            node("PickupIcon", [], [node("IdleRotation", [], [
+                boost_icon(name, sprite_name) for _, name, sprite_name, _ in POWERUP_ICONS])],
+                position=(0, 0, -0.02))], active=False),
+         node("PickupStart", position=(0, 4, 0)),
+         race_button("Button", at + "/Visuals/Container")])
 
 
-def layout(name, side):
+def steering_wheel(base):
+    """The on-screen wheel: its panel slides it in and out; its rim and grip, in the car's colour through the
+    UI colour ramp, turn with the steering."""
+    at = base + WHEEL
+    return node("SteeringWheel", [
+        {"type": "Tamsel.Racing.SteeringWheelUI", "fields": {
+            "m_RotationSmoothDampTime": 0.05, "m_RotationResetSmoothDampTime": 0.25,
+            "m_UIPanel": ref(at, "Tamsel.Racing.EliteUIPanel"),
+            "m_RotationTransform": {"ref": at + "/Rotation", "component": "Transform"},
+            "m_ColorRampedSprites": [ref(at + "/Rotation/Rim", "Tamsel.Sprites.TamselSprite"),
+                                     ref(at + "/Rotation/Grip", "Tamsel.Sprites.TamselSprite")]}},
+        {"type": "Tamsel.Racing.EliteUIPanel", "fields": {"m_AnimationDuration": 0.3,
+                                                          "m_HiddenPositionDiff": [0, -4, 0]}}],
+        [node("Rotation", [], [controls_sprite("Rim", "UI_SteeringWheel"),
+                               controls_sprite("Grip", "UI_SteeringWheel_Grip", (0, 0.7, -0.01))])])
+
+
+def edge_zone(at, name, side):
+    """One edge-tap zone: its touch area (laid out by the scheme) and the direction arrow kept inside it."""
+    zone = at + "/" + name
+    arrow = zone + "/Hint/Arrow"
+    return node(name, [
+        {"type": "Tamsel.Racing.EdgeTapZone", "fields": {
+            "m_BoxCollider": ref(zone, "BoxCollider"),
+            "m_EdgeTapDirectionHint": ref(zone + "/Hint", "Tamsel.Racing.EdgeTapDirectionHint")}},
+        {"type": "BoxCollider", "fields": {"size": [1, SCREEN_HEIGHT, 1]}}],
+        [node("Hint", [{"type": "Tamsel.Racing.EdgeTapDirectionHint", "fields": {
+            "m_ArrowHint": {"ref": arrow},
+            "m_TimelineSprites": [ref(arrow, "Tamsel.Racing.TamselSpriteTimeline")],
+            "m_ArrowTimeline": ref(arrow, "Director"),
+            "m_HintCollider": ref(arrow, "BoxCollider"),
+            "m_EdgeZoneCollider": ref(zone, "BoxCollider")}}],
+            [node("Arrow", [
+                {"type": "Tamsel.Sprites.TamselSprite", "fields": {
+                    "_atlasData": {"resource": CONTROLS_ATLAS}, "_currentSprite": "UI_EdgeTap_Arrow"}},
+                {"type": "Tamsel.Racing.TamselSpriteTimeline", "fields": {
+                    "m_Sprite": ref(arrow, "Tamsel.Sprites.TamselSprite"), "m_Color": [1, 1, 1, 1]}},
+                {"type": "Director", "fields": {
+                    "m_PlayableAsset": {"resource": EDGE_TAP_ARROW}, "m_PlayOnAwake": False, "m_WrapMode": "Loop",
+                    "m_Bindings": [{"track": "Arrow", "object": {"ref": arrow}}]}},
+                {"type": "BoxCollider", "fields": {"size": [96, 96, 1]}}],
+                scale=(side * 96, 96, 1), active=False)])])
+
+
+def input_direction(base, player, screen_ratio):
+    """A player's steering: finger sliding over the player's screen area, or taps on its two edges; the area
+    sits on the middle of the player's share of the screen."""
+    at = base + INPUT
+    components = [{"type": "Tamsel.Racing.RaceInputDirectionController", "fields": {
+        "m_PlayerID": player,
+        "m_FingerSteeringControlScheme": ref(at + "/FingerSteering", "Tamsel.Racing.FingerSteeringControlScheme"),
+        "m_EdgeTapControlScheme": ref(at + "/EdgeTaps", "Tamsel.Racing.EdgeTapControlScheme")}}]
+    if screen_ratio is not None:
+        components.append({"type": "SnapToScreenEdge", "fields": {
+            "m_RepositionAxis": "XOnly", "m_ScreenPositionRatio_X": screen_ratio}})
+    finger = node("FingerSteering", [
+        {"type": "Tamsel.Racing.FingerSteeringControlScheme", "fields": {
+            "m_ScreenSizeInputDatas": [{"m_MinimumScreenSize": size, "m_ScreenWidthRatioForFullRangeOfMotion": ratio}
+                                       for size, ratio in SCREEN_SIZE_INPUT],
+            "m_SwipeDetector": ref(at + "/FingerSteering", "Tamsel.Racing.VehicleSelection.SwipeDetector"),
+            "m_SwipeCollider": ref(at + "/FingerSteering", "BoxCollider")}},
+        {"type": "Tamsel.Racing.VehicleSelection.SwipeDetector", "fields": {
+            "m_HandleMultipleTouch": True, "m_SwallowsTouches": True, "m_Priority": "High"}},
+        {"type": "BoxCollider", "fields": {"size": [1, SCREEN_HEIGHT, 1]}}], position=(0, 0, 5))
+    edges = node("EdgeTaps", [{"type": "Tamsel.Racing.EdgeTapControlScheme", "fields": {
+        "m_LeftEdge": ref(at + "/EdgeTaps/Left", "Tamsel.Racing.EdgeTapZone"),
+        "m_RightEdge": ref(at + "/EdgeTaps/Right", "Tamsel.Racing.EdgeTapZone"),
+        "m_LeftSideCollider": ref(at + "/EdgeTaps/Left", "BoxCollider"),
+        "m_RightSideCollider": ref(at + "/EdgeTaps/Right", "BoxCollider")}}],
+        [edge_zone(at + "/EdgeTaps", "Left", -1), edge_zone(at + "/EdgeTaps", "Right", 1)], position=(0, 0, 5))
+    return node("InputDirection", components, [finger, edges])
+
+
+def layout(name, side, player, screen_ratio):
     base = name
     x = 6 * side
     return node(name, [{"type": "Tamsel.Racing.UI.RaceUIPlayer", "fields": {
@@ -217,11 +383,16 @@ def layout(name, side):
         "m_RaceCountdown": ref(base + "/Countdown", "Tamsel.Racing.UI.RacingCountdown"),
         "m_RaceButtonsPanel": ref(base + "/Buttons", "Tamsel.Racing.EliteUIPanel"),
         "m_AccelerationUIController": ref(base + ACCELERATION, "Tamsel.Racing.AccelerationUIController"),
-        "m_BoostUIController": ref(base + BOOST, "Tamsel.Racing.BoostUIController")}}],
+        "m_BoostUIController": ref(base + BOOST, "Tamsel.Racing.BoostUIController"),
+        "m_SteeringWheelUI": ref(base + WHEEL, "Tamsel.Racing.SteeringWheelUI"),
+        "m_RaceInputDirectionController": ref(base + INPUT, "Tamsel.Racing.RaceInputDirectionController"),
+        "m_AccelerationHintUIButtonEffect": ref(base + ACCELERATION + "/Button", "Tamsel.Racing.HintUIButtonEffect"),
+        "m_BoostHintUIButtonEffect": ref(base + BOOST + "/Button", "Tamsel.Racing.HintUIButtonEffect")}}],
         [node("Buttons", [{"type": "Tamsel.Racing.EliteUIPanel", "fields": {"m_AnimationDuration": 0.3}}],
               [node("AccelerationAnchor", children=[acceleration_button(base)], position=(x, -3, 0)),
                node("BoostAnchor", children=[boost_button(base)], position=(x - side * 2, -3, 0)),
-               node("SteeringWheelAnchor", position=(-x, -3, 0))]),
+               node("SteeringWheelAnchor", children=[steering_wheel(base)], position=(-x, -3, 0))]),
+         input_direction(base, player, screen_ratio),
          countdown(base), race_time(base), laps(base), wrong_way(base),
          position_bar(base, "PositionBar", -x), position_bar(base, "PositionBarWithLaps", -x)],
         active=False)
@@ -246,16 +417,16 @@ def template():
         "m_SkipPuzzleRaceButton": ref("SkipPuzzleRacePanel/SkipPuzzleRaceButton", "Tamsel.UI.UIButton"),
         "m_SkipPuzzleRacePanel": ref("SkipPuzzleRacePanel", "Tamsel.UI.UIPanel"),
         "m_TapHint": ref("TapHint", "Tamsel.Racing.TapHint")}}],
-        [*(layout(name, side) for name, side in LAYOUTS),
+        [*(layout(*entry) for entry in LAYOUTS),
          node("PauseLeftScreenAnchor", position=(-7, 4, 0)), node("PauseRightScreenAnchor", position=(7, 4, 0)),
          node("PauseCenterTopAnchor", position=(0, 4, 0)),
-         button("PauseButton", (7, 4, 0)),
+         button("PauseButton", (7, 4, 0), SCREEN_BUTTON_PRIORITY),
          node("SkipIntroPanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
              "HiddenPositionDiff": [0, -3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": True}}],
-              [button("SkipIntroButton", (0, 0, 0))], position=(6, -4, 0)),
+              [button("SkipIntroButton", (0, 0, 0), SCREEN_BUTTON_PRIORITY)], position=(6, -4, 0)),
          node("SkipPuzzleRacePanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
              "HiddenPositionDiff": [0, -3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": True}}],
-              [button("SkipPuzzleRaceButton", (0, 0, 0))], position=(6, -4, 0)),
+              [button("SkipPuzzleRaceButton", (0, 0, 0), SCREEN_BUTTON_PRIORITY)], position=(6, -4, 0)),
          tap_hint(),
          quad("WhiteFade", "WhiteFade.json", (0, 0, 1), (40, 24, 1)),
          quad("FullScreenVFX", "PortalMask.json", (0, 0, 2), (40, 24, 1), active=False),
@@ -286,7 +457,11 @@ def materials():
                            "_MainTex": {"resource": TEXTURES + "PortalMask", "scale": [1, 1]}}}
     bar = {"shader": "Unlit/Transparent", "colors": {"_Color": [1, 1, 1, 1]}, "floats": {"_PositionTop": 0.0},
            "textures": {"_RampTex": {"resource": TEXTURES + "PositionRamp", "scale": [1, 1]}}}
-    return {"WhiteFade.json": white, "PortalMask.json": portal, "PositionBar.json": bar}
+    # The boost button's face: "_TopWave" x the fill height, y the amplitude, z the wavelength, w the phase;
+    # "_WaveCenter" the face's centre.
+    wave = {"shader": "Unlit/Transparent", "colors": {"_Color": [0.35, 0.8, 1, 1]},
+            "vectors": {"_TopWave": [100, 6, 80, 0], "_WaveCenter": [0, 0, 0, 0]}}
+    return {"WhiteFade.json": white, "PortalMask.json": portal, "PositionBar.json": bar, "BoostWave.json": wave}
 
 
 def portal_mask(x, y):
@@ -310,6 +485,54 @@ def lap_change():
     """The lap counter's change: its text changes halfway through."""
     return {"name": "LapChange", "duration": 0.6,
             "tracks": [{"kind": "SignalTrack", "name": "Signals", "markers": [{"time": 0.3, "name": "ChangeLapNumber"}]}]}
+
+
+def scale_curves(path, keys, axes=("x", "y", "z")):
+    return [{"path": path, "type": "Transform", "property": "localScale." + axis,
+             "keys": [[t, v, 0, 0] for t, v in keys]} for axis in axes]
+
+
+def content_track(name, duration, curves):
+    return {"kind": "AnimationTrack", "name": name, "clips": [
+        {"start": 0, "duration": duration, "clip": {"name": name, "length": duration, "curves": curves}}]}
+
+
+def boost_sequences():
+    """The boost button's sequences, on its director's tracks: "Content" (the button's own tree, its visuals and
+    the icon's flight progress), "Signals" (the controller's calls) and, in the collect sequence, "Animation
+    Track (2)" (the collected power-up's icon, bound to its animator when played)."""
+    face = "Visuals/Container/Face"
+    container = "Visuals/Container"
+    icon = "Visuals/PickupIcon"
+    grow = [(0, 0), (0.2, 1.1), (0.3, 1)]
+    show = content_track("Content", 0.3, scale_curves(container, grow) + scale_curves(icon, grow) +
+                         scale_curves(face, [(0, 0), (0.2, 1.76), (0.3, 1.6)], ("x", "y")))
+    hide = content_track("Content", 0.25, scale_curves(container, [(0, 1), (0.25, 0)]) +
+                         scale_curves(icon, [(0, 1), (0.25, 0)]))
+    idle = content_track("Content", 1.0, [{"path": icon + "/IdleRotation", "type": "Transform",
+                                           "property": "localEulerAngles.z",
+                                           "keys": [[0, 0, 0, 0], [0.25, 8, 0, 0], [0.75, -8, 0, 0], [1, 0, 0, 0]]}])
+    flight = [{"path": "", "type": "Tamsel.Racing.BoostUIController", "property": "m_PickupShowMovement" + axis,
+               "keys": keys} for axis, keys in (("X", [[0, 0, 0, 0], [0.2, 0, 0, 0], [0.8, 1, 0, 0]]),
+                                                ("Y", [[0, 0, 0, 0], [0.2, 0, 0, 0], [0.5, 0.8, 0, 0], [0.8, 1, 0, 0]]))]
+    collect = content_track("Content", 1.0, scale_curves(container, [(0, 0), (0.7, 0), (0.9, 1.1), (1.0, 1)]) +
+                            scale_curves(icon, [(0, 1), (1.0, 1)]) +
+                            scale_curves(face, [(0, 0), (0.7, 0), (0.9, 1.76), (1.0, 1.6)], ("x", "y")) + flight)
+    pop = content_track("Animation Track (2)", 1.0, scale_curves("", [(0, 1.4), (0.8, 1), (0.9, 1.3), (1.0, 1)]))
+    signals = {"kind": "SignalTrack", "name": "Signals", "markers": [
+        {"time": 0.05, "name": "PlayPickupExplosionParticles"}, {"time": 0.2, "name": "PlayPickUpToUISFX"},
+        {"time": 0.8, "name": "PlayPickupImplosionParticles"}]}
+    return {"Show": {"name": "BoostShow", "duration": 0.3, "tracks": [show]},
+            "Hide": {"name": "BoostHide", "duration": 0.25, "tracks": [hide]},
+            "Idle": {"name": "BoostIdle", "duration": 1.0, "tracks": [idle]},
+            "Collect": {"name": "BoostCollect", "duration": 1.0, "tracks": [collect, pop, signals]}}
+
+
+def edge_tap_arrow():
+    """The edge-tap arrow's loop: its sprite pulses."""
+    return {"name": "EdgeTapArrow", "duration": 0.6, "tracks": [content_track("Arrow", 0.6, [
+        {"path": "", "type": "Tamsel.Racing.TamselSpriteTimeline", "property": "m_Color.a",
+         "keys": [[0, 1, 0, 0], [0.3, 0.5, 0, 0], [0.6, 1, 0, 0]]}])]}
 
 
 def placement_controller():
@@ -350,6 +573,9 @@ def write(root=RESOURCES):
     out = Output(root)
     out.json(PATH, template())
     out.json(LAP_CHANGE + ".json", lap_change())
+    for name, document in boost_sequences().items():
+        out.json(BOOST_SEQUENCES + name + ".json", document)
+    out.json(EDGE_TAP_ARROW + ".json", edge_tap_arrow())
     out.json(PLACEMENT_CONTROLLER + ".json", placement_controller())
     for trigger in PLACEMENT_TRIGGERS:
         out.json(PLACEMENT_CLIPS + trigger + ".json", placement_clip(trigger))

@@ -70,6 +70,9 @@ def race_input_data():
     return {"type": "Tamsel.Racing.VehicleRaceInputData", "fields": {
         "m_SteeringCurve": linear(0.0, 0.0, 1.0, 1.0),
         "m_EdgeTapSteeringCurve": linear(0.0, 0.0, 0.7, 1.0),
+        # An edge held this long reaches full lock; a lift sooner than the grace period continues the hold.
+        "m_EdgeTapMaxHeldTime": 0.7,
+        "m_EdgeTapGracePeriod": 0.15,
         "m_RotationAcceleration": 270.0,
         "m_VelocityByRotation": linear(0.0, 1.0, 1.0, 0.85),
         "m_RotationSpeedToDriftAngle": linear(0.0, 0.0, 1.0, 25.0),

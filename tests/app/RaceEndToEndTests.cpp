@@ -20,6 +20,9 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Screen.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
@@ -36,7 +39,13 @@
 #include "game/racing/AIManager.h"
 #include "game/racing/RaceResults.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/racing/hud/RaceModeUI.h"
+#include "game/racing/hud/RaceUIPlayer.h"
 #include "game/racing/mode/AIManagerSettings.h"
+#include "game/racing/mode/EdgeTapControlScheme.h"
+#include "game/racing/mode/FingerSteeringControlScheme.h"
+#include "game/racing/mode/RaceControlsSettings.h"
+#include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/ai/AIDifficultyProgression.h"
 #include "game/stage/payoff/RacePayoffStates.h"
 #include "game/stage/status/GameStatus.h"
@@ -44,6 +53,7 @@
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScriptedTouches.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -85,16 +95,9 @@ protected:
     /// A race from a fresh boot, in a data folder of its own.
     RaceRecord Race(const std::string& track, const std::string& stageId, std::uint32_t seed) {
         auto record = std::make_shared<RaceRecord>();
-        RunnerOptions options;
-        options.dataDir = (dataDir() / std::string("race-").append(std::to_string(++m_Races))).string();
-        options.resourcesDir = EngineTesting::ResourcesDir();
-        options.stage = track;
-        options.players = 1;
-        options.seed = seed;
-        options.frames = kFrameLimit;
         std::ostringstream out;
         std::ostringstream log;
-        HeadlessRunner runner(options, {&out, &log, false});
+        HeadlessRunner runner(Options(track, seed), {&out, &log, false});
 
         struct Watch {
             bool inPlay = false;
@@ -209,6 +212,18 @@ protected:
         return *record;
     }
 
+    /// A one-player race from a fresh boot, in a data folder of its own.
+    RunnerOptions Options(const std::string& track, std::uint32_t seed) {
+        RunnerOptions options;
+        options.dataDir = (dataDir() / std::string("race-").append(std::to_string(++m_Races))).string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        options.stage = track;
+        options.players = 1;
+        options.seed = seed;
+        options.frames = kFrameLimit;
+        return options;
+    }
+
 private:
     int m_Races = 0;
 };
@@ -291,6 +306,116 @@ TEST_F(RaceEndToEndTest, OneSeedRacesTheSameRaceFrameByFrame) {
         for (std::size_t car = 0; car < first.positions[frame].size(); ++car)
             ASSERT_TRUE(SameFloats(first.positions[frame][car], second.positions[frame][car]))
                 << "car " << car + 1 << " in frame " << frame << " of the race";
+}
+
+// What a race steered by scripted fingers showed.
+struct SteeredRace {
+    int exitCode = -1;
+    std::string summary;
+    bool fingerScheme = false;  // the scheme player one's HUD steered with
+    bool edgeTapScheme = false;
+    float rightmost = 0.0f;  // player one's input ratio at its extremes while steering
+    float leftmost = 0.0f;
+    int playerOneLaps = 0;
+    bool payoffOpen = false;
+};
+
+/// Fingers for the saved scheme once PLAY starts: with finger steering a slide to the right, held, then
+/// one to the left; with edge taps a hold on the right edge, then one on the left.
+std::shared_ptr<Engine::ScriptedInputSource> SteeringFingers(bool finger) {
+    const float w = static_cast<float>(Engine::Screen::width());
+    const float y = 0.25f * static_cast<float>(Engine::Screen::height());
+    auto source = std::make_shared<Engine::ScriptedInputSource>();
+    source->setDesktop(false);
+    const auto frame = [&](float x, Engine::TouchPhase phase, int repeat = 1) {
+        Engine::InputFrame f;
+        f.touches.push_back(EngineTesting::Finger(1, {x * w, y}, phase));
+        source->AddFrame(f, repeat);
+    };
+    for (const float side : {1.0f, -1.0f}) {
+        const float start = finger ? 0.5f + 0.2f * side : 0.5f + 0.4f * side;
+        frame(start, Engine::TouchPhase::Began);
+        float at = start;
+        if (finger)
+            for (int i = 1; i <= 10; ++i)
+                frame(at = start + 0.012f * static_cast<float>(i) * side, Engine::TouchPhase::Moved);
+        frame(at, Engine::TouchPhase::Stationary, 60);
+        frame(at, Engine::TouchPhase::Ended);
+        source->AddFrame({}, 30);
+    }
+    return source;
+}
+
+TEST_F(RaceEndToEndTest, EachControlSchemeSteersPlayerOneThroughARaceByScriptedFingers) {
+    for (const bool finger : {true, false}) {
+        SCOPED_TRACE(finger ? "finger steering" : "edge taps");
+        auto record = std::make_shared<SteeredRace>();
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(Options("ClosedCircuit", 7), {&out, &log, false});
+        auto payoffFrame = std::make_shared<long>(0);
+        auto scripted = std::make_shared<bool>(false);
+        RunnerStep step;
+        step.afterFrame = [=](long frame) {
+            if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
+                ftux->SkipFtux();
+            auto* context = Engine::FindObjectOfType<RacingModeContext>();
+            const std::string state =
+                context != nullptr && context->CurrentState() != nullptr ? context->CurrentState()->StateID() : "";
+            if (state == "INTRO")
+                RaceControlsSettings::SaveUseFingerControlScheme(RaceControlsSettings::ePlayerMode::SINGLEPLAYER,
+                                                                 finger);  // read again at the countdown
+            if (state == "PLAY") {
+                if (!*scripted) {
+                    *scripted = true;
+                    Engine::Input::SetSource(SteeringFingers(finger));
+                }
+                const RaceModeUI* ui = context->GetRaceModeUI();
+                const RaceUIPlayer* hud = ui != nullptr ? ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE) : nullptr;
+                const auto* input =
+                    hud != nullptr
+                        ? dynamic_cast<const RaceInputDirectionController*>(hud->RaceInputDirectionController())
+                        : nullptr;
+                if (input != nullptr && input->IsTouching()) {
+                    record->fingerScheme =
+                        record->fingerScheme || input->CurrentVehicleScheme() == input->FingerScheme();
+                    record->edgeTapScheme =
+                        record->edgeTapScheme || input->CurrentVehicleScheme() == input->EdgeTapScheme();
+                }
+                const auto* vehicles = RacingServices::Get<VehicleManager>();
+                if (const VehicleComponent* car =
+                        vehicles ? vehicles->GetPlayerVehicle(ePlayerID::PLAYER_ONE) : nullptr) {
+                    if (car->m_CurrentInputRatio) {
+                        record->rightmost = std::max(record->rightmost, *car->m_CurrentInputRatio);
+                        record->leftmost = std::min(record->leftmost, *car->m_CurrentInputRatio);
+                    }
+                    if (const RaceProgress* progress = car->m_VehicleLapDetector.m_RaceProgress.get())
+                        record->playerOneLaps = std::max(record->playerOneLaps, progress->LapsCompleted);
+                }
+            }
+            if (*payoffFrame == 0 && !Tamsel::Flow::FlowManager::IsInstanceNull()) {
+                const Tamsel::Flow::FlowManager& flow = *Tamsel::Flow::FlowManager::Instance();
+                const Tamsel::Flow::View* view = flow.CurrentView();
+                if (view != nullptr && view->Key() == "RACE_PAYOFF_SCENE" && !flow.IsBusy()) {
+                    *payoffFrame = frame;
+                    record->payoffOpen = true;
+                }
+            }
+            if (*payoffFrame != 0 && frame == *payoffFrame + 30) Engine::Application::Quit();
+            return RunExitCode::Ok;
+        };
+        runner.AddStep(std::move(step));
+        record->exitCode = static_cast<int>(runner.Run());
+        record->summary = out.str() + log.str();
+
+        ASSERT_EQ(record->exitCode, 0) << record->summary;
+        EXPECT_EQ(record->fingerScheme, finger) << "the saved scheme steers";
+        EXPECT_EQ(record->edgeTapScheme, !finger);
+        EXPECT_GT(record->rightmost, 0.3f) << "steered to the right";
+        EXPECT_LT(record->leftmost, -0.3f) << "and to the left";
+        EXPECT_GE(record->playerOneLaps, 1);
+        EXPECT_TRUE(record->payoffOpen) << "the steered race ends in the payoff";
+    }
 }
 
 }  // namespace

@@ -42,6 +42,10 @@ public:
     virtual void Initialize() = 0;
     virtual void UpdateDirection(float deltaTime) = 0;
     virtual void CleanUp() = 0;
+    /// A finger steers through the current scheme.
+    virtual bool IsTouching() const { return false; }
+    /// The steering ratio in -1..1 (negative steers left).
+    virtual float CurrentMotionRangeRatio() const { return 0.0f; }
 };
 
 /// The on-screen steering wheel.
@@ -50,8 +54,8 @@ public:
     virtual ~ISteeringWheelUI() = default;
     virtual void Initialize(VehicleComponent* vehicle, IRaceInputDirectionController* inputDirection) = 0;
     virtual void Show() = 0;
-    /// Hides the wheel, with its animation or at once.
-    virtual void Hide(bool animated) = 0;
+    /// Hides the wheel at once or with its animation.
+    virtual void Hide(bool hideImmediate) = 0;
     virtual void UpdateUIElements(float /*deltaTime*/) {}
     virtual void CleanUp() = 0;
 };

@@ -15,6 +15,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
@@ -68,6 +69,14 @@ void RaceModeUI::Initialize(RacingModeContext* racingModeContext) {
         skip->ButtonFiredResponse.Add({this, &RaceModeUI::OnSkipPuzzleRaceFired});
     if (ITapHint* hint = TapHint()) hint->InitializeTapHint();
     InitializeScreenSpaceMasks();
+    // The buttons and steering areas are touched through the GUI camera, which a race scene does not
+    // hand the touch manager by itself (its main camera is off).
+    if (!Tamsel::Cameras::CameraManager::IsInstanceNull() && !Input::TouchManager::IsInstanceNull())
+        if (Engine::Camera* gui = Tamsel::Cameras::CameraManager::Instance()->GUICamera();
+            gui != nullptr && !Input::TouchManager::Instance()->HasCamera(gui)) {
+            Input::TouchManager::Instance()->AddCamera(gui);
+            m_AddedTouchCamera = gui;
+        }
 }
 
 void RaceModeUI::CleanUp() {
@@ -85,6 +94,9 @@ void RaceModeUI::CleanUp() {
     m_AllRaceUIPlayers.clear();
     KillTween();
     if (ITapHint* hint = TapHint()) hint->CleanUpTapHint();
+    if (Engine::Camera* gui = m_AddedTouchCamera.get(); gui != nullptr && !Input::TouchManager::IsInstanceNull())
+        Input::TouchManager::Instance()->RemoveCamera(gui);
+    m_AddedTouchCamera = nullptr;
 }
 
 ITapHint* RaceModeUI::TapHint() const { return dynamic_cast<ITapHint*>(m_TapHint.get()); }

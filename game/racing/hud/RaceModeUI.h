@@ -25,6 +25,7 @@
 #include "game/racing/hud/RaceUIPlayer.h"
 
 namespace Engine {
+class Camera;
 class Material;
 class Renderer;
 class Transform;
@@ -189,6 +190,7 @@ private:
     Engine::Ref<RaceUIPlayer> m_CurrentMultiplayerRightControls;
     bool m_EnablePauseButtonDuringRace = true;
     bool m_PortalMasksInitialized = false;
+    Engine::Ref<Engine::Camera> m_AddedTouchCamera;  // the GUI camera this HUD gave the touch manager
 };
 
 }  // namespace Tamsel::Racing

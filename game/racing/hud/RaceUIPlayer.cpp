@@ -158,7 +158,7 @@ void RaceUIPlayer::SetButtonsStatus(bool isAccelerationVisible, bool isBoostVisi
     if (forceSteeringWheelShow)
         wheel->Show();
     else
-        wheel->Hide(false);
+        wheel->Hide(true);
 }
 
 void RaceUIPlayer::UpdateUIElements(float deltaTime) {
@@ -191,7 +191,7 @@ void RaceUIPlayer::HideRaceButtonsPanel(std::function<void()> onRaceButtonPanelH
     m_OnRaceButtonPanelHidden = std::move(onRaceButtonPanelHidden);
     if (IRaceButtonUI* acceleration = AccelerationUIController()) acceleration->SetEnabled(false);
     if (EliteUIPanel* panel = m_RaceButtonsPanel.get()) panel->Hide(false, true);
-    if (ISteeringWheelUI* wheel = SteeringWheelUI()) wheel->Hide(true);
+    if (ISteeringWheelUI* wheel = SteeringWheelUI()) wheel->Hide(false);
 }
 
 void RaceUIPlayer::OnRaceButtonsPanelCompleted(bool isHidden, EliteUIPanel* /*panel*/) {

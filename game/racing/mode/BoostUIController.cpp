@@ -256,6 +256,16 @@ void BoostUIController::PlayPickUpToUISFX() {
                                                   m_Vehicle.get());
 }
 
+void BoostUIController::OnNotify(Engine::Director& /*origin*/, const Engine::SequenceTrack& /*track*/,
+                                 const Engine::Marker& marker) {
+    if (marker.name == "PlayPickupExplosionParticles")
+        PlayPickupExplosionParticles();
+    else if (marker.name == "PlayPickupImplosionParticles")
+        PlayPickupImplosionParticles();
+    else if (marker.name == "PlayPickUpToUISFX")
+        PlayPickUpToUISFX();
+}
+
 void BoostUIController::CleanUp() {
     m_Vehicle = nullptr;
     m_RacingModeContext = nullptr;

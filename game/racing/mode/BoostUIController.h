@@ -13,6 +13,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "engine/motion/SequenceAsset.h"
 #include "game/framework/events/PowerUpEvents.h"
 #include "game/racing/hud/RaceControlWidgets.h"
 
@@ -23,7 +24,6 @@ class GameObject;
 class Material;
 class MeshRenderer;
 class ParticleSystem;
-class SequenceAsset;
 class Transform;
 }  // namespace Engine
 
@@ -37,7 +37,7 @@ class RacingModeContext;
 class VehicleComponent;
 class VehicleContext;
 
-class BoostUIController : public Engine::Behaviour, public IBoostUIController {
+class BoostUIController : public Engine::Behaviour, public IBoostUIController, public Engine::INotificationReceiver {
 public:
     static constexpr std::string_view BOOST_BUTTON_WAVE_CENTER_NAME = "_WaveCenter";
     /// x: the fill height, z: the wavelength, w: the wave's phase.
@@ -110,6 +110,8 @@ public:
     void PlayPickupImplosionParticles();
     void PlayPickUpToUISFX();
     void PlayFtuxBoostHint() {}
+    /// The collect sequence's markers, named after the three calls above.
+    void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
     eVehiclePowerupPickupType CurrentPickupType() const { return m_CurrentPickupType; }
     Engine::Material* BoostButtonMaterial() const { return m_BoostButtonDuplicatedMaterial.get(); }

@@ -12,6 +12,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/utilities/Timer.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/racing/hud/RaceControlWidgets.h"
 
 namespace Tamsel::Racing {
 
@@ -21,7 +22,7 @@ class RaceControlsSettingsGameEvent;
 class RacingModeContext;
 class VehicleControlScheme;
 
-class RaceInputDirectionController : public Engine::Behaviour {
+class RaceInputDirectionController : public Engine::Behaviour, public IRaceInputDirectionController {
 public:
     static constexpr float INACTIVITY_DURATION = 12.0f;
     /// The fade over the race while a steering popup is open.
@@ -37,13 +38,13 @@ public:
 
     /// When the HUD player receives its car: the race, the timer, both schemes,
     /// the settings event, the saved scheme; touches stay off until PLAY.
-    void Initialize();
+    void Initialize() override;
     /// Every frame, from the HUD player.
-    void UpdateDirection(float deltaTime);
-    void CleanUp();
+    void UpdateDirection(float deltaTime) override;
+    void CleanUp() override;
 
-    bool IsTouching() const;
-    float CurrentMotionRangeRatio() const;
+    bool IsTouching() const override;
+    float CurrentMotionRangeRatio() const override;
     /// The inactivity timer ran out and was not stopped since.
     bool IsInactive() const { return m_InactivityTimer.IsDone(); }
     VehicleControlScheme* CurrentVehicleScheme() const { return m_CurrentVehicleScheme.get(); }

@@ -13,15 +13,14 @@
 #include "game/framework/events/RaceControlsSettingsGameEvent.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/racing/mode/RaceControlsSettings.h"
-#include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/RaceModeColorRampUtilities.h"
 #include "game/vehicles/VehicleComponent.h"
 
 namespace Tamsel::Racing {
 
-void SteeringWheelUI::Initialize(VehicleComponent* vehicle, RaceInputDirectionController* controller) {
+void SteeringWheelUI::Initialize(VehicleComponent* vehicle, IRaceInputDirectionController* controller) {
     m_VehicleComponent = vehicle;
-    m_RaceInputDirectionController = controller;
+    m_RaceInputDirectionController = dynamic_cast<Engine::Behaviour*>(controller);
     if (vehicle != nullptr && vehicle->m_VehicleDefinition) {
         std::vector<Sprites::TamselSprite*> sprites;
         for (const Engine::Ref<Sprites::TamselSprite>& sprite : m_ColorRampedSprites) sprites.push_back(sprite.get());
@@ -38,7 +37,7 @@ void SteeringWheelUI::Initialize(VehicleComponent* vehicle, RaceInputDirectionCo
 }
 
 void SteeringWheelUI::UpdateUIElements(float deltaTime) {
-    const RaceInputDirectionController* controller = m_RaceInputDirectionController.get();
+    const IRaceInputDirectionController* controller = InputDirection();
     Engine::Transform* wheel = m_RotationTransform.get();
     if (controller == nullptr || wheel == nullptr) return;
     const float r = controller->CurrentMotionRangeRatio();
@@ -52,6 +51,10 @@ void SteeringWheelUI::UpdateUIElements(float deltaTime) {
     const float angle = Engine::Mathf::SmoothDamp(current, current + delta, m_SteeringWheelSmoothDampVelocity,
                                                   smoothTime, Engine::Mathf::Infinity, deltaTime);
     wheel->setLocalEulerAngles({0.0f, 0.0f, angle});
+}
+
+IRaceInputDirectionController* SteeringWheelUI::InputDirection() const {
+    return dynamic_cast<IRaceInputDirectionController*>(m_RaceInputDirectionController.get());
 }
 
 void SteeringWheelUI::Show() {

@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/types/MinMax.h"
+#include "game/racing/hud/RaceControlWidgets.h"
 
 namespace Engine {
 class Transform;
@@ -23,10 +24,9 @@ namespace Tamsel::Racing {
 
 class EliteUIPanel;
 class RaceControlsSettingsGameEvent;
-class RaceInputDirectionController;
 class VehicleComponent;
 
-class SteeringWheelUI : public Engine::Behaviour {
+class SteeringWheelUI : public Engine::Behaviour, public ISteeringWheelUI {
 public:
     /// Degrees: full left lock at Min, full right lock at Max.
     static constexpr Types::MinMaxFloat STEERING_WHEEL_ROTATION_RANGE{45.0f, -45.0f};
@@ -39,13 +39,13 @@ public:
     std::vector<Engine::Ref<Sprites::TamselSprite>> m_ColorRampedSprites;  // tinted in the car's colour
 
     /// The car's colour on the sprites, whether to show from the settings, the settings event.
-    void Initialize(VehicleComponent* vehicle, RaceInputDirectionController* controller);
+    void Initialize(VehicleComponent* vehicle, IRaceInputDirectionController* controller) override;
     /// Every frame: toward the ratio's angle the short way, by smooth damping.
-    void UpdateUIElements(float deltaTime);
+    void UpdateUIElements(float deltaTime) override;
     /// Slides in, only when the player wants the wheel.
-    void Show();
-    void Hide(bool hideImmediate);
-    void CleanUp();
+    void Show() override;
+    void Hide(bool hideImmediate) override;
+    void CleanUp() override;
 
     bool ShouldShow() const { return m_ShouldShow; }
 
@@ -59,8 +59,11 @@ private:
 
     float m_SteeringWheelSmoothDampVelocity = 0.0f;    // the damping's own velocity
     Engine::Ref<VehicleComponent> m_VehicleComponent;  // the player's car
-    Engine::Ref<RaceInputDirectionController> m_RaceInputDirectionController;
-    bool m_ShouldShow = false;  // finger steering with the wheel wanted
+    /// The steering input the wheel follows, while its component lives.
+    IRaceInputDirectionController* InputDirection() const;
+
+    Engine::Ref<Engine::Behaviour> m_RaceInputDirectionController;  // an IRaceInputDirectionController
+    bool m_ShouldShow = false;                                      // finger steering with the wheel wanted
 };
 
 }  // namespace Tamsel::Racing

@@ -49,7 +49,7 @@ class TestSteeringWheel : public Engine::Behaviour, public ISteeringWheelUI {
 public:
     void Initialize(VehicleComponent* /*vehicle*/, IRaceInputDirectionController* /*input*/) override {}
     void Show() override { shown = true; }
-    void Hide(bool /*animated*/) override { shown = false; }
+    void Hide(bool /*hideImmediate*/) override { shown = false; }
     void CleanUp() override {}
     bool shown = false;
 };

@@ -17,10 +17,18 @@
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/content/Instantiate.h"
+#include "engine/input/Input.h"
+#include "engine/motion/Director.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Screen.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/racing/RacingModeContext.h"
@@ -29,7 +37,13 @@
 #include "game/racing/hud/RaceUIPlayer.h"
 #include "game/racing/mode/AccelerationUIController.h"
 #include "game/racing/mode/BoostUIController.h"
+#include "game/racing/mode/EdgeTapControlScheme.h"
+#include "game/racing/mode/EdgeTapZone.h"
+#include "game/racing/mode/FingerSteeringControlScheme.h"
+#include "game/racing/mode/RaceControlsSettings.h"
+#include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/RaceSceneParameters.h"
+#include "game/racing/mode/SteeringWheelUI.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/PuzzleRaceSceneView.h"
 #include "game/stage/RaceChallengeSceneView.h"
@@ -37,9 +51,11 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScriptedTouches.h"
 
 namespace {
 
@@ -271,9 +287,189 @@ TEST_F(RaceSceneViewTest, TheHUDsRaceButtonsAreTheRealControlsAndFollowTheButton
     EXPECT_TRUE(acceleration->IsShown());
     EXPECT_TRUE(acceleration->AccelerationUIButton()->gameObject()->activeSelf());
     EXPECT_FALSE(boost->IsShown());
+    // The onboarding's call to action reaches the button's own hint.
+    auto* hint = acceleration->AccelerationUIButton()->GetComponent<HintUIButtonEffect>();
+    ASSERT_NE(hint, nullptr);
+    player->TriggerCTAOnAccelerationButton();
+    EXPECT_TRUE(hint->IdleHintTimer().IsStarted());
+    player->StopCTAOnAccelerationButton();
+    EXPECT_FALSE(hint->IdleHintTimer().IsStarted());
     ui->SetRaceButtonsStatus(false, false, false);
     EXPECT_FALSE(acceleration->IsShown());
     EXPECT_FALSE(acceleration->AccelerationUIButton()->gameObject()->activeSelf());
+}
+
+/// The player's HUD in a race of the shipped scene, run on until it plays.
+class RaceSceneControlsTest : public RaceSceneViewTest {
+protected:
+    void SetUp() override {
+        RaceSceneViewTest::SetUp();
+        Engine::Input::setDesktopOverride(false);
+    }
+    /// Opens a race of one human (against no computer car) or two and runs it until PLAY; its HUD.
+    RaceModeUI* PlayingRace(int humans) {
+        Tamsel::Flow::ParameterDictionary parameters;
+        if (humans == 2) {
+            Seats(2);
+        } else {
+            Seat(ePlayerID::PLAYER_ONE, "Pelmaro", true);
+            parameters.emplace(std::string(RaceSceneParameters::HAS_AI_OPPONENT), std::any(false));
+        }
+        view = Open(parameters, 40);
+        if (view == nullptr) return nullptr;
+        for (int i = 0; i < 60 * 20 && RaceState(view) != eRacingModeStateID::PLAY; ++i) Frames(1);
+        if (RaceState(view) != eRacingModeStateID::PLAY) return nullptr;
+        return view->GetRacingModeContext()->GetRaceModeUI();
+    }
+    /// A one-player race in PLAY; the HUD of player one.
+    RaceUIPlayer* PlayingHUD() {
+        RaceModeUI* ui = PlayingRace(1);
+        return ui != nullptr ? ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE) : nullptr;
+    }
+    static RaceInputDirectionController* InputOf(const RaceUIPlayer* player) {
+        return player != nullptr ? dynamic_cast<RaceInputDirectionController*>(player->RaceInputDirectionController())
+                                 : nullptr;
+    }
+    /// Frames with these fingers, one entry a frame.
+    void Touch(const std::vector<EngineTesting::Fingers>& frames) {
+        Frames(EngineTesting::ScriptTouches(frames));
+        Engine::Input::SetSource(nullptr);
+    }
+    static Engine::TouchPoint At(float xShare, Engine::TouchPhase phase) {
+        return EngineTesting::Finger(1,
+                                     {xShare * static_cast<float>(Engine::Screen::width()),
+                                      0.25f * static_cast<float>(Engine::Screen::height())},
+                                     phase);
+    }
+    static float Target(const VehicleComponent* car) { return car->VehicleBase()->RotationSpeedTarget(); }
+
+    RaceSceneView* view = nullptr;
+};
+
+TEST_F(RaceSceneControlsTest, AFingerSlidOnTheScreenSteersTheCarAndTurnsTheHUDsWheel) {
+    RaceUIPlayer* player = PlayingHUD();
+    ASSERT_NE(player, nullptr) << "the race reaches PLAY";
+    auto* input = dynamic_cast<RaceInputDirectionController*>(player->RaceInputDirectionController());
+    auto* wheel = dynamic_cast<SteeringWheelUI*>(player->SteeringWheelUI());
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(wheel, nullptr);
+    ASSERT_NE(input->FingerScheme(), nullptr);
+    EXPECT_EQ(input->CurrentVehicleScheme(), input->FingerScheme()) << "finger steering by default";
+    EXPECT_TRUE(input->FingerScheme()->AreTouchesActive()) << "touches on in PLAY";
+    EXPECT_GT(input->FingerScheme()->ScreenWidthRatioFullRange(), 0.0f) << "an entry fits the display";
+    VehicleComponent* car = Cars()->GetPlayerVehicle(ePlayerID::PLAYER_ONE);
+    ASSERT_NE(car, nullptr);
+
+    std::vector<EngineTesting::Fingers> slide{{At(0.7f, Engine::TouchPhase::Began)}};
+    for (int i = 1; i <= 10; ++i)
+        slide.push_back({At(0.7f + 0.01f * static_cast<float>(i), Engine::TouchPhase::Moved)});
+    for (int i = 0; i < 20; ++i) slide.push_back({At(0.8f, Engine::TouchPhase::Stationary)});
+    Touch(slide);
+    EXPECT_TRUE(input->IsTouching());
+    EXPECT_GT(input->CurrentMotionRangeRatio(), 0.0f) << "a slide to the right steers right";
+    ASSERT_TRUE(car->m_CurrentInputRatio.has_value());
+    EXPECT_FLOAT_EQ(*car->m_CurrentInputRatio, input->CurrentMotionRangeRatio());
+    EXPECT_GT(Target(car), 0.0f);
+    const float z = wheel->m_RotationTransform->localEulerAngles().z;
+    EXPECT_LT(z > 180.0f ? z - 360.0f : z, -1.0f) << "the wheel turns toward its right lock";
+
+    Touch({{At(0.8f, Engine::TouchPhase::Ended)}, {}});
+    EXPECT_FALSE(input->IsTouching());
+    EXPECT_FALSE(car->m_CurrentInputRatio.has_value());
+}
+
+TEST_F(RaceSceneControlsTest, HeldScreenEdgesSteerWithEdgeTapsAndTheWheelStaysHidden) {
+    RaceControlsSettings::SaveUseFingerControlScheme(RaceControlsSettings::ePlayerMode::SINGLEPLAYER, false);
+    RaceUIPlayer* player = PlayingHUD();
+    ASSERT_NE(player, nullptr) << "the race reaches PLAY";
+    auto* input = dynamic_cast<RaceInputDirectionController*>(player->RaceInputDirectionController());
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(input->EdgeTapScheme(), nullptr);
+    EXPECT_EQ(input->CurrentVehicleScheme(), input->EdgeTapScheme());
+    auto* wheel = dynamic_cast<SteeringWheelUI*>(player->SteeringWheelUI());
+    ASSERT_NE(wheel, nullptr);
+    EXPECT_FALSE(wheel->ShouldShow()) << "the wheel shows only with finger steering";
+    VehicleComponent* car = Cars()->GetPlayerVehicle(ePlayerID::PLAYER_ONE);
+    ASSERT_NE(car, nullptr);
+
+    for (const float side : {0.1f, 0.9f}) {
+        SCOPED_TRACE(side);
+        std::vector<EngineTesting::Fingers> hold{{At(side, Engine::TouchPhase::Began)}};
+        for (int i = 0; i < 20; ++i) hold.push_back({At(side, Engine::TouchPhase::Stationary)});
+        Touch(hold);
+        EXPECT_TRUE(input->IsTouching());
+        EXPECT_EQ(input->CurrentMotionRangeRatio() > 0.0f, side > 0.5f) << "the zone's side steers";
+        EXPECT_NE(input->CurrentMotionRangeRatio(), 0.0f);
+        EXPECT_EQ(Target(car) > 0.0f, side > 0.5f);
+        Touch({{At(side, Engine::TouchPhase::Ended)}, {}});
+        EXPECT_FALSE(input->IsTouching());
+    }
+}
+
+TEST_F(RaceSceneControlsTest, TheBoostButtonPlaysItsCollectSequenceWithTheCollectedPowerUpsIcon) {
+    RaceUIPlayer* player = PlayingHUD();
+    ASSERT_NE(player, nullptr) << "the race reaches PLAY";
+    auto* boost = dynamic_cast<BoostUIController*>(player->BoostUIController());
+    ASSERT_NE(boost, nullptr);
+    ASSERT_NE(boost->BoostButtonMaterial(), nullptr) << "the face has its own wave material";
+    const float phase = boost->BoostButtonMaterial()->GetVector(BoostUIController::BOOST_BUTTON_CLIP_HEIGHT_NAME).w;
+    player->SetButtonsStatus(false, true, false);
+    player->PowerupPickedUp(eVehiclePowerupPickupType::NITRO);
+    Engine::Director* director = boost->m_TimelineDirector.get();
+    ASSERT_NE(director, nullptr);
+    EXPECT_EQ(director->playableAsset(), boost->m_PickupShowPlayableAsset);
+    EXPECT_EQ(
+        director->GetGenericBinding(director->playableAsset()->FindTrack(BoostUIController::PICKUP_ANIMATION_TRACK)),
+        boost->m_NitroAnimator.get());
+    for (const auto& visual : boost->m_PickupItemVisualDatas)
+        EXPECT_EQ(visual.m_VisualObject->activeSelf(), visual.m_PickupType == eVehiclePowerupPickupType::NITRO);
+    Frames(90);
+    EXPECT_EQ(director->playableAsset(), boost->m_IdlePlayableAsset) << "ready: the idle loop";
+    EXPECT_FLOAT_EQ(boost->m_PickupShowMovementX, 1.0f) << "the icon flew to the button";
+    EXPECT_TRUE(boost->m_BoostUIButton->IsEnabled);
+    EXPECT_TRUE(boost->m_CircularTrailParticles->isPlaying());
+    EXPECT_NE(boost->BoostButtonMaterial()->GetVector(BoostUIController::BOOST_BUTTON_CLIP_HEIGHT_NAME).w, phase)
+        << "the wave scrolls";
+
+    auto* hint = boost->m_BoostUIButton->GetComponent<HintUIButtonEffect>();
+    ASSERT_NE(hint, nullptr);
+    player->TriggerCTAOnBoostButton(true);
+    EXPECT_TRUE(hint->IdleHintTimer().IsStarted()) << "the boost lesson's call to action";
+    player->StopCTAOnBoostButton();
+    EXPECT_FALSE(hint->IdleHintTimer().IsStarted());
+}
+
+TEST_F(RaceSceneControlsTest, OnASplitScreenEachHalfSteersItsOwnPlayersCar) {
+    RaceModeUI* ui = PlayingRace(2);
+    ASSERT_NE(ui, nullptr) << "the race reaches PLAY";
+    RaceInputDirectionController* one = InputOf(ui->GetRaceUIPlayer(ePlayerID::PLAYER_ONE));
+    RaceInputDirectionController* two = InputOf(ui->GetRaceUIPlayer(ePlayerID::PLAYER_TWO));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    EXPECT_EQ(InputOf(ui->CurrentMultiplayerLeftControls()), one);
+    EXPECT_EQ(InputOf(ui->CurrentMultiplayerRightControls()), two);
+    const Engine::Camera* gui = Tamsel::Cameras::CameraManager::Instance()->GUICamera();
+    ASSERT_NE(gui, nullptr);
+    const float w = 2.0f * gui->orthographicSize * gui->aspect();
+    for (const auto& [input, side] : {std::pair{one, -1.0f}, std::pair{two, 1.0f}}) {
+        const Engine::BoxCollider* area = input->FingerScheme()->m_SwipeCollider.get();
+        ASSERT_NE(area, nullptr);
+        EXPECT_NEAR(area->size().x, w / 2.0f, 0.01f) << "half the screen";
+        EXPECT_NEAR(area->transform()->position().x, side * w / 4.0f, 0.01f) << "on the middle of its half";
+    }
+
+    std::vector<EngineTesting::Fingers> slide{{At(0.7f, Engine::TouchPhase::Began)}};
+    for (int i = 1; i <= 10; ++i)
+        slide.push_back({At(0.7f + 0.01f * static_cast<float>(i), Engine::TouchPhase::Moved)});
+    Touch(slide);
+    EXPECT_TRUE(two->IsTouching());
+    EXPECT_GT(two->CurrentMotionRangeRatio(), 0.0f);
+    EXPECT_FALSE(one->IsTouching()) << "the right half is player two's";
+    VehicleComponent* carTwo = Cars()->GetPlayerVehicle(ePlayerID::PLAYER_TWO);
+    ASSERT_NE(carTwo, nullptr);
+    EXPECT_TRUE(carTwo->m_CurrentInputRatio.has_value());
+    EXPECT_FALSE(Cars()->GetPlayerVehicle(ePlayerID::PLAYER_ONE)->m_CurrentInputRatio.has_value());
+    Touch({{At(0.8f, Engine::TouchPhase::Ended)}, {}});
 }
 
 }  // namespace
