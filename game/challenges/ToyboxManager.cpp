@@ -101,6 +101,7 @@ void ToyboxManager::Initialize() {
 
 void ToyboxManager::CleanUp() {
     m_OnToyboxAssetLoaded.Clear();
+    m_OnToyboxAssetFailed.Clear();
     ForgetVisual();
 }
 
@@ -199,12 +200,14 @@ void ToyboxManager::LoadVisual(const std::string& itemId) {
                 }
                 if (node == nullptr) {
                     if (m_Handle) AssetLoaderExtension::Unload(this, m_Handle);
+                    m_OnToyboxAssetFailed.Invoke();
                     return;
                 }
                 auto* visual = node->GetComponent<AssetVisual>();
                 if (visual == nullptr) {
                     Engine::Object::Destroy(node);
                     if (m_Handle) AssetLoaderExtension::Unload(this, m_Handle);
+                    m_OnToyboxAssetFailed.Invoke();
                     return;
                 }
                 for (auto* optimizer : visual->GetAllAssetsOfBaseType<VisualOptimizer>())

@@ -112,6 +112,9 @@ public:
     int SecondIntervalOfDays() const { return m_SecondIntervalOfDays; }
     /// Raised when the gift's visual is ready.
     Tamsel::Event<>& OnToyboxAssetLoaded() { return m_OnToyboxAssetLoaded; }
+    /// Raised when the gift's visual could not be made (no object, or no
+    /// visual component on it): no OnToyboxAssetLoaded will come.
+    Tamsel::Event<>& OnToyboxAssetFailed() { return m_OnToyboxAssetFailed; }
 
 private:
     void LoadLastDayRewarded();
@@ -136,6 +139,7 @@ private:
     std::uint64_t m_LoadGeneration = 0;
     bool m_HasLoadedReward = false;
     Tamsel::Event<> m_OnToyboxAssetLoaded;
+    Tamsel::Event<> m_OnToyboxAssetFailed;
     std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // cleared when the service goes
 };
 

@@ -136,6 +136,22 @@ void EndlessRunnerPayoff::Initialize(int totalRedWheels) {
     }
 }
 
+void EndlessRunnerPayoff::WaitForTapToLeave() {
+    m_TotalWheels = 0;
+    m_Closed = false;
+    if (UI::UIButton* button = m_SceneButton.get()) {
+        button->ButtonFiredResponse.Add({this, &EndlessRunnerPayoff::OnLeaveTap});
+        m_Subscribed = true;
+    }
+}
+
+void EndlessRunnerPayoff::OnLeaveTap() {
+    if (UI::UIButton* button = m_SceneButton.get())
+        button->ButtonFiredResponse.Remove({this, &EndlessRunnerPayoff::OnLeaveTap});
+    m_Subscribed = false;
+    Close();
+}
+
 void EndlessRunnerPayoff::OnSceneButtonFired() {
     if (UI::UIButton* button = m_SceneButton.get()) {
         button->ButtonFiredResponse.Remove({this, &EndlessRunnerPayoff::OnSceneButtonFired});
@@ -437,8 +453,10 @@ void EndlessRunnerPayoff::KillAll() {
 
 void EndlessRunnerPayoff::CleanUp() {
     if (m_Subscribed)
-        if (UI::UIButton* button = m_SceneButton.get())
+        if (UI::UIButton* button = m_SceneButton.get()) {
             button->ButtonFiredResponse.Remove({this, &EndlessRunnerPayoff::OnSceneButtonFired});
+            button->ButtonFiredResponse.Remove({this, &EndlessRunnerPayoff::OnLeaveTap});
+        }
     m_Subscribed = false;
     for (const PodiumsData& podium : m_PodiumsDatas)
         if (PodiumController* controller = podium.m_PodiumController.get()) controller->CleanUp();

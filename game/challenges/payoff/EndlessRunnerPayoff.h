@@ -101,6 +101,9 @@ public:
     /// Starts the payoff with the wheels won; fewer than one opens the
     /// challenge zone at once.
     void Initialize(int totalRedWheels);
+    /// Opened without a wheel count: nothing is placed, and the scene's tap
+    /// leads to the challenge zone.
+    void WaitForTapToLeave();
     /// Hands every loaded visual back and stops all motion.
     void CleanUp();
     /// The scene button's tap: the wheels fly to the podium.
@@ -135,6 +138,7 @@ private:
     void MoveRewardsIntoGarage();
     void SwitchNextPropCar();
     void Close();
+    void OnLeaveTap();
     void ShakeCamera(Engine::Vector3 strength, bool outQuad);
     void KillAll();
 

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/challenges/payoff/PayoffOnboardingStep.h"
@@ -24,7 +25,16 @@ void EndlessRunnerPayoffView::OnViewLoaded(const Flow::ParameterDictionary& para
     // Seam: the endless runner's and the stadium's challenge-completed telemetry events; the game's telemetry events (subsystem 17).
     const int* wheels =
         Flow::FindParameter<int>(parameters, GameConstants::FlowManagerConstants::Parameters::TOTAL_RED_WHEELS);
-    if (EndlessRunnerPayoff* payoff = ChallengeClearedPayoff()) payoff->Initialize(wheels != nullptr ? *wheels : 0);
+    if (EndlessRunnerPayoff* payoff = ChallengeClearedPayoff()) {
+        if (wheels != nullptr) {
+            payoff->Initialize(*wheels);
+        } else {
+            Debugging::Detamsel::LogWarning(
+                "Payoff", "The red-wheel payoff opened without TOTAL_RED_WHEELS: nothing to place; a tap leaves.",
+                this);
+            payoff->WaitForTapToLeave();
+        }
+    }
     PayoffOnboardingStep::Advance();
     // Seam: the race's sound player stopped when the scene's context is a race; the race sound player (subsystem 11).
     BackButtonScreenView<PayoffBackButtonService>::OnViewLoaded(parameters);

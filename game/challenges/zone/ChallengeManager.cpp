@@ -21,6 +21,7 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/racing/mode/RXLoadingScreen.h"
 
 namespace Tamsel::Racing {
@@ -72,7 +73,8 @@ void ChallengeManager::SetupFtuxVehicleDefinitions() {
     m_FtuxAIRoster.clear();
     m_FtuxAIRoster.reserve(FTUX_AI_ROSTER_SIZE);
     CarSelectionView::FillAIRosterWithRandomSkins(m_FtuxAIRoster, FTUX_PLAYER_VEHICLE);
-    // Seam: the game status seated anew (player one human with the onboarding car, players two to six the roster in order); the game status (game/stage).
+    if (IChallengeGameStatus* status = IChallengeGameStatus::Current())
+        status->SeatNewRace(m_FtuxPlayerVehicle, m_FtuxAIRoster);
 }
 
 void ChallengeManager::LoadFtuxVehicles() {
@@ -106,7 +108,7 @@ void ChallengeManager::OnChallengeTimerDone() {
 bool ChallengeManager::ChallengeChosen() {
     IChallengeManager* manager = m_Service != nullptr ? m_Service->GetChallengeManager(m_ChallengeType) : nullptr;
     if (manager == nullptr) return true;
-    // Seam: the game status's selected stage id set to the challenge; the game status (game/stage).
+    if (IChallengeGameStatus* status = IChallengeGameStatus::Current()) status->SetSelectedStageId(m_ChallengeID);
     manager->SetCurrentChallengeID(m_ChallengeID);
     auto* saves = Saving::SaveManager::Instance();
     saves->Save(LAST_SELECTED_CHALLENGE_INDEX_KEY, m_Service->GetChallengeIndex(m_ChallengeType), true);

@@ -1,6 +1,7 @@
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
@@ -12,10 +13,14 @@
 #include "game/challenges/zone/ChallengeZoneCard.h"
 #include "game/challenges/zone/ChallengeZoneComebackPanel.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
+#include "game/challenges/zone/ChallengeZoneToyboxAnimationEventHandler.h"
+#include "game/challenges/zone/ChallengeZoneToyboxPopupView.h"
+#include "game/challenges/zone/ChallengeZoneToyboxUIManager.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/challenges/zone/ChallengeZoneView.h"
 #include "game/challenges/zone/DailyProgressSocket.h"
 #include "game/challenges/zone/DailyProgressionCard.h"
+#include "game/challenges/zone/ToyboxItemDataDataAsset.h"
 #include "game/racing/RacingTypes.h"
 
 namespace Tamsel::Racing {
@@ -36,6 +41,12 @@ void RegisterChallengeZoneTypes() {
     TypeRegistry::Register<ChallengeZoneComebackPanel, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneComebackPanel");
     TypeRegistry::Register<ChallengeZoneUIManager, Engine::Behaviour>("Tamsel.Racing.ChallengeZoneUIManager");
     TypeRegistry::Register<ChallengeZoneView, Flow::View>("Tamsel.Racing.ChallengeZoneView");
+    TypeRegistry::Register<ToyboxItemDataDataAsset, Engine::DataAsset>("Tamsel.Racing.ToyboxItemDataDataAsset");
+    TypeRegistry::Register<ChallengeZoneToyboxUIManager, Engine::Behaviour>(
+        "Tamsel.Racing.ChallengeZoneToyboxUIManager");
+    TypeRegistry::Register<ChallengeZoneToyboxAnimationEventHandler, Engine::Behaviour>(
+        "Tamsel.Racing.ChallengeZoneToyboxAnimationEventHandler");
+    TypeRegistry::Register<ChallengeZoneToyboxPopupView, Flow::View>("Tamsel.Racing.ChallengeZoneToyboxPopupView");
     TypeRegistry::Register<ChallengeZoneContext, FlowMachineContext>("Tamsel.Racing.ChallengeZoneContext");
     TypeRegistry::Register<ChallengeZoneState, FlowMachineState>("Tamsel.Racing.ChallengeZoneState");
     TypeRegistry::Register<ChallengeZoneInitializationState, ChallengeZoneState>(

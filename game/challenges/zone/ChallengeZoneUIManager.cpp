@@ -16,6 +16,7 @@
 #include "game/challenges/zone/ChallengeZoneView.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
@@ -158,7 +159,7 @@ void ChallengeZoneUIManager::OnEndlessFired() {
     if (m_TapsRefused) return;
     StopTouchInput();
     if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->SetIsHandlingTouches(true);
-    // Seam: the game status's selected stage id emptied; the game status (game/stage).
+    if (IChallengeGameStatus* status = IChallengeGameStatus::Current()) status->SetSelectedStageId("");
     Saving::SaveManager::Instance()->Save(LAST_CHALLENGE_TYPE_KEY, std::string_view("return_challenge_er"), true);
     SetExitPoint("ChallengeER");
     if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(ENDLESS_RUNNER_ACTION);

@@ -45,11 +45,13 @@ bool IsHumanSeat(const PlayerData& player) {
 GameStatus::GameStatus() = default;
 GameStatus::~GameStatus() {
     if (IRaceParticipants::Current() == this) IRaceParticipants::SetCurrent(nullptr);
+    if (IChallengeGameStatus::Current() == this) IChallengeGameStatus::SetCurrent(nullptr);
 }
 
 void GameStatus::Initialize() {
     SingletonComponent<GameStatus>::Initialize();
     IRaceParticipants::SetCurrent(this);
+    IChallengeGameStatus::SetCurrent(this);
     RXTrackConfig::Initialize();
     KOVA::KOVAHardwareManager::Initialize();
     CheckSufficientMemory();
@@ -59,6 +61,7 @@ void GameStatus::Initialize() {
 void GameStatus::Clear() {
     SingletonComponent<GameStatus>::Clear();
     if (IRaceParticipants::Current() == this) IRaceParticipants::SetCurrent(nullptr);
+    if (IChallengeGameStatus::Current() == this) IChallengeGameStatus::SetCurrent(nullptr);
     RXTrackConfig::CleanUp();
     KOVA::KOVAHardwareManager::CleanUp();
 }
@@ -255,6 +258,19 @@ void GameStatus::SetStageDataManager(std::shared_ptr<Racing::StageDataManager> m
 }
 
 void GameStatus::SetStageNameData(std::shared_ptr<Racing::StageNameData> data) { m_StageNameData = std::move(data); }
+
+void GameStatus::SeatNewRace(const std::shared_ptr<VehicleDefinition>& humanCar,
+                             const std::vector<GameEnums::eVehicleID>& computerCars) {
+    ClearPlayerDatas(GameEnums::ePlayerID::NONE);
+    SetPlayerData(std::make_shared<Players::PlayerData>(humanCar, GameEnums::ePlayerID::PLAYER_ONE, true));
+    const auto* cars = RacingServices::Get<VehicleProgressionManager>();
+    int seat = static_cast<int>(GameEnums::ePlayerID::PLAYER_TWO);
+    for (GameEnums::eVehicleID id : computerCars) {
+        std::shared_ptr<VehicleDefinition> car = cars != nullptr ? cars->GetVehicleDefinition(id) : nullptr;
+        if (!car) continue;
+        SetPlayerData(std::make_shared<Players::PlayerData>(static_cast<GameEnums::ePlayerID>(seat++), car));
+    }
+}
 
 void GameStatus::SetSelectedStageId(std::string stageId) {
     m_SelectedStageId = std::move(stageId);

@@ -19,6 +19,7 @@
 #include "engine/Object.h"
 #include "framework/core/patterns/singleton/SingletonComponent.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/stage/IRaceParticipants.h"
 #include "game/stage/status/PlayerData.h"
 
@@ -37,7 +38,9 @@ class StageDataManager;
 }
 using Grids::StageDataManager;
 
-class GameStatus : public Patterns::Singleton::SingletonComponent<GameStatus>, public IRaceParticipants {
+class GameStatus : public Patterns::Singleton::SingletonComponent<GameStatus>,
+                   public IRaceParticipants,
+                   public IChallengeGameStatus {
 public:
     static constexpr std::string_view SAVE_LAST_SELECTED_STAGE_ID = "LastSelectedStageId";
     static constexpr std::string_view PLAYER_PREF_SAVE_KEY_INFO = "GameStatusInfoEnabled";
@@ -120,7 +123,10 @@ public:
     const std::string& SelectedStageId() const { return m_SelectedStageId; }
     /// Stores the id and saves it (cloud mirroring allowed) unless it is the
     /// temporary stage id.
-    void SetSelectedStageId(std::string stageId);
+    void SetSelectedStageId(std::string stageId) override;
+    /// Every seat emptied, then seat one the person and the next seats the computer.
+    void SeatNewRace(const std::shared_ptr<VehicleDefinition>& humanCar,
+                     const std::vector<GameEnums::eVehicleID>& computerCars) override;
 
     // Device and debug state.
     bool HasSufficientMemory() const { return m_HasSufficientMemory; }

@@ -16,6 +16,7 @@
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IChallengeGameStatus.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -32,6 +33,23 @@ public:
     bool IsFtuxCompleted() const override { return step == 99990; }
     bool IsChallengeFTUXCompleted() const override { return step > 69; }
     int CurrentFtuxStepNumber() const override { return step; }
+};
+
+/// The game status as the card leaves it.
+class RecordingGameStatus : public IChallengeGameStatus {
+public:
+    void SeatNewRace(const std::shared_ptr<VehicleDefinition>& human,
+                     const std::vector<GameEnums::eVehicleID>& computer) override {
+        humanCar = human;
+        computerCars = computer;
+        ++seatings;
+    }
+    void SetSelectedStageId(std::string id) override { stageId = std::move(id); }
+
+    std::shared_ptr<VehicleDefinition> humanCar;
+    std::vector<GameEnums::eVehicleID> computerCars;
+    int seatings = 0;
+    std::string stageId = "<unset>";
 };
 
 class ChallengeManagerTest : public StatusTesting::StatusTest {
@@ -53,8 +71,10 @@ protected:
         }
         flow.Launch();
         Frames(3);
+        IChallengeGameStatus::SetCurrent(&status);
     }
     void TearDown() override {
+        IChallengeGameStatus::SetCurrent(nullptr);
         Tamsel::Pausing::PauseManager::Instance().Resume();
         StatusTest::TearDown();
     }
@@ -76,6 +96,7 @@ protected:
     static const std::string& LastAction() { return FlowManager::Instance()->LastUsedActionKey(); }
 
     std::shared_ptr<TestCardOnboarding> onboarding;
+    RecordingGameStatus status;
 };
 
 TEST_F(ChallengeManagerTest, CardFollowingTheCurrentTypeOffersThePuzzleAndOpensItASecondAfterTheTap) {
@@ -100,6 +121,7 @@ TEST_F(ChallengeManagerTest, CardFollowingTheCurrentTypeOffersThePuzzleAndOpensI
     EXPECT_EQ(ChallengeManager::LastSelectedChallengeProgressionInfo(),
               service->GetCurrentChallengeProgressionInfo(eChallengeType::PUZZLE));
     EXPECT_EQ(service->Record().LastSelectedChallengeType, eChallengeType::PUZZLE);
+    EXPECT_EQ(status.stageId, card->ChallengeID()) << "the scene opens the chosen map";
 }
 
 TEST_F(ChallengeManagerTest, RaceChallengeCardOpensTheRaceDuringTheOnboardingAndTheCarSelectionAfter) {
@@ -139,6 +161,9 @@ TEST_F(ChallengeManagerTest, OnboardingRaceStepSetsUpThePlayersAndShowsTheCarUnl
     EXPECT_TRUE(card->FtuxVehiclesSetup());
     EXPECT_EQ(card->FtuxAIRoster().size(), 5u);
     EXPECT_TRUE(card->FtuxVehicleShown());
+    ASSERT_EQ(status.seatings, 1) << "the onboarding race is seated";
+    EXPECT_EQ(status.humanCar, card->FtuxPlayerVehicle());
+    EXPECT_EQ(status.computerCars, card->FtuxAIRoster());
 
     FlowManager::Instance()->SetLastUsedActionKey("GO_TO_CHALLENGE_ZONE");
     ChallengeManager* again = Card(eChallengeType::RACE_CHALLENGE);

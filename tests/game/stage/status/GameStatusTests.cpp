@@ -16,6 +16,7 @@
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/debug/FPSLabel.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/stadium/KOVAHardwareManager.h"
 #include "game/stage/GameStageTypes.h"
@@ -86,6 +87,31 @@ TEST_F(GameStatusTest, SelectedStageIsSavedExceptTheTemporaryOne) {
     status->SetSelectedStageId(std::string(GameStatus::TEMP_STAGE_ID));
     EXPECT_EQ(status->SelectedStageId(), GameStatus::TEMP_STAGE_ID);
     EXPECT_EQ(Saves().Load(GameStatus::SAVE_LAST_SELECTED_STAGE_ID, ""), "MyTrack");
+}
+
+TEST_F(GameStatusTest, AChallengeSeatsANewRaceThroughItsInterfaceWhileTheStatusLives) {
+    auto cars = std::make_shared<VehicleProgressionManager>();
+    cars->Initialize();
+    RacingServices::Set(cars);
+    ASSERT_EQ(IChallengeGameStatus::Current(), status);
+    status->SetPlayerData(Player(ePlayerID::PLAYER_TWO, eVehicleID::Pelmaro, true));
+    IChallengeGameStatus::Current()->SeatNewRace(cars->GetVehicleDefinition(eVehicleID::Quintrel),
+                                                 {eVehicleID::Pelmaro, eVehicleID::NONE, eVehicleID::Quintrel});
+    ASSERT_NE(status->PlayerOneData(), nullptr);
+    EXPECT_TRUE(status->PlayerOneData()->IsHuman());
+    EXPECT_EQ(status->PlayerOneData()->VehicleDefinition()->VehicleID(), eVehicleID::Quintrel);
+    ASSERT_NE(status->PlayerTwoData(), nullptr);
+    EXPECT_FALSE(status->PlayerTwoData()->IsHuman()) << "the seats were emptied first";
+    EXPECT_EQ(status->PlayerTwoData()->VehicleDefinition()->VehicleID(), eVehicleID::Pelmaro);
+    const auto third = status->GetPlayerData(static_cast<ePlayerID>(3));
+    ASSERT_NE(third, nullptr) << "an unknown car is left out, the next takes the seat";
+    EXPECT_EQ(third->VehicleDefinition()->VehicleID(), eVehicleID::Quintrel);
+    EXPECT_EQ(status->GetPlayerData(static_cast<ePlayerID>(4)), nullptr);
+
+    IChallengeGameStatus::Current()->SetSelectedStageId("");
+    EXPECT_EQ(status->SelectedStageId(), "");
+    Engine::Object::DestroyImmediate(status->gameObject());
+    EXPECT_EQ(IChallengeGameStatus::Current(), nullptr);
 }
 
 TEST_F(GameStatusTest, WinnerIsTheFastestAndTheFirstOfEqualTimes) {

@@ -1,0 +1,37 @@
+// What the challenge screens ask of the app-wide game status, which lives
+// above them: a new race seated (the person in seat one, the computer in the
+// seats after it) and the stage the next scene opens. The game status
+// answers it and installs itself as the current one while it lives.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "game/framework/enums/GameEnums.h"
+
+namespace Tamsel::Racing {
+
+class VehicleDefinition;
+
+class IChallengeGameStatus {
+public:
+    virtual ~IChallengeGameStatus() = default;
+
+    /// Every seat emptied; seat one the person with `humanCar`, seats two on
+    /// the computer with `computerCars` in order (a car it does not know is
+    /// left out).
+    virtual void SeatNewRace(const std::shared_ptr<VehicleDefinition>& humanCar,
+                             const std::vector<GameEnums::eVehicleID>& computerCars) = 0;
+    /// The stage the next scene opens ("" for none).
+    virtual void SetSelectedStageId(std::string stageId) = 0;
+
+    /// The status installed now, or null.
+    static IChallengeGameStatus* Current() { return s_Current; }
+    static void SetCurrent(IChallengeGameStatus* status) { s_Current = status; }
+
+private:
+    static inline IChallengeGameStatus* s_Current = nullptr;
+};
+
+}  // namespace Tamsel::Racing
