@@ -11,6 +11,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
@@ -41,6 +43,7 @@
 #include "game/grid/GridPainter.h"
 #include "game/grid/Tile.h"
 #include "game/menus/FTUXConfiguration.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
@@ -383,9 +386,16 @@ TEST_F(RotationTutorialTest, TwoWrongTurnedDropsOfThreeStartTheTutorialOnThePiec
     trigger->OnPostProcessGridObjectDeselected(wrong);
     EXPECT_EQ(Tutorial(builder)->TutorialGridObject(), wrong) << "match, miss, match";
     EXPECT_EQ(TutorialState(builder), "TAP_PIECE");
+    BuilderCameraOverlay* overlay = Tutorial(builder)->GetBuilderCameraOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsShowing());
     auto* touches = Tamsel::Input::TouchManager::Instance();
     Seconds(9.0f);
     EXPECT_TRUE(touches->IsHandlingTouches()) << "touches come back even when no line's end is heard";
+    auto* quad = overlay->GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(quad, nullptr);
+    EXPECT_NEAR(quad->propertyBlock().GetColor("_Color").a, 0.6f, 0.01f) << "its show sequence darkened the view";
+    EXPECT_EQ(overlay->transform()->parent(), builder->GetBuilderModeCameraController()->MainCamera()->transform());
 }
 
 }  // namespace
