@@ -1,5 +1,6 @@
 #include "game/builder/ManualRotationTutorialContext.h"
 
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -7,8 +8,11 @@
 #include "engine/motion/Director.h"
 #include "engine/motion/SequenceAsset.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/utilities/TRUtilities.h"
 #include "game/grid/GridObject.h"
 #include "game/rendering/BuilderModeCameraController.h"
@@ -24,6 +28,14 @@ void BuilderCameraOverlay::Initialize(BuilderModeContext* builder) {
     if (main == nullptr) return;
     transform()->SetParent(main->transform(), false);
     transform()->setLocalPosition(Engine::Vector3::zero);
+    // The sequences fade the overlay's own copy, never the shared material.
+    if (auto* duplicator = RacingServices::Get<MaterialDuplicator>())
+        if (Engine::MeshRenderer* overlay = m_Overlay.get()) duplicator->DuplicateRendererMaterials(overlay);
+}
+
+void BuilderCameraOverlay::CleanUp() {
+    if (auto* duplicator = RacingServices::Get<MaterialDuplicator>())
+        if (Engine::MeshRenderer* overlay = m_Overlay.get()) duplicator->RevertRenderer(overlay);
 }
 
 void BuilderCameraOverlay::Play(const std::shared_ptr<Engine::SequenceAsset>& sequence) {

@@ -55,7 +55,8 @@ public:
     void HideOverlay();
     /// Advances the sequence by hand.
     void UpdateAnimation(float deltaTime);
-    void CleanUp() {}
+    /// Puts the overlay back on its shared material.
+    void CleanUp();
     bool IsShowing() const { return m_IsShowing; }
 
     static void DescribeFields(Engine::FieldTable<BuilderCameraOverlay>& fields);

@@ -259,6 +259,46 @@ TEST_F(HeadlessRunnerTest, TheBuilderSceneOpensThroughTheFlowAndShowsItsGrid) {
     EXPECT_GT(startPiecePixels, 4) << "the start piece stands on the grid";
 }
 
+// The builder left alone with the onboarding done (the initializer's skip
+// flag): after 15 s without a touch in PLAY it flies the track camera round
+// the track at its path's height, looking at the track's centre: the capture
+// differs from the PLAY frame and shows the start piece's red elsewhere.
+TEST_F(HeadlessRunnerTest, AnIdleBuilderTurnsToTheTrackCamerasBeautyShot) {
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    const auto initializerText =
+        Engine::FileUtil::ReadAll(fs::path(resources.root()) / "Initialization/GameInitializer.json");
+    ASSERT_TRUE(initializerText.has_value());
+    nlohmann::json initializer = nlohmann::json::parse(*initializerText);
+    initializer["fields"]["m_SkipFTUX"] = true;
+    resources.Write("Initialization/GameInitializer.json", initializer.dump());
+    const RunResult result = Run({"--resources", resources.root(), "--frames", "1150", "--scene", "RXBuilderScene",
+                                  "--screen", "320x180", "--capture", "200:play.png", "--capture", "1150:beauty.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+
+    auto load = [&](const char* name) {
+        Engine::Texture2D image(1, 1);
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / name);
+        EXPECT_TRUE(bytes.has_value() && image.LoadImage(*bytes)) << name;
+        return image;
+    };
+    const Engine::Texture2D play = load("play.png");
+    const Engine::Texture2D beauty = load("beauty.png");
+    ASSERT_EQ(play.width(), beauty.width());
+    ASSERT_EQ(play.height(), beauty.height());
+    int changed = 0;
+    int red = 0;
+    for (int y = 0; y < beauty.height(); ++y)
+        for (int x = 0; x < beauty.width(); ++x) {
+            const Engine::Color32 a(play.GetPixel(x, y));
+            const Engine::Color32 b(beauty.GetPixel(x, y));
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30) ++changed;
+            const auto isRed = [](const Engine::Color32& c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; };
+            if (isRed(b) && !isRed(a)) ++red;  // not the interface's red, which stays put
+        }
+    EXPECT_GT(changed, beauty.width() * beauty.height() / 10) << "another camera looks at the track";
+    EXPECT_GT(red, 20) << "the start piece is seen from elsewhere";
+}
+
 // The builder with its start piece held under a finger (pressed at frame
 // 151 where the builder camera shows it, at (60, 88) of 320 x 180, and
 // still held): the piece is outlined in the highlight's default colour

@@ -11,6 +11,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
@@ -25,12 +27,16 @@
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridItemLoader.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/ManualRotationTutorialContext.h"
 #include "game/builder/ManualRotationTutorialStates.h"
 #include "game/builder/ThemeTray.h"
 #include "game/builder/TrayTab.h"
+#include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -41,9 +47,11 @@
 #include "game/grid/GridPainter.h"
 #include "game/grid/Tile.h"
 #include "game/menus/FTUXConfiguration.h"
+#include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/VehicleManager.h"
 #include "tests/game/stage/BuilderSceneFixture.h"
 
 namespace {
@@ -243,6 +251,69 @@ TEST_F(BuilderOnboardingTest, OnceRaceWasPressedShowTrayRevealsNoMoreTabs) {
     EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_STUNT_TAB_INTRO"), 1) << "the intro line still plays";
 }
 
+TEST_F(BuilderOnboardingTest, OpeningTheCarTabShowsTheFirstCarAndTapsItAfterThreeSecondsUnlessACellIsTouched) {
+    for (const bool touchCell : {false, true}) {
+        SCOPED_TRACE(touchCell ? "a cell touched" : "untouched");
+        BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
+        ASSERT_NE(builder, nullptr);
+        Connect(5);
+        Seconds(5.0f);  // the stunt tab's lines
+        builder->GetGridTrayController()->NotifyTraySwitch(eGridTrayType::BASIC_GRID_OBJECTS,
+                                                           eGridTrayType::EPIC_GRID_OBJECTS);
+        Seconds(5.0f);
+        Connect(10);
+        ASSERT_EQ(Current(builder), "CAR_TAB");
+        auto* cars = State<BuilderFtuxCarTabState>(builder, eBuilderFtuxStateID::CAR_TAB);
+        builder->GetGridTrayController()->OpenTray(eGridTrayType::CARS, false, false);  // the tab's tap
+        builder->GetGridTrayController()->NotifyTraySwitch(eGridTrayType::EPIC_GRID_OBJECTS, eGridTrayType::CARS);
+        EXPECT_TRUE(Saved("HasOpenedCarTabSaveKey"));
+        for (int frame = 0; frame < 300 && !cars->DragTapHintDurationTimer().IsStarted(); ++frame) Frame();
+        ASSERT_TRUE(cars->DragTapHintDurationTimer().IsStarted()) << "once the tray has scrolled to its first car";
+        const auto* vehicles = RacingServices::Get<VehicleManager>();
+        ASSERT_NE(vehicles, nullptr);
+        const int before = vehicles->TotalNumVehicles();
+        if (touchCell)
+            for (const auto& node :
+                 builder->GetGridTrayController()->GetGridTray()->ScrollItemController()->ItemContainers)
+                if (auto* cell = node.get() != nullptr ? node->GetComponent<GridDraggableItemContainer>() : nullptr)
+                    cell->OnItemContainerTouched.Invoke(cell);
+        Seconds(4.0f);
+        EXPECT_FALSE(cars->DragTapHintDurationTimer().IsStarted());
+        EXPECT_EQ(vehicles->TotalNumVehicles(), touchCell ? before : before + 1)
+            << "the game taps the left-most car only for a player who did not";
+        TearDown();
+        SetUp();
+    }
+}
+
+TEST_F(BuilderOnboardingTest, TheTerrainTabDemonstratesSwampPaintingUntilThePlayerPaints) {
+    for (const char* key : {"HasUnlockedCarTabSaveKey", "HasOpenedCarTabSaveKey", "HasUnlockedDecorationTabSaveKey",
+                            "HasOpenedDecorationTabSaveKey"})
+        Tamsel::Saving::SaveManager::Instance()->Save(key, true);
+    BuilderModeContext* builder = Open(eFtuxStepsType::FTUX_COMPLETED);
+    ASSERT_NE(builder, nullptr);
+    ASSERT_EQ(Current(builder), "TERRAIN_TAB");
+    auto* terrains = State<BuilderFtuxTerrainTabState>(builder, eBuilderFtuxStateID::TERRAIN_TAB);
+    builder->GetGridTrayController()->OpenTray(eGridTrayType::TERRAINS, false, false);  // the tab's tap
+    builder->GetGridTrayController()->NotifyTraySwitch(eGridTrayType::BASIC_GRID_OBJECTS, eGridTrayType::TERRAINS);
+    EXPECT_TRUE(Saved("HasOpenedTerrainTabSaveKey"));
+    for (int frame = 0; frame < 300 && !terrains->DragTapHintDurationTimer().IsStarted(); ++frame) Frame();
+    ASSERT_TRUE(terrains->DragTapHintDurationTimer().IsStarted()) << "the drag-and-tap hint onto the swamp";
+
+    Seconds(3.5f);  // untouched: the swamp is tapped and the painting shown
+    EXPECT_TRUE(terrains->PaintingDemonstrationTimer().IsStarted());
+    Seconds(4.5f);
+    EXPECT_TRUE(terrains->PaintingDemonstrationRepeatTimer().IsStarted()) << "then again after its cooldown";
+    Seconds(8.5f);
+    EXPECT_TRUE(terrains->PaintingDemonstrationTimer().IsStarted()) << "the demonstration came back";
+
+    GridPainterEvent::Dispatch(GridPainterEvent::ePaintingState::PAINTING_STARTED);
+    EXPECT_FALSE(terrains->PaintingDemonstrationTimer().IsStarted()) << "painting ends the demonstration";
+    EXPECT_FALSE(terrains->PaintingDemonstrationRepeatTimer().IsStarted());
+    Seconds(10.0f);
+    EXPECT_FALSE(terrains->PaintingDemonstrationTimer().IsStarted());
+}
+
 TEST_F(BuilderOnboardingTest, AStateThatIsNotCurrentIgnoresEndState) {
     BuilderModeContext* builder = Open(eFtuxStepsType::STADIUM_TIME);
     ASSERT_NE(builder, nullptr);
@@ -383,9 +454,16 @@ TEST_F(RotationTutorialTest, TwoWrongTurnedDropsOfThreeStartTheTutorialOnThePiec
     trigger->OnPostProcessGridObjectDeselected(wrong);
     EXPECT_EQ(Tutorial(builder)->TutorialGridObject(), wrong) << "match, miss, match";
     EXPECT_EQ(TutorialState(builder), "TAP_PIECE");
+    BuilderCameraOverlay* overlay = Tutorial(builder)->GetBuilderCameraOverlay();
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->IsShowing());
     auto* touches = Tamsel::Input::TouchManager::Instance();
     Seconds(9.0f);
     EXPECT_TRUE(touches->IsHandlingTouches()) << "touches come back even when no line's end is heard";
+    auto* quad = overlay->GetComponentInChildren<Engine::MeshRenderer>();
+    ASSERT_NE(quad, nullptr);
+    EXPECT_NEAR(quad->propertyBlock().GetColor("_Color").a, 0.6f, 0.01f) << "its show sequence darkened the view";
+    EXPECT_EQ(overlay->transform()->parent(), builder->GetBuilderModeCameraController()->MainCamera()->transform());
 }
 
 }  // namespace

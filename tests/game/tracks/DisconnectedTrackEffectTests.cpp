@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
+#include "engine/render/Shader.h"
+
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -95,6 +98,42 @@ TEST_F(DisconnectedTrackEffectTest, ATrackWhollyOnTheRacePathGreysNothing) {
     race.ValidateRaceConfiguration();
     EXPECT_TRUE(effect.CurrentDisconnectedGridObjects().empty());
     EXPECT_TRUE(effect.ActiveBillboards().empty());
+}
+
+TEST_F(DisconnectedTrackEffectTest, TheSceneSettingsGreyThroughTheirShaderAndMarkWithCopiesOfTheirIcon) {
+    DisconnectedTrackEffect::RegisterShaders();
+    MakeScene(4, 6);
+    Place("RaceStartX1_5", 0, 0);
+    TrackPieceComponent* stray = Place("1x1_Straight", 3, 4);
+    Engine::MeshRenderer* mesh = GiveVisual(stray);
+    Engine::GameObject* icon = Engine::GameObject::Create("WarningIcon");
+    Engine::GameObject::Create("Picture", icon->transform());
+    DisconnectedTrackEffect::LookSettings settings;
+    settings.m_IconTemplate = icon;
+    settings.m_HintShader = std::string(DisconnectedTrackEffect::HINT_SHADER_NAME);
+    settings.m_GrayscaleHintShader = "No/SuchShader";
+    settings.m_GrayScaleLevel = 1.0f;
+    settings.m_Boost = 0.1f;
+    Engine::ScopedLogCapture log;
+    effect.Configure(settings);
+    EXPECT_TRUE(log->Contains("No/SuchShader")) << "an unknown shader name is reported";
+    EXPECT_EQ(effect.CurrentLook().m_GrayscaleHintShader, nullptr) << "and keeps the material's own shader";
+    effect.Initialize(nullptr, nullptr);
+
+    race.ValidateRaceConfiguration();
+    const auto material = mesh->sharedMaterial();
+    ASSERT_NE(material->shader(), nullptr);
+    EXPECT_EQ(material->shader()->name(), DisconnectedTrackEffect::HINT_SHADER_NAME);
+    Engine::FragmentInput red;
+    red.material = material.get();
+    red.baseColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    const Engine::Color drawn = material->shader()->program().fragment(red);
+    EXPECT_NEAR(drawn.r, 0.299f + 0.1f, 1e-4f) << "fully grey, lifted by the boost";
+    EXPECT_NEAR(drawn.g, drawn.r, 1e-4f);
+    ASSERT_EQ(effect.ActiveBillboards().size(), 1u);
+    Engine::GameObject* marked = effect.ActiveBillboards()[0]->gameObject();
+    EXPECT_NE(marked, icon) << "a copy, not the template";
+    EXPECT_EQ(marked->transform()->childCount(), 1) << "with the template's picture";
 }
 
 }  // namespace
