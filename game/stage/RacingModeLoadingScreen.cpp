@@ -325,6 +325,11 @@ void RacingModeLoadingScreen::LoadAICar(ePlayerID playerId) {
         DropAIPlayer(playerId, std::string("its car ").append(definition->ID()).append(" is no asset"));
         return;
     }
+    if (m_AILoaderPlayers.contains(handle.get())) {
+        // The screen parks one car per asset: a second racer of the same car has none.
+        DropAIPlayer(playerId, std::string("its car ").append(definition->ID()).append(" is already loaded"));
+        return;
+    }
     m_AILoaderPlayers.insert_or_assign(handle.get(), playerId);
     m_AIVehicleAssetLoaders.push_back(handle);
     handle->Disposed.Add({this, &RacingModeLoadingScreen::OnAICarDisposed});
@@ -438,6 +443,7 @@ void RacingModeLoadingScreen::ShowAICars() {
     m_ShowAICarSequence.Kill();
     m_ShowAICarSequence = Tweens::NewSequence();
     m_CurrentAICarEntrance = -1;
+    bool anyPanel = false;
     for (int i = 0; i < static_cast<int>(m_AIRenderTexturePanels.size()); ++i) {
         EliteUIPanel* panel = m_AIRenderTexturePanels[static_cast<std::size_t>(i)].get();
         if (panel == nullptr || i >= 5 || !m_AILoadedVehicleGridObjects.contains(kAISeats[i])) continue;
@@ -455,8 +461,15 @@ void RacingModeLoadingScreen::ShowAICars() {
                     AI_CAR_ENTRANCE[static_cast<std::size_t>(m_CurrentAICarEntrance)], false, 0.0f, 1.0f);
         });
         m_ShowAICarSequence.AppendInterval(AI_CAR_ENTRANCE_INTERVAL);
+        anyPanel = true;
     }
-    m_ShowAICarSequence.OnComplete([this] { OnShowAICarSequenceDone(); });
+    if (anyPanel) {
+        m_ShowAICarSequence.OnComplete([this] { OnShowAICarSequenceDone(); });
+    } else {
+        // No car arrived (or no panel shows one): nothing slides in.
+        m_ShowAICarSequence.Kill();
+        OnShowAICarSequenceDone();
+    }
     m_AICarsShakingSequences.clear();
     for (const auto& [id, car] : m_AILoadedVehicleGridObjects)
         if (Engine::MeshRenderer* quad = At(m_AIPlayerCarMeshRenderers, AIIndex(id)))

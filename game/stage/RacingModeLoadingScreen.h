@@ -184,7 +184,6 @@ private:
     bool m_AICarSequenceDone = false;
     bool m_ReportedShown = false;
     int m_CurrentAICarEntrance = -1;
-    std::shared_ptr<bool> m_Alive = std::make_shared<bool>(true);  // for the next-frame "Out"
 };
 
 }  // namespace Tamsel::Racing

@@ -164,6 +164,20 @@ TEST_F(VersusScreenTest, AnAICarThatNeverArrivesCountsAsDoneAndItsRacerLeaves) {
     EXPECT_EQ(RaceCars().size(), 5u);
 }
 
+TEST_F(VersusScreenTest, WhenNoAICarArrivesPlayerOneRacesAlone) {
+    Seats({"Pelmaro", "Vossak", "Fenwold", "Kelvox", "Pyrell", "Oskelt"});  // none of them has a car asset
+    RacingModeLoadingScreen* versus = Versus();
+    ASSERT_NE(versus, nullptr);
+    Race(versus);
+    ASSERT_GT(FramesUntilTheRaceLoads(600), 0) << "nothing to slide in holds nothing up";
+    EXPECT_TRUE(versus->AICarSequenceDone());
+    EXPECT_TRUE(versus->LoadedAICars().empty());
+    Frames(120);
+    ASSERT_NE(RaceView(), nullptr);
+    EXPECT_TRUE(RaceView()->IsRacingModeStarted());
+    EXPECT_EQ(RaceCars().size(), 1u);
+}
+
 TEST_F(VersusScreenTest, TwoPlayersLoadNoAICarAndGoOnAfterTheVoiceOvers) { TwoPlayerRace(true); }
 
 TEST_F(VersusScreenTest, TwoPlayersWithoutPortraitsStillLoadNoAICar) { TwoPlayerRace(false); }
