@@ -35,6 +35,7 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/net/InternetReachability.h"
@@ -63,6 +64,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/racing/RaceResults.h"
 #include "game/stage/GameSceneView.h"
+#include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
 
@@ -505,6 +507,14 @@ std::string TrackStageId(const std::string& track) {
     return map["GridID"].get<std::string>();
 }
 
+// The versus screen a race opens behind, made under the flow's object (it
+// covers one change and goes); none (logged) when its template is missing.
+Tamsel::Racing::RacingModeLoadingScreen* VersusScreen(Tamsel::Flow::FlowManager& flow) {
+    Engine::GameObject* screen = Engine::Instantiate(
+        Engine::Content::LoadTemplate(Tamsel::Racing::RacingModeLoadingScreen::TEMPLATE_PATH), flow.transform());
+    return screen != nullptr ? screen->GetComponent<Tamsel::Racing::RacingModeLoadingScreen>() : nullptr;
+}
+
 // Races a track: before the frames the track is read (a file, or a built-in
 // track by name); once start-up has opened its first view and the flow is
 // idle, the racers take their seats and the race opens on it
@@ -548,6 +558,11 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
             Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(std::move(id));
         Tamsel::Flow::ParameterDictionary parameters;
         parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
+        // Racers open the race behind the versus screen, as car selection opens it.
+        if (players > 0)
+            if (auto* versus = VersusScreen(flow))
+                parameters.emplace(std::string(Tamsel::Racing::RXLoadingScreen::CUSTOM_LOADING_SCREEN),
+                                   std::any(static_cast<Tamsel::Flow::LoadingScreens::LoadingScreen*>(versus)));
         Engine::Debug::Log("rallux: --stage: opening the race on " + value);
         if (flow.TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters))
             return RunExitCode::Ok;

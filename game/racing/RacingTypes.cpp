@@ -26,6 +26,7 @@
 #include "game/racing/hud/WrongWayUIHandler.h"
 #include "game/racing/mode/AIManagerSettings.h"
 #include "game/racing/mode/BreakableCollider.h"
+#include "game/racing/mode/CarsRenderSetup.h"
 #include "game/racing/mode/IntroVideoView.h"
 #include "game/racing/mode/LoadingView.h"
 #include "game/racing/mode/MemoryWarningPopupView.h"
@@ -56,6 +57,7 @@ void RegisterRacingTypes() {
     TypeRegistry::Register<MemoryWarningPopupView, Flow::View>("Tamsel.Racing.MemoryWarningPopupView");
     TypeRegistry::Register<LoadingView, Flow::View>("Tamsel.Racing.LoadingView");
     TypeRegistry::Register<IntroVideoView, Flow::VideoView>("Tamsel.Racing.IntroVideoView");
+    TypeRegistry::Register<CarsRenderSetup, Engine::Behaviour>("Tamsel.Racing.CarsRenderSetup");
     TypeRegistry::Register<RXLoadingScreen, Flow::LoadingScreens::LoadingScreen>("Tamsel.Racing.RXLoadingScreen");
     TypeRegistry::Register<BenchmarkLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BenchmarkLoadingScreen");
     TypeRegistry::Register<BuilderModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.BuilderModeLoadingScreen");

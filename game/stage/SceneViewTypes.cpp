@@ -10,6 +10,7 @@
 #include "game/stage/PuzzleRacingTransition.h"
 #include "game/stage/RaceChallengeSceneView.h"
 #include "game/stage/RaceSceneView.h"
+#include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
 #include "game/stage/payoff/RacePayoffContext.h"
 #include "game/stage/payoff/RacePayoffSceneView.h"
@@ -26,6 +27,8 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
     TypeRegistry::Register<RaceChallengeSceneView, RaceSceneView>("Tamsel.Racing.RaceChallengeSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
+    // The versus screen in front of a race.
+    TypeRegistry::Register<RacingModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.RacingModeLoadingScreen");
     // The race payoff screen.
     TypeRegistry::Register<RacePayoffSceneView, Flow::View>("Tamsel.Racing.RacePayoffSceneView");
     TypeRegistry::Register<RacePayoffContext, MachineContext>("Tamsel.Racing.RacePayoffContext");

@@ -557,17 +557,26 @@ TEST_F(HeadlessRunnerTest, TheCanvasWidgetSampleAfterScriptedTapsShowsTheToggleO
     EXPECT_TRUE(near(422, 424, 204, 204, 204)) << "and stops at 3/4";
 }
 
-TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashThroughTheTierCheckToTheMainMenu) {
-    // A first launch measures the device in the benchmark scene on the way.
-    const RunResult first = Run({"--frames", "600", "--log-level", "log", "--dev"});
+TEST_F(HeadlessRunnerTest, TheDefaultRunMovesFromTheSplashThroughTheIntroAndTheTierCheckToTheMainMenu) {
+    // The error lines of a run other than the unlisted device model's (a desktop is never in the score table).
+    const auto otherErrors = [](const std::string& log) {
+        std::size_t count = 0;
+        for (std::size_t at = log.find("[Error]"); at != std::string::npos; at = log.find("[Error]", at + 1)) {
+            const std::size_t end = log.find('\n', at);
+            if (log.substr(at, end - at).find("does not have any performance scores") == std::string::npos) ++count;
+        }
+        return count;
+    };
+    // A first launch plays the intro and measures the device in the benchmark scene on the way.
+    const RunResult first = Run({"--frames", "900", "--log-level", "log", "--dev"});
     EXPECT_EQ(first.code, 0) << first.out << first.log;
     EXPECT_NE(first.out.find("view 'RX_MAIN_MENU' is open"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("in scene 'RXMainMenu'"), std::string::npos) << first.out;
-    EXPECT_NE(first.log.find("The splash SPLASH moves on to the view TIER_INITIALIZATION"), std::string::npos)
-        << first.log;
+    EXPECT_NE(first.log.find("The splash SPLASH moves on to the view INTRO_VIDEO"), std::string::npos) << first.log;
     EXPECT_NE(first.log.find("fps at level:0"), std::string::npos) << "measured from the first level" << first.log;
-    // The next launch in the same data folder knows its tier and goes straight home.
-    const RunResult second = Run({"--frames", "300", "--log-level", "log", "--dev"});
+    EXPECT_EQ(otherErrors(first.log), 0u) << "the intro plays its clip" << first.log;
+    // The next launch in the same data folder knows its tier and goes straight home after the intro.
+    const RunResult second = Run({"--frames", "500", "--log-level", "log", "--dev"});
     EXPECT_EQ(second.code, 0) << second.out << second.log;
     EXPECT_NE(second.out.find("in scene 'RXMainMenu'"), std::string::npos) << second.out;
     EXPECT_EQ(second.log.find("fps at level:"), std::string::npos) << "not measured again" << second.log;
@@ -599,7 +608,7 @@ TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {
     std::vector<std::string> raced;
     for (const std::string& stage : {std::string("ClosedCircuit"), copy.string()}) {
         SCOPED_TRACE(stage);
-        const RunResult result = Run({"--stage", stage, "--frames", "90", "--dump-scene", "90:race.json"});
+        const RunResult result = Run({"--stage", stage, "--frames", "360", "--dump-scene", "360:race.json"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
         const std::vector<std::string> pieces = RacePiecesOfDump(dataDir() / "race.json");
@@ -673,11 +682,14 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
         const char* players;
         int cars;
         bool sky;
+        int frames;  // about a second into the race: racers open it behind the versus screen
     };
-    for (const Case& c : {Case{"0", 0, false}, Case{"1", 6, true}, Case{"2", 2, true}}) {
+    for (const Case& c : {Case{"0", 0, false, 120}, Case{"1", 6, true, 260}, Case{"2", 2, true, 140}}) {
         SCOPED_TRACE(std::string("players ").append(c.players));
-        const RunResult result = Run({"--stage", "ClosedCircuit", "--players", c.players, "--frames", "90", "--screen",
-                                      "320x180", "--capture", "90:race.png", "--dump-scene", "90:race.json"});
+        const std::string frames = std::to_string(c.frames);
+        const RunResult result =
+            Run({"--stage", "ClosedCircuit", "--players", c.players, "--frames", frames, "--screen", "320x180",
+                 "--capture", frames + ":race.png", "--dump-scene", frames + ":race.json"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_EQ(RaceCarsOfDump(dataDir() / "race.json"), c.cars);
         const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "race.png");
@@ -700,14 +712,15 @@ TEST_F(HeadlessRunnerTest, ARaceWithOneOrTwoPlayersIsCapturedThroughItsRaceCamer
     EXPECT_NE(Run({"--stage", "ClosedCircuit", "--players", "3", "--frames", "1"}).code, 0) << "at most two players";
 }
 
-// The race intro's last shot, from behind player one's car on the start piece toward the start gate:
+// The race intro's last shot (the race opens behind the versus screen, some three seconds), from
+// behind player one's car on the start piece toward the start gate:
 // the cars still stand where the race put them (the intro and the countdown hold them), and the
 // capture shows player one's green car in front, the start piece's red gate, the orange track and
 // the sky.
 TEST_F(HeadlessRunnerTest, TheBehindTheStartShotLooksAlongTheStartPieceWhileTheCarsWait) {
     const RunResult result =
-        Run({"--stage", "ClosedCircuit", "--players", "1", "--frames", "480", "--screen", "320x180", "--dump-scene",
-             "40:placed.json", "--dump-scene", "480:behind.json", "--capture", "480:behind.png"});
+        Run({"--stage", "ClosedCircuit", "--players", "1", "--frames", "650", "--screen", "320x180", "--dump-scene",
+             "210:placed.json", "--dump-scene", "650:behind.json", "--capture", "650:behind.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto placed = RaceCarPositionsOfDump(dataDir() / "placed.json");
     ASSERT_EQ(placed.size(), 6u);

@@ -47,6 +47,7 @@
 #include "game/racing/mode/RaceControlsSettings.h"
 #include "game/racing/mode/RaceInputDirectionController.h"
 #include "game/racing/mode/ai/AIDifficultyProgression.h"
+#include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/payoff/RacePayoffStates.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
@@ -83,6 +84,9 @@ struct RaceRecord {
     int playerOneModel = 0;
     float savedBestTime = -1.0f;  // "{stage}.Results": the best time of the race's lap count
     int savedAILevel = -1;
+    bool versusUp = false;       // the race loaded behind the versus screen
+    bool versusInPlay = false;   // the versus screen was still there once the race played
+    std::size_t versusCars = 0;  // the AI cars the versus screen loaded for the race
     bool payoffOpen = false;
     int visualsOnAnchors = 0;
     int redWheels = -1;
@@ -141,6 +145,11 @@ protected:
             return RunExitCode::Ok;
         };
         step.afterFrame = [=](long frame) {
+            if (const auto* versus = Engine::FindObjectOfType<RacingModeLoadingScreen>()) {
+                record->versusUp = true;
+                record->versusInPlay = record->versusInPlay || watch->inPlay;
+                record->versusCars = std::max(record->versusCars, versus->LoadedAICars().size());
+            }
             // The player has been through the onboarding.
             if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
                 ftux->SkipFtux();
@@ -245,6 +254,9 @@ TEST_F(RaceEndToEndTest, ASeededRaceRunsFromTheCountdownToThePayoffOnTheCircuitA
         EXPECT_EQ(race.states, expected) << race.summary;
         EXPECT_EQ(race.countdown, (std::vector<int>{3, 2, 1, 0}));
 
+        EXPECT_TRUE(race.versusUp) << "the race loads behind the versus screen";
+        EXPECT_FALSE(race.versusInPlay) << "the versus screen is gone before the race plays";
+        EXPECT_EQ(race.versusCars, 5u) << "the versus screen loads the five AI cars";
         EXPECT_EQ(race.cars, 6);
         std::vector<ePlayerID> started = race.startBoosted;
         std::sort(started.begin(), started.end());

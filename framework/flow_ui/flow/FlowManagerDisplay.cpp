@@ -76,6 +76,9 @@ Engine::Routine FlowManager::DisplayView(std::shared_ptr<ActionNode> actionNode,
         if (actionNode->Loading()) {
             ShowLoading(OnLoadingScreenShown, parameters);
             while (IsLoadingScreenBusy()) co_await Engine::NextFrame{};
+            // A screen may hand the next view what it prepared while it was up (the race's cars).
+            if (const LoadingScreens::LoadingScreen* screen = _loadingScreen.get())
+                for (const auto& [key, value] : screen->FlowParameters) parameters.try_emplace(key, value);
         }
 
         const int nbViewsBeforePopping = _viewStack.Count();

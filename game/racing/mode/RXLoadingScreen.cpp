@@ -6,6 +6,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/content/Content.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/motion/Director.h"
@@ -16,6 +17,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/logging/Detamsel.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -62,6 +64,20 @@ void RXLoadingScreen::SetMaterialColor(Engine::Color32 colour) {
     if (m_LoadingScreenSharedMaterial) m_LoadingScreenSharedMaterial->SetColor(COLOR_SHADER_KEYWORD, colour);
 }
 
+bool RXLoadingScreen::UseAsFlowDefault() {
+    if (Flow::FlowManager::IsInstanceNull()) return false;
+    auto* screen = Engine::Content::LoadTemplate<RXLoadingScreen>(DEFAULT_LOADING_SCREEN_PATH);
+    if (screen == nullptr) {
+        Tamsel::Debugging::Detamsel::LogError(
+            "RXLoadingScreen", std::string("The default loading screen ")
+                                   .append(DEFAULT_LOADING_SCREEN_PATH)
+                                   .append(" is missing or is no game loading screen; the flow keeps its own"));
+        return false;
+    }
+    Flow::FlowManager::Instance()->SetLoadingScreenTemplate(screen);
+    return true;
+}
+
 // --- Showing ---------------------------------------------------------------------------
 
 void RXLoadingScreen::Show(Callback onShown, const ParameterDictionary& flowParameters) {
@@ -92,14 +108,18 @@ void RXLoadingScreen::BecomeFlowLoadingScreen(const ParameterDictionary& flowPar
 void RXLoadingScreen::OnShowSequenceStarted() {
     AssetLoader::SetAsyncLoading(AssetLoader::eAsyncPriority::HIGHEST);
     gameObject()->SetActive(true);
+    PlayShowSequence();
+    if (m_LoadingDots.get() != nullptr) RotateDots();
+}
+
+void RXLoadingScreen::PlayShowSequence() {
     if (Engine::Director* director = m_ShowLoadingScreenDirector.get()) {
         director->stopped.Add({this, &RXLoadingScreen::OnShowDirectorStopped});
         director->Play();
-    } else {
-        // Without a show sequence nothing would ever report the screen shown.
-        OnShown();
+        return;
     }
-    if (m_LoadingDots.get() != nullptr) RotateDots();
+    // Without a show sequence nothing would ever report the screen shown.
+    OnShown();
 }
 
 void RXLoadingScreen::OnShowDirectorStopped(Engine::Director* director) {
@@ -187,6 +207,18 @@ void RXLoadingScreen::OnTextSlammed() { PlaySound("RXNA_Transi_TextSlam"); }
 void RXLoadingScreen::OnArrowLinesFlyOut() { PlaySound("RXNA_Transi_LinesOUT"); }
 void RXLoadingScreen::OnArrowLinesFlyIn() { PlaySound("RXNA_Transi_LinesIN"); }
 void RXLoadingScreen::OnRalluxLogoSpin() { PlaySound("RXNA_Transi_LogoSpin"); }
+
+void RXLoadingScreen::OnNotify(Engine::Director& /*origin*/, const Engine::SequenceTrack& /*track*/,
+                               const Engine::Marker& marker) {
+    if (marker.name == "OnTextSlammed")
+        OnTextSlammed();
+    else if (marker.name == "OnArrowLinesFlyOut")
+        OnArrowLinesFlyOut();
+    else if (marker.name == "OnArrowLinesFlyIn")
+        OnArrowLinesFlyIn();
+    else if (marker.name == "OnRalluxLogoSpin")
+        OnRalluxLogoSpin();
+}
 
 // --- Variants ----------------------------------------------------------------------------
 

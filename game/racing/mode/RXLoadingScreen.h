@@ -14,6 +14,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Color32.h"
+#include "engine/motion/SequenceAsset.h"
 #include "engine/motion/Tween.h"
 #include "framework/flow_ui/loading/LoadingScreen.h"
 
@@ -28,7 +29,7 @@ class RenderTexture;
 
 namespace Tamsel::Racing {
 
-class RXLoadingScreen : public Flow::LoadingScreens::LoadingScreen {
+class RXLoadingScreen : public Flow::LoadingScreens::LoadingScreen, public Engine::INotificationReceiver {
 public:
     using ParameterDictionary = Flow::ParameterDictionary;
     static constexpr float DURATION_PER_FULL_ROTATION = 1.0f;
@@ -52,8 +53,15 @@ public:
     void OnArrowLinesFlyOut();
     void OnArrowLinesFlyIn();
     void OnRalluxLogoSpin();
+    /// The show and hide sequences' signals of the same names.
+    void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
     Engine::Material* LoadingScreenMaterial() const { return m_LoadingScreenSharedMaterial.get(); }
+
+    /// Makes the built-in screen at DEFAULT_LOADING_SCREEN_PATH the flow's default, which
+    /// every change without a screen of its own shows; false (logged) when it is missing
+    /// or is no screen of this class.
+    static bool UseAsFlowDefault();
 
     static void DescribeFields(Engine::FieldTable<RXLoadingScreen>& fields);
 
@@ -64,6 +72,9 @@ protected:
     void SetMaterialColor(Engine::Color32 colour);
     /// This screen covers the change in place of the flow's current one.
     void BecomeFlowLoadingScreen(const ParameterDictionary& flowParameters, ParameterDictionary& kept);
+    /// As showing starts: the show sequence, which reports shown when it stops (at once
+    /// without one).
+    virtual void PlayShowSequence();
     /// The frame after hiding started: the hide sequence, which reports hidden when it stops
     /// (at once without one).
     virtual void PlayHideSequence();

@@ -31,6 +31,7 @@
 #include "game/menus/SeasonalService.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/PlayerEvaluationConfiguration.h"
+#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/rendering/AssetLoader.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/StageLightManager.h"
@@ -128,6 +129,8 @@ void LapforgeInitializer::InitializeGame() {
     else
         Detamsel::LogError(LOG_TAG, "No default scene lighting is set; the ambient light is left as it is.");
     Racing::MarketingUtilities::Initialize();
+    // The game's own loading screen covers every change from now on.
+    Racing::RXLoadingScreen::UseAsFlowDefault();
 }
 
 void LapforgeInitializer::WriteBuildOverrides() const {

@@ -54,6 +54,7 @@
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/game/stage/RaceSceneFixture.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScriptedTouches.h"
 
@@ -67,26 +68,8 @@ constexpr ePlayerID kSeats[] = {ePlayerID::PLAYER_ONE,  ePlayerID::PLAYER_TWO,  
                                 ePlayerID::PLAYER_FOUR, ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX};
 constexpr const char* kCars[] = {"Pelmaro", "Quintrel", "Ambrak", "Zantor", "Corvane3", "PelmaroGildmark"};
 
-class RaceSceneViewTest : public EngineTesting::EngineTest {
+class RaceSceneViewTest : public RaceSceneTesting::RaceSceneFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        RegisterGameStageTypes();
-        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-    }
-
-    /// A racer in the seat driving that car (the shipped definition, else a bare one of that id).
-    static void Seat(ePlayerID seat, const std::string& car, bool human) {
-        std::shared_ptr<VehicleDefinition> definition =
-            Engine::Content::LoadAsset<VehicleDefinition>("CarProgression/DataAssets/Vehicles/" + car);
-        if (definition == nullptr) {
-            definition = Engine::DataAsset::CreateInstance<VehicleDefinition>();
-            definition->m_ID = Engine::EnumFromName<GameEnums::eVehicleID>(car).value();
-        }
-        auto player = std::make_shared<Players::PlayerData>(seat, definition);
-        player->SetIsHuman(human);
-        GameStatus::Instance()->SetPlayerData(player);
-    }
     /// One human against five AI racers, or two humans.
     static void Seats(int humans) {
         for (int i = 0; i < (humans == 2 ? 2 : 6); ++i) Seat(kSeats[i], kCars[i], i < humans);

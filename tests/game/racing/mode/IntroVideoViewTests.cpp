@@ -1,6 +1,7 @@
 // The intro video: its view plays its clip on the video player when it
-// opens, the player prepares a clip on the next frame or fails one it cannot
-// find, and the main camera clears to black while the view is up.
+// opens and moves on once the clip has played (at once when it cannot play),
+// the player prepares a clip on the next frame or fails one it cannot find,
+// and the main camera clears to black while the view is up.
 #include <gtest/gtest.h>
 
 #include <any>
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "framework/device/TamselVideoPlayer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
 #include "game/racing/RacingTypes.h"
 #include "game/racing/mode/IntroVideoView.h"
 #include "tests/support/EngineTestFixture.h"
@@ -26,6 +28,21 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         RegisterRacingTypes();
+    }
+    static Tamsel::Flow::FlowManager& Flow() { return *Tamsel::Flow::FlowManager::Instance(); }
+    /// The intro video opened from the splash with that clip, once it is up.
+    static IntroVideoView* OpenIntro(const char* clip) {
+        Flow().Initialize("XML/Flow", "", "SPLASH");
+        Flow().Launch();
+        Frames(3);
+        Tamsel::Flow::ParameterDictionary parameters;
+        parameters.emplace("VIDEO_RESOURCE", std::any(std::string(clip)));
+        if (!Flow().TriggerAction("GO_TO_INTRO_VIDEO", parameters)) return nullptr;
+        for (int i = 0; i < 10; ++i) {
+            Frame();
+            if (auto* view = dynamic_cast<IntroVideoView*>(Flow().CurrentView())) return view;
+        }
+        return nullptr;
     }
 };
 
@@ -59,15 +76,34 @@ TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsC
     view->m_VideoResource = "Videos/Intro";
 
     Tamsel::Flow::ParameterDictionary parameters;
-    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("XML/Flow")));
+    parameters.emplace("VIDEO_RESOURCE", std::any(std::string("Videos/SteeringDemonstration")));
     view->OpenView(parameters);
-    EXPECT_EQ(player->Video().m_Path, "XML/Flow") << "the change's clip wins over the view's";
+    EXPECT_EQ(player->Video().m_Path, "Videos/SteeringDemonstration") << "the change's clip wins over the view's";
     EXPECT_EQ(camera->backgroundColor, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
     Frame();
     EXPECT_TRUE(player->IsPlaying());
 
     Engine::Object::DestroyImmediate(view->gameObject());
     EXPECT_EQ(camera->backgroundColor, own);
+}
+
+TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
+    IntroVideoView* view = OpenIntro("Videos/Intro");
+    ASSERT_NE(view, nullptr) << "the intro video is up";
+    EXPECT_EQ(view->FlowActionOnClosed(), "GO_TO_RX_MAIN_MENU") << "the graph names where it goes";
+    const Engine::Ref<IntroVideoView> shown(view);
+    Frames(100);
+    EXPECT_FALSE(view->IsVideoOver()) << "the two-second clip still plays";
+    Frames(40);
+    EXPECT_TRUE(!shown || shown->IsVideoOver());
+    EXPECT_TRUE(Flow().IsBusy() || Flow().CurrentView() != view) << "the flow moves on to the main menu";
+}
+
+TEST_F(IntroVideoViewTest, AClipThatCannotPlayMovesOnAtOnce) {
+    IntroVideoView* view = OpenIntro("Videos/NoSuchClip");
+    ASSERT_NE(view, nullptr);
+    Frames(3);
+    EXPECT_TRUE(view->IsVideoOver()) << "nothing waits for a clip that failed";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -71,6 +73,29 @@ TEST_F(RXLoadingScreenTest, WithoutSequencesTheScreenReportsShownAtOnceAndHidden
     Frames(2);
     EXPECT_EQ(hidden, 1);
     EXPECT_FALSE(screen->DestroyOnHidden()) << "the default screen stays for the next change";
+}
+
+// The shipped default screen becomes the flow's: it reports shown when its
+// show sequence (0.6 s) stops and hidden when its hide sequence (0.4 s) does,
+// and turns its dots while it is up.
+TEST_F(RXLoadingScreenTest, TheShippedDefaultScreenShowsAndHidesWithItsSequences) {
+    FlowManager::Instance();
+    ASSERT_TRUE(RXLoadingScreen::UseAsFlowDefault()) << "the flow's default is the game's screen";
+    auto* shipped = Engine::Content::LoadTemplate<RXLoadingScreen>(RXLoadingScreen::DEFAULT_LOADING_SCREEN_PATH);
+    ASSERT_NE(shipped, nullptr);
+    auto* screen = Engine::Instantiate(shipped->gameObject())->GetComponent<RXLoadingScreen>();
+    ASSERT_NE(screen->LoadingScreenMaterial(), nullptr) << "the dots share the screen's own material";
+    int shown = 0, hidden = 0;
+    screen->Show([&shown] { ++shown; }, {});
+    Frames(30);
+    EXPECT_EQ(shown, 0) << "the show sequence still runs";
+    Frames(10);
+    EXPECT_EQ(shown, 1);
+    screen->Hide([&hidden] { ++hidden; });
+    Frames(20);
+    EXPECT_EQ(hidden, 0) << "the hide sequence still runs";
+    Frames(10);
+    EXPECT_EQ(hidden, 1);
 }
 
 // A cleared challenge's screen hides by closing its mask over the new
