@@ -843,8 +843,16 @@ TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
 TEST_F(HeadlessRunnerTest, TheTierCheckSceneShowsTheCarForTheDevicesTier) {
     // On Linux no device model is listed, so benchmark level 0 decides: its
     // racing meshes show Mid, and the car shows its Mid mesh (green), never
-    // its High (blue) or Low (red) one.
+    // its High (blue) or Low (red) one. The check stays on screen: this copy's
+    // flow graph has no way from it to the benchmark.
     CoreSpineTesting::ShippedResourcesCopy resources;
+    const auto flowText = Engine::FileUtil::ReadAll(fs::path(resources.root()) / "XML/Flow.xml");
+    ASSERT_TRUE(flowText.has_value());
+    std::string flow = *flowText;
+    const std::size_t benchmark = flow.find("<action key=\"GO_TO_BENCHMARKING\"");
+    ASSERT_NE(benchmark, std::string::npos);
+    flow.erase(benchmark, flow.find('\n', benchmark) - benchmark);
+    resources.Write("XML/Flow.xml", flow);
     const RunResult result = Run({"--resources", resources.root(), "--scene", "TierInitialization", "--frames", "20",
                                   "--screen", "320x180", "--capture", "20:tier.png"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
