@@ -198,6 +198,14 @@ void PuzzleModeContext::OnVehicleLoaded(const Assets::AssetHandlePtr& handle) {
     copy->SetActive(!m_HidePuzzleVehicleAtStart);
 }
 
+void PuzzleModeContext::SetPuzzleTimerPaused(bool paused) {
+    if (!m_PuzzleTimer) return;
+    if (paused)
+        m_PuzzleTimer->Pause();
+    else
+        m_PuzzleTimer->Resume();
+}
+
 // --- Tray ------------------------------------------------------------------------------------
 
 void PuzzleModeContext::SetupGridTrayAutoScrolling() {

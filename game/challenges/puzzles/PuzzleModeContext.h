@@ -90,6 +90,8 @@ public:
     bool EnableTrackProps() override { return false; }
     /// The tray scroller's automatic scrolling off.
     void SetupGridTrayAutoScrolling() override;
+    /// Pauses or resumes the puzzle timer (the rotation tutorial holds it while it teaches).
+    void SetPuzzleTimerPaused(bool paused) override;
 
     /// The puzzle tray, made on first use from the theme's basic tray; with
     /// `refreshItemIds` its items are listed again from the map's limits (an

@@ -20,8 +20,10 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/Grid.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/grid/Tile.h"
 #include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/files/GridDataManager.h"
 #include "game/stage/GameStageTypes.h"
@@ -107,7 +109,18 @@ TEST_F(PuzzleSceneTest, ACompletedPuzzleSavesItsLayoutAsTheTemporaryStageAndOpen
     EXPECT_TRUE(RacingServices::Get<RaceConfigurationManager>()->IsRaceValid()) << "every gap filled";
     EXPECT_TRUE(MissingPieces().empty());
 
+    // Tiles of the cropped grid (columns 5..11, 7 wide) take their full-width (20) numbers.
+    const Grid* grid = RacingServices::Get<Grid>();
+    ASSERT_NE(grid, nullptr);
+    Tile* first = grid->GetTileFromIndex(1);
+    Tile* secondRow = grid->GetTileFromIndex(8);
+    Tile* thirdRowLast = grid->GetTileFromIndex(21);
+    ASSERT_TRUE(first != nullptr && secondRow != nullptr && thirdRowLast != nullptr);
+
     ui->TriggerRaceButton();
+    EXPECT_EQ(first->TileIndex(), 1);
+    EXPECT_EQ(secondRow->TileIndex(), 21);
+    EXPECT_EQ(thirdRowLast->TileIndex(), 47) << "(21 - 1) mod 7 + ((21 - 1) div 7) x 20 + 1";
     const Stage* stage = RacingServices::Get<Stage>();
     ASSERT_NE(stage, nullptr);
     EXPECT_EQ(stage->StageId(), "TamselQEV_TempStageId");
@@ -121,6 +134,20 @@ TEST_F(PuzzleSceneTest, ACompletedPuzzleSavesItsLayoutAsTheTemporaryStageAndOpen
         << "the bounds shifted to the left edge";
     Frame();
     EXPECT_EQ(Tamsel::Flow::FlowManager::Instance()->LastUsedActionKey(), "GO_TO_PUZZLE_RACE_SCENE");
+}
+
+TEST_F(PuzzleSceneTest, APuzzleWithoutBoundsIsSavedUnrenumberedWithAnError) {
+    ASSERT_NE(OpenPuzzle("CHAPTER01_01"), nullptr);
+    RacingServices::Get<GridDataManager>()->OverrideWidth = 0;
+    Tile* tile = RacingServices::Get<Grid>()->GetTileFromIndex(8);
+    ASSERT_NE(tile, nullptr);
+    Engine::ScopedLogCapture log;
+    PuzzleModeUIManager::CleanupStage(nullptr);
+    EXPECT_EQ(tile->TileIndex(), 8);
+    const auto entries = log->Entries();
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [](const auto& entry) {
+        return entry.type == Engine::LogType::Error && entry.message.find("no bounds") != std::string::npos;
+    }));
 }
 
 }  // namespace
