@@ -119,6 +119,9 @@ void PuzzleModeContext::ChooseVehicle() {
         m_DefaultVehicle = progression->GetRandomUnlockedVehicle();
     else
         m_DefaultVehicle = progression->GetVehicleDefinition(static_cast<GameEnums::eVehicleID>(FTUX_VEHICLE));
+    if (m_DefaultVehicle == nullptr && (m_DefaultVehicle = progression->GetTutorialVehicle()) != nullptr)
+        Detamsel::LogError(kContextLogTag,
+                           "The puzzle's car is not in the car list: the first car of the unlock order races.");
     if (m_DefaultVehicle == nullptr) Detamsel::LogError(kContextLogTag, "No car could be chosen for the puzzle.");
 }
 

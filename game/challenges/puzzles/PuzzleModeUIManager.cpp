@@ -246,6 +246,11 @@ void PuzzleModeUIManager::GoToPuzzleRace() {
     PuzzleModeContext* puzzle = Context();
     IModeStage* stage = RacingServices::Get<IModeStage>();
     if (puzzle == nullptr || stage == nullptr) return;
+    if (puzzle->DefaultVehicle() == nullptr) {
+        // No car could be chosen: the puzzle stays playable, but there is nothing to race.
+        Detamsel::LogError(kUILogTag, "The puzzle has no car: the puzzle race is not opened.");
+        return;
+    }
     if (PuzzleTimer* timer = puzzle->GetPuzzleTimer()) timer->StopTimer();
     stage->SetSoloHumanRacer(puzzle->DefaultVehicle());
     if (auto* data = RacingServices::Get<GridDataManager>()) {

@@ -15,8 +15,10 @@
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/PuzzleTimer.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeUIManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -30,6 +32,7 @@
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/validation/PuzzleRaceConfigurationManager.h"
+#include "game/vehicles/VehicleComponent.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -44,7 +47,17 @@ protected:
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
         Engine::Screen::SetResolution(1024, 768);
+        progression = std::make_shared<VehicleProgressionManager>();
+        RacingServices::Set(progression);
+        progression->Initialize();
     }
+    void TearDown() override {
+        progression->CleanUp();
+        RacingServices::Set<VehicleProgressionManager>(nullptr);
+        EngineTest::TearDown();
+    }
+
+    std::shared_ptr<VehicleProgressionManager> progression;  // the cars the puzzle chooses from
 
     /// The puzzle scene on the map, its intro skipped; frames until its context builds.
     PuzzleModeContext* OpenPuzzle(const std::string& stageId) {
@@ -92,6 +105,20 @@ TEST_F(PuzzleSceneTest, APuzzleOpensWithItsGapsOpenAndItsTrayFromTheMapsLimits) 
     const TrayData& tray = puzzle->GetTrayData(true);
     EXPECT_TRUE(tray.IgnoreItemAvailability()) << "every puzzle piece is offered, unlocked or not";
 
+    // The onboarding's car, on the start piece, hidden until the intro shows it.
+    ASSERT_NE(puzzle->DefaultVehicle(), nullptr);
+    const auto onboardingCar =
+        progression->GetVehicleDefinition(static_cast<GameEnums::eVehicleID>(PuzzleModeContext::FTUX_VEHICLE));
+    EXPECT_EQ(puzzle->DefaultVehicle(), onboardingCar != nullptr ? onboardingCar : progression->GetTutorialVehicle())
+        << "the onboarding's car, or the first of the unlock order when the car list lacks it";
+    if (const VehicleComponent* car = puzzle->GetPuzzleVehicle()) {
+        EXPECT_FALSE(car->gameObject()->activeSelf());
+        const GridObject* carObject = car->gameObject()->GetComponent<GridObject>();
+        EXPECT_TRUE(carObject->TouchHandler() == nullptr || carObject->LockTouches()) << "the player cannot drag it";
+    } else {
+        ADD_FAILURE() << "the car was not placed";
+    }
+
     // Every manual deletion counts, one each.
     for (int i = 0; i < 2; ++i)
         GridObjectManualDeletionEvent::Dispatch(nullptr, GridObjectManualDeletionEvent::eManualDeletionType::UI);
@@ -134,6 +161,19 @@ TEST_F(PuzzleSceneTest, ACompletedPuzzleSavesItsLayoutAsTheTemporaryStageAndOpen
         << "the bounds shifted to the left edge";
     Frame();
     EXPECT_EQ(Tamsel::Flow::FlowManager::Instance()->LastUsedActionKey(), "GO_TO_PUZZLE_RACE_SCENE");
+}
+
+TEST_F(PuzzleSceneTest, WithoutACarTheSolvedPuzzleStaysInItsScene) {
+    RacingServices::Set<VehicleProgressionManager>(nullptr);
+    PuzzleModeContext* puzzle = OpenPuzzle("CHAPTER01_01");
+    ASSERT_NE(puzzle, nullptr);
+    EXPECT_EQ(puzzle->DefaultVehicle(), nullptr);
+    auto* ui = dynamic_cast<PuzzleModeUIManager*>(puzzle->GetBuilderModeUIManager());
+    ASSERT_NE(ui, nullptr);
+    ui->CompletePuzzle();
+    ui->TriggerRaceButton();
+    EXPECT_NE(RacingServices::Get<Stage>()->StageId(), "TamselQEV_TempStageId") << "nothing is saved";
+    EXPECT_TRUE(puzzle->GetPuzzleTimer()->IsCounting());
 }
 
 TEST_F(PuzzleSceneTest, APuzzleWithoutBoundsIsSavedUnrenumberedWithAnError) {
