@@ -148,6 +148,8 @@ public:
     void SetThemesUsed(std::vector<ThemeTray::eTrayTheme> themes) { m_ThemesUsed = std::move(themes); }
     /// Shows or hides the free-play builder's disconnected-track icons (no icons elsewhere).
     virtual void SetDisconnectedBillboardsActive(bool /*enabled*/) {}
+    /// Holds or releases the puzzle's challenge clock (no clock outside a puzzle).
+    virtual void SetPuzzleTimerPaused(bool /*paused*/) {}
 
     Engine::Ref<BuilderModeUIManager> m_BuilderModeUIManager;             // the builder's interface manager
     Engine::Ref<BuilderMode::OverlapCamera> m_OverlapCamera;              // the decorations' overlap test
@@ -217,15 +219,6 @@ public:
 
 private:
     TrackBeautyShotHandler m_TrackBeautyShotHandler;  // the idle switch to the track camera
-};
-
-class PuzzleModeContext : public BuilderModeContext {
-public:
-    eServiceInitializationPriority InitializationPriority() const override {
-        return eServiceInitializationPriority::PuzzleModeContext;
-    }
-    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::PuzzleModeContext; }
-    bool IsPuzzle() const override { return true; }
 };
 
 }  // namespace Tamsel::Racing

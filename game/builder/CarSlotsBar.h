@@ -52,6 +52,8 @@ public:
     /// touch component once (swallowing, several fingers, priority High).
     void Initialize();
     void CleanUp();
+    /// A bar destroyed without its clean-up (a scene torn down) hears no more cars.
+    void OnDestroy() override { CleanUp(); }
     void AddVehicle(GameEnums::eVehicleID vehicleID);
     void RemoveVehicle(GameEnums::eVehicleID vehicleID);
     const std::vector<GameEnums::eVehicleID>& CurrentVehicleIDs() const { return m_CurrentVehicleIDs; }

@@ -173,7 +173,7 @@ void ManualRotationTutorialTriggerState::StartState() {
 void ManualRotationTutorialTriggerState::EndState() {
     if (!IsCurrent()) return;
     ManualRotationTutorialState::EndState();
-    // Seam: the puzzle timer paused in a puzzle scene; the puzzle mode brings it.
+    if (BuilderModeContext* builder = Builder()) builder->SetPuzzleTimerPaused(true);
     CleanState();
 }
 
@@ -702,7 +702,7 @@ void ManualRotationTutorialDragState::DescribeFields(Engine::FieldTable<ManualRo
 
 void ManualRotationTutorialEndState::StartState() {
     ManualRotationTutorialState::StartState();
-    // Seam: the puzzle timer resumed in a puzzle scene; the puzzle mode brings it.
+    if (BuilderModeContext* builder = Builder()) builder->SetPuzzleTimerPaused(false);
     if (auto* saves = Saving::SaveManager::Instance())
         saves->Save(ManualRotationTutorialContext::COMPLETED_SAVE_KEY, true);
     ManualRotationTutorialContext* context = TutorialContext();

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
+#include "game/challenges/ChallengeMapCollectionData.h"
 #include "game/framework/logging/TRDetamsel.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/Grid.h"
@@ -44,7 +45,11 @@ void PrepareLanes(const Json::JsonObject& table) {
 }  // namespace
 
 std::vector<std::string> PuzzleSolverScene::BuiltInPuzzleNames() {
-    // Seam: the puzzle catalog's file names; the challenge progression brings it.
+    // The shipped catalog's maps; without a catalog, every map of the folder.
+    if (const auto catalog = Engine::Content::LoadAsset<PuzzleChallengeMapCollectionData>(
+            PuzzleChallengeMapCollectionData::RESOURCE_PATH);
+        catalog != nullptr && !catalog->FileNames().empty())
+        return catalog->FileNames();
     std::vector<std::string> names;
     for (const std::string& path : Engine::Resources::LoadAllPaths(PUZZLES_FOLDER))
         names.push_back(path.substr(path.find_last_of('/') + 1));
