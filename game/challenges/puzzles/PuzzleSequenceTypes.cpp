@@ -3,6 +3,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Shader.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/challenges/puzzles/PuzzleIntroStates.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
@@ -10,6 +11,29 @@
 #include "game/challenges/puzzles/PuzzleTutorialStates.h"
 
 namespace Tamsel::Racing {
+
+namespace {
+
+/// A transparent shader whose alpha the intro and the tutorial drive through "_Color".
+Engine::Shader::Description SeeThroughShader(std::string_view name, bool boosted) {
+    Engine::Shader::Description description;
+    description.name = std::string(name);
+    description.renderQueue = 3000;
+    description.zWrite = false;
+    description.properties = {
+        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
+    };
+    if (boosted) {
+        description.properties.push_back({"_Boost", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""});
+        description.properties.push_back({"_TrackBoost", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""});
+    }
+    description.tags = {{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
+    description.program.fragment = [](const Engine::FragmentInput& input) { return input.baseColor; };
+    return description;
+}
+
+}  // namespace
 
 void RegisterPuzzleSequenceTypes() {
     if (!Engine::FirstRegistration(&RegisterPuzzleSequenceTypes)) return;
@@ -45,6 +69,9 @@ void RegisterPuzzleSequenceTypes() {
     TypeRegistry::Register<PuzzleTutorialZoomOutState, PuzzleTutorialTimedZoomState>(
         "Tamsel.Racing.PuzzleTutorialZoomOutState");
     TypeRegistry::Register<PuzzleTutorialEndState, PuzzleTutorialState>("Tamsel.Racing.PuzzleTutorialEndState");
+    // The see-through buildings of the intro and the see-through piece of the tutorial.
+    Engine::Shader::Register(SeeThroughShader(PuzzleModeIntroState::BUILDING_FADE_SHADER_NAME, false));
+    Engine::Shader::Register(SeeThroughShader(PuzzleTutorialHandHintState::DEFAULT_HINT_SHADER_NAME, true));
 }
 
 }  // namespace Tamsel::Racing

@@ -84,6 +84,7 @@ class PuzzleTutorialHandHintState : public PuzzleTutorialState, public IGridObje
 public:
     static constexpr float HINT_INACTIVITY_DURATION = 8.0f;
     static constexpr std::string_view MATERIAL_GROUP_SUFFIX = "PUZZLE_TUTORIAL";
+    static constexpr std::string_view DEFAULT_HINT_SHADER_NAME = "Custom/PuzzleTutorialHint";
 
     void StartState() override;
     void EndState() override;

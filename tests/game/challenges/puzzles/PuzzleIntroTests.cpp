@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/pausing/PauseManager.h"
@@ -214,6 +217,35 @@ TEST_F(PuzzleIntroTest, BuildingsNearTheCameraFadeByTheirSquaredDistance) {
     EXPECT_TRUE(state->FadedBuildingRenderers().empty());
     EXPECT_EQ(renderer->sharedMaterial(), material);
     deco->CleanUp();
+}
+
+TEST_F(PuzzleIntroTest, TheShippedIntroRunsEveryStepInOrderAndEndsTheBuildersIntro) {
+    MakeCar();
+    const Engine::GameObject* shipped = Engine::Content::LoadTemplate("Templates/Puzzle/PuzzleIntro");
+    ASSERT_NE(shipped, nullptr);
+    intro = Engine::Instantiate(shipped)->GetComponent<PuzzleIntroContext>();
+    ASSERT_NE(intro, nullptr);
+    intro->Initialize();
+    EXPECT_EQ(intro->CurrentState()->StateID(), "INITIALIZATION");
+    intro->SetState(ePuzzleIntroStateID::START_PIECE);
+
+    std::vector<std::string> seen{"START_PIECE"};
+    float elapsed = 0.0f;
+    constexpr float kFrame = 1.0f / 60.0f;
+    while (introEnds == 0 && elapsed < 20.0f) {
+        Engine::Application::Tick(kFrame);
+        intro->UpdateContext(kFrame);
+        elapsed += kFrame;
+        const MachineState* state = intro->CurrentState();
+        if (state != nullptr && state->StateID() != seen.back()) seen.push_back(state->StateID());
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"START_PIECE", "CAMERA_PATH", "FINISH_LINE", "FINAL"}));
+    EXPECT_EQ(introEnds, 1) << "END ends the builder's intro as it starts";
+    // 2 s to the car's sequence, its signal at 0.8 s, 1 s more; the pan and its reveal; 2 s of
+    // token; the tray's delay and growth.
+    EXPECT_NEAR(elapsed, 3.8f + 3.88125f + 0.5f + 2.0f + 1.5f, 0.25f);
+    EXPECT_TRUE(car->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(straight->transform()->position().y, 0.0f) << "the pieces stand where the map put them";
 }
 
 }  // namespace

@@ -7,8 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Application.h"
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "game/challenges/puzzles/PuzzleModeTrackTutorialState.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/challenges/puzzles/PuzzleTutorialStates.h"
@@ -310,6 +313,39 @@ TEST_F(PuzzleTutorialTest, TheDemonstrationEndsWhenTheCarCrashesFinishesOrIsPutB
         EXPECT_EQ(machine->CurrentState(), nullptr) << "the step ended";
         EXPECT_FALSE(vehicles->ForceAttachVehicleOnDrop());
     }
+}
+
+TEST_F(PuzzleTutorialTest, TheShippedTutorialRunsFromTheZoomToTheHandOverWithOnePlacement) {
+    GiveLimit();
+    MakeCar(2, 0);
+    MakeHost<>();
+    const Engine::GameObject* shipped = Engine::Content::LoadTemplate("Templates/Puzzle/PuzzleTutorial");
+    ASSERT_NE(shipped, nullptr);
+    machine = Engine::Instantiate(shipped)->GetComponent<PuzzleTutorialContext>();
+    ASSERT_NE(machine, nullptr);
+    host->SetTutorialContext(machine);
+
+    host->OnGameStart();
+    scene->SetState(host->StateID());
+    auto current = [this] { return machine->CurrentState() ? machine->CurrentState()->StateID() : std::string(); };
+    EXPECT_EQ(current(), "START_STATE");
+    host->UpdateState(1.01f);
+    EXPECT_EQ(current(), "ZOOM_IN");
+    host->UpdateState(1.01f);
+    ASSERT_EQ(current(), "HANT_HINT");
+    auto* hint = static_cast<PuzzleTutorialHandHintState*>(machine->CurrentState());
+    hint->OnPostProcessGridObjectDeselected(tutorial);
+    EXPECT_EQ(current(), "PIECE_PLACED");
+    EXPECT_FALSE(tutorial->Attributes().IsDestructible()) << "the placed piece is locked";
+    EXPECT_FALSE(TileHolds(2, 3)) << "the other missing pieces go once the piece is placed";
+    for (int i = 0; i < 200 && current() == "PIECE_PLACED"; ++i) Engine::Application::Tick(1.0f / 60.0f);
+    EXPECT_EQ(current(), "CAR_DEMO") << "the thumbs-up's signal ends the step";
+    Tamsel::Racing::VehicleRespawnEvent respawned(Tamsel::Racing::GameEnums::ePlayerID::NONE);
+    Utilities::GameEventDispatcher::DispatchEvent(respawned);
+    EXPECT_EQ(current(), "ZOOM_OUT");
+    host->UpdateState(1.01f);
+    EXPECT_EQ(scene->CurrentState(), after) << "the end step hands the puzzle back";
+    EXPECT_EQ(gridObjects->TrayItemLimitsOverride().at(kStraight), 4);
 }
 
 }  // namespace
