@@ -3,6 +3,7 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
 namespace Tamsel::Racing {
@@ -11,19 +12,19 @@ PuzzleModeContext* PuzzleSceneQueries::Context() {
     return GameSceneContextWrapperService::SceneContextAs<PuzzleModeContext>();
 }
 
-TrayData* PuzzleSceneQueries::GetTrayData(bool /*refreshItemIds*/) {
-    // Seam: the puzzle tray of the puzzle context; the puzzle mode context brings it.
-    return nullptr;
+TrayData* PuzzleSceneQueries::GetTrayData(bool refreshItemIds) {
+    PuzzleModeContext* puzzle = Context();
+    return puzzle != nullptr ? &puzzle->GetTrayData(refreshItemIds) : nullptr;
 }
 
-bool PuzzleSceneQueries::TryTriggerSecondOrThirdPuzzleVO(std::string_view /*secondPuzzleVO*/,
-                                                         std::string_view /*thirdPuzzleVO*/) {
-    // Seam: the onboarding puzzles' lines of the puzzle context; the puzzle mode context brings them.
-    return false;
+bool PuzzleSceneQueries::TryTriggerSecondOrThirdPuzzleVO(std::string_view secondPuzzleVO,
+                                                         std::string_view thirdPuzzleVO) {
+    PuzzleModeContext* puzzle = Context();
+    return puzzle != nullptr && puzzle->TryTriggerSecondOrThirdPuzzleVO(secondPuzzleVO, thirdPuzzleVO);
 }
 
-void PuzzleSceneQueries::SetHidePuzzleVehicleAtStart(bool /*hide*/) {
-    // Seam: the puzzle car's hiding of the puzzle context; the puzzle mode context brings it.
+void PuzzleSceneQueries::SetHidePuzzleVehicleAtStart(bool hide) {
+    if (PuzzleModeContext* puzzle = Context()) puzzle->SetHidePuzzleVehicleAtStart(hide);
 }
 
 GridScrollItemController* PuzzleSceneQueries::TrayList() {

@@ -10,6 +10,7 @@
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"

@@ -13,13 +13,17 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/builder/FTUXController.h"
+#include "game/builder/TrayData.h"
 #include "game/challenges/puzzles/PuzzleIntroStates.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -58,6 +62,7 @@ protected:
         RacingServices::Remove<VehicleManager>();
         RacingServices::Remove<FTUXController>();
         RacingServices::Remove<MaterialDuplicator>();
+        RacingServices::Remove<GameSceneContextWrapperService>();
         PuzzleSceneTest::TearDown();
     }
     void OnIntroEnded(BuilderModeIntroEndedGameEvent& /*gameEvent*/) { ++introEnds; }
@@ -221,12 +226,24 @@ TEST_F(PuzzleIntroTest, BuildingsNearTheCameraFadeByTheirSquaredDistance) {
 
 TEST_F(PuzzleIntroTest, TheShippedIntroRunsEveryStepInOrderAndEndsTheBuildersIntro) {
     MakeCar();
+    auto* root = Engine::GameObject::Create("PuzzleMode");
+    auto* puzzle = root->AddComponent<PuzzleModeContext>();
+    auto* wrapper = root->AddComponent<GameSceneContextWrapperService>();
+    wrapper->SetGameSceneContext(puzzle);
+    RacingServices::Set<GameSceneContextWrapperService>(wrapper);
+    auto limits = std::make_shared<Tamsel::Json::JsonObject>();
+    limits->Set("1x1_Curve", 2);
+    data->GridSaveData = std::make_shared<Tamsel::Json::JsonObject>();
+    data->GridSaveData->Set(Grids::GridSaveLoadHandler::TRAY_ITEMS_LIMITS_KEY, limits);
+
     const Engine::GameObject* shipped = Engine::Content::LoadTemplate("Templates/Puzzle/PuzzleIntro");
     ASSERT_NE(shipped, nullptr);
     intro = Engine::Instantiate(shipped)->GetComponent<PuzzleIntroContext>();
     ASSERT_NE(intro, nullptr);
     intro->Initialize();
     EXPECT_EQ(intro->CurrentState()->StateID(), "INITIALIZATION");
+    EXPECT_EQ(puzzle->GetTrayData(false).ItemIds(), std::vector<std::string>{"1x1_Curve"})
+        << "a tray without items is refreshed when the final step is initialised";
     intro->SetState(ePuzzleIntroStateID::START_PIECE);
 
     std::vector<std::string> seen{"START_PIECE"};
@@ -245,6 +262,7 @@ TEST_F(PuzzleIntroTest, TheShippedIntroRunsEveryStepInOrderAndEndsTheBuildersInt
     // token; the tray's delay and growth.
     EXPECT_NEAR(elapsed, 3.8f + 3.88125f + 0.5f + 2.0f + 1.5f, 0.25f);
     EXPECT_TRUE(car->gameObject()->activeSelf());
+    EXPECT_FALSE(puzzle->HidePuzzleVehicleAtStart()) << "a car that loads later shows at once";
     EXPECT_FLOAT_EQ(straight->transform()->position().y, 0.0f) << "the pieces stand where the map put them";
 }
 

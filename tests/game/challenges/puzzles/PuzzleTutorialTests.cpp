@@ -12,6 +12,8 @@
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "game/builder/TrayData.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeTrackTutorialState.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/challenges/puzzles/PuzzleTutorialStates.h"
@@ -19,6 +21,8 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/events/VehicleCrossingFinishLineGameEvent.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/challenges/puzzles/PuzzleSceneTest.h"
@@ -50,6 +54,10 @@ protected:
         Build();
     }
     void TearDown() override {
+        if (wrapper) {
+            RacingServices::Remove<Tamsel::Racing::GameSceneContextWrapperService>();
+            wrapper = nullptr;
+        }
         if (vehicles) {
             while (vehicles->TotalNumVehicles() > 0) vehicles->UnRegisterVehicle(vehicles->GetVehicle(0));
             for (const Engine::Ref<GridObject>& car : cars)
@@ -80,6 +88,22 @@ protected:
     /// A fresh scene, built again.
     void Rebuild() { NextScene(); }
     void GiveLimit(int limit = 4) { gridObjects->SetItemMaxInstancesOverride(kStraight, limit); }
+    /// The scene's puzzle context, its map listing the straights and two curves for the tray.
+    Tamsel::Racing::PuzzleModeContext* MakePuzzleContext() {
+        auto* root = Engine::GameObject::Create("PuzzleMode");
+        auto* puzzle = root->AddComponent<Tamsel::Racing::PuzzleModeContext>();
+        wrapper = root->AddComponent<Tamsel::Racing::GameSceneContextWrapperService>();
+        wrapper->SetGameSceneContext(puzzle);
+        RacingServices::Set<Tamsel::Racing::GameSceneContextWrapperService>(wrapper);
+        auto limits = std::make_shared<Tamsel::Json::JsonObject>();
+        limits->Set(kStraight, 5);
+        limits->Set("1x1_Curve", 2);
+        auto* grid = RacingServices::Get<GridDataManager>();
+        grid->GridSaveData = std::make_shared<Tamsel::Json::JsonObject>();
+        grid->GridSaveData->Set(Tamsel::Racing::Grids::GridSaveLoadHandler::TRAY_ITEMS_LIMITS_KEY, limits);
+        gridObjects->SetItemMaxInstancesOverride("1x1_Curve", 2);
+        return puzzle;
+    }
 
     /// The host in a machine of its own, with a tutorial machine holding the given steps.
     template <typename... S>
@@ -140,6 +164,7 @@ protected:
     std::vector<MachineState*> steps;
     std::shared_ptr<VehicleManager> vehicles;
     std::vector<Engine::Ref<GridObject>> cars;
+    Tamsel::Racing::GameSceneContextWrapperService* wrapper = nullptr;
 };
 
 TEST_F(PuzzleTutorialTest, AMapMustGiveTheTutorialPieceItsLimitVoiceOversAndRoadForTheDemonstration) {
@@ -208,6 +233,8 @@ TEST_F(PuzzleTutorialTest, AMapLackingTutorialDataIsPlayedWithoutTheTutorialAndS
 
 TEST_F(PuzzleTutorialTest, TheTutorialLetsExactlyOneMorePieceInAndGivesTheLimitBackWhenDone) {
     GiveLimit(4);
+    Tamsel::Racing::PuzzleModeContext* puzzle = MakePuzzleContext();
+    puzzle->GetTrayData(true);
     MakeHost<Tamsel::Racing::PuzzleTutorialStartState>();
     static_cast<Tamsel::Racing::PuzzleTutorialStartState*>(steps[0])->SetPuzzleTutorialStateID(
         ePuzzleTutorialStateID::START_STATE);
@@ -216,6 +243,7 @@ TEST_F(PuzzleTutorialTest, TheTutorialLetsExactlyOneMorePieceInAndGivesTheLimitB
     EXPECT_EQ(host->CurrentTrayMaxLimit(), 4);
     EXPECT_EQ(gridObjects->TrayItemLimitsOverride().at(kStraight), 5) << "four straights registered, one more allowed";
     EXPECT_EQ(machine->TutorialPiece(), tutorial);
+    EXPECT_EQ(puzzle->GetTrayData(false).ItemIds(), std::vector<std::string>{kStraight}) << "the tutorial item alone";
 
     scene->SetState(host->StateID());
     EXPECT_EQ(scene->CurrentState(), host) << "the host waits for the tutorial";
@@ -224,6 +252,8 @@ TEST_F(PuzzleTutorialTest, TheTutorialLetsExactlyOneMorePieceInAndGivesTheLimitB
 
     machine->TriggerTutorialEnd();
     EXPECT_EQ(gridObjects->TrayItemLimitsOverride().at(kStraight), 4);
+    EXPECT_EQ(puzzle->GetTrayData(false).ItemIds(), std::vector<std::string>{"1x1_Curve"})
+        << "the whole tray again, refreshed: the four straights have reached their limit";
     EXPECT_EQ(scene->CurrentState(), after);
     machine->TriggerTutorialEnd();  // the callback fired once and is gone
     EXPECT_EQ(scene->CurrentState(), after);
