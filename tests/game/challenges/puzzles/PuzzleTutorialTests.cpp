@@ -22,6 +22,7 @@
 #include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/events/VehicleCrossingFinishLineGameEvent.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/GridObjectPlacement.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -273,6 +274,13 @@ TEST_F(PuzzleTutorialTest, OnlyTheTargetTilesAcceptAPieceUntilTheTutorialItemCov
     ASSERT_EQ(hint->TargetTiles(), std::vector<Tile*>{target});
     for (const Engine::Ref<Tile>& tile : handler->GetGrid()->Tiles())
         EXPECT_EQ(tile->IsLocked(), tile.get() != target) << "tile " << tile->TileIndex();
+
+    GridObject* elsewhere = MakeObject(kStraight);
+    elsewhere->transform()->setPosition(TileAtCell(5, 5));
+    EXPECT_FALSE(Tamsel::Racing::Grids::GridObjectPlacement::CanSnapGridObjectAtCurrentPosition(elsewhere, handler))
+        << "the tutorial item dropped off the target tiles finds them locked";
+    elsewhere->transform()->setPosition(TileAtCell(2, 2));
+    EXPECT_TRUE(Tamsel::Racing::Grids::GridObjectPlacement::CanSnapToTile(elsewhere, target));
 
     GridObject* other = PlaceObject("1x1_Curve", 6, 6);
     hint->OnPostProcessGridObjectDeselected(other);
