@@ -286,6 +286,7 @@ void PuzzleIntroCameraPanState::StartState() {
                                               },
                                               length, CAMERA_PAN_DURATION)
                                 .SetEase(Ease::Linear)
+                                .SetTarget(static_cast<const Engine::Object*>(this))
                                 .OnComplete([this] { OnPanComplete(); });
     RevealTilesInView();
 }
@@ -418,6 +419,7 @@ void PuzzleIntroCameraPathState::StartState() {
                                               length, PATH_SPEED)
                                 .SetSpeedBased()
                                 .SetEase(Ease::Linear)
+                                .SetTarget(static_cast<const Engine::Object*>(this))
                                 .OnComplete([this] {
                                     SetPriority(m_VirtualCamera.get(), PuzzleIntroCameraPanState::SHOT_DONE_PRIORITY);
                                     if (IsCurrent()) EndState();
@@ -538,6 +540,7 @@ void PuzzleIntroFinalState::StartState() {
                                                      m_TrayTargetScale, TRAY_SCALE_DURATION)
                              .SetDelay(TRAY_SCALE_DELAY)
                              .SetEase(Ease::OutBounce)
+                             .SetTarget(static_cast<const Engine::Object*>(this))
                              .OnComplete([this] {
                                  if (IsCurrent()) EndState();
                              });

@@ -392,11 +392,13 @@ void PuzzleTutorialHandHintState::ShowSeeThroughTarget() {
     m_FadeValue = 0.0f;
     m_FadeTweener = Tweens::To<float>([this] { return m_FadeValue; }, [this](float value) { SetFade(value); },
                                       kHintFadeIn, kHintFadeSeconds)
+                        .SetTarget(static_cast<const Engine::Object*>(this))
                         .OnComplete([this] {
                             m_FadeTweener = Tweens::To<float>([this] { return m_FadeValue; },
                                                               [this](float value) { SetFade(value); }, kHintFadeLow,
                                                               kHintFadeSeconds)
-                                                .SetLoops(-1, Engine::Tweening::LoopType::Yoyo);
+                                                .SetLoops(-1, Engine::Tweening::LoopType::Yoyo)
+                                                .SetTarget(static_cast<const Engine::Object*>(this));
                         });
 }
 
