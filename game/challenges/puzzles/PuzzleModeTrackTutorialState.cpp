@@ -128,19 +128,8 @@ void PuzzleModeTrackTutorialState::StartState() {
         TriggerTutorial(FindTutorialPiece());
         return;
     }
-    DetachMissingPieces();
-    if (auto* race = RacingServices::Get<RaceConfigurationManager>()) race->ValidateRaceConfiguration();
+    PuzzleSceneQueries::DetachMissingPiecesAndValidateRace();
     EndState();
-}
-
-void PuzzleModeTrackTutorialState::DetachMissingPieces() {
-    auto* manager = RacingServices::Get<GridObjectManager>();
-    if (manager == nullptr) return;
-    const std::vector<Engine::Ref<GridObject>> objects = manager->SnappingGridObjects();
-    for (const Engine::Ref<GridObject>& ref : objects) {
-        const PuzzleDataComponent* data = PuzzleDataOf(ref.get());
-        if (data != nullptr && data->IsPlayerMissingTrack && !data->IsTutorialPiece) ref->DetachFromGrid();
-    }
 }
 
 void PuzzleModeTrackTutorialState::TriggerTutorial(GridObject* /*tutorialPiece*/) {

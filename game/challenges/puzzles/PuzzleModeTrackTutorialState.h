@@ -47,8 +47,6 @@ public:
     static void DescribeFields(Engine::FieldTable<PuzzleModeTrackTutorialState>& fields);
 
 private:
-    void DetachMissingPieces();
-
     Engine::Ref<PuzzleTutorialContext> m_PuzzleTutorialContext;  // the tutorial machine (scene)
     int m_CurrentTrayMaxLimit = 0;       // the tutorial item's per-map limit before the tutorial
     std::string m_TutorialItemId;        // the tutorial piece's item id

@@ -4,7 +4,9 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
 
@@ -25,6 +27,13 @@ bool PuzzleSceneQueries::TryTriggerSecondOrThirdPuzzleVO(std::string_view second
 
 void PuzzleSceneQueries::SetHidePuzzleVehicleAtStart(bool hide) {
     if (PuzzleModeContext* puzzle = Context()) puzzle->SetHidePuzzleVehicleAtStart(hide);
+}
+
+void PuzzleSceneQueries::DetachMissingPiecesAndValidateRace() {
+    if (PuzzleModeContext* puzzle = Context())
+        puzzle->DetachMissingPiecesAndValidateRace();
+    else if (auto* race = RacingServices::Get<RaceConfigurationManager>())
+        race->ValidateRaceConfiguration();
 }
 
 GridScrollItemController* PuzzleSceneQueries::TrayList() {

@@ -20,6 +20,9 @@ struct PuzzleSceneQueries {
     static bool TryTriggerSecondOrThirdPuzzleVO(std::string_view secondPuzzleVO, std::string_view thirdPuzzleVO);
     /// Whether the puzzle's car stays hidden when it is placed.
     static void SetHidePuzzleVehicleAtStart(bool hide);
+    /// Every hidden missing piece but the tutorial piece taken off the grid, then the race
+    /// validated (only the validation outside a puzzle scene).
+    static void DetachMissingPiecesAndValidateRace();
     /// The scene's tray list (the builder's tray scroller), or null.
     static GridScrollItemController* TrayList();
 };

@@ -87,10 +87,6 @@ void ShowPanel(EliteUIPanel* panel, bool show) {
         panel->Hide(false, true);
 }
 
-const PuzzleDataComponent* PuzzleDataOf(const GridObject* gridObject) {
-    return gridObject != nullptr ? gridObject->GetGridObjectComponent<PuzzleDataComponent>() : nullptr;
-}
-
 std::vector<TrackPieceComponent*> TrackPiecesOf(GridObject* gridObject) {
     std::vector<TrackPieceComponent*> pieces;
     if (gridObject == nullptr) return pieces;
@@ -491,18 +487,8 @@ void PuzzleTutorialPiecePlacedState::DetachMissingPiecesKeepingDirections() {
         for (std::size_t i = 0; i < path->TracksInPath().size(); ++i)
             directions.emplace_back(path->TracksInPath()[i],
                                     i < path->IsConnectedBackwards().size() && path->IsConnectedBackwards()[i]);
-    const PuzzleTutorialContext* context = TutorialContext();
-    const GridObject* tutorialPiece = context != nullptr ? context->TutorialPiece() : nullptr;
-    if (auto* manager = RacingServices::Get<GridObjectManager>()) {
-        const std::vector<Engine::Ref<GridObject>> objects = manager->SnappingGridObjects();
-        for (const Engine::Ref<GridObject>& ref : objects) {
-            GridObject* object = ref.get();
-            const PuzzleDataComponent* data = PuzzleDataOf(object);
-            if (data != nullptr && data->IsPlayerMissingTrack && object != tutorialPiece) object->DetachFromGrid();
-        }
-    }
+    PuzzleSceneQueries::DetachMissingPiecesAndValidateRace();
     if (race == nullptr) return;
-    race->ValidateRaceConfiguration();
     RacePath* path = race->ValidRacePath();
     if (path == nullptr) return;
     // The pieces keep the direction of the full track.

@@ -216,6 +216,7 @@ TEST_F(PuzzleTutorialTest, AMapMustGiveTheTutorialPieceItsLimitVoiceOversAndRoad
 
 TEST_F(PuzzleTutorialTest, AMapLackingTutorialDataIsPlayedWithoutTheTutorialAndSaysWhy) {
     GiveLimit();
+    MakePuzzleContext();
     data->TutorialVO.reset();
     MakeHost<Tamsel::Racing::PuzzleTutorialStartState>();
     Engine::ScopedLogCapture log;
@@ -355,6 +356,7 @@ TEST_F(PuzzleTutorialTest, TheDemonstrationEndsWhenTheCarCrashesFinishesOrIsPutB
 
 TEST_F(PuzzleTutorialTest, TheShippedTutorialRunsFromTheZoomToTheHandOverWithOnePlacement) {
     GiveLimit();
+    MakePuzzleContext();
     MakeCar(2, 0);
     MakeHost<>();
     const Engine::GameObject* shipped = Engine::Content::LoadTemplate("Templates/Puzzle/PuzzleTutorial");
