@@ -16,12 +16,12 @@
 #include "game/builder/BuilderFtuxState.h"
 #include "game/builder/BuilderFtuxTrackTabStates.h"
 #include "game/builder/BuilderModeBuildStates.h"
+#include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModePaintingState.h"
 #include "game/builder/BuilderModePayoff.h"
 #include "game/builder/BuilderModeRacingSelectionState.h"
 #include "game/builder/BuilderModeSaveMapState.h"
-#include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/BuilderPopupViews.h"
 #include "game/builder/CameraModes.h"
@@ -124,7 +124,6 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<BuilderModeCarCameraState, BuilderModeCameraState>(
         "Tamsel.Racing.BuilderModeCarCameraState");
     TypeRegistry::Register<BuilderModeCarTrayState, BuilderModeState>("Tamsel.Racing.BuilderModeCarTrayState");
-    TypeRegistry::Register<PuzzleModeIntroState, MachineState>("Tamsel.Racing.PuzzleModeIntroState");
     // The interface manager and the popups.
     TypeRegistry::Register<BuilderModeUIManager, Engine::Behaviour>("Tamsel.Racing.BuilderModeUIManager");
     TypeRegistry::Register<FreePlayBuilderModeUIManager, BuilderModeUIManager>(

@@ -59,7 +59,7 @@ def _state(name, type_name, fields, next_node=None, next_type=None):
 # The chain of the puzzle scene, in order: (node, type, state id field and value).
 CHAIN = [
     ("Start", "Tamsel.Racing.BuilderModeStartState", {"m_BuilderModeStateID": "START"}),
-    ("Intro", "Tamsel.Racing.PuzzleModeIntroState", {"m_StateID": "INTRO"}),
+    ("Intro", "Tamsel.Racing.PuzzleModeIntroState", {"m_BuilderModeStateID": "INTRO"}),
     ("PuzzleTutorial", "Tamsel.Racing.PuzzleModeTrackTutorialState", {"m_BuilderModeStateID": "PUZZLE_TUTORIAL"}),
     ("FtuxPlay", "Tamsel.Racing.PuzzleModeFtuxPlayState", {"m_BuilderModeStateID": "FTUX_PLAY"}),
     ("Play", "Tamsel.Racing.PuzzleModePlayState", {"m_BuilderModeStateID": "PLAY"}),
@@ -99,6 +99,18 @@ def _end_shot():
         "m_PuzzleEndPieceAnchor": {"ref": node + "/EndPieceAnchor", "component": "Transform"},
         "m_PuzzleEndCarAnchor": {"ref": node + "/CarAnchor", "component": "Transform"},
     }}
+
+
+# The intro's and the tutorial's machines: their templates under the mode's node, handed to their two states.
+INTRO_AND_TUTORIAL = [("Intro", "PuzzleIntro", "m_PuzzleIntroContext", "Tamsel.Racing.PuzzleIntroContext"),
+                      ("PuzzleTutorial", "PuzzleTutorial", "m_PuzzleTutorialContext", "Tamsel.Racing.PuzzleTutorialContext")]
+
+
+def _intro_and_tutorial(mode, states):
+    for state_name, machine, field, machine_type in INTRO_AND_TUTORIAL:
+        mode["children"].append({"name": machine, "template": "Templates/Puzzle/" + machine})
+        state = _child(states, state_name)
+        state["components"][0]["fields"][field] = {"ref": MODE + "/" + machine, "component": machine_type}
 
 
 def sequences():
@@ -142,6 +154,7 @@ def scene():
     end_shot = _end_shot()
     context["fields"].update(end_shot.pop("_refs"))
     mode["children"].append(end_shot)
+    _intro_and_tutorial(mode, states)
     return doc
 
 

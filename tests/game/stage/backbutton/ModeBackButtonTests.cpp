@@ -12,15 +12,16 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "framework/flow_ui/views/DialogView.h"
+#include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeSaveMapState.h"
-#include "game/builder/BuilderModeStates.h"
 #include "game/builder/BuilderPopupViews.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/payoff/ChallengeClearedPayoffView.h"
 #include "game/challenges/payoff/EndlessRunnerPayoffView.h"
+#include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
@@ -296,9 +297,16 @@ TEST_F(ModeBackButtonTest, ADialogOverTheBuilderIsClosedAndNoBuilderStepRuns) {
     EXPECT_EQ(builder->LastBuilderModeSelectedButton(), BuilderModeContext::eLastBuilderModeSelectedButton::NONE);
 }
 
+/// The puzzle's intro state as the scene names it, its intro still running.
+class TestPuzzleIntroState : public PuzzleModeIntroState {
+public:
+    TestPuzzleIntroState() { SetBuilderModeStateID(eBuilderModeStateID::INTRO); }
+    void TriggerIntro() override {}
+};
+
 TEST_F(ModeBackButtonTest, ThePuzzleFiresItsSkipButtonDuringItsIntroElseItsBackButton) {
     InstallSceneChain();
-    auto* puzzle = Mode<PuzzleModeContext, PuzzleModeIntroState, MachineState>();
+    auto* puzzle = Mode<PuzzleModeContext, TestPuzzleIntroState, MachineState>();
     puzzle->States()[0]->SetStateID("INTRO");
     puzzle->States()[1]->SetStateID("PLAY");
     puzzle->SetState("INTRO");
