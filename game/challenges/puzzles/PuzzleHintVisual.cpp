@@ -59,6 +59,9 @@ void PuzzleHintVisual::Initialize() {
 void PuzzleHintVisual::SetVisual(const GridObjectPlacement& placement) {
     m_GridObjectPlacement = placement;
     m_IsActive = true;
+    // Before the appear sequence plays (once the piece has loaded) the jet has not entered; a
+    // reused hologram would otherwise hand the jet the ratio its last appearance ended with.
+    m_JetRatio = -1.0f;
 
     Engine::Transform* crate = m_Crate.get();
     const Engine::Vector3 crateAngles = crate != nullptr ? crate->eulerAngles() : Engine::Vector3::zero;

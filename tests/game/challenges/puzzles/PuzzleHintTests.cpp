@@ -147,8 +147,10 @@ TEST_F(PuzzleHintTest, AHintLaidExactlyGoesWithItsSoundAndAHologramOfAnotherSolu
     Tap();
     ASSERT_EQ(button->ActiveHintVisuals().size(), 1u);
     PuzzleHintVisual* hologram = button->ActiveHintVisuals().front();
-    Frames(30);
+    Frames(150);
     ASSERT_NE(hologram->VisualInstance(), nullptr) << "the piece's template loads";
+    EXPECT_GT(hologram->JetRatio(), 1.0f) << "the appear sequence has played";
+    EXPECT_FALSE(button->Jet()->IsFlying());
 
     // Laid across it is no match; laid exactly, the hologram goes.
     TrackPieceComponent* wrong = Place("1x1_Straight", 2, 2, 90);
@@ -173,6 +175,8 @@ TEST_F(PuzzleHintTest, AHintLaidExactlyGoesWithItsSoundAndAHologramOfAnotherSolu
     Tap();
     ASSERT_EQ(ShownItems(), std::vector<std::string>{"1x1_Straight"});
     EXPECT_EQ(button->HintVisualPool().size(), 1u);
+    Frames(1);
+    EXPECT_TRUE(button->Jet()->IsFlying()) << "the reused hologram's jet starts afresh";
     Unlay(exact);
     Place("1x1_Curve", 2, 2, 0);
     sounds.clear();
