@@ -29,6 +29,15 @@ void AutomaticRotationHandler::SetRotationBehaviours() {
     m_RotationBehaviours.push_back(std::make_unique<DefaultRotationBehaviour>());
 }
 
+void PuzzleAutomaticRotationHandler::SetRotationBehaviours() {
+    m_RotationBehaviours.clear();
+    m_RotationBehaviours.push_back(std::make_unique<LauncherRotationBehaviour>());
+    m_RotationBehaviours.push_back(std::make_unique<PuzzleJumpRotationBehaviour>());
+    m_RotationBehaviours.push_back(std::make_unique<SmallCurveRotationBehaviour>());
+    m_RotationBehaviours.push_back(std::make_unique<BigCurveRotationBehaviour>());
+    m_RotationBehaviours.push_back(std::make_unique<DefaultRotationBehaviour>());
+}
+
 bool AutomaticRotationHandler::CanGridObjectRotate(GridObject* gridObject) {
     return gridObject != nullptr && !gridObject->GetTrackPieceComponents(true, false).empty();
 }

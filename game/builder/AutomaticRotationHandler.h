@@ -74,8 +74,16 @@ private:
     std::vector<const TrackPieceComponent*> m_ValidRacePath;
 };
 
-/// The puzzle mode's automatic rotation.
-// Seam: the puzzle mode's own rotation rules; challenges and progression (subsystem 12).
-class PuzzleAutomaticRotationHandler : public AutomaticRotationHandler {};
+/// The puzzle scene's automatic rotation: the builder's rules with the
+/// puzzle's jump rule (a shown hint, then the landing, before the number of
+/// connections) in second place.
+class PuzzleAutomaticRotationHandler : public AutomaticRotationHandler {
+public:
+    PuzzleAutomaticRotationHandler() { SetRotationBehaviours(); }
+
+protected:
+    /// Launcher, puzzle jump, small curve, big curve, default.
+    void SetRotationBehaviours() override;
+};
 
 }  // namespace Tamsel::Racing

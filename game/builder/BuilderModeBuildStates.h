@@ -132,7 +132,7 @@ public:
 
     /// Validates the race again; with `trackChanged` and a track piece the
     /// stage's saved race results are deleted.
-    void OnTrackConfigurationChanged(GridObject* gridObject, bool trackChanged);
+    virtual void OnTrackConfigurationChanged(GridObject* gridObject, bool trackChanged);
     /// The observed screen: opening or opened resumes the idle voice-overs,
     /// losing the focus pauses them.
     void OnNotify(Patterns::Observer::ISubject* subject, const std::any& args) override;

@@ -215,13 +215,4 @@ private:
     TrackBeautyShotHandler m_TrackBeautyShotHandler;  // the idle switch to the track camera
 };
 
-class PuzzleModeContext : public BuilderModeContext {
-public:
-    eServiceInitializationPriority InitializationPriority() const override {
-        return eServiceInitializationPriority::PuzzleModeContext;
-    }
-    eServiceCleanUpPriority CleanUpPriority() const override { return eServiceCleanUpPriority::PuzzleModeContext; }
-    bool IsPuzzle() const override { return true; }
-};
-
 }  // namespace Tamsel::Racing

@@ -85,7 +85,6 @@ void RegisterBuilderTypes() {
     // The mode contexts and states.
     TypeRegistry::Register<BuilderModeContext, GameSceneContext>("Tamsel.Racing.BuilderModeContext");
     TypeRegistry::Register<FreePlayBuilderModeContext, BuilderModeContext>("Tamsel.Racing.FreePlayBuilderModeContext");
-    TypeRegistry::Register<PuzzleModeContext, BuilderModeContext>("Tamsel.Racing.PuzzleModeContext");
     TypeRegistry::Register<BuilderModeState, MachineState>("Tamsel.Racing.BuilderModeState");
     TypeRegistry::Register<BuilderModeStartState, BuilderModeState>("Tamsel.Racing.BuilderModeStartState");
     TypeRegistry::Register<BuilderModeIntroSequenceState, BuilderModeState>(

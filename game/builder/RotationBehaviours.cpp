@@ -469,6 +469,24 @@ int JumpRotationBehaviour::Compare(const RotationResult& a, const RotationResult
     return CanCompareByRotation(a, b) ? CompareByRotation(a, b) : 0;
 }
 
+bool PuzzleJumpRotationBehaviour::SortResults() {
+    if (!JumpRotationBehaviour::SortResults()) return false;
+    std::stable_sort(m_RotationResults.begin(), m_RotationResults.end(),
+                     [this](const auto& a, const auto& b) { return PuzzleJumpSort(*a, *b) < 0; });
+    return true;
+}
+
+int PuzzleJumpRotationBehaviour::PuzzleJumpSort(const RotationResult& a, const RotationResult& b) const {
+    if (const int order = CompareByActivePuzzleHint(a, b); order != 0) return order;
+    if (const int order = CompareByJumpLanding(a, b); order != 0) return order;
+    if (const int order = CompareByJumpAnchorDistance(a, b); order != 0) return order;
+    if (CanCompareByTotalConnections(a, b)) return CompareByTotalConnections(a, b);
+    if (CanCompareByFreeConnections(a, b)) return CompareByFreeConnections(a, b);
+    if (CanCompareByValidPathConnections(a, b)) return CompareByValidPathConnections(a, b);
+    if (CanCompareByDragDistances(a, b)) return CompareByDragDistances(a, b);
+    return CanCompareByRotation(a, b) ? CompareByRotation(a, b) : 0;
+}
+
 // --- Launchers ---------------------------------------------------------------
 
 bool LauncherRotationBehaviour::IsValidPiece(GridObject* gridObject) {

@@ -221,6 +221,17 @@ protected:
     int m_MaxJump = 0;
 };
 
+/// The puzzle scene's jump rule: after the jump sort, the candidates are
+/// sorted again so that a shown hint wins, then the landing on a jump and the
+/// jump-anchor distance, and only then the numbers of connections.
+class PuzzleJumpRotationBehaviour : public JumpRotationBehaviour {
+public:
+    /// False when the jump sort finds no candidate with a connection.
+    bool SortResults() override;
+    /// Negative puts `a` first.
+    int PuzzleJumpSort(const RotationResult& a, const RotationResult& b) const;
+};
+
 /// A one-tile launcher: reaches the race path within its jump range, never jump end to jump end.
 class LauncherRotationBehaviour : public BaseRotationBehaviour {
 public:

@@ -6,6 +6,7 @@
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "game/challenges/puzzles/PuzzleHintTypes.h"
+#include "game/challenges/puzzles/PuzzleModeTypes.h"
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/grid/GridObject.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
@@ -29,6 +30,7 @@ void RegisterGameStageTypes() {
     RegisterGameAnimationTypes();
     RegisterChallengeZoneTypes();
     RegisterPuzzleHintTypes();
+    RegisterPuzzleModeTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();

@@ -183,6 +183,13 @@ void Stage::SetSelectedStageId(std::string_view stageId) {
     if (!GameStatus::IsInstanceNull()) GameStatus::Instance()->SetSelectedStageId(std::string(stageId));
 }
 
+void Stage::SetSoloHumanRacer(const std::shared_ptr<VehicleDefinition>& vehicle) {
+    if (GameStatus::IsInstanceNull()) return;
+    GameStatus* status = GameStatus::Instance();
+    status->ClearPlayerDatas(GameEnums::ePlayerID::NONE);
+    status->SetPlayerData(std::make_shared<Players::PlayerData>(vehicle, GameEnums::ePlayerID::PLAYER_ONE, true));
+}
+
 void Stage::CheckSufficientMemory() {
     if (!GameStatus::IsInstanceNull()) GameStatus::Instance()->CheckSufficientMemory();
 }

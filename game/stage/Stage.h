@@ -108,6 +108,8 @@ public:
     Grids::StageDataManager* StageRecords() const override;
     /// The game status's selected stage.
     void SetSelectedStageId(std::string_view stageId) override;
+    void SetModeStageId(const std::string& stageId) override { SetStageId(stageId); }
+    void SetSoloHumanRacer(const std::shared_ptr<VehicleDefinition>& vehicle) override;
     void CheckSufficientMemory() override;
 
     // Scene set-up for scenes built in code: the same fields a scene document

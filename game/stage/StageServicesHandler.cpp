@@ -29,6 +29,7 @@
 #include "game/tracks/collision/CollisionManager.h"
 #include "game/tracks/finish/FinishLineManager.h"
 #include "game/tracks/props/TrackPropsManager.h"
+#include "game/tracks/validation/PuzzleRaceConfigurationManager.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/IVehicleAIControllers.h"
 #include "game/vehicles/VehicleManager.h"

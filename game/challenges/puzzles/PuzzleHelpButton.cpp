@@ -10,9 +10,12 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/hints/PathDirectionHint.h"
+#include "game/challenges/PuzzleTimer.h"
 #include "game/challenges/puzzles/PuzzleHelpButtonVisual.h"
 #include "game/challenges/puzzles/PuzzleHintJet.h"
 #include "game/challenges/puzzles/PuzzleHintVisual.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
+#include "game/challenges/puzzles/PuzzleModeUIManager.h"
 #include "game/challenges/puzzles/PuzzleSolutionManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -50,7 +53,14 @@ void PuzzleHelpButton::Initialize() {
     if (PuzzleHelpButtonVisual* visual = m_ButtonVisual.get()) {
         visual->Initialize();
         visual->ButtonFiredResponse.Add({this, &PuzzleHelpButton::OnHelpButtonFire});
-        // Seam: the puzzle mode context's PuzzleTimer given to the visual (SetPuzzleTimer) and the puzzle UI's OnHelpButtonVisibilityRefreshed heard by it; the puzzle mode brings them.
+        // The puzzle scene's timer pauses while the onboarding shows; its interface's visibility
+        // refresh starts an onboarding that a drag held back.
+        if (auto* context = GameSceneContextWrapperService::SceneContextAs<PuzzleModeContext>()) {
+            visual->SetPuzzleTimer(context->GetPuzzleTimer());
+            if (auto* ui = dynamic_cast<PuzzleModeUIManager*>(context->GetBuilderModeUIManager()))
+                ui->OnHelpButtonVisibilityRefreshed().Add(
+                    {visual, &PuzzleHelpButtonVisual::OnHelpButtonVisibilityRefreshed});
+        }
     }
     m_ZoomOutTimer.OnDone = [this] { ZoomOutCamera(); };
     RacingServices::SetUnderInterface(this, RacingServiceInterface::Of<IPuzzleHintPlacements>(this));
@@ -60,6 +70,11 @@ void PuzzleHelpButton::Initialize() {
 void PuzzleHelpButton::CleanUp() {
     if (PuzzleHelpButtonVisual* visual = m_ButtonVisual.get()) {
         visual->ButtonFiredResponse.Remove({this, &PuzzleHelpButton::OnHelpButtonFire});
+        if (auto* context = GameSceneContextWrapperService::SceneContextAs<PuzzleModeContext>())
+            if (auto* ui = dynamic_cast<PuzzleModeUIManager*>(context->GetBuilderModeUIManager()))
+                ui->OnHelpButtonVisibilityRefreshed().Remove(
+                    {visual, &PuzzleHelpButtonVisual::OnHelpButtonVisibilityRefreshed});
+        visual->SetPuzzleTimer(nullptr);
         visual->CleanUp();
     }
     m_ZoomOutTimer.OnDone = nullptr;

@@ -7,6 +7,7 @@
 // while it runs.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,7 @@ class StageDataManager;
 namespace Tamsel::Racing {
 
 class GameContextProperties;
+class VehicleDefinition;
 
 class IModeStage {
 public:
@@ -48,6 +50,13 @@ public:
     virtual float DeltaTimeMultiplier() const = 0;
     /// The stage's own copy of the mode's tuning (the cars' speed factor), or null.
     virtual GameContextProperties* ModeContextProperties() const = 0;
+
+    // The puzzle's way to its race: its layout is raced under the temporary
+    // stage id by one human racer in the puzzle's car. Nothing by default.
+    /// Renames the running stage (and its grid).
+    virtual void SetModeStageId(const std::string& /*stageId*/) {}
+    /// Empties every racer seat and seats a human player one in the car.
+    virtual void SetSoloHumanRacer(const std::shared_ptr<VehicleDefinition>& /*vehicle*/) {}
 };
 
 }  // namespace Tamsel::Racing

@@ -9,6 +9,7 @@
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"

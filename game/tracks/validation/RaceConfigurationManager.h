@@ -351,11 +351,4 @@ private:
     bool m_HitCap = false;
 };
 
-/// The puzzle scene's race configuration; it answers under RaceConfigurationManager.
-// Seam: the puzzle's own validity rule; challenges and progression (subsystem 12).
-class PuzzleRaceConfigurationManager : public RaceConfigurationManager {
-public:
-    PuzzleRaceConfigurationManager() = default;
-};
-
 }  // namespace Tamsel::Racing

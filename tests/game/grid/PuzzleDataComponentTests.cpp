@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/core/json/TamselJson.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObjectTouchHandler.h"
 #include "game/grid/components/PuzzleDataComponent.h"

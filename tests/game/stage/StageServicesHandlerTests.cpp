@@ -10,6 +10,7 @@
 #include "game/racing/AIManager.h"
 #include "game/tracks/finish/FinishLineManager.h"
 #include "game/tracks/props/TrackPropsManager.h"
+#include "game/tracks/validation/PuzzleRaceConfigurationManager.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/stage/StageTestScene.h"

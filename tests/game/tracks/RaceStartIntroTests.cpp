@@ -18,6 +18,7 @@
 #include "engine/render/RenderTexture.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/builder/BuilderModeContext.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"

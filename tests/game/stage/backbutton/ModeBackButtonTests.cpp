@@ -20,6 +20,7 @@
 #include "game/builder/FTUXController.h"
 #include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeClearedPayoffView.h"
+#include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/backbutton/SceneBackButtonViewComponent.h"
