@@ -92,6 +92,10 @@ void BuilderSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     VOController::PerBuilderModeSessionFlags::ResetFlags();
     if (BuilderModeContext* context = GetBuilderModeContext()) context->SetState(eBuilderModeStateID::START);
     PlayBuilderMusic();
+    SendBuilderVisitTelemetry();
+}
+
+void BuilderSceneView::SendBuilderVisitTelemetry() {
     // Seam: the builder visit's telemetry and its entry point; the telemetry trackers bring them.
 }
 

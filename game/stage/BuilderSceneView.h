@@ -36,6 +36,10 @@ public:
     /// The builder's context, or null.
     BuilderModeContext* GetBuilderModeContext() const;
 
+protected:
+    /// The builder visit's telemetry and entry point, sent when the view has loaded.
+    virtual void SendBuilderVisitTelemetry();
+
 private:
     void OnMechanicsInitialized();
     void OnTrayPreloadComplete();

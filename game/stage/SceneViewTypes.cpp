@@ -8,6 +8,7 @@
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
+#include "game/stage/PuzzleSceneView.h"
 #include "game/stage/RaceChallengeSceneView.h"
 #include "game/stage/RaceSceneView.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
@@ -22,6 +23,7 @@ void RegisterSceneViewTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<GameSceneView, Flow::View>("Tamsel.Racing.GameSceneView");
     TypeRegistry::Register<BuilderSceneView, GameSceneView>("Tamsel.Racing.BuilderSceneView");
+    TypeRegistry::Register<PuzzleSceneView, BuilderSceneView>("Tamsel.Racing.PuzzleSceneView");
     TypeRegistry::Register<BenchmarkSceneView, GameSceneView>("Tamsel.Racing.BenchmarkSceneView");
     TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
     TypeRegistry::Register<RaceChallengeSceneView, RaceSceneView>("Tamsel.Racing.RaceChallengeSceneView");

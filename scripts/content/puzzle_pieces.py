@@ -1,4 +1,5 @@
-"""Writes the road pieces the puzzles bring: the puzzle's end piece ("EndPiece", one straight tile), a
+"""Writes the road pieces the puzzles bring: the puzzle's end piece ("EndPiece", the puzzle finish's tile with
+its finish line, wheel and vortex under the item id the puzzle maps name), a
 one-tile crossroad of two crossing roads ("1x1_SmallCrossroad"), a crossroad of two tiles by two whose roads
 cross in its corner tile ("2x2_Crossroad"), a trampoline that bounces a landing car on, two tiles at a time,
 whichever way it lands ("1x1_BounceJump": two crossing jumps of constant length) and a bridge of one tile by
@@ -6,8 +7,9 @@ three whose middle cell passes over the tile under it ("1x3_Overpass": that cell
 roads holds each road (its track piece, base path and lanes) on a child of its own, "TrackA" and "TrackB",
 the second turned a quarter to the right."""
 import copy
+import json
 
-from .helpers import PIECE_TYPE, RESOURCES, Output, grid_object, road, write_pieces
+from .helpers import GRID_OBJECT_TYPE, PIECE_TYPE, RESOURCES, Output, grid_object, road, write_pieces
 
 TRACK_PIECE_TYPE = "Tamsel.Gameplay.Tracks.Track.TrackPiece"
 ROAD_PARTS = ("BasePath", "Lanes")
@@ -69,8 +71,19 @@ def overpass():
     return doc
 
 
+def end_piece(root=RESOURCES):
+    """The hand-written puzzle finish ("1x1_PuzzleFinish") as the puzzle maps' "EndPiece"."""
+    with open(root / "Templates/TrackPieces/1x1_PuzzleFinish.json", encoding="utf-8") as source:
+        doc = json.load(source)
+    doc["name"] = "EndPiece"
+    for component in doc["components"]:
+        if component["type"] == GRID_OBJECT_TYPE:
+            component["fields"]["m_ItemID"] = "EndPiece"
+    return doc
+
+
 def pieces():
-    return {"EndPiece": road("EndPiece"), "1x1_SmallCrossroad": two_roads("1x1_SmallCrossroad"),
+    return {"EndPiece": end_piece(), "1x1_SmallCrossroad": two_roads("1x1_SmallCrossroad"),
             "2x2_Crossroad": two_roads("2x2_Crossroad", 2, -5.0),
             "1x1_BounceJump": two_roads("1x1_BounceJump", jump=BOUNCE_JUMP), "1x3_Overpass": overpass()}
 

@@ -385,6 +385,11 @@ void PuzzleModeContext::TriggerPuzzleEndTimeline() {
     if (Engine::Director* end = m_PuzzleEndTimeline.get()) end->Play();
 }
 
+void PuzzleModeContext::OnNotify(Engine::Director& /*origin*/, const Engine::SequenceTrack& /*track*/,
+                                 const Engine::Marker& marker) {
+    if (marker.name == TRIGGER_PUZZLE_END_SIGNAL) TriggerPuzzleEndTimeline();
+}
+
 void PuzzleModeContext::SetFadeValue(float value) {
     m_FadeValue = value;
     for (const auto& material : m_FadeMaterials) {

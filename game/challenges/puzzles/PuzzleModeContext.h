@@ -16,6 +16,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
+#include "engine/motion/SequenceAsset.h"
 #include "engine/motion/Tween.h"
 #include "framework/content/assets/IAssetHandle.h"
 #include "game/builder/BuilderModeContext.h"
@@ -44,7 +45,7 @@ class VehicleDefinition;
 class VehicleManager;
 class VehicleRegisteredGameEvent;
 
-class PuzzleModeContext : public BuilderModeContext {
+class PuzzleModeContext : public BuilderModeContext, public Engine::INotificationReceiver {
 public:
     static constexpr std::string_view PUZZLE_END_PIECE_NAME = "EndPiece";
     static constexpr std::string_view RACE_START_PIECE_NAME = "RaceStartX1_5";
@@ -63,7 +64,7 @@ public:
     static constexpr std::string_view FIRE_RING_ANCHOR_NAME = "FireRingCenterAnchor";
     static constexpr std::string_view CENTER_OF_RING_LOOKAT_ANCHOR_NAME = "CenterOfRingLookAtAnchor";
     static constexpr int END_SHOT_PRIORITY = 15;  // the end shot's camera priority once it starts
-    static constexpr std::string_view FIRST_PUZZLE_VO_PLAYED_KEY = "FIRST_PUZZLE_VO_PLAYED_KEY";
+    static constexpr std::string_view TRIGGER_PUZZLE_END_SIGNAL = "TriggerPuzzleEndTimeline";
 
     PuzzleModeContext();
     ~PuzzleModeContext() override;
@@ -101,6 +102,8 @@ public:
     /// The car's end pose and the ghosting of the track; the end-shot
     /// sequence's signal calls it.
     void TriggerPuzzleEndTimeline();
+    /// The end-shot transition's signal TRIGGER_PUZZLE_END_SIGNAL calls TriggerPuzzleEndTimeline.
+    void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
     /// Takes every missing piece (but `except`) off the grid and validates
     /// the race: the puzzle as the player sees it when there is no tutorial.
     void DetachMissingPiecesAndValidateRace(const GridObject* except = nullptr);

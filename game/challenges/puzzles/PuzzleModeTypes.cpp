@@ -5,6 +5,7 @@
 #include "game/builder/BuilderTypes.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModePlayStates.h"
+#include "game/challenges/puzzles/PuzzleModeTrackTutorialStandIn.h"
 #include "game/challenges/puzzles/PuzzleModeUIManager.h"
 
 namespace Tamsel::Racing {
@@ -13,6 +14,8 @@ void RegisterPuzzleModeTypes() {
     RegisterBuilderTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<PuzzleModeContext, BuilderModeContext>("Tamsel.Racing.PuzzleModeContext");
+    TypeRegistry::Register<PuzzleModeTrackTutorialState, BuilderModeState>(
+        "Tamsel.Racing.PuzzleModeTrackTutorialState");
     TypeRegistry::Register<PuzzleModeFtuxPlayState, BuilderModePlayState>("Tamsel.Racing.PuzzleModeFtuxPlayState");
     TypeRegistry::Register<PuzzleModePlayState, BuilderModePlayState>("Tamsel.Racing.PuzzleModePlayState");
     TypeRegistry::Register<PuzzleModeUIManager, BuilderModeUIManager>("Tamsel.Racing.PuzzleModeUIManager");

@@ -1,0 +1,153 @@
+"""Writes the puzzle scene (Scenes/RXPuzzleScene): the hand-written builder scene (Scenes/RXBuilderScene) as
+the puzzle's variant. Its view is the puzzle scene's view, its services handler the puzzle's (the puzzle race
+check, the puzzle car registry, the solution service), its grid-object selection turns dropped pieces by the
+puzzle rules, its mode context is the puzzle's with the puzzle's state chain (START, INTRO, PUZZLE_TUTORIAL,
+FTUX_PLAY, PLAY, and END), its interface manager the puzzle's, and it holds the end shot: a virtual camera over
+the end piece, the transition sequence whose signal runs the puzzle end, the puzzle-end sequence and the two
+anchors the car and the end shot are put on. The free-play builder's own states and buttons are left out."""
+import copy
+
+from .helpers import RESOURCES, Output, source_json
+
+SCENE = "RXPuzzleScene"
+BUILDER = "RXBuilderScene"
+MODE = SCENE + "/Services/BuilderMode"
+STATES = MODE + "/States"
+
+# The builder states the puzzle keeps, by node name (the puzzle's own follow).
+KEPT_STATES = ("Start", "End")
+# The free-play interface fields the puzzle's interface manager does not have.
+FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
+                       "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray")
+
+
+# The builder's types the puzzle scene holds in their place (components and references to them).
+PUZZLE_TYPES = {
+    "Tamsel.Racing.BuilderSceneView": "Tamsel.Racing.PuzzleSceneView",
+    "Tamsel.Racing.FreePlayBuilderServicesHandler": "Tamsel.Racing.PuzzleServicesHandler",
+    "Tamsel.Racing.FreePlayBuilderModeContext": "Tamsel.Racing.PuzzleModeContext",
+    "Tamsel.Racing.FreePlayBuilderModeUIManager": "Tamsel.Racing.PuzzleModeUIManager",
+}
+
+
+def _renamed(node):
+    if isinstance(node, dict):
+        out = {}
+        for key, value in node.items():
+            if key == "ref" and isinstance(value, str) and (value == BUILDER or value.startswith(BUILDER + "/")):
+                out[key] = SCENE + value[len(BUILDER):]
+            elif key in ("type", "component") and isinstance(value, str) and value in PUZZLE_TYPES:
+                out[key] = PUZZLE_TYPES[value]
+            else:
+                out[key] = _renamed(value)
+        return out
+    if isinstance(node, list):
+        return [_renamed(value) for value in node]
+    return node
+
+
+def _child(node, name):
+    return next(c for c in node.get("children", []) if c["name"] == name)
+
+
+def _state(name, type_name, fields, next_node=None, next_type=None):
+    if next_node:
+        fields = dict(fields, m_NextState={"ref": STATES + "/" + next_node, "component": next_type})
+    return {"name": name, "components": [{"type": type_name, "fields": fields}]}
+
+
+# The chain of the puzzle scene, in order: (node, type, state id field and value).
+CHAIN = [
+    ("Start", "Tamsel.Racing.BuilderModeStartState", {"m_BuilderModeStateID": "START"}),
+    ("Intro", "Tamsel.Racing.PuzzleModeIntroState", {"m_StateID": "INTRO"}),
+    ("PuzzleTutorial", "Tamsel.Racing.PuzzleModeTrackTutorialState", {"m_BuilderModeStateID": "PUZZLE_TUTORIAL"}),
+    ("FtuxPlay", "Tamsel.Racing.PuzzleModeFtuxPlayState", {"m_BuilderModeStateID": "FTUX_PLAY"}),
+    ("Play", "Tamsel.Racing.PuzzleModePlayState", {"m_BuilderModeStateID": "PLAY"}),
+]
+
+
+def _states(builder_states):
+    nodes = []
+    for i, (name, type_name, fields) in enumerate(CHAIN):
+        follower = CHAIN[i + 1] if i + 1 < len(CHAIN) else None
+        nodes.append(_state(name, type_name, fields, follower[0] if follower else None,
+                            follower[1] if follower else None))
+    nodes.append(next(copy.deepcopy(c) for c in builder_states["children"] if c["name"] == "End"))
+    return nodes
+
+
+def _end_shot():
+    """The end shot's camera, its two sequences and its two anchors, under the mode's node "EndShot"."""
+    node = MODE + "/EndShot"
+    return {"name": "EndShot", "children": [
+        {"name": "EndPieceAnchor", "children": [
+            {"name": "Camera", "transform": {"localPosition": [0, 12, -18], "localRotation": [0.2588190, 0, 0, 0.9659258]},
+             "components": [{"type": "VirtualCamera", "fields": {
+                 "m_Priority": 5, "m_Lens": {"FieldOfView": 40, "NearClipPlane": 0.3, "FarClipPlane": 1000}}}]}]},
+        {"name": "CarAnchor"},
+        {"name": "Transition", "components": [{"type": "Director", "fields": {
+            "m_PlayableAsset": {"resource": "Sequences/BuilderMode/PuzzleEndShotTransition"},
+            "m_UpdateMode": "GameTime", "m_WrapMode": "None", "m_PlayOnAwake": False,
+            "m_Bindings": [{"track": "Signals", "object": {"ref": MODE}}]}}]},
+        {"name": "PuzzleEnd", "components": [{"type": "Director", "fields": {
+            "m_PlayableAsset": {"resource": "Sequences/BuilderMode/PuzzleEnd"},
+            "m_UpdateMode": "GameTime", "m_WrapMode": "None", "m_PlayOnAwake": False}}]},
+    ], "_refs": {
+        "m_EndShot": {"ref": node + "/EndPieceAnchor/Camera", "component": "VirtualCamera"},
+        "m_EndShotTransitionTimeline": {"ref": node + "/Transition", "component": "Director"},
+        "m_PuzzleEndTimeline": {"ref": node + "/PuzzleEnd", "component": "Director"},
+        "m_PuzzleEndPieceAnchor": {"ref": node + "/EndPieceAnchor", "component": "Transform"},
+        "m_PuzzleEndCarAnchor": {"ref": node + "/CarAnchor", "component": "Transform"},
+    }}
+
+
+def sequences():
+    return {
+        # The camera turns to the end piece; once there the puzzle end runs (its signal).
+        "Sequences/BuilderMode/PuzzleEndShotTransition": {"name": "PuzzleEndShotTransition", "duration": 1.0, "tracks": [
+            {"kind": "SignalTrack", "name": "Signals", "markers": [{"time": 1.0, "name": "TriggerPuzzleEndTimeline"}]}]},
+        # The car's last pose held while the track fades away.
+        "Sequences/BuilderMode/PuzzleEnd": {"name": "PuzzleEnd", "duration": 2.0, "tracks": []},
+    }
+
+
+def scene():
+    doc = _renamed(source_json("Scenes/" + BUILDER + ".json"))
+    root = doc["roots"][0]
+    root["name"] = SCENE
+    services = _child(root, "Services")
+    objects = _child(services, "GridObjectManager")
+
+    def puzzle_rotation(node):
+        if isinstance(node, dict):
+            if node.get("type") == "Tamsel.Racing.GridObjectManagerSelectedState":
+                node["fields"]["m_UsePuzzleAutomaticRotation"] = True
+            for value in node.values():
+                puzzle_rotation(value)
+        elif isinstance(node, list):
+            for value in node:
+                puzzle_rotation(value)
+    puzzle_rotation(objects)
+
+    mode = _child(services, "BuilderMode")
+    context = next(c for c in mode["components"] if c["type"] == "Tamsel.Racing.PuzzleModeContext")
+    states = _child(mode, "States")
+    states["children"] = _states(states)
+    context["fields"]["m_States"] = [{"ref": STATES + "/" + name, "component": type_name} for name, type_name, _ in CHAIN]
+    context["fields"]["m_States"].append({"ref": STATES + "/End", "component": "Tamsel.Racing.BuilderModeEndState"})
+    ui = _child(mode, "UI")
+    manager = next(c for c in ui["components"] if c["type"] == "Tamsel.Racing.PuzzleModeUIManager")
+    for field in FREE_PLAY_UI_FIELDS:
+        manager["fields"].pop(field, None)
+    end_shot = _end_shot()
+    context["fields"].update(end_shot.pop("_refs"))
+    mode["children"].append(end_shot)
+    return doc
+
+
+def write(root=RESOURCES):
+    out = Output(root)
+    out.json("Scenes/" + SCENE + ".json", scene())
+    for relative, document in sequences().items():
+        out.json(relative + ".json", document)
+    return out.written
