@@ -7,6 +7,7 @@
 #include "framework/tracks/track/TrackPath.h"
 #include "framework/tracks/track/TrackPiece.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IPuzzleHintPlacements.h"
 #include "game/grid/GridHandler.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
@@ -252,6 +253,33 @@ int BaseRotationBehaviour::CompareBetweenTwoJumps(const RotationResult& a, const
     const bool x = HoldsFacingJumpTargets(a, tileSize);
     const bool y = HoldsFacingJumpTargets(b, tileSize);
     return x == y ? 0 : (x ? 1 : -1);
+}
+
+namespace {
+
+bool IsShownAsPuzzleHint(const IPuzzleHintPlacements& hints, const RotationResult& result) {
+    return hints.IsHintShownAt(result.GridObjectID, result.GridObjectDragPosition,
+                               Vector3(0.0f, result.Rotation(), 0.0f));
+}
+
+const IPuzzleHintPlacements* ShownPuzzleHints() {
+    const IPuzzleHintPlacements* hints = RacingServices::Get<IPuzzleHintPlacements>();
+    return hints != nullptr && hints->HasActiveHints() ? hints : nullptr;
+}
+
+}  // namespace
+
+bool BaseRotationBehaviour::CanCompareByActivePuzzleHints(const RotationResult& a, const RotationResult& b) {
+    const IPuzzleHintPlacements* hints = ShownPuzzleHints();
+    return hints != nullptr && IsShownAsPuzzleHint(*hints, a) != IsShownAsPuzzleHint(*hints, b);
+}
+
+int BaseRotationBehaviour::CompareByActivePuzzleHints(const RotationResult& a, const RotationResult& b) {
+    const IPuzzleHintPlacements* hints = ShownPuzzleHints();
+    if (hints == nullptr) return 0;
+    const bool x = IsShownAsPuzzleHint(*hints, a);
+    const bool y = IsShownAsPuzzleHint(*hints, b);
+    return x == y ? 0 : (x ? -1 : 1);
 }
 
 int BaseRotationBehaviour::Compare(const RotationResult& a, const RotationResult& b) const {

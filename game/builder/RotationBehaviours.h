@@ -125,6 +125,11 @@ public:
     static int CompareByDragDistances(const RotationResult& a, const RotationResult& b);
     static bool CanCompareByRotation(const RotationResult& a, const RotationResult& b);
     static int CompareByRotation(const RotationResult& a, const RotationResult& b);
+    /// In a puzzle scene with hint holograms shown: exactly one of the two is the placement
+    /// (item id, drag position, rotation (0, angle, 0)) of a shown hint.
+    static bool CanCompareByActivePuzzleHints(const RotationResult& a, const RotationResult& b);
+    /// The result a shown hint places comes first.
+    static int CompareByActivePuzzleHints(const RotationResult& a, const RotationResult& b);
     /// Two connections whose target jump ends face each other along a row or column.
     static bool HoldsFacingJumpTargets(const RotationResult& result, float tileSize);
     static int CompareBetweenTwoJumps(const RotationResult& a, const RotationResult& b, float tileSize);
@@ -140,9 +145,8 @@ protected:
     /// The rule's comparison chain.
     virtual int Compare(const RotationResult& a, const RotationResult& b) const;
     /// The placement a puzzle hint shows comes first.
-    virtual int CompareByActivePuzzleHint(const RotationResult& /*a*/, const RotationResult& /*b*/) const {
-        // Seam: the placements the puzzle help button shows as hints; challenges and progression (subsystem 12).
-        return 0;
+    virtual int CompareByActivePuzzleHint(const RotationResult& a, const RotationResult& b) const {
+        return CanCompareByActivePuzzleHints(a, b) ? CompareByActivePuzzleHints(a, b) : 0;
     }
     RotationResult* ResultFor(float rotationAngle);
     float TileSize() const;

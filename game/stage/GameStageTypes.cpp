@@ -5,6 +5,7 @@
 #include "game/animation/GameAnimationTypes.h"
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
+#include "game/challenges/puzzles/PuzzleHintTypes.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/challenges/puzzles/PuzzleModeTypes.h"
 #include "game/challenges/zone/ChallengeZoneTypes.h"
@@ -30,6 +31,7 @@ void RegisterGameStageTypes() {
     RegisterGameAnimationTypes();
     RegisterChallengeZoneTypes();
     RegisterPuzzleSequenceTypes();
+    RegisterPuzzleHintTypes();
     RegisterPuzzleModeTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {

@@ -13,6 +13,8 @@ struct ChallengeTelemetryTracker {
     static inline int PuzzleChallengeDurationInSeconds = 0;
     /// The puzzle's race was skipped from its countdown.
     static inline bool DidSkipPuzzleRace = false;
+    /// Hints shown by the puzzle help button in the current challenge.
+    static inline int TimesHelpButtonUsed = 0;
     /// Pieces deleted by hand (or by a failed drop) in the last puzzle.
     static inline int PiecesDeletedDuringLastChallenge = 0;
 };

@@ -155,7 +155,58 @@ def scene():
     context["fields"].update(end_shot.pop("_refs"))
     mode["children"].append(end_shot)
     _intro_and_tutorial(mode, states)
+    _add_help_button(root, ui, manager)
     return doc
+
+
+# --- The puzzle help button -----------------------------------------------------------------------------
+
+HELP_BUTTON_TEMPLATE = "Templates/Puzzle/PuzzleHelpButton.json"
+HELP_WORLD = SCENE + "/PuzzleHints"
+HELP_PANEL = MODE + "/UI/HelpPanelAnchor/HelpPanel"
+HELP_BUTTON_SCALE = 60.0  # the template's button is about 1.5 units wide; the interface counts in pixels
+
+
+def _add_help_button(root, ui, manager):
+    """The help button's template (hand-written): its button on a sliding panel at the interface's lower left,
+    the help button itself, its hologram template, their container and the jet in the world under the scene's
+    root, and the interface manager's two references."""
+    help_button = copy.deepcopy(source_json(HELP_BUTTON_TEMPLATE))
+
+    def moved(path):
+        if path == "ButtonVisual" or path.startswith("ButtonVisual/"):
+            return HELP_PANEL + "/" + path
+        return HELP_WORLD + ("/" + path if path else "")
+
+    def rewrite(node):
+        if isinstance(node, dict):
+            for key, value in node.items():
+                if key == "ref" and isinstance(value, str):
+                    node[key] = moved(value)
+                else:
+                    rewrite(value)
+        elif isinstance(node, list):
+            for value in node:
+                rewrite(value)
+
+    rewrite(help_button)
+    button = _child(help_button, "ButtonVisual")
+    help_button["children"].remove(button)
+    button["transform"]["localScale"] = [HELP_BUTTON_SCALE, HELP_BUTTON_SCALE, 1]
+    help_button["name"] = "PuzzleHints"
+    root["children"].append(help_button)
+    ui["children"].append({
+        "name": "HelpPanelAnchor", "layer": 8, "transform": {"localPosition": [-380, -260, 0]},
+        "components": [{"type": "Tamsel.UI.Components.ScreenAnchor",
+                        "fields": {"_horizontalMode": "Viewport", "_verticalMode": "Viewport",
+                                   "_isSafeAreaEnabled": True}}],
+        "children": [{"name": "HelpPanel", "layer": 8,
+                      "components": [{"type": "Tamsel.Racing.EliteUIPanel",
+                                      "fields": {"m_HiddenPositionDiff": [-400, 0, 0], "m_AnimationDuration": 0.25,
+                                                 "m_HideOnStart": True}}],
+                      "children": [button]}]})
+    manager["fields"]["m_HelpButton"] = {"ref": HELP_WORLD, "component": "Tamsel.Racing.PuzzleHelpButton"}
+    manager["fields"]["m_HelpButtonPanel"] = {"ref": HELP_PANEL, "component": "Tamsel.Racing.EliteUIPanel"}
 
 
 def write(root=RESOURCES):

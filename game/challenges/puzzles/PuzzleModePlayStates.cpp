@@ -3,6 +3,8 @@
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/challenges/PuzzleTimer.h"
+#include "game/challenges/puzzles/PuzzleHelpButton.h"
+#include "game/challenges/puzzles/PuzzleHelpButtonVisual.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeUIManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
@@ -43,9 +45,10 @@ void PuzzleModeFtuxPlayState::StartState() {
     }
     BuilderModeContext* context = CurrentBuilderModeContext();
     auto* ui = context != nullptr ? dynamic_cast<PuzzleModeUIManager*>(context->GetBuilderModeUIManager()) : nullptr;
-    if (ui != nullptr && ui->m_BackButton) {
-        // Seam: the help button moved to the back button's world position; the puzzle hints bring the help button.
-    }
+    // The back button's panel stays hidden during the onboarding: the help button takes its place.
+    const PuzzleHelpButton* help = ui != nullptr ? ui->HelpButton() : nullptr;
+    if (help != nullptr && help->ButtonVisual() != nullptr && ui->m_BackButton)
+        help->ButtonVisual()->transform()->setPosition(ui->m_BackButton->transform()->position());
 }
 
 void PuzzleModeFtuxPlayState::CacheInitialPathLength(bool forceRefresh) {

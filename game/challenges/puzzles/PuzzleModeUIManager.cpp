@@ -20,6 +20,7 @@
 #include "game/builder/StageTouchManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/PuzzleTimer.h"
+#include "game/challenges/puzzles/PuzzleHelpButton.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrashEvents.h"
@@ -74,7 +75,10 @@ bool PuzzleModeUIManager::IsInPlayState() const {
 
 void PuzzleModeUIManager::Initialize(BuilderModeContext* context) {
     BuilderModeUIManager::Initialize(context);
-    // Seam: the help button's initialisation and its fire callback (RefreshHelpButtonVisibility); the puzzle hints bring the help button.
+    if (PuzzleHelpButton* button = m_HelpButton.get()) {
+        button->Initialize();
+        button->OnHelpButtonFireCallback().Add({this, &PuzzleModeUIManager::RefreshHelpButtonVisibility});
+    }
     if (EliteUIPanel* panel = m_HelpButtonPanel.get())
         panel->OnCompleteCallback.Add({this, &PuzzleModeUIManager::OnHelpPanelComplete});
     const auto* ftux = RacingServices::Get<FTUXController>();
@@ -93,14 +97,21 @@ void PuzzleModeUIManager::CleanUp() {
     RemovePreviewListeners();
     m_IsPreviewing = false;
     BuilderModeUIManager::CleanUp();
-    // Seam: the help button's fire callback removed and the button cleaned up; the puzzle hints bring the help button.
+    if (PuzzleHelpButton* button = m_HelpButton.get()) {
+        button->OnHelpButtonFireCallback().Remove({this, &PuzzleModeUIManager::RefreshHelpButtonVisibility});
+        button->CleanUp();
+    }
     m_OnHelpButtonVisibilityRefreshed.Clear();
     m_PuzzleWired = false;
 }
 
 void PuzzleModeUIManager::UpdateManager(float deltaTime) {
     BuilderModeUIManager::UpdateManager(deltaTime);
-    // Seam: the help button's frame (UpdateHelpButton with the panel shown); the puzzle hints bring the help button.
+    if (PuzzleHelpButton* button = m_HelpButton.get()) {
+        const EliteUIPanel* panel = m_HelpButtonPanel.get();
+        button->UpdateHelpButton(deltaTime,
+                                 panel != nullptr && panel->CurrentStatus() == EliteUIPanel::ePanelStatus::SHOWN);
+    }
 }
 
 void PuzzleModeUIManager::OnContextStatusUpdated() {
@@ -116,8 +127,8 @@ void PuzzleModeUIManager::SetHelpPanelShown(bool show, bool snap) {
     SetPanelShown(m_HelpButtonPanel.get(), show, snap);
 }
 
-void PuzzleModeUIManager::OnHelpPanelComplete(bool /*isHidden*/, EliteUIPanel* /*panel*/) {
-    // Seam: the help button activated when its panel has shown and deactivated when hidden; the puzzle hints bring the help button.
+void PuzzleModeUIManager::OnHelpPanelComplete(bool isHidden, EliteUIPanel* /*panel*/) {
+    if (PuzzleHelpButton* button = m_HelpButton.get()) button->SetActive(!isHidden);
 }
 
 void PuzzleModeUIManager::ShowHelpButton(bool snap) {
@@ -127,8 +138,8 @@ void PuzzleModeUIManager::ShowHelpButton(bool snap) {
 void PuzzleModeUIManager::HideHelpButton(bool snap) { SetHelpPanelShown(false, snap); }
 
 void PuzzleModeUIManager::RefreshHelpButtonVisibility() {
-    // Seam: the help button's hint refresh (OnRaceValidated: whether a next hint exists); the puzzle hints bring the help button.
-    const bool hasNextHint = false;
+    PuzzleHelpButton* button = m_HelpButton.get();
+    const bool hasNextHint = button != nullptr && button->OnRaceValidated();
     const bool raceValid = RaceIsValid();
     if (hasNextHint) {
         m_HelpButtonActive = !raceValid;
@@ -346,6 +357,7 @@ void PuzzleModeUIManager::ShowCompletePuzzle() {
 }
 
 void PuzzleModeUIManager::DescribeFields(Engine::FieldTable<PuzzleModeUIManager>& f) {
+    f.Field("m_HelpButton", &PuzzleModeUIManager::m_HelpButton);
     f.Field("m_HelpButtonPanel", &PuzzleModeUIManager::m_HelpButtonPanel);
 }
 

@@ -97,10 +97,10 @@ const std::vector<SolvedSegment>& PuzzleSolutionManager::SolvedSegments() const 
     return m_SolvedPuzzle ? m_SolvedPuzzle->SolvedSegments() : none;
 }
 
-std::vector<GridObject*> PuzzleSolutionManager::PlayerPlacedPieces() const {
-    std::vector<GridObject*> pieces;
+void PuzzleSolutionManager::CollectPlayerPlacedPieces(std::vector<GridObject*>& pieces) {
+    pieces.clear();
     const GridObjectManager* gridObjects = RacingServices::Get<GridObjectManager>();
-    if (gridObjects == nullptr) return pieces;
+    if (gridObjects == nullptr) return;
     for (const auto& gridObject : gridObjects->SnappingGridObjects()) {
         GridObject* piece = gridObject.get();
         if (piece == nullptr || piece->HasGridObjectComponent<Grids::Component::PuzzleDataComponent>() ||
@@ -108,17 +108,17 @@ std::vector<GridObject*> PuzzleSolutionManager::PlayerPlacedPieces() const {
             continue;
         pieces.push_back(piece);
     }
-    return pieces;
 }
 
 void PuzzleSolutionManager::AnalyseCurrentPuzzle() {
     ClearCurrentAnalysis();
-    m_PlayerPlacedPieces = PlayerPlacedPieces();
+    CollectPlayerPlacedPieces(m_PlayerPlacedPieces);
     if (!m_SolvedPuzzle || m_SolvedPuzzle->PuzzleSolutions().empty()) {
         m_InvalidBag = m_PlayerPlacedPieces;
         return;
     }
-    m_CurrentPuzzleSolutions = m_SolvedPuzzle->PuzzleSolutions();
+    for (const PuzzleSolution& solution : m_SolvedPuzzle->PuzzleSolutions())
+        m_CurrentPuzzleSolutions.push_back(&solution);
 
     for (GridObject* piece : m_PlayerPlacedPieces) {
         if (piece->IsSelected()) {  // held by the player: in no bag
@@ -193,21 +193,21 @@ void PuzzleSolutionManager::FilterSegmentSolution(std::size_t gap) {
 }
 
 void PuzzleSolutionManager::FilterSolutions(GridObject* gridObject, std::size_t gap) {
-    std::vector<PuzzleSolution> selected;
-    for (const PuzzleSolution& solution : m_SolutionSearchList) {
-        const auto& gaps = solution.PuzzleSegmentSolutions();
+    m_SelectedSolutions.clear();
+    for (const PuzzleSolution* solution : m_SolutionSearchList) {
+        const auto& gaps = solution->PuzzleSegmentSolutions();
         if (gap >= gaps.size()) continue;
         const auto& placements = gaps[gap]->GridObjectPlacements;
         if (std::any_of(placements.begin(), placements.end(),
                         [&](const GridObjectPlacement& placement) { return placement.IsGridObjectEqual(gridObject); }))
-            selected.push_back(solution);
+            m_SelectedSolutions.push_back(solution);
     }
-    if (selected.empty()) {
+    if (m_SelectedSolutions.empty()) {
         m_InvalidBag.push_back(gridObject);
         Erase(m_SegmentBags[gap], gridObject);
         return;
     }
-    m_SolutionSearchList = std::move(selected);
+    m_SolutionSearchList.swap(m_SelectedSolutions);
 }
 
 }  // namespace Tamsel::Racing

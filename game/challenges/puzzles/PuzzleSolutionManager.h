@@ -49,25 +49,29 @@ public:
     /// The gaps of the solved puzzle (none without one).
     const std::vector<SolvedSegment>& SolvedSegments() const;
     const std::vector<GridObject*>& InvalidBag() const { return m_InvalidBag; }
-    const std::vector<PuzzleSolution>& CurrentPuzzleSolutions() const { return m_CurrentPuzzleSolutions; }
+    /// The complete solutions that agree with every accepted piece (the stored ones, in their order).
+    const std::vector<const PuzzleSolution*>& CurrentPuzzleSolutions() const { return m_CurrentPuzzleSolutions; }
     /// The pieces accepted for gap `index` by the last analysis.
     const std::vector<GridObject*>& SegmentBag(std::size_t index) const { return m_SegmentBags.at(index); }
     std::size_t SegmentBagCount() const { return m_SegmentBags.size(); }
     bool HasSolvedPuzzle() const { return m_SolvedPuzzle.has_value(); }
+    /// The player's pieces: the registered snapping grid objects less the map's own (they carry
+    /// puzzle data) and the drag proxy; `pieces` is refilled.
+    static void CollectPlayerPlacedPieces(std::vector<GridObject*>& pieces);
 
 private:
     void FilterSegmentSolution(std::size_t gap);
     void FilterSolutions(GridObject* gridObject, std::size_t gap);
-    std::vector<GridObject*> PlayerPlacedPieces() const;
 
     const GridHandler* m_GridHandler = nullptr;
     std::optional<SolvedPuzzle> m_SolvedPuzzle;
     std::vector<GridObject*> m_PlayerPlacedPieces;
-    std::vector<GridObject*> m_InvalidBag;                // pieces that fit no remaining solution
-    std::vector<std::vector<GridObject*>> m_SegmentBags;  // one per solved segment, in gap order
-    std::vector<PuzzleSolution> m_CurrentPuzzleSolutions;
-    std::vector<PuzzleSolution> m_SolutionSearchList;     // scratch
-    std::vector<TrackPieceComponent*> m_TrackSearchList;  // scratch
+    std::vector<GridObject*> m_InvalidBag;                        // pieces that fit no remaining solution
+    std::vector<std::vector<GridObject*>> m_SegmentBags;          // one per solved segment, in gap order
+    std::vector<const PuzzleSolution*> m_CurrentPuzzleSolutions;  // into m_SolvedPuzzle
+    std::vector<const PuzzleSolution*> m_SolutionSearchList;      // scratch
+    std::vector<const PuzzleSolution*> m_SelectedSolutions;       // scratch
+    std::vector<TrackPieceComponent*> m_TrackSearchList;          // scratch
     /// Per solved segment: item id -> the distinct placements of that id among its gap solutions.
     std::vector<std::map<std::string, std::vector<const GridObjectPlacement*>>> m_SegmentToGridObjectPlacement;
     std::map<const GridObject*, const GridObjectPlacement*> m_GridObjectToCachedPlacement;  // null: none

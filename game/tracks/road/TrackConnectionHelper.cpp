@@ -290,19 +290,23 @@ TrackConnectionHelper::TrackAnchor* TrackConnectionHelper::GetClosestTrackAnchor
     if (gridObject == nullptr) return nullptr;
     GridObject* container = gridObject->GetContainerGridObject();
     if (container == nullptr) return nullptr;
-    // Each piece ranked by its authored path's anchor nearest to the position (stable on ties).
-    std::vector<std::pair<float, TrackPieceComponent*>> ranked;
+    // The piece whose authored path has the anchor nearest to the position (the first on ties);
+    // a scan, not a sort: the puzzle scene asks this for every stored solution at every refresh.
+    TrackPieceComponent* closest = nullptr;
+    float closestDistance = std::numeric_limits<float>::infinity();
     for (GridObjectComponent* component : container->GetTrackPieceComponents(true, false)) {
         auto* piece = dynamic_cast<TrackPieceComponent*>(component);
         if (piece == nullptr) continue;
         const TrackAnchor* nearest = GetClosestTrackAnchor(piece->OriginalTrackPath(), position);
         const float distance = nearest != nullptr ? (ConnectionHelperAnchorPosition(nearest) - position).sqrMagnitude()
                                                   : std::numeric_limits<float>::infinity();
-        ranked.emplace_back(distance, piece);
+        if (closest == nullptr || distance < closestDistance) {
+            closest = piece;
+            closestDistance = distance;
+        }
     }
-    if (ranked.empty()) return nullptr;
-    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    const DoublePathGenerator* lanes = ranked.front().second->PathGenerator();
+    if (closest == nullptr) return nullptr;
+    const DoublePathGenerator* lanes = closest->PathGenerator();
     return GetClosestTrackAnchor(lanes != nullptr ? lanes->LeftPath() : nullptr, position);
 }
 
