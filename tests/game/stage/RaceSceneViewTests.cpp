@@ -13,6 +13,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Resources.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Catalogs.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
