@@ -19,6 +19,8 @@ KEPT_STATES = ("Start", "End")
 # The free-play interface fields the puzzle's interface manager does not have.
 FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
                        "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray")
+# The free-play context fields the puzzle's context does not have.
+FREE_PLAY_CONTEXT_FIELDS = ("m_DisconnectedTrackLook",)
 
 
 # The builder's types the puzzle scene holds in their place (components and references to them).
@@ -143,6 +145,8 @@ def scene():
 
     mode = _child(services, "BuilderMode")
     context = next(c for c in mode["components"] if c["type"] == "Tamsel.Racing.PuzzleModeContext")
+    for field in FREE_PLAY_CONTEXT_FIELDS:
+        context["fields"].pop(field, None)
     states = _child(mode, "States")
     states["children"] = _states(states)
     context["fields"]["m_States"] = [{"ref": STATES + "/" + name, "component": type_name} for name, type_name, _ in CHAIN]

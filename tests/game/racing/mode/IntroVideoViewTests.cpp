@@ -90,13 +90,13 @@ TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsC
 TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
     IntroVideoView* view = OpenIntro("Videos/Intro");
     ASSERT_NE(view, nullptr) << "the intro video is up";
-    EXPECT_EQ(view->FlowActionOnClosed(), "GO_TO_RX_MAIN_MENU") << "the graph names where it goes";
+    EXPECT_EQ(view->FlowActionOnClosed(), "GO_TO_TIER_INITIALIZATION") << "the graph names where it goes";
     const Engine::Ref<IntroVideoView> shown(view);
     Frames(100);
     EXPECT_FALSE(view->IsVideoOver()) << "the two-second clip still plays";
     Frames(40);
     EXPECT_TRUE(!shown || shown->IsVideoOver());
-    EXPECT_TRUE(Flow().IsBusy() || Flow().CurrentView() != view) << "the flow moves on to the main menu";
+    EXPECT_TRUE(Flow().IsBusy() || Flow().CurrentView() != view) << "the flow moves on to the tier check";
 }
 
 TEST_F(IntroVideoViewTest, AClipThatCannotPlayMovesOnAtOnce) {
