@@ -5,10 +5,13 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/IRacingSFXPlayer.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/challenges/payoff/PayoffOnboardingStep.h"
 #include "game/framework/constants/GameConstants.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/menus/SeasonalService.h"
+#include "game/racing/RacingModeContext.h"
 
 namespace Tamsel::Racing {
 
@@ -36,7 +39,9 @@ void EndlessRunnerPayoffView::OnViewLoaded(const Flow::ParameterDictionary& para
         }
     }
     PayoffOnboardingStep::Advance();
-    // Seam: the race's sound player stopped when the scene's context is a race; the race sound player (subsystem 11).
+    // Opened over a race, the race's own sounds stop.
+    if (const auto* race = GameSceneContextWrapperService::SceneContextAs<RacingModeContext>())
+        if (Audio::IRacingSFXPlayer* sounds = race->SFXPlayer()) sounds->StopSFX();
     BackButtonScreenView<PayoffBackButtonService>::OnViewLoaded(parameters);
 }
 
