@@ -5,12 +5,16 @@
 
 #include "framework/core/logging/Detamsel.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/audio/VOController.h"
+#include "game/builder/BuilderModeContext.h"
 #include "game/builder/GridTrayItemContainerVisual.h"
 #include "game/builder/TrayItem.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleUnregisteredGameEvent.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/files/GridLoader.h"
@@ -109,11 +113,21 @@ void CarTrayItemTouchHandler::OverridePreviousSelected(TrayItem* trayItem, bool 
     SetSelected(trayItem, true);
 }
 
-void CarTrayItemTouchHandler::SetSelected(TrayItem* trayItem, bool /*playVO*/) {
+void CarTrayItemTouchHandler::SetSelected(TrayItem* trayItem, bool playVO) {
     if (trayItem == nullptr) return;
     if (!IsSelected(trayItem)) m_SelectedTrayItems.emplace_back(trayItem);
     if (GridTrayItemContainerVisual* visual = trayItem->ContainerVisual()) visual->OnItemSelected();
-    // Seam: the car's name voice-over with the builder's idle timer delayed; the vehicle definitions' voice-overs bring it.
+    if (playVO) PlayCarNameVoiceOver(trayItem->ItemId());
+}
+
+void CarTrayItemTouchHandler::PlayCarNameVoiceOver(std::string_view carId) {
+    const auto* progression = RacingServices::Get<VehicleProgressionManager>();
+    const std::shared_ptr<VehicleDefinition> car =
+        progression != nullptr ? progression->GetVehicleDefinition(carId) : nullptr;
+    const std::string voiceOver = car != nullptr ? car->RewardNameVoiceOver() : std::string();
+    if (voiceOver.empty()) return;
+    if (auto* builder = GameSceneContextWrapperService::SceneContextAs<BuilderModeContext>()) builder->DelayIdleTimer();
+    VOController::PlayVoiceOver(voiceOver, {}, VOController::DEFAULT_TIMER_DELAY);
 }
 
 void CarTrayItemTouchHandler::SetDeselected(TrayItem* trayItem, bool destroyVehicle) {

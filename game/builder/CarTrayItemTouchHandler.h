@@ -4,6 +4,7 @@
 // place of the oldest. The tray's selection follows the cars that come and go.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/Object.h"
@@ -43,6 +44,8 @@ private:
     void OnVehicleUnregistered(VehicleUnregisteredGameEvent& gameEvent);
     static bool HasVehicle(const TrayItem* trayItem);
     static void SpawnAtStart(const Assets::AssetHandlePtr& handle);
+    /// The car's name voice-over, with the builder's idle timer delayed; nothing for a car without one.
+    static void PlayCarNameVoiceOver(std::string_view carId);
 
     std::vector<Engine::Ref<TrayItem>> m_TrayItems;
     std::vector<Engine::Ref<TrayItem>> m_SelectedTrayItems;

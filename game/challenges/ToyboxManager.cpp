@@ -74,6 +74,7 @@ int ToyboxManager::WholeDaysBetween(const Platform::DateTime& from, const Platfo
 void ToyboxManager::Initialize() {
     m_Configuration = Configurations::DynamicConfiguration::Create<ToyboxConfiguration>();
     m_Configuration->Load();
+    m_TrackColorHandler = std::make_shared<TrackColorHandler>();
     m_UnlockedRewards.clear();
     m_RecentNewItems.clear();
     m_LastDayRewarded = Platform::DateTime();
@@ -212,8 +213,10 @@ void ToyboxManager::LoadVisual(const std::string& itemId) {
                 }
                 for (auto* optimizer : visual->GetAllAssetsOfBaseType<VisualOptimizer>())
                     optimizer->InitializeForTray();
-                // The colour handler has no overrides for the toybox: the gift keeps its colours.
-                // Seam: writing the jump or normal track colours into the gift's meshes; the track colour handler.
+                if (m_TrackColorHandler)
+                    m_TrackColorHandler->AssignTrackColor(
+                        visual, m_LoadedItemId == JUMP_TRACK_PIECE ? TrackColorHandler::eTrackColorType::JUMP
+                                                                   : TrackColorHandler::eTrackColorType::NORMAL_TRACK);
                 SetLayerRecursively(node->transform(), Engine::LayerMask::NameToLayer("UI"));
                 m_LoadedVisual = visual;
                 m_OnToyboxAssetLoaded.Invoke();

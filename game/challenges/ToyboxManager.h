@@ -33,6 +33,7 @@ namespace Tamsel::Racing {
 
 class AssetVisual;
 class ToyboxConfiguration;
+class TrackColorHandler;
 
 class ToyboxManager : public IRacingService {
 public:
@@ -127,6 +128,7 @@ private:
     void ForgetVisual();
 
     std::shared_ptr<ToyboxConfiguration> m_Configuration;
+    std::shared_ptr<TrackColorHandler> m_TrackColorHandler;  // colours the gift
     std::vector<std::string> m_UnlockedRewards;
     std::vector<std::string> m_RecentNewItems;
     Platform::DateTime m_LastDayRewarded;

@@ -23,6 +23,7 @@
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VisualOptimizer.h"
+#include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
 
@@ -505,10 +506,12 @@ void VehicleProgressionManager::LoadTrack(const std::shared_ptr<TrackDefinition>
 }
 
 void VehicleProgressionManager::ReleaseReward(AssetVisual*& visual, std::shared_ptr<RewardDefinition>& reward) {
-    // Seam: telling a car visual from a track visual by the car's own component; vehicles (subsystem 9) bring it.
-    if (auto car = std::dynamic_pointer_cast<VehicleDefinition>(reward)) {
-        ReleaseVehicle(visual, car);
-        if (visual == nullptr) reward.reset();
+    // A car visual goes back only with a car reward, any other visual only with a track reward.
+    if (dynamic_cast<const VehicleVisual*>(visual) != nullptr) {
+        if (auto car = std::dynamic_pointer_cast<VehicleDefinition>(reward)) {
+            ReleaseVehicle(visual, car);
+            if (visual == nullptr) reward.reset();
+        }
     } else if (auto track = std::dynamic_pointer_cast<TrackDefinition>(reward)) {
         ReleaseTrack(visual, track);
         if (visual == nullptr) reward.reset();

@@ -9,8 +9,10 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/GameAudioEvents.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/ui/LapNumberSprites.h"
+#include "game/framework/vehicles/IPlayerVehicles.h"
 #include "game/rendering/RacingModeCameraController.h"
 
 namespace Tamsel::Racing {
@@ -51,14 +53,21 @@ void HologramVisualHandler::Initialize() {
     if (Engine::Director* director = m_UITimelineDirector.get())
         director->stopped.Add({this, &HologramVisualHandler::OnTimelineFinished});
     m_RacingModeContext = GameSceneContextWrapperService::SceneContext();
-    // Seam: the vehicle manager of the racing services, through which the player's car and its camera are found; vehicles (subsystem 9).
+    m_VehicleManager = RacingServices::Get<IPlayerVehicles>();
     m_IsInitialized = true;
+}
+
+const RacingModeCameraController* HologramVisualHandler::PlayerCameraController() const {
+    // The camera that follows the player's car; outside a scene with cars, the one of the player's seat.
+    if (m_VehicleManager == nullptr) return RacingModeCameraController::GetByPlayer(m_PlayerID);
+    return RacingModeCameraController::GetByVehicle(m_VehicleManager->PlayerVehicleComponent(m_PlayerID));
 }
 
 void HologramVisualHandler::CleanUp() {
     if (Engine::Director* director = m_UITimelineDirector.get())
         director->stopped.Remove({this, &HologramVisualHandler::OnTimelineFinished});
     m_RacingModeContext = nullptr;
+    m_VehicleManager = nullptr;
     m_OnUIShowAnimDone.Clear();
     m_IsInitialized = false;
 }
@@ -90,7 +99,7 @@ void HologramVisualHandler::PlayUIShowAnimationEffect() {
         m_UISpaceLapSprite->SwitchSprite(m_GameSpaceLapSprite->CurrentSprite());
     if (ui != nullptr) {
         ui->setRotation(Engine::Quaternion::identity);
-        const RacingModeCameraController* racing = RacingModeCameraController::GetByPlayer(m_PlayerID);
+        const RacingModeCameraController* racing = PlayerCameraController();
         const Engine::Camera* raceCamera = racing != nullptr ? racing->MainCamera() : nullptr;
         const Engine::Camera* guiCamera = Tamsel::Cameras::CameraManager::IsInstanceNull()
                                               ? nullptr

@@ -25,6 +25,8 @@ class TamselSprite;
 namespace Tamsel::Racing {
 
 class GameSceneContext;
+class IPlayerVehicles;
+class RacingModeCameraController;
 
 class HologramVisualHandler : public Engine::Behaviour {
 public:
@@ -75,6 +77,7 @@ public:
 private:
     void OnTimelineFinished(Engine::Director* director);
     void RestUIContainer();
+    const RacingModeCameraController* PlayerCameraController() const;
     static void SetActive(Engine::Transform* container, bool active);
 
     ePlayerID m_PlayerID = ePlayerID::PLAYER_ONE;             // whose laps it shows
@@ -85,7 +88,8 @@ private:
     Engine::Ref<Engine::Director> m_UITimelineDirector;  // plays the interface animation
     Engine::Vector3 m_InitialUIVisualContainerLocalScale{1.0f, 1.0f, 1.0f};
     Engine::Vector3 m_InitialUIVisualContainerLocalPosition;
-    GameSceneContext* m_RacingModeContext = nullptr;  // the race's scene context, when there is one
+    GameSceneContext* m_RacingModeContext = nullptr;    // the race's scene context, when there is one
+    const IPlayerVehicles* m_VehicleManager = nullptr;  // the scene's cars, when it has them
     Tamsel::Event<HologramVisualHandler*> m_OnUIShowAnimDone;
     bool m_IsInitialized = false;
     int m_LapCountUpdates = 0;

@@ -21,6 +21,7 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/framework/stage/IScenePoolAnchor.h"
 #include "game/framework/states/ParameterDictionary.h"
 
 namespace Tamsel::Racing {
@@ -29,7 +30,7 @@ class GameSceneBackButtonService;
 class GameSceneTransition;
 class Stage;
 
-class GameSceneView : public Flow::View {
+class GameSceneView : public Flow::View, public IScenePoolAnchor {
 public:
     /// The stage id of a scene that plays its own built-in track.
     static constexpr std::string_view CUSTOM_MAP_STAGE_ID = "CustomMapStage";
@@ -74,7 +75,7 @@ public:
     void TriggerFlowAction();
 
     /// The parent node of the scene's pooled objects (null before InitializeView).
-    Engine::Transform* GenericPoolAnchor() const { return m_GenericPoolAnchor.get(); }
+    Engine::Transform* GenericPoolAnchor() const override { return m_GenericPoolAnchor.get(); }
     Stage* GetStage() const { return m_Stage.get(); }
     void SetStage(Stage* stage);
     std::vector<Engine::Ref<GameSceneTransition>>& Transitions() { return m_Transitions; }

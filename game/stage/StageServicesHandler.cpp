@@ -10,6 +10,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IRaceLapRules.h"
 #include "game/framework/stage/IValidRacePath.h"
+#include "game/framework/vehicles/IPlayerVehicles.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/GridObjectReplacementHandler.h"
 #include "game/grid/TerrainPool.h"
@@ -133,7 +134,12 @@ std::shared_ptr<RaceConfigurationManager> StageServicesHandler::RaceConfiguratio
     return race;
 }
 
-void StageServicesHandler::SetupVehicleManager() { SetupService<VehicleManager>(); }
+void StageServicesHandler::SetupVehicleManager() {
+    const auto vehicles = SetupService<VehicleManager>();
+    // The scene's visuals find the players' cars through its interface.
+    RacingServices::Set<IPlayerVehicles>(vehicles);
+    m_InterfaceRegistrations.push_back(RacingServiceInterface::Of<IPlayerVehicles>(vehicles.get()));
+}
 
 void StageServicesHandler::SetupTrackPropsManager() {
     // Props given back wait under the stage's pool node.

@@ -253,6 +253,10 @@ VehicleComponent* VehicleManager::GetPlayerVehicle(GameEnums::ePlayerID playerID
     return nullptr;
 }
 
+Engine::Component* VehicleManager::PlayerVehicleComponent(GameEnums::ePlayerID playerID) const {
+    return GetPlayerVehicle(playerID);
+}
+
 VehicleComponent* VehicleManager::GetNonPlayerVehicle(int vehicleIndex) const {
     if (vehicleIndex < 0 || vehicleIndex >= NumberOfNonPlayerVehicles()) {
         TRDetamsel::LogErrorFormat(kLogCategory, NO_VEHICLE_ERROR_MSG_FORMAT, vehicleIndex,

@@ -17,6 +17,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/services/IRacingService.h"
+#include "game/framework/vehicles/IPlayerVehicles.h"
 #include "game/vehicles/VehicleLaneType.h"
 
 namespace Engine {
@@ -52,7 +53,7 @@ public:
     VehicleContextTemplate m_VehicleContextPrefab;
 };
 
-class VehicleManager : public IRacingService {
+class VehicleManager : public IRacingService, public IPlayerVehicles {
 public:
     using VehicleList = std::vector<Engine::Ref<VehicleComponent>>;
 
@@ -111,6 +112,8 @@ public:
     /// The player car at that index; out of range logs a warning.
     VehicleComponent* GetPlayerVehicle(int playerIndex) const;
     VehicleComponent* GetPlayerVehicle(GameEnums::ePlayerID playerID) const;
+    /// GetPlayerVehicle(playerID), for the layers below the cars.
+    Engine::Component* PlayerVehicleComponent(GameEnums::ePlayerID playerID) const override;
     /// The non-player car at that index; out of range logs an error.
     VehicleComponent* GetNonPlayerVehicle(int vehicleIndex) const;
     /// The index of GetVehicle(vehicleID), or -1.

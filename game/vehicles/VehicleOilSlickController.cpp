@@ -5,10 +5,13 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/VehicleCrossingFinishLineGameEvent.h"
 #include "game/framework/logging/TRDetamsel.h"
+#include "game/framework/stage/IScenePoolAnchor.h"
 #include "game/vehicles/PickupProperties.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleStateSets.h"
@@ -63,6 +66,13 @@ OilSlickTrigger* VehicleOilSlickController::LastSpawnedTrigger() const {
     return m_ActiveOilSlickTriggers.empty() ? nullptr : m_ActiveOilSlickTriggers.back().get();
 }
 
+Engine::Transform* VehicleOilSlickController::PoolAnchor() {
+    if (m_PoolAnchor.get() == nullptr && !Flow::FlowManager::IsInstanceNull())
+        if (const auto* screen = dynamic_cast<const IScenePoolAnchor*>(Flow::FlowManager::Instance()->CurrentView()))
+            m_PoolAnchor = screen->GenericPoolAnchor();
+    return m_PoolAnchor.get();
+}
+
 OilSlickTrigger* VehicleOilSlickController::TakePuddle() {
     while (!m_OilSlickTriggersPool.empty()) {
         OilSlickTrigger* pooled = m_OilSlickTriggersPool.front().get();
@@ -70,7 +80,6 @@ OilSlickTrigger* VehicleOilSlickController::TakePuddle() {
         if (pooled != nullptr) return pooled;
     }
     Engine::Transform* anchor = PoolAnchor();
-    // Seam: the current screen's generic pool anchor when none is set; the game scene view (game/stage).
     if (anchor == nullptr || !m_OilSlickTriggerAsset) return nullptr;
     Engine::GameObject* copy = Engine::Instantiate(m_OilSlickTriggerAsset.get(), anchor);
     auto* trigger = copy != nullptr ? copy->GetComponent<OilSlickTrigger>() : nullptr;

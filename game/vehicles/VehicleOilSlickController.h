@@ -42,7 +42,8 @@ public:
     OilSlickTrigger* LastSpawnedTrigger() const;
     bool HasEffectStarted() const { return m_DurationTimer.IsStarted(); }
     bool IsEffectActive() const { return m_DurationTimer.IsStarted() && !m_DurationTimer.IsPaused(); }
-    Engine::Transform* PoolAnchor() const { return m_PoolAnchor.get(); }
+    /// The anchor set, else (kept once found) the current screen's generic pool anchor.
+    Engine::Transform* PoolAnchor();
     void SetPoolAnchor(Engine::Transform* anchor) { m_PoolAnchor = anchor; }
     void SetOilSlickTriggerAsset(Engine::GameObject* asset) { m_OilSlickTriggerAsset = asset; }
     const std::vector<Engine::Ref<OilSlickTrigger>>& ActiveOilSlickTriggers() const { return m_ActiveOilSlickTriggers; }

@@ -25,6 +25,8 @@ from . import helpers
 from .helpers import Output
 
 VISUAL_TYPE = "Tamsel.Racing.AssetVisual"
+# The component types that are an AssetVisual: a car's visual carries its own kind of it.
+VISUAL_TYPES = (VISUAL_TYPE, "Tamsel.Racing.VehicleVisual")
 OPTIMIZER_TYPE = "Tamsel.Racing.Assets.VisualOptimizer"
 GRID_OBJECT_TYPE = "Tamsel.Racing.GridObject"
 RENDERER_TYPE = "MeshRenderer"
@@ -81,7 +83,7 @@ def walk(node, path):
 
 def visual_roots(doc, relative):
     """The (node, path) of each visual root of the template."""
-    marked = [(n, p) for n, p in walk(doc, "") if any(c["type"] == VISUAL_TYPE for c in n.get("components", []))]
+    marked = [(n, p) for n, p in walk(doc, "") if any(c["type"] in VISUAL_TYPES for c in n.get("components", []))]
     if marked:
         return marked
     if any(c["type"] == GRID_OBJECT_TYPE for c in doc.get("components", [])):
@@ -143,8 +145,8 @@ def visual_template(doc, relative):
     its hierarchy; a template with no visual comes back unchanged."""
     for root, root_path in visual_roots(doc, relative):
         components = root.setdefault("components", [])
-        others = [c for c in components if c["type"] not in (VISUAL_TYPE, OPTIMIZER_TYPE)]
-        visual = next((c for c in components if c["type"] == VISUAL_TYPE), {"type": VISUAL_TYPE})
+        others = [c for c in components if c["type"] not in VISUAL_TYPES + (OPTIMIZER_TYPE,)]
+        visual = next((c for c in components if c["type"] in VISUAL_TYPES), {"type": VISUAL_TYPE})
         optimizer = next((c for c in components if c["type"] == OPTIMIZER_TYPE), {"type": OPTIMIZER_TYPE})
         # Both components sit first, so that their own map entries do not move when the rest changes.
         root["components"] = [visual, optimizer] + others

@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "game/audio/players/GameSFX.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/rendering/RacingModeCameraController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -42,12 +43,24 @@ void RacingSFXPlayer::Initialize() {
     if (m_IsInitialized) return;
     const VehicleManager* vehicles = RacingServices::Get<VehicleManager>();
     const int humans = vehicles != nullptr ? vehicles->NumberOfPlayerVehicles() : 0;
-    if (humans > 0 && m_LeftPlayer.get() != nullptr)
-        m_LeftPlayer->Initialize(RacingVoiceParameters(vehicles->GetPlayerVehicle(0), humans));
-    if (humans > 1 && m_RightPlayer.get() != nullptr)
-        m_RightPlayer->Initialize(RacingVoiceParameters(vehicles->GetPlayerVehicle(1), humans));
-    // Seam: the racing cameras, whose listeners the shared sounds follow; racing mode (subsystem 11).
-    InitializeShared({});
+    // The shared sounds follow the listeners of the cameras behind the human cars.
+    StadiumSFXPlayer::CameraList cameras;
+    cameras.reserve(static_cast<std::size_t>(std::max(humans, 0)));
+    const auto addCamera = [&cameras](const VehicleComponent* car) {
+        if (const RacingModeCameraController* camera = RacingModeCameraController::GetByVehicle(car))
+            if (Engine::Camera* main = camera->MainCamera()) cameras.emplace_back(main);
+    };
+    if (humans > 0) {
+        addCamera(vehicles->GetPlayerVehicle(0));
+        if (m_LeftPlayer.get() != nullptr)
+            m_LeftPlayer->Initialize(RacingVoiceParameters(vehicles->GetPlayerVehicle(0), humans));
+    }
+    if (humans > 1) {
+        addCamera(vehicles->GetPlayerVehicle(1));
+        if (m_RightPlayer.get() != nullptr)
+            m_RightPlayer->Initialize(RacingVoiceParameters(vehicles->GetPlayerVehicle(1), humans));
+    }
+    InitializeShared(cameras);
 }
 
 void RacingSFXPlayer::UpdateRacingSFX(float deltaTime) {

@@ -21,6 +21,8 @@
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/rendering/TierManager.h"
+#include "game/vehicles/VehicleTypes.h"
+#include "game/vehicles/VehicleVisual.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -33,6 +35,7 @@ protected:
     void SetUp() override {
         StatusTest::SetUp();
         RegisterRenderingTypes();
+        RegisterVehicleTypes();
         Tamsel::Assets::RegisterAssetTypes();
         RegisterChallengeTypes();
         rewards.Initialize();
@@ -164,8 +167,26 @@ TEST_F(RewardProgressionTest, VisualsAreLoadedOnceParkedAndLent) {
     // A scene borrows it and gives it back.
     Engine::GameObject* anchor = Engine::GameObject::Create("Anchor");
     visual->transform()->SetParent(anchor->transform(), false);
-    AssetVisual* stranger = anchor->AddComponent<AssetVisual>();
+    ASSERT_NE(dynamic_cast<VehicleVisual*>(visual), nullptr) << "a car reward's visual is a car visual";
+    AssetVisual* stranger = anchor->AddComponent<VehicleVisual>();
     std::shared_ptr<RewardDefinition> reward = car;
+    {
+        // A visual of the other kind than the reward goes nowhere, without a word.
+        Engine::ScopedLogCapture log;
+        AssetVisual* trackVisual = Engine::GameObject::Create("Track")->AddComponent<AssetVisual>();
+        AssetVisual* offered = trackVisual;
+        rewards.ReleaseReward(offered, reward);
+        std::shared_ptr<RewardDefinition> track = rewards.GetRewardDefinition("1x1_Loop_Blue");
+        ASSERT_NE(std::dynamic_pointer_cast<TrackDefinition>(track), nullptr);
+        AssetVisual* carOffered = visual;
+        rewards.ReleaseReward(carOffered, track);
+        EXPECT_EQ(offered, trackVisual);
+        EXPECT_EQ(carOffered, visual);
+        EXPECT_NE(reward, nullptr);
+        EXPECT_NE(track, nullptr);
+        EXPECT_EQ(visual->transform()->parent(), anchor->transform());
+        EXPECT_FALSE(log->Contains(Engine::LogType::Error, "Trying to release unexpected"));
+    }
     {
         Engine::ScopedLogCapture log;
         AssetVisual* other = stranger;

@@ -1,11 +1,19 @@
 #include "game/rendering/scene/previews/GridObjectPreview.h"
 
+#include "game/framework/services/RacingServices.h"
+#include "game/grid/files/IGridStage.h"
+
 namespace Tamsel::Racing::Rendering::Previews {
 
 void GridObjectPreview::OnVisualLoaded() {
     if (Racing::GridObject* object = GridObject()) {
-        // Seam: the scene's stage, whose game-context properties the previewed object would take; the stage (game/stage).
-        if (!object->IsInitialized()) object->Initialize(nullptr, false);
+        // With the stage's game-context properties when the scene has a stage; never registered.
+        if (!object->IsInitialized()) {
+            if (Grids::IGridStage* stage = RacingServices::Get<Grids::IGridStage>())
+                stage->InitializeStageGridObject(object, false);
+            else
+                object->Initialize(nullptr, false);
+        }
     }
     PreviewStageBase::OnVisualLoaded();
 }
