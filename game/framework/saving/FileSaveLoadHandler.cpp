@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include <sys/stat.h>
+
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/PlayerPrefs.h"
@@ -41,8 +43,13 @@ fs::path FolderOrDefault(const fs::path& customFolder) {
     return customFolder.empty() ? FileSaveLoadHandler::DefaultDeviceSaveFilesPath() : customFolder;
 }
 
-/// True when `file` lies directly inside `folder`, links resolved.
+/// True when `file` lies directly inside `folder`, links resolved. `file`
+/// is the folder joined with a name without separators or "..".
 bool IsDirectlyInside(const fs::path& file, const fs::path& folder) {
+    // An entry of the folder that is there and is no link is inside it as
+    // named: only a link (or a path that cannot be looked at) is resolved.
+    struct stat status {};
+    if (::lstat(file.c_str(), &status) == 0 && !S_ISLNK(status.st_mode)) return true;
     std::error_code ec;
     const fs::path resolvedFile = fs::weakly_canonical(file, ec);
     if (ec) return false;

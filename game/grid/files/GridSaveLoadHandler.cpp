@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/Application.h"
+#include "engine/FileUtil.h"
 #include "engine/Resources.h"
 #include "framework/core/json/JsonTextWriter.h"
 #include "framework/core/json/TamselJson.h"
@@ -58,8 +59,10 @@ bool IsGuidText(std::string_view text) {
 std::optional<std::string> BuiltInTrackText(std::string_view folder, std::string_view name) {
     if (!FileSaveLoadHandler::IsValidFileName(name)) return std::nullopt;
     const std::string path = std::string(folder) + "/" + std::string(name);
-    if (!Engine::Resources::Exists(path)) return std::nullopt;
-    return Engine::Resources::LoadText(path).value_or(std::string());
+    // Looked up once: the folder is searched for the resource's file.
+    const std::optional<fs::path> file = Engine::Resources::Resolve(path);
+    if (!file) return std::nullopt;
+    return Engine::FileUtil::ReadAll(*file).value_or(std::string());
 }
 
 Json::JsonObjectPtr ReadDeviceTrack(std::string_view stageId) {
