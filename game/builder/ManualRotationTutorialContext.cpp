@@ -1,6 +1,5 @@
 #include "game/builder/ManualRotationTutorialContext.h"
 
-
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
