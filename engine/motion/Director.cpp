@@ -213,13 +213,19 @@ int Director::PushMarkers(double from, double to, bool includeFrom) {
     const auto asset = m_Asset;
     const unsigned gen = m_Generation;
     int pushed = 0;
+    // Marker times are floats and a fixed duration is a double: a marker within
+    // a float's rounding of the end is taken as at the end, so it is pushed
+    // once when the time reaches the end (0.3f lies past a duration of 0.3).
+    const double end = asset->duration();
+    const double endTolerance = 1e-5 * std::max(1.0, end);
     const auto& tracks = asset->tracks();
     for (std::size_t t = 0; t < tracks.size(); ++t) {
         const SequenceTrack& track = *tracks[t];
         if (track.muted()) continue;
         const auto& markers = track.markers();
         for (std::size_t m = 0; m < markers.size(); ++m) {
-            const double at = markers[m].time;
+            double at = markers[m].time;
+            if (std::abs(at - end) <= endTolerance) at = end;
             const bool after = includeFrom ? at >= from : at > from;
             if (!after || at > to) continue;
             ++pushed;

@@ -42,8 +42,7 @@ void BuilderModeMapNamePopupView::OnViewLoaded(const Flow::ParameterDictionary& 
         animator->Play("Open");
         animator->Update(Engine::Time::deltaTime());
     } else {
-        // Seam: the track-name animator's controller and clip events in the popup's scene document; the builder's naming content brings them.
-        ShowNameSlotMachine();  // no opening animation to wait for
+        ShowNameSlotMachine();  // a popup without its opening animation shows the reels at once
     }
     if (m_NameSlotMachine == nullptr && m_CurrentName.empty())
         m_CurrentName = UI::Components::Text::LocalizedTextUtility::GetLocalizedText("TRACK_UNTITLED", "");

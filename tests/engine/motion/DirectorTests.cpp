@@ -145,6 +145,41 @@ TEST_F(DirectorTest, NoneStopsAtTheEndWithTheLastFrameApplied) {
     EXPECT_DOUBLE_EQ(director->time(), 0.0);
 }
 
+TEST_F(DirectorTest, AMarkerAtAFixedEndThatIsNotExactInAFloatIsPushedOnceAtTheEnd) {
+    // 0.3f lies just past a duration of 0.3; the marker must still be pushed on reaching the end.
+    struct Case {
+        DirectorWrapMode mode;
+        int frames;
+        Names expected;
+    };
+    const Case cases[] = {
+        {DirectorWrapMode::Hold, 6, {"end"}},
+        {DirectorWrapMode::None, 6, {"end"}},
+        {DirectorWrapMode::Loop, 6, {"end", "end"}},  // 0.6 s: two passes
+    };
+    auto shortAsset = std::make_shared<SequenceAsset>("Short");
+    shortAsset->setFixedDuration(0.3);
+    shortAsset->AddTrack<SignalTrack>("Signals").AddMarker(0.3f, "end");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ToString(c.mode));
+        markers->names.clear();
+        director->Stop();
+        director->setExtrapolationMode(c.mode);
+        director->setTimeUpdateMode(DirectorUpdateMode::GameTime);
+        director->Play(shortAsset);
+        Frames(c.frames, 0.1f);
+        EXPECT_EQ(markers->names, c.expected);
+    }
+
+    markers->names.clear();
+    director->Stop();
+    director->setTimeUpdateMode(DirectorUpdateMode::Manual);
+    director->Play(shortAsset);
+    EXPECT_TRUE(director->Advance(0.2, false, true));
+    EXPECT_FALSE(director->Advance(0.2, false, true));
+    EXPECT_EQ(markers->names, (Names{"end"})) << "a hand advance reaching the end";
+}
+
 TEST_F(DirectorTest, ManualModeMovesOnlyByHand) {
     director->setTimeUpdateMode(DirectorUpdateMode::Manual);
     director->Play();

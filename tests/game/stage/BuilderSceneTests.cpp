@@ -11,6 +11,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/ParticleSystem.h"
@@ -37,6 +38,7 @@
 #include "game/builder/FTUXController.h"
 #include "game/builder/GridHint.h"
 #include "game/builder/GridTrayController.h"
+#include "game/builder/NameSlotMachine.h"
 #include "game/builder/PaintingControls.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/ThemeTray.h"
@@ -315,6 +317,40 @@ TEST_F(BuilderSaveMapTest, ANewTrackIsNamedThroughThePopupSavedShownAndRaced) {
     EXPECT_FALSE(log->Contains("is left out")) << "the payoff was there";
 }
 
+TEST_F(BuilderSaveMapTest, ThePopupsOpeningShowsTheReelsWhoseSpinFiresTheRocketsUntilItsEnd) {
+    Engine::ScopedLogCapture log;
+    ASSERT_NE(EnterSaveMap(std::string(BuilderModeSaveMapState::BUILDER_PAYOFF_ID)), nullptr);
+    ASSERT_EQ(TopViewKey(), "MAP_NAME_POPUP");
+    auto* popup = dynamic_cast<BuilderModeMapNamePopupView*>(FlowManager::Instance()->CurrentView());
+    ASSERT_NE(popup, nullptr);
+    auto* animator = popup->transform()->Find("TrackName")->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    Engine::GameObject* rocket = popup->transform()->Find("RocketFireLeft")->gameObject();
+    auto* machine = popup->GetComponentInChildren<SlotMachine::NameSlotMachine>();
+    ASSERT_NE(machine, nullptr);
+
+    Frames(10);  // the opening's event shows the reels, whose first spin starts at once
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
+    EXPECT_TRUE(machine->IsSpinning());
+    EXPECT_TRUE(rocket->activeSelf()) << "the spin fires the rockets";
+    EXPECT_TRUE(rocket->GetComponent<Engine::Animator>()->GetCurrentAnimatorStateInfo(0).IsName("Active"));
+
+    for (int i = 0; i < 900 && machine->IsSpinning(); ++i) Frame();
+    ASSERT_FALSE(machine->IsSpinning());
+    EXPECT_FALSE(machine->FullmapName().empty());
+    Frames(2);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(2).IsName("SpinButton_Open"));
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(1).IsName("TextShine"));
+    Frames(30);  // the rockets' down animation at four times its speed
+    EXPECT_FALSE(rocket->activeSelf()) << "the down animation's end puts the rockets out";
+
+    popup->GetComponentInChildren<Tamsel::UI::UIButton>()->OnButtonFire();
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Close") || TopViewKey() != "MAP_NAME_POPUP");
+    Frames(30);
+    EXPECT_NE(TopViewKey(), "MAP_NAME_POPUP");
+    EXPECT_FALSE(log->Contains("has no receiver")) << "every clip event reaches its listener";
+}
+
 TEST_F(BuilderSaveMapTest, AHighTierPayoffFliesTheBlimpAndJetsInThenItsTitleShakesAndEndsTheNaming) {
     Engine::ScopedLogCapture log;
     TierManager::SetHighEndBuilderPayoffOn(true);
@@ -379,7 +415,11 @@ TEST_F(BuilderSaveMapTest, AMissingPayoffIsLeftOutAndANamelessCloseCancelsBackTo
         EXPECT_EQ(save->Payoff(), nullptr);
         EXPECT_TRUE(log->Contains("is left out")) << "the missing payoff is logged";
         ASSERT_EQ(TopViewKey(), "MAP_NAME_POPUP") << "the popup opened at once";
-        EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches()) << "the popup takes touches";
+        auto* popup = FlowManager::Instance()->CurrentView();
+        auto* machine = popup != nullptr ? popup->GetComponentInChildren<SlotMachine::NameSlotMachine>() : nullptr;
+        for (int i = 0; i < 900 && machine != nullptr && machine->IsSpinning(); ++i) Frame();
+        EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches())
+            << "the popup takes touches once its first spin stops";
 
         FlowManager::Instance()->TriggerAction("CLOSE");  // closed without a name
         Frames(5);

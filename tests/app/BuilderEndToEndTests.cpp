@@ -1,0 +1,320 @@
+// The builder's main road through the app as `rallux` boots it, at 320 x 180
+// with the onboarding done: scripted fingers pull straights out of the tray
+// onto the tile past the race path's open end until the race is valid, tap
+// the race button, save the name the reels give, choose one player, and the
+// race scene opens on the saved track with its pieces. The pieces are pulled
+// through the engine's input as a scripted source, at the screen points the
+// interface and builder cameras show the cells and tiles at; the buttons are
+// still fired by hand.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Texture2D.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/components/ScreenAnchor.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/scrolling/ItemContainer.h"
+#include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/audio/VOController.h"
+#include "game/builder/BuilderModeContext.h"
+#include "game/builder/BuilderModeUIManager.h"
+#include "game/builder/BuilderPopupViews.h"
+#include "game/builder/FTUXController.h"
+#include "game/builder/GridScrollItemController.h"
+#include "game/builder/GridTray.h"
+#include "game/builder/GridTrayController.h"
+#include "game/builder/NameSlotMachine.h"
+#include "game/builder/TrayTab.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
+#include "game/grid/GridObject.h"
+#include "game/grid/GridObjectManager.h"
+#include "game/grid/Tile.h"
+#include "game/grid/files/StageDataManager.h"
+#include "game/rendering/BuilderModeCameraController.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/tracks/road/GridHelper.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScriptedTouches.h"
+#include "tests/support/TestPaths.h"
+
+namespace BuilderEndToEnd {
+
+using namespace Tamsel::Racing;
+using Tamsel::Flow::FlowManager;
+
+constexpr const char* kPiece = "1x1_Straight";
+
+// What the run showed.
+struct BuilderRun {
+    int exitCode = -1;
+    std::string summary;
+    std::vector<std::string> states;  // the builder's states in the order they started
+    int piecesPulled = 0;
+    int piecesOnGrid = 0;      // straights on the grid when the race was pressed
+    bool raceValid = false;    // when the race button was tapped
+    std::string builderStage;  // the builder's track
+    std::string name;          // the name the reels gave
+    std::string savedName;     // the track's record once named
+    std::string carSelectionStage;
+    std::string raceStage;  // the stage the race scene opened on
+    int racePieces = 0;     // straights on the race scene's grid
+};
+
+std::string TopViewKey() {
+    if (FlowManager::IsInstanceNull()) return {};
+    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
+    return view != nullptr ? view->Key() : std::string();
+}
+
+bool FlowIdle() { return !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy(); }
+
+Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
+    const Engine::Vector3 p = camera->WorldToScreenPoint(world);
+    return {p.x, p.y};
+}
+
+Engine::Camera* GuiCamera() {
+    Engine::Camera* gui = nullptr;
+    Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
+    return gui;
+}
+
+Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
+    return EngineTesting::Finger(0, at, phase);
+}
+
+/// Plays the fingers, one entry a frame; answers the frames they take.
+long Play(const std::vector<Engine::TouchPoint>& fingers) {
+    auto source = std::make_shared<Engine::ScriptedInputSource>();
+    source->setDesktop(false);
+    for (const Engine::TouchPoint& finger : fingers) {
+        Engine::InputFrame frame;
+        frame.touches = {finger};
+        source->AddFrame(frame);
+    }
+    Engine::Input::SetSource(source);
+    return static_cast<long>(fingers.size());
+}
+
+long Tap(Engine::Vector2 at) {
+    return Play({Finger(at, Engine::TouchPhase::Began), Finger(at, Engine::TouchPhase::Stationary),
+                 Finger(at, Engine::TouchPhase::Stationary), Finger(at, Engine::TouchPhase::Ended)});
+}
+
+long TapObject(const Engine::Camera* camera, const Engine::Transform* target) {
+    if (camera == nullptr || target == nullptr) return 0;
+    return Tap(PixelOf(camera, target->position()));
+}
+
+int StraightsOnGrid() {
+    int count = 0;
+    if (const auto* manager = RacingServices::Get<GridObjectManager>())
+        for (const auto& object : manager->SnappingGridObjects())
+            if (object.get() != nullptr && object->ItemID() == kPiece) ++count;
+    return count;
+}
+
+class BuilderEndToEndTest : public EngineTesting::EngineTest {
+protected:
+    static constexpr long kFrameLimit = 60 * 90;
+    static constexpr int kMostPulls = 8;
+
+    BuilderRun Run() {
+        auto run = std::make_shared<BuilderRun>();
+        RunnerOptions options;
+        options.dataDir = dataDir().string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        options.scene = "RXBuilderScene";
+        options.screen = {320, 180};
+        options.frames = kFrameLimit;
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(options, {&out, &log, false});
+
+        enum class Phase { Build, Race, Name, Choose, CarSelection, RaceScene, Done };
+        struct Drive {
+            Phase phase = Phase::Build;
+            long next = 150;  // the builder camera alone frames the grid by then
+            bool chosen = false;
+        };
+        auto drive = std::make_shared<Drive>();
+
+        RunnerStep step;
+        step.afterFrame = [run, drive](long frame) {
+            if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
+                ftux->SkipFtux();  // the player has been through the onboarding
+            BuilderModeContext* builder = Engine::FindObjectOfType<BuilderModeContext>();
+            if (builder != nullptr && builder->CurrentState() != nullptr) {
+                const std::string id = builder->CurrentState()->StateID();
+                if (run->states.empty() || run->states.back() != id) run->states.push_back(id);
+            }
+            if (frame < drive->next) return RunExitCode::Ok;
+            switch (drive->phase) {
+                case Phase::Build: {
+                    if (builder == nullptr || builder->CurrentState() == nullptr ||
+                        builder->CurrentState()->StateID() != "PLAY")
+                        return RunExitCode::Ok;
+                    auto* race = RacingServices::Get<RaceConfigurationManager>();
+                    if (race != nullptr && race->IsRaceValid() && run->piecesPulled >= 3) {
+                        drive->phase = Phase::Race;
+                        return RunExitCode::Ok;
+                    }
+                    if (race == nullptr || run->piecesPulled >= kMostPulls) {
+                        drive->phase = Phase::Race;
+                        return RunExitCode::Ok;
+                    }
+                    const Tile* target = GridHelper::GetRaceEndNextTile(race->ValidRacePath());
+                    GridScrollItemController* list =
+                        builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
+                    Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
+                    for (int i = 0; list != nullptr && i < list->ItemContainerCount(); ++i) {
+                        auto* c = list->GetItemContainer(i);
+                        if (c != nullptr && c->GetScrollDataItem() != nullptr &&
+                            c->GetScrollDataItem()->ItemID() == kPiece)
+                            cell = c;
+                    }
+                    const Engine::Camera* gui = GuiCamera();
+                    const Engine::Camera* grid = builder->GetBuilderModeCameraController()->MainCamera();
+                    if (target == nullptr || cell == nullptr || gui == nullptr || grid == nullptr) {
+                        drive->phase = Phase::Race;
+                        return RunExitCode::Ok;
+                    }
+                    // Pulled up out of the tray, carried to the tile, let go there.
+                    const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
+                    const Engine::Vector2 to = PixelOf(grid, target->transform()->position());
+                    std::vector<Engine::TouchPoint> fingers{Finger(from, Engine::TouchPhase::Began)};
+                    for (float up : {4.0f, 10.0f, 20.0f, 35.0f})
+                        fingers.push_back(Finger(from + Engine::Vector2(0.0f, up)));
+                    const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 35.0f);
+                    for (int i = 1; i <= 10; ++i)
+                        fingers.push_back(Finger(Engine::Vector2::Lerp(lifted, to, i / 10.0f)));
+                    for (int i = 0; i < 4; ++i) fingers.push_back(Finger(to, Engine::TouchPhase::Stationary));
+                    fingers.push_back(Finger(to, Engine::TouchPhase::Ended));
+                    ++run->piecesPulled;
+                    drive->next = frame + Play(fingers) + 20;
+                    return RunExitCode::Ok;
+                }
+                case Phase::Race: {
+                    if (builder == nullptr) return RunExitCode::Ok;
+                    auto* race = RacingServices::Get<RaceConfigurationManager>();
+                    run->raceValid = race != nullptr && race->IsRaceValid();
+                    run->piecesOnGrid = StraightsOnGrid();
+                    if (const IModeStage* stage = RacingServices::Get<IModeStage>())
+                        run->builderStage = stage->ModeStageId();
+                    BuilderModeUIManager* ui = builder->GetBuilderModeUIManager();
+                    Tamsel::UI::UIButton* button = ui != nullptr ? ui->m_RaceButton.get() : nullptr;
+                    // Seam: scripted taps reaching the builder's buttons in the runner; the interface's touch routing.
+                    if (button != nullptr) button->OnButtonFire();
+                    drive->next = frame + 10;
+                    drive->phase = Phase::Name;
+                    return RunExitCode::Ok;
+                }
+                case Phase::Name: {
+                    if (TopViewKey() != "MAP_NAME_POPUP" || !FlowIdle()) return RunExitCode::Ok;
+                    auto* popup = dynamic_cast<BuilderModeMapNamePopupView*>(FlowManager::Instance()->CurrentView());
+                    auto* machine =
+                        popup != nullptr ? popup->GetComponentInChildren<SlotMachine::NameSlotMachine>() : nullptr;
+                    if (machine == nullptr || machine->IsSpinning()) return RunExitCode::Ok;
+                    run->name = machine->FullmapName();
+                    // Fired by hand, as the race button is.
+                    if (Engine::Transform* save = popup->transform()->Find("SaveButton"))
+                        if (auto* button = save->gameObject()->GetComponent<Tamsel::UI::UIButton>())
+                            button->OnButtonFire();
+                    drive->next = frame + 10;
+                    drive->phase = Phase::Choose;
+                    return RunExitCode::Ok;
+                }
+                case Phase::Choose: {
+                    if (TopViewKey() != "BUILDER_MODE_RACE_SELECTION_POPUP" || !FlowIdle()) return RunExitCode::Ok;
+                    if (const IModeStage* stage = RacingServices::Get<IModeStage>())
+                        if (const auto* records = stage->StageRecords())
+                            if (const auto* data = records->GetDataById(stage->ModeStageId()))
+                                run->savedName = data->StageName;
+                    drive->next = frame + 60;  // the popup's show sequence first
+                    drive->phase = Phase::CarSelection;
+                    drive->chosen = true;  // the one-player button is still to tap
+                    return RunExitCode::Ok;
+                }
+                case Phase::CarSelection: {
+                    if (TopViewKey() == "BUILDER_MODE_RACE_SELECTION_POPUP") {
+                        if (!drive->chosen) return RunExitCode::Ok;
+                        drive->chosen = false;
+                        // Fired by hand, as the race button is.
+                        FlowManager::Instance()->TriggerAction(
+                            "CLOSE", Tamsel::Flow::ParameterDictionary{{"RACING_SELECTION_EXIT_CHOICE", 1}});
+                        drive->next = frame + 10;
+                        return RunExitCode::Ok;
+                    }
+                    if (TopViewKey() != "CAR_SELECTION" || !FlowIdle()) return RunExitCode::Ok;
+                    if (!GameStatus::IsInstanceNull())
+                        run->carSelectionStage = GameStatus::Instance()->SelectedStageId();
+                    // The car selection's race start is still to come: its action is triggered here.
+                    FlowManager::Instance()->TriggerAction("GO_TO_RACE_SCENE");
+                    drive->phase = Phase::RaceScene;
+                    return RunExitCode::Ok;
+                }
+                case Phase::RaceScene: {
+                    if (TopViewKey() != "GAME_SCENE" || !FlowIdle()) return RunExitCode::Ok;
+                    if (const IModeStage* stage = RacingServices::Get<IModeStage>())
+                        run->raceStage = stage->ModeStageId();
+                    run->racePieces = StraightsOnGrid();
+                    drive->phase = Phase::Done;
+                    drive->next = frame + 30;
+                    return RunExitCode::Ok;
+                }
+                case Phase::Done:
+                    Engine::Application::Quit();
+                    return RunExitCode::Ok;
+            }
+            return RunExitCode::Ok;
+        };
+        runner.AddStep(std::move(step));
+        run->exitCode = static_cast<int>(runner.Run());
+        run->summary = out.str() + log.str();
+        return *run;
+    }
+};
+
+}  // namespace BuilderEndToEnd
+
+using BuilderEndToEnd::BuilderEndToEndTest;
+
+TEST_F(BuilderEndToEndTest, ATrackBuiltByFingersIsNamedSavedAndRaced) {
+    const BuilderEndToEnd::BuilderRun run = Run();
+    ASSERT_EQ(run.exitCode, 0) << run.summary;
+    EXPECT_GE(run.piecesPulled, 1);
+    EXPECT_TRUE(run.raceValid) << "the pulled straights extend the race path";
+    EXPECT_EQ(run.piecesOnGrid, run.piecesPulled) << "every pulled straight stands on the grid";
+    EXPECT_FALSE(run.builderStage.empty());
+    EXPECT_FALSE(run.name.empty()) << "the reels gave a name";
+    std::string saved = run.name;
+    for (char& c : saved)
+        if (c == ' ') c = '_';
+    EXPECT_EQ(run.savedName, saved) << "the track's record holds the chosen name";
+    const std::vector<std::string> road = {"PLAY", "SAVE_MAP", "RACING_SELECTION"};
+    auto at = run.states.begin();
+    for (const std::string& state : road) {
+        at = std::find(at, run.states.end(), state);
+        EXPECT_NE(at, run.states.end()) << state << " in order";
+    }
+    EXPECT_EQ(run.carSelectionStage, run.builderStage) << "one player chosen for the built track";
+    EXPECT_EQ(run.raceStage, run.builderStage) << "the race scene opens on the saved track";
+    EXPECT_EQ(run.racePieces, run.piecesOnGrid) << "with its pieces";
+}
