@@ -102,8 +102,10 @@ TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
 TEST_F(IntroVideoViewTest, AClipThatCannotPlayMovesOnAtOnce) {
     IntroVideoView* view = OpenIntro("Videos/NoSuchClip");
     ASSERT_NE(view, nullptr);
+    const Engine::Ref<IntroVideoView> shown(view);
     Frames(3);
-    EXPECT_TRUE(view->IsVideoOver()) << "nothing waits for a clip that failed";
+    // Over at once: the flow may already have moved on and unloaded the view.
+    EXPECT_TRUE(!shown || shown->IsVideoOver()) << "nothing waits for a clip that failed";
 }
 
 }  // namespace
