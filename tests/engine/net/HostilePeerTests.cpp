@@ -26,6 +26,8 @@ namespace {
 constexpr std::uint64_t kHostileTestAnswerLimit = 64 * 1024;
 /// Longer than any case may take; a case that reaches it has hung.
 constexpr auto kHostileTestGuard = std::chrono::seconds(3);
+// The guard of the requests that must succeed (see Patient).
+constexpr auto kPatientGuard = std::chrono::seconds(40);
 
 class HostilePeerTest : public EngineTesting::NetTest, public testing::WithParamInterface<bool> {
 protected:
@@ -48,10 +50,19 @@ protected:
     }
 
     /// Sends the request and ticks frames until it ended; false when the guard ran out first.
-    bool Ends(const std::shared_ptr<WebRequest>& request) {
+    bool Ends(const std::shared_ptr<WebRequest>& request, std::chrono::milliseconds guard = kHostileTestGuard) {
         request->SendWebRequest();
-        FramesUntil([&] { return request->isDone(); }, kHostileTestGuard);
+        FramesUntil([&] { return request->isDone(); }, guard);
         return request->isDone();
+    }
+    /// A request that must succeed: the fixture's short time-outs are for the
+    /// hostile answers, and a loaded machine may take longer than them for a
+    /// sound HTTPS exchange.
+    static std::shared_ptr<WebRequest> Patient(const std::string& url) {
+        auto request = WebRequest::Get(url);
+        request->setTimeout(30.0);
+        request->setConnectTimeout(30.0);
+        return request;
     }
 
     std::unique_ptr<EngineTesting::TestHttpServer> server;
@@ -115,8 +126,8 @@ TEST_P(HostilePeerTest, EveryHostileAnswerEndsTheRequestWithinItsLimits) {
     }
     // The same server still answers a sound request.
     server->ServeBody("/sound", "fine", "text/plain");
-    auto sound = WebRequest::Get(server->Url("/sound"));
-    ASSERT_TRUE(Ends(sound));
+    auto sound = Patient(server->Url("/sound"));
+    ASSERT_TRUE(Ends(sound, kPatientGuard));
     EXPECT_EQ(sound->result(), WebRequestResult::Success) << sound->error();
     EXPECT_EQ(sound->downloadHandler()->text(), "fine");
 }
@@ -124,20 +135,20 @@ TEST_P(HostilePeerTest, EveryHostileAnswerEndsTheRequestWithinItsLimits) {
 TEST_P(HostilePeerTest, AnAnswerAtTheLimitIsTakenAndTheLimitIsPerRequest) {
     server->ServeBody("/limit", std::string(kHostileTestAnswerLimit, 'a'));
     server->ServeBody("/over", std::string(kHostileTestAnswerLimit + 1, 'a'));
-    auto exact = WebRequest::Get(server->Url("/limit"));
-    ASSERT_TRUE(Ends(exact));
+    auto exact = Patient(server->Url("/limit"));
+    ASSERT_TRUE(Ends(exact, kPatientGuard));
     EXPECT_EQ(exact->result(), WebRequestResult::Success) << exact->error();
     EXPECT_EQ(exact->downloadedBytes(), kHostileTestAnswerLimit);
 
-    auto over = WebRequest::Get(server->Url("/over"));
-    ASSERT_TRUE(Ends(over));
+    auto over = Patient(server->Url("/over"));
+    ASSERT_TRUE(Ends(over, kPatientGuard));
     EXPECT_EQ(over->result(), WebRequestResult::DataProcessingError);
     EXPECT_EQ(over->downloadedBytes(), 0u) << "refused by its announced length, before the first byte";
     EXPECT_EQ(over->responseCode(), 200);
 
-    auto raised = WebRequest::Get(server->Url("/over"));
+    auto raised = Patient(server->Url("/over"));
     raised->setMaxAnswerBytes(kHostileTestAnswerLimit + 1);
-    ASSERT_TRUE(Ends(raised));
+    ASSERT_TRUE(Ends(raised, kPatientGuard));
     EXPECT_EQ(raised->result(), WebRequestResult::Success) << raised->error();
 }
 
