@@ -9,7 +9,9 @@
 #include "engine/content/FieldTable.h"
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
+#include "engine/render/RenderTexture.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
@@ -22,11 +24,18 @@
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
+#include "game/grid/GridObject.h"
+#include "game/racing/mode/CarsRenderSetup.h"
 #include "game/racing/mode/RXLoadingScreen.h"
+#include "game/rendering/AssetLoader.h"
 
 namespace Tamsel::Racing {
 
 using eChallengeType = GameEnums::eChallengeType;
+
+namespace {
+constexpr std::string_view kCardLogTag = "ChallengeManager";
+}  // namespace
 
 ChallengeManager::ChallengeManager() : m_ChallengeTimer(CHALLENGE_TIMER_DURATION) {}
 
@@ -34,6 +43,7 @@ ChallengeManager::~ChallengeManager() { m_ChallengeTimer.OnDone = nullptr; }
 
 void ChallengeManager::DescribeFields(Engine::FieldTable<ChallengeManager>& fields) {
     fields.Field("m_ChallengeAcceptedLoadingScreen", &ChallengeManager::m_ChallengeAcceptedLoadingScreen);
+    fields.Field("m_CarsRenderSetup", &ChallengeManager::m_CarsRenderSetup);
     fields.Field("m_PlayerVehicleAnchor", &ChallengeManager::m_PlayerVehicleAnchor);
     fields.Field("m_CarLights", &ChallengeManager::m_CarLights);
     fields.Field("m_CardsPanel", &ChallengeManager::m_CardsPanel);
@@ -70,6 +80,10 @@ void ChallengeManager::Initialize() {
 void ChallengeManager::SetupFtuxVehicleDefinitions() {
     const auto* progression = RacingServices::Get<VehicleProgressionManager>();
     m_FtuxPlayerVehicle = progression != nullptr ? progression->GetVehicleDefinition(FTUX_PLAYER_VEHICLE) : nullptr;
+    if (m_FtuxPlayerVehicle == nullptr && progression != nullptr &&
+        (m_FtuxPlayerVehicle = progression->GetTutorialVehicle()) != nullptr)
+        Detamsel::LogError(kCardLogTag,
+                           "The onboarding car is not in the car list: the first car of the unlock order races.");
     m_FtuxAIRoster.clear();
     m_FtuxAIRoster.reserve(FTUX_AI_ROSTER_SIZE);
     CarSelectionView::FillAIRosterWithRandomSkins(m_FtuxAIRoster, FTUX_PLAYER_VEHICLE);
@@ -84,7 +98,77 @@ void ChallengeManager::LoadFtuxVehicles() {
         anchor->setLocalScale(Engine::Vector3(scale, scale, scale));
     }
     m_FtuxVehicleShown = true;
-    // Seam: the car asset loaded and instantiated under the anchor, then photographed for player one (or unloaded when it has no grid object); the car portrait set-up (race scene entry).
+    // A card without an anchor has nowhere to show the car (the zone stands it on the race card).
+    if (!m_PlayerVehicleAnchor) return;
+    if (m_FtuxPlayerVehicle == nullptr) {
+        Detamsel::LogError(kCardLogTag, "No onboarding car to show.");
+        return;
+    }
+    UnloadFtuxVehicleHandle();
+    m_FtuxVehicleHandle = AssetLoaderExtension::Load(this, m_FtuxPlayerVehicle->ID());
+    if (m_FtuxVehicleHandle == nullptr) {
+        Detamsel::LogError(
+            kCardLogTag, std::string("The onboarding car ").append(m_FtuxPlayerVehicle->ID()).append(" is no asset."));
+        return;
+    }
+    m_FtuxVehicleHandle->Disposed.Add({this, &ChallengeManager::OnFtuxVehicleDisposed});
+    if (m_FtuxVehicleHandle->IsLoaded())
+        OnFtuxVehicleLoaded(*m_FtuxVehicleHandle);
+    else
+        m_FtuxVehicleHandle->Loaded.Add({this, &ChallengeManager::OnFtuxVehicleLoaded});
+}
+
+void ChallengeManager::OnFtuxVehicleLoaded(::Tamsel::Assets::IAssetHandle<>& loaded) {
+    loaded.Loaded.Remove({this, &ChallengeManager::OnFtuxVehicleLoaded});
+    if (m_FtuxVehicleHandle.get() != &loaded) return;
+    const Engine::Ref<ChallengeManager> self(this);
+    AssetLoaderExtension::InstantiateAssetAsync(
+        this, m_FtuxVehicleHandle, [self](Engine::GameObject* node, const AssetLoaderExtension::HandlePtr& handle) {
+            if (ChallengeManager* card = self.get())
+                card->OnFtuxVehicleInstantiated(node, handle);
+            else if (node != nullptr)
+                Engine::Object::Destroy(node);
+        });
+}
+
+void ChallengeManager::OnFtuxVehicleDisposed(::Tamsel::Assets::IAssetHandle<>& disposed) {
+    if (m_FtuxVehicleHandle.get() != &disposed) return;
+    Detamsel::LogError(kCardLogTag, "The onboarding car's asset failed to load: no car is shown.");
+    UnloadFtuxVehicleHandle();
+}
+
+void ChallengeManager::OnFtuxVehicleInstantiated(Engine::GameObject* node,
+                                                 const ::Tamsel::Assets::AssetHandlePtr& handle) {
+    if (handle == nullptr || handle != m_FtuxVehicleHandle) {
+        // A load this card no longer waits for (cleaned up meanwhile).
+        if (node != nullptr) Engine::Object::Destroy(node);
+        return;
+    }
+    GridObject* car = node != nullptr ? node->GetComponent<GridObject>() : nullptr;
+    if (car == nullptr) {
+        Detamsel::LogError(kCardLogTag, node == nullptr ? "The onboarding car did not instantiate."
+                                                        : "The onboarding car has no grid object.");
+        if (node != nullptr) Engine::Object::Destroy(node);
+        UnloadFtuxVehicleHandle();
+        return;
+    }
+    m_FtuxVehicleHandle->Disposed.Remove({this, &ChallengeManager::OnFtuxVehicleDisposed});
+    m_FtuxVehicleGridObject = car;
+    car->transform()->SetParent(m_PlayerVehicleAnchor.get(), false);
+    // The car owns its asset from now on.
+    car->TransferAssetHandlerReference(m_FtuxVehicleHandle);
+    m_FtuxVehicleHandle.reset();
+    if (CarsRenderSetup* rig = m_CarsRenderSetup.get())
+        m_FtuxVehiclePortrait =
+            rig->SetupCarAndTakeScreenshot(GameEnums::ePlayerID::PLAYER_ONE, car, m_FtuxPlayerVehicle.get());
+}
+
+void ChallengeManager::UnloadFtuxVehicleHandle() {
+    if (m_FtuxVehicleHandle == nullptr) return;
+    m_FtuxVehicleHandle->Loaded.Remove({this, &ChallengeManager::OnFtuxVehicleLoaded});
+    m_FtuxVehicleHandle->Disposed.Remove({this, &ChallengeManager::OnFtuxVehicleDisposed});
+    ::Tamsel::Assets::AssetHandlePtr unloaded = std::move(m_FtuxVehicleHandle);
+    if (!unloaded->IsDisposed()) AssetLoaderExtension::Unload(this, unloaded);
 }
 
 bool ChallengeManager::SetupChallenge() {
@@ -99,6 +183,11 @@ bool ChallengeManager::SetupChallenge() {
 }
 
 void ChallengeManager::Update() { m_ChallengeTimer.Update(); }
+
+void ChallengeManager::OnDestroy() {
+    UnloadFtuxVehicleHandle();
+    Engine::Behaviour::OnDestroy();
+}
 
 void ChallengeManager::OnChallengeTimerDone() {
     if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->SetIsHandlingTouches(true);
@@ -159,6 +248,14 @@ void ChallengeManager::CleanUp() {
     if (m_PopInSequence.IsActive()) m_PopInSequence.Kill();
     m_ChallengeTimer.Stop();
     m_ChallengeTimer.OnDone = nullptr;
+    if (GridObject* car = m_FtuxVehicleGridObject.get()) {
+        // Destroying the car releases the asset it owns.
+        car->CleanUp();
+        Engine::Object::Destroy(car->gameObject());
+    }
+    m_FtuxVehicleGridObject = nullptr;
+    UnloadFtuxVehicleHandle();
+    m_FtuxVehiclePortrait.reset();
     m_FtuxPlayerVehicle.reset();
     m_Service = nullptr;
     m_Ftux = nullptr;

@@ -8,6 +8,7 @@
 // also prepares the onboarding race's players.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,18 +19,22 @@
 #include "engine/math/Vector2Int.h"
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
+#include "framework/content/assets/IAssetHandle.h"
 #include "framework/core/utilities/Timer.h"
 #include "game/framework/enums/GameEnums.h"
 
 namespace Engine {
+class RenderTexture;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Tamsel::Racing {
 
+class CarsRenderSetup;
 class ChallengeProgressionManager;
 class ChallengeZoneUIManager;
 class DailyProgressionCard;
+class GridObject;
 class IFtuxProgress;
 class RXLoadingScreen;
 class VehicleDefinition;
@@ -82,6 +87,10 @@ public:
     bool FtuxVehiclesSetup() const { return m_FtuxVehiclesSetup; }
     /// The onboarding car was asked to be shown (not when arriving from the zone's own action).
     bool FtuxVehicleShown() const { return m_FtuxVehicleShown; }
+    /// The onboarding car standing under the anchor once loaded (it owns its asset).
+    GridObject* FtuxVehicleGridObject() const { return m_FtuxVehicleGridObject.get(); }
+    /// Player one's portrait of the onboarding car, once it was photographed.
+    const std::shared_ptr<Engine::RenderTexture>& FtuxVehiclePortrait() const { return m_FtuxVehiclePortrait; }
 
     /// The smallest 32-bit integer when absent.
     static int LastSelectedChallengeIndex();
@@ -94,6 +103,7 @@ public:
     static void DescribeFields(Engine::FieldTable<ChallengeManager>& fields);
 
     Engine::Ref<RXLoadingScreen> m_ChallengeAcceptedLoadingScreen;  // passed to the flow with the choice
+    Engine::Ref<CarsRenderSetup> m_CarsRenderSetup;                 // photographs the onboarding car
     Engine::Ref<Engine::Transform> m_PlayerVehicleAnchor;           // under it the onboarding car stands
     Engine::Ref<Engine::GameObject> m_CarLights;                    // on while the onboarding car is shown
     Engine::Ref<Engine::GameObject> m_CardsPanel;                   // optional, holds the daily card
@@ -102,10 +112,16 @@ public:
 
 protected:
     void Update() override;
+    /// A car load still under way is given up.
+    void OnDestroy() override;
 
 private:
     void SetupFtuxVehicleDefinitions();
     void LoadFtuxVehicles();
+    void OnFtuxVehicleLoaded(::Tamsel::Assets::IAssetHandle<>& loaded);
+    void OnFtuxVehicleDisposed(::Tamsel::Assets::IAssetHandle<>& disposed);
+    void OnFtuxVehicleInstantiated(Engine::GameObject* node, const ::Tamsel::Assets::AssetHandlePtr& handle);
+    void UnloadFtuxVehicleHandle();
     void OnChallengeTimerDone();
 
     ChallengeProgressionManager* m_Service = nullptr;  // taken at set-up
@@ -117,6 +133,9 @@ private:
     std::vector<GameEnums::eVehicleID> m_FtuxAIRoster;
     bool m_FtuxVehiclesSetup = false;
     bool m_FtuxVehicleShown = false;
+    ::Tamsel::Assets::AssetHandlePtr m_FtuxVehicleHandle;  // the onboarding car's load, until the car owns it
+    Engine::Ref<GridObject> m_FtuxVehicleGridObject;       // the onboarding car once instantiated
+    std::shared_ptr<Engine::RenderTexture> m_FtuxVehiclePortrait;
     ChallengeZoneUIManager* m_ChallengeZoneUIManager = nullptr;  // when the card is the zone's
     Engine::Vector3 m_DailyCardScale = Engine::Vector3::one;     // the daily card's own scale
     Engine::Tweening::Sequence m_PopInSequence;                  // the daily card's pop-in

@@ -7,6 +7,7 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/audio/VOController.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
@@ -17,6 +18,19 @@
 #include "game/marketing/MarketingUtilities.h"
 
 namespace Tamsel::Racing {
+
+namespace {
+
+/// The buttons off and their sprites in the gray-out colour.
+void DisableAndGrayOut(const std::vector<Engine::Ref<UI::UIButton>>& buttons,
+                       const std::vector<Engine::Ref<Sprites::TamselSprite>>& sprites, const Engine::Color& grayOut) {
+    for (const auto& button : buttons)
+        if (UI::UIButton* b = button.get()) b->SetEnabled(false);
+    for (const auto& sprite : sprites)
+        if (Sprites::TamselSprite* s = sprite.get()) s->SetColor(grayOut);
+}
+
+}  // namespace
 
 void ChallengeZoneContext::DescribeFields(Engine::FieldTable<ChallengeZoneContext>& fields) {
     fields.Field("m_UIManager", &ChallengeZoneContext::m_UIManager);
@@ -54,7 +68,10 @@ void ChallengeZoneInitializationState::StartState() {
 }
 
 void ChallengeZoneLastFtuxState::DescribeFields(Engine::FieldTable<ChallengeZoneLastFtuxState>& fields) {
+    fields.Field("m_GrayOutColor", &ChallengeZoneLastFtuxState::m_GrayOutColor);
     fields.Field("m_ButtonsToDisable", &ChallengeZoneLastFtuxState::m_ButtonsToDisable);
+    fields.Field("m_SpritesToGrayOut", &ChallengeZoneLastFtuxState::m_SpritesToGrayOut);
+    fields.Field("m_BackButtonHintEffect", &ChallengeZoneLastFtuxState::m_BackButtonHintEffect);
 }
 
 void ChallengeZoneLastFtuxState::Initialize(MachineContext* context) {
@@ -70,8 +87,8 @@ void ChallengeZoneLastFtuxState::StartState() {
         EndState();
         return;
     }
-    for (const auto& button : m_ButtonsToDisable)
-        if (UI::UIButton* b = button.get()) b->SetEnabled(false);
+    DisableAndGrayOut(m_ButtonsToDisable, m_SpritesToGrayOut, m_GrayOutColor);
+    if (HintUIButtonEffect* hint = m_BackButtonHintEffect.get()) hint->StartIdleHint();
     m_ShownLastStep = true;
     Saving::SaveManager::Instance()->Save(CHALLENGE_ZONE_SHOWN_LAST_STEP, true);
     // Touches wait for the voice-over only when it will play: a missing line
@@ -123,10 +140,13 @@ ChallengeZoneFirstFTUXState::ChallengeZoneFirstFTUXState() : m_HintTimer(HINT_TI
 ChallengeZoneFirstFTUXState::~ChallengeZoneFirstFTUXState() { m_HintTimer.OnDone = nullptr; }
 
 void ChallengeZoneFirstFTUXState::DescribeFields(Engine::FieldTable<ChallengeZoneFirstFTUXState>& fields) {
+    fields.Field("m_GrayOutColor", &ChallengeZoneFirstFTUXState::m_GrayOutColor);
     fields.Field("m_ObjectsToHide", &ChallengeZoneFirstFTUXState::m_ObjectsToHide);
     fields.Field("m_PuzzleStepButtonsToDisable", &ChallengeZoneFirstFTUXState::m_PuzzleStepButtonsToDisable);
+    fields.Field("m_PuzzleStepSpritesToGrayOut", &ChallengeZoneFirstFTUXState::m_PuzzleStepSpritesToGrayOut);
     fields.Field("m_PuzzleStepButtonEffect", &ChallengeZoneFirstFTUXState::m_PuzzleStepButtonEffect);
     fields.Field("m_RaceStepButtonsToDisable", &ChallengeZoneFirstFTUXState::m_RaceStepButtonsToDisable);
+    fields.Field("m_RaceStepSpritesToGrayOut", &ChallengeZoneFirstFTUXState::m_RaceStepSpritesToGrayOut);
     fields.Field("m_RaceStepButtonEffect", &ChallengeZoneFirstFTUXState::m_RaceStepButtonEffect);
 }
 
@@ -148,8 +168,8 @@ void ChallengeZoneFirstFTUXState::Initialize(MachineContext* context) {
     for (const auto& object : m_ObjectsToHide)
         if (Engine::GameObject* o = object.get()) o->SetActive(false);
     const bool puzzleStep = step == STEP_FIRST_PUZZLE;
-    for (const auto& button : puzzleStep ? m_PuzzleStepButtonsToDisable : m_RaceStepButtonsToDisable)
-        if (UI::UIButton* b = button.get()) b->SetEnabled(false);
+    DisableAndGrayOut(puzzleStep ? m_PuzzleStepButtonsToDisable : m_RaceStepButtonsToDisable,
+                      puzzleStep ? m_PuzzleStepSpritesToGrayOut : m_RaceStepSpritesToGrayOut, m_GrayOutColor);
     m_HintTimer.SetIsHandlingPauseManager(true);
     m_HintTimer.OnDone = [this] { OnHintTimerDone(); };
     if (HintUIButtonEffect* effect = (puzzleStep ? m_PuzzleStepButtonEffect : m_RaceStepButtonEffect).get())

@@ -9,12 +9,16 @@
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "engine/math/Color.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 
 namespace Tamsel::UI {
 class UIButton;
+}
+namespace Tamsel::Sprites {
+class TamselSprite;
 }
 
 namespace Tamsel::Racing {
@@ -77,8 +81,10 @@ public:
 
     static void DescribeFields(Engine::FieldTable<ChallengeZoneLastFtuxState>& fields);
 
+    Engine::Color m_GrayOutColor = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     std::vector<Engine::Ref<UI::UIButton>> m_ButtonsToDisable;
-    // Seam: the sprites grayed out and the back button's idle hint; the UI toolkit's sprites and hint effects (subsystem 2).
+    std::vector<Engine::Ref<Sprites::TamselSprite>> m_SpritesToGrayOut;
+    Engine::Ref<HintUIButtonEffect> m_BackButtonHintEffect;  // hints the way out
 
 private:
     void OnVoiceOverEnded();
@@ -114,12 +120,14 @@ public:
 
     static void DescribeFields(Engine::FieldTable<ChallengeZoneFirstFTUXState>& fields);
 
+    Engine::Color m_GrayOutColor = Engine::Color(0.5f, 0.5f, 0.5f, 1.0f);
     std::vector<Engine::Ref<Engine::GameObject>> m_ObjectsToHide;
     std::vector<Engine::Ref<UI::UIButton>> m_PuzzleStepButtonsToDisable;
+    std::vector<Engine::Ref<Sprites::TamselSprite>> m_PuzzleStepSpritesToGrayOut;
     Engine::Ref<HintUIButtonEffect> m_PuzzleStepButtonEffect;
     std::vector<Engine::Ref<UI::UIButton>> m_RaceStepButtonsToDisable;
+    std::vector<Engine::Ref<Sprites::TamselSprite>> m_RaceStepSpritesToGrayOut;
     Engine::Ref<HintUIButtonEffect> m_RaceStepButtonEffect;
-    // Seam: the step's sprites grayed out with the state's colour; the UI toolkit's sprites (subsystem 2).
 
 private:
     int Step() const;

@@ -6,17 +6,23 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
+#include "game/grid/GridObject.h"
+#include "game/racing/mode/CarsRenderSetup.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -187,6 +193,57 @@ TEST_F(ChallengeManagerTest, LastSelectedValuesReadSafeDefaults) {
         EXPECT_EQ(ChallengeManager::LastSelectedChallengeProgressionInfo(), c.info);
     }
     EXPECT_EQ(ChallengeManager::ProgressionInfoText({2, 7}), "2_7");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChallengeManagerTest, OnboardingCarStandsOnTheAnchorPhotographedForPlayerOneUntilCleanUp) {
+    onboarding->step = 50;
+    MakeService(-1);
+    auto cars = std::make_shared<VehicleProgressionManager>();
+    cars->Initialize();
+    RacingServices::Set<VehicleProgressionManager>(cars);
+
+    auto* rigNode = Engine::GameObject::Create("PortraitRig");
+    auto* rig = rigNode->AddComponent<CarsRenderSetup>();
+    rig->m_VehicleAnchor = Engine::GameObject::Create("VehicleAnchor", rigNode->transform())->transform();
+    rig->m_RenderTextureCamera =
+        Engine::GameObject::Create("Camera", rigNode->transform())->AddComponent<Engine::Camera>();
+    rig->m_LeftSideCameraAnchor = Engine::GameObject::Create("Left", rigNode->transform())->transform();
+    rig->m_RightSideCameraAnchor = Engine::GameObject::Create("Right", rigNode->transform())->transform();
+
+    auto* card = Engine::GameObject::Create("Card")->AddComponent<ChallengeManager>();
+    auto* anchor = Engine::GameObject::Create("Anchor", card->transform());
+    card->m_ChallengeType = eChallengeType::RACE_CHALLENGE;
+    card->m_PlayerVehicleAnchor = anchor->transform();
+    card->m_CarsRenderSetup = rig;
+    card->Initialize();
+    ASSERT_NE(card->FtuxPlayerVehicle(), nullptr) << "a car races even without the onboarding car in the list";
+    for (int i = 0; i < 120 && card->FtuxVehicleGridObject() == nullptr; ++i) Frame();
+
+    GridObject* car = card->FtuxVehicleGridObject();
+    ASSERT_NE(car, nullptr) << "the car is loaded and instantiated";
+    EXPECT_EQ(car->transform()->parent(), anchor->transform()) << "back under the anchor after the photograph";
+    EXPECT_NE(car->AssetHandle(), nullptr) << "the car owns its asset";
+    ASSERT_NE(card->FtuxVehiclePortrait(), nullptr);
+    EXPECT_EQ(card->FtuxVehiclePortrait(), rig->CarRenderTextures().front()) << "player one's texture";
+    EXPECT_TRUE(card->FtuxVehiclePortrait()->IsCreated());
+
+    const Engine::Ref<Engine::GameObject> carNode(car->gameObject());
+    card->CleanUp();
+    Frames(2);
+    EXPECT_FALSE(carNode) << "the clean-up removes the car";
+    EXPECT_EQ(card->FtuxVehicleGridObject(), nullptr);
+
+    // Without an anchor the card has nowhere to stand a car: none is loaded.
+    auto* plain = Engine::GameObject::Create("Plain")->AddComponent<ChallengeManager>();
+    plain->m_ChallengeType = eChallengeType::PUZZLE;
+    plain->Initialize();
+    Frames(30);
+    EXPECT_TRUE(plain->FtuxVehicleShown());
+    EXPECT_EQ(plain->FtuxVehicleGridObject(), nullptr);
 }
 
 }  // namespace

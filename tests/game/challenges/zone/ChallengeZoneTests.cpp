@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/telemetry/TamselTelemetry.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneCard.h"
@@ -16,9 +18,11 @@
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/challenges/zone/ChallengeZoneView.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/marketing/MarketingUtilities.h"
+#include "game/racing/mode/CarsRenderSetup.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -190,16 +194,62 @@ TEST_F(ChallengeZoneTest, CardsShineEveryThreeSecondsAfterTheLastShineExceptDuri
     EXPECT_EQ(plain->ShineCount(), 0) << "no shine effect";
 }
 
+TEST_F(ChallengeZoneTest, ShineSweepsTheMaterialFlashesThePunchAndRestsBetweenShines) {
+    auto* card = Engine::GameObject::Create("Card", root->transform())->AddComponent<ChallengeZoneCard>();
+    auto* shine = Engine::GameObject::Create("Shine", card->transform())->AddComponent<Engine::MeshRenderer>();
+    auto shared = std::make_shared<Engine::Material>("Unlit/Transparent");
+    shared->setColor(Engine::Color(1, 1, 1, 0));
+    shine->setSharedMaterial(shared);
+    auto* punch = Engine::GameObject::Create("Punch", card->transform())->AddComponent<Tamsel::Sprites::TamselSprite>();
+    punch->SetAlpha(0.0f);
+    card->m_PermaShineEffect = shine;
+    card->m_ForegroundPunch = punch;
+    card->Initialize();
+    Engine::Material* material = card->ShineMaterial();
+    ASSERT_NE(material, nullptr);
+    EXPECT_NE(material, shared.get()) << "the card animates its own copy";
+
+    Frames(5, 0.1f);  // half-way
+    EXPECT_GT(material->mainTextureOffset().x, 0.2f);
+    EXPECT_LT(material->mainTextureOffset().x, 0.8f);
+    EXPECT_NEAR(material->color().a, 1.0f, 0.01f) << "opaque between 0.4 s and 0.6 s";
+    EXPECT_GT(punch->Alpha(), 0.5f) << "the punch rises from 0.25 s";
+    EXPECT_TRUE(card->IsShining());
+
+    Frames(6, 0.1f);  // past the end
+    EXPECT_FALSE(card->IsShining());
+    EXPECT_EQ(material->mainTextureOffset(), ChallengeZoneCard::SHINE_REST_OFFSET);
+    EXPECT_FLOAT_EQ(material->color().a, 0.0f);
+    EXPECT_FLOAT_EQ(punch->Alpha(), 0.0f);
+    EXPECT_FLOAT_EQ(shared->color().a, 0.0f) << "the shared material is left alone";
+
+    Frames(32, 0.1f);  // the next shine is under way
+    EXPECT_EQ(card->ShineCount(), 2);
+    EXPECT_GT(material->mainTextureOffset().x, -1.0f);
+    card->CleanUp();
+    Frames(20, 0.1f);
+    EXPECT_FALSE(card->IsShining()) << "stopped by the clean-up";
+}
+
 TEST_F(ChallengeZoneTest, LastOnboardingRunsOnceAndLeavesTouchesOnWhenItsVoiceOverCannotPlay) {
     onboarding->step = 60;
     auto [context, last, idle] = MakeChain<ChallengeZoneLastFtuxState>();
+    auto* face = Engine::GameObject::Create("Face", ui->m_EndlessRunnerButton->transform())
+                     ->AddComponent<Tamsel::Sprites::TamselSprite>();
+    auto* backHint = ui->m_BackButton->gameObject()->AddComponent<HintUIButtonEffect>();
     last->m_ButtonsToDisable = {ui->m_EndlessRunnerButton};
+    last->m_SpritesToGrayOut = {face};
+    last->m_GrayOutColor = Engine::Color(0.3f, 0.3f, 0.3f, 1.0f);
+    last->m_BackButtonHintEffect = backHint;
     context->Initialize({});
     context->StartContext();
     Frames(2);
     EXPECT_EQ(context->CurrentState(), idle);
     EXPECT_TRUE(Saves().Load(ChallengeZoneLastFtuxState::CHALLENGE_ZONE_SHOWN_LAST_STEP, false));
     EXPECT_FALSE(ui->m_EndlessRunnerButton->IsEnabled);
+    EXPECT_EQ(face->Color(), Engine::Color(0.3f, 0.3f, 0.3f, 1.0f)) << "grayed out";
+    EXPECT_TRUE(backHint->IdleHintSequence().IsActive() || backHint->IdleHintTimer().IsStarted())
+        << "the way out is hinted";
     EXPECT_TRUE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches());
 
     ui->m_EndlessRunnerButton->SetEnabled(true);
@@ -233,6 +283,8 @@ TEST_F(ChallengeZoneTest, ZoneOpensFromTheFlowRunsItsStatesToIdleAndBackClosesIt
     ASSERT_NE(zoneUI->PuzzleChallengeManager(), nullptr);
     EXPECT_EQ(zoneUI->PuzzleChallengeManager()->ChallengeType(), GameEnums::eChallengeType::PUZZLE);
     EXPECT_EQ(zoneUI->RaceChallengeManager()->ChallengeType(), GameEnums::eChallengeType::RACE_CHALLENGE);
+    EXPECT_NE(zoneUI->RaceChallengeManager()->m_CarsRenderSetup.get(), nullptr) << "the race card's portrait rig";
+    EXPECT_NE(zoneUI->RaceChallengeManager()->m_PlayerVehicleAnchor.get(), nullptr);
 
     zoneUI->m_BackButton->ButtonFiredResponse.Invoke();
     for (int i = 0; i < 60 && flow.CurrentView() == zone; ++i) Frame();
@@ -287,12 +339,25 @@ TEST_F(ChallengeZoneTest, FirstOnboardingHintsTheFirstPuzzleEveryFiveSecondsUnti
         auto [context, first, idle] = MakeChain<ChallengeZoneFirstFTUXState>();
         first->m_PuzzleStepButtonsToDisable = {ui->m_EndlessRunnerButton};
         first->m_RaceStepButtonsToDisable = {ui->m_ChallengeButtonPuzzle};
+        auto sprite = [&](const char* name) {
+            auto* face =
+                Engine::GameObject::Create(name, root->transform())->AddComponent<Tamsel::Sprites::TamselSprite>();
+            face->SetColor(Engine::Color::white);
+            return face;
+        };
+        auto* endlessFace = sprite("EndlessFace");
+        auto* puzzleFace = sprite("PuzzleFace");
+        first->m_PuzzleStepSpritesToGrayOut = {endlessFace};
+        first->m_RaceStepSpritesToGrayOut = {puzzleFace};
+        first->m_GrayOutColor = Engine::Color(0.3f, 0.3f, 0.3f, 1.0f);
         context->Initialize({});
         context->StartContext();
         Frames(2);
         EXPECT_EQ(context->CurrentState(), c.stays ? static_cast<MachineState*>(first) : idle);
         EXPECT_EQ(ui->m_EndlessRunnerButton->IsEnabled, c.step != 40);
         EXPECT_EQ(ui->m_ChallengeButtonPuzzle->IsEnabled, c.step != 50);
+        EXPECT_EQ(endlessFace->Color().r, c.step == 40 ? 0.3f : 1.0f) << "the puzzle step grays the others";
+        EXPECT_EQ(puzzleFace->Color().r, c.step == 50 ? 0.3f : 1.0f) << "the race step grays the others";
         Frames(101, 0.1f);
         EXPECT_EQ(first->HintCount(), c.step == 40 ? 2 : 0);
         ui->m_ChallengeButtonPuzzle->ButtonFiredResponse.Invoke();
