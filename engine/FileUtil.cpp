@@ -296,16 +296,22 @@ std::optional<fs::path> JoinInside(const fs::path& base, std::string_view relati
     return base / fs::path(std::string(relative));
 }
 
-bool IsReallyInside(const fs::path& path, const fs::path& folder) {
+std::optional<fs::path> ResolvedFolder(const fs::path& folder) { return ResolvedForInsideCheck(folder); }
+
+bool IsReallyInsideResolved(const fs::path& path, const fs::path& resolvedFolder) {
     const std::optional<fs::path> resolvedPath = ResolvedForInsideCheck(path);
-    const std::optional<fs::path> resolvedFolder = ResolvedForInsideCheck(folder);
-    if (!resolvedPath || !resolvedFolder) return false;
+    if (!resolvedPath) return false;
     auto part = resolvedPath->begin();
-    for (const fs::path& folderPart : *resolvedFolder) {
+    for (const fs::path& folderPart : resolvedFolder) {
         if (part == resolvedPath->end() || *part != folderPart) return false;
         ++part;
     }
     return true;
+}
+
+bool IsReallyInside(const fs::path& path, const fs::path& folder) {
+    const std::optional<fs::path> resolvedFolder = ResolvedFolder(folder);
+    return resolvedFolder && IsReallyInsideResolved(path, *resolvedFolder);
 }
 
 }  // namespace Engine::FileUtil

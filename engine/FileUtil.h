@@ -70,4 +70,10 @@ std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& bas
 /// points at outside it is not inside.
 bool IsReallyInside(const std::filesystem::path& path, const std::filesystem::path& folder);
 
+/// `folder` resolved as IsReallyInside resolves it, for many checks against
+/// the same folder; nothing when it cannot be resolved.
+std::optional<std::filesystem::path> ResolvedFolder(const std::filesystem::path& folder);
+/// IsReallyInside against a folder already resolved by ResolvedFolder.
+bool IsReallyInsideResolved(const std::filesystem::path& path, const std::filesystem::path& resolvedFolder);
+
 }  // namespace Engine::FileUtil

@@ -76,7 +76,18 @@ bool IsSafe(std::string_view path) {
 // A link planted in the folder may lead anywhere: what it really names must
 // lie inside the resources folder.
 bool ResourceLeadsInside(const fs::path& file, std::string_view path) {
-    if (FileUtil::IsReallyInside(file, RootPath())) return true;
+    // The resources folder resolved once for all the checks against it (it
+    // is found again when the root changes, and until it exists).
+    thread_local std::string s_ResolvedFor;
+    thread_local std::optional<fs::path> s_Resolved;
+    const fs::path& root = RootPath();
+    if (!s_Resolved || s_ResolvedFor != root.native()) {
+        std::error_code ec;
+        s_Resolved = fs::is_directory(root, ec) ? FileUtil::ResolvedFolder(root) : std::nullopt;
+        s_ResolvedFor = root.native();
+    }
+    if (s_Resolved ? FileUtil::IsReallyInsideResolved(file, *s_Resolved) : FileUtil::IsReallyInside(file, root))
+        return true;
     Debug::LogError(Tamsel::Format("Resources: '{0}' ({1}) leads outside the resources folder and was refused.", path,
                                    file.string()));
     return false;

@@ -43,7 +43,9 @@ struct TypeRegistryData {
 };
 
 TypeRegistryData& TypeRegistryStatics() {
-    static TypeRegistryData s_Registry;
+    // Never taken apart: the types live as long as the process, and the
+    // exit of every run would otherwise spend its time freeing each one.
+    static TypeRegistryData& s_Registry = *new TypeRegistryData();
     return s_Registry;
 }
 

@@ -13,8 +13,8 @@ GlyphAtlas::GlyphAtlas(const std::string& name)
     m_Texture->setName(name);
     m_Texture->setFilterMode(FilterMode::Bilinear);
     m_Texture->setWrapMode(TextureWrapMode::Clamp);
-    std::vector<Color32> clear(m_Coverage.size(), Color32(255, 255, 255, 0));
-    m_Texture->SetPixels32(clear);
+    // A new alpha texture already holds white at no coverage everywhere,
+    // which is the atlas's clear colour: nothing is written before a glyph.
     m_Texture->Apply(false);
 }
 

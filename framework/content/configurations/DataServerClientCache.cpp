@@ -71,7 +71,13 @@ std::string DataServerClientCache::SafeName(std::string_view text) {
 
 std::optional<std::filesystem::path> DataServerClientCache::Inside(const std::filesystem::path& relative) const {
     auto joined = Engine::FileUtil::JoinInside(m_Root, relative.generic_string());
-    if (!joined || !Engine::FileUtil::IsReallyInside(*joined, m_Root)) return std::nullopt;
+    if (!joined) return std::nullopt;
+    std::error_code ec;
+    if (!m_ResolvedRoot && std::filesystem::is_directory(m_Root, ec))
+        m_ResolvedRoot = Engine::FileUtil::ResolvedFolder(m_Root);
+    const bool inside = m_ResolvedRoot ? Engine::FileUtil::IsReallyInsideResolved(*joined, *m_ResolvedRoot)
+                                       : Engine::FileUtil::IsReallyInside(*joined, m_Root);
+    if (!inside) return std::nullopt;
     return joined;
 }
 
@@ -142,6 +148,7 @@ void DataServerClientCache::Delete(std::string_view key) {
 
 void DataServerClientCache::Delete() {
     m_Texts.clear();
+    m_ResolvedRoot.reset();
     std::error_code ec;
     std::filesystem::remove_all(m_Root, ec);
     if (ec) Detamsel::LogException(LogTag, "Unable to delete the configuration cache: " + ec.message());

@@ -69,7 +69,9 @@ public:
 private:
     std::optional<std::filesystem::path> Inside(const std::filesystem::path& relative) const;
 
-    std::filesystem::path m_Root;                             // the cache's folder
+    std::filesystem::path m_Root;  // the cache's folder
+    // The folder resolved once it exists, for the checks that paths lie in it.
+    mutable std::optional<std::filesystem::path> m_ResolvedRoot;
     DataServerClientLocale* m_Locale;                         // the codes that pick the folders
     std::map<std::string, std::string, std::less<>> m_Texts;  // key to the text read or written this run
 };

@@ -1,6 +1,7 @@
 #include "framework/core/json/JsonTextWriter.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -255,24 +256,38 @@ void JsonTextWriter::WriteUnit(char32_t unit) {
     Put(std::string_view(escape, sizeof escape));
 }
 
+namespace {
+
+// The characters written as they stand: printable ASCII but the quote and
+// the backslash.
+constexpr std::array<bool, 256> kPlainCharacters = [] {
+    std::array<bool, 256> plain{};
+    for (int c = 32; c <= 126; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+// The end of the run of plain characters from `at`.
+std::size_t PlainRunEnd(std::string_view text, std::size_t at) noexcept {
+    while (at < text.size() && kPlainCharacters[static_cast<unsigned char>(text[at])]) ++at;
+    return at;
+}
+
+}  // namespace
+
 void JsonTextWriter::WriteString(std::string_view text) {
+    std::size_t at = PlainRunEnd(text, 0);
+    if (at == text.size()) {
+        // Nothing to escape, as in most names and texts: quoted at once.
+        char* out = Room(text.size() + 2);
+        out[0] = '"';
+        std::copy_n(text.data(), text.size(), out + 1);
+        out[text.size() + 1] = '"';
+        m_Size += text.size() + 2;
+        return;
+    }
     Put('"');
-    std::size_t at = 0;
+    Put(text.substr(0, at));
     while (at < text.size()) {
-        // Copy the run of characters that need no escape at once.
-        std::size_t runEnd = at;
-        while (runEnd < text.size()) {
-            const auto c = static_cast<unsigned char>(text[runEnd]);
-            if (c < 32 || c > 126 || c == '"' || c == '\\') {
-                break;
-            }
-            ++runEnd;
-        }
-        Put(text.substr(at, runEnd - at));
-        at = runEnd;
-        if (at >= text.size()) {
-            break;
-        }
         const char32_t code = DecodeUtf8(text, at);
         if (code >= 0x10000) {
             const char32_t offset = code - 0x10000;
@@ -281,6 +296,10 @@ void JsonTextWriter::WriteString(std::string_view text) {
         } else {
             WriteUnit(code);
         }
+        // Then the run of characters that need no escape, copied at once.
+        const std::size_t runEnd = PlainRunEnd(text, at);
+        Put(text.substr(at, runEnd - at));
+        at = runEnd;
     }
     Put('"');
 }

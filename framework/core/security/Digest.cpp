@@ -1,18 +1,29 @@
+// The digests are computed by the library's own SHA routines rather than
+// through its algorithm providers: the first provider call reads the
+// library's configuration and builds its method tables, several times the
+// cost of a save file's whole signature, on every start of the game. The
+// direct routines are older in the library's interface, so that part of it
+// is asked for here.
+#define OPENSSL_API_COMPAT 0x10101000L
+
 #include "framework/core/security/Digest.h"
 
 #include <stdexcept>
 
-#include <openssl/evp.h>
+#include <openssl/sha.h>
 
 namespace Tamsel::Security {
 
 namespace {
 
-template <std::size_t N>
-std::array<std::uint8_t, N> Compute(const EVP_MD* algorithm, std::string_view bytes) {
+// Runs one of the library's Init/Update/Final triples over the bytes.
+template <typename Context, std::size_t N>
+std::array<std::uint8_t, N> Compute(int (*init)(Context*), int (*update)(Context*, const void*, std::size_t),
+                                    int (*final)(unsigned char*, Context*), std::string_view bytes) {
     std::array<std::uint8_t, N> digest{};
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, algorithm, nullptr) != 1 || length != N) {
+    Context context;
+    if (init(&context) != 1 || update(&context, bytes.data(), bytes.size()) != 1 ||
+        final(digest.data(), &context) != 1) {
         throw std::runtime_error("The message digest could not be computed.");
     }
     return digest;
@@ -20,9 +31,13 @@ std::array<std::uint8_t, N> Compute(const EVP_MD* algorithm, std::string_view by
 
 }  // namespace
 
-Digest::Sha1Bytes Digest::Sha1(std::string_view bytes) { return Compute<20>(EVP_sha1(), bytes); }
+Digest::Sha1Bytes Digest::Sha1(std::string_view bytes) {
+    return Compute<SHA_CTX, 20>(SHA1_Init, SHA1_Update, SHA1_Final, bytes);
+}
 
-Digest::Sha256Bytes Digest::Sha256(std::string_view bytes) { return Compute<32>(EVP_sha256(), bytes); }
+Digest::Sha256Bytes Digest::Sha256(std::string_view bytes) {
+    return Compute<SHA256_CTX, 32>(SHA256_Init, SHA256_Update, SHA256_Final, bytes);
+}
 
 std::string Digest::ToHexUpper(const std::uint8_t* bytes, std::size_t count) {
     static constexpr char HEX[] = "0123456789ABCDEF";
