@@ -10,8 +10,8 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "framework/tracks/track/BezierPathObject.h"
 #include "game/audio/AudioSourceData.h"
-#include "game/tracks/road/BezierPathObject.h"
 
 namespace Tamsel {
 
@@ -35,7 +35,7 @@ public:
 };
 
 /// Follows its path and starts again from the beginning at the end.
-class BezierPathObjectLoop : public BezierPathObject {
+class BezierPathObjectLoop : public Gameplay::Tracks::Track::BezierPathObject {
 public:
     void Update() override;
     /// One frame of the given length (the frame update uses the frame time).

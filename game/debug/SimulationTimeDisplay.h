@@ -1,17 +1,22 @@
-// The shared stopwatch of the developer tools, which long tool runs time themselves with.
-// Stand-in: the simulation time display's label and its print of the recorded time.
-// The puzzle solver reads it. It reads a clock the caller gives, in
+// The shared stopwatch of the developer tools, which long tool runs time
+// themselves with (a scene component whose members are static). The puzzle
+// solver reads it. It reads a clock the caller gives, in
 // milliseconds: the real time in a tool run, a count of search steps in tests
 // and benchmarks, so that what a limit cuts never depends on machine speed.
 #pragma once
 
 #include <functional>
+#include <string_view>
 #include <utility>
+
+#include "engine/Behaviour.h"
 
 namespace Tamsel::Racing {
 
-class SimulationTimeDisplay {
+class SimulationTimeDisplay : public Engine::Behaviour {
 public:
+    static constexpr std::string_view RECORDED_TIME_PREFIX = "[Simulation Time Display] Recorded time: ";
+
     /// Milliseconds since any fixed point.
     using Clock = std::function<double()>;
 
@@ -28,14 +33,17 @@ public:
         state.m_Running = true;
         state.m_StartedAt = state.Now();
     }
-    /// Stops it and stores the elapsed total in s_SimulationTime; `print` is for the display.
-    static void StopRecording(bool print) {
-        (void)print;
+    /// Stops it and stores the elapsed total in s_SimulationTime; with
+    /// `printToConsole` the time also goes to the development log.
+    static void StopRecording(bool printToConsole) {
         State& state = Instance();
         if (state.m_Running) state.m_Elapsed += state.Now() - state.m_StartedAt;
         state.m_Running = false;
         s_SimulationTime = state.m_Elapsed;
+        if (printToConsole) PrintRecordedTime();
     }
+    /// Logs "[Simulation Time Display] Recorded time: " and the last recorded time.
+    static void PrintRecordedTime();
 
     /// Milliseconds recorded by the last StopRecording.
     static inline double s_SimulationTime = 0.0;

@@ -161,7 +161,7 @@ void FingerSteeringControlScheme::SetTouchesActive(bool active) {
 }
 
 void FingerSteeringControlScheme::UpdateControlScheme(float /*deltaTime*/) {
-    RacingModeDebugButtons::s_FingerSteeringScreenRatio =
+    RacingModeDebugButtons::s_DefaultScreenInputRange =
         m_CurrentScreenSizeInputData.m_ScreenWidthRatioForFullRangeOfMotion;
 }
 
@@ -198,9 +198,9 @@ void FingerSteeringControlScheme::CleanUp() {
     }
     Utilities::GameEventDispatcher::RemoveEventHandler<RaceControlsSettingsGameEvent>(
         {this, &FingerSteeringControlScheme::OnRaceControlsSettings});
-    if (RacingModeDebugButtons::s_FingerSteeringScreenRatio ==
+    if (RacingModeDebugButtons::s_DefaultScreenInputRange ==
         m_CurrentScreenSizeInputData.m_ScreenWidthRatioForFullRangeOfMotion)
-        RacingModeDebugButtons::s_FingerSteeringScreenRatio.reset();
+        RacingModeDebugButtons::s_DefaultScreenInputRange.reset();
     m_TouchIDToInitialTouchPositions.clear();
     VehicleControlScheme::CleanUp();
 }

@@ -4,7 +4,10 @@
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/debug/DebugButtonGrid.h"
+#include "game/debug/RacingModeDebugButtons.h"
 #include "game/debug/SimulationGUIDisplay.h"
+#include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/stage/initialization/LapforgeInitializer.h"
 #include "game/telemetry/RacingTelemetryService.h"
@@ -16,6 +19,10 @@ void RegisterStartupTypes() {
     TypeRegistry::Register<Initialization::LapforgeInitializer, Initialization::GameInitializer>(
         "Tamsel.Racing.LapforgeInitializer");
     TypeRegistry::Register<SimulationGUIDisplay, Engine::Behaviour>("Tamsel.Racing.SimulationGUIDisplay");
+    TypeRegistry::Register<SimulationGUIDisplayBox, Engine::Behaviour>("Tamsel.Racing.SimulationGUIDisplayBox");
+    TypeRegistry::Register<SimulationTimeDisplay, Engine::Behaviour>("Tamsel.Racing.SimulationTimeDisplay");
+    TypeRegistry::Register<DebugButtonGrid, Engine::Behaviour>("Tamsel.Racing.DebugButtonGrid");
+    TypeRegistry::Register<RacingModeDebugButtons, DebugButtonGrid>("Tamsel.Racing.RacingModeDebugButtons");
     TypeRegistry::Register<RacingTelemetryService, SerializedRacingService>("Tamsel.Racing.RacingTelemetryService");
 }
 

@@ -84,7 +84,7 @@ public:
 
     float TileSize() const { return m_LandingArea != nullptr ? m_LandingArea->TileSize() : 0.0f; }
     const ThreeDimensionalAnimationCurve& PathCurve() const { return m_PathCurve; }
-    // Seam: drawing the path curve in the editor view; the engine's editor drawing brings it.
+    // The curve is what an editor view would draw; there is none here (README).
 
     /// A rough apex: the horizontal midpoint, raised by the vertical speed over the time to it.
     static Engine::Vector3 EstimateApexPosition(Engine::Vector3 initial, Engine::Vector3 final,

@@ -38,7 +38,7 @@ AnimatorStateInfo GameStateInfo(float normalizedTime, float length = 2.0f, bool 
 }
 
 /// A straight path along x whose length is given.
-class StraightTestPath final : public Tamsel::BezierPathObject::TrackPath {
+class StraightTestPath final : public Tamsel::Gameplay::Tracks::Track::TrackPath {
 public:
     Engine::Vector3 GetPointOnPath(float ratio, Engine::Space /*space*/) const override {
         return {ratio * Length(), 0.0f, 0.0f};

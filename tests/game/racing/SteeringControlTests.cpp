@@ -94,9 +94,9 @@ TEST_F(SteeringControlTest, NoFittingScreenEntryFallsBackToHalfTheScreenWithAWar
     EXPECT_FLOAT_EQ(ctl.finger->ScreenWidthRatioFullRange(), 0.5f);
     EXPECT_TRUE(log->Contains("No screen-size entry fits"));
     ctl.controller->UpdateDirection(kFrame);
-    EXPECT_EQ(RacingModeDebugButtons::s_FingerSteeringScreenRatio, 0.5f);
+    EXPECT_EQ(RacingModeDebugButtons::s_DefaultScreenInputRange, 0.5f);
     ctl.controller->CleanUp();
-    EXPECT_FALSE(RacingModeDebugButtons::s_FingerSteeringScreenRatio.has_value());
+    EXPECT_FALSE(RacingModeDebugButtons::s_DefaultScreenInputRange.has_value());
 }
 
 class EdgeTapTest : public SteeringControlTest {
