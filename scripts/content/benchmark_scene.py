@@ -9,9 +9,10 @@ builder scene, then run scripts/make-content."""
 import copy
 import json
 
-from .helpers import RESOURCES, SOURCE, Output, ref
+from .helpers import BUILDER_SCENE as BUILDER
+from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, SOURCE, Output, ref, renamed_scene
+from .helpers import scene_child as child
 
-BUILDER = "RXBuilderScene"
 SCENE = "RXBenchmarkScene"
 MODE = SCENE + "/Services/BenchmarkMode"
 # The track the device is measured on: a full world track, framed whole.
@@ -22,9 +23,6 @@ BAR_MESH = "Meshes/Builder/BenchmarkBar"
 BAR_HALF_WIDTH = 200.0  # the bar's half width in interface units; the anchor runs from one end to the other
 UI_LAYER = 8  # the builder interface's layer
 
-# The builder interface's fields that only the free-play manager has.
-FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
-                       "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray", "m_DisableBackButtonSaveMap")
 # The interface nodes the benchmark keeps besides those its manager's fields name: the tray's trash zone.
 KEPT_UI_NODES = ("GarbageTray",)
 STATES = (("Initialization", "Tamsel.Racing.BenchmarkInitializationState", "INITIALIZATION", "SampleFramerate"),
@@ -32,24 +30,9 @@ STATES = (("Initialization", "Tamsel.Racing.BenchmarkInitializationState", "INIT
           ("Increment", "Tamsel.Racing.BenchmarkIncrementState", "INCREMENT", "SampleFramerate"))
 
 
-def child(node, name):
-    found = [c for c in node.get("children", []) if c.get("name") == name]
-    if len(found) != 1:
-        raise RuntimeError("%s has no single child %s" % (node.get("name"), name))
-    return found[0]
-
-
 def renamed(value):
     """The builder scene's references made the benchmark scene's (its mode node is the benchmark's)."""
-    if isinstance(value, dict):
-        return {key: renamed(item) for key, item in value.items()}
-    if isinstance(value, list):
-        return [renamed(item) for item in value]
-    if isinstance(value, str):
-        for old, new in ((BUILDER + "/Services/BuilderMode", MODE), (BUILDER, SCENE)):
-            if value == old or value.startswith(old + "/"):
-                return new + value[len(old):]
-    return value
+    return renamed_scene(value, ((BUILDER + "/Services/BuilderMode", MODE), (BUILDER, SCENE)))
 
 
 def paths(node, prefix, found):

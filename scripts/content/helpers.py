@@ -149,6 +149,44 @@ def zone(entries, exits, effects):
     return {"type": "Tamsel.Racing.TrackEventRatioComponent", "fields": fields}, child
 
 
+# ---- scenes derived from the builder scene ---------------------------------------------------------
+
+BUILDER_SCENE = "RXBuilderScene"  # the hand-written builder scene the benchmark and puzzle scenes follow
+# The builder interface's fields that only the free-play interface manager has.
+FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
+                       "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray", "m_DisableBackButtonSaveMap")
+
+
+def scene_child(node, name):
+    """The one child of a scene node called `name` (an error when there is none or more than one)."""
+    found = [c for c in node.get("children", []) if c.get("name") == name]
+    if len(found) != 1:
+        raise RuntimeError("%s has no single child %s" % (node.get("name"), name))
+    return found[0]
+
+
+def renamed_scene(value, prefixes, types=None):
+    """A copy of a scene document (or part of one) for a scene derived from another: every text that is
+    a node path under one of the (old, new) prefixes, tried in order, starts with the new one instead, and
+    every "type" or "component" named in `types` becomes its replacement."""
+    types = types or {}
+    if isinstance(value, dict):
+        out = {}
+        for key, item in value.items():
+            if key in ("type", "component") and isinstance(item, str) and item in types:
+                out[key] = types[item]
+            else:
+                out[key] = renamed_scene(item, prefixes, types)
+        return out
+    if isinstance(value, list):
+        return [renamed_scene(item, prefixes, types) for item in value]
+    if isinstance(value, str):
+        for old, new in prefixes:
+            if value == old or value.startswith(old + "/"):
+                return new + value[len(old):]
+    return value
+
+
 # ---- road pieces -----------------------------------------------------------------------------------
 
 

@@ -7,18 +7,16 @@ the end piece, the transition sequence whose signal runs the puzzle end, the puz
 anchors the car and the end shot are put on. The free-play builder's own states and buttons are left out."""
 import copy
 
-from .helpers import RESOURCES, Output, source_json
+from .helpers import BUILDER_SCENE as BUILDER
+from .helpers import FREE_PLAY_UI_FIELDS, RESOURCES, Output, renamed_scene, source_json
+from .helpers import scene_child as _child
 
 SCENE = "RXPuzzleScene"
-BUILDER = "RXBuilderScene"
 MODE = SCENE + "/Services/BuilderMode"
 STATES = MODE + "/States"
 
 # The builder states the puzzle keeps, by node name (the puzzle's own follow).
 KEPT_STATES = ("Start", "End")
-# The free-play interface fields the puzzle's interface manager does not have.
-FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", "m_ExitCameraModePanel",
-                       "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray")
 # The free-play context fields the puzzle's context does not have.
 FREE_PLAY_CONTEXT_FIELDS = ("m_DisconnectedTrackLook",)
 
@@ -33,23 +31,7 @@ PUZZLE_TYPES = {
 
 
 def _renamed(node):
-    if isinstance(node, dict):
-        out = {}
-        for key, value in node.items():
-            if key == "ref" and isinstance(value, str) and (value == BUILDER or value.startswith(BUILDER + "/")):
-                out[key] = SCENE + value[len(BUILDER):]
-            elif key in ("type", "component") and isinstance(value, str) and value in PUZZLE_TYPES:
-                out[key] = PUZZLE_TYPES[value]
-            else:
-                out[key] = _renamed(value)
-        return out
-    if isinstance(node, list):
-        return [_renamed(value) for value in node]
-    return node
-
-
-def _child(node, name):
-    return next(c for c in node.get("children", []) if c["name"] == name)
+    return renamed_scene(node, ((BUILDER, SCENE),), PUZZLE_TYPES)
 
 
 def _state(name, type_name, fields, next_node=None, next_type=None):
