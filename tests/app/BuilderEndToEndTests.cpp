@@ -2,10 +2,9 @@
 // with the onboarding done: scripted fingers pull straights out of the tray
 // onto the tile past the race path's open end until the race is valid, tap
 // the race button, save the name the reels give, choose one player, and the
-// race scene opens on the saved track with its pieces. The pieces are pulled
+// race scene opens on the saved track with its pieces. Every touch goes
 // through the engine's input as a scripted source, at the screen points the
-// interface and builder cameras show the cells and tiles at; the buttons are
-// still fired by hand.
+// interface and builder cameras show the cells, tiles and buttons at.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -23,6 +22,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
@@ -153,6 +153,7 @@ protected:
             Phase phase = Phase::Build;
             long next = 150;  // the builder camera alone frames the grid by then
             bool chosen = false;
+            int waits = 0;
         };
         auto drive = std::make_shared<Drive>();
 
@@ -183,22 +184,36 @@ protected:
                     const Tile* target = GridHelper::GetRaceEndNextTile(race->ValidRacePath());
                     GridScrollItemController* list =
                         builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
-                    Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
-                    for (int i = 0; list != nullptr && i < list->ItemContainerCount(); ++i) {
-                        auto* c = list->GetItemContainer(i);
-                        if (c != nullptr && c->GetScrollDataItem() != nullptr &&
-                            c->GetScrollDataItem()->ItemID() == kPiece)
-                            cell = c;
-                    }
                     const Engine::Camera* gui = GuiCamera();
+                    // The leftmost cell of the piece on the screen: the race button covers the tray's right end.
+                    Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
+                    float cellX = 0.0f;
+                    for (int i = 0; gui != nullptr && list != nullptr && i < list->ItemContainerCount(); ++i) {
+                        auto* c = list->GetItemContainer(i);
+                        if (c == nullptr || c->GetScrollDataItem() == nullptr ||
+                            c->GetScrollDataItem()->ItemID() != kPiece)
+                            continue;
+                        const float x = PixelOf(gui, c->transform()->position()).x;
+                        if (x >= 0.0f && (cell == nullptr || x < cellX)) cell = c, cellX = x;
+                    }
                     const Engine::Camera* grid = builder->GetBuilderModeCameraController()->MainCamera();
                     if (target == nullptr || cell == nullptr || gui == nullptr || grid == nullptr) {
                         drive->phase = Phase::Race;
                         return RunExitCode::Ok;
                     }
                     // Pulled up out of the tray, carried to the tile, let go there.
-                    const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
+                    const auto w = static_cast<float>(Engine::Screen::width());
+                    const auto h = static_cast<float>(Engine::Screen::height());
+                    // Held by its right edge: the race button covers the right end of the tray.
+                    Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
+                    if (from.x > 0.75f * w) from.x = std::min(from.x + 12.0f, w - 2.0f);
                     const Engine::Vector2 to = PixelOf(grid, target->transform()->position());
+                    // A tile the builder camera does not show yet is waited for.
+                    if (to.x < 8.0f || to.x > w - 8.0f || to.y < 8.0f || to.y > h - 8.0f) {
+                        drive->next = frame + 30;
+                        if (++drive->waits > 10) drive->phase = Phase::Race;
+                        return RunExitCode::Ok;
+                    }
                     std::vector<Engine::TouchPoint> fingers{Finger(from, Engine::TouchPhase::Began)};
                     for (float up : {4.0f, 10.0f, 20.0f, 35.0f})
                         fingers.push_back(Finger(from + Engine::Vector2(0.0f, up)));
@@ -220,9 +235,8 @@ protected:
                         run->builderStage = stage->ModeStageId();
                     BuilderModeUIManager* ui = builder->GetBuilderModeUIManager();
                     Tamsel::UI::UIButton* button = ui != nullptr ? ui->m_RaceButton.get() : nullptr;
-                    // Seam: scripted taps reaching the builder's buttons in the runner; the interface's touch routing.
-                    if (button != nullptr) button->OnButtonFire();
-                    drive->next = frame + 10;
+                    drive->next =
+                        frame + TapObject(GuiCamera(), button != nullptr ? button->transform() : nullptr) + 10;
                     drive->phase = Phase::Name;
                     return RunExitCode::Ok;
                 }
@@ -233,11 +247,7 @@ protected:
                         popup != nullptr ? popup->GetComponentInChildren<SlotMachine::NameSlotMachine>() : nullptr;
                     if (machine == nullptr || machine->IsSpinning()) return RunExitCode::Ok;
                     run->name = machine->FullmapName();
-                    // Fired by hand, as the race button is.
-                    if (Engine::Transform* save = popup->transform()->Find("SaveButton"))
-                        if (auto* button = save->gameObject()->GetComponent<Tamsel::UI::UIButton>())
-                            button->OnButtonFire();
-                    drive->next = frame + 10;
+                    drive->next = frame + TapObject(GuiCamera(), popup->transform()->Find("SaveButton")) + 10;
                     drive->phase = Phase::Choose;
                     return RunExitCode::Ok;
                 }
@@ -249,17 +259,17 @@ protected:
                                 run->savedName = data->StageName;
                     drive->next = frame + 60;  // the popup's show sequence first
                     drive->phase = Phase::CarSelection;
-                    drive->chosen = true;  // the one-player button is still to tap
+                    drive->chosen = true;
                     return RunExitCode::Ok;
                 }
                 case Phase::CarSelection: {
                     if (TopViewKey() == "BUILDER_MODE_RACE_SELECTION_POPUP") {
                         if (!drive->chosen) return RunExitCode::Ok;
                         drive->chosen = false;
-                        // Fired by hand, as the race button is.
-                        FlowManager::Instance()->TriggerAction(
-                            "CLOSE", Tamsel::Flow::ParameterDictionary{{"RACING_SELECTION_EXIT_CHOICE", 1}});
-                        drive->next = frame + 10;
+                        const Tamsel::Flow::View* popup = FlowManager::Instance()->CurrentView();
+                        drive->next = frame +
+                                      TapObject(GuiCamera(), popup->transform()->Find("UIHandler/SinglePlayerButton")) +
+                                      10;
                         return RunExitCode::Ok;
                     }
                     if (TopViewKey() != "CAR_SELECTION" || !FlowIdle()) return RunExitCode::Ok;
