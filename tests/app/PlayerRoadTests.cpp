@@ -119,7 +119,7 @@ struct Moments {
     long raceStart = 0;  // the race scene open, the cars on the grid
     long midRace = 0;    // the cars on their way
     long payoff = 0;     // the payoff's podium and buttons
-    long end = 0;        // the builder open again: the last frame
+    long end = 0;        // the builder open again on the saved track: the last frame
 };
 
 /// A run of the app as a player makes it: one first launch that races a
@@ -242,7 +242,7 @@ struct Drive {
                     return RunExitCode::Ok;
                 }
                 if (!ViewIdle("BUILDER_SCENE")) return RunExitCode::Ok;
-                next = frame + 60;
+                next = frame + 240;  // its camera frames the grid
                 phase = Phase::Done;
                 return RunExitCode::Ok;
             case Phase::Done:
@@ -330,11 +330,11 @@ std::vector<std::string> ResultLines(const std::string& summary) {
 // --- The pictures -----------------------------------------------------------
 
 /// Pixels of a picture below the top bar (the development build's frame-time
-/// display) that the predicate accepts.
+/// display) that the predicate accepts; above the tray with `aboveTray`.
 template <typename Predicate>
-int CountPixels(const Engine::Texture2D& image, Predicate accepts) {
+int CountPixels(const Engine::Texture2D& image, Predicate accepts, bool aboveTray = false) {
     int count = 0;
-    for (int y = 0; y < image.height() * 4 / 5; ++y)
+    for (int y = aboveTray ? image.height() / 3 : 0; y < image.height() * 4 / 5; ++y)
         for (int x = 0; x < image.width(); ++x)
             if (accepts(Engine::Color32(image.GetPixel(x, y)))) ++count;
     return count;
@@ -403,7 +403,7 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
     Tamsel::Racing::RunnerOptions options = PlayerRoad::RoadOptions(dataDir().string());
     options.inputFile = (EngineTesting::SourceDir() / PlayerRoad::kScript).string();
     options.frames = moments.at("end").get<long>();
-    for (const char* moment : {"builder", "raceStart", "midRace", "payoff"})
+    for (const char* moment : {"builder", "raceStart", "midRace", "payoff", "end"})
         options.captures.push_back({moments.at(moment).get<long>(), std::string(moment).append(".png")});
     auto views = std::make_shared<std::vector<std::string>>();
     Tamsel::Racing::RunnerStep step;
@@ -426,10 +426,11 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
         bool (*colour)(Engine::Color32);
         int least;
         const char* what;
+        bool aboveTray = false;
     };
     const std::vector<Expect> expects = {
         {"builder", Terrain, 5000, "the grid"},
-        {"builder", Road, 150, "the pulled straights"},
+        {"builder", Road, 100, "the pulled straights", true},
         {"builder", Text, 200, "the buttons' labels"},
         {"raceStart", Sky, 10000, "the sky over the track"},
         {"raceStart", CarBody, 200, "the cars on the grid"},
@@ -437,11 +438,13 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
         {"midRace", Terrain, 2000, "the ground beside it"},
         {"midRace", CarBody, 300, "the cars on their way"},
         {"payoff", Text, 60, "the payoff's buttons"},
+        {"end", Terrain, 5000, "the grid of the reopened builder"},
+        {"end", Road, 100, "the saved track's pieces on it", true},
     };
     for (const Expect& expect : expects) {
         const auto image = PlayerRoad::LoadPicture(dataDir() / (std::string(expect.picture) + ".png"));
         ASSERT_NE(image, nullptr) << expect.picture;
-        EXPECT_GE(PlayerRoad::CountPixels(*image, expect.colour), expect.least)
+        EXPECT_GE(PlayerRoad::CountPixels(*image, expect.colour, expect.aboveTray), expect.least)
             << expect.picture << " shows " << expect.what;
     }
 }
