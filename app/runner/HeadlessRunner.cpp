@@ -25,7 +25,6 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/ResourceListing.h"
 #include "engine/Resources.h"
 #include "engine/RuntimeInitialize.h"
@@ -35,7 +34,6 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
-#include "engine/content/Instantiate.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/net/InternetReachability.h"
@@ -54,15 +52,14 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/FTUXController.h"
-#include "game/cars/CarSelectionView.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
-#include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/racing/RaceResults.h"
+#include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/status/GameStatus.h"
@@ -424,95 +421,11 @@ RunnerStep SceneOnceTheLanguageIsLoadedStep(std::string scene, const long* start
     return step;
 }
 
-// The cars of the vehicles catalog, in its order (their definitions lie
-// under CarProgression/DataAssets/Vehicles/).
-std::vector<std::shared_ptr<Tamsel::Racing::VehicleDefinition>> CatalogCars() {
-    std::vector<std::shared_ptr<Tamsel::Racing::VehicleDefinition>> cars;
-    if (const std::optional<std::string> text = Engine::Resources::LoadText("Catalog/Vehicles")) {
-        const nlohmann::json catalog = nlohmann::json::parse(*text, nullptr, false);
-        if (catalog.is_object() && catalog.contains("entries") && catalog["entries"].is_array())
-            for (const nlohmann::json& entry : catalog["entries"]) {
-                if (!entry.is_object() || entry.value("key", "") == "") continue;
-                auto definition = Engine::Content::LoadAsset<Tamsel::Racing::VehicleDefinition>(
-                    std::string("CarProgression/DataAssets/Vehicles/").append(entry.value("key", "")));
-                if (definition != nullptr) cars.push_back(std::move(definition));
-            }
-    }
-    return cars;
-}
-
-// The racers of a --stage race: `humans` people, each driving the next car
-// of the vehicles catalog that is not a monster truck. One person races five
-// computer cars chosen as car selection chooses them: a roster of other
-// models drawn with the seeded random source, handed out to players 2 to 6
-// at random. False, with the reason, when too few cars ship.
-bool SeatRacers(int humans, std::string& why) {
-    using Tamsel::Racing::CarSelectionView;
-    using Tamsel::Racing::GameEnums;
-    using Tamsel::Racing::GameStatus;
-    using ePlayerID = GameEnums::ePlayerID;
-    using Tamsel::Racing::Players::PlayerData;
-    if (humans <= 0) return true;
-    GameStatus* status = GameStatus::Instance();
-    status->ClearPlayerDatas(ePlayerID::NONE);
-    int seated = 0;
-    for (const auto& definition : CatalogCars()) {
-        if (seated == humans) break;
-        if (GameEnums::IsMonsterTruck(definition->VehicleID())) continue;
-        auto player = std::make_shared<PlayerData>(static_cast<ePlayerID>(seated + 1), definition);
-        player->SetIsHuman(true);
-        status->SetPlayerData(player);
-        ++seated;
-    }
-    if (seated < humans) {
-        why = std::string("the vehicles catalog has ")
-                  .append(std::to_string(seated))
-                  .append(" cars for ")
-                  .append(std::to_string(humans))
-                  .append(" people");
-        return false;
-    }
-    if (humans != 1) return true;
-    const auto* progression = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::VehicleProgressionManager>();
-    if (progression == nullptr) {
-        why = "the car progression is not running";
-        return false;
-    }
-    std::vector<GameEnums::eVehicleID> shipped;
-    for (const auto& car : progression->AllCarDatas()) shipped.push_back(car->VehicleID());
-    std::vector<GameEnums::eVehicleID> roster;
-    CarSelectionView::FillAIRosterWithRandomSkins(
-        roster, status->GetPlayerData(ePlayerID::PLAYER_ONE)->VehicleDefinition()->VehicleID(), shipped);
-    if (roster.size() < static_cast<std::size_t>(CarSelectionView::NUMBER_OF_AI_CARS)) {
-        why = std::string("the cars that ship hold ")
-                  .append(std::to_string(roster.size()))
-                  .append(" models besides player one's for five computer cars");
-        return false;
-    }
-    for (ePlayerID seat : {ePlayerID::PLAYER_TWO, ePlayerID::PLAYER_THREE, ePlayerID::PLAYER_FOUR,
-                           ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX}) {
-        const auto pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(roster.size())));
-        auto player = std::make_shared<PlayerData>(seat, progression->GetVehicleDefinition(roster[pick]));
-        roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
-        player->SetIsHuman(false);
-        status->SetPlayerData(player);
-    }
-    return true;
-}
-
 // The stage id of a track: its "GridID", else none.
 std::string TrackStageId(const std::string& track) {
     const nlohmann::json map = nlohmann::json::parse(track, nullptr, false);
     if (!map.is_object() || !map.contains("GridID") || !map["GridID"].is_string()) return {};
     return map["GridID"].get<std::string>();
-}
-
-// The versus screen a race opens behind, made under the flow's object (it
-// covers one change and goes); none (logged) when its template is missing.
-Tamsel::Racing::RacingModeLoadingScreen* VersusScreen(Tamsel::Flow::FlowManager& flow) {
-    Engine::GameObject* screen = Engine::Instantiate(
-        Engine::Content::LoadTemplate(Tamsel::Racing::RacingModeLoadingScreen::TEMPLATE_PATH), flow.transform());
-    return screen != nullptr ? screen->GetComponent<Tamsel::Racing::RacingModeLoadingScreen>() : nullptr;
 }
 
 // Races a track: before the frames the track is read (a file, or a built-in
@@ -545,7 +458,7 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
         FlowManager& flow = *FlowManager::Instance();
         if (flow.CurrentView() == nullptr || flow.IsBusy()) return RunExitCode::Ok;
         state->triggered = true;
-        if (std::string why; !SeatRacers(players, why)) {
+        if (std::string why; !Tamsel::Racing::CarSelectionRaceStart::SeatRacers(players, why)) {
             log->WriteMessage("rallux: --players: " + why + "\n");
             return RunExitCode::BadInput;
         }
@@ -560,7 +473,7 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
         parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
         // Racers open the race behind the versus screen, as car selection opens it.
         if (players > 0)
-            if (auto* versus = VersusScreen(flow))
+            if (auto* versus = Tamsel::Racing::CarSelectionRaceStart::MakeVersusScreen(flow))
                 parameters.emplace(std::string(Tamsel::Racing::RXLoadingScreen::CUSTOM_LOADING_SCREEN),
                                    std::any(static_cast<Tamsel::Flow::LoadingScreens::LoadingScreen*>(versus)));
         Engine::Debug::Log("rallux: --stage: opening the race on " + value);

@@ -6,6 +6,7 @@
 #include "game/framework/stage/GameSceneTransition.h"
 #include "game/stage/BenchmarkSceneView.h"
 #include "game/stage/BuilderSceneView.h"
+#include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
 #include "game/stage/PuzzleSceneView.h"
@@ -38,6 +39,8 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<RacePayoffFtuxState, MachineState>("Tamsel.Racing.RacePayoffFtuxState");
     TypeRegistry::Register<RacePayoffAnnouncement, MachineState>("Tamsel.Racing.RacePayoffAnnouncement");
     TypeRegistry::Register<RacePayoffUIManager, Engine::Behaviour>("Tamsel.Racing.RacePayoffUIManager");
+    // The car-selection screen's race button.
+    TypeRegistry::Register<CarSelectionRaceStart, Engine::Behaviour>("Tamsel.Racing.CarSelectionRaceStart");
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();
 }

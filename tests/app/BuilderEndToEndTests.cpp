@@ -50,6 +50,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/app/ScreenFingers.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScriptedTouches.h"
 #include "tests/support/TestPaths.h"
@@ -57,6 +58,9 @@
 namespace BuilderEndToEnd {
 
 using namespace Tamsel::Racing;
+using AppTesting::GuiCamera;
+using AppTesting::PixelOf;
+using AppTesting::TopViewKey;
 using Tamsel::Flow::FlowManager;
 
 constexpr const char* kPiece = "1x1_Straight";
@@ -77,24 +81,7 @@ struct BuilderRun {
     int racePieces = 0;     // straights on the race scene's grid
 };
 
-std::string TopViewKey() {
-    if (FlowManager::IsInstanceNull()) return {};
-    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
-    return view != nullptr ? view->Key() : std::string();
-}
-
 bool FlowIdle() { return !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy(); }
-
-Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
-    const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-    return {p.x, p.y};
-}
-
-Engine::Camera* GuiCamera() {
-    Engine::Camera* gui = nullptr;
-    Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
-    return gui;
-}
 
 Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
     return EngineTesting::Finger(0, at, phase);
@@ -185,43 +172,22 @@ protected:
                     GridScrollItemController* list =
                         builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
                     const Engine::Camera* gui = GuiCamera();
-                    // The leftmost cell of the piece on the screen: the race button covers the tray's right end.
-                    Tamsel::UI::Scrollers::ItemContainer* cell = nullptr;
-                    float cellX = 0.0f;
-                    for (int i = 0; gui != nullptr && list != nullptr && i < list->ItemContainerCount(); ++i) {
-                        auto* c = list->GetItemContainer(i);
-                        if (c == nullptr || c->GetScrollDataItem() == nullptr ||
-                            c->GetScrollDataItem()->ItemID() != kPiece)
-                            continue;
-                        const float x = PixelOf(gui, c->transform()->position()).x;
-                        if (x >= 0.0f && (cell == nullptr || x < cellX)) cell = c, cellX = x;
-                    }
+                    Tamsel::UI::Scrollers::ItemContainer* cell = AppTesting::LeftmostCellOf(list, gui, kPiece);
                     const Engine::Camera* grid = builder->GetBuilderModeCameraController()->MainCamera();
                     if (target == nullptr || cell == nullptr || gui == nullptr || grid == nullptr) {
                         drive->phase = Phase::Race;
                         return RunExitCode::Ok;
                     }
-                    // Pulled up out of the tray, carried to the tile, let go there.
                     const auto w = static_cast<float>(Engine::Screen::width());
                     const auto h = static_cast<float>(Engine::Screen::height());
-                    // Held by its right edge: the race button covers the right end of the tray.
-                    Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
-                    if (from.x > 0.75f * w) from.x = std::min(from.x + 12.0f, w - 2.0f);
+                    const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
                     const Engine::Vector2 to = PixelOf(grid, target->transform()->position());
-                    // A tile the builder camera does not show yet is waited for.
-                    if (to.x < 8.0f || to.x > w - 8.0f || to.y < 8.0f || to.y > h - 8.0f) {
-                        drive->next = frame + 30;
+                    if (!AppTesting::OnScreen(to, w, h)) {
+                        drive->next = frame + 30;  // a tile the builder camera does not show yet
                         if (++drive->waits > 10) drive->phase = Phase::Race;
                         return RunExitCode::Ok;
                     }
-                    std::vector<Engine::TouchPoint> fingers{Finger(from, Engine::TouchPhase::Began)};
-                    for (float up : {4.0f, 10.0f, 20.0f, 35.0f})
-                        fingers.push_back(Finger(from + Engine::Vector2(0.0f, up)));
-                    const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 35.0f);
-                    for (int i = 1; i <= 10; ++i)
-                        fingers.push_back(Finger(Engine::Vector2::Lerp(lifted, to, i / 10.0f)));
-                    for (int i = 0; i < 4; ++i) fingers.push_back(Finger(to, Engine::TouchPhase::Stationary));
-                    fingers.push_back(Finger(to, Engine::TouchPhase::Ended));
+                    const std::vector<Engine::TouchPoint> fingers = AppTesting::PullFingers(from, to, w);
                     ++run->piecesPulled;
                     drive->next = frame + Play(fingers) + 20;
                     return RunExitCode::Ok;

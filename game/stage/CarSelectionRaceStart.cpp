@@ -1,0 +1,148 @@
+#include "game/stage/CarSelectionRaceStart.h"
+
+#include <any>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Resources.h"
+#include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "engine/content/Instantiate.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/cars/CarSelectionView.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/racing/mode/RXLoadingScreen.h"
+#include "game/stage/RacingModeLoadingScreen.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
+
+namespace Tamsel::Racing {
+
+namespace {
+
+// The cars of the vehicles catalog, in its order (their definitions lie
+// under CarProgression/DataAssets/Vehicles/).
+std::vector<std::shared_ptr<VehicleDefinition>> CatalogCars() {
+    std::vector<std::shared_ptr<VehicleDefinition>> cars;
+    if (const std::optional<std::string> text = Engine::Resources::LoadText("Catalog/Vehicles")) {
+        const nlohmann::json catalog = nlohmann::json::parse(*text, nullptr, false);
+        if (catalog.is_object() && catalog.contains("entries") && catalog["entries"].is_array())
+            for (const nlohmann::json& entry : catalog["entries"]) {
+                if (!entry.is_object() || entry.value("key", "") == "") continue;
+                auto definition = Engine::Content::LoadAsset<VehicleDefinition>(
+                    std::string("CarProgression/DataAssets/Vehicles/").append(entry.value("key", "")));
+                if (definition != nullptr) cars.push_back(std::move(definition));
+            }
+    }
+    return cars;
+}
+
+}  // namespace
+
+void CarSelectionRaceStart::DescribeFields(Engine::FieldTable<CarSelectionRaceStart>& f) {
+    f.Field("m_RaceButton", &CarSelectionRaceStart::m_RaceButton);
+    f.Field("m_HumanPlayers", &CarSelectionRaceStart::m_HumanPlayers);
+}
+
+// People drive the catalog's cars in its order; one person races a roster
+// of other models drawn with the seeded random source, handed out to
+// players 2 to 6 at random.
+bool CarSelectionRaceStart::SeatRacers(int humans, std::string& why) {
+    using ePlayerID = GameEnums::ePlayerID;
+    using Players::PlayerData;
+    if (humans <= 0) return true;
+    GameStatus* status = GameStatus::Instance();
+    status->ClearPlayerDatas(ePlayerID::NONE);
+    int seated = 0;
+    for (const auto& definition : CatalogCars()) {
+        if (seated == humans) break;
+        if (GameEnums::IsMonsterTruck(definition->VehicleID())) continue;
+        auto player = std::make_shared<PlayerData>(static_cast<ePlayerID>(seated + 1), definition);
+        player->SetIsHuman(true);
+        status->SetPlayerData(player);
+        ++seated;
+    }
+    if (seated < humans) {
+        why = std::string("the vehicles catalog has ")
+                  .append(std::to_string(seated))
+                  .append(" cars for ")
+                  .append(std::to_string(humans))
+                  .append(" people");
+        return false;
+    }
+    if (humans != 1) return true;
+    const auto* progression = RacingServices::Get<VehicleProgressionManager>();
+    if (progression == nullptr) {
+        why = "the car progression is not running";
+        return false;
+    }
+    std::vector<GameEnums::eVehicleID> shipped;
+    for (const auto& car : progression->AllCarDatas()) shipped.push_back(car->VehicleID());
+    std::vector<GameEnums::eVehicleID> roster;
+    CarSelectionView::FillAIRosterWithRandomSkins(
+        roster, status->GetPlayerData(ePlayerID::PLAYER_ONE)->VehicleDefinition()->VehicleID(), shipped);
+    if (roster.size() < static_cast<std::size_t>(CarSelectionView::NUMBER_OF_AI_CARS)) {
+        why = std::string("the cars that ship hold ")
+                  .append(std::to_string(roster.size()))
+                  .append(" models besides player one's for five computer cars");
+        return false;
+    }
+    for (ePlayerID seat : {ePlayerID::PLAYER_TWO, ePlayerID::PLAYER_THREE, ePlayerID::PLAYER_FOUR,
+                           ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX}) {
+        const auto pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(roster.size())));
+        auto player = std::make_shared<PlayerData>(seat, progression->GetVehicleDefinition(roster[pick]));
+        roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
+        player->SetIsHuman(false);
+        status->SetPlayerData(player);
+    }
+    return true;
+}
+
+RacingModeLoadingScreen* CarSelectionRaceStart::MakeVersusScreen(Flow::FlowManager& flow) {
+    Engine::GameObject* screen =
+        Engine::Instantiate(Engine::Content::LoadTemplate(RacingModeLoadingScreen::TEMPLATE_PATH), flow.transform());
+    return screen != nullptr ? screen->GetComponent<RacingModeLoadingScreen>() : nullptr;
+}
+
+void CarSelectionRaceStart::Start() {
+    if (UI::UIButton* button = m_RaceButton.get()) {
+        button->ButtonFiredResponse.Remove({this, &CarSelectionRaceStart::OnRaceButtonFired});
+        button->ButtonFiredResponse.Add({this, &CarSelectionRaceStart::OnRaceButtonFired});
+    }
+}
+
+void CarSelectionRaceStart::OnDestroy() {
+    if (UI::UIButton* button = m_RaceButton.get())
+        button->ButtonFiredResponse.Remove({this, &CarSelectionRaceStart::OnRaceButtonFired});
+}
+
+void CarSelectionRaceStart::OnRaceButtonFired() {
+    Flow::FlowManager* flow = Flow::FlowManager::IsInstanceNull() ? nullptr : Flow::FlowManager::Instance();
+    if (flow == nullptr || flow->IsBusy()) return;
+    if (std::string why; !SeatRacers(m_HumanPlayers, why)) {
+        Engine::Debug::LogError("Car selection: the race cannot start: " + why);
+        return;
+    }
+    Flow::ParameterDictionary parameters;
+    RacingModeLoadingScreen* versus = MakeVersusScreen(*flow);
+    if (versus != nullptr)
+        parameters.emplace(std::string(RXLoadingScreen::CUSTOM_LOADING_SCREEN),
+                           std::any(static_cast<Flow::LoadingScreens::LoadingScreen*>(versus)));
+    if (flow->TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters))
+        ++m_RacesStarted;
+    else if (versus != nullptr)
+        Engine::Object::Destroy(versus->gameObject());  // no change to cover
+}
+
+}  // namespace Tamsel::Racing

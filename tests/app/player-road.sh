@@ -1,0 +1,31 @@
+#!/bin/sh
+# The player's road through the app, replayed from its script twice with one
+# seed: a first launch races a track (the onboarding is then done), then the
+# second launch plays tests/app/scripts/PlayerRoad.json from the splash to
+# the builder, through a race against the computer cars and its payoff, back
+# to the builder. Both runs must end in the builder with the same result
+# lines (the racers' places, cars and times).
+# Usage: player-road.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
+set -u
+app=$1 resources=$2 script=$3 work=$4
+frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
+[ -n "$frames" ] || { echo "the script $script names no end frame"; exit 1; }
+rm -rf "$work"
+mkdir -p "$work" || exit 1
+for run in first second; do
+    "$app" --resources "$resources" --screen 320x180 --seed 7 --stage ClosedCircuit --players 0 --frames 30 \
+        --data-dir "$work/$run" >"$work/$run.launch" 2>&1 || { echo "the $run first launch failed"; cat "$work/$run.launch"; exit 1; }
+    "$app" --resources "$resources" --screen 320x180 --seed 7 --input "$script" --frames "$frames" \
+        --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
+    grep -q "^rallux: view 'BUILDER_SCENE' is open" "$work/$run.out" || { echo "the $run run did not end in the builder:"; cat "$work/$run.out"; exit 1; }
+    grep '^rallux: the last race on \|^rallux:   place ' "$work/$run.out" >"$work/$run.results"
+done
+if [ "$(wc -l <"$work/first.results")" -ne 7 ]; then
+    echo "the first run's summary lists no race of six racers:"
+    cat "$work/first.out"
+    exit 1
+fi
+grep -q ' human ' "$work/first.results" || { echo "the player did not race"; exit 1; }
+diff "$work/first.results" "$work/second.results" || exit 1
+cat "$work/first.results"
+rm -rf "$work"
