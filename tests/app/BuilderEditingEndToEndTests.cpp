@@ -3,7 +3,8 @@
 // builder opens, and scripted fingers on the grid and the tray place
 // straights from the start piece, drop a curve on the last one (it replaces
 // it), turn the curve with the rotate button, place a loose straight, drag
-// it off the grid (deleted), bring it back with the undo button, delete it
+// it off the grid (deleted), bring it back with the undo button (the
+// history redoes and the button undoes the deletion once more), delete it
 // with the delete button, and carry a placed piece off the grid and back
 // (it stays). The track is then raced (named on the reels, saved), the
 // one-or-two-player choice is left with back, and the back button leaves
@@ -163,6 +164,8 @@ struct EditRun {
     int undoCountBefore = -1;        // before the undo press
     int undoCountAfter = -1;         // after it
     std::string looseAfterUndo;      // the item back on the loose piece's tile
+    bool looseGoneByRedo = false;    // after the history redid the deletion
+    bool looseBackAgain = false;     // after the second undo
     bool looseGoneByButton = false;  // after the delete button
     int carriedTile = -1;
     int carriedTileAfter = -1;            // after the drag off the grid and back
@@ -440,9 +443,19 @@ protected:
             run->undoCountBefore = RacingServices::Get<UndoRedoManager>()->UndoCount();
             return pressButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual.get());
         });
-        script->Add("the loose straight selected", [run, marks, screenOfTile](long) {
+        // The builder shows no redo control: the history redoes the deletion, and the undo button undoes it again.
+        script->Add("redo", [run, marks](long) {
             run->undoCountAfter = RacingServices::Get<UndoRedoManager>()->UndoCount();
             if (GridObject* back = OccupantOf(marks->looseTile.get())) run->looseAfterUndo = back->ItemID();
+            RacingServices::Get<UndoRedoManager>()->Redo();
+            return kSettle;
+        });
+        script->Add("undo again", [run, marks, pressButton](long) {
+            run->looseGoneByRedo = OccupantOf(marks->looseTile.get()) == nullptr;
+            return pressButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual.get());
+        });
+        script->Add("the loose straight selected", [run, marks, screenOfTile](long) {
+            run->looseBackAgain = OccupantOf(marks->looseTile.get()) != nullptr;
             return Tap(screenOfTile(marks->looseTile.get())) + kSettle;
         });
         script->Add("the delete panel shown", [](long) { return RotatePanelShown() ? 0L : Script::kNotYet; });
@@ -614,6 +627,8 @@ TEST_F(BuilderEditingTest, ATrackEditedByFingersIsSavedAndReopensTheSame) {
     EXPECT_TRUE(run.looseGoneOffGrid);
     EXPECT_EQ(run.undoCountAfter, run.undoCountBefore - 1);
     EXPECT_EQ(run.looseAfterUndo, kStraight) << "the undo brought the deleted straight back to its tile";
+    EXPECT_TRUE(run.looseGoneByRedo) << "the redone deletion took it off again";
+    EXPECT_TRUE(run.looseBackAgain);
     EXPECT_TRUE(run.looseGoneByButton);
     EXPECT_EQ(run.carriedTileAfter, run.carriedTile) << "carried off the grid and back, it stays on its tile";
     EXPECT_TRUE(run.carriedSame);
