@@ -208,8 +208,12 @@ bool BuilderModeContext::SaveCurrentGrid(bool takeScreenshot, const std::string&
         likes->SetMapQuality(stageData, race != nullptr ? race->ValidRacePath() : nullptr);
     Grids::GridSaveLoadHandler::SaveGridData();
     if (takeScreenshot) {
-        if (auto* screenshots = RacingServices::Get<StageScreenshotHandler>())
+        if (auto* screenshots = RacingServices::Get<StageScreenshotHandler>()) {
+            // The thumbnails show the track as the builder's camera frames it.
+            if (const BuilderModeCameraController* camera = m_BuilderModeCameraController.get())
+                screenshots->SetBuilderCamera(camera->MainCamera());
             screenshots->PrepareForScreenshot(stageData, {}, {}, true);
+        }
     }
     return true;
 }
