@@ -120,6 +120,12 @@ void BuilderFtuxState::StartObservedTrayScroll(GridScrollItemController& list) {
     list.RegisterObserver(this);
     m_ObservesTrayScroll = true;
     list.Scroll360Momentum();
+    // A list without a momentum behaviour does not spin and never reports a
+    // scroll's end: what follows the spin follows at once.
+    if (m_ObservesTrayScroll && !list.IsScrolling()) {
+        StopObservingTrayScroll();
+        OnTrayScrollFinished();
+    }
 }
 
 void BuilderFtuxState::StopObservingTrayScroll() {

@@ -102,7 +102,8 @@ protected:
     bool IsCurrent() const;
     /// A full-turn scroll of the tray list, then OnTrayScrollFinished; at once when the list cannot scroll.
     void ScrollTrayThen();
-    /// The full-turn scroll of a list that can scroll, listening for its end.
+    /// The full-turn scroll of a list that can scroll, listening for its end;
+    /// a list that does not spin goes on at once.
     void StartObservedTrayScroll(GridScrollItemController& list);
     void StopObservingTrayScroll();
     virtual void OnTrayScrollFinished() {}

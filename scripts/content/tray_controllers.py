@@ -144,6 +144,8 @@ def tray_list():
         "BeginClippingPoint": ref(LIST + "/Begin", "Transform"),
         "EndClippingPoint": ref(LIST + "/End", "Transform"),
         "IsVertical": False, "_layerMask": "GUI", "NbItemContainer": 8, "TouchPriority": "Interface4",
+        # A flick glides on; the onboarding spins the list a full turn.
+        "ScrollBehaviourType": "Momentum",
         "ItemContainersManager": ref(LIST + "/Containers", "Tamsel.Racing.GridTrayItemContainerManager"),
         "m_TrayItemDataDataAsset": {"resource": "DataAssets/Builder/TrayItemDataDataAsset"},
         "m_TraySelector": {"ref": LIST + "/Selector"},

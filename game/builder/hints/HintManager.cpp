@@ -335,6 +335,9 @@ void HintManager::ShowDragHint(eGridTrayType trayType) {
 
 GridDraggableItemContainer* HintManager::GetRandomVisibleGridDraggableItemContainer(eGridTrayType trayType) {
     m_VisibleContainers.clear();
+    // The list's cells as they are now: those of Initialize may not exist yet
+    // (the tray fills its list after), and no attach may have followed.
+    RefreshContainerList();
     const GridTrayController* tray = m_GridTrayController.get();
     const GridTray* panel = tray != nullptr ? tray->GetGridTray() : nullptr;
     const GridScrollItemController* list = panel != nullptr ? panel->ScrollItemController() : nullptr;

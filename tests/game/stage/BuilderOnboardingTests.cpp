@@ -35,6 +35,8 @@
 #include "game/builder/ManualRotationTutorialContext.h"
 #include "game/builder/ManualRotationTutorialStates.h"
 #include "game/builder/ThemeTray.h"
+#include "game/builder/hints/DragHint.h"
+#include "game/builder/hints/HintManager.h"
 #include "game/builder/TrayTab.h"
 #include "game/framework/events/GridPainterEvents.h"
 #include "game/framework/services/RacingServices.h"
@@ -131,6 +133,9 @@ TEST_F(BuilderOnboardingTest, AFirstVisitAtStep70TeachesTheFirstTrackUpToTheSave
     EXPECT_FALSE(PanelShown(ui->m_RaceButtonPanel.get()));
     EXPECT_FALSE(PanelShown(ui->m_BackButtonPanel.get()));
     EXPECT_EQ(Played("ONBOARDING_FREEBUILDER_INTRO"), 1);
+    Frames(60);  // the tray slides in
+    const Engine::Transform* hand = builder->GetHintManager()->GetDragHint()->HandHintTransform();
+    EXPECT_GT(hand->localScale().x, 0.0f) << "a hand shows where the first piece goes";
 
     auto* basic = State<BuilderFtuxBasicTracksTabState>(builder, eBuilderFtuxStateID::BASIC_TRACKS_TAB);
     Connect(1, false);
