@@ -5,6 +5,7 @@
 #include "engine/Behaviour.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/AutomaticRotationHandler.h"
@@ -53,6 +54,7 @@
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemeTray.h"
 #include "game/builder/ThemesAsset.h"
+#include "game/builder/TrackContainerData.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
@@ -202,6 +204,11 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTrayDataGenerator, Engine::Behaviour>("Tamsel.Racing.GridTrayDataGenerator");
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
+    TypeRegistry::Register<TrackContainerData, Engine::Behaviour>(
+        "Tamsel.Racing.TrackContainerData", +[](Engine::FieldTable<TrackContainerData>& f) {
+            f.Field("m_GridTileSize", &TrackContainerData::m_GridTileSize);
+            f.Field("m_ContainerSize", &TrackContainerData::m_ContainerSize);
+        });
     TypeRegistry::Register<TrayItemVisual, Engine::Behaviour>("Tamsel.Racing.TrayItemVisual");
     TypeRegistry::Register<GridTrayItemContainerVisual, Engine::Behaviour>("Tamsel.Racing.GridTrayItemContainerVisual");
     TypeRegistry::Register<CarTrayItemContainerVisual, GridTrayItemContainerVisual>(

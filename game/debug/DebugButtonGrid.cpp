@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Object.h"
-#include "engine/PlayerPrefs.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/gui/GUI.h"
@@ -13,17 +12,19 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "framework/core/logging/BuildInfo.h"
+#include "framework/core/logging/DisplayDebugButtons.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 
 namespace Tamsel::Racing {
 
 bool DebugButtonGrid::DisplayDebugButtons() {
-    if (!Debugging::BuildInfo::IsDevelopmentBuild()) return false;
-    return Engine::PlayerPrefs::GetInt(SAVE_KEY, 0) == 1;
+    return Debugging::BuildInfo::IsDevelopmentBuild() && Debugging::DisplayDebugButtons::DisplayDebugButton();
 }
 
-void DebugButtonGrid::SetDisplayDebugButtons(bool value) { Engine::PlayerPrefs::SetInt(SAVE_KEY, value ? 1 : 0); }
+void DebugButtonGrid::SetDisplayDebugButtons(bool value) {
+    Debugging::DisplayDebugButtons::SetDisplayDebugButton(value);
+}
 
 void DebugButtonGrid::Awake() {
     if (!Debugging::BuildInfo::IsDevelopmentBuild()) {

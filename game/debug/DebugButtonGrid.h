@@ -25,7 +25,7 @@ public:
     static constexpr float DEFAULT_SCREEN_ASPECT = 1.3333334f;
 
     /// The master switch: false in release builds whatever is stored; else
-    /// the preference "ShowDebug" (default 0) equal to 1.
+    /// the debug-buttons toggle's reading of "ShowDebug" (absent means on).
     static bool DisplayDebugButtons();
     /// Stores 1 or 0 under "ShowDebug".
     static void SetDisplayDebugButtons(bool value);

@@ -2,6 +2,8 @@
 
 #include "engine/Format.h"
 #include "engine/GameObject.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/gui/GUI.h"
 #include "engine/gui/GUISkin.h"
 #include "framework/core/logging/BuildInfo.h"
@@ -28,7 +30,8 @@ void SimulationGUIDisplay::Awake() {
 
 void SimulationGUIDisplay::Update() {
     m_ShouldShowDebug = false;
-    if (Debugging::BuildInfo::IsDevelopmentBuild()) m_ShouldShowDebug = DebugButtonGrid::DisplayDebugButtons();
+    if (Debugging::BuildInfo::IsDevelopmentBuild() && m_ShowInDevelopmentBuilds)
+        m_ShouldShowDebug = DebugButtonGrid::DisplayDebugButtons();
     if (SimulationGUIDisplayBox* box = m_Box.get()) box->setEnabled(m_ShouldShowDebug && IsSceneInRacingMode());
 }
 
@@ -74,6 +77,10 @@ void SimulationGUIDisplay::DrawBox() {
         m_LabelStyle->alignment = Engine::TextAnchor::UpperLeft;
     }
     Engine::GUI::Box(m_Rect, m_LabelText, *m_LabelStyle);
+}
+
+void SimulationGUIDisplay::DescribeFields(Engine::FieldTable<SimulationGUIDisplay>& f) {
+    f.Field("m_ShowInDevelopmentBuilds", &SimulationGUIDisplay::m_ShowInDevelopmentBuilds);
 }
 
 }  // namespace Tamsel::Racing

@@ -2,9 +2,10 @@
 // on or off the track, its velocity and engine acceleration, and on the track
 // the slope terms of its track-based handler, drawn as a box at (50, 50) of
 // 350 x 200 by the GUI pass. It is kept on its own persistent scene node from
-// start-up on. Its show flag is cleared every frame; in development builds
-// the frame then takes it from the debug master switch ("ShowDebug"), so a
-// release build never shows it. The box is drawn by a companion behaviour on
+// start-up on. Its show flag is cleared every frame; in a development build a
+// display whose m_ShowInDevelopmentBuilds is set then takes it from the debug
+// master switch ("ShowDebug"), so a release build never shows it and the
+// display made at start-up shows only once a developer sets that field. The box is drawn by a companion behaviour on
 // the same node that is enabled only while the box shows, so a frame that
 // shows nothing runs no GUI pass.
 #pragma once
@@ -15,6 +16,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
 #include "engine/gui/GUIStyle.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -65,6 +67,10 @@ public:
     static bool IsSceneInRacingMode();
     /// The first car of the scene a human drives, or null.
     static VehicleComponent* FindPlayerVehicle();
+
+    static void DescribeFields(Engine::FieldTable<SimulationGUIDisplay>& f);
+
+    bool m_ShowInDevelopmentBuilds = false;  // follows the debug master switch in development builds
 
 private:
     bool m_ShouldShowDebug = false;

@@ -49,6 +49,7 @@
 #include "game/rendering/ReflectionHandler.h"
 #include "game/rendering/ReflectiveCamera.h"
 #include "game/rendering/SceneAmbientLight.h"
+#include "game/rendering/ShaderIDs.h"
 #include "game/rendering/SpecularLightHandler.h"
 #include "game/rendering/SpecularLightSource.h"
 #include "game/rendering/SpeedBoostCameraState.h"
@@ -156,6 +157,7 @@ void RegisterRenderingTypes() {
     TypeRegistry::Register<EmissionIntensity, Engine::Behaviour>("Tamsel.Racing.EmissionIntensity");
     TypeRegistry::Register<StartSizeIntensity, Engine::Behaviour>("Tamsel.Racing.StartSizeIntensity");
     TypeRegistry::Register<SpecularLightSource, Engine::Behaviour>("Tamsel.Racing.SpecularLightSource");
+    TypeRegistry::Register<ShaderIDs, Engine::Behaviour>("Tamsel.Racing.ShaderIDs");
     TypeRegistry::Register<SpecularLightHandler, Engine::Behaviour>("Tamsel.Racing.SpecularLightHandler");
     TypeRegistry::Register<GameLightSettings, Engine::Behaviour>("Tamsel.Racing.GameLightSettings");
     TypeRegistry::Register<TextureTilingRandomizer, Engine::Behaviour>("Tamsel.Racing.TextureTilingRandomizer");

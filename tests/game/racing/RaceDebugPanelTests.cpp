@@ -173,6 +173,9 @@ TEST_F(RaceDebugPanelTest, TheSimulationBoxShowsThePlayersCarInARaceOnly) {
     EXPECT_FLOAT_EQ(box->BoxRect().x, 50.0f);
     EXPECT_FLOAT_EQ(box->BoxRect().width, 350.0f);
     Frame();
+    EXPECT_FALSE(box->IsDisplayed()) << "the display made at start-up stays hidden";
+    box->m_ShowInDevelopmentBuilds = true;
+    Frame();
     EXPECT_TRUE(box->IsDisplayed()) << "the master switch is on in a development build";
     EXPECT_TRUE(box->LabelText().empty()) << "no race context: nothing drawn";
 
