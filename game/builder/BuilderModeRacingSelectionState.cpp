@@ -43,15 +43,7 @@ void BuilderModeRacingSelectionState::StartState() {
     BuilderModeState::StartState();
     m_HasChosen = false;
     SetTouches(false);
-    BuilderModeContext* context = CurrentBuilderModeContext();
-    if (context != nullptr)
-        if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
-    if (context != nullptr)
-        if (GridTrayController* tray = context->GetGridTrayController()) {
-            if (GridTray* panel = tray->GetGridTray())
-                if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
-            tray->DisableAllTrays(true);
-        }
+    HideBuildingUI();
     IModeStage* stage = RacingServices::Get<IModeStage>();
     if (stage != nullptr && !m_IsListening) {
         stage->OnFocusGainActionTriggered().Add({this, &BuilderModeRacingSelectionState::OnStageFocusGain});

@@ -107,14 +107,7 @@ void BuilderModeSaveMapState::StartState() {
     BuilderModeContext* context = CurrentBuilderModeContext();
     if (BuilderFtuxContext* ftux = context != nullptr ? context->GetBuilderFtuxContext() : nullptr)
         ftux->StopRaceButtonCTA();
-    if (context != nullptr)
-        if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager()) ui->HideDefaultUI(false);
-    if (context != nullptr)
-        if (GridTrayController* tray = context->GetGridTrayController()) {
-            if (GridTray* panel = tray->GetGridTray())
-                if (GridScrollItemController* list = panel->ScrollItemController()) list->ClearData(false);
-            tray->DisableAllTrays(true);
-        }
+    HideBuildingUI();
     if (context != nullptr)
         if (HintManager* hints = context->GetHintManager()) hints->StopInactivityTimer(false);
     if (auto* hint = RacingServices::Get<GridHint>()) hint->SetDisableAutomaticHints(true);

@@ -55,6 +55,10 @@ public:
     static void DescribeFields(Engine::FieldTable<BuilderModeState>& fields);
 
 protected:
+    /// Hides the default UI and empties and closes every tray: the states
+    /// whose popup stands over the track.
+    void HideBuildingUI() const;
+
     std::string m_BuilderModeStateID;  // the eBuilderModeStateID text, set in the scene
 };
 

@@ -10,6 +10,7 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/rendering/AirbornRacingCameraState.h"
+#include "game/rendering/AssetIdleAnimation.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/BackwardsJumpRacingState.h"
 #include "game/rendering/BaseCameraController.h"

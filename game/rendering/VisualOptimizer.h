@@ -14,14 +14,12 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
-#include "engine/content/DataAsset.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/tracks/rendering/DynamicTrackMesh.h"
 #include "game/rendering/ITierExcludable.h"
 
 namespace Engine {
-class Mesh;
 class MeshRenderer;
 }  // namespace Engine
 
@@ -99,24 +97,6 @@ private:
     std::set<int> m_ReusableLODHashSet;  // answered by GetLODGroups, refilled by each call
     std::vector<Engine::Ref<Engine::MeshRenderer>> m_ActiveRenderers;  // switched on by the last Initialize
     bool m_LODRenderersInitialized = false;
-};
-
-/// The base of the idle animations of special track pieces.
-class AssetIdleAnimation : public Engine::Behaviour {
-public:
-    virtual void Initialize() = 0;
-    virtual void CleanUp() = 0;
-    virtual void UpdateAnimation(float deltaTime) = 0;
-};
-
-/// Authoring data of the track-piece silhouettes; no behaviour in the game.
-class TrackPieceGenerator : public Engine::DataAsset {
-public:
-    struct sSilhouetteSetting {
-        Engine::Ref<Engine::Mesh> Silhouette;
-        Engine::Vector3 TrackOffset;
-        Engine::Vector3 MeshScale;
-    };
 };
 
 }  // namespace Tamsel::Racing

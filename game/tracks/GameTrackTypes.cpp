@@ -31,6 +31,7 @@
 #include "game/tracks/machines/SpecialPieceTypes.h"
 #include "game/tracks/meshes/BakedTrackMeshes.h"
 #include "game/tracks/meshes/TRMeshExtrusionRenderer.h"
+#include "game/tracks/meshes/TRTrackPiece.h"
 #include "game/tracks/props/TrackPropsPathBend.h"
 #include "game/tracks/props/TrackPropsTypes.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"

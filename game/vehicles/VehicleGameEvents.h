@@ -17,8 +17,8 @@ class StatsModifiers;
 class VehicleComponent;
 class VehicleContext;
 
-/// A stats modifier was added to a car (the car's stats handler refills one instance).
-class VehicleStatsModifierAddedGameEvent : public Utilities::BaseGameEvent {
+/// What the two stats-modifier events carry: the car and the modifier.
+class VehicleStatsModifierGameEvent : public Utilities::BaseGameEvent {
 public:
     VehicleComponent* Vehicle = nullptr;
     StatsModifiers* StatsModifier = nullptr;
@@ -29,16 +29,10 @@ public:
     }
 };
 
+/// A stats modifier was added to a car (the car's stats handler refills one instance).
+class VehicleStatsModifierAddedGameEvent : public VehicleStatsModifierGameEvent {};
+
 /// A stats modifier was removed from a car (also when it was not there).
-class VehicleStatsModifierRemovedGameEvent : public Utilities::BaseGameEvent {
-public:
-    VehicleComponent* Vehicle = nullptr;
-    StatsModifiers* StatsModifier = nullptr;
-    void CleanUp() override {
-        BaseGameEvent::CleanUp();
-        Vehicle = nullptr;
-        StatsModifier = nullptr;
-    }
-};
+class VehicleStatsModifierRemovedGameEvent : public VehicleStatsModifierGameEvent {};
 
 }  // namespace Tamsel::Racing

@@ -5,6 +5,8 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/components/RepositionToResizeCam.h"
 #include "framework/flow_ui/components/SafeAreaScreenSpaceReservation.h"
+#include "framework/flow_ui/components/ScalableBox.h"
+#include "framework/flow_ui/components/ScaleToAspectRatio.h"
 #include "framework/flow_ui/components/ScaleToResolution.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 

@@ -1,8 +1,6 @@
-// Resolution scaling of world-space UI. ScaleToResolution enlarges an
+// Resolution scaling of world-space UI: ScaleToResolution enlarges an
 // element by how far the screen's aspect departs from a reference size and
-// can shift it toward one edge; ScaleToAspectRatio corrects an element's
-// scale once by the difference between a reference aspect and the GUI
-// camera's; ScalableBox stretches a three-piece frame around content.
+// can shift it toward one edge.
 #pragma once
 
 #include <memory>
@@ -16,7 +14,6 @@
 
 namespace Engine {
 class Camera;
-class GameObject;
 class Transform;
 template <typename T>
 class FieldTable;
@@ -66,48 +63,3 @@ private:
 };
 
 }  // namespace Tamsel::UI::Components::Scaling
-
-namespace Tamsel::UI::Components {
-
-class ScaleToAspectRatio : public Engine::Behaviour {
-public:
-    /// Once: every scale axis s becomes s − s × (reference aspect − GUI camera aspect).
-    void Awake() override;
-    void SetDefaultResolution(Engine::Vector2 value) { _defaultResolution = value; }
-
-    static void DescribeFields(Engine::FieldTable<ScaleToAspectRatio>& f);
-
-private:
-    Engine::Vector2 _defaultResolution{1024.0f, 768.0f};  // reference width and height
-};
-
-class ScalableBox : public Engine::Behaviour {
-public:
-    float ExtraPct = 0.2f;                      // margin added to the content size
-    float DefaultSize = 0.0f;                   // content size applied at start when above 0
-    Engine::Ref<Engine::GameObject> LeftPiece;  // each piece shows through a renderer in itself or below
-    Engine::Ref<Engine::GameObject> MiddlePiece;
-    Engine::Ref<Engine::GameObject> RightPiece;
-    Engine::Ref<Engine::Transform> ExpendAnchor;  // where the moving end piece goes
-    bool IsExpendingRight = true;                 // the right piece moves (else the left one)
-    bool StretchTexture = false;                  // stretch the middle texture instead of tiling it
-    bool ExpandVertically = false;                // measure along y instead of x
-
-    /// Measures the pieces, then applies DefaultSize when above 0.
-    void Start() override;
-    /// Fits the frame to content of that size.
-    void UpdateBoxSize(float contentSize);
-
-    float InitialSize() const { return _initialSize; }
-    float MiddleSize() const { return _middleSize; }
-
-    static void DescribeFields(Engine::FieldTable<ScalableBox>& f);
-
-private:
-    float HalfExtent(Engine::GameObject* piece) const;
-
-    float _initialSize = 0.0f;  // both end pieces, measured at start
-    float _middleSize = 0.0f;   // the middle piece, measured at start
-};
-
-}  // namespace Tamsel::UI::Components

@@ -201,6 +201,8 @@ protected:
     /// The nearest container of `candidates` to the point along the axis, skipping the excluded key.
     ItemContainer* NearestContainer(const std::vector<ItemContainer*>& candidates, Engine::Vector3 position,
                                     std::string_view excludedKey) const;
+    /// The containers before (or after) the point along the axis.
+    std::vector<ItemContainer*> ItemContainersBeside(Engine::Vector3 position, bool before);
 
     std::shared_ptr<Behaviours::ScrollBehaviour> _currentScrollBehaviour;
     float _scrollVelocity = 1136.0f;

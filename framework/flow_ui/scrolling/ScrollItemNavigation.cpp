@@ -98,25 +98,24 @@ void ScrollItemController::UpdateItemContainersList(Engine::GameObject* newObjec
 }
 
 std::vector<ItemContainer*> ScrollItemController::GetItemContainersBefore(Engine::Vector3 position) {
-    std::vector<ItemContainer*> found;
-    for (int i = 0; i < ItemContainerCount(); ++i) {
-        const Engine::GameObject* go = ItemContainers[static_cast<std::size_t>(i)].get();
-        ItemContainer* container = GetItemContainer(i);
-        if (go == nullptr || container == nullptr) continue;
-        const Engine::Vector3 at = go->transform()->position();
-        if (IsVertical ? at.y > position.y : at.x < position.x) found.push_back(container);
-    }
-    return found;
+    return ItemContainersBeside(position, true);
 }
 
 std::vector<ItemContainer*> ScrollItemController::GetItemContainersAfter(Engine::Vector3 position) {
+    return ItemContainersBeside(position, false);
+}
+
+std::vector<ItemContainer*> ScrollItemController::ItemContainersBeside(Engine::Vector3 position, bool before) {
     std::vector<ItemContainer*> found;
     for (int i = 0; i < ItemContainerCount(); ++i) {
         const Engine::GameObject* go = ItemContainers[static_cast<std::size_t>(i)].get();
         ItemContainer* container = GetItemContainer(i);
         if (go == nullptr || container == nullptr) continue;
         const Engine::Vector3 at = go->transform()->position();
-        if (IsVertical ? at.y < position.y : at.x > position.x) found.push_back(container);
+        // Before: above on a vertical list, to the left on a horizontal one.
+        const bool beside = before ? (IsVertical ? at.y > position.y : at.x < position.x)
+                                   : (IsVertical ? at.y < position.y : at.x > position.x);
+        if (beside) found.push_back(container);
     }
     return found;
 }

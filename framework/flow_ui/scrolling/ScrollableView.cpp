@@ -177,21 +177,11 @@ float ScrollableView::GetScrollingObjectBottomOrRight() const {
     return IsVertical ? p.y - h.y + b.y : p.x + h.x - b.x;
 }
 
-void ScrollableView::SnapTopOrLeft() {
-    Engine::GameObject* content = ScrollingObject.get();
-    if (_boxCollider == nullptr || content == nullptr) return;
-    _isAutoMoving = false;
-    const Engine::Vector3 v = transform()->position();
-    const Engine::Vector3 c = WindowCentre();
-    const Engine::Vector3 e = WindowHalf();
-    const Engine::Vector3& h = _scrollingObjectHalfSize;
-    const Engine::Vector3& b = _scrollingObjectBoundCenter;
-    const float z = content->transform()->position().z;
-    content->transform()->setPosition(IsVertical ? Engine::Vector3{v.x, v.y + c.y + e.y - b.y - h.y, z}
-                                                 : Engine::Vector3{v.x + c.x - e.x + h.x + b.x, v.y, z});
-}
+void ScrollableView::SnapTopOrLeft() { SnapToEdge(true); }
 
-void ScrollableView::SnapBottomOrRight() {
+void ScrollableView::SnapBottomOrRight() { SnapToEdge(false); }
+
+void ScrollableView::SnapToEdge(bool topOrLeft) {
     Engine::GameObject* content = ScrollingObject.get();
     if (_boxCollider == nullptr || content == nullptr) return;
     _isAutoMoving = false;
@@ -201,8 +191,13 @@ void ScrollableView::SnapBottomOrRight() {
     const Engine::Vector3& h = _scrollingObjectHalfSize;
     const Engine::Vector3& b = _scrollingObjectBoundCenter;
     const float z = content->transform()->position().z;
-    content->transform()->setPosition(IsVertical ? Engine::Vector3{v.x, v.y + c.y - e.y + h.y - b.y, z}
-                                                 : Engine::Vector3{v.x + c.x + e.x - h.x + b.x, v.y, z});
+    if (IsVertical) {
+        const float y = topOrLeft ? v.y + c.y + e.y - b.y - h.y : v.y + c.y - e.y + h.y - b.y;
+        content->transform()->setPosition(Engine::Vector3{v.x, y, z});
+    } else {
+        const float x = topOrLeft ? v.x + c.x - e.x + h.x + b.x : v.x + c.x + e.x - h.x + b.x;
+        content->transform()->setPosition(Engine::Vector3{x, v.y, z});
+    }
 }
 
 void ScrollableView::MoveWithDelta(float delta) {

@@ -110,6 +110,8 @@ public:
     static void DescribeFields(Engine::FieldTable<ScrollableView>& fields);
 
 private:
+    /// Puts the content against the window's top (left) or bottom (right) edge.
+    void SnapToEdge(bool topOrLeft);
     /// The window's half extents and the collider's local centre (zero without a box).
     Engine::Vector3 WindowHalf() const;
     Engine::Vector3 WindowCentre() const;

@@ -8,8 +8,7 @@
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeUIManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/VehicleCrashEvent.h"
-#include "game/framework/events/VehicleRespawnEvent.h"
+#include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 

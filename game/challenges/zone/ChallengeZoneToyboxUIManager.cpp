@@ -17,7 +17,7 @@
 #include "game/challenges/zone/ToyboxItemDataDataAsset.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/rendering/AssetVisual.h"
-#include "game/tracks/meshes/BakedTrackMeshes.h"
+#include "game/tracks/utility/TrackPieceUtility.h"
 
 namespace Tamsel::Racing {
 

@@ -5,16 +5,19 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/framework/animation/AnimationEventUtilities.h"
+#include "game/framework/animation/AnimationEventHandler.h"
 #include "game/framework/animation/AnimationStateBehaviour.h"
 #include "game/framework/animation/AnimationUpdaters.h"
+#include "game/framework/animation/AnimatorStateMachineBehavior.h"
 #include "game/framework/animation/BaggedCharacter.h"
 #include "game/framework/animation/Flipper.h"
 #include "game/framework/animation/LoopStateBehaviours.h"
 #include "game/framework/animation/LoopableStateBehaviour.h"
 #include "game/framework/animation/ParameterSelectors.h"
+#include "game/framework/animation/ParticleTriggerAnimationEvent.h"
 #include "game/framework/animation/PeriodicPlayParticles.h"
 #include "game/framework/animation/RXTimedPulse.h"
+#include "game/framework/animation/RandomAnimationStart.h"
 
 namespace KOVA::Animation {
 

@@ -33,9 +33,12 @@ public:
 };
 
 /// A car used a coin pickup: the endless runner counts `m_Value` coins.
-class PowerUpCoinEvent : public Utilities::BaseGameEvent {
+/// After a dispatch the car is cleared; the key and the value stay.
+class PowerUpCoinEvent final : public Utilities::BaseGameEvent {
 public:
     PowerUpCoinEvent(VehicleComponent* vehicle, int value) : m_VehicleComponent(vehicle), m_Value(value) {}
+    void CleanUp() override { m_VehicleComponent = nullptr; }
+
     VehicleComponent* m_VehicleComponent = nullptr;
     int m_Value = 0;
 };

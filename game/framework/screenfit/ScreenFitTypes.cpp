@@ -10,7 +10,9 @@
 #include "game/framework/popups/GenericMessagePopupView.h"
 #include "game/framework/popups/SceneNodeUIButton.h"
 #include "game/framework/screenfit/AspectRatioLists.h"
-#include "game/framework/screenfit/ScreenShapeTransforms.h"
+#include "game/framework/screenfit/AspectRatioTransform.h"
+#include "game/framework/screenfit/ScaleByScreenRatio.h"
+#include "game/framework/screenfit/SnapToScreenEdge.h"
 
 namespace Tamsel::Racing {
 

@@ -17,7 +17,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Shader.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/framework/animation/AnimationEventUtilities.h"
+#include "game/framework/animation/AnimatorStateMachineBehavior.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IRaceModeQueries.h"

@@ -7,7 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderAssets.h"
-#include "game/framework/animation/AnimationEventUtilities.h"
+#include "game/framework/animation/AnimatorStateMachineBehavior.h"
 #include "game/tracks/collision/CollisionCastReceiver.h"
 #include "game/tracks/machines/SharkUTurn.h"
 #include "game/tracks/road/TrackPieceComponent.h"

@@ -3,8 +3,7 @@
 // While the game runs the mesh owner and its layers stay idle (building
 // waits for the owner's editor-initialisation flag, which only the authoring
 // tools set); the owner names the saved meshes and visuals from the piece's
-// id and index. Also the per-silhouette optimisation settings of the bake,
-// the game's track piece, and the fitting of a loaded visual into a box.
+// id and index. Also the per-silhouette optimisation settings of the bake.
 #pragma once
 
 #include <memory>
@@ -15,16 +14,12 @@
 #include "engine/Object.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldTableFwd.h"
-#include "engine/math/Bounds.h"
 #include "engine/math/Vector3.h"
 #include "framework/tracks/rendering/DynamicTrackMesh.h"
-#include "framework/tracks/track/TrackPiece.h"
 
 namespace Engine {
-class BoxCollider2D;
 class Material;
 class Mesh;
-class Transform;
 }  // namespace Engine
 
 namespace Tamsel::Racing {
@@ -139,19 +134,6 @@ public:
 
     /// The authoring tools' look-up; the game has no such settings, so nothing is found.
     static const SilhouetteOptimizeLevel* GetSilhouetteData(const Engine::Mesh* silhouette);
-};
-
-/// The game's track piece.
-class TRTrackPiece : public Gameplay::Tracks::Track::TrackPiece {};
-
-class TrackPieceUtility {
-public:
-    /// The union of the world bounds of every active mesh renderer on the
-    /// visual and below it; empty bounds at the origin without any.
-    static Engine::Bounds GetVisualBounds(const Engine::GameObject* visual);
-    /// Scales the visual under the anchor so that it fits the box: its larger
-    /// ground size against the box's width, its height against the box's height.
-    static void AutoScaleItem(const Engine::BoxCollider2D* boundingLimits, Engine::Transform* visualAnchor);
 };
 
 }  // namespace Tamsel::Racing

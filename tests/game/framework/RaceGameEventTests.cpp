@@ -6,10 +6,9 @@
 
 #include "engine/math/Vector3.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/PowerUpCoinEvent.h"
-#include "game/framework/events/VehicleCrashEvent.h"
+#include "game/framework/events/PowerUpEvents.h"
+#include "game/framework/events/VehicleCrashEvents.h"
 #include "game/framework/events/VehicleRacingEvents.h"
-#include "game/framework/events/VehicleRespawnEvent.h"
 #include "game/framework/events/VehicleTrackEvents.h"
 #include "game/framework/events/VehicleWrongWayGameEvent.h"
 #include "tests/support/EngineTestFixture.h"
@@ -47,9 +46,9 @@ TEST_F(RaceGameEventTest, EachCleanUpClearsWhatItAnnounced) {
 
     PowerUpCoinEvent coin(kCar, 5);
     Dispatch(coin);
-    EXPECT_EQ(coin.GetVehicleComponent(), nullptr);
+    EXPECT_EQ(coin.m_VehicleComponent, nullptr);
     EXPECT_EQ(coin.Key(), "Key");
-    EXPECT_EQ(coin.CoinScore(), 5);
+    EXPECT_EQ(coin.m_Value, 5);
 
     VehicleCrashEvent crash(ePlayerID::PLAYER_ONE);
     VehicleRespawnEvent respawn(ePlayerID::PLAYER_ONE);

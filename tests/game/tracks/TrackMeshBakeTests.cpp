@@ -21,6 +21,7 @@
 #include "framework/tracks/track/TrackPath.h"
 #include "game/tracks/meshes/BakedTrackMeshes.h"
 #include "game/tracks/meshes/TRMeshExtrusionRenderer.h"
+#include "game/tracks/utility/TrackPieceUtility.h"
 #include "tests/framework/tracks/MeshFileSupport.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 #include "tests/support/EngineTestFixture.h"

@@ -9,6 +9,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Shader.h"
 #include "framework/core/Exceptions.h"
+#include "framework/flow_ui/components/ScalableBox.h"
+#include "framework/flow_ui/components/ScaleToAspectRatio.h"
 #include "framework/flow_ui/components/ScaleToResolution.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "tests/framework/flow_ui/components/ScreenFitTestScreen.h"

@@ -14,7 +14,9 @@
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/framework/screenfit/AspectRatioLists.h"
-#include "game/framework/screenfit/ScreenShapeTransforms.h"
+#include "game/framework/screenfit/AspectRatioTransform.h"
+#include "game/framework/screenfit/ScaleByScreenRatio.h"
+#include "game/framework/screenfit/SnapToScreenEdge.h"
 #include "tests/framework/flow_ui/components/ScreenFitTestScreen.h"
 #include "tests/support/EngineTestFixture.h"
 
