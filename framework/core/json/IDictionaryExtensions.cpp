@@ -4,7 +4,7 @@ namespace Tamsel::Extensions {
 
 void IDictionaryExtensions::AddRange(Json::JsonObject& self, const Json::JsonObject& values, bool overwrite) {
     // Copy first: `values` may be `self`.
-    const std::vector<Json::JsonObject::Entry> entries = values.Entries();
+    const Json::JsonObject::EntryList entries = values.Entries();
     for (const auto& [key, value] : entries) {
         if (!overwrite && self.ContainsKey(key)) {
             throw ArgumentException(DuplicateKeyMessage(key));

@@ -26,8 +26,79 @@ class JsonValue;
 class JsonObject;
 struct JsonObjectBuilder;
 
+/// The memory of one decoded text's containers: blocks taken in order from
+/// chunks that go back together when the last container of the text is
+/// gone. Blocks are taken only while the text is read, on the reading
+/// thread; once the read is done the arena is sealed and gives no more.
+class JsonArena {
+public:
+    JsonArena() = default;
+    JsonArena(const JsonArena&) = delete;
+    JsonArena& operator=(const JsonArena&) = delete;
+    ~JsonArena();
+
+    /// A block of `bytes` at `alignment` (at most the heap's), or null once
+    /// sealed or for a block too large to share a chunk (left to the heap).
+    void* Take(std::size_t bytes, std::size_t alignment);
+    /// The read is done: later blocks come from the heap.
+    void Seal() noexcept { m_Sealed = true; }
+    /// Whether `block` was taken from this arena.
+    bool Owns(const void* block) const noexcept;
+
+private:
+    struct Chunk {
+        std::byte* Bytes = nullptr;
+        std::size_t Size = 0;
+    };
+    void* TakeFromNewChunk(std::size_t bytes);
+
+    std::vector<Chunk> m_Chunks;  // in address order
+    Chunk m_Current;              // the chunk blocks are taken from
+    std::size_t m_Used = 0;       // of the current chunk
+    bool m_Sealed = false;
+};
+
+/// Gives a container's storage from a text's arena while it is read (and
+/// keeps the arena while the container lives), else from the heap. The
+/// default one is the heap's alone; a copy of a container takes the heap.
+template <typename T>
+class JsonAllocator {
+public:
+    using value_type = T;
+    using propagate_on_container_move_assignment = std::true_type;
+    using propagate_on_container_swap = std::true_type;
+    using is_always_equal = std::false_type;
+
+    JsonAllocator() noexcept = default;
+    explicit JsonAllocator(std::shared_ptr<JsonArena> arena) noexcept : m_Arena(std::move(arena)) {}
+    template <typename U>
+    JsonAllocator(const JsonAllocator<U>& other) noexcept : m_Arena(other.m_Arena) {}
+
+    T* allocate(std::size_t count) {
+        if (m_Arena) {
+            if (void* block = m_Arena->Take(count * sizeof(T), alignof(T))) return static_cast<T*>(block);
+        }
+        return std::allocator<T>().allocate(count);
+    }
+    void deallocate(T* block, std::size_t count) noexcept {
+        if (m_Arena && m_Arena->Owns(block)) return;
+        std::allocator<T>().deallocate(block, count);
+    }
+    JsonAllocator select_on_container_copy_construction() const noexcept { return JsonAllocator(); }
+
+    template <typename U>
+    bool operator==(const JsonAllocator<U>& other) const noexcept {
+        return m_Arena == other.m_Arena;
+    }
+
+private:
+    template <typename U>
+    friend class JsonAllocator;
+    std::shared_ptr<JsonArena> m_Arena;
+};
+
 /// An ordered list of values: the model of a JSON array.
-using JsonArray = std::vector<JsonValue>;
+using JsonArray = std::vector<JsonValue, JsonAllocator<JsonValue>>;
 using JsonArrayPtr = std::shared_ptr<JsonArray>;
 using JsonObjectPtr = std::shared_ptr<JsonObject>;
 
@@ -117,10 +188,13 @@ private:
 class JsonObject {
 public:
     using Entry = std::pair<std::string, JsonValue>;
-    using const_iterator = std::vector<Entry>::const_iterator;
+    using EntryList = std::vector<Entry, JsonAllocator<Entry>>;
+    using const_iterator = EntryList::const_iterator;
 
     JsonObject() = default;
     JsonObject(std::initializer_list<Entry> entries);
+    /// An empty table whose members live where `allocator` puts them.
+    explicit JsonObject(JsonAllocator<Entry> allocator) noexcept : m_Entries(std::move(allocator)) {}
 
     std::size_t Count() const noexcept { return m_Entries.size(); }
     bool Empty() const noexcept { return m_Entries.empty(); }
@@ -138,7 +212,7 @@ public:
     bool Remove(std::string_view key);
     void Clear() noexcept;
 
-    const std::vector<Entry>& Entries() const noexcept { return m_Entries; }
+    const EntryList& Entries() const noexcept { return m_Entries; }
     const_iterator begin() const noexcept { return m_Entries.begin(); }
     const_iterator end() const noexcept { return m_Entries.end(); }
 
@@ -158,7 +232,7 @@ private:
     void Append(Key&& key, JsonValue&& value);
     void RebuildIndex();
 
-    std::vector<Entry> m_Entries;  // members in order
+    EntryList m_Entries;  // members in order
     // Large tables only: an open-addressing table over the members'
     // positions (position + 1; 0 is a free slot), its size a power of two at
     // least twice the member count. The keys stay in the members alone.

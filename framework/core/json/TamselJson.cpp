@@ -163,52 +163,6 @@ std::size_t ReadPlainNumber(std::string_view json, std::size_t start, double& va
     return static_cast<std::size_t>(at - json.data());
 }
 
-// The blocks of a decoded text's containers (each one's control block with
-// its table or list), taken in order from chunks that are given back
-// together when the last container of the text is gone; the members and
-// elements themselves live where their table or list puts them. Blocks are
-// taken only while the text is read, on the reading thread.
-class NodeArena {
-public:
-    void* Take(std::size_t bytes, std::size_t alignment) {
-        std::size_t at = (m_Used + alignment - 1) & ~(alignment - 1);
-        if (m_Chunks.empty() || at + bytes > m_ChunkSize) {
-            m_ChunkSize = std::max(bytes, std::min(m_ChunkSize * 2, kMaxChunkBytes));
-            m_Chunks.push_back(std::make_unique_for_overwrite<std::byte[]>(m_ChunkSize));
-            at = 0;
-        }
-        m_Used = at + bytes;
-        return m_Chunks.back().get() + at;
-    }
-
-private:
-    static constexpr std::size_t kMaxChunkBytes = std::size_t(64) << 10;
-    std::vector<std::unique_ptr<std::byte[]>> m_Chunks;
-    std::size_t m_ChunkSize = 2048;  // the first chunk takes twice this
-    std::size_t m_Used = 0;
-};
-
-// Takes a container's block from its text's arena and keeps the arena while
-// the container lives; giving a block back is left to the arena.
-template <typename T>
-struct NodeAllocator {
-    using value_type = T;
-
-    explicit NodeAllocator(std::shared_ptr<NodeArena> arena) noexcept : Arena(std::move(arena)) {}
-    template <typename U>
-    NodeAllocator(const NodeAllocator<U>& other) noexcept : Arena(other.Arena) {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(Arena->Take(count * sizeof(T), alignof(T))); }
-    void deallocate(T*, std::size_t) noexcept {}
-
-    template <typename U>
-    bool operator==(const NodeAllocator<U>& other) const noexcept {
-        return Arena == other.Arena;
-    }
-
-    std::shared_ptr<NodeArena> Arena;
-};
-
 // Reads one value from a text; stops at the first error.
 class Reader {
 public:
@@ -218,6 +172,7 @@ public:
     // The pending stacks are left empty; they keep their room for the
     // thread's next decode unless it is far above a usual document's.
     ~Reader() {
+        if (m_Arena) m_Arena->Seal();
         t_Open.clear();
         m_Members.clear();
         m_Elements.clear();
@@ -401,6 +356,8 @@ private:
         std::string Name;
     };
 
+    // A member's name is a std::string: one over 15 bytes takes a heap block.
+    // Seam: names and texts over 15 bytes kept in the text's arena; the codec's own key type brings it.
     void Add(OpenContainer& container, JsonValue&& value) {
         if (container.Object) {
             m_Members.emplace_back(std::move(container.Name), std::move(value));
@@ -439,33 +396,30 @@ private:
         }
     }
 
-    // The container made of what is pending for it, taken off the stacks.
+    // The container made of what is pending for it, taken off the stacks:
+    // the first few of a text (most texts have only a few) on the heap, the
+    // others, with their members or elements, in the text's arena.
     JsonValue Close(const OpenContainer& container) {
+        const bool inArena = ++m_Containers > kHeapContainers;
+        if (inArena && !m_Arena) {
+            m_Arena = std::make_shared<JsonArena>();
+        }
         if (container.Object) {
-            JsonObjectPtr table = NewContainer<JsonObject>();
+            JsonObjectPtr table = inArena ? std::allocate_shared<JsonObject>(JsonAllocator<JsonObject>(m_Arena),
+                                                                             JsonAllocator<JsonObject::Entry>(m_Arena))
+                                          : std::make_shared<JsonObject>();
             JsonObjectBuilder::Fill(*table, m_Members.begin() + static_cast<std::ptrdiff_t>(container.First),
                                     m_Members.end());
             m_Members.resize(container.First);
             return JsonValue(std::move(table));
         }
-        const auto first = m_Elements.begin() + static_cast<std::ptrdiff_t>(container.First);
-        JsonArrayPtr list =
-            NewContainer<JsonArray>(std::make_move_iterator(first), std::make_move_iterator(m_Elements.end()));
+        const auto first = std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(container.First));
+        const auto last = std::make_move_iterator(m_Elements.end());
+        JsonArrayPtr list = inArena ? std::allocate_shared<JsonArray>(JsonAllocator<JsonArray>(m_Arena), first, last,
+                                                                      JsonAllocator<JsonValue>(m_Arena))
+                                    : std::make_shared<JsonArray>(first, last);
         m_Elements.resize(container.First);
         return JsonValue(std::move(list));
-    }
-
-    // A new container: the first few of a text (most texts have only a few)
-    // on the heap, the others from the text's arena.
-    template <typename T, typename... Args>
-    std::shared_ptr<T> NewContainer(Args&&... args) {
-        if (++m_Containers <= kHeapContainers) {
-            return std::make_shared<T>(std::forward<Args>(args)...);
-        }
-        if (!m_Arena) {
-            m_Arena = std::make_shared<NodeArena>();
-        }
-        return std::allocate_shared<T>(NodeAllocator<T>(m_Arena), std::forward<Args>(args)...);
     }
 
     // Opens the array or object whose bracket stands at the current position.
@@ -633,7 +587,7 @@ private:
     static constexpr std::size_t kHeapContainers = 16;
 
     std::string_view m_Json;
-    std::shared_ptr<NodeArena> m_Arena;  // made at the first container past kHeapContainers
+    std::shared_ptr<JsonArena> m_Arena;  // made at the first container past kHeapContainers
     std::size_t m_Containers = 0;        // containers made so far
     // The pending members and elements of the open containers, one pair of
     // stacks per thread (a decode never starts another one on its thread).

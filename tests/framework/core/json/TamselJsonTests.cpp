@@ -488,7 +488,11 @@ TEST(TamselJsonReader, TablesOfEverySizeKeepOrderAndFindEveryMember) {
         EXPECT_EQ(table.Count(), static_cast<std::size_t>(count) + 1);
     }
 
+    // What is taken out of a document (a shared list, a list's elements
+    // moved away, a copied table) outlives it and still grows.
     JsonArrayPtr kept;
+    JsonArray taken;
+    JsonObject copied;
     {
         std::string text = "[";
         for (int i = 0; i < 200; ++i)
@@ -496,9 +500,18 @@ TEST(TamselJsonReader, TablesOfEverySizeKeepOrderAndFindEveryMember) {
         text += "]";
         const JsonValue document = Decode(text);
         kept = document.AsArray()->back().AsObject()->Find("list")->AsArray();
+        taken = std::move(*document.AsArray()->at(150).AsObject()->Find("list")->AsArray());
+        copied = *document.AsArray()->at(100).AsObject();
     }
     kept->push_back("more");
     EXPECT_EQ(Encode(JsonValue(kept)), "[199, \"more\"]");
+    for (int i = 0; i < 40; ++i) taken.push_back(i);
+    EXPECT_EQ(taken.size(), 41u);
+    EXPECT_EQ(taken.front().AsNumber(), 150);
+    EXPECT_EQ(taken.back().AsInteger(), 39);
+    for (int i = 0; i < 40; ++i) copied.Set("member" + std::to_string(i), i);
+    EXPECT_EQ(copied.Find("i")->AsNumber(), 100);
+    EXPECT_EQ(copied.Find("member39")->AsInteger(), 39);
 }
 
 TEST(TamselJsonExtensions, HashtableFromJsonGivesAnObjectAlways) {
