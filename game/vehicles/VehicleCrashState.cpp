@@ -2,7 +2,7 @@
 
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/events/VehicleCrashEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContext.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"

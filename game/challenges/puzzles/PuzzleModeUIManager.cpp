@@ -23,7 +23,7 @@
 #include "game/challenges/puzzles/PuzzleHelpButton.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/events/VehicleRespawnEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/grid/Grid.h"
@@ -338,11 +338,15 @@ void PuzzleModeUIManager::CompletePuzzle() {
         for (Engine::Renderer* renderer : piece->gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
             renderer->setEnabled(true);
         piece->SetLockTouches(false);
+        // The drag follows the finger on the screen (the debug button's, or none): the piece is put back
+        // where it stands before it is let go.
+        const Engine::Vector3 stands = piece->transform()->position();
         objects->ForceSelectedGridObject(piece);
         objects->OnGridObjectTouchBegan(piece);
         objects->ForceProcessLists();
         objects->OnGridObjectTouchMoved(piece);
         objects->ForceProcessLists();
+        piece->transform()->setPosition(stands);
         objects->OnGridObjectTouchEnded(piece);
         objects->ForceProcessLists();
     }

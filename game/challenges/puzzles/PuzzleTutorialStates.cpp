@@ -26,8 +26,9 @@
 #include "game/challenges/puzzles/PuzzleSceneQueries.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/events/VehicleCrashEvent.h"
 #include "game/framework/events/VehicleCrossingFinishLineGameEvent.h"
+#include "game/framework/events/VehicleRespawnEvent.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -454,7 +455,7 @@ void PuzzleTutorialPiecePlacedState::PlayStateVO() { TryPlayVOQueued(REWARD_VO);
 
 void PuzzleTutorialPiecePlacedState::SetGridObjectLocked(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    // Seam: the LOCKED track colour on the piece's road; the road visuals bring it.
+    TrackPieceComponent::AssignLockedTrackColour(gridObject);
     gridObject->SetLockTouches(true);
     gridObject->Attributes().SetIsDestructible(false);
     gridObject->Attributes().SetIsReplaceable(false);

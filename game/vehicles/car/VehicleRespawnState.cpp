@@ -6,7 +6,7 @@
 #include "framework/tracks/track/TrackPath.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/framework/events/GameEventDispatcher.h"
-#include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/events/VehicleRespawnEvent.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/grid/GridObject.h"

@@ -17,7 +17,7 @@
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/events/VehicleContextChangeStateEvent.h"
-#include "game/framework/events/VehicleCrashEvents.h"
+#include "game/framework/events/VehicleRespawnEvent.h"
 #include "game/framework/events/VehicleWrongWayGameEvent.h"
 #include "game/framework/vehicles/RaceProgress.h"
 #include "game/framework/vehicles/VehicleStatConstants.h"
