@@ -50,6 +50,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/app/EndToEndScreen.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScriptedTouches.h"
 #include "tests/support/TestPaths.h"
@@ -77,46 +78,12 @@ struct BuilderRun {
     int racePieces = 0;     // straights on the race scene's grid
 };
 
-std::string TopViewKey() {
-    if (FlowManager::IsInstanceNull()) return {};
-    const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
-    return view != nullptr ? view->Key() : std::string();
-}
-
-bool FlowIdle() { return !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy(); }
-
-Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
-    const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-    return {p.x, p.y};
-}
-
-Engine::Camera* GuiCamera() {
-    Engine::Camera* gui = nullptr;
-    Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
-    return gui;
-}
-
-Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
-    return EngineTesting::Finger(0, at, phase);
-}
-
-/// Plays the fingers, one entry a frame; answers the frames they take.
-long Play(const std::vector<Engine::TouchPoint>& fingers) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    for (const Engine::TouchPoint& finger : fingers) {
-        Engine::InputFrame frame;
-        frame.touches = {finger};
-        source->AddFrame(frame);
-    }
-    Engine::Input::SetSource(source);
-    return static_cast<long>(fingers.size());
-}
-
-long Tap(Engine::Vector2 at) {
-    return Play({Finger(at, Engine::TouchPhase::Began), Finger(at, Engine::TouchPhase::Stationary),
-                 Finger(at, Engine::TouchPhase::Stationary), Finger(at, Engine::TouchPhase::Ended)});
-}
+using EndToEnd::FlowIdle;
+using EndToEnd::GuiCamera;
+using EndToEnd::PixelOf;
+using EndToEnd::PullOutOfTray;
+using EndToEnd::Tap;
+using EndToEnd::TopViewKey;
 
 long TapObject(const Engine::Camera* camera, const Engine::Transform* target) {
     if (camera == nullptr || target == nullptr) return 0;
@@ -197,18 +164,11 @@ protected:
                         return RunExitCode::Ok;
                     }
                     // Pulled up out of the tray, carried to the tile, let go there.
-                    const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
-                    const Engine::Vector2 to = PixelOf(grid, target->transform()->position());
-                    std::vector<Engine::TouchPoint> fingers{Finger(from, Engine::TouchPhase::Began)};
-                    for (float up : {4.0f, 10.0f, 20.0f, 35.0f})
-                        fingers.push_back(Finger(from + Engine::Vector2(0.0f, up)));
-                    const Engine::Vector2 lifted = from + Engine::Vector2(0.0f, 35.0f);
-                    for (int i = 1; i <= 10; ++i)
-                        fingers.push_back(Finger(Engine::Vector2::Lerp(lifted, to, i / 10.0f)));
-                    for (int i = 0; i < 4; ++i) fingers.push_back(Finger(to, Engine::TouchPhase::Stationary));
-                    fingers.push_back(Finger(to, Engine::TouchPhase::Ended));
                     ++run->piecesPulled;
-                    drive->next = frame + Play(fingers) + 20;
+                    drive->next = frame +
+                                  PullOutOfTray(PixelOf(gui, cell->transform()->position()),
+                                                PixelOf(grid, target->transform()->position())) +
+                                  20;
                     return RunExitCode::Ok;
                 }
                 case Phase::Race: {
