@@ -10,6 +10,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/IdleVOPlayer.h"
+#include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxContext.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/StageTouchManager.h"
@@ -27,6 +28,7 @@
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
@@ -213,8 +215,13 @@ void BuilderModePlayState::StartState() {
     Utilities::GameEventDispatcher::AddEventHandler<GridObjectManualDeletionEvent>(
         {this, &BuilderModePlayState::OnManualDeletion});
     m_IsListening = true;
-    // Seam: the puzzle's idle voice-over timer; the puzzle mode brings it.
-    if (context != nullptr) context->GetIdleVOPlayer().Resume();
+    if (context != nullptr && context->IsPuzzleMode()) {
+        m_PuzzleIdleTimer.SetIsHandlingPauseManager(true);
+        m_PuzzleIdleTimer.OnDone = [this] { PlayPuzzleChallengeIdleVO(); };
+        m_PuzzleIdleTimer.Start(PUZZLE_IDLE_VO_INTERVAL);
+    } else if (context != nullptr) {
+        context->GetIdleVOPlayer().Resume();
+    }
     if (!Flow::FlowManager::IsInstanceNull())
         if (Flow::View* view = Flow::FlowManager::Instance()->CurrentView()) {
             m_ObservedView = view;
@@ -226,6 +233,14 @@ void BuilderModePlayState::UpdateState(float deltaTime) {
     BuilderModeState::UpdateState(deltaTime);
     if (BuilderModeContext* context = CurrentBuilderModeContext())
         context->GetIdleVOPlayer().UpdateIdlePlayer(deltaTime);
+    m_PuzzleIdleTimer.UpdateTimer(deltaTime);
+}
+
+void BuilderModePlayState::PlayPuzzleChallengeIdleVO() {
+    m_PuzzleIdleTimer.Start(PUZZLE_IDLE_VO_INTERVAL);
+    const auto* race = RacingServices::Get<RaceConfigurationManager>();
+    if ((race != nullptr && race->IsRaceValid()) || IsPuzzleIdleVOHeld()) return;
+    if (const auto line = VOController::GetRandomVoiceOver(PUZZLE_IDLE_VO_KEY)) VOController::PlayVoiceOver(line);
 }
 
 void BuilderModePlayState::OnNotify(Patterns::Observer::ISubject* subject, const std::any& /*args*/) {
@@ -235,10 +250,12 @@ void BuilderModePlayState::OnNotify(Patterns::Observer::ISubject* subject, const
     switch (view->State()) {
         case Flow::ViewStateId::Opening:
         case Flow::ViewStateId::Opened:
+            if (m_PuzzleIdleTimer.OnDone) m_PuzzleIdleTimer.Resume();
             context->GetIdleVOPlayer().Resume();
             break;
         case Flow::ViewStateId::FocusLosing:
         case Flow::ViewStateId::FocusLost:
+            m_PuzzleIdleTimer.Pause();
             context->GetIdleVOPlayer().Pause();
             break;
         default:
@@ -296,6 +313,8 @@ void BuilderModePlayState::EndProcessing() {
     if (Flow::View* view = m_ObservedView.get()) view->UnregisterObserver(this);
     m_ObservedView = nullptr;
     if (BuilderModeContext* context = CurrentBuilderModeContext()) context->GetIdleVOPlayer().Pause();
+    m_PuzzleIdleTimer.Stop();
+    m_PuzzleIdleTimer.OnDone = nullptr;
     if (!m_IsListening) return;
     m_IsListening = false;
     if (auto* manager = RacingServices::Get<GridObjectManager>()) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
@@ -23,6 +24,7 @@
 #include "game/builder/BuilderModeState.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GridObjectGameEvents.h"
+#include "game/framework/states/ManualUpdateTimer.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
 
 namespace Tamsel::Racing {
@@ -116,6 +118,11 @@ class BuilderModePlayState : public BuilderModeState,
                              public IGridObjectTouchBehaviour,
                              public Patterns::Observer::IObserver {
 public:
+    /// The puzzle scene's idle line and the quiet spell before it (in place
+    /// of the builder's idle voice-overs).
+    static constexpr std::string_view PUZZLE_IDLE_VO_KEY = "PUZZLE_CHALLENGE_IDLE_RANDOM";
+    static constexpr float PUZZLE_IDLE_VO_INTERVAL = 30.0f;
+
     void StartState() override;
     void UpdateState(float deltaTime) override;
     void EndState() override;
@@ -137,6 +144,17 @@ public:
     /// losing the focus pauses them.
     void OnNotify(Patterns::Observer::ISubject* subject, const std::any& args) override;
 
+    const ManualUpdateTimer& PuzzleIdleTimer() const { return m_PuzzleIdleTimer; }
+    /// The puzzle's idle spell ran out: the countdown starts again and, unless
+    /// the puzzle is solved or the puzzle holds its idle line, a variant of
+    /// the puzzle idle line plays.
+    void PlayPuzzleChallengeIdleVO();
+
+protected:
+    /// The puzzle holds its idle line (its help button waits for the
+    /// onboarding's tap); never in the builder.
+    virtual bool IsPuzzleIdleVOHeld() const { return false; }
+
 private:
     void OnGridObjectSelected(GridObject* gridObject);
     void OnGridObjectDestructionFailed(GridObject* gridObject);
@@ -150,6 +168,7 @@ private:
     Tamsel::Event<GridObject*> m_OnPlacementSuccessful;  // a drop was placed
     Engine::Ref<Flow::View> m_ObservedView;
     bool m_IsListening = false;
+    ManualUpdateTimer m_PuzzleIdleTimer{PUZZLE_IDLE_VO_INTERVAL};  // runs in the puzzle scene only
 };
 
 class BuilderModeFtuxPlayState : public BuilderModePlayState {

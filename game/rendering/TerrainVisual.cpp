@@ -167,6 +167,7 @@ const TerrainVisual::sTerrainMesh* TerrainVisual::FindTerrainMesh(eTerrainType t
 void TerrainVisual::SetTerrainType(eTerrainType terrainType, const NeighbourTerrains& neighbours, int tileIndex,
                                    int gridWidth, int /*gridDepth*/, std::span<float> offsetsU,
                                    std::span<float> offsetsV) {
+    m_OwnSurface.reset();
     RefreshSurfaceMesh(terrainType);
     RefreshHeight(terrainType);
     Redraw(terrainType, neighbours);
@@ -198,10 +199,36 @@ void TerrainVisual::RefreshSurfaceMesh(eTerrainType terrainType) {
             entry->Meshes[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(entry->Meshes.size())))]);
     if (Engine::MeshRenderer* renderer = m_SurfaceRenderer.get())
         renderer->setSharedMaterial(entry->MaterialOverride ? entry->MaterialOverride : m_SurfaceMaterial);
-    if (entry->PlayParticles)
+    ShowBubblesOf(entry);
+}
+
+void TerrainVisual::ShowBubblesOf(const sTerrainMesh* entry) {
+    if (entry != nullptr && entry->PlayParticles)
         PlayBubbleParticles(entry->ParticleColour1, entry->ParticleColour2);
     else
         StopBubbleParticles();
+}
+
+void TerrainVisual::ShowSurfaceOf(eTerrainType surfaceType) {
+    const sTerrainMesh* entry = FindTerrainMesh(surfaceType);
+    if (entry == nullptr) return;
+    Engine::MeshFilter* filter = m_SurfaceMesh.get();
+    Engine::MeshRenderer* renderer = m_SurfaceRenderer.get();
+    if (!m_OwnSurface)
+        m_OwnSurface = sShownSurface{filter != nullptr ? filter->sharedMesh() : nullptr,
+                                     renderer != nullptr ? renderer->sharedMaterial() : nullptr};
+    if (filter != nullptr && !entry->Meshes.empty()) filter->setSharedMesh(entry->Meshes.front());
+    if (renderer != nullptr)
+        renderer->setSharedMaterial(entry->MaterialOverride ? entry->MaterialOverride : m_SurfaceMaterial);
+    ShowBubblesOf(entry);
+}
+
+void TerrainVisual::ShowOwnSurface() {
+    if (!m_OwnSurface) return;
+    if (Engine::MeshFilter* filter = m_SurfaceMesh.get()) filter->setSharedMesh(m_OwnSurface->Mesh);
+    if (Engine::MeshRenderer* renderer = m_SurfaceRenderer.get()) renderer->setSharedMaterial(m_OwnSurface->Material);
+    m_OwnSurface.reset();
+    ShowBubblesOf(FindTerrainMesh(m_TerrainType));
 }
 
 float TerrainVisual::GetTerrainHeight(eTerrainType terrainType) const {

@@ -154,6 +154,14 @@ public:
     float TerrainHeight() const;
     /// The parent of the top wall (the puzzle intro animates it).
     Engine::Transform* SidesParent() const;
+    /// Shows another terrain's surface (mesh, material, bubbles) on the tile
+    /// while its own terrain stays what it is (the puzzle intro shows GRASS on
+    /// a tile still sunk). A terrain the visual has no look for changes nothing.
+    void ShowSurfaceOf(eTerrainType surfaceType);
+    /// Puts the tile's own surface back as it was before ShowSurfaceOf.
+    void ShowOwnSurface();
+    /// Another terrain's surface is shown in place of the tile's own.
+    bool ShowsBorrowedSurface() const { return m_OwnSurface.has_value(); }
     eTerrainType TerrainType() const { return m_TerrainType; }
     const NeighbourTerrains& Neighbours() const { return m_Neighbours; }
     bool WaterEdgeGlow() const { return m_WaterEdgeGlow; }
@@ -191,7 +199,15 @@ private:
                                std::span<float> offsetsV);
     void Redraw(eTerrainType terrainType, std::span<const std::optional<eTerrainType>> neighbours);
 
+    /// The tile's own surface while another terrain's is shown.
+    struct sShownSurface {
+        std::shared_ptr<Engine::Mesh> Mesh;
+        std::shared_ptr<Engine::Material> Material;
+    };
+    void ShowBubblesOf(const sTerrainMesh* entry);
+
     eTerrainType m_TerrainType = eTerrainType::ASPHALT;
+    std::optional<sShownSurface> m_OwnSurface;
     NeighbourTerrains m_Neighbours{};
     bool m_WaterEdgeGlow = true;
     int m_Rebuilds = 0;  // how often the look was redrawn

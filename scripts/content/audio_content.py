@@ -158,6 +158,8 @@ VO += [
     'ONBOARDING_VSRACE_INTRO_1', 'ONBOARDING_VSRACE_LAUNCH_RESTART', 'ONBOARDING_VSRACE_LAUNCH_REACTION',
     'ONBOARDING_VSRACE_ACCELERATE_CTA',
 ]
+# The puzzle scene's idle lines.
+VO += ['PUZZLE_CHALLENGE_IDLE_1', 'PUZZLE_CHALLENGE_IDLE_2']
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}

@@ -4,7 +4,9 @@ progression trims every fixed chapter to the shortest one). Each is a track file
 the game writes it on the default 20 x 15 grid, cropped to columns 5..11: its start piece, its "EndPiece", the
 map's given pieces (locked) and the tray's pieces (missing, standing where they solve the puzzle so that the
 race path runs through them), locked tiles, the tray's limits ("TrayItemsLimitsData": each id of the tray and
-how many pieces of it) and the solved puzzle ("SOLVED_PUZZLE").
+how many objects of it may be on the grid: the map's own pieces of that id, the hidden missing ones included,
+which stay registered after they are taken off the grid, and the tray's pieces the player places) and the
+solved puzzle ("SOLVED_PUZZLE").
 
 The solved puzzles are what the game's solver writes: `rallux --solve-puzzles scripts/content/solved_puzzles.json`
 solves every map of the folder and writes that file, from which this writer takes each map's text (a map the
@@ -81,21 +83,23 @@ def puzzle_data(role, item, column, row, tutorial):
 
 def puzzle(name, pieces, locked, solved):
     tutorial = any(role == T for *_, role in pieces)
-    snapping, tray = {}, {}
+    snapping, tray, own = {}, {}, {}
     for i, (item, column, row, yaw, role) in enumerate(pieces):
         offset = 5 if item.startswith("2x2") else 0  # a two-by-two piece stands between its tiles
         snapping[item + str(i)] = {
             "GridObjectID": item, "GridObjectOffsetPosition": [column * TILE + offset, 0, row * TILE + offset],
             "GridObjectRotation": [0, yaw, 0],
             "GRID_OBJECT_COMPONENTS_DATA": {PUZZLE_DATA: puzzle_data(role, item, column, row, tutorial)}}
+        own[item] = own.get(item, 0) + 1
         if role != G:
             tray[item] = tray.get(item, 0) + 1
+    limits = {item: own[item] + count for item, count in tray.items()}
     locked_tiles = {tile_index(c, r) for c, r in locked}
     tiles = {str(i): {"TileIndex": i, "TileIsLocked": i in locked_tiles,
                       "TileTerrain": "SAND" if BOUNDS[1] <= (i - 1) % WIDTH <= BOUNDS[2] else "ASPHALT"}
              for i in range(1, WIDTH * DEPTH + 1)}
     return {"GridID": name, "SnappingGridObjects": snapping, "FreeformGridObjects": {}, "GridIsValid": True,
-            "Vehicles": {}, "Tiles": tiles, "TrayItemsLimitsData": tray,
+            "Vehicles": {}, "Tiles": tiles, "TrayItemsLimitsData": limits,
             "GridBoundsData": {"GridSizeDataWidth": BOUNDS[0], "GridSizeDataLeftBounds": BOUNDS[1],
                                "GridSizeDataRightBounds": BOUNDS[2]},
             "SOLVED_PUZZLE": solved.get(name, "")}

@@ -1,5 +1,6 @@
 """Writes the road pieces the puzzles bring: the puzzle's end piece ("EndPiece", the puzzle finish's tile with
-its finish line, wheel and vortex under the item id the puzzle maps name), a
+its finish line, wheel and vortex under the item id the puzzle maps name, and the red-wheel token
+"PR_Token_Rallux" on its visual, which the puzzle's intro shows when it reaches the end piece), a
 one-tile crossroad of two crossing roads ("1x1_SmallCrossroad"), a crossroad of two tiles by two whose roads
 cross in its corner tile ("2x2_Crossroad"), a trampoline that bounces a landing car on, two tiles at a time,
 whichever way it lands ("1x1_BounceJump": two crossing jumps of constant length) and a bridge of one tile by
@@ -13,6 +14,11 @@ from .helpers import GRID_OBJECT_TYPE, PIECE_TYPE, RESOURCES, Output, grid_objec
 
 TRACK_PIECE_TYPE = "Tamsel.Gameplay.Tracks.Track.TrackPiece"
 ROAD_PARTS = ("BasePath", "Lanes")
+# The red-wheel token standing over the end piece's hole (hidden until the intro shows it).
+TOKEN = {"name": "PR_Token_Rallux", "transform": {"localPosition": [0, 1.5, -5], "localScale": [1.6, 1.6, 0.3]},
+         "components": [{"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/PieceBlock"}}},
+                        {"type": "MeshRenderer",
+                         "fields": {"sharedMaterials": [{"resource": "Materials/Puzzle/Token"}]}}]}
 BOUNCE_JUMP = {"m_MinJump": 2, "m_MaxJump": 2, "m_MaxJumpWithExtension": 2, "m_StartIsJumpAnchor": False,
                "m_EndIsJumpAnchor": True}
 
@@ -79,6 +85,11 @@ def end_piece(root=RESOURCES):
     for component in doc["components"]:
         if component["type"] == GRID_OBJECT_TYPE:
             component["fields"]["m_ItemID"] = "EndPiece"
+            # One end piece a map: the puzzle scene finds it by its item id.
+            attributes = component["fields"].setdefault("m_GridObjectAttributes", {})
+            attributes.update({"m_IsUnique": True, "m_MaxInstances": 1})
+    visual = next(child for child in doc["children"] if child["name"] == "Visual")
+    visual.setdefault("children", []).append(TOKEN)
     return doc
 
 

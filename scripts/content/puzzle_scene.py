@@ -142,6 +142,10 @@ def scene():
     mode["children"].append(end_shot)
     _intro_and_tutorial(mode, states)
     _add_help_button(root, ui, manager)
+    # The puzzle's intro has cameras of its own and never runs the builder's far view: that camera waits at the
+    # priority the builder's intro leaves it at, below the builder camera's.
+    far_view = _child(_child(mode, "IntroSequence"), "FarViewShotVirtualCamera")
+    next(c for c in far_view["components"] if c["type"] == "VirtualCamera")["fields"]["m_Priority"] = 5
     return doc
 
 

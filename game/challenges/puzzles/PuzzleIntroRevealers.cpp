@@ -35,7 +35,7 @@ float VisualTop(const GridObject& gridObject) {
 TileRevealer::TileRevealer(Tile* tile) : m_Tile(tile) {
     TerrainVisual* visual = tile != nullptr ? tile->TerrainVisual() : nullptr;
     if (visual == nullptr) return;
-    // Seam: the GRASS surface shown on a hidden tile; the terrain visuals bring a surface swap.
+    visual->ShowSurfaceOf(eTerrainType::GRASS);
     if (IsLiquid(tile->TerrainType())) {
         Engine::Vector3 local = visual->transform()->localPosition();
         local.y = visual->GetTerrainHeight(eTerrainType::GRASS);
@@ -61,6 +61,7 @@ void TileRevealer::RevealTile(float duration) {
     if (visual == nullptr) return;
     m_Tween.Kill();
     if (!IsLiquid(tile->TerrainType())) {
+        visual->ShowOwnSurface();
         Engine::Transform* sides = visual->SidesParent();
         if (sides == nullptr) return;
         if (duration <= 0.0f) {
@@ -87,9 +88,15 @@ void TileRevealer::RevealTile(float duration) {
     };
     if (duration <= 0.0f) {
         setHeight(height);
+        visual->ShowOwnSurface();
         return;
     }
-    m_Tween = Tweens::To<float>([node] { return node ? node->localPosition().y : 0.0f; }, setHeight, height, duration);
+    // The liquid shows once the tile has sunk to its level.
+    Engine::Ref<TerrainVisual> shown(visual);
+    m_Tween = Tweens::To<float>([node] { return node ? node->localPosition().y : 0.0f; }, setHeight, height, duration)
+                  .OnComplete([shown] {
+                      if (TerrainVisual* terrain = shown.get()) terrain->ShowOwnSurface();
+                  });
 }
 
 void TileRevealer::CleanUp() { m_Tween.Kill(); }

@@ -19,7 +19,20 @@ namespace {
 using Ftux::eFtuxStepsType;
 using SessionFlags = VOController::PerGameSessionFlags;
 
+/// The puzzle's help button waits for the onboarding's first tap.
+bool HelpButtonWaitsForTap(const BuilderModeContext* context) {
+    const auto* ui =
+        context != nullptr ? dynamic_cast<PuzzleModeUIManager*>(context->GetBuilderModeUIManager()) : nullptr;
+    const PuzzleHelpButton* button = ui != nullptr ? ui->HelpButton() : nullptr;
+    const PuzzleHelpButtonVisual* visual = button != nullptr ? button->ButtonVisual() : nullptr;
+    return visual != nullptr && visual->FTUXWatingForUserTap();
+}
+
 }  // namespace
+
+bool PuzzleModeFtuxPlayState::IsPuzzleIdleVOHeld() const { return HelpButtonWaitsForTap(CurrentBuilderModeContext()); }
+
+bool PuzzleModePlayState::IsPuzzleIdleVOHeld() const { return HelpButtonWaitsForTap(CurrentBuilderModeContext()); }
 
 const std::map<eFtuxStepsType, std::string_view>& PuzzleModeFtuxPlayState::FTUX_STEP_PUZZLE_COMPLETE_CTA_VO_NAME_MAP() {
     static const std::map<eFtuxStepsType, std::string_view> map{

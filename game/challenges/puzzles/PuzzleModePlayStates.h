@@ -36,6 +36,10 @@ public:
     int InitialValidatedPathLength() const { return m_InitialValidatedPathLength; }
     bool HasPlayedFirstTimeRaceButtonCTA() const { return m_HasPlayedFirstTimeRaceButtonCTA; }
 
+protected:
+    /// While the help button waits for the onboarding's tap.
+    bool IsPuzzleIdleVOHeld() const override;
+
 private:
     void CacheInitialPathLength(bool forceRefresh);
     void OnVehicleCrash(VehicleCrashEvent& gameEvent);
@@ -52,6 +56,10 @@ private:
 class PuzzleModePlayState : public BuilderModePlayState {
 public:
     void StartState() override { BuilderModePlayState::StartState(); }
+
+protected:
+    /// While the help button waits for the onboarding's tap.
+    bool IsPuzzleIdleVOHeld() const override;
 };
 
 }  // namespace Tamsel::Racing

@@ -338,11 +338,15 @@ void PuzzleModeUIManager::CompletePuzzle() {
         for (Engine::Renderer* renderer : piece->gameObject()->GetComponentsInChildren<Engine::Renderer>(true))
             renderer->setEnabled(true);
         piece->SetLockTouches(false);
+        // The drag follows the finger on the screen (the debug button's, or none): the piece is put back
+        // where it stands before it is let go.
+        const Engine::Vector3 stands = piece->transform()->position();
         objects->ForceSelectedGridObject(piece);
         objects->OnGridObjectTouchBegan(piece);
         objects->ForceProcessLists();
         objects->OnGridObjectTouchMoved(piece);
         objects->ForceProcessLists();
+        piece->transform()->setPosition(stands);
         objects->OnGridObjectTouchEnded(piece);
         objects->ForceProcessLists();
     }

@@ -454,7 +454,7 @@ void PuzzleTutorialPiecePlacedState::PlayStateVO() { TryPlayVOQueued(REWARD_VO);
 
 void PuzzleTutorialPiecePlacedState::SetGridObjectLocked(GridObject* gridObject) {
     if (gridObject == nullptr) return;
-    // Seam: the LOCKED track colour on the piece's road; the road visuals bring it.
+    TrackPieceComponent::AssignLockedTrackColour(gridObject);
     gridObject->SetLockTouches(true);
     gridObject->Attributes().SetIsDestructible(false);
     gridObject->Attributes().SetIsReplaceable(false);

@@ -88,19 +88,27 @@ void PuzzleDataComponent::Load(const Json::JsonObjectPtr& table) {
         TutorialVO = TutorialVOs::FromJson(value->AsString());
 }
 
+bool PuzzleDataComponent::WantsLockedTrackColour() const {
+    const GridObject* owner = m_GridObject.get();
+    if (owner == nullptr || !IsLocked) return false;
+    const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
+    const bool puzzleScene = context != nullptr && context->IsPuzzleMode();
+    const IRaceModeQueries* racing = context != nullptr ? context->RaceModeQueries() : nullptr;
+    const bool raceFromPuzzle = racing != nullptr && racing->IsFromPuzzleMode();
+    return (puzzleScene || raceFromPuzzle) &&
+           std::any_of(owner->GridObjectComponents().begin(), owner->GridObjectComponents().end(),
+                       [](const Engine::Ref<GridObjectComponent>& component) {
+                           return component.get() != nullptr && component->IsTrackPieceComponent();
+                       });
+}
+
 void PuzzleDataComponent::OnObjectPlacedOnGrid() {
     GridObjectComponent::OnObjectPlacedOnGrid();
     GridObject* owner = m_GridObject.get();
     if (owner == nullptr) return;
     const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
     const bool puzzleScene = context != nullptr && context->IsPuzzleMode();
-    const IRaceModeQueries* racing = context != nullptr ? context->RaceModeQueries() : nullptr;
-    const bool raceFromPuzzle = racing != nullptr && racing->IsFromPuzzleMode();
-    const bool isRoad = std::any_of(owner->GridObjectComponents().begin(), owner->GridObjectComponents().end(),
-                                    [](const Engine::Ref<GridObjectComponent>& component) {
-                                        return component.get() != nullptr && component->IsTrackPieceComponent();
-                                    });
-    if ((puzzleScene || raceFromPuzzle) && IsLocked && isRoad) m_ShowsLockedTrackColour = true;
+    if (WantsLockedTrackColour()) m_ShowsLockedTrackColour = true;
     if (!puzzleScene) return;
 
     owner->SetLockTouches(IsLocked || IsPlayerMissingTrack);

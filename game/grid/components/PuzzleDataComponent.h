@@ -67,6 +67,10 @@ public:
 
     /// The piece's road asked for the locked track colour.
     bool ShowsLockedTrackColour() const { return m_ShowsLockedTrackColour; }
+    /// A locked road piece in the puzzle scene or in a race opened from a
+    /// puzzle: its road shows the locked track colour (the road colours
+    /// itself when placed, whichever of the two hooks runs first).
+    bool WantsLockedTrackColour() const;
 
 private:
     bool m_ShowsLockedTrackColour = false;

@@ -21,6 +21,7 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
+#include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/components/TrackBreakables.h"
 #include "game/grid/components/TrackPickups.h"
 #include "game/rendering/AssetVisual.h"
@@ -34,6 +35,14 @@ using Gameplay::Tracks::Track::TrackController;
 using Gameplay::Tracks::Track::TrackPath;
 
 namespace {
+
+/// The object's first road component: the one that colours its whole visual.
+TrackPieceComponent* FirstRoadOf(const GridObject* gridObject) {
+    if (gridObject == nullptr) return nullptr;
+    for (const Engine::Ref<GridObjectComponent>& component : gridObject->GridObjectComponents())
+        if (auto* road = dynamic_cast<TrackPieceComponent*>(component.get())) return road;
+    return nullptr;
+}
 
 void AppendPathIdOnce(std::vector<std::string>& ids, const std::string& id) {
     if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
@@ -99,8 +108,13 @@ void TrackPieceComponent::Initialize(GridObject* gridObject) {
     m_TrackJumpData.Initialize(properties != nullptr && properties->ForceConstantJump(),
                                properties != nullptr && properties->ToggleJumpExtension());
     m_JumpTrackAnchorsCached = false;
-    // Seam: the locked colour of the puzzle's pieces the player may not move; the puzzle mode brings it.
     if (gridObject != nullptr) m_TrackColorHandler.AssignTrackColor(gridObject->Visual());
+}
+
+void TrackPieceComponent::AssignLockedTrackColour(GridObject* gridObject) {
+    if (TrackPieceComponent* road = FirstRoadOf(gridObject))
+        road->m_TrackColorHandler.AssignTrackColor(gridObject->Visual(),
+                                                   Racing::TrackColorHandler::eTrackColorType::LOCKED);
 }
 
 void TrackPieceComponent::InitializeTrackAttachedEvents() {
@@ -129,6 +143,12 @@ void TrackPieceComponent::AppendConnectedPiecesConnectorPositions(std::vector<En
 
 void TrackPieceComponent::OnObjectPlacedOnGrid() {
     GridObjectComponent::OnObjectPlacedOnGrid();
+    // A puzzle's locked piece: the player sees which road is the map's own.
+    GridObject* owner = OwnerGridObject();
+    const auto* puzzle =
+        owner != nullptr ? owner->GetGridObjectComponent<Grids::Component::PuzzleDataComponent>() : nullptr;
+    if (puzzle != nullptr && puzzle->WantsLockedTrackColour() && FirstRoadOf(owner) == this)
+        AssignLockedTrackColour(owner);
     TryStitchAnchors();
     OnTrackPiecePlaced().Invoke(this);
 }

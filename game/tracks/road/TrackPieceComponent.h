@@ -180,6 +180,9 @@ public:
     const std::vector<Engine::Ref<ConnectingAnchor>>& ConnectingAnchorList() const { return m_Anchors; }
     /// The vertex colours of the piece's track meshes (assigned when the piece initializes).
     Racing::TrackColorHandler& GetTrackColorHandler() { return m_TrackColorHandler; }
+    /// Gives the grid object's road (its first road component colours the
+    /// whole visual) the locked track colour; nothing for an object without road.
+    static void AssignLockedTrackColour(GridObject* gridObject);
     std::vector<Engine::Ref<ConnectingAnchor>>& ConnectingAnchorList() { return m_Anchors; }
     TrackJumpData& GetTrackJumpData() { return m_TrackJumpData; }
     const TrackFinishLinePlacementData& GetTrackFinishLinePlacementData() const {

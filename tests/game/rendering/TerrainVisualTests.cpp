@@ -200,4 +200,31 @@ TEST_F(TerrainVisualTest, ALiquidTerrainWritesItsOffsetAndHandsBothTablesToItsMa
     EXPECT_EQ(visual->m_SurfaceRenderer.get()->sharedMaterial(), surface);
 }
 
+TEST_F(TerrainVisualTest, ABorrowedSurfaceShowsOverTheTilesOwnTerrainUntilItIsGivenBack) {
+    auto liquid = std::make_shared<Engine::Material>("Rallux/Liquid");
+    auto surface = std::make_shared<Engine::Material>("Rallux/Surface");
+    auto grassMesh = std::make_shared<Engine::Mesh>();
+    auto lavaMesh = std::make_shared<Engine::Mesh>();
+    visual->m_SurfaceMesh = root->AddComponent<Engine::MeshFilter>();
+    visual->m_SurfaceRenderer = root->AddComponent<Engine::MeshRenderer>();
+    visual->m_SurfaceMaterial = surface;
+    visual->m_TerrainMeshes.push_back({T::LAVA, {lavaMesh}, liquid, {0.25f, 0.75f}});
+    visual->m_TerrainMeshes.push_back({T::GRASS, {grassMesh}, nullptr, {}});
+    Draw(T::LAVA, All(T::LAVA));
+    ASSERT_EQ(visual->m_SurfaceMesh.get()->sharedMesh(), lavaMesh);
+
+    visual->ShowSurfaceOf(T::SNOW);
+    EXPECT_FALSE(visual->ShowsBorrowedSurface()) << "no look for snow: nothing changes";
+    visual->ShowSurfaceOf(T::GRASS);
+    visual->ShowSurfaceOf(T::GRASS);
+    EXPECT_EQ(visual->m_SurfaceMesh.get()->sharedMesh(), grassMesh);
+    EXPECT_EQ(visual->m_SurfaceRenderer.get()->sharedMaterial(), surface);
+    EXPECT_EQ(visual->TerrainType(), T::LAVA) << "the tile keeps its own terrain";
+
+    visual->ShowOwnSurface();
+    EXPECT_FALSE(visual->ShowsBorrowedSurface());
+    EXPECT_EQ(visual->m_SurfaceMesh.get()->sharedMesh(), lavaMesh) << "a second borrow kept the own look";
+    EXPECT_EQ(visual->m_SurfaceRenderer.get()->sharedMaterial(), liquid);
+}
+
 }  // namespace

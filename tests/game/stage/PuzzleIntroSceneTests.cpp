@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/GameObject.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -15,6 +17,7 @@
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/challenges/puzzles/PuzzleModeTrackTutorialState.h"
 #include "game/grid/GridObject.h"
+#include "game/rendering/TerrainVisual.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/status/GameStatus.h"
 #include "tests/support/EngineTestFixture.h"
@@ -58,8 +61,19 @@ TEST_F(PuzzleIntroSceneTest, TheSkipButtonEndsTheIntroWithEveryPieceInPlaceAndTh
 
     auto* pan = Engine::FindObjectOfType<PuzzleIntroCameraPanState>();
     ASSERT_NE(pan, nullptr);
+    auto* finish = Engine::FindObjectOfType<PuzzleIntroFinishLineState>();
+    ASSERT_NE(finish, nullptr);
+    ASSERT_NE(finish->Token(), nullptr) << "the end piece carries the red-wheel token";
+    EXPECT_FALSE(finish->Token()->gameObject()->activeSelf()) << "hidden until the intro reaches the end piece";
     for (int i = 0; i < 30; ++i) Frame();
     EXPECT_EQ(Current(puzzle), "INTRO") << "the intro holds the puzzle while it runs";
+    const auto borrowed = [] {
+        int tiles = 0;
+        for (const TerrainVisual* visual : Engine::FindObjectsOfType<TerrainVisual>())
+            tiles += visual->ShowsBorrowedSurface() ? 1 : 0;
+        return tiles;
+    };
+    EXPECT_GT(borrowed(), 0) << "the tiles still sunk show grass";
 
     Tamsel::UI::UIButton* skip = puzzle->GetBuilderModeUIManager()->m_SkipButton.get();
     ASSERT_NE(skip, nullptr);
@@ -67,6 +81,8 @@ TEST_F(PuzzleIntroSceneTest, TheSkipButtonEndsTheIntroWithEveryPieceInPlaceAndTh
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(Current(puzzle), "PLAY") << "the map has no tutorial piece; the onboarding is over";
     EXPECT_FALSE(skip->gameObject()->activeSelf()) << "the skip button goes with the intro";
+    EXPECT_EQ(borrowed(), 0) << "every tile shows its own terrain again";
+    EXPECT_TRUE(finish->Token()->gameObject()->activeSelf()) << "the skip shows the token";
     ASSERT_FALSE(pan->GridObjectRevealers().empty());
     for (const auto& revealer : pan->GridObjectRevealers()) {
         EXPECT_TRUE(revealer.Revealed());

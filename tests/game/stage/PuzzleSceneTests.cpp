@@ -10,8 +10,13 @@
 
 #include "engine/Debug.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/Screen.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/audio/VOController.h"
+#include "game/builder/BuilderModeBuildStates.h"
+#include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeState.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/PuzzleTimer.h"
@@ -28,6 +33,8 @@
 #include "game/grid/Tile.h"
 #include "game/grid/components/PuzzleDataComponent.h"
 #include "game/grid/files/GridDataManager.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/rendering/TrackColorHandler.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
@@ -104,6 +111,25 @@ TEST_F(PuzzleSceneTest, APuzzleOpensWithItsGapsOpenAndItsTrayFromTheMapsLimits) 
 
     const TrayData& tray = puzzle->GetTrayData(true);
     EXPECT_TRUE(tray.IgnoreItemAvailability()) << "every puzzle piece is offered, unlocked or not";
+    // The map's limits count its own pieces, the hidden missing ones included: both gaps' items are offered.
+    EXPECT_EQ(tray.ItemIds(), (std::vector<std::string>{"1x1_SmallCrossroad", "1x1_Straight"}));
+
+    // The map's locked road shows the locked colour; the player's pieces do not.
+    int lockedRoads = 0;
+    for (const auto& ref : RacingServices::Get<GridObjectManager>()->SnappingGridObjects()) {
+        const auto* data = ref ? ref->GetGridObjectComponent<PuzzleDataComponent>() : nullptr;
+        if (data == nullptr || !data->IsLocked || ref->ItemID() != "1x1_Straight") continue;
+        ++lockedRoads;
+        const auto filters = ref->Visual()->GetAllAssetsOfType<Engine::MeshFilter>();
+        const bool coloured = std::any_of(filters.begin(), filters.end(), [](const Engine::MeshFilter* filter) {
+            const auto mesh = filter->sharedMesh();
+            return mesh && mesh->name().ends_with(TrackColorHandler::DUPLICATE_SUFFIX) && !mesh->colors().empty() &&
+                   mesh->colors().front().r ==
+                       TrackColorHandler::TrackTypeToColor(TrackColorHandler::eTrackColorType::LOCKED) / 255.0f;
+        });
+        EXPECT_TRUE(coloured) << "a locked straight's road in the locked colour";
+    }
+    EXPECT_GT(lockedRoads, 0);
 
     // The onboarding's car, on the start piece, hidden until the intro shows it.
     ASSERT_NE(puzzle->DefaultVehicle(), nullptr);
@@ -161,6 +187,36 @@ TEST_F(PuzzleSceneTest, ACompletedPuzzleSavesItsLayoutAsTheTemporaryStageAndOpen
         << "the bounds shifted to the left edge";
     Frame();
     EXPECT_EQ(Tamsel::Flow::FlowManager::Instance()->LastUsedActionKey(), "GO_TO_PUZZLE_RACE_SCENE");
+}
+
+TEST_F(PuzzleSceneTest, AQuietUnsolvedPuzzleSaysItsIdleLineInPlaceOfTheBuilders) {
+    PuzzleModeContext* puzzle = OpenPuzzle("CHAPTER01_01");
+    ASSERT_NE(puzzle, nullptr);
+    auto* play = dynamic_cast<BuilderModePlayState*>(puzzle->CurrentState());
+    ASSERT_NE(play, nullptr);
+    const auto idleLinesSoFar = [] {
+        int lines = 0;
+        for (const auto& line : VOController::PlayedVoiceOvers()) {
+            EXPECT_NE(line.Name, BuilderModeContext::IDLE_VO_KEY) << "the builder's idle line stays silent";
+            if (line.Name.starts_with("PUZZLE_CHALLENGE_IDLE")) ++lines;
+        }
+        return lines;
+    };
+    // The lines played since the puzzle opened (the record outlives a test).
+    const int before = idleLinesSoFar();
+    const auto idleLines = [&] { return idleLinesSoFar() - before; };
+    ASSERT_TRUE(play->PuzzleIdleTimer().IsStarted());
+    play->UpdateState(BuilderModePlayState::PUZZLE_IDLE_VO_INTERVAL - 1.0f);
+    EXPECT_EQ(idleLines(), 0);
+    play->UpdateState(1.5f);
+    EXPECT_EQ(idleLines(), 1) << "30 quiet seconds";
+    EXPECT_TRUE(play->PuzzleIdleTimer().IsStarted()) << "and the spell starts again";
+
+    auto* ui = dynamic_cast<PuzzleModeUIManager*>(puzzle->GetBuilderModeUIManager());
+    ASSERT_NE(ui, nullptr);
+    ui->CompletePuzzle();
+    play->UpdateState(BuilderModePlayState::PUZZLE_IDLE_VO_INTERVAL + 1.0f);
+    EXPECT_EQ(idleLines(), 1) << "a solved puzzle has nothing to say";
 }
 
 TEST_F(PuzzleSceneTest, WithoutACarTheSolvedPuzzleStaysInItsScene) {
