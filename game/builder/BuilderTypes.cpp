@@ -56,6 +56,7 @@
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/builder/TrayItemVisualParticleRequest.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
 #include "game/builder/hints/ArrowHint.h"
@@ -203,6 +204,8 @@ void RegisterBuilderTypes() {
     TypeRegistry::Register<GridTray, EliteUIPanel>("Tamsel.Racing.GridTray");
     TypeRegistry::Register<TrayItem, Engine::Behaviour>("Tamsel.Racing.TrayItem");
     TypeRegistry::Register<TrayItemVisual, Engine::Behaviour>("Tamsel.Racing.TrayItemVisual");
+    TypeRegistry::Register<TrayItemVisualParticleRequest, Engine::Behaviour>(
+        "Tamsel.Racing.TrayItemVisualParticleRequest");
     TypeRegistry::Register<GridTrayItemContainerVisual, Engine::Behaviour>("Tamsel.Racing.GridTrayItemContainerVisual");
     TypeRegistry::Register<CarTrayItemContainerVisual, GridTrayItemContainerVisual>(
         "Tamsel.Racing.CarTrayItemContainerVisual");
