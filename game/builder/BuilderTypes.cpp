@@ -59,6 +59,7 @@
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/builder/TrayItemVisualParticleRequest.h"
 #include "game/builder/TrayTab.h"
 #include "game/builder/UndoButton.h"
 #include "game/builder/hints/ArrowHint.h"
@@ -211,6 +212,8 @@ void RegisterBuilderTypes() {
             f.Field("m_ContainerSize", &TrackContainerData::m_ContainerSize);
         });
     TypeRegistry::Register<TrayItemVisual, Engine::Behaviour>("Tamsel.Racing.TrayItemVisual");
+    TypeRegistry::Register<TrayItemVisualParticleRequest, Engine::Behaviour>(
+        "Tamsel.Racing.TrayItemVisualParticleRequest");
     TypeRegistry::Register<GridTrayItemContainerVisual, Engine::Behaviour>("Tamsel.Racing.GridTrayItemContainerVisual");
     TypeRegistry::Register<CarTrayItemContainerVisual, GridTrayItemContainerVisual>(
         "Tamsel.Racing.CarTrayItemContainerVisual");

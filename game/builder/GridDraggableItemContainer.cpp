@@ -276,8 +276,7 @@ GridObject* GridDraggableItemContainer::CreateGridObject() {
     const bool freeForm = item->GetTrayData() != nullptr && IsFreeFormTray(item->GetTrayData()->TrayType());
     float rotation = record != nullptr ? record->GridObjectRotation : std::nanf("");
     if (std::isnan(rotation)) rotation = freeForm ? kFreeFormRotationStep : kSnapRotationStep;
-    // Seam: the car skin handed to the placeholder; the vehicle hub brings it.
-    proxy->Setup(ItemID, freeForm, rotation);
+    proxy->Setup(ItemID, freeForm, rotation, item->SkinID());
     Engine::Ref<GridDraggableItemContainer> self(this);
     m_GridObject = proxy;  // the first move forwarded begins its drag
     m_GridObjectOnTouchBegun = false;

@@ -9,20 +9,19 @@
 #include "engine/content/FieldTable.h"
 #include "framework/core/logging/Detamsel.h"
 #include "game/builder/GridItemLoader.h"
+#include "game/builder/TrayItemVisualParticleRequest.h"
 #include "game/rendering/AssetLoader.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/rendering/SceneNodeUtility.h"
 #include "game/rendering/TierManager.h"
+#include "game/rendering/VisualOptimizer.h"
+#include "game/tracks/utility/ContextComponent.h"
 
 namespace Tamsel::Racing {
 
 namespace {
 
 constexpr std::string_view kLogTag = "TrayItemVisual";
-
-void SetLayerRecursively(Engine::GameObject* node, int layer) {
-    node->setLayer(layer);
-    for (int i = 0; i < node->transform()->childCount(); ++i)
-        SetLayerRecursively(node->transform()->GetChild(i)->gameObject(), layer);
-}
 
 }  // namespace
 
@@ -128,9 +127,9 @@ void TrayItemVisual::OnVisualInstantiated(Engine::GameObject* visual) {
         visual->transform()->setLocalPosition(Engine::Vector3::zero);
         visual->transform()->setLocalRotation(Engine::Quaternion::identity);
         visual->transform()->setLocalScale(Engine::Vector3::one);
-        SetLayerRecursively(visual, rotated->gameObject()->layer());
+        Rendering::Highlights::SceneNodeUtility::SetLayer(visual, rotated->gameObject()->layer());
         m_AssetVisual = visual;
-        // Seam: the picture's visual optimizers, particle requests and piece machines started in tray-preview mode; the visual tiers and the track pieces bring them.
+        if (Racing::AssetVisual* asset = visual->GetComponent<Racing::AssetVisual>()) StartTrayPreview(*asset);
     } else if (visual == nullptr) {
         Debugging::Detamsel::LogWarningFormat(kLogTag, "The picture {0} could not be made; the item shows none.",
                                               m_Key);
@@ -138,6 +137,21 @@ void TrayItemVisual::OnVisualInstantiated(Engine::GameObject* visual) {
         Engine::Object::Destroy(visual);
     }
     FireLoaded();
+}
+
+void TrayItemVisual::StartTrayPreview(Racing::AssetVisual& picture) {
+    for (VisualOptimizer* optimizer : picture.GetAllAssetsOfBaseType<VisualOptimizer>()) optimizer->InitializeForTray();
+    for (TrayItemVisualParticleRequest* request : picture.GetAllAssetsOfType<TrayItemVisualParticleRequest>())
+        request->LoadParticleSystem();
+    for (ContextComponent* machines : picture.GetAllAssetsOfBaseType<ContextComponent>()) machines->InitializeForTray();
+}
+
+void TrayItemVisual::StopParticleRequests() {
+    Engine::GameObject* picture = m_AssetVisual.get();
+    const Racing::AssetVisual* asset = picture != nullptr ? picture->GetComponent<Racing::AssetVisual>() : nullptr;
+    if (asset == nullptr) return;
+    for (TrayItemVisualParticleRequest* request : asset->GetAllAssetsOfType<TrayItemVisualParticleRequest>())
+        request->CleanUp();
 }
 
 void TrayItemVisual::FireLoaded() {
@@ -161,6 +175,7 @@ void TrayItemVisual::UnloadTrayItemVisual(bool checkUnload) {
 
 void TrayItemVisual::CleanUp() {
     m_OnVisualLoaded = nullptr;
+    StopParticleRequests();
     DestroyPicture();
     m_Key.clear();
 }

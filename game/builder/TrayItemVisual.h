@@ -27,6 +27,8 @@ class Transform;
 
 namespace Tamsel::Racing {
 
+class AssetVisual;
+
 class TrayItemVisual : public Engine::Behaviour {
 public:
     /// Items kept loaded on each side of the selected one (fewer on low-memory devices).
@@ -61,6 +63,11 @@ public:
 
     void OnDestroy() override;
 
+    /// A picture in the tray: its optimizers show what the tray shows, its
+    /// particle requests load and play their effects, and the machines of
+    /// its pieces start in tray-preview mode.
+    static void StartTrayPreview(Racing::AssetVisual& picture);
+
     static void DescribeFields(Engine::FieldTable<TrayItemVisual>& f);
 
 private:
@@ -68,6 +75,7 @@ private:
     void OnVisualInstantiated(Engine::GameObject* visual);
     void FireLoaded();
     void DestroyPicture();
+    void StopParticleRequests();
 
     Engine::Ref<Engine::GameObject> m_AssetVisual;
     Engine::Ref<Engine::Transform> m_VisualContainer;

@@ -32,8 +32,10 @@
 #include "game/grid/IStageTouchRouter.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
+#include "game/grid/components/LODMapper.h"
 #include "game/rendering/AssetLoader.h"
 #include "game/rendering/AssetVisual.h"
+#include "game/rendering/VisualOptimizer.h"
 
 namespace Tamsel::Racing {
 
@@ -117,11 +119,14 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
     m_TrackConnectorsVisualHandler = std::make_unique<GridObjectTrackConnectorsVisualHandler>(this);
     if (Grids::GridObjectTouchHandler* handler = m_TouchHandler.get())
         handler->Initialize(this, RacingServices::Get<IStageTouchRouter>());
-    // Seam: loading and initialising the object's visual (m_Visual) through the asset loader; cameras, rendering and visual tiers (subsystem 10).
-    // Until a visual is loaded, the one the template carries is the object's.
+    // The visual is the one the object's asset carries under its visual node.
     if (m_Visual.get() == nullptr)
         if (Engine::Transform* node = transform()->Find(VISUAL_NODE_NAME))
             if (AssetVisual* visual = node->GetComponent<AssetVisual>()) SetVisual(visual);
+    if (auto* mapper = GetGridObjectComponent<Grids::Component::LODMapper>();
+        mapper != nullptr && !mapper->IsInitialized())
+        mapper->Initialize(this);
+    InitializeVisuals();
     ForEachGridObjectComponent(m_GridObjectComponents, [this](GridObjectComponent& component) {
         if (!component.IsInitialized()) component.Initialize(this);
     });
@@ -129,6 +134,35 @@ void GridObject::Initialize(const std::shared_ptr<GameContextProperties>& gameCo
         if (GridObjectManager* manager = RacingServices::Get<GridObjectManager>()) manager->RegisterGridObject(this);
     m_HasCleanedUp = false;
     m_HasInitialized = true;
+}
+
+void GridObject::InitializeVisuals() {
+    AssetVisual* visual = m_Visual.get();
+    if (visual == nullptr) return;
+    // The scene's tiers: the builder shows its light meshes, a race the ones the device can carry.
+    const std::vector<VisualOptimizer::TrackDefinition> tiers = VisualOptimizer::GetAdditiveTiers();
+    auto* mapper = GetGridObjectComponent<Grids::Component::LODMapper>();
+    const std::vector<VisualOptimizer*> optimizers = visual->GetAllAssetsOfBaseType<VisualOptimizer>();
+    for (VisualOptimizer* optimizer : optimizers) {
+        optimizer->Initialize(tiers);
+        if (mapper != nullptr) mapper->OnOptimizedVisualsLoaded(optimizer);
+    }
+    AddGridObjectComponent(visual->GetAllAssetsOfBaseType<GridObjectComponent>(), true, false);
+    ForEachGridObjectComponent(m_GridObjectComponents, [visual](GridObjectComponent& component) {
+        component.OnGridObjectVisualInitialized(visual);
+    });
+    if (!m_GridObjectMaterialHandler) return;
+    // A held track piece keeps the look its selection gave it until it is put down.
+    if (m_IsSelected && !GetTrackPieceComponents(false, false).empty()) {
+        m_GridObjectMaterialHandler->ResetToOriginalMaterials();
+        return;
+    }
+    for (const VisualOptimizer* optimizer : optimizers) {
+        std::vector<Engine::Renderer*> renderers;
+        for (const auto& renderer : optimizer->AllRenderers())
+            if (renderer.get() != nullptr) renderers.push_back(renderer.get());
+        m_GridObjectMaterialHandler->AddRenderers(renderers);
+    }
 }
 
 void GridObject::CleanUp() {

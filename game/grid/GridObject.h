@@ -298,6 +298,10 @@ protected:
 
 private:
     void SetObjectsOnGridInteractionActive(bool active);
+    /// Shows the visual's meshes of the scene's tiers, hands its level-of-detail
+    /// groups to the mapper, takes the grid-object components it holds and
+    /// tells every component the visual is ready.
+    void InitializeVisuals();
     /// The scene's grid handler under the object's own position, else the scene's.
     GridHandler* GridHandlerUnderObject() const;
 

@@ -19,8 +19,10 @@ constexpr std::string_view kProxyGridObjectLogTag = "ProxyGridObject";
 
 }  // namespace
 
-void ProxyGridObject::Setup(std::string itemIdToLoad, bool freeFormTray, float trayRotation, bool handsOverDrag) {
+void ProxyGridObject::Setup(std::string itemIdToLoad, bool freeFormTray, float trayRotation, std::string vehicleSkinId,
+                            bool handsOverDrag) {
     m_ItemIdToLoad = std::move(itemIdToLoad);
+    m_VehicleSkinID = std::move(vehicleSkinId);
     m_GridObjectRotation = trayRotation;
     m_FreeFormTray = freeFormTray;
     m_HandsOverDrag = handsOverDrag;

@@ -20,12 +20,14 @@ public:
     using LoadedCallback = std::function<void(GridObject* realObject)>;
     static constexpr float DRAG_HEIGHT = 3.0f;
 
-    /// Stores the item id and the tray's rotation; moves free-form for
+    /// Stores the item id, the tray's rotation and the skin of the touched
+    /// tray item (a car's; empty for others); moves free-form for
     /// decorations and cars (`freeFormTray`), snapping otherwise; lifts to
     /// the drag height and turns by the tray rotation. `handsOverDrag`: the
     /// finger keeps dragging the real object (a tray slot started it), else
     /// the real object is dropped where the placeholder stands.
-    void Setup(std::string itemIdToLoad, bool freeFormTray, float trayRotation, bool handsOverDrag = true);
+    void Setup(std::string itemIdToLoad, bool freeFormTray, float trayRotation, std::string vehicleSkinId = {},
+               bool handsOverDrag = true);
     /// Queues touch ends and asks the grid loader for the asset.
     void LoadGridObject(LoadedCallback callback);
     /// The asset arrived (or, with a null handle, never will).
@@ -37,6 +39,7 @@ public:
         return m_FreeFormTray ? ePlacementStyle::FREE_FORM : ePlacementStyle::SNAP_TO_GRID;
     }
     const std::string& ItemIdToLoad() const { return m_ItemIdToLoad; }
+    const std::string& VehicleSkinID() const { return m_VehicleSkinID; }
     GridObject* GridObjectToLoad() const { return m_GridObjectToLoad.get(); }
 
     void OnSelected() override {}
@@ -45,6 +48,7 @@ public:
 
 private:
     std::string m_ItemIdToLoad;
+    std::string m_VehicleSkinID;  // the touched tray item's skin, kept with the drag
     Engine::Ref<GridObject> m_GridObjectToLoad;
     float m_GridObjectRotation = 0.0f;
     ePlacementStyle m_OriginalPlacementStyle = ePlacementStyle::SNAP_TO_GRID;

@@ -1,5 +1,7 @@
 #include "game/stage/Stage.h"
 
+#include "engine/PlayerLoop.h"
+
 #include <algorithm>
 #include "engine/content/FieldTable.h"
 
@@ -243,6 +245,43 @@ void Stage::LateUpdate() {
 }
 
 // --- Clean-up ------------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kFrameEndCleanUpStep = "Tamsel.Stage.FrameEndCleanUp";
+std::vector<Engine::Ref<Stage>>& FrameEndCleanUps() {
+    static std::vector<Engine::Ref<Stage>> stages;
+    return stages;
+}
+
+}  // namespace
+
+void Stage::TryTriggerCleanUp() {
+    m_TryCleanUp = true;
+    // The flow switches a closing view's scene off before the view hears that it closed.
+    if (!isActiveAndEnabled()) CleanUpAtFrameEnd();
+}
+
+void Stage::OnDisable() {
+    if (m_TryCleanUp && !m_IsApplicationQuitting) CleanUpAtFrameEnd();
+}
+
+void Stage::CleanUpAtFrameEnd() {
+    if (m_HasCleanUp) return;
+    for (const auto& pending : FrameEndCleanUps())
+        if (pending.get() == this) return;
+    FrameEndCleanUps().emplace_back(this);
+    if (!Engine::PlayerLoop::HasStep(Engine::PlayerLoopPhase::PostLateUpdate, kFrameEndCleanUpStep))
+        Engine::PlayerLoop::AppendStep(Engine::PlayerLoopPhase::PostLateUpdate,
+                                       {std::string(kFrameEndCleanUpStep), [] { RunFrameEndCleanUps(); }});
+}
+
+void Stage::RunFrameEndCleanUps() {
+    std::vector<Engine::Ref<Stage>> stages;
+    stages.swap(FrameEndCleanUps());
+    for (const auto& pending : stages)
+        if (Stage* stage = pending.get(); stage != nullptr && stage->m_TryCleanUp) stage->CleanUp(true);
+}
 
 void Stage::OnDestroy() {
     if (!m_HasCleanUp) CleanUp(!m_IsApplicationQuitting);

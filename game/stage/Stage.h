@@ -73,8 +73,11 @@ public:
     void SetDeltaTimeMultiplier(float value) override;
     /// Initialises a new grid object with the stage's simulation settings.
     void InitializeGridObject(GridObject* gridObject, bool registerToManager);
-    /// Requests the clean-up; it runs at the next late update.
-    void TryTriggerCleanUp() { m_TryCleanUp = true; }
+    /// Requests the clean-up; it runs at the next late update, or, when the
+    /// stage is switched off (its scene is being unloaded: no late update
+    /// comes), at the end of this frame, before the unload destroys the
+    /// scene's objects at the start of the next.
+    void TryTriggerCleanUp();
 
     const std::string& StageId() const { return m_StageId; }
     /// Also stores the id as the registered Grid's grid id.
@@ -138,6 +141,8 @@ public:
 protected:
     void Update() override;
     void LateUpdate() override;
+    /// A requested clean-up runs now: the scene is leaving.
+    void OnDisable() override;
     void OnDestroy() override;
     void OnApplicationQuit() override { m_IsApplicationQuitting = true; }
 
@@ -156,6 +161,9 @@ private:
     void OnGridReady();
     void StartGameInternal();
     void CleanUp(bool complete);
+    /// Runs the requested clean-up of a switched-off stage at the frame's end.
+    void CleanUpAtFrameEnd();
+    static void RunFrameEndCleanUps();
 
     // Set by the scene document (DescribeFields) or the set-up calls above.
     std::shared_ptr<StageGridSizeDataAsset> m_GridSizeDataAsset;

@@ -428,9 +428,9 @@ GridObject* GridLoader::SpawnVehicleAtStart(const Assets::AssetHandlePtr& handle
     // when it has one, then puts it on its lane and launcher.
     car->transform()->setPosition(start->transform()->position());
     car->transform()->setRotation(start->transform()->rotation());
+    // A car queued behind another waits for the launcher; the line launches it when its turn comes.
     if (IVehicleStartLine* line = start->GetGridObjectComponent<IVehicleStartLine>())
-        line->PlaceGridObjectAtStartLine(car);
-    // Seam: starting the start piece's start-line sequence for the car once the start line reports ready; track pieces and paths (subsystem 7).
+        if (line->PlaceGridObjectAtStartLine(car)) line->StartGridObjectStartLineSequence(car);
     return car;
 }
 

@@ -101,7 +101,8 @@ public:
     /// Loads a car's asset and spawns the car at the start piece when loaded.
     void LoadVehicle(std::string_view id, bool useLowPoly = false);
     /// Spawns every loaded car where the start piece stands, then on its start
-    /// line when the piece has one (its IVehicleStartLine).
+    /// line when the piece has one (its IVehicleStartLine), which launches a
+    /// car it took at once.
     void LoadSavedVehicleVisuals();
     /// Makes the loaded car and puts it on the start piece; `initialize`
     /// (when given) initialises it in place of the stage, as the car registry

@@ -199,6 +199,12 @@ bool RaceStartTrackPieceComponent::PlaceGridObjectAtStartLine(GridObject* car) {
     return vehicle != nullptr && PlaceVehicleAtStartLine(vehicle, true);
 }
 
+void RaceStartTrackPieceComponent::StartGridObjectStartLineSequence(GridObject* car) {
+    VehicleComponent* vehicle = car != nullptr ? car->GetGridObjectComponent<VehicleComponent>() : nullptr;
+    if (RaceStartVisualsHandler* visuals = VisualsHandler(); visuals != nullptr && vehicle != nullptr)
+        visuals->StartVehicleStartlineSequence(vehicle, nullptr);
+}
+
 // --- Lighting intro ------------------------------------------------------------------
 
 bool RaceStartTrackPieceComponent::HasLightingIntroHandlers() const {

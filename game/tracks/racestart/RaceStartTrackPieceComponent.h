@@ -78,6 +78,8 @@ public:
     /// The grid loader's spawned car: its hub goes on the start line as above,
     /// launching by itself; false for a grid object that holds no car.
     bool PlaceGridObjectAtStartLine(GridObject* car) override;
+    /// The visuals' start-line sequence for that car (nothing without visuals or a car).
+    void StartGridObjectStartLineSequence(GridObject* car) override;
 
     RaceStartVisualsHandler* VisualsHandler() const;
     void SetVisualsHandler(RaceStartVisualsHandler* handler);

@@ -1,9 +1,18 @@
-// The window of tray items whose pictures stay loaded around the selection.
+// The window of tray items whose pictures stay loaded around the selection,
+// and what a picture starts once it is in the tray.
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/builder/TrayItemVisualParticleRequest.h"
+#include "game/framework/states/MachineContext.h"
+#include "game/rendering/AssetVisual.h"
 #include "game/rendering/TierManager.h"
+#include "game/rendering/VisualOptimizer.h"
+#include "game/tracks/utility/ContextComponent.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace Tamsel::Racing {
@@ -46,6 +55,57 @@ TEST_F(TrayItemVisualUnloading, OnlyALowMemoryDeviceMayGiveAPictureBackAndNothin
 
     Engine::GameObject::Create("Tiers")->AddComponent<Tiers::TierManager>()->SetHasLowMemory(true);
     EXPECT_TRUE(made()->UnloadVisual());
+}
+
+class TrayItemVisualPreview : public EngineTesting::EngineTest {};
+
+TEST_F(TrayItemVisualPreview, APictureShowsItsTrayMeshesPlaysItsEffectsAndRunsItsMachinesByThemselves) {
+    constexpr int kTrayLayer = 8;
+    Engine::GameObject* picture = Engine::GameObject::Create("Picture");
+    const auto child = [picture](const char* name) {
+        Engine::GameObject* node = Engine::GameObject::Create(name);
+        node->transform()->SetParent(picture->transform(), false);
+        node->setLayer(kTrayLayer);
+        return node;
+    };
+    Engine::GameObject* meshes = child("Meshes");
+    auto* inTray = child("InTray")->AddComponent<Engine::MeshRenderer>();
+    auto* notInTray = child("NotInTray")->AddComponent<Engine::MeshRenderer>();
+    inTray->setEnabled(false);
+    auto* optimizer = meshes->AddComponent<VisualOptimizer>();
+    optimizer->Renderers().push_back(
+        {VisualOptimizer::TrackDefinition::Mid, VisualOptimizer::NO_LOD_GROUP, true, inTray});
+    optimizer->Renderers().push_back(
+        {VisualOptimizer::TrackDefinition::Low, VisualOptimizer::NO_LOD_GROUP, false, notInTray});
+    Engine::GameObject* effect = child("Effect");
+    effect->transform()->setLocalPosition({0.0f, 2.0f, 0.0f});
+    auto* request = effect->AddComponent<TrayItemVisualParticleRequest>();
+    request->SetParticleSystemAsset(
+        Assets::AssetLink("Assets/Art/Resources/Templates/Effects/SparkleParticle.blueprint", ""));
+    auto* broken = child("Broken")->AddComponent<TrayItemVisualParticleRequest>();
+    broken->SetParticleSystemAsset(Assets::AssetLink("Assets/Art/Resources/Templates/Effects/NoSuchEffect", ""));
+    auto* machines = picture->AddComponent<ContextComponent>();
+    auto* machine = child("Machine")->AddComponent<MachineContext>();
+    machines->Contexts().emplace_back(machine);
+    auto* asset = picture->AddComponent<AssetVisual>();  // its map built from the hierarchy above
+
+    Engine::ScopedLogCapture log;
+    TrayItemVisual::StartTrayPreview(*asset);
+    Frames(3);
+    EXPECT_TRUE(inTray->enabled());
+    EXPECT_FALSE(notInTray->enabled()) << "only what the tray shows";
+    Engine::ParticleSystem* particles = request->ParticleSystem();
+    ASSERT_NE(particles, nullptr) << "the effect is made";
+    EXPECT_TRUE(particles->isPlaying());
+    EXPECT_EQ(particles->transform()->parent(), effect->transform());
+    EXPECT_EQ(particles->transform()->localPosition(), Engine::Vector3::zero);
+    EXPECT_EQ(particles->gameObject()->layer(), kTrayLayer) << "drawn by the tray's camera";
+    EXPECT_EQ(broken->ParticleSystem(), nullptr) << "an effect that cannot load plays none";
+    EXPECT_TRUE(machine->IsInitialized());
+    EXPECT_TRUE(machine->UseEngineUpdate()) << "the tray's machines run on the engine's frames";
+
+    request->CleanUp();
+    EXPECT_FALSE(particles->isPlaying()) << "stopped when the picture goes";
 }
 
 }  // namespace

@@ -6,15 +6,25 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
 #include "framework/audio/AudioManager.h"
 #include "game/grid/GridCamera.h"
 #include "game/grid/GridObjectHelper.h"
 #include "game/grid/GridObjectManager.h"
+#include "game/rendering/AssetVisual.h"
+#include "game/rendering/TierManager.h"
+#include "game/rendering/VisualOptimizer.h"
 #include "tests/game/grid/GridTestScene.h"
 
 namespace {
@@ -142,6 +152,48 @@ TEST_F(GridTest, ComponentsHearEachOperationInTheDocumentedOrder) {
                                                  "A.Selected", "B.Selected", "A.Deselected", "B.Deselected",  //
                                                  "A.Rotated", "B.Rotated", "A.CleanUp", "B.CleanUp"}));
     EXPECT_FALSE(a->IsInitialized());
+}
+
+// The visual the object's asset carries: its optimizer shows the meshes of
+// the scene's tiers, the components inside it join the object's list, and
+// every component hears that the visual is ready before the object's own
+// components are initialised.
+TEST_F(GridTest, TheVisualShowsTheScenesTiersAndItsComponentsJoinTheObject) {
+    Tiers::TierManager::SetHighEndDecorationDetailsOn(false);  // a race on a device without the high-end details
+    struct Restore {
+        ~Restore() { Tiers::TierManager::SetHighEndDecorationDetailsOn(std::nullopt); }
+    } restore;
+    GridObject* piece = MakePiece("Piece", 1, 1);
+    AddRecorder(piece, journal, "A");
+    Engine::GameObject* visualNode = Engine::GameObject::Create(std::string(GridObject::VISUAL_NODE_NAME));
+    visualNode->transform()->SetParent(piece->transform(), false);
+    const auto mesh = [visualNode](const char* name) {
+        Engine::GameObject* node = Engine::GameObject::Create(name);
+        node->transform()->SetParent(visualNode->transform(), false);
+        return node->AddComponent<Engine::MeshRenderer>();
+    };
+    Engine::MeshRenderer* low = mesh("LowMesh");
+    Engine::MeshRenderer* mid = mesh("MidMesh");
+    Engine::MeshRenderer* high = mesh("HighMesh");
+    using Tier = VisualOptimizer::TrackDefinition;
+    auto* optimizer = visualNode->AddComponent<VisualOptimizer>();
+    for (auto [renderer, tier] : {std::pair{low, Tier::Low}, std::pair{mid, Tier::Mid}, std::pair{high, Tier::High}})
+        optimizer->Renderers().push_back({tier, VisualOptimizer::NO_LOD_GROUP, true, renderer});
+    Engine::GameObject* lights = Engine::GameObject::Create("Lights");
+    lights->transform()->SetParent(visualNode->transform(), false);
+    auto* inside = lights->AddComponent<RecordingComponent>();
+    inside->journal = &journal;
+    inside->label = "V";
+    auto* visual = visualNode->AddComponent<AssetVisual>();  // its map built from the hierarchy above
+
+    piece->Initialize(nullptr, false);
+    EXPECT_EQ(piece->Visual(), visual);
+    EXPECT_TRUE(low->enabled());
+    EXPECT_TRUE(mid->enabled());
+    EXPECT_FALSE(high->enabled()) << "the high tier is not this device's";
+    EXPECT_EQ(piece->GetGridObjectComponents<RecordingComponent>().size(), 2u) << "the visual's component joins";
+    EXPECT_EQ(journal, (std::vector<std::string>{"V.Initialize", "A.VisualReady", "V.VisualReady", "A.Initialize"}));
+    piece->CleanUp();
 }
 
 TEST_F(GridTest, TypedLookUpsFindSubclassesInListOrder) {

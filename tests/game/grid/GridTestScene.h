@@ -65,6 +65,10 @@ public:
     void OnPostObjectRemovedFromGrid() override { Note("PostRemoved"); }
     void OnObjectRotated() override { Note("Rotated"); }
     void OnRaceValidated() override { Note("RaceValidated"); }
+    void OnGridObjectVisualInitialized(AssetVisual* visual) override {
+        GridObjectComponent::OnGridObjectVisualInitialized(visual);
+        Note("VisualReady");
+    }
 
     int updates = 0;
 

@@ -487,12 +487,10 @@ TEST_F(VisualTemplateTest, TheTowerHangsItsThreeTiersOnThreeLevels) {
     RacingServices::Set<Grids::IGridStage>(stage);
     GridObject* tower = Copy("Templates/GridObjects/LODTowerDecoration");
     ASSERT_NE(tower, nullptr);
-    tower->Initialize(nullptr, false);
+    tower->Initialize(nullptr, false);  // hands its visual's optimizer to the mapper
     auto* mapper = tower->GetGridObjectComponent<LODMapper>();
     ASSERT_NE(mapper, nullptr);
-    auto* optimizer = tower->gameObject()->GetComponentInChildren<VisualOptimizer>(true);
-    ASSERT_NE(optimizer, nullptr);
-    mapper->OnOptimizedVisualsLoaded(optimizer);
+    ASSERT_NE(tower->gameObject()->GetComponentInChildren<VisualOptimizer>(true), nullptr);
     ASSERT_EQ(mapper->Group()->lodCount(), 3);
     for (int level = 0; level < 3; ++level) {
         ASSERT_EQ(mapper->Group()->GetLODs()[static_cast<std::size_t>(level)].renderers.size(), 1u);

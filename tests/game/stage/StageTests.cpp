@@ -197,6 +197,30 @@ TEST_F(StageTest, CleanUpRunsAtTheNextLateUpdateEvenWhilePaused) {
     EXPECT_EQ(scene->probe->cleanUps, 1) << "never cleaned up twice";
 }
 
+// The flow switches a closing view's scene off (before or after the view asks
+// for the clean-up) and unloads it at the next frame's start: no late update
+// comes, so the stage cleans up at the frame's end, before the scene's grid
+// objects are destroyed.
+TEST_F(StageTest, AStageSwitchedOffCleansUpBeforeItsSceneIsDestroyed) {
+    for (bool offFirst : {true, false}) {
+        SCOPED_TRACE(offFirst ? "switched off, then asked" : "asked, then switched off");
+        Scene<RaceServicesHandler> other;
+        other.stage->Initialize("Track", {});
+        other.AddGridObject()->transform()->SetParent(other.root->transform(), false);
+        Engine::ScopedLogCapture log;
+        if (offFirst) other.root->SetActive(false);
+        other.stage->TryTriggerCleanUp();
+        if (!offFirst) other.root->SetActive(false);
+        EXPECT_FALSE(other.stage->HasCleanUp()) << "what runs on in this frame still finds the scene's services";
+        Frame();
+        EXPECT_TRUE(other.stage->HasCleanUp()) << "at the frame's end";
+        EXPECT_EQ(other.probe->cleanUps, 1);
+        Engine::Object::DestroyImmediate(other.root);
+        Frame();
+        EXPECT_FALSE(log->Contains(Engine::LogType::Error, "destroyed without being cleaned up"));
+    }
+}
+
 TEST_F(StageTest, DestroyWithoutCleanUpCleansUpCompletelyUnlessQuitting) {
     for (bool quitting : {false, true}) {
         SCOPED_TRACE(quitting ? "quitting" : "not quitting");

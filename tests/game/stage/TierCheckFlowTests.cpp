@@ -76,13 +76,11 @@ TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesH
     // The check asks for the benchmark in the frame it opens in; the views that follow are watched.
     std::vector<std::string> views;
     bool sampledWithTheTrayOpen = false;
-    std::size_t errorsWhileMeasuring = 0;
     for (int frame = 0; frame < 900 && (views.empty() || views.back() != "RX_MAIN_MENU"); ++frame) {
         Frame();
         const Tamsel::Flow::View* current = flow.CurrentView();
         if (current == nullptr) continue;
         if (views.empty() || views.back() != current->Key()) views.emplace_back(current->Key());
-        if (current->Key() == "BENCHMARK_SCENE") errorsWhileMeasuring = log->Count(Engine::LogType::Error);
         const auto* wrapper = RacingServices::Get<GameSceneContextWrapperService>();
         if (const auto* benchmark = wrapper != nullptr ? wrapper->GetGameSceneContext<BenchmarkModeContext>() : nullptr)
             if (dynamic_cast<const BenchmarkSampleFramerateState*>(benchmark->CurrentState()) != nullptr) {
@@ -92,13 +90,16 @@ TEST_F(TierCheckFlowTest, AnUnmeasuredTierIsMeasuredInTheBenchmarkSceneThenGoesH
             }
     }
 
+    Frames(10);  // the benchmark scene has gone
     EXPECT_EQ(views, (std::vector<std::string>{"BENCHMARK_SCENE", "RX_MAIN_MENU"}));
     EXPECT_TRUE(sampledWithTheTrayOpen) << "the frames are sampled with the epic-pieces tray open";
     EXPECT_FALSE(Tiers::TierManager::BenchmarkRequired()) << "measured once";
     // The headless frame holds every level's target: the highest level passed and is kept.
     EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load(Tiers::TierMatrixBenchmark::BENCHMARK_LEVEL_SAVE_KEY, -1),
               Tiers::TierManager::NumBenchmarkLevels() - 1);
-    EXPECT_EQ(errorsWhileMeasuring, 1u) << "only the unlisted device model";
+    // Over the whole run, the leaving benchmark scene included: its grid objects are cleaned up before they go.
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u) << "only the unlisted device model";
+    EXPECT_FALSE(log->Contains(Engine::LogType::Error, "destroyed without being cleaned up"));
 }
 
 }  // namespace

@@ -64,9 +64,12 @@ public:
     bool PlaceGridObjectAtStartLine(GridObject* car) override {
         placed.push_back(car);
         car->transform()->setPosition(kLine);
-        return true;
+        return !refuse;
     }
+    void StartGridObjectStartLineSequence(GridObject* car) override { started.push_back(car); }
+    bool refuse = false;  // the launcher is taken: the car waits in the queue
     std::vector<GridObject*> placed;
+    std::vector<GridObject*> started;
 };
 
 constexpr const char* kTrackStageId = "0f8fad5b-d9cb-469f-a165-70867728950e";
@@ -484,8 +487,13 @@ TEST_F(TrackFileTest, CarsLoadOnceSpawnOnTheStartPiecesLineAndKeepTheirAssetWhen
     GridObject* second = manager->FreeformGridObjects().back().get();
     ASSERT_NE(second, car);
     EXPECT_EQ(line->placed, (std::vector<GridObject*>{second}));
+    EXPECT_EQ(line->started, (std::vector<GridObject*>{second})) << "the line took it: it launches";
     EXPECT_EQ(second->transform()->position(), TrackFileTestStartLine::kLine);
     EXPECT_TRUE(second->LockTouches());
+    line->refuse = true;
+    loader->LoadSavedVehicleVisuals();
+    EXPECT_EQ(line->placed.size(), 2u);
+    EXPECT_EQ(line->started.size(), 1u) << "a queued car is not launched";
 
     loader->PrepVehicleForSceneTransfer(car);
     loader->CleanUp();
@@ -508,8 +516,9 @@ TEST_F(TrackFileTest, ATrayPlaceholderHandsOverToTheLoadedObjectOrRemovesItselfW
         auto* proxy = Engine::GameObject::Create("Proxy")->AddComponent<ProxyGridObject>();
         proxy->Initialize(nullptr, true);
         proxy->transform()->setPosition({55.0f, 0.0f, 45.0f});
-        proxy->Setup(c.item, true, 90.0f, false);
+        proxy->Setup(c.item, true, 90.0f, "Skin2", false);
         EXPECT_EQ(proxy->PlacementStyle(), GridObject::ePlacementStyle::FREE_FORM) << "a decoration moves free-form";
+        EXPECT_EQ(proxy->VehicleSkinID(), "Skin2") << "the touched tray item's skin goes with the drag";
         EXPECT_EQ(proxy->transform()->position().y, ProxyGridObject::DRAG_HEIGHT);
         Engine::Ref<ProxyGridObject> watched(proxy);
         bool called = false;

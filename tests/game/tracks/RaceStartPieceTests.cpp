@@ -112,10 +112,17 @@ TEST_F(RaceStartPieceTest, ASpawnedCarGoesOnItsPlayersLauncherAndAnObjectWithout
     EXPECT_TRUE(line->PlaceGridObjectAtStartLine(carObject));
     EXPECT_NEAR(carObject->GridAnchor()->position().x, 2.0f, 1e-4f);
     EXPECT_EQ(visuals->GetLaunchData(ePlayerID::PLAYER_TWO)->Vehicle.get(), car);
+    const std::size_t requests = car->m_VehicleContext->RequestedStates().size();
+    line->StartGridObjectStartLineSequence(carObject);
+    ASSERT_EQ(car->m_VehicleContext->RequestedStates().size(), requests + 1);
+    EXPECT_EQ(car->m_VehicleContext->RequestedStates().back(), eVehicleStateID::STOP) << "held while its lever pulls";
 
     GridObject* tree = Engine::GameObject::Create("Tree")->AddComponent<GridObject>();
     EXPECT_FALSE(line->PlaceGridObjectAtStartLine(tree));
     EXPECT_FALSE(line->PlaceGridObjectAtStartLine(nullptr));
+    line->StartGridObjectStartLineSequence(tree);  // no car: nothing to launch
+    line->StartGridObjectStartLineSequence(nullptr);
+    EXPECT_EQ(car->m_VehicleContext->RequestedStates().size(), requests + 1);
 }
 
 TEST_F(RaceStartPieceTest, ASecondCarOfATakenLauncherWaitsHiddenAndIsQueuedOnce) {
