@@ -18,7 +18,7 @@ namespace Tamsel::Racing {
 
 namespace {
 
-constexpr std::string_view kLogTag = "TrayItemVisual";
+constexpr std::string_view kParticleRequestLogTag = "TrayItemVisual";
 
 }  // namespace
 
@@ -43,7 +43,8 @@ void TrayItemVisualParticleRequest::OnAssetLoaded(Assets::IAssetHandle<Engine::G
     Engine::GameObject* copy = original != nullptr ? Engine::Instantiate(original, transform()) : nullptr;
     Engine::ParticleSystem* particles = copy != nullptr ? copy->GetComponent<Engine::ParticleSystem>() : nullptr;
     if (particles == nullptr) {
-        Debugging::Detamsel::LogWarningFormat(kLogTag, "The picture's effect {0} could not be made; it plays none.",
+        Debugging::Detamsel::LogWarningFormat(kParticleRequestLogTag,
+                                              "The picture's effect {0} could not be made; it plays none.",
                                               m_ParticleSystemAsset.AssetPath());
         if (copy != nullptr) Engine::Object::Destroy(copy);
         return;
