@@ -351,6 +351,10 @@ protected:
             if (!OnScreen(to)) return fail("the tile is off the screen");
             const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
             if (!OnScreen(from)) return Script::kNotYet;  // the tray is still sliding in
+            // The race button, shown once the race is valid, covers the tray's right end where the cells lie; a
+            // player would slide the tray, the script puts the button away while it pulls (it is shown to race).
+            if (FreePlayBuilderModeUIManager* ui = BuilderUI(); ui != nullptr && ui->m_RaceButton)
+                ui->m_RaceButton->gameObject()->SetActive(false);
             return Play(PullFingers(from, to)) + kSettle;
         };
         // The race's open end: the tile past it.
@@ -487,6 +491,7 @@ protected:
         script->Add("race", [run](long) {
             run->raceValid = RacingServices::Get<RaceConfigurationManager>()->IsRaceValid();
             // Fired by hand, as the other buttons are.
+            BuilderUI()->m_RaceButton->gameObject()->SetActive(true);
             BuilderUI()->m_RaceButton->OnButtonFire();
             return 10L;
         });

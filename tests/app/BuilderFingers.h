@@ -107,18 +107,24 @@ inline std::vector<Engine::TouchPoint> PullFingers(Engine::Vector2 from, Engine:
     return fingers;
 }
 
-/// The open tray's cell that shows the item, or null.
+/// The open tray's leftmost cell on screen that shows the item, or null (a
+/// list that wraps shows an item in several cells, some off the screen).
 inline Tamsel::UI::Scrollers::ItemContainer* TrayCell(Tamsel::Racing::BuilderModeContext* builder,
                                                       std::string_view itemId) {
     if (builder == nullptr || builder->GetGridTrayController() == nullptr) return nullptr;
     Tamsel::Racing::GridTray* tray = builder->GetGridTrayController()->GetGridTray();
     Tamsel::Racing::GridScrollItemController* list = tray != nullptr ? tray->ScrollItemController() : nullptr;
-    for (int i = 0; list != nullptr && i < list->ItemContainerCount(); ++i) {
+    const Engine::Camera* gui = GuiCamera();
+    Tamsel::UI::Scrollers::ItemContainer* found = nullptr;
+    float foundX = 0.0f;
+    for (int i = 0; gui != nullptr && list != nullptr && i < list->ItemContainerCount(); ++i) {
         auto* cell = list->GetItemContainer(i);
-        if (cell != nullptr && cell->GetScrollDataItem() != nullptr && cell->GetScrollDataItem()->ItemID() == itemId)
-            return cell;
+        if (cell == nullptr || cell->GetScrollDataItem() == nullptr || cell->GetScrollDataItem()->ItemID() != itemId)
+            continue;
+        const float x = PixelOf(gui, cell->transform()->position()).x;
+        if (x >= 0.0f && (found == nullptr || x < foundX)) found = cell, foundX = x;
     }
-    return nullptr;
+    return found;
 }
 
 /// Placed pieces of that item on the grid.
