@@ -229,6 +229,12 @@ public:
     std::function<void(const std::string&)> m_OnStepRan;
 
     void Add(std::string name, Act act) { m_Steps.push_back({std::move(name), std::move(act)}); }
+    /// Drops the steps and the trace callback: they hold the script itself
+    /// (a step may jump back or stop it), which would otherwise never be freed.
+    void Forget() {
+        m_Steps.clear();
+        m_OnStepRan = nullptr;
+    }
     /// Runs the step due; true once every step ran. A step still not ready
     /// kPatience frames after it was due stops the script.
     bool Advance(long frame) {
@@ -571,6 +577,7 @@ protected:
         if (run->failure.empty() && !script->TimedOut().empty()) run->failure = script->TimedOut() + ": timed out";
         if (run->failure.empty() && !script->Done()) run->failure = "stopped at " + script->Current();
         run->summary = out.str() + log.str();
+        script->Forget();
         return *run;
     }
 };
