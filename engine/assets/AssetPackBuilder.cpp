@@ -70,7 +70,9 @@ bool AppendText(std::string& out, std::string_view text, std::string* error) {
 
 std::string AssetPackBuilder::TypeNameFor(std::string_view fileName, std::string_view bytes) {
     const std::string name = AssetPackFormat::LowerAscii(fileName);
-    if (EndsWith(name, ".png")) return "Texture2D";
+    for (std::string_view picture : {".png", ".jpg", ".jpeg", ".tga", ".gif"})
+        if (EndsWith(name, picture)) return "Texture2D";
+    if (EndsWith(name, ".mp4")) return "VideoClip";
     for (std::string_view audio : {".wav", ".ogg", ".flac", ".mp3"})
         if (EndsWith(name, audio)) return "AudioClip";
     if (!EndsWith(name, ".json")) return "TextAsset";

@@ -200,7 +200,7 @@ std::shared_ptr<Texture2D> RenderAssets::LoadTexture(std::string_view path) {
     }
     auto texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true);
     if (!texture->LoadImage(*bytes)) {
-        Debug::LogErrorFormat("The texture resource '{0}' is not a readable PNG.", path);
+        Debug::LogErrorFormat("The texture resource '{0}' is not a readable picture.", path);
         return nullptr;
     }
     texture->setName(std::string(path.substr(path.find_last_of('/') + 1)));

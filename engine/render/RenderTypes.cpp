@@ -138,7 +138,7 @@ AssetLoadResult LoadTextureAsset(const AssetData& data) {
     } else {
         texture = std::make_shared<Texture2D>(1, 1, TextureFormat::RGBA32, true);
         if (!texture->LoadImage(data.bytes)) {
-            Debug::LogErrorFormat("{0}: the texture is not a readable PNG.", data.name);
+            Debug::LogErrorFormat("{0}: the texture is not a readable picture.", data.name);
             return {};
         }
         texture->setName(AssetLoaders::NameFromPath(data.name));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Debug.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/PngCodec.h"
 #include "engine/render/RenderPipeline.h"
 #include "engine/render/RenderTexture.h"
@@ -464,30 +465,39 @@ bool Texture2D::LoadImage(std::string_view data, bool markNonReadable) {
                      markNonReadable);
 }
 
+// PNG, JPEG and GIF are known by their signatures, anything else is tried as
+// TGA (engine/render/ImageCodec.h). RGB24 and RGB565 are kept for alpha-less
+// pictures, Alpha8 for grey ones (the grey becomes the alpha), 32-bit
+// formats always; otherwise the format becomes RGBA32.
 bool Texture2D::LoadImage(std::span<const std::uint8_t> data, bool markNonReadable) {
     if (!CheckReadable()) return false;
     std::string error;
-    auto image = Png::Decode(data, &error);
+    auto image = ImageCodec::Decode(data, ImageCodec::eImageFormat::Unknown, &error);
     if (!image) {
         Debug::LogErrorFormat("Texture2D.LoadImage: {0}", error);
         return false;
     }
+    const int channels = image->channels;
     TextureFormat format = m_Format;
-    const bool keep = BytesPerPixel(format) == 4 || (!image->hasAlpha && format == TextureFormat::RGB24);
+    const bool opaque = channels != 4;
+    const bool keep = BytesPerPixel(format) == 4 ||
+                      (opaque && (format == TextureFormat::RGB24 || format == TextureFormat::RGB565)) ||
+                      (channels == 1 && format == TextureFormat::Alpha8);
     if (!keep) format = TextureFormat::RGBA32;
     m_Width = image->width;
     m_Height = image->height;
     m_Format = format;
     Allocate(mipmapCount() > 1);
     auto& dst = m_Levels.front();
-    const int channels = image->channels();
+    const bool alphaFromGrey = format == TextureFormat::Alpha8;
     for (int y = 0; y < m_Height; ++y) {
         const std::uint8_t* row =
             image->pixels.data() + static_cast<std::size_t>(m_Height - 1 - y) * m_Width * channels;
         for (int x = 0; x < m_Width; ++x) {
             const std::uint8_t* p = row + static_cast<std::size_t>(x) * channels;
-            dst[static_cast<std::size_t>(y) * m_Width + x] =
-                Quantize(Color32(p[0], p[1], p[2], channels == 4 ? p[3] : 255), m_Format);
+            Color32 c = channels == 1 ? (alphaFromGrey ? Color32(255, 255, 255, p[0]) : Color32(p[0], p[0], p[0], 255))
+                                      : Color32(p[0], p[1], p[2], channels == 4 ? p[3] : 255);
+            dst[static_cast<std::size_t>(y) * m_Width + x] = Quantize(c, m_Format);
         }
     }
     GenerateMips();

@@ -9,6 +9,7 @@
 #include "engine/profiling/ProfilingTypes.h"
 #include "engine/rig/RigTypes.h"
 #include "engine/ui/UITypes.h"
+#include "engine/video/VideoTypes.h"
 
 namespace Engine {
 
@@ -22,6 +23,7 @@ void RegisterEngineTypes() {
     RegisterGUITypes();
     RegisterProfilingTypes();
     RegisterPlatformTypes();
+    RegisterVideoTypes();
 }
 
 }  // namespace Engine

@@ -4,8 +4,10 @@
 
 #include "engine/Behaviour.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/RenderPipeline.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/AspectRatioFitter.h"
 #include "engine/ui/Button.h"
@@ -41,6 +43,17 @@
 
 namespace Engine {
 
+namespace {
+// The sprite renderer is the renderer's, but its sprite field reads through
+// the sprite descriptions of this layer.
+void DescribeSpriteRenderer(FieldTable<SpriteRenderer>& f) {
+    f.Property("sprite", &SpriteRenderer::sprite, &SpriteRenderer::setSprite);
+    f.Property("color", &SpriteRenderer::color, &SpriteRenderer::setColor);
+    f.Property("flipX", &SpriteRenderer::flipX, &SpriteRenderer::setFlipX);
+    f.Property("flipY", &SpriteRenderer::flipY, &SpriteRenderer::setFlipY);
+}
+}  // namespace
+
 void RegisterUITypes() {
     RegisterTextTypes();
     TypeRegistry::Register<RectTransform, Component>("RectTransform");
@@ -57,6 +70,7 @@ void RegisterUITypes() {
     TypeRegistry::Register<Graphic, UIBehaviour>("Graphic", eTypeFlags::NoFactory);
     TypeRegistry::Register<Image, Graphic>("Image");
     TypeRegistry::Register<RawImage, Graphic>("RawImage");
+    TypeRegistry::Register<SpriteRenderer, Renderer>("SpriteRenderer", &DescribeSpriteRenderer);
     TypeRegistry::Register<Text, Graphic>("Text");
     TypeRegistry::Register<CanvasMeshText, Graphic>("CanvasMeshText");
     TypeRegistry::Register<Mask, UIBehaviour>("Mask");

@@ -11,6 +11,7 @@
 #include "framework/core/initialization/ModuleInitializer.h"
 #include "framework/core/initialization/ModuleSettings.h"
 #include "framework/core/initialization/ScriptableAction.h"
+#include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/animations/AnimationLayerTypes.h"
 #include "framework/flow_ui/buttons/ButtonTypes.h"
 #include "framework/flow_ui/cameras/CameraAspect.h"
@@ -56,7 +57,7 @@ void RegisterFlowUiTypes() {
     TypeRegistry::Register<PermissionsGuide, View>("Tamsel.Flow.PermissionsGuide");
     TypeRegistry::Register<SplashView, View>("Tamsel.Flow.SplashView");
     TypeRegistry::Register<VideoView, View>("Tamsel.Flow.VideoView");
-    TypeRegistry::Register<Device::TamselVideoPlayer, Engine::Behaviour>("Tamsel.Device.TamselVideoPlayer");
+    Video::RegisterVideoTypes();
 
     // Loading screens.
     using namespace LoadingScreens;

@@ -1,18 +1,19 @@
-// A flow view that plays a clip on its video player when it opens: the
-// clip named by the flow parameter "VIDEO_RESOURCE" (a resource path), else
-// the view's own; its length is that of the clip's description (a video
-// resource at the same path). When the clip has played, cannot be prepared,
-// or there is none, the view triggers the action its "FLOW_ACTION_ON_CLOSED"
-// parameter (or its own field) names, with its own parameters, so the flow
-// moves on.
+// A flow view that plays a video resource on its video player when it
+// opens: the resource named by the flow parameter "VIDEO_RESOURCE" (a
+// resource path), else the view's own. When the video has played to its end
+// (PlaybackCompleted), cannot be prepared, or there is none, the view
+// triggers the action its "FLOW_ACTION_ON_CLOSED" parameter (or its own
+// field) names, with its own parameters, so the flow moves on; a looping
+// video plays until the view closes.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
-#include "framework/device/TamselVideoPlayer.h"
+#include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/views/View.h"
 
 namespace Tamsel::Flow {
@@ -24,8 +25,8 @@ public:
 
     void OpenView(const ParameterDictionary& parameters) override;
 
-    /// The clip the view plays: the parameter's when the opening change named one.
-    Device::VideoResource Video() const { return {m_VideoResource, m_Loop}; }
+    /// The resource the view plays (null before it opens or when there is none).
+    const std::shared_ptr<Video::VideoResource>& Video() const { return m_Video; }
     /// The action triggered once the clip is over (empty: the view stays).
     const std::string& FlowActionOnClosed() const { return m_FlowActionOnClosed; }
     /// The clip is over (played, failed or absent) and the action was triggered.
@@ -33,12 +34,10 @@ public:
 
     static void DescribeFields(Engine::FieldTable<VideoView>& fields);
 
-    Engine::Ref<Device::TamselVideoPlayer> m_VideoPlayer;
-    std::string m_VideoResource;  // the clip's resource path
-    bool m_Loop = false;
+    Engine::Ref<Video::TamselVideoPlayer> m_VideoPlayer;
+    std::string m_VideoResource;  // the video resource's path
     std::string m_FlowActionOnClosed;
 
-    void Update() override;
     void OnDestroy() override;
 
 protected:
@@ -46,10 +45,10 @@ protected:
     virtual void TriggerFlowActionOnClosed();
 
 private:
-    void OnPrepareFailed(const Device::VideoResource& video);
+    void OnVideoOver(Video::VideoResource* video);
+    void Unlisten();
 
-    float m_ClipLength = 0.0f;  // seconds of one play, from the clip's description
-    float m_PlayedSeconds = 0.0f;
+    std::shared_ptr<Video::VideoResource> m_Video;  // the resource playing
     bool m_IsVideoOver = false;
 };
 

@@ -6,6 +6,10 @@
 #include "engine/math/Color.h"
 #include "framework/flow_ui/views/VideoView.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Tamsel::Racing {
 
 class IntroVideoView : public Flow::VideoView {

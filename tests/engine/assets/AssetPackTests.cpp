@@ -290,7 +290,7 @@ TEST_F(AssetPackTest, DamagedPacksAreRefusedWithTheirErrorAndABadEntryIsMissing)
     ASSERT_NE(pack, nullptr);
     Engine::ScopedLogCapture capture;
     EXPECT_EQ(pack->LoadAsset<Engine::Texture2D>("bad"), nullptr);
-    EXPECT_TRUE(capture->Contains("not a readable PNG"));
+    EXPECT_TRUE(capture->Contains("not a readable picture"));
     EXPECT_TRUE(capture->Contains("it is missing"));
     ASSERT_NE(pack->LoadAsset<Engine::TextAsset>("ok"), nullptr);
     EXPECT_EQ(pack->LoadAsset<Engine::TextAsset>("ok")->text(), "ok");

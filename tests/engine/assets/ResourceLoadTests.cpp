@@ -110,7 +110,7 @@ TEST_F(ResourceLoadTest, BuiltInResourcesLoadByTypeOnePerPathAndType) {
     EXPECT_EQ(Resources::Load("Texts/Notes", "NoSuchType"), nullptr);
     EXPECT_EQ(Resources::Load<TextAsset>("../outside"), nullptr);
     for (const char* error :
-         {"'Texts/Notes' is not a readable PNG", "there is no resource 'Templates/Missing'",
+         {"'Texts/Notes' is not a readable picture", "there is no resource 'Templates/Missing'",
           "no loader is registered for the type 'NoSuchType'", "'../outside' is not a resource path"})
         EXPECT_TRUE(capture->Contains(LogType::Error, error)) << error;
 }

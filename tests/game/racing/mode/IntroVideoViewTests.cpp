@@ -9,8 +9,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Object.h"
+#include "engine/content/DataAsset.h"
 #include "engine/render/Camera.h"
-#include "framework/device/TamselVideoPlayer.h"
+#include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/racing/RacingTypes.h"
@@ -20,8 +21,8 @@
 namespace {
 
 using namespace Tamsel::Racing;
-using Tamsel::Device::TamselVideoPlayer;
-using Tamsel::Device::VideoResource;
+using Tamsel::Video::TamselVideoPlayer;
+using Tamsel::Video::VideoResource;
 
 class IntroVideoViewTest : public EngineTesting::EngineTest {
 protected:
@@ -46,22 +47,28 @@ protected:
     }
 };
 
-TEST_F(IntroVideoViewTest, APlayerPreparesAClipOnTheNextFrameOrFailsOneItCannotFind) {
+TEST_F(IntroVideoViewTest, APlayerPreparesAClipInALaterFrameOrFailsOneItCannotFind) {
     auto* player = Engine::GameObject::Create("Player")->AddComponent<TamselVideoPlayer>();
     int prepared = 0, failed = 0;
-    player->PrepareCompleted.Add([&prepared](const VideoResource&) { ++prepared; });
-    player->PrepareFailed.Add([&failed](const VideoResource&) { ++failed; });
+    player->PrepareCompleted.Add([&prepared](VideoResource*) { ++prepared; });
+    player->PrepareFailed.Add([&failed](VideoResource*) { ++failed; });
+    auto clip = [](const char* path) {
+        auto resource = Engine::DataAsset::CreateInstance<VideoResource>();
+        resource->m_VideoPath = path;
+        resource->m_IsLooping = false;
+        return resource;
+    };
 
-    player->Play({"XML/Flow", false});  // any resource stands for a clip until clips are decoded
+    player->Play(clip("Videos/Clips/Intro"));
     EXPECT_FALSE(player->IsPrepared()) << "preparing takes a frame";
-    Frame();
+    Frames(2);
     EXPECT_EQ(prepared, 1);
     EXPECT_TRUE(player->IsPlaying()) << "a clip played before it was prepared plays once it is";
 
-    player->Prepare({"Videos/NoSuchClip", false});
-    Frame();
+    player->Prepare(clip("Videos/NoSuchClip"));
+    Frames(2);
     EXPECT_EQ(failed, 1);
-    EXPECT_TRUE(player->HasFailed());
+    EXPECT_FALSE(player->IsPrepared());
     EXPECT_FALSE(player->IsPlaying());
 }
 
@@ -78,9 +85,11 @@ TEST_F(IntroVideoViewTest, TheMainCameraClearsToBlackWhileTheViewIsUpAndGetsItsC
     Tamsel::Flow::ParameterDictionary parameters;
     parameters.emplace("VIDEO_RESOURCE", std::any(std::string("Videos/SteeringDemonstration")));
     view->OpenView(parameters);
-    EXPECT_EQ(player->Video().m_Path, "Videos/SteeringDemonstration") << "the change's clip wins over the view's";
+    ASSERT_TRUE(view->Video());
+    EXPECT_EQ(view->Video()->m_VideoPath, "Videos/Clips/SteeringDemonstration")
+        << "the change's video wins over the view's";
     EXPECT_EQ(camera->backgroundColor, Engine::Color(0.0f, 0.0f, 0.0f, 1.0f));
-    Frame();
+    Frames(20);  // the resource's preparation time, then the engine's frame
     EXPECT_TRUE(player->IsPlaying());
 
     Engine::Object::DestroyImmediate(view->gameObject());
@@ -100,12 +109,12 @@ TEST_F(IntroVideoViewTest, TheIntroMovesOnOnceItsClipHasPlayed) {
 }
 
 TEST_F(IntroVideoViewTest, AClipThatCannotPlayMovesOnAtOnce) {
-    IntroVideoView* view = OpenIntro("Videos/NoSuchClip");
-    ASSERT_NE(view, nullptr);
-    const Engine::Ref<IntroVideoView> shown(view);
+    // A resource that is not there ends the view as it opens: the flow may
+    // move on before the view was ever the current one.
+    const Engine::Ref<IntroVideoView> shown(OpenIntro("Videos/NoSuchClip"));
     Frames(3);
-    // Over at once: the flow may already have moved on and unloaded the view.
-    EXPECT_TRUE(!shown || shown->IsVideoOver()) << "nothing waits for a clip that failed";
+    EXPECT_TRUE(!shown || shown->IsVideoOver()) << "nothing waits for a video that is not there";
+    EXPECT_EQ(dynamic_cast<IntroVideoView*>(Flow().CurrentView()), nullptr);
 }
 
 }  // namespace

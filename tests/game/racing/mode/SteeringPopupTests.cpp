@@ -73,7 +73,8 @@ protected:
         manager->m_ScreenButton = Engine::GameObject::Create("Screen")->AddComponent<UIButton>();
         return manager;
     }
-    SteeringWheelOnboardingUIManager* Onboarding(float prepareTime, std::string path = "Videos/Demo.webm") {
+    SteeringWheelOnboardingUIManager* Onboarding(float prepareTime,
+                                                 std::string path = "Videos/Clips/SteeringDemonstration") {
         auto* manager = Make<SteeringWheelOnboardingUIManager>();
         manager->m_EdgeTapButton = Engine::GameObject::Create("EdgeTap")->AddComponent<UIButton>();
         manager->m_SteeringButton = Engine::GameObject::Create("Steer")->AddComponent<UIButton>();
