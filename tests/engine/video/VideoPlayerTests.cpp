@@ -268,6 +268,21 @@ TEST_F(VideoPlayerTest, UrlPlaysALocalFileForItsRealLength) {
     EXPECT_EQ(loops, 0);
     Frames(2);
     EXPECT_EQ(loops, 1);
+
+    // A relative URL names a file of the streaming-assets folder when the persistent one has none.
+    const auto shipped = dataDir() / "Shipped";
+    const auto small = VideoTesting::Movie(0.5, 10, 8, 8);
+    ASSERT_TRUE(FileUtil::WriteAllAtomic(shipped / "Videos" / "short.mp4",
+                                         std::string_view(reinterpret_cast<const char*>(small.data()), small.size())));
+    struct StreamingAssetsReset {
+        ~StreamingAssetsReset() { Application::setStreamingAssetsPath({}); }
+    } reset;
+    Application::setStreamingAssetsPath(shipped);
+    player->setUrl("Videos/short.mp4");
+    player->Play();
+    Frame();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(player->frameCount(), 5u);
 }
 
 TEST_F(VideoPlayerTest, ThePictureChangesWithTheFrame) {
