@@ -1,5 +1,6 @@
 #include "app/runner/AppTypes.h"
 
+#include "app/runner/VisibilitySample.h"
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
 #include "game/stage/GameStageTypes.h"
@@ -14,6 +15,8 @@ void RegisterAppTypes() {
     RegisterGameStageTypes();
     // The engine's network settings (a data asset), kept out of the engine's own types with its library.
     Engine::NetworkSettings::RegisterType();
+    // The visibility sample scene's driver (culling and level of detail).
+    VisibilitySample::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

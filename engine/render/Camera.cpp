@@ -262,16 +262,22 @@ void Camera::SetCurrent(Camera* camera) { CameraStatics().current = camera; }
 
 std::vector<Camera*> Camera::allCameras() {
     std::vector<Camera*> out;
-    for (Camera* camera : CameraStatics().cameras)
-        if (camera->isActiveAndEnabled()) out.push_back(camera);
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    GetAllCameras(out);
     return out;
 }
 
 int Camera::allCamerasCount() { return static_cast<int>(allCameras().size()); }
 
 int Camera::GetAllCameras(std::vector<Camera*>& out) {
-    out = allCameras();
+    // Into the caller's storage, so that a per-frame caller allocates nothing.
+    // (An insertion sort: stable like std::stable_sort, without its buffer.)
+    out.clear();
+    for (Camera* camera : CameraStatics().cameras) {
+        if (!camera->isActiveAndEnabled()) continue;
+        auto at = out.end();
+        while (at != out.begin() && (*(at - 1))->depth > camera->depth) --at;
+        out.insert(at, camera);
+    }
     return static_cast<int>(out.size());
 }
 

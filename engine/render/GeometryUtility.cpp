@@ -45,6 +45,12 @@ bool GeometryUtility::TestPlanesAABB(const std::vector<Plane>& planes, const Bou
     return Test(planes, bounds);
 }
 
+bool GeometryUtility::TestPlanesSphere(const std::array<Plane, 6>& planes, const Vector3& center, float radius) {
+    for (const Plane& p : planes)
+        if (p.GetDistanceToPoint(center) < -radius) return false;
+    return true;
+}
+
 Bounds GeometryUtility::CalculateBounds(const std::vector<Vector3>& positions, const Matrix4x4& transform) {
     Bounds b;
     if (positions.empty()) return b;

@@ -41,8 +41,19 @@ void DescribeMeshFilter(FieldTable<MeshFilter>& f) {
     f.Property("sharedMesh", &MeshFilter::sharedMesh, &MeshFilter::setSharedMesh);
 }
 
-// A group's levels are set by the code that fills them; a document sets its size and fading.
+}  // namespace
+
+void LOD::DescribeFields(FieldTable<LOD>& fields) {
+    fields.Field("screenRelativeTransitionHeight", &LOD::screenRelativeTransitionHeight);
+    fields.Field("fadeTransitionWidth", &LOD::fadeTransitionWidth);
+    fields.Field("renderers", &LOD::renderers);
+}
+
+namespace {
+
+// A document sets a group's levels (heights and renderers by reference), its size and fading.
 void DescribeLODGroup(FieldTable<LODGroup>& f) {
+    f.Property("lods", &LODGroup::GetLODs, &LODGroup::SetLODs);
     f.Field("size", &LODGroup::size);
     f.Field("localReferencePoint", &LODGroup::localReferencePoint);
     f.Field("fadeMode", &LODGroup::fadeMode);
