@@ -63,6 +63,8 @@ void TrayTab::CleanUp() {
     m_PermaShineRepeatTimer.Stop();
     m_PermaShineSequence.Kill();
     if (EliteUIPanel* panel = m_UIPanel.get()) panel->OnCompleteCallback.Remove({this, &TrayTab::OnHideComplete});
+    if (Engine::Director* reveal = m_ShowTimeline.get())
+        reveal->stopped.Remove({this, &TrayTab::OnShowTimelineStopped});
     m_Initialized = false;
 }
 
@@ -191,8 +193,18 @@ void TrayTab::ShowTab(bool snap) {
         fakeIcon->SetColor(m_FakeUIButtonColor);
     }
     if (Sprites::TamselSprite* effect = m_EffectIcon.get()) effect->SwitchSprite(m_EffectIconSpriteName);
-    if (Engine::Director* reveal = m_ShowTimeline.get()) reveal->Play();
+    // Without a reveal to wait for, the button takes presses at once.
+    Engine::Director* reveal = m_ShowTimeline.get();
+    if (reveal == nullptr) return;
     SetIsTouchEnabled(false);
+    reveal->stopped.Remove({this, &TrayTab::OnShowTimelineStopped});
+    reveal->stopped.Add({this, &TrayTab::OnShowTimelineStopped});
+    reveal->Play();
+}
+
+void TrayTab::OnShowTimelineStopped(Engine::Director* reveal) {
+    if (reveal != nullptr) reveal->stopped.Remove({this, &TrayTab::OnShowTimelineStopped});
+    OnShowTabTimelineDone();
 }
 
 void TrayTab::OnShowTabTimelineDone() { SetIsTouchEnabled(true); }

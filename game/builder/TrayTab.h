@@ -75,7 +75,8 @@ public:
     void EnableNewItemIcon(bool enable);
 
     void SetTabEnabled(bool enabled);
-    /// Shows the tab (its panel at once); without snap also plays the reveal, the button off until it ends.
+    /// Shows the tab (its panel at once); without snap also plays the reveal,
+    /// the button off until the reveal stops (on at once without a reveal).
     void ShowTab(bool snap);
     void HideTab(bool snap);
     /// The reveal sequence's end: the button takes presses again.
@@ -104,6 +105,7 @@ private:
     void OnButtonTrigger();
     void OnPermaShineFXEnd();
     void OnHideComplete(bool isHidden, EliteUIPanel* panel);
+    void OnShowTimelineStopped(Engine::Director* reveal);
     Sprites::TamselSprite* IconSprite() const;
 
     Engine::Ref<UI::UIButton> m_UIButton;

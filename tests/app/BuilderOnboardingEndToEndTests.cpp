@@ -56,6 +56,7 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/app/BuilderFingers.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/RunnerFingers.h"
 #include "tests/support/TestPaths.h"
@@ -100,6 +101,7 @@ struct OnboardingRun {
     bool openedStuntTabSaved = false;
 };
 
+using BuilderFingers::TapObject;
 using RunnerTesting::FlowIdle;
 using RunnerTesting::GuiCamera;
 using RunnerTesting::PixelOf;
@@ -175,9 +177,10 @@ protected:
             }
             if (!drive.stuntTabOpened && run.stuntTabAtFive) {
                 drive.stuntTabOpened = true;
-                // Seam: scripted taps reaching the builder's buttons in the runner; the interface's touch routing.
-                tabs->GetTrayTab(eGridTrayType::EPIC_GRID_OBJECTS)->Button()->OnButtonFire();
-                drive.next = frame + 30;
+                drive.next =
+                    frame +
+                    TapObject(GuiCamera(), tabs->GetTrayTab(eGridTrayType::EPIC_GRID_OBJECTS)->Button()->transform()) +
+                    30;
                 return RunExitCode::Ok;
             }
             run.raceButtonShown = PanelShown(ui->m_RaceButtonPanel.get());
@@ -253,8 +256,10 @@ protected:
                     if (ftux == nullptr || TopViewKey() != "RX_MAIN_MENU" || !FlowIdle()) return RunExitCode::Ok;
                     run->stepInMenu = static_cast<int>(ftux->CurrentFtuxStep());
                     ftux->SetCurrentFtuxStep(eFtuxStepsType::STADIUM_TIME);  // the challenges' onboarding is done
-                    // Seam: the main menu's builder button; main menu and track collections.
-                    FlowManager::Instance()->TriggerAction("GO_TO_BUILDER_SCENE");
+                    drive->next = frame +
+                                  TapObject(GuiCamera(),
+                                            FlowManager::Instance()->CurrentView()->transform()->Find("BuildButton")) +
+                                  10;
                     drive->phase = Phase::Entry;
                     return RunExitCode::Ok;
                 }
@@ -292,9 +297,13 @@ protected:
                 case Phase::Race: {
                     BuilderModeUIManager* ui = builder != nullptr ? builder->GetBuilderModeUIManager() : nullptr;
                     run->raceButtonShown = ui != nullptr && PanelShown(ui->m_RaceButtonPanel.get());
-                    // Seam: scripted taps reaching the builder's buttons in the runner; the interface's touch routing.
-                    if (ui != nullptr && ui->m_RaceButton.get() != nullptr) ui->m_RaceButton->OnButtonFire();
-                    drive->next = frame + 10;
+                    // A player taps the button once it has slid in.
+                    if (run->raceButtonShown &&
+                        ui->m_RaceButtonPanel->CurrentStatus() != EliteUIPanel::ePanelStatus::SHOWN)
+                        return RunExitCode::Ok;
+                    Tamsel::UI::UIButton* button = ui != nullptr ? ui->m_RaceButton.get() : nullptr;
+                    drive->next =
+                        frame + TapObject(GuiCamera(), button != nullptr ? button->transform() : nullptr) + 10;
                     drive->phase = Phase::Name;
                     return RunExitCode::Ok;
                 }
@@ -304,9 +313,7 @@ protected:
                     auto* machine =
                         popup != nullptr ? popup->GetComponentInChildren<SlotMachine::NameSlotMachine>() : nullptr;
                     if (machine == nullptr || machine->IsSpinning()) return RunExitCode::Ok;
-                    if (Engine::Transform* save = popup->transform()->Find("SaveButton"))
-                        if (auto* button = save->gameObject()->GetComponent<Tamsel::UI::UIButton>())
-                            button->OnButtonFire();  // fired by hand, as the race button is
+                    drive->next = frame + TapObject(GuiCamera(), popup->transform()->Find("SaveButton")) + 10;
                     drive->phase = Phase::CarSelection;
                     return RunExitCode::Ok;
                 }

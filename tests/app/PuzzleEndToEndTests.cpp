@@ -7,8 +7,8 @@
 // challenge is reported completed with the puzzle's time
 // added; back in the challenge zone the puzzle card offers the next puzzle,
 // which opens in its turn. The pieces are pulled through the engine's input
-// as a scripted source (the camera is moved onto a gap it does not show, as
-// the player pans it); the card and the buttons are fired by hand.
+// and the card and the buttons tapped, as a scripted source (the camera is
+// moved onto a gap it does not show, as the player pans it).
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -30,6 +30,7 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/views/View.h"
@@ -45,6 +46,7 @@
 #include "game/challenges/puzzles/PuzzleModeUIManager.h"
 #include "game/challenges/puzzles/SolvedPuzzle.h"
 #include "game/challenges/zone/ChallengeManager.h"
+#include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
@@ -54,6 +56,7 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/app/BuilderFingers.h"
 #include "tests/app/EndToEndScreen.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScriptedTouches.h"
@@ -86,6 +89,7 @@ struct PuzzleRun {
     std::string secondOpened;  // the stage the second puzzle scene opened on
 };
 
+using BuilderFingers::TapObject;
 using EndToEnd::FlowIdle;
 using EndToEnd::GuiCamera;
 using EndToEnd::PixelOf;
@@ -111,6 +115,12 @@ std::vector<Placement> StoredSolution(const std::string& stageId) {
                              [&](const Placement& other) { return other.IsPlacementEquals(placement); }))
                 laid.push_back(placement);
     return laid;
+}
+
+/// The touch manager takes touches (a view turns them off while it comes in).
+bool TouchesHandled() {
+    return !Tamsel::Input::TouchManager::IsInstanceNull() &&
+           Tamsel::Input::TouchManager::Instance()->IsHandlingTouches();
 }
 
 /// The zone's card of the puzzles.
@@ -183,7 +193,7 @@ protected:
                 }
                 case Phase::Zone:
                 case Phase::BackToZone: {
-                    if (TopViewKey() != "CHALLENGE_ZONE" || !FlowIdle()) return RunExitCode::Ok;
+                    if (TopViewKey() != "CHALLENGE_ZONE" || !FlowIdle() || !TouchesHandled()) return RunExitCode::Ok;
                     ChallengeManager* card = PuzzleCard();
                     if (card == nullptr || card->ChallengeID().empty()) return RunExitCode::Ok;
                     if (drive->phase == Phase::Zone) {
@@ -192,11 +202,13 @@ protected:
                         run->nextPuzzle = card->ChallengeID();
                         if (challenges != nullptr) run->completedAfter = challenges->TotalCompletedChallengesCount();
                     }
-                    // The card's tap, fired by hand: its timer then opens the puzzle.
-                    if (card->SetupChallenge()) {
-                        drive->phase = drive->phase == Phase::Zone ? Phase::Puzzle : Phase::SecondPuzzle;
-                        drive->next = frame + 10;
-                    }
+                    // The card's tap: its timer then opens the puzzle.
+                    const auto* zone = Engine::FindObjectOfType<ChallengeZoneUIManager>();
+                    const Tamsel::UI::UIButton* button =
+                        zone != nullptr ? zone->m_ChallengeButtonPuzzle.get() : nullptr;
+                    drive->next =
+                        frame + TapObject(GuiCamera(), button != nullptr ? button->transform() : nullptr) + 10;
+                    drive->phase = drive->phase == Phase::Zone ? Phase::Puzzle : Phase::SecondPuzzle;
                     return RunExitCode::Ok;
                 }
                 case Phase::Puzzle: {
@@ -267,23 +279,26 @@ protected:
                         run->puzzleSeconds = puzzle->GetPuzzleTimer()->SecondsSpent();
                     auto* ui = puzzle != nullptr ? dynamic_cast<PuzzleModeUIManager*>(puzzle->GetBuilderModeUIManager())
                                                  : nullptr;
-                    Tamsel::UI::UIButton* button = ui != nullptr ? ui->m_RaceButton.get() : nullptr;
-                    // Fired by hand, as the card is.
-                    if (button != nullptr) button->OnButtonFire();
+                    const Tamsel::UI::UIButton* button = ui != nullptr ? ui->m_RaceButton.get() : nullptr;
+                    drive->next =
+                        frame + TapObject(GuiCamera(), button != nullptr ? button->transform() : nullptr) + 10;
                     drive->phase = Phase::PuzzleRace;
-                    drive->next = frame + 10;
                     return RunExitCode::Ok;
                 }
                 case Phase::PuzzleRace: {
                     if (run->raceStage.empty() && TopViewKey() == "PUZZLE_RACE_SCENE" && FlowIdle())
                         run->raceStage = CurrentStage();
-                    // The launcher cranked by taps on the acceleration button, fired by hand as the race button
-                    // is; the car then drives the puzzle's road by itself.
+                    // The launcher cranked by taps on the acceleration button; the car then drives the puzzle's
+                    // road by itself.
                     if (auto* racing = Engine::FindObjectOfType<RacingModeContext>();
                         racing != nullptr && racing->CurrentState() != nullptr &&
-                        racing->CurrentState()->StateID() == "COUNTDOWN" && frame % 10 == 0)
+                        racing->CurrentState()->StateID() == "COUNTDOWN")
                         for (AccelerationUIController* button : Engine::FindObjectsOfType<AccelerationUIController>())
-                            if (button->IsShown()) button->TriggerAccelerate();
+                            if (button->IsShown()) {
+                                drive->next =
+                                    frame + TapObject(GuiCamera(), button->m_ColliderReferenceTransform.get()) + 6;
+                                break;
+                            }
                     if (run->completions == 0) return RunExitCode::Ok;
                     // The payoff follows the race; then back to the zone.
                     if (!FlowIdle() || TopViewKey() == "PUZZLE_RACE_SCENE") return RunExitCode::Ok;

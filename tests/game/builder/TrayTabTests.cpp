@@ -1,13 +1,18 @@
 // The tray tabs of the shipped controller template: the selected look, the
 // background tint, a tab press opening its tray, badges, the theme's
 // character icon and the reveal.
+#include <memory>
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/motion/Director.h"
+#include "engine/motion/SequenceAsset.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderTypes.h"
@@ -107,17 +112,48 @@ TEST_F(TrayTabTest, TheSkyvaneThemeShowsTheCharacterBesideUnselectedIcons) {
     EXPECT_FLOAT_EQ(other->TrayButtonIconTransform()->localPosition().x, 0.0f);
 }
 
-TEST_F(TrayTabTest, TheRevealDisablesTheTabUntilItsSequenceEnds) {
+TEST_F(TrayTabTest, ATabRevealedWithoutASequenceTakesPressesAtOnce) {
     TrayTab* tab = tabs->GetTrayTab(Tray::TERRAINS);
     tab->HideTab(true);
     EXPECT_FALSE(tab->gameObject()->activeSelf());
     tab->ShowTab(false);
     EXPECT_TRUE(tab->gameObject()->activeSelf());
-    EXPECT_FALSE(tab->IsTouchEnabled());
-    tab->OnShowTabTimelineDone();
-    EXPECT_TRUE(tab->IsTouchEnabled());
+    EXPECT_TRUE(tab->IsTouchEnabled()) << "no reveal plays, so nothing would turn the button back on";
     tab->HideTab(false);
     EXPECT_TRUE(tab->gameObject()->activeSelf()) << "an animated hide waits for the panel";
+}
+
+TEST_F(TrayTabTest, TheRevealDisablesTheTabUntilItsSequenceStops) {
+    const nlohmann::json document = {
+        {"name", "Tab"},
+        {"components",
+         {{{"type", "Tamsel.Racing.TrayTab"},
+           {"fields",
+            {{"m_UIButton", {{"ref", "Button"}, {"component", "Tamsel.UI.UIButton"}}},
+             {"m_ShowTimeline", {{"ref", "Reveal"}, {"component", "Director"}}}}}}}},
+        {"children",
+         {{{"name", "Button"}, {"components", {{{"type", "Tamsel.UI.UIButton"}}}}},
+          {{"name", "Reveal"}, {"components", {{{"type", "Director"}, {"fields", {{"m_PlayOnAwake", false}}}}}}}}}};
+    const std::unique_ptr<Engine::GameObject> made = Engine::Content::BuildTemplate(document, "TrayTabTest");
+    Engine::GameObject* root = Engine::Instantiate(made.get());
+    auto* tab = root->GetComponent<TrayTab>();
+    auto* reveal = root->transform()->Find("Reveal")->gameObject()->GetComponent<Engine::Director>();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_NE(reveal, nullptr);
+    auto sequence = std::make_shared<Engine::SequenceAsset>("Reveal");
+    sequence->setFixedDuration(0.5);
+    reveal->setPlayableAsset(sequence);
+
+    tab->ShowTab(false);
+    EXPECT_TRUE(reveal->isPlaying());
+    EXPECT_FALSE(tab->IsTouchEnabled());
+    reveal->Stop();
+    EXPECT_TRUE(tab->IsTouchEnabled());
+    tab->ShowTab(false);
+    tab->CleanUp();
+    reveal->Stop();
+    EXPECT_FALSE(tab->IsTouchEnabled()) << "a cleaned-up tab no longer hears its reveal";
+    Engine::Object::DestroyImmediate(root);
 }
 
 }  // namespace
