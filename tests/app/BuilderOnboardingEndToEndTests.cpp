@@ -57,7 +57,7 @@
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/RunnerFingers.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace BuilderOnboardingEndToEnd {
@@ -100,11 +100,11 @@ struct OnboardingRun {
     bool openedStuntTabSaved = false;
 };
 
-using RunnerTesting::FlowIdle;
-using RunnerTesting::GuiCamera;
-using RunnerTesting::PixelOf;
-using RunnerTesting::Pull;
-using RunnerTesting::TopViewKey;
+using ScreenFingers::FlowIdle;
+using ScreenFingers::GuiCamera;
+using ScreenFingers::PixelOf;
+using ScreenFingers::Pull;
+using ScreenFingers::TopViewKey;
 
 int Connected() {
     const auto* race = RacingServices::Get<RaceConfigurationManager>();

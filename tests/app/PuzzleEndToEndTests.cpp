@@ -54,8 +54,8 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/app/EndToEndScreen.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/ScriptedTouches.h"
 #include "tests/support/TestPaths.h"
 
@@ -86,11 +86,11 @@ struct PuzzleRun {
     std::string secondOpened;  // the stage the second puzzle scene opened on
 };
 
-using EndToEnd::FlowIdle;
-using EndToEnd::GuiCamera;
-using EndToEnd::PixelOf;
-using EndToEnd::PullOutOfTray;
-using EndToEnd::TopViewKey;
+using ScreenFingers::FlowIdle;
+using ScreenFingers::GuiCamera;
+using ScreenFingers::PixelOf;
+using ScreenFingers::Pull;
+using ScreenFingers::TopViewKey;
 
 /// The pieces of the map's first stored solution, each once, in gap order.
 std::vector<Placement> StoredSolution(const std::string& stageId) {
@@ -255,9 +255,7 @@ protected:
                     ++run->piecesPulled;
                     // Let go where the solution stands the piece (the cropped map's coordinates, as stored).
                     drive->next =
-                        frame +
-                        PullOutOfTray(PixelOf(gui, cell->transform()->position()), PixelOf(grid, piece.Position())) +
-                        30;
+                        frame + Pull(PixelOf(gui, cell->transform()->position()), PixelOf(grid, piece.Position())) + 30;
                     return RunExitCode::Ok;
                 }
                 case Phase::Race: {
