@@ -35,6 +35,7 @@
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
@@ -167,14 +168,15 @@ struct EditRun {
     bool looseBackAgain = false;     // after the second undo
     bool looseGoneByButton = false;  // after the delete button
     int carriedTile = -1;
-    int carriedTileAfter = -1;            // after the drag off the grid and back
-    bool carriedSame = false;             // the same object, not a new one
-    bool raceValid = false;               // when the race was pressed
-    std::string firstName;                // the reels' first name
-    std::string name;                     // the name after a spin, saved
-    int nameEdits = 0;                    // names the reels gave after the first
-    std::vector<PieceAt> left;            // the pieces when the back button left the builder
-    std::vector<SavedPiece> leftOffsets;  // the same, as a track file records them
+    int carriedTileAfter = -1;                          // after the drag off the grid and back
+    bool carriedSame = false;                           // the same object, not a new one
+    bool raceValid = false;                             // when the race was pressed
+    std::vector<std::string> trayCellsUnderRaceButton;  // then: the tray's cells it covers
+    std::string firstName;                              // the reels' first name
+    std::string name;                                   // the name after a spin, saved
+    int nameEdits = 0;                                  // names the reels gave after the first
+    std::vector<PieceAt> left;                          // the pieces when the back button left the builder
+    std::vector<SavedPiece> leftOffsets;                // the same, as a track file records them
     bool leftToMainMenu = false;
     std::vector<PieceAt> reopened;  // the pieces of the builder opened again
     std::string reopenedStage;
@@ -314,6 +316,33 @@ bool OnScreen(Engine::Vector2 p) {
            p.y < static_cast<float>(kScreenHeight);
 }
 
+/// A collider's rectangle on the screen, seen through the camera: (min x, min y), (max x, max y).
+std::pair<Engine::Vector2, Engine::Vector2> ScreenRectOf(const Engine::Camera* camera, const Engine::Component* owner) {
+    const auto* collider = owner->gameObject()->GetComponent<Engine::BoxCollider>();
+    if (collider == nullptr) return {};
+    const Engine::Bounds bounds = collider->bounds();
+    return {PixelOf(camera, bounds.min()), PixelOf(camera, bounds.max())};
+}
+
+/// The items of the open tray's cells whose rectangles the button's overlaps.
+std::vector<std::string> TrayCellsUnder(const Engine::Component* button) {
+    std::vector<std::string> covered;
+    const Engine::Camera* gui = GuiCamera();
+    BuilderModeContext* builder = Builder();
+    if (button == nullptr || gui == nullptr || builder == nullptr) return covered;
+    const auto [low, high] = ScreenRectOf(gui, button);
+    GridScrollItemController* list = builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
+    for (int i = 0; i < list->ItemContainerCount(); ++i) {
+        auto* cell = list->GetItemContainer(i);
+        if (cell == nullptr || !cell->gameObject()->activeInHierarchy() || cell->GetScrollDataItem() == nullptr)
+            continue;
+        const auto [cellLow, cellHigh] = ScreenRectOf(gui, cell);
+        if (cellLow.x < high.x && low.x < cellHigh.x && cellLow.y < high.y && low.y < cellHigh.y)
+            covered.push_back(cell->GetScrollDataItem()->ItemID());
+    }
+    return covered;
+}
+
 class BuilderEditingTest : public EngineTesting::EngineTest {
 protected:
     static constexpr long kFrameLimit = 60 * 120;
@@ -363,11 +392,7 @@ protected:
             if (!OnScreen(to)) return fail("the tile is off the screen");
             const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
             if (!OnScreen(from)) return Script::kNotYet;  // the tray is still sliding in
-            // The race button, shown once the race is valid, covers the tray's right end where the cells lie; a
-            // player would slide the tray, the script puts the button away while it pulls (it is shown to race).
-            if (FreePlayBuilderModeUIManager* ui = BuilderUI(); ui != nullptr && ui->m_RaceButton)
-                ui->m_RaceButton->gameObject()->SetActive(false);
-            return Play(PullFingers(from, to, static_cast<float>(kScreenWidth), false)) + kSettle;
+            return Play(PullFingers(from, to, static_cast<float>(kScreenWidth))) + kSettle;
         };
         // The race's open end: the tile past it.
         auto raceEnd = []() -> Tile* {
@@ -389,6 +414,8 @@ protected:
         // Below the grid's near edge, over the tray: off the grid.
         auto offGrid = [](Engine::Vector2 from) { return Engine::Vector2(from.x, 8.0f); };
 
+        // Seam: this script shipped as an input document that `rallux --input` replays with a capture checked for
+        // each piece's colour at its tile; the run's recording and a launch that sets what this step sets by hand.
         script->Add("main menu", [run, recorder](long) {
             if (TopViewKey() != "RX_MAIN_MENU" || !FlowIdle()) return Script::kNotYet;
             for (const auto& record : GameStatus::Instance()->StageDataManager()->UserCreatedStages())
@@ -506,7 +533,7 @@ protected:
         });
         script->Add("race", [run, tapButton](long) {
             run->raceValid = RacingServices::Get<RaceConfigurationManager>()->IsRaceValid();
-            BuilderUI()->m_RaceButton->gameObject()->SetActive(true);
+            run->trayCellsUnderRaceButton = TrayCellsUnder(BuilderUI()->m_RaceButton.get());
             return tapButton(BuilderUI()->m_RaceButton->transform());
         });
         // The reels' first name, then a spin of the spin button for another.
@@ -658,6 +685,7 @@ TEST_F(BuilderEditingTest, ATrackEditedByFingersIsSavedAndReopensTheSame) {
     EXPECT_TRUE(run.carriedSame);
 
     EXPECT_TRUE(run.raceValid);
+    EXPECT_EQ(run.trayCellsUnderRaceButton, std::vector<std::string>()) << "the race button keeps off the tray";
     const std::vector<std::string> road = {"PLAY", "SAVE_MAP", "RACING_SELECTION", "PLAY"};
     auto at = run.states.begin();
     for (const std::string& state : road) {

@@ -219,7 +219,7 @@ struct Drive {
             case Phase::RaceScene:
                 if (!ViewIdle("GAME_SCENE")) return RunExitCode::Ok;
                 moments.raceStart = frame + 30;
-                moments.midRace = frame + 60 * 25;
+                moments.midRace = frame + 60 * 20;  // the pack on the road ahead of the camera
                 phase = Phase::Payoff;
                 return RunExitCode::Ok;
             case Phase::Payoff:

@@ -115,13 +115,10 @@ inline std::vector<Engine::TouchPoint> DragFingers(Engine::Vector2 from, Engine:
 }
 
 /// A piece pulled up out of its tray cell at `from`, carried to `to` and let
-/// go there, on a screen `screenWidth` pixels wide. The race button, once
-/// shown, covers the tray's right end from three quarters of the width on:
-/// a cell there is held by its uncovered right side. A caller that put the
-/// button away says so with `rightEndCovered` false.
-inline std::vector<Engine::TouchPoint> PullFingers(Engine::Vector2 from, Engine::Vector2 to, float screenWidth,
-                                                   bool rightEndCovered = true) {
-    if (rightEndCovered && from.x > 0.75f * screenWidth) from.x = std::min(from.x + 12.0f, screenWidth - 2.0f);
+/// go there, on a screen `screenWidth` pixels wide. A cell at the tray's end
+/// that the screen's edge cuts is held by its side on the screen.
+inline std::vector<Engine::TouchPoint> PullFingers(Engine::Vector2 from, Engine::Vector2 to, float screenWidth) {
+    from.x = std::clamp(from.x, 4.0f, screenWidth - 4.0f);
     std::vector<Engine::TouchPoint> fingers{Finger(from, Engine::TouchPhase::Began)};
     for (float up : {4.0f, 10.0f, 20.0f, 35.0f}) fingers.push_back(Finger(from + Engine::Vector2(0.0f, up)));
     const std::vector<Engine::TouchPoint> carried = DragFingers(from + Engine::Vector2(0.0f, 35.0f), to);
