@@ -10,9 +10,8 @@
 // one-or-two-player choice is left with back, and the back button leaves
 // the named track saved. Its track file, slot record and thumbnails are
 // read from the data folder, and the builder opened again on the track
-// shows the same pieces on the same tiles and turns. Pieces are pulled,
-// picked up, carried and let go by the fingers; the buttons are still
-// fired by hand.
+// shows the same pieces on the same tiles and turns. Every piece is pulled,
+// picked up, carried and let go, and every button tapped, by the fingers.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -36,6 +35,7 @@
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
@@ -59,13 +59,13 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/app/BuilderFingers.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
 
 namespace BuilderEditing {
 
 using namespace Tamsel::Racing;
-using namespace BuilderFingers;
+using namespace ScreenFingers;
 using Tamsel::Flow::FlowManager;
 using Tamsel::Racing::Utilities::GameEventDispatcher;
 using Tamsel::Racing::Utilities::GameEventListener;
@@ -168,12 +168,15 @@ struct EditRun {
     bool looseBackAgain = false;     // after the second undo
     bool looseGoneByButton = false;  // after the delete button
     int carriedTile = -1;
-    int carriedTileAfter = -1;            // after the drag off the grid and back
-    bool carriedSame = false;             // the same object, not a new one
-    bool raceValid = false;               // when the race was pressed
-    std::string name;                     // the reels' name
-    std::vector<PieceAt> left;            // the pieces when the back button left the builder
-    std::vector<SavedPiece> leftOffsets;  // the same, as a track file records them
+    int carriedTileAfter = -1;                          // after the drag off the grid and back
+    bool carriedSame = false;                           // the same object, not a new one
+    bool raceValid = false;                             // when the race was pressed
+    std::vector<std::string> trayCellsUnderRaceButton;  // then: the tray's cells it covers
+    std::string firstName;                              // the reels' first name
+    std::string name;                                   // the name after a spin, saved
+    int nameEdits = 0;                                  // names the reels gave after the first
+    std::vector<PieceAt> left;                          // the pieces when the back button left the builder
+    std::vector<SavedPiece> leftOffsets;                // the same, as a track file records them
     bool leftToMainMenu = false;
     std::vector<PieceAt> reopened;  // the pieces of the builder opened again
     std::string reopenedStage;
@@ -188,11 +191,13 @@ public:
         GameEventDispatcher::AddEventHandler<GridObjectReplacedGameEvent>(Replaced());
         GameEventDispatcher::AddEventHandler<GridObjectRotatedGameEvent>(Rotated());
         GameEventDispatcher::AddEventHandler<GridObjectManualDeletionEvent>(Deleted());
+        GameEventDispatcher::AddEventHandler<SlotMachine::NameSlotMachineEditGameEvent>(Renamed());
     }
     void Unsubscribe() {
         GameEventDispatcher::RemoveEventHandler<GridObjectReplacedGameEvent>(Replaced());
         GameEventDispatcher::RemoveEventHandler<GridObjectRotatedGameEvent>(Rotated());
         GameEventDispatcher::RemoveEventHandler<GridObjectManualDeletionEvent>(Deleted());
+        GameEventDispatcher::RemoveEventHandler<SlotMachine::NameSlotMachineEditGameEvent>(Renamed());
     }
 
 private:
@@ -212,6 +217,9 @@ private:
                     m_Run.deleted.emplace_back(e.GetGridObject() ? e.GetGridObject()->ItemID() : "",
                                                static_cast<int>(e.DeletionType()));
                 }};
+    }
+    GameEventListener<SlotMachine::NameSlotMachineEditGameEvent>::Handler Renamed() {
+        return {this, [this](SlotMachine::NameSlotMachineEditGameEvent&) { ++m_Run.nameEdits; }};
     }
     EditRun& m_Run;
 };
@@ -308,6 +316,33 @@ bool OnScreen(Engine::Vector2 p) {
            p.y < static_cast<float>(kScreenHeight);
 }
 
+/// A collider's rectangle on the screen, seen through the camera: (min x, min y), (max x, max y).
+std::pair<Engine::Vector2, Engine::Vector2> ScreenRectOf(const Engine::Camera* camera, const Engine::Component* owner) {
+    const auto* collider = owner->gameObject()->GetComponent<Engine::BoxCollider>();
+    if (collider == nullptr) return {};
+    const Engine::Bounds bounds = collider->bounds();
+    return {PixelOf(camera, bounds.min()), PixelOf(camera, bounds.max())};
+}
+
+/// The items of the open tray's cells whose rectangles the button's overlaps.
+std::vector<std::string> TrayCellsUnder(const Engine::Component* button) {
+    std::vector<std::string> covered;
+    const Engine::Camera* gui = GuiCamera();
+    BuilderModeContext* builder = Builder();
+    if (button == nullptr || gui == nullptr || builder == nullptr) return covered;
+    const auto [low, high] = ScreenRectOf(gui, button);
+    GridScrollItemController* list = builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
+    for (int i = 0; i < list->ItemContainerCount(); ++i) {
+        auto* cell = list->GetItemContainer(i);
+        if (cell == nullptr || !cell->gameObject()->activeInHierarchy() || cell->GetScrollDataItem() == nullptr)
+            continue;
+        const auto [cellLow, cellHigh] = ScreenRectOf(gui, cell);
+        if (cellLow.x < high.x && low.x < cellHigh.x && cellLow.y < high.y && low.y < cellHigh.y)
+            covered.push_back(cell->GetScrollDataItem()->ItemID());
+    }
+    return covered;
+}
+
 class BuilderEditingTest : public EngineTesting::EngineTest {
 protected:
     static constexpr long kFrameLimit = 60 * 120;
@@ -357,28 +392,30 @@ protected:
             if (!OnScreen(to)) return fail("the tile is off the screen");
             const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
             if (!OnScreen(from)) return Script::kNotYet;  // the tray is still sliding in
-            // The race button, shown once the race is valid, covers the tray's right end where the cells lie; a
-            // player would slide the tray, the script puts the button away while it pulls (it is shown to race).
-            if (FreePlayBuilderModeUIManager* ui = BuilderUI(); ui != nullptr && ui->m_RaceButton)
-                ui->m_RaceButton->gameObject()->SetActive(false);
-            return Play(PullFingers(from, to)) + kSettle;
+            return Play(PullFingers(from, to, static_cast<float>(kScreenWidth))) + kSettle;
         };
         // The race's open end: the tile past it.
         auto raceEnd = []() -> Tile* {
             auto* race = RacingServices::Get<RaceConfigurationManager>();
             return race != nullptr ? GridHelper::GetRaceEndNextTile(race->ValidRacePath()) : nullptr;
         };
-        // The builder's buttons (rotate, delete, undo, back) are fired by hand; the player's road end to end (the
-        // app run with its input document) taps them.
-        // Seam: scripted taps reaching the builder's buttons in the runner; the interface's touch routing.
-        auto pressButton = [fail](Tamsel::UI::UIButton* button) -> long {
-            if (button == nullptr) return fail("no button");
-            button->OnButtonFire();
-            return kSettle;
+        // A tap where the interface camera shows the button.
+        auto tapButton = [fail](const Engine::Transform* button) -> long {
+            const Engine::Camera* gui = GuiCamera();
+            if (button == nullptr || gui == nullptr) return fail("no button");
+            const Engine::Vector2 at = PixelOf(gui, button->position());
+            if (!OnScreen(at)) return fail("the button is off the screen");
+            return Tap(at) + kSettle;
+        };
+        auto tapInTopView = [tapButton](const char* path) -> long {
+            const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
+            return tapButton(view != nullptr ? view->transform()->Find(path) : nullptr);
         };
         // Below the grid's near edge, over the tray: off the grid.
         auto offGrid = [](Engine::Vector2 from) { return Engine::Vector2(from.x, 8.0f); };
 
+        // Seam: this script shipped as an input document that `rallux --input` replays with a capture checked for
+        // each piece's colour at its tile; the run's recording and a launch that sets what this step sets by hand.
         script->Add("main menu", [run, recorder](long) {
             if (TopViewKey() != "RX_MAIN_MENU" || !FlowIdle()) return Script::kNotYet;
             for (const auto& record : GameStatus::Instance()->StageDataManager()->UserCreatedStages())
@@ -414,9 +451,9 @@ protected:
             return Tap(screenOfTile(marks->curveTile.get())) + kSettle;
         });
         script->Add("the rotate panel shown", [](long) { return RotatePanelShown() ? 0L : Script::kNotYet; });
-        script->Add("rotated", [run, pressButton](long) {
+        script->Add("rotated", [run, tapButton](long) {
             ++run->rotations;
-            return pressButton(BuilderUI()->m_RotateButton.get());
+            return tapButton(BuilderUI()->m_RotateButton->transform());
         });
         // A tap on an empty tile drops the selected curve where it stands.
         script->Add("the curve let go", [marks, screenOfTile](long) {
@@ -444,14 +481,14 @@ protected:
             const Engine::Vector2 at = screenOfTile(marks->looseTile.get());
             return Play(DragFingers(at, offGrid(at))) + kSettle;
         });
-        script->Add("undo", [run, marks, pressButton](long) {
+        script->Add("undo", [run, marks, tapButton](long) {
             // Once the piece has shrunk away.
             const auto& parked = RacingServices::Get<GridObjectManager>()->DeletedGridObjects();
             if (marks->loose.get() != nullptr && std::find(parked.begin(), parked.end(), marks->loose) == parked.end())
                 return Script::kNotYet;
             run->looseGoneOffGrid = OccupantOf(marks->looseTile.get()) == nullptr;
             run->undoCountBefore = RacingServices::Get<UndoRedoManager>()->UndoCount();
-            return pressButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual.get());
+            return tapButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual->transform());
         });
         // The builder shows no redo control: the history redoes the deletion, and the undo button undoes it again.
         script->Add("redo", [run, marks](long) {
@@ -460,9 +497,9 @@ protected:
             RacingServices::Get<UndoRedoManager>()->Redo();
             return kSettle;
         });
-        script->Add("undo again", [run, marks, pressButton](long) {
+        script->Add("undo again", [run, marks, tapButton](long) {
             run->looseGoneByRedo = OccupantOf(marks->looseTile.get()) == nullptr;
-            return pressButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual.get());
+            return tapButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual->transform());
         });
         script->Add("the loose straight selected", [run, marks, screenOfTile](long) {
             run->looseBackAgain = OccupantOf(marks->looseTile.get()) != nullptr;
@@ -470,7 +507,7 @@ protected:
         });
         script->Add("the delete panel shown", [](long) { return RotatePanelShown() ? 0L : Script::kNotYet; });
         script->Add("deleted",
-                    [pressButton](long) { return pressButton(BuilderUI()->m_DeleteGridObjectButton.get()); });
+                    [tapButton](long) { return tapButton(BuilderUI()->m_DeleteGridObjectButton->transform()); });
         script->Add("a straight carried off the grid and back", [run, marks, screenOfTile, offGrid](long) {
             run->looseGoneByButton = OccupantOf(marks->looseTile.get()) == nullptr;
             const Tile* tile = TileBeside(marks->firstStraightTile.get(), 0, 0);
@@ -494,38 +531,40 @@ protected:
             script->StayOnStep();
             return pull(kStraight, raceEnd());
         });
-        script->Add("race", [run](long) {
+        script->Add("race", [run, tapButton](long) {
             run->raceValid = RacingServices::Get<RaceConfigurationManager>()->IsRaceValid();
-            // Fired by hand, as the other buttons are.
-            BuilderUI()->m_RaceButton->gameObject()->SetActive(true);
-            BuilderUI()->m_RaceButton->OnButtonFire();
-            return 10L;
+            run->trayCellsUnderRaceButton = TrayCellsUnder(BuilderUI()->m_RaceButton.get());
+            return tapButton(BuilderUI()->m_RaceButton->transform());
         });
-        script->Add("named", [run](long) {
-            if (TopViewKey() != "MAP_NAME_POPUP" || !FlowIdle()) return Script::kNotYet;
-            auto* popup = dynamic_cast<BuilderModeMapNamePopupView*>(FlowManager::Instance()->CurrentView());
-            auto* machine = popup != nullptr ? popup->GetComponentInChildren<SlotMachine::NameSlotMachine>() : nullptr;
-            if (machine == nullptr || machine->IsSpinning()) return Script::kNotYet;
+        // The reels' first name, then a spin of the spin button for another.
+        auto reels = []() -> SlotMachine::NameSlotMachine* {
+            if (TopViewKey() != "MAP_NAME_POPUP" || !FlowIdle()) return nullptr;
+            const Tamsel::Flow::View* popup = FlowManager::Instance()->CurrentView();
+            auto* machine = popup->GetComponentInChildren<SlotMachine::NameSlotMachine>();
+            return machine != nullptr && !machine->IsSpinning() ? machine : nullptr;
+        };
+        script->Add("spun", [run, reels, tapInTopView](long) {
+            SlotMachine::NameSlotMachine* machine = reels();
+            if (machine == nullptr) return Script::kNotYet;
+            run->firstName = machine->FullmapName();
+            return tapInTopView("SlotMachine/SpinButton");
+        });
+        script->Add("named", [run, reels, tapInTopView](long) {
+            SlotMachine::NameSlotMachine* machine = reels();
+            if (machine == nullptr) return Script::kNotYet;
             run->name = machine->FullmapName();
-            // Fired by hand, as the builder's buttons are.
-            if (Engine::Transform* save = popup->transform()->Find("SaveButton"))
-                if (auto* button = save->gameObject()->GetComponent<Tamsel::UI::UIButton>()) button->OnButtonFire();
-            return 10L;
+            return tapInTopView("SaveButton");
         });
         script->Add("the one-or-two-player choice", [](long) {
             return TopViewKey() == "BUILDER_MODE_RACE_SELECTION_POPUP" && FlowIdle() ? 60L : Script::kNotYet;
         });
-        script->Add("back from the choice", [](long) {
-            // Fired by hand, as the builder's buttons are.
-            FlowManager::Instance()->TriggerAction(
-                "CLOSE", Tamsel::Flow::ParameterDictionary{{"RACING_SELECTION_EXIT_CHOICE", 0}});
-            return 10L;
-        });
+        script->Add("back from the choice",
+                    [tapInTopView](long) { return tapInTopView("BackPanelAnchor/BackPanel/Button"); });
         script->Add("back in play", [](long) { return InPlay() ? 30L : Script::kNotYet; });
-        script->Add("back button", [run, pressButton](long) {
+        script->Add("back button", [run, tapButton](long) {
             run->left = PiecesOnGrid();
             run->leftOffsets = PieceOffsets();
-            return pressButton(BuilderUI()->m_BackButton.get());
+            return tapButton(BuilderUI()->m_BackButton->transform());
         });
         script->Add("main menu again", [run](long) {
             if (TopViewKey() != "RX_MAIN_MENU" || !FlowIdle()) return Script::kNotYet;
@@ -646,13 +685,16 @@ TEST_F(BuilderEditingTest, ATrackEditedByFingersIsSavedAndReopensTheSame) {
     EXPECT_TRUE(run.carriedSame);
 
     EXPECT_TRUE(run.raceValid);
+    EXPECT_EQ(run.trayCellsUnderRaceButton, std::vector<std::string>()) << "the race button keeps off the tray";
     const std::vector<std::string> road = {"PLAY", "SAVE_MAP", "RACING_SELECTION", "PLAY"};
     auto at = run.states.begin();
     for (const std::string& state : road) {
         at = std::find(at, run.states.end(), state);
         EXPECT_NE(at, run.states.end()) << state << " in order";
     }
-    ASSERT_FALSE(run.name.empty()) << "the reels gave a name";
+    ASSERT_FALSE(run.firstName.empty()) << "the reels gave a name";
+    ASSERT_FALSE(run.name.empty()) << "the spin gave a name";
+    EXPECT_EQ(run.nameEdits, 1) << "the spun name is an edit, the first is not";
     EXPECT_TRUE(run.leftToMainMenu) << "the back button left the named track for home";
 
     // The slot record.

@@ -50,17 +50,14 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/app/ScreenFingers.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/ScriptedTouches.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace BuilderEndToEnd {
 
 using namespace Tamsel::Racing;
-using AppTesting::GuiCamera;
-using AppTesting::PixelOf;
-using AppTesting::TopViewKey;
+using namespace ScreenFingers;
 using Tamsel::Flow::FlowManager;
 
 constexpr const char* kPiece = "1x1_Straight";
@@ -80,43 +77,6 @@ struct BuilderRun {
     std::string raceStage;  // the stage the race scene opened on
     int racePieces = 0;     // straights on the race scene's grid
 };
-
-bool FlowIdle() { return !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy(); }
-
-Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
-    return EngineTesting::Finger(0, at, phase);
-}
-
-/// Plays the fingers, one entry a frame; answers the frames they take.
-long Play(const std::vector<Engine::TouchPoint>& fingers) {
-    auto source = std::make_shared<Engine::ScriptedInputSource>();
-    source->setDesktop(false);
-    for (const Engine::TouchPoint& finger : fingers) {
-        Engine::InputFrame frame;
-        frame.touches = {finger};
-        source->AddFrame(frame);
-    }
-    Engine::Input::SetSource(source);
-    return static_cast<long>(fingers.size());
-}
-
-long Tap(Engine::Vector2 at) {
-    return Play({Finger(at, Engine::TouchPhase::Began), Finger(at, Engine::TouchPhase::Stationary),
-                 Finger(at, Engine::TouchPhase::Stationary), Finger(at, Engine::TouchPhase::Ended)});
-}
-
-long TapObject(const Engine::Camera* camera, const Engine::Transform* target) {
-    if (camera == nullptr || target == nullptr) return 0;
-    return Tap(PixelOf(camera, target->position()));
-}
-
-int StraightsOnGrid() {
-    int count = 0;
-    if (const auto* manager = RacingServices::Get<GridObjectManager>())
-        for (const auto& object : manager->SnappingGridObjects())
-            if (object.get() != nullptr && object->ItemID() == kPiece) ++count;
-    return count;
-}
 
 class BuilderEndToEndTest : public EngineTesting::EngineTest {
 protected:
@@ -172,7 +132,7 @@ protected:
                     GridScrollItemController* list =
                         builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
                     const Engine::Camera* gui = GuiCamera();
-                    Tamsel::UI::Scrollers::ItemContainer* cell = AppTesting::LeftmostCellOf(list, gui, kPiece);
+                    Tamsel::UI::Scrollers::ItemContainer* cell = LeftmostCellOf(list, gui, kPiece);
                     const Engine::Camera* grid = builder->GetBuilderModeCameraController()->MainCamera();
                     if (target == nullptr || cell == nullptr || gui == nullptr || grid == nullptr) {
                         drive->phase = Phase::Race;
@@ -182,12 +142,12 @@ protected:
                     const auto h = static_cast<float>(Engine::Screen::height());
                     const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
                     const Engine::Vector2 to = PixelOf(grid, target->transform()->position());
-                    if (!AppTesting::OnScreen(to, w, h)) {
+                    if (!OnScreen(to, w, h)) {
                         drive->next = frame + 30;  // a tile the builder camera does not show yet
                         if (++drive->waits > 10) drive->phase = Phase::Race;
                         return RunExitCode::Ok;
                     }
-                    const std::vector<Engine::TouchPoint> fingers = AppTesting::PullFingers(from, to, w);
+                    const std::vector<Engine::TouchPoint> fingers = PullFingers(from, to, w);
                     ++run->piecesPulled;
                     drive->next = frame + Play(fingers) + 20;
                     return RunExitCode::Ok;
@@ -196,7 +156,7 @@ protected:
                     if (builder == nullptr) return RunExitCode::Ok;
                     auto* race = RacingServices::Get<RaceConfigurationManager>();
                     run->raceValid = race != nullptr && race->IsRaceValid();
-                    run->piecesOnGrid = StraightsOnGrid();
+                    run->piecesOnGrid = CountOnGrid(kPiece);
                     if (const IModeStage* stage = RacingServices::Get<IModeStage>())
                         run->builderStage = stage->ModeStageId();
                     BuilderModeUIManager* ui = builder->GetBuilderModeUIManager();
@@ -250,7 +210,7 @@ protected:
                     if (TopViewKey() != "GAME_SCENE" || !FlowIdle()) return RunExitCode::Ok;
                     if (const IModeStage* stage = RacingServices::Get<IModeStage>())
                         run->raceStage = stage->ModeStageId();
-                    run->racePieces = StraightsOnGrid();
+                    run->racePieces = CountOnGrid(kPiece);
                     drive->phase = Phase::Done;
                     drive->next = frame + 30;
                     return RunExitCode::Ok;

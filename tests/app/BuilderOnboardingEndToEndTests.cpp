@@ -56,9 +56,8 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/app/BuilderFingers.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/RunnerFingers.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace BuilderOnboardingEndToEnd {
@@ -101,12 +100,12 @@ struct OnboardingRun {
     bool openedStuntTabSaved = false;
 };
 
-using BuilderFingers::TapObject;
-using RunnerTesting::FlowIdle;
-using RunnerTesting::GuiCamera;
-using RunnerTesting::PixelOf;
-using RunnerTesting::Pull;
-using RunnerTesting::TopViewKey;
+using ScreenFingers::TapObject;
+using ScreenFingers::FlowIdle;
+using ScreenFingers::GuiCamera;
+using ScreenFingers::PixelOf;
+using ScreenFingers::Pull;
+using ScreenFingers::TopViewKey;
 
 int Connected() {
     const auto* race = RacingServices::Get<RaceConfigurationManager>();

@@ -51,17 +51,14 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/app/ScreenFingers.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/ScriptedTouches.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace PlayerRoad {
 
 using namespace Tamsel::Racing;
-using AppTesting::GuiCamera;
-using AppTesting::PixelOf;
-using AppTesting::TopViewKey;
+using namespace ScreenFingers;
 using Tamsel::Flow::FlowManager;
 
 constexpr const char* kPiece = "1x1_Straight";
@@ -73,8 +70,7 @@ constexpr long kFrameLimit = 60 * 300;
 /// The view is on top, its change done and touches handled again.
 bool ViewIdle(const char* key) {
     return TopViewKey() == key && !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy() &&
-           !Tamsel::Input::TouchManager::IsInstanceNull() &&
-           Tamsel::Input::TouchManager::Instance()->IsHandlingTouches();
+           ScreenFingers::TouchesHandled();
 }
 
 Engine::Transform* InTopView(const char* path) {
@@ -104,12 +100,7 @@ struct Recording {
     long Tap(long frame, const Engine::Transform* target) {
         const Engine::Camera* gui = GuiCamera();
         if (gui == nullptr || target == nullptr) return 0;
-        const Engine::Vector2 at = PixelOf(gui, target->position());
-        using Engine::TouchPhase;
-        return Play(
-            frame,
-            {EngineTesting::Finger(0, at, TouchPhase::Began), EngineTesting::Finger(0, at, TouchPhase::Stationary),
-             EngineTesting::Finger(0, at, TouchPhase::Stationary), EngineTesting::Finger(0, at, TouchPhase::Ended)});
+        return Play(frame, TapFingers(PixelOf(gui, target->position())));
     }
 };
 
@@ -227,7 +218,7 @@ struct Drive {
             case Phase::RaceScene:
                 if (!ViewIdle("GAME_SCENE")) return RunExitCode::Ok;
                 moments.raceStart = frame + 30;
-                moments.midRace = frame + 60 * 25;
+                moments.midRace = frame + 60 * 20;  // the pack on the road ahead of the camera
                 phase = Phase::Payoff;
                 return RunExitCode::Ok;
             case Phase::Payoff:
@@ -274,7 +265,7 @@ struct Drive {
         GridScrollItemController* list = builder->GetGridTrayController()->GetGridTray()->ScrollItemController();
         const Engine::Camera* gui = GuiCamera();
         const Engine::Camera* grid = builder->GetBuilderModeCameraController()->MainCamera();
-        Tamsel::UI::Scrollers::ItemContainer* cell = AppTesting::LeftmostCellOf(list, gui, kPiece);
+        Tamsel::UI::Scrollers::ItemContainer* cell = ScreenFingers::LeftmostCellOf(list, gui, kPiece);
         if (target == nullptr || cell == nullptr || grid == nullptr) {
             phase = Phase::Race;
             return RunExitCode::Ok;
@@ -282,12 +273,12 @@ struct Drive {
         const auto w = static_cast<float>(kWidth);
         const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
         const Engine::Vector2 to = PixelOf(grid, target->transform()->position());
-        if (!AppTesting::OnScreen(to, w, static_cast<float>(kHeight))) {
+        if (!ScreenFingers::OnScreen(to, w, static_cast<float>(kHeight))) {
             next = frame + 30;  // a tile the builder camera does not show yet
             if (++waits > 10) phase = Phase::Race;
             return RunExitCode::Ok;
         }
-        const std::vector<Engine::TouchPoint> fingers = AppTesting::PullFingers(from, to, w);
+        const std::vector<Engine::TouchPoint> fingers = ScreenFingers::PullFingers(from, to, w);
         ++pulls;
         next = frame + recording.Play(frame, fingers) + 20;
         return RunExitCode::Ok;
@@ -408,7 +399,7 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
     auto views = std::make_shared<std::vector<std::string>>();
     Tamsel::Racing::RunnerStep step;
     step.afterFrame = [views](long) {
-        const std::string top = AppTesting::TopViewKey();
+        const std::string top = ScreenFingers::TopViewKey();
         if (!top.empty() && (views->empty() || views->back() != top)) views->push_back(top);
         return Tamsel::Racing::RunExitCode::Ok;
     };

@@ -56,9 +56,8 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/app/BuilderFingers.h"
-#include "tests/app/EndToEndScreen.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/ScriptedTouches.h"
 #include "tests/support/TestPaths.h"
 
@@ -89,12 +88,13 @@ struct PuzzleRun {
     std::string secondOpened;  // the stage the second puzzle scene opened on
 };
 
-using BuilderFingers::TapObject;
-using EndToEnd::FlowIdle;
-using EndToEnd::GuiCamera;
-using EndToEnd::PixelOf;
-using EndToEnd::PullOutOfTray;
-using EndToEnd::TopViewKey;
+using ScreenFingers::FlowIdle;
+using ScreenFingers::GuiCamera;
+using ScreenFingers::PixelOf;
+using ScreenFingers::Pull;
+using ScreenFingers::TapObject;
+using ScreenFingers::TopViewKey;
+using ScreenFingers::TouchesHandled;
 
 /// The pieces of the map's first stored solution, each once, in gap order.
 std::vector<Placement> StoredSolution(const std::string& stageId) {
@@ -115,12 +115,6 @@ std::vector<Placement> StoredSolution(const std::string& stageId) {
                              [&](const Placement& other) { return other.IsPlacementEquals(placement); }))
                 laid.push_back(placement);
     return laid;
-}
-
-/// The touch manager takes touches (a view turns them off while it comes in).
-bool TouchesHandled() {
-    return !Tamsel::Input::TouchManager::IsInstanceNull() &&
-           Tamsel::Input::TouchManager::Instance()->IsHandlingTouches();
 }
 
 /// The zone's card of the puzzles.
@@ -267,9 +261,7 @@ protected:
                     ++run->piecesPulled;
                     // Let go where the solution stands the piece (the cropped map's coordinates, as stored).
                     drive->next =
-                        frame +
-                        PullOutOfTray(PixelOf(gui, cell->transform()->position()), PixelOf(grid, piece.Position())) +
-                        30;
+                        frame + Pull(PixelOf(gui, cell->transform()->position()), PixelOf(grid, piece.Position())) + 30;
                     return RunExitCode::Ok;
                 }
                 case Phase::Race: {

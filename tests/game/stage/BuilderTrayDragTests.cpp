@@ -24,7 +24,6 @@
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "game/builder/BuilderModeContext.h"
-#include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/CarTrayItemTouchHandler.h"
 #include "game/builder/GridDraggableItemContainer.h"
 #include "game/builder/GridHint.h"
@@ -73,9 +72,6 @@ protected:
         list = context->GetGridTrayController()->GetGridTray()->ScrollItemController();
         Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
         builderCamera = context->GetBuilderModeCameraController()->MainCamera();
-        // The race button covers the tray's right end, where the cells these tests touch may lie.
-        if (BuilderModeUIManager* ui = context->GetBuilderModeUIManager(); ui != nullptr && ui->m_RaceButton)
-            ui->m_RaceButton->gameObject()->SetActive(false);
         return context;
     }
 

@@ -1,9 +1,12 @@
-// What the builder's end-to-end runs share: the flow's top view, the
-// screen points the interface and builder cameras show things at, scripted
-// fingers played one entry a frame through the engine's input, the tray's
-// cell of a piece, and the count of a piece on the grid.
+// Touching the game through a booted runner as a player does, for the app's
+// end-to-end tests: the flow's top view and whether it is idle, the screen
+// point a camera shows a world point at, the interface and builder cameras,
+// the tray's cell of a piece and the count of a piece on the grid, and one
+// finger's frames (a tap, a drag, a pull out of the tray onto the grid)
+// played through a scripted input source, one entry a frame.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,8 +17,10 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/views/View.h"
@@ -29,8 +34,9 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "tests/support/ScriptedTouches.h"
 
-namespace BuilderFingers {
+namespace ScreenFingers {
 
+/// The key of the flow's top view, or empty.
 inline std::string TopViewKey() {
     using Tamsel::Flow::FlowManager;
     if (FlowManager::IsInstanceNull()) return {};
@@ -38,9 +44,16 @@ inline std::string TopViewKey() {
     return view != nullptr ? view->Key() : std::string();
 }
 
+/// The flow runs no change of view.
 inline bool FlowIdle() {
     using Tamsel::Flow::FlowManager;
     return !FlowManager::IsInstanceNull() && !FlowManager::Instance()->IsBusy();
+}
+
+/// The touch manager takes touches (a view turns them off while it comes in).
+inline bool TouchesHandled() {
+    return !Tamsel::Input::TouchManager::IsInstanceNull() &&
+           Tamsel::Input::TouchManager::Instance()->IsHandlingTouches();
 }
 
 inline Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
@@ -60,11 +73,17 @@ inline const Engine::Camera* GridCamera(Tamsel::Racing::BuilderModeContext* buil
     return builder->GetBuilderModeCameraController()->MainCamera();
 }
 
+/// Whether the point lies on a screen of that size, `margin` pixels inside its edges.
+inline bool OnScreen(Engine::Vector2 at, float width, float height, float margin = 8.0f) {
+    return at.x >= margin && at.x <= width - margin && at.y >= margin && at.y <= height - margin;
+}
+
+/// The one finger of these tests.
 inline Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
     return EngineTesting::Finger(0, at, phase);
 }
 
-/// Plays the fingers, one entry a frame; answers the frames they take.
+/// Plays the fingers on a phone's screen, one entry a frame; answers the frames they take.
 inline long Play(const std::vector<Engine::TouchPoint>& fingers) {
     auto source = std::make_shared<Engine::ScriptedInputSource>();
     source->setDesktop(false);
@@ -77,11 +96,15 @@ inline long Play(const std::vector<Engine::TouchPoint>& fingers) {
     return static_cast<long>(fingers.size());
 }
 
-inline long Tap(Engine::Vector2 at) {
-    return Play({Finger(at, Engine::TouchPhase::Began), Finger(at, Engine::TouchPhase::Stationary),
-                 Finger(at, Engine::TouchPhase::Stationary), Finger(at, Engine::TouchPhase::Ended)});
+/// A finger put down at the point, held two frames and lifted.
+inline std::vector<Engine::TouchPoint> TapFingers(Engine::Vector2 at) {
+    return {Finger(at, Engine::TouchPhase::Began), Finger(at, Engine::TouchPhase::Stationary),
+            Finger(at, Engine::TouchPhase::Stationary), Finger(at, Engine::TouchPhase::Ended)};
 }
 
+inline long Tap(Engine::Vector2 at) { return Play(TapFingers(at)); }
+
+/// A tap where the camera shows the object; none without either.
 inline long TapObject(const Engine::Camera* camera, const Engine::Transform* target) {
     if (camera == nullptr || target == nullptr) return 0;
     return Tap(PixelOf(camera, target->position()));
@@ -98,8 +121,11 @@ inline std::vector<Engine::TouchPoint> DragFingers(Engine::Vector2 from, Engine:
     return fingers;
 }
 
-/// A piece pulled up out of its tray cell at `from`, carried to `to` and let go there.
-inline std::vector<Engine::TouchPoint> PullFingers(Engine::Vector2 from, Engine::Vector2 to) {
+/// A piece pulled up out of its tray cell at `from`, carried to `to` and let
+/// go there, on a screen `screenWidth` pixels wide. A cell at the tray's end
+/// that the screen's edge cuts is held by its side on the screen.
+inline std::vector<Engine::TouchPoint> PullFingers(Engine::Vector2 from, Engine::Vector2 to, float screenWidth) {
+    from.x = std::clamp(from.x, 4.0f, screenWidth - 4.0f);
     std::vector<Engine::TouchPoint> fingers{Finger(from, Engine::TouchPhase::Began)};
     for (float up : {4.0f, 10.0f, 20.0f, 35.0f}) fingers.push_back(Finger(from + Engine::Vector2(0.0f, up)));
     const std::vector<Engine::TouchPoint> carried = DragFingers(from + Engine::Vector2(0.0f, 35.0f), to);
@@ -107,14 +133,16 @@ inline std::vector<Engine::TouchPoint> PullFingers(Engine::Vector2 from, Engine:
     return fingers;
 }
 
-/// The open tray's leftmost cell on screen that shows the item, or null (a
-/// list that wraps shows an item in several cells, some off the screen).
-inline Tamsel::UI::Scrollers::ItemContainer* TrayCell(Tamsel::Racing::BuilderModeContext* builder,
-                                                      std::string_view itemId) {
-    if (builder == nullptr || builder->GetGridTrayController() == nullptr) return nullptr;
-    Tamsel::Racing::GridTray* tray = builder->GetGridTrayController()->GetGridTray();
-    Tamsel::Racing::GridScrollItemController* list = tray != nullptr ? tray->ScrollItemController() : nullptr;
-    const Engine::Camera* gui = GuiCamera();
+/// The pull above played on the current screen; answers the frames it takes.
+inline long Pull(Engine::Vector2 from, Engine::Vector2 to) {
+    return Play(PullFingers(from, to, static_cast<float>(Engine::Screen::width())));
+}
+
+/// The leftmost cell of the tray list on the screen that shows the item, or
+/// null (a list that wraps shows an item in several cells, some off the
+/// screen).
+inline Tamsel::UI::Scrollers::ItemContainer* LeftmostCellOf(Tamsel::Racing::GridScrollItemController* list,
+                                                            const Engine::Camera* gui, std::string_view itemId) {
     Tamsel::UI::Scrollers::ItemContainer* found = nullptr;
     float foundX = 0.0f;
     for (int i = 0; gui != nullptr && list != nullptr && i < list->ItemContainerCount(); ++i) {
@@ -127,6 +155,14 @@ inline Tamsel::UI::Scrollers::ItemContainer* TrayCell(Tamsel::Racing::BuilderMod
     return found;
 }
 
+/// The builder's open tray's leftmost cell on the screen that shows the item, or null.
+inline Tamsel::UI::Scrollers::ItemContainer* TrayCell(Tamsel::Racing::BuilderModeContext* builder,
+                                                      std::string_view itemId) {
+    if (builder == nullptr || builder->GetGridTrayController() == nullptr) return nullptr;
+    Tamsel::Racing::GridTray* tray = builder->GetGridTrayController()->GetGridTray();
+    return LeftmostCellOf(tray != nullptr ? tray->ScrollItemController() : nullptr, GuiCamera(), itemId);
+}
+
 /// Placed pieces of that item on the grid.
 inline int CountOnGrid(std::string_view itemId) {
     int count = 0;
@@ -136,4 +172,4 @@ inline int CountOnGrid(std::string_view itemId) {
     return count;
 }
 
-}  // namespace BuilderFingers
+}  // namespace ScreenFingers
