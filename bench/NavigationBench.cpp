@@ -20,8 +20,8 @@ namespace {
 
 using namespace Engine;
 
-constexpr int kGridX = 75;
-constexpr int kGridZ = 70;
+constexpr int kGridX = 80;
+constexpr int kGridZ = 75;
 constexpr int kQueries = 200;
 constexpr int kAgents = 10;
 

@@ -95,6 +95,29 @@ TEST_F(NavigationTest, WrittenVelocityCarriesTheAgentOnAndSteeringGoesOnFromIt) 
     EXPECT_LT(Flat(agent->transform()->position(), {9, 0, 1}), 0.01f);
 }
 
+TEST_F(NavigationTest, AgentTurnsAtItsAngularSpeedAndHonoursItsUpdateFlags) {
+    NavMeshAgent* agent = Agent("Truck", {1, 0, 1});  // facing +z
+    agent->setAngularSpeed(90.0f);
+    agent->setAcceleration(100.0f);
+    ASSERT_TRUE(agent->SetDestination({9, 0, 1}));  // due east
+    Frames(2);
+    const float turned = Vector3::Angle(Vector3::forward, agent->transform()->forward());
+    EXPECT_NEAR(turned, 2.0f * 90.0f / 60.0f, 0.01f) << "two frames of turning at 90 degrees a second";
+    Frames(60);
+    EXPECT_NEAR(Vector3::Angle(Vector3::right, agent->transform()->forward()), 0.0f, 0.5f);
+
+    // Without the update flags the agent moves and its object stays.
+    agent->setUpdatePosition(false);
+    agent->setUpdateRotation(false);
+    const Vector3 object = agent->transform()->position();
+    const Quaternion facing = agent->transform()->rotation();
+    const Vector3 before = agent->nextPosition();
+    Frames(10);
+    EXPECT_EQ(agent->transform()->position(), object);
+    EXPECT_EQ(agent->transform()->rotation(), facing);
+    EXPECT_GT(agent->nextPosition().x, before.x + 0.3f);
+}
+
 TEST_F(NavigationTest, DisablingForgetsThePathAndEnablingPlacesTheAgentAgain) {
     NavMeshAgent* agent = Agent("Truck", {2, 0, 2});
     ASSERT_TRUE(agent->SetDestination({2, 0, 9}));
