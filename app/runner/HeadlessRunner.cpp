@@ -213,10 +213,6 @@ RunExitCode BakeNavMeshCommand(const RunnerOptions& options, std::ostream& out, 
         errors.WriteMessage("rallux: --out " + options.packOut + ": " + std::string(kNotInsideDataFolder) + "\n");
         return RunExitCode::BadCommandLine;
     }
-    if (auto refusal = RunnerOutputRefusal("--out", *path)) {
-        errors.WriteMessage(*refusal + "\n");
-        return RunExitCode::BadCommandLine;
-    }
     std::string error;
     const auto data = Engine::NavMeshBaker::BakeDocument(options.bakeNavMesh, &error);
     if (!data) {

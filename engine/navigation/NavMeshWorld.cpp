@@ -272,6 +272,12 @@ bool NavMeshWorld::FindNearest(Vector3 point, Vector3 extents, int areaMask, dtP
     dtPolyRef found[kMaxFound];
     int count = 0;
     m_Query->queryPolygons(center, half, &filter, found, &count, kMaxFound);
+    if (count == kMaxFound) {  // more polygons in the box than are looked at one by one: Detour's own search
+        float closest[3];
+        if (dtStatusFailed(m_Query->findNearestPoly(center, half, &filter, &ref, closest)) || ref == 0) return false;
+        nearest = NavFromArray(closest);
+        return true;
+    }
     float best = std::numeric_limits<float>::infinity();
     for (int i = 0; i < count; ++i) {
         float closest[3];
