@@ -36,6 +36,8 @@
 #include "engine/content/ContentCheck.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/navigation/NavMeshBaker.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/net/InternetReachability.h"
 #include "engine/physics/Physics.h"
 #include "engine/platform/DeviceProfile.h"
@@ -203,6 +205,29 @@ RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, Ru
     return RunExitCode::Ok;
 }
 
+// The navigation data of a scene or template (a scene's name, a resource path
+// or a file), baked with its own bake settings and written as a data asset.
+RunExitCode BakeNavMeshCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
+    const auto path = RunnerOutputPath(options.packOut);
+    if (!path) {
+        errors.WriteMessage("rallux: --out " + options.packOut + ": " + std::string(kNotInsideDataFolder) + "\n");
+        return RunExitCode::BadCommandLine;
+    }
+    std::string error;
+    const auto data = Engine::NavMeshBaker::BakeDocument(options.bakeNavMesh, &error);
+    if (!data) {
+        errors.WriteMessage("rallux: could not bake " + options.bakeNavMesh + ": " + error + "\n");
+        return RunExitCode::BadInput;
+    }
+    if (!Engine::FileUtil::WriteAllAtomic(*path, Engine::Content::WriteAsset(*data).dump(2) + "\n", &error)) {
+        errors.WriteMessage("rallux: could not write " + path->string() + ": " + error + "\n");
+        return RunExitCode::BadInput;
+    }
+    out << "rallux: baked " << data->m_Polygons.size() << " polygons from " << options.bakeNavMesh << " into "
+        << path->string() << "\n";
+    return RunExitCode::Ok;
+}
+
 // Every built-in puzzle map opened in the solver's scene and solved against
 // the real clock; the file maps each map's name to its "SOLVED_PUZZLE" text
 // (the content writer of the puzzle maps embeds it). A map whose solve is
@@ -265,6 +290,7 @@ constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.refreshChallengeCatalogs; }, &RefreshChallengeCatalogsCommand},
     {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
     {[](const RunnerOptions& o) { return !o.solvePuzzles.empty(); }, &SolvePuzzlesCommand},
+    {[](const RunnerOptions& o) { return !o.bakeNavMesh.empty(); }, &BakeNavMeshCommand},
 };
 
 // --- Files written at a frame ----------------------------------------------------------

@@ -204,8 +204,12 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_option("--solve-puzzles", solvePuzzles,
                    "Solve every built-in puzzle map and write each map's solved puzzle into FILE, then exit")
         ->default_str("none");
-    auto* out = cli.add_option("--out", packOut, "The pack file --build-pack writes")->default_str("none");
+    auto* out = cli.add_option("--out", packOut, "The file --build-pack or --bake-navmesh writes")->default_str("none");
     cli.add_option("--build-pack", buildPack, "Build an asset pack from a folder of resources into --out and exit")
+        ->needs(out)
+        ->default_str("none");
+    cli.add_option("--bake-navmesh", bakeNavMesh,
+                   "Bake the navigation data of a scene or template (its meshes and colliders) into --out and exit")
         ->needs(out)
         ->default_str("none");
 }

@@ -64,7 +64,8 @@ struct RunnerOptions {
     std::string streamingAssets;        // files shipped beside the app (asset packs); empty: the build's
     bool offline = false;               // the internet reads unreachable and every web request fails at once
     std::string buildPack;              // a folder of resources to build into an asset pack, then stop
-    std::string packOut;                // the pack file --build-pack writes
+    std::string packOut;                // the file --build-pack (or --bake-navmesh) writes
+    std::string bakeNavMesh;            // a scene or template whose navigation data to bake into --out, then stop
     bool checkContent = false;          // check every content document and stop
     bool listScenes = false;            // print the known scenes and views and stop
     bool listTracks = false;            // print the built-in tracks and stop

@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/gui/GUITypes.h"
 #include "engine/motion/MotionTypes.h"
+#include "engine/navigation/NavigationTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/platform/PlatformTypes.h"
 #include "engine/profiling/ProfilingTypes.h"
@@ -19,6 +20,7 @@ void RegisterEngineTypes() {
     RegisterMotionTypes();
     RegisterRigTypes();
     RegisterPhysicsTypes();
+    RegisterNavigationTypes();
     RegisterAudioTypes();
     RegisterGUITypes();
     RegisterProfilingTypes();
