@@ -11,7 +11,7 @@ KINEMATIC = "Materials/Physics/Kinematic"
 
 
 def material(color):
-    return {"shader": "Rallux/Track", "colors": {"_Color": color}}
+    return {"shader": "Unlit/Color", "colors": {"_Color": color}}
 
 
 def visual(name, position, scale, material_path):

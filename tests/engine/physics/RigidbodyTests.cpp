@@ -14,6 +14,7 @@
 #include "engine/Debug.h"
 #include "engine/FixedUpdate.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -23,6 +24,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/runtime/EngineTypes.h"
 #include "tests/support/EngineTestFixture.h"
 
 using namespace Engine;
@@ -342,6 +344,23 @@ TEST_F(RigidbodyTest, BadInputIsRefusedAndTheWorldGoesOn) {
     EXPECT_EQ(mesh->triangleCount(), 2) << "the triangles that name vertices stay";
     Steps(100);
     EXPECT_NEAR(body->position().y, 0.5f, 0.05f) << "the body still falls and lands";
+}
+
+// The shipped sample: after 2.5 s the stack stands, the platform has carried
+// its rider along and the capsule has shoved the target box aside.
+TEST_F(RigidbodyTest, TheSampleSceneStacksCarriesAndPushes) {
+    RegisterEngineTypes();
+    ScopedLogCapture log;
+    SceneManager::LoadScene("PhysicsSample");
+    Frames(150);
+    for (const auto& entry : log->Entries())
+        EXPECT_TRUE(entry.type != LogType::Warning && entry.type != LogType::Error) << entry.message;
+    auto at = [](const char* name) { return GameObject::Find(name)->transform()->position(); };
+    EXPECT_NEAR(at("Stack3").y, 2.0f, 0.05f);
+    EXPECT_NEAR(at("Stack3").x, -5.0f, 0.05f);
+    EXPECT_NEAR(at("Platform").x, 1.0f, 0.02f);
+    EXPECT_NEAR(at("Rider").x, at("Platform").x, 0.15f) << "carried";
+    EXPECT_GT(at("Target").x, 5.5f) << "pushed from x = 4";
 }
 
 }  // namespace
