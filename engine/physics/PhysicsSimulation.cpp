@@ -88,9 +88,10 @@ struct SimulatedBody : SimObject {
     std::unique_ptr<btCompoundShape> compound;
     btEmptyShape empty;
     std::vector<BuiltShape> shapes;
-    std::vector<Collider*> colliders;  // by compound child
-    std::vector<int> colliderIds;      // instance ids of `colliders`, to see a change of set
-    Vector3 com;                       // centre of mass in the transform's turned frame
+    std::vector<Collider*> colliders;             // by compound child
+    std::vector<int> colliderIds;                 // instance ids of `colliders`, to see a change of set
+    std::vector<std::uint64_t> colliderVersions;  // their transforms' versions as last built or written
+    Vector3 com;                                  // centre of mass in the transform's turned frame
     Vector3 builtScale = Vector3::one;
     std::uint64_t syncedVersion = 0;  // the transform's version as last written or read
     bool inWorld = false;
@@ -498,6 +499,7 @@ void RebuildBody(PhysicsSimulation::World& w, SimulatedBody& b, std::vector<Coll
     b.shapes.clear();
     b.colliders.clear();
     b.colliderIds.clear();
+    b.colliderVersions.clear();
     b.compound.reset();
     const bool kinematic = owner->isKinematic();
     b.kind = kinematic ? eSimKind::Kinematic : eSimKind::Dynamic;
@@ -521,6 +523,7 @@ void RebuildBody(PhysicsSimulation::World& w, SimulatedBody& b, std::vector<Coll
         b.shapes.push_back(std::move(built));
         b.colliders.push_back(c);
         b.colliderIds.push_back(c->GetInstanceID());
+        b.colliderVersions.push_back(c->transform()->version());
     }
     b.surface = SurfaceOf(b.colliders.empty() ? nullptr : b.colliders.front());
     b.com = owner->HasSetCenterOfMass() ? owner->SetCenterOfMassValue()
@@ -651,9 +654,13 @@ void ReadBack(PhysicsSimulation::World& w, float step) {
         Rigidbody* owner = b.owner;
         const Transform* t = owner->transform();
         bool moved = t->version() != b.syncedVersion;
-        // A child collider that moved against its body changes the body's shape.
-        for (std::size_t i = 0; !b.shapeDirty && i < b.colliders.size(); ++i)
-            if (b.colliders[i] != nullptr && b.colliders[i]->transform() != t && moved) b.shapeDirty = true;
+        // A collider on a child that moved (against its body, or with it when
+        // code moved both) changes the body's shape.
+        for (std::size_t i = 0; !b.shapeDirty && i < b.colliders.size(); ++i) {
+            const Collider* c = b.colliders[i];
+            if (c != nullptr && c->transform() != t && c->transform()->version() != b.colliderVersions[i])
+                b.shapeDirty = true;
+        }
         if (moved && (t->lossyScale() - b.builtScale).sqrMagnitude() > 1e-10f) b.shapeDirty = true;
         if (b.shapeDirty) {
             std::vector<Collider*> colliders;
@@ -717,6 +724,8 @@ void WriteBack(PhysicsSimulation::World& w) {
         Transform* t = b.owner->transform();
         if (t->position() != position || t->rotation() != rotation) t->SetPositionAndRotation(position, rotation);
         b.syncedVersion = t->version();
+        for (std::size_t i = 0; i < b.colliders.size(); ++i)
+            if (b.colliders[i] != nullptr) b.colliderVersions[i] = b.colliders[i]->transform()->version();
         if (b.kind == eSimKind::Kinematic) b.body->setCenterOfMassTransform(pose);
     }
 }
@@ -897,6 +906,8 @@ void PhysicsSimulation::Teleport(SimulatedBody& b, Vector3 position, Quaternion 
     Transform* t = b.owner->transform();
     t->SetPositionAndRotation(position, rotation);
     b.syncedVersion = t->version();
+    for (std::size_t i = 0; i < b.colliders.size(); ++i)
+        if (b.colliders[i] != nullptr) b.colliderVersions[i] = b.colliders[i]->transform()->version();
 }
 
 Vector3 PhysicsSimulation::WorldCenterOfMass(const SimulatedBody& b) {
