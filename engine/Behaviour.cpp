@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Debug.h"
+#include "engine/FixedUpdate.h"
 #include "engine/GameObject.h"
 
 namespace Engine {
@@ -116,11 +117,12 @@ private:
 };
 
 struct RunnerLists {
-    BehaviourList awake;         // every registered behaviour
-    BehaviourList starting;      // switched on, not started yet
-    BehaviourList updating;      // switched on and started, with an Update of their type
-    BehaviourList lateUpdating;  // switched on and started, with a LateUpdate of their type
-    BehaviourList drawingGUI;    // switched on and started, with an OnGUI of their type
+    BehaviourList awake;          // every registered behaviour
+    BehaviourList starting;       // switched on, not started yet
+    BehaviourList updating;       // switched on and started, with an Update of their type
+    BehaviourList lateUpdating;   // switched on and started, with a LateUpdate of their type
+    BehaviourList drawingGUI;     // switched on and started, with an OnGUI of their type
+    BehaviourList fixedUpdating;  // switched on and started, with a FixedUpdate of their type
     std::uint64_t nextOrder = 1;
 };
 
@@ -227,6 +229,7 @@ void BehaviourRunner::Disabled(Behaviour* behaviour) {
     lists.updating.Remove(order);
     lists.lateUpdating.Remove(order);
     lists.drawingGUI.Remove(order);
+    lists.fixedUpdating.Remove(order);
 }
 
 void BehaviourRunner::AddToFrameLists(Behaviour* behaviour) {
@@ -236,6 +239,10 @@ void BehaviourRunner::AddToFrameLists(Behaviour* behaviour) {
         lists.lateUpdating.Add(behaviour, behaviour->m_WakeOrder);
     if ((behaviour->m_FrameHooks & Behaviour::FRAME_HOOK_ON_GUI) || !behaviour->m_HooksKnown)
         lists.drawingGUI.Add(behaviour, behaviour->m_WakeOrder);
+    if ((behaviour->m_FrameHooks & Behaviour::FRAME_HOOK_FIXED_UPDATE) || !behaviour->m_HooksKnown) {
+        lists.fixedUpdating.Add(behaviour, behaviour->m_WakeOrder);
+        if (behaviour->m_HooksKnown) FixedUpdate::EnsureFrameStep();
+    }
 }
 
 void BehaviourRunner::RunUpdate() {
@@ -252,6 +259,11 @@ void BehaviourRunner::RunUpdate() {
 void BehaviourRunner::RunLateUpdate() {
     RunnerLists& lists = Lists();
     lists.lateUpdating.Walk(lists.nextOrder, [](Behaviour* b) { Guarded(b, [b] { b->LateUpdate(); }); });
+}
+
+void BehaviourRunner::RunFixedUpdate() {
+    RunnerLists& lists = Lists();
+    lists.fixedUpdating.Walk(lists.nextOrder, [](Behaviour* b) { Guarded(b, [b] { b->FixedUpdate(); }); });
 }
 
 std::vector<Behaviour*> BehaviourRunner::GUIBehaviours() {
@@ -292,6 +304,7 @@ void BehaviourRunner::Reset() {
     lists.updating.Clear();
     lists.lateUpdating.Clear();
     lists.drawingGUI.Clear();
+    lists.fixedUpdating.Clear();
 }
 
 namespace Internal {

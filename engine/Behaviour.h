@@ -19,6 +19,7 @@
 namespace Engine {
 
 class Collider;
+struct Collision;
 
 class Behaviour : public Component {
 public:
@@ -42,6 +43,10 @@ public:
     virtual void Start() {}
     virtual void Update() {}
     virtual void LateUpdate() {}
+    /// Once per fixed step of simulated time, before the physics simulation
+    /// (engine/FixedUpdate.h); Time::deltaTime() is the step. Started
+    /// behaviours only.
+    virtual void FixedUpdate() {}
     /// Draws immediate-mode GUI controls (engine/gui/GUI.h); called twice per
     /// frame, once to lay out and once to draw (see Event::current()).
     virtual void OnGUI() {}
@@ -58,6 +63,14 @@ public:
     virtual void OnTriggerEnter(Collider* /*other*/) {}
     virtual void OnTriggerStay(Collider* /*other*/) {}
     virtual void OnTriggerExit(Collider* /*other*/) {}
+    // Contacts of the simulation (engine/physics/Rigidbody.h): a collider of
+    // this object (or of the rigid body on it) began, went on, or stopped
+    // touching another, decided once per fixed step after the simulation.
+    // An exit also comes at once when either side is disabled, deactivated
+    // or destroyed while touching.
+    virtual void OnCollisionEnter(const Collision& /*collision*/) {}
+    virtual void OnCollisionStay(const Collision& /*collision*/) {}
+    virtual void OnCollisionExit(const Collision& /*collision*/) {}
 
     bool HasAwoken() const { return m_Awoken; }
     bool HasStarted() const { return m_Started; }
@@ -66,7 +79,8 @@ public:
     enum eFrameHook : unsigned {
         FRAME_HOOK_UPDATE = 1u << 0,
         FRAME_HOOK_LATE_UPDATE = 1u << 1,
-        FRAME_HOOK_ON_GUI = 1u << 2
+        FRAME_HOOK_ON_GUI = 1u << 2,
+        FRAME_HOOK_FIXED_UPDATE = 1u << 3
     };
     /// The hooks of a behaviour whose type is not known (OnGUI is called on it too).
     static constexpr unsigned EVERY_FRAME_HOOK = FRAME_HOOK_UPDATE | FRAME_HOOK_LATE_UPDATE;
@@ -95,11 +109,18 @@ public:
         } else {
             hooks |= FRAME_HOOK_ON_GUI;
         }
+        if constexpr (requires { &T::FixedUpdate; }) {
+            if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Behaviour::*)()>)
+                hooks |= FRAME_HOOK_FIXED_UPDATE;
+        } else {
+            hooks |= FRAME_HOOK_FIXED_UPDATE;
+        }
         return hooks;
     }
 
     /// Engine use: this object was made as a T (MakeComponent<T>), so only
-    /// T's own frame hooks need calling. Without it every hook is called.
+    /// T's own frame hooks need calling. Without it every hook is called
+    /// (OnGUI and FixedUpdate too).
     template <typename T>
     void NoteOwnType() noexcept {
         m_FrameHooks = FrameHooksOf<T>();
@@ -143,6 +164,9 @@ public:
     /// Start for the behaviours that have not started, then Update.
     static void RunUpdate();
     static void RunLateUpdate();
+    /// FixedUpdate of the started behaviours whose type has it (and of those
+    /// whose type is not known), in wake order.
+    static void RunFixedUpdate();
     /// The behaviours the GUI pass calls: switched on and started, with an
     /// OnGUI of their type, in wake order.
     static std::vector<Behaviour*> GUIBehaviours();

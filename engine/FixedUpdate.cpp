@@ -10,6 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Debug.h"
 #include "engine/PlayerLoop.h"
+#include "engine/Routine.h"
 #include "engine/Time.h"
 
 namespace Engine {
@@ -18,9 +19,14 @@ namespace {
 
 struct FixedUpdateEntry {
     FixedUpdate::Handle handle = 0;
-    Ref<Behaviour> owner;
+    Ref<Behaviour> owner;  // null for a listener
+    bool owned = false;    // tied to `owner`: dropped when it goes
     std::function<void(float)> step;
 };
+
+// The simulation the physics library installs; outside the reset state, as
+// the library's registration is.
+void (*s_Simulation)(float) = nullptr;
 
 struct FixedUpdateState {
     float fixedDeltaTime = 0.02f;
@@ -40,13 +46,35 @@ FixedUpdateState& FixedUpdateStatics() {
     return s_State;
 }
 
-void EnsureFixedUpdateStep() {
+// Runs one step's callbacks: those added during the step wait for the next
+// one, removed ones are skipped.
+void RunCallbacks(FixedUpdateState& state, float step) {
+    std::vector<FixedUpdate::Handle> handles;
+    handles.reserve(state.entries.size());
+    for (const auto& e : state.entries) handles.push_back(e.handle);
+    for (FixedUpdate::Handle h : handles) {
+        auto it = std::find_if(state.entries.begin(), state.entries.end(),
+                               [h](const FixedUpdateEntry& e) { return e.handle == h; });
+        if (it == state.entries.end()) continue;
+        if (it->owned && (!it->owner || !it->owner->isActiveAndEnabled())) continue;
+        const std::function<void(float)> callback = it->step;
+        try {
+            callback(step);
+        } catch (const std::exception& e) {
+            Debug::LogException(e);
+        }
+    }
+}
+
+}  // namespace
+
+void FixedUpdate::EnsureFrameStep() {
     if (PlayerLoop::HasStep(PlayerLoopPhase::Update, PlayerLoopTags::FixedUpdate)) return;
     PlayerLoop::InsertStep(PlayerLoopPhase::Update, 0,
                            {std::string(PlayerLoopTags::FixedUpdate), [] { FixedUpdate::Advance(Time::deltaTime()); }});
 }
 
-}  // namespace
+void FixedUpdate::SetSimulation(void (*simulate)(float step)) { s_Simulation = simulate; }
 
 float FixedUpdate::fixedDeltaTime() { return FixedUpdateStatics().fixedDeltaTime; }
 
@@ -66,8 +94,17 @@ FixedUpdate::Handle FixedUpdate::Add(Behaviour* owner, std::function<void(float)
     FixedUpdateState& state = FixedUpdateStatics();
     if (owner == nullptr || !step) return 0;
     const Handle handle = state.nextHandle++;
-    state.entries.push_back({handle, Ref<Behaviour>(owner), std::move(step)});
-    EnsureFixedUpdateStep();
+    state.entries.push_back({handle, Ref<Behaviour>(owner), true, std::move(step)});
+    EnsureFrameStep();
+    return handle;
+}
+
+FixedUpdate::Handle FixedUpdate::AddListener(std::function<void(float)> step) {
+    FixedUpdateState& state = FixedUpdateStatics();
+    if (!step) return 0;
+    const Handle handle = state.nextHandle++;
+    state.entries.push_back({handle, Ref<Behaviour>(), false, std::move(step)});
+    EnsureFrameStep();
     return handle;
 }
 
@@ -82,7 +119,7 @@ float FixedUpdate::Accumulated() { return FixedUpdateStatics().accumulated; }
 
 int FixedUpdate::Advance(float deltaTime) {
     FixedUpdateState& state = FixedUpdateStatics();
-    std::erase_if(state.entries, [](const FixedUpdateEntry& e) { return !e.owner; });
+    std::erase_if(state.entries, [](const FixedUpdateEntry& e) { return e.owned && !e.owner; });
     if (std::isfinite(deltaTime) && deltaTime > 0.0f) state.accumulated += deltaTime;
     const float step = state.fixedDeltaTime;
     int ran = 0;
@@ -90,21 +127,20 @@ int FixedUpdate::Advance(float deltaTime) {
     while (state.accumulated + step * 1e-4f >= step && ran < state.maximumSteps) {
         state.accumulated = std::max(state.accumulated - step, 0.0f);
         ++ran;
-        // Callbacks added during a step wait for the next one; removed ones are skipped.
-        std::vector<Handle> handles;
-        handles.reserve(state.entries.size());
-        for (const auto& e : state.entries) handles.push_back(e.handle);
-        for (Handle h : handles) {
-            auto it = std::find_if(state.entries.begin(), state.entries.end(),
-                                   [h](const FixedUpdateEntry& e) { return e.handle == h; });
-            if (it == state.entries.end() || !it->owner || !it->owner->isActiveAndEnabled()) continue;
-            const std::function<void(float)> callback = it->step;
+        Time::BeginFixedStep(step);
+        struct StepScope {
+            ~StepScope() { Time::EndFixedStep(); }
+        } scope;
+        BehaviourRunner::RunFixedUpdate();
+        RunCallbacks(state, step);
+        if (s_Simulation != nullptr) {
             try {
-                callback(step);
+                s_Simulation(step);
             } catch (const std::exception& e) {
                 Debug::LogException(e);
             }
         }
+        RoutineScheduler::ResumeFixedUpdate();
     }
     // The rest of a frame longer than the cap allows is dropped.
     if (ran == state.maximumSteps) state.accumulated = std::fmod(state.accumulated, step);

@@ -21,7 +21,7 @@ namespace {
 // the next frame or the end of the frame in a list taken whole, and only
 // the rest (conditions, custom waits, operations, other routines, and
 // routines held from resuming) are asked every frame.
-enum class eQueue : std::uint8_t { None, Polled, Scaled, Realtime, NextFrame, EndOfFrame };
+enum class eQueue : std::uint8_t { None, Polled, Scaled, Realtime, NextFrame, EndOfFrame, FixedUpdate };
 
 // A routine's state with the scheduler's own bookkeeping. Every state is
 // made by Start, so every RoutineState is one of these.
@@ -191,7 +191,8 @@ struct Scheduler {
     std::vector<std::shared_ptr<RoutineState>> joining;  // joining the polled list at the next step
     std::vector<std::shared_ptr<RoutineState>> nextFrame;
     std::vector<std::shared_ptr<RoutineState>> endOfFrame;
-    std::vector<Listed> dueBuffer;  // kept for its capacity
+    std::vector<std::shared_ptr<RoutineState>> fixedUpdate;  // waiting for the end of the next fixed step
+    std::vector<Listed> dueBuffer;                           // kept for its capacity
     TimedQueue scaled{eQueue::Scaled};
     TimedQueue realtime{eQueue::Realtime};
     std::uint64_t nextOrder = 0;
@@ -268,6 +269,10 @@ void Enqueue(const std::shared_ptr<RoutineState>& state) {
             s.queue = eQueue::EndOfFrame;
             scheduler.endOfFrame.push_back(state);
             break;
+        case Kind::FixedUpdate:
+            s.queue = eQueue::FixedUpdate;
+            scheduler.fixedUpdate.push_back(state);
+            break;
         default:
             JoinPolled(state);
             break;
@@ -301,6 +306,7 @@ bool IsReady(const RoutineState& state) {
         case Kind::NextFrame:
             return true;
         case Kind::EndOfFrame:
+        case Kind::FixedUpdate:
             return false;
         case Kind::Seconds:
             return Time::timeAsDouble() >= wait.until;
@@ -542,29 +548,38 @@ void RoutineScheduler::ResumeReady() {
     CompactRoutines();
 }
 
-void RoutineScheduler::ResumeEndOfFrame() {
-    Scheduler& s = S();
-    if (s.endOfFrame.empty()) return;
+namespace {
+
+// Resumes, in start order, the routines of a list taken whole (the end of
+// the frame, the end of a fixed step); held ones wait for the next time.
+void ResumeListed(std::vector<std::shared_ptr<RoutineState>>& list, eQueue queue) {
+    if (list.empty()) return;
     std::vector<Listed> waiting;
-    waiting.reserve(s.endOfFrame.size());
-    for (std::shared_ptr<RoutineState>& state : s.endOfFrame) waiting.push_back(ListedOf(std::move(state)));
-    s.endOfFrame.clear();
+    waiting.reserve(list.size());
+    for (std::shared_ptr<RoutineState>& state : list) waiting.push_back(ListedOf(std::move(state)));
+    list.clear();
     std::sort(waiting.begin(), waiting.end(), InStartOrder{});
     for (const Listed& listed : waiting) {
         const std::shared_ptr<RoutineState>& state = listed.state;
-        if (state->done || state->running || Scheduled(*state).queue != eQueue::EndOfFrame) continue;
+        if (state->done || state->running || Scheduled(*state).queue != queue) continue;
         if (OwnerGone(*state)) {
             Finish(*state);
             continue;
         }
         if (IsHeld(*state)) {
-            s.endOfFrame.push_back(state);  // still held: the next end of frame
+            list.push_back(state);  // still held: the next time
             continue;
         }
         Resume(state);
     }
     CompactRoutines();
 }
+
+}  // namespace
+
+void RoutineScheduler::ResumeEndOfFrame() { ResumeListed(S().endOfFrame, eQueue::EndOfFrame); }
+
+void RoutineScheduler::ResumeFixedUpdate() { ResumeListed(S().fixedUpdate, eQueue::FixedUpdate); }
 
 void RoutineScheduler::Reset() {
     Scheduler& s = S();
@@ -574,6 +589,7 @@ void RoutineScheduler::Reset() {
     s.joining.clear();
     s.nextFrame.clear();
     s.endOfFrame.clear();
+    s.fixedUpdate.clear();
     s.scaled.Clear();
     s.realtime.Clear();
     for (auto& state : routines) Finish(*state);

@@ -3,6 +3,7 @@
 // `co_await` suspends it until its wait is over:
 //   co_await Engine::NextFrame{};              // the next frame, after updates
 //   co_await Engine::WaitForEndOfFrame{};      // the end of this frame
+//   co_await Engine::WaitForFixedUpdate{};     // the end of the next fixed step
 //   co_await Engine::WaitForSeconds{0.5f};     // scaled time
 //   co_await Engine::WaitForSecondsRealtime{1};
 //   co_await Engine::WaitUntil{[&]{ return ready; }};
@@ -50,6 +51,9 @@ public:
 
 struct NextFrame {};
 struct WaitForEndOfFrame {};
+/// Resumes after the next fixed step (its behaviours, callbacks and
+/// simulation), inside that step (engine/FixedUpdate.h).
+struct WaitForFixedUpdate {};
 struct WaitForSeconds {
     float seconds;
 };
@@ -103,7 +107,18 @@ public:
 
     /// What the running routine is waiting for.
     struct Wait {
-        enum class Kind { None, NextFrame, EndOfFrame, Seconds, SecondsRealtime, Predicate, Custom, Operation, Child };
+        enum class Kind {
+            None,
+            NextFrame,
+            EndOfFrame,
+            FixedUpdate,
+            Seconds,
+            SecondsRealtime,
+            Predicate,
+            Custom,
+            Operation,
+            Child
+        };
         Kind kind = Kind::None;
         double until = 0.0;
         bool whileTrue = false;  // for predicates: wait while (true) or until (false)
@@ -126,6 +141,7 @@ public:
         // Each kind of wait the routine may await.
         auto await_transform(NextFrame) { return Suspend(MakeWait(Wait::Kind::NextFrame)); }
         auto await_transform(WaitForEndOfFrame) { return Suspend(MakeWait(Wait::Kind::EndOfFrame)); }
+        auto await_transform(WaitForFixedUpdate) { return Suspend(MakeWait(Wait::Kind::FixedUpdate)); }
         auto await_transform(WaitForSeconds w);
         auto await_transform(WaitForSecondsRealtime w);
         // Waits with predicates: a temporary's predicate moves into the
@@ -215,6 +231,8 @@ public:
     static void ResumeReady();
     /// Resumes the routines waiting for the end of the frame.
     static void ResumeEndOfFrame();
+    /// Resumes the routines waiting for the end of a fixed step.
+    static void ResumeFixedUpdate();
     /// Drops every routine (test isolation).
     static void Reset();
 };

@@ -14,6 +14,9 @@ struct Clock {
     int frameCount = 0;
     float timeScale = 1.0f;
     float maximumDeltaTime = 1.0f / 3.0f;
+    double fixedTime = 0.0;
+    float fixedStep = 0.0f;
+    bool inFixedStep = false;
 };
 
 Clock& TheClock() {
@@ -22,7 +25,12 @@ Clock& TheClock() {
 }
 }  // namespace
 
-float Time::deltaTime() { return TheClock().deltaTime; }
+float Time::deltaTime() {
+    const Clock& c = TheClock();
+    return c.inFixedStep ? c.fixedStep : c.deltaTime;
+}
+bool Time::inFixedTimeStep() { return TheClock().inFixedStep; }
+float Time::fixedTime() { return static_cast<float>(TheClock().fixedTime); }
 float Time::unscaledDeltaTime() { return TheClock().unscaledDeltaTime; }
 float Time::time() { return static_cast<float>(TheClock().time); }
 double Time::timeAsDouble() { return TheClock().time; }
@@ -46,6 +54,15 @@ void Time::BeginFrame(float frameDelta, float realDelta) {
     c.realtime += std::max(0.0f, realDelta);
     ++c.frameCount;
 }
+
+void Time::BeginFixedStep(float step) {
+    Clock& c = TheClock();
+    c.inFixedStep = true;
+    c.fixedStep = step;
+    c.fixedTime += step;
+}
+
+void Time::EndFixedStep() { TheClock().inFixedStep = false; }
 
 void Time::Reset() { TheClock() = Clock{}; }
 

@@ -8,8 +8,12 @@ namespace Engine {
 
 class Time {
 public:
-    /// Scaled seconds of the current frame.
+    /// Scaled seconds of the current frame; inside a fixed step, the step's length.
     static float deltaTime();
+    /// True while a fixed step runs (engine/FixedUpdate.h).
+    static bool inFixedTimeStep();
+    /// Scaled seconds of simulated time the fixed steps have covered.
+    static float fixedTime();
     /// Seconds of the current frame, ignoring the time scale.
     static float unscaledDeltaTime();
     /// Scaled seconds since start-up, at the start of this frame.
@@ -35,6 +39,9 @@ public:
     /// Starts a new frame: called by the application once per tick. `realDelta`
     /// is the real time that passed, `frameDelta` the frame time to simulate.
     static void BeginFrame(float frameDelta, float realDelta);
+    /// Engine use: a fixed step of `step` seconds begins or ends.
+    static void BeginFixedStep(float step);
+    static void EndFixedStep();
     /// Back to start-up values.
     static void Reset();
 };

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/GameObject.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeQueries.h"
 
@@ -31,6 +32,11 @@ void Collider::setIsTrigger(bool isTrigger) {
     if (m_IsTrigger == isTrigger) return;
     m_IsTrigger = isTrigger;
     if (m_InWorld) PhysicsWorld::Instance().TriggerFlagChanged(this);
+}
+
+void Collider::setSharedMaterial(std::shared_ptr<PhysicMaterial> material) {
+    m_SharedMaterial = std::move(material);
+    if (m_InWorld) PhysicsWorld::Instance().ShapeChanged(this);
 }
 
 void Collider::ShapeChanged() {

@@ -2,11 +2,13 @@
 // physics queries (ray casts, shape casts, overlaps) and the trigger volumes
 // see. A collider takes part while it is enabled and its object is active in
 // the hierarchy; its layer is its object's layer. The shape follows the
-// object's transform (position, rotation and the world scale). There is no
-// simulation: colliders never move anything.
+// object's transform (position, rotation and the world scale). The
+// simulation (engine/physics/Rigidbody.h) moves the colliders of rigid
+// bodies; the others stand still.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/Component.h"
@@ -17,6 +19,8 @@
 #include "engine/physics/RaycastHit.h"
 
 namespace Engine {
+
+class PhysicMaterial;
 
 /// A collider's shape placed in the world.
 struct ColliderWorldShape {
@@ -42,6 +46,11 @@ public:
     /// objects it overlaps get enter, stay and exit calls.
     bool isTrigger() const { return m_IsTrigger; }
     void setIsTrigger(bool isTrigger);
+
+    /// The surface the simulation gives the collider (friction, bounce);
+    /// null for the default one.
+    const std::shared_ptr<PhysicMaterial>& sharedMaterial() const { return m_SharedMaterial; }
+    void setSharedMaterial(std::shared_ptr<PhysicMaterial> material);
 
     /// The world box around the collider; empty (zero centre and size) while
     /// the collider is disabled or its object inactive.
@@ -85,6 +94,7 @@ private:
     bool m_Enabled = true;
     bool m_IsTrigger = false;
     bool m_InWorld = false;
+    std::shared_ptr<PhysicMaterial> m_SharedMaterial;
 
     // Kept by the physics world.
     int m_Proxy = -1;                  // leaf in the broad phase

@@ -8,23 +8,37 @@ namespace Engine {
 
 void MeshCollider::SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles) {
     if (triangles.size() % 3 != 0) {
-        Debug::LogError(
-            Tamsel::Format("MeshCollider '{0}': the triangle list has {1} indices, not a multiple of three; the "
-                           "collider is left empty.",
-                           name(), triangles.size()));
-        Clear();
-        return;
+        Debug::LogError(Tamsel::Format(
+            "MeshCollider '{0}': the triangle list has {1} indices, not a multiple of three; the last {2} are "
+            "dropped.",
+            name(), triangles.size(), triangles.size() % 3));
+        triangles.resize(triangles.size() - triangles.size() % 3);
     }
-    for (int index : triangles) {
-        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
-            Debug::LogError(
-                Tamsel::Format("MeshCollider '{0}': triangle index {1} names no vertex (the mesh has {2}); the "
-                               "collider is left empty.",
-                               name(), index, vertices.size()));
-            Clear();
-            return;
+    // Only triangles whose three corners exist are kept.
+    std::size_t outOfRange = 0, kept = 0;
+    int firstBadIndex = 0;
+    for (std::size_t t = 0; t < triangles.size(); t += 3) {
+        bool inRange = true;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const int index = triangles[t + k];
+            if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+                if (outOfRange == 0 && inRange) firstBadIndex = index;
+                inRange = false;
+            }
         }
+        if (!inRange) {
+            ++outOfRange;
+            continue;
+        }
+        for (std::size_t k = 0; k < 3; ++k) triangles[kept * 3 + k] = triangles[t + k];
+        ++kept;
     }
+    triangles.resize(kept * 3);
+    if (outOfRange > 0)
+        Debug::LogError(Tamsel::Format(
+            "MeshCollider '{0}': triangle index {1} names no vertex (the mesh has {2}); {3} such triangles are "
+            "dropped.",
+            name(), firstBadIndex, vertices.size(), outOfRange));
     m_Vertices = std::move(vertices);
     m_Triangles = std::move(triangles);
     ShapeChanged();

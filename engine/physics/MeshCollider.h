@@ -23,9 +23,10 @@ public:
     const std::vector<int>& triangles() const { return m_Triangles; }
     int triangleCount() const { return static_cast<int>(m_Triangles.size() / 3); }
 
-    /// Replaces the triangles. A list whose length is not a multiple of three
-    /// or that names a missing vertex is refused with a logged error, and the
-    /// collider keeps no triangles.
+    /// Replaces the triangles. Triangles that name a missing vertex (and a
+    /// tail of fewer than three indices) are dropped with a logged error; the
+    /// collider keeps the others. The simulation also leaves out triangles
+    /// without area (logged as a warning).
     void SetMesh(std::vector<Vector3> vertices, std::vector<int> triangles);
     void Clear();
 

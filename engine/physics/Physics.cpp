@@ -7,11 +7,13 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/FixedUpdate.h"
 #include "engine/GameObject.h"
 #include "engine/JsonNumbers.h"
 #include "engine/LayerMask.h"
 #include "engine/Resources.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsSimulation.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/ShapeQueries.h"
 
@@ -486,6 +488,48 @@ bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) { return !World3D(
 
 int Physics::GetLayerCollisionMask(int layer) { return World3D().CollisionMask(layer); }
 
+namespace {
+
+// The fixed update's and the simulation's keys of the settings.
+bool LoadSimulationSettings(const nlohmann::json& settings) {
+    bool ok = true;
+    auto refuse = [&ok](const char* key, const char* what) {
+        Debug::LogError(std::string("Physics settings: \"") + key + "\" must be " + what + "; kept as it was.");
+        ok = false;
+    };
+    if (auto it = settings.find("fixedTimestep"); it != settings.end()) {
+        if (!it->is_number() || !(it->get<double>() > 0.0) || !std::isfinite(it->get<double>()))
+            refuse("fixedTimestep", "a number of seconds above 0");
+        else
+            FixedUpdate::setFixedDeltaTime(it->get<float>());
+    }
+    if (auto it = settings.find("maximumStepsPerFrame"); it != settings.end()) {
+        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 1000)
+            refuse("maximumStepsPerFrame", "a whole number in [1...1000]");
+        else
+            FixedUpdate::setMaximumStepsPerFrame(it->get<int>());
+    }
+    if (auto it = settings.find("solverIterations"); it != settings.end()) {
+        if (!it->is_number_integer() || it->get<long long>() < 1 || it->get<long long>() > 255)
+            refuse("solverIterations", "a whole number in [1...255]");
+        else
+            PhysicsSimulation::Instance().setSolverIterations(it->get<int>());
+    }
+    if (auto it = settings.find("gravity"); it != settings.end()) {
+        bool good = it->is_array() && it->size() == 3;
+        for (std::size_t i = 0; good && i < 3; ++i)
+            good = (*it)[i].is_number() && std::isfinite((*it)[i].get<double>());
+        if (!good)
+            refuse("gravity", "three finite numbers");
+        else
+            PhysicsSimulation::Instance().setGravity(
+                {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>()});
+    }
+    return ok;
+}
+
+}  // namespace
+
 bool Physics::LoadSettings(const nlohmann::json& settings) {
     if (!settings.is_object()) {
         Debug::LogError("Physics settings: the document is not a JSON object; nothing was applied.");
@@ -547,7 +591,22 @@ bool Physics::LoadSettings(const nlohmann::json& settings) {
         else
             World3D().queriesHitBackfaces = it->get<bool>();
     }
+    ok = LoadSimulationSettings(settings) && ok;
     return ok;
+}
+
+Vector3 Physics::gravity() { return PhysicsSimulation::Instance().gravity(); }
+void Physics::setGravity(Vector3 gravity) { PhysicsSimulation::Instance().setGravity(gravity); }
+int Physics::defaultSolverIterations() { return PhysicsSimulation::Instance().solverIterations(); }
+void Physics::setDefaultSolverIterations(int iterations) {
+    PhysicsSimulation::Instance().setSolverIterations(iterations);
+}
+void Physics::Simulate(float step) {
+    if (!std::isfinite(step) || step <= 0.0f) {
+        Debug::LogError("Physics.Simulate: a step that is not a finite time above 0 is refused.");
+        return;
+    }
+    PhysicsSimulation::Instance().Step(step);
 }
 
 bool Physics::LoadSettingsResource(std::string_view path) {

@@ -10,8 +10,9 @@
 // they are at the time of the query.
 //
 // Also here: the layer collision matrix (which layers' colliders meet in
-// trigger volumes), the physics settings as data, and the trigger pass that
-// the frame loop runs once per frame (before the behaviours' updates).
+// trigger volumes and in the simulation), the simulation's settings, the
+// physics settings as data, and the trigger pass that the frame loop runs
+// once per frame (after the fixed steps, before the behaviours' updates).
 #pragma once
 
 #include <span>
@@ -54,6 +55,16 @@ public:
     static void setAutoSyncTransforms(bool value);
     /// Brings the queries up to date with every transform now.
     static void SyncTransforms();
+
+    // The simulation of rigid bodies (engine/physics/Rigidbody.h).
+    /// (0, -9.81, 0) by default; a vector that is not finite is refused.
+    static Vector3 gravity();
+    static void setGravity(Vector3 gravity);
+    /// The solver's passes over the contacts each step (6 by default, at least 1).
+    static int defaultSolverIterations();
+    static void setDefaultSolverIterations(int iterations);
+    /// One step of the simulation by hand; the fixed update runs it each step.
+    static void Simulate(float step);
 
     // Ray casts.
     static bool Raycast(Vector3 origin, Vector3 direction, float maxDistance = kInfinity,
@@ -149,7 +160,8 @@ public:
                              QueryTriggerInteraction triggers = QueryTriggerInteraction::UseGlobal);
 
     // The layer collision matrix: colliders on layers that ignore each other
-    // never meet in trigger volumes. Every pair collides by default.
+    // never meet in trigger volumes nor touch in the simulation. Every pair
+    // collides by default.
     static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
     static bool GetIgnoreLayerCollision(int layer1, int layer2);
     /// The mask of the layers that collide with `layer`.
@@ -158,7 +170,9 @@ public:
     /// Applies physics settings given as data:
     ///   { "layers": { "8": "CollisionDetection", ... },          layer names by index
     ///     "ignoreCollisions": [ ["UI", "CollisionDetection"], [8, 9] ],  pairs by name or index
-    ///     "queriesHitTriggers": true, "queriesHitBackfaces": false }
+    ///     "queriesHitTriggers": true, "queriesHitBackfaces": false,
+    ///     "fixedTimestep": 0.02, "maximumStepsPerFrame": 8,           the fixed update's
+    ///     "gravity": [0, -9.81, 0], "solverIterations": 6 }            the simulation's
     /// Every key is optional. Bad entries are logged and skipped; the rest
     /// apply. Returns false when anything was refused.
     static bool LoadSettings(const nlohmann::json& settings);

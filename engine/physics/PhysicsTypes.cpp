@@ -7,8 +7,11 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/KinematicMover.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicMaterial.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderAssets.h"
@@ -21,6 +24,29 @@ namespace {
 void DescribeCollider(FieldTable<Collider>& f) {
     f.Property("enabled", &Collider::enabled, &Collider::setEnabled);
     f.Property("isTrigger", &Collider::isTrigger, &Collider::setIsTrigger);
+    f.Property("sharedMaterial", &Collider::sharedMaterial, &Collider::setSharedMaterial);
+}
+
+void DescribeRigidbody(FieldTable<Rigidbody>& f) {
+    f.Property("mass", &Rigidbody::mass, &Rigidbody::setMass);
+    f.Property("drag", &Rigidbody::drag, &Rigidbody::setDrag);
+    f.Property("angularDrag", &Rigidbody::angularDrag, &Rigidbody::setAngularDrag);
+    f.Property("useGravity", &Rigidbody::useGravity, &Rigidbody::setUseGravity);
+    f.Property("isKinematic", &Rigidbody::isKinematic, &Rigidbody::setIsKinematic);
+    f.Property("constraints", &Rigidbody::constraintBits, &Rigidbody::setConstraintBits);
+}
+
+void DescribeKinematicMover(FieldTable<KinematicMover>& f) {
+    f.Field("m_Velocity", &KinematicMover::m_Velocity);
+    f.Field("m_Duration", &KinematicMover::m_Duration);
+}
+
+void DescribePhysicMaterial(FieldTable<PhysicMaterial>& f) {
+    f.Field("dynamicFriction", &PhysicMaterial::dynamicFriction);
+    f.Field("staticFriction", &PhysicMaterial::staticFriction);
+    f.Field("bounciness", &PhysicMaterial::bounciness);
+    f.Field("frictionCombine", &PhysicMaterial::frictionCombine);
+    f.Field("bounceCombine", &PhysicMaterial::bounceCombine);
 }
 
 void DescribeBox(FieldTable<BoxCollider>& f) {
@@ -65,6 +91,9 @@ void DescribePolygon2D(FieldTable<PolygonCollider2D>& f) {
 void RegisterPhysicsTypes() {
     if (!Engine::FirstRegistration(&RegisterPhysicsTypes)) return;  // reached from every library above
     RegisterRenderTypes();
+    TypeRegistry::Register<PhysicMaterial, DataAsset>("PhysicMaterial", &DescribePhysicMaterial);
+    TypeRegistry::Register<Rigidbody, Component>("Rigidbody", &DescribeRigidbody);
+    TypeRegistry::Register<KinematicMover, Behaviour>("KinematicMover", &DescribeKinematicMover);
     TypeRegistry::Register<Collider, Component>("Collider", &DescribeCollider, eTypeFlags::NoFactory);
     TypeRegistry::Register<BoxCollider, Collider>("BoxCollider", &DescribeBox);
     TypeRegistry::Register<SphereCollider, Collider>("SphereCollider", &DescribeSphere);

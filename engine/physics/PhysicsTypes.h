@@ -1,7 +1,8 @@
 // Registers the colliders with the content type registry, with their
 // serialized fields (named as the engine's properties), so scene and
 // template documents can carry them: BoxCollider, SphereCollider,
-// CapsuleCollider, MeshCollider, BoxCollider2D, CircleCollider2D and
+// CapsuleCollider, MeshCollider, the simulation's Rigidbody and
+// PhysicMaterial, BoxCollider2D, CircleCollider2D and
 // PolygonCollider2D.
 #pragma once
 

@@ -11,6 +11,8 @@
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMessages.h"
+#include "engine/physics/PhysicsSimulation.h"
 #include "engine/physics/ShapeQueries.h"
 
 namespace Engine {
@@ -23,29 +25,19 @@ enum class TriggerCall { Exit = 0, Enter = 1, Stay = 2 };
 // naming `other`. Stops as soon as either collider or the object is gone.
 void Deliver(TriggerCall call, Collider* self, Collider* other) {
     if (!IsAlive(self) || !IsAlive(other) || self->gameObject() == nullptr) return;
-    const Ref<Collider> selfRef(self);
-    const Ref<Collider> otherRef(other);
-    const Ref<GameObject> object(self->gameObject());
-    for (std::size_t i = 0; object && i < object->components().size(); ++i) {
-        auto* behaviour = dynamic_cast<Behaviour*>(object->components()[i].get());
-        if (behaviour == nullptr || behaviour->IsDestroyed() || !behaviour->isActiveAndEnabled()) continue;
-        try {
-            switch (call) {
-                case TriggerCall::Enter:
-                    behaviour->OnTriggerEnter(other);
-                    break;
-                case TriggerCall::Stay:
-                    behaviour->OnTriggerStay(other);
-                    break;
-                case TriggerCall::Exit:
-                    behaviour->OnTriggerExit(other);
-                    break;
-            }
-        } catch (const std::exception& e) {
-            Debug::LogException(e, behaviour);
+    SendToBehaviours(self->gameObject(), Ref<Collider>(self), Ref<Collider>(other), [call, other](Behaviour& b) {
+        switch (call) {
+            case TriggerCall::Enter:
+                b.OnTriggerEnter(other);
+                break;
+            case TriggerCall::Stay:
+                b.OnTriggerStay(other);
+                break;
+            case TriggerCall::Exit:
+                b.OnTriggerExit(other);
+                break;
         }
-        if (!selfRef || !otherRef) return;
-    }
+    });
 }
 
 // Both sides of a pair hear of it: the first collider's object, then the second's.
@@ -77,7 +69,12 @@ PhysicsWorld::PairKey PhysicsWorld::KeyOf(const Collider* a, const Collider* b) 
 
 void PhysicsWorld::EnsureFrameStep() {
     if (PlayerLoop::HasStep(PlayerLoopPhase::Update, Physics::kTriggerStepTag)) return;
-    PlayerLoop::InsertStep(PlayerLoopPhase::Update, 0,
+    // After the fixed steps, so that the volumes see the poses the simulation wrote.
+    std::size_t index = 0;
+    for (const auto& system : PlayerLoop::GetCurrentPlayerLoop())
+        if (system.phase == PlayerLoopPhase::Update)
+            index = static_cast<std::size_t>(system.IndexOf(PlayerLoopTags::FixedUpdate) + 1);
+    PlayerLoop::InsertStep(PlayerLoopPhase::Update, index,
                            {std::string(Physics::kTriggerStepTag), [] { PhysicsWorld::Instance().ProcessTriggers(); }});
 }
 
@@ -91,11 +88,20 @@ void PhysicsWorld::Add(Collider* collider) {
     m_Colliders.push_back({collider, collider->transform(), collider->m_BuiltTransformVersion});
     if (collider->m_IsTrigger) m_Triggers.push_back(collider);
     EnsureFrameStep();
+    PhysicsSimulation::Instance().ColliderAdded(collider);
+}
+
+std::vector<Collider*> PhysicsWorld::Colliders() const {
+    std::vector<Collider*> colliders;
+    colliders.reserve(m_Colliders.size());
+    for (const Entry& e : m_Colliders) colliders.push_back(e.collider);
+    return colliders;
 }
 
 void PhysicsWorld::Forget(Collider* collider) {
     if (!collider->m_InWorld) return;
     collider->m_InWorld = false;
+    PhysicsSimulation::Instance().ColliderRemoved(collider, false);
     m_Tree.Remove(collider->m_Proxy);
     collider->m_Proxy = -1;
     // Swap with the last entry: the list's order means nothing.
@@ -125,18 +131,23 @@ void PhysicsWorld::Remove(Collider* collider) {
         if (pair.a == collider) others.emplace_back(pair.b);
         if (pair.b == collider) others.emplace_back(pair.a);
     }
-    Forget(collider);
     const Ref<Collider> self(collider);
+    PhysicsSimulation::Instance().ColliderRemoved(collider, true);
+    if (!self || !collider->m_InWorld) return;
+    Forget(collider);
     for (const auto& other : others) DeliverBoth(TriggerCall::Exit, other, self);
 }
 
 void PhysicsWorld::TriggerFlagChanged(Collider* collider) {
+    if (collider->m_InWorld) PhysicsSimulation::Instance().ColliderChanged(collider);
     m_Triggers.erase(std::remove(m_Triggers.begin(), m_Triggers.end(), collider), m_Triggers.end());
     if (collider->m_IsTrigger && collider->m_InWorld) m_Triggers.push_back(collider);
 }
 
 void PhysicsWorld::ShapeChanged(Collider* collider) {
-    if (collider->m_InWorld) m_ChangedShapes.push_back(collider);
+    if (!collider->m_InWorld) return;
+    m_ChangedShapes.push_back(collider);
+    PhysicsSimulation::Instance().ColliderChanged(collider);
 }
 
 void PhysicsWorld::Refit(Entry& entry) {

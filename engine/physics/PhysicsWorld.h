@@ -35,6 +35,9 @@ public:
     /// A field of a collider's shape changed.
     void ShapeChanged(Collider* collider);
 
+    /// The colliders taking part, in no set order.
+    std::vector<Collider*> Colliders() const;
+
     /// Brings the broad phase up to date with the colliders' transforms.
     void Sync();
     const AabbTree& Tree() const { return m_Tree; }

@@ -1245,3 +1245,52 @@ TEST_F(HeadlessRunnerTest, TheBloomSpillsPastTheGlowingObjectOnly) {
     EXPECT_LT(pastPlain.g, 5) << "none past the plain block's";
     EXPECT_GT(glowing.g + glowing.r, plain.g + plain.r) << "the glowing block is the brighter";
 }
+
+// The rigid-body sample: after 150 frames the stack of three boxes still
+// stands as it stood at the start, and the box the kinematic capsule drove
+// into has left the pixels it covered.
+TEST_F(HeadlessRunnerTest, ThePhysicsSampleKeepsItsStackAndPushesItsBox) {
+    const RunResult result = Run({"--scene", "PhysicsSample", "--frames", "150", "--screen", "320x180", "--capture",
+                                  "10:start.png", "--capture", "150:end.png"});
+    ASSERT_EQ(result.code, 0) << result.out << result.log;
+    auto load = [this](const char* name) {
+        auto image = std::make_unique<Engine::Texture2D>(1, 1);
+        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / name);
+        EXPECT_TRUE(bytes.has_value() && image->LoadImage(*bytes)) << name;
+        return image;
+    };
+    const auto start = load("start.png");
+    const auto end = load("end.png");
+    auto isStack = [](Engine::Color32 c) { return c.r > 120 && c.r > 2 * c.g && c.r > 2 * c.b; };
+    auto isPushed = [](Engine::Color32 c) { return c.r > 120 && c.g > 100 && c.b < c.g / 2; };
+    // The stack stands in the left part of the picture: its rows from top to bottom.
+    auto stackRows = [&](const Engine::Texture2D& image, int& low, int& high) {
+        low = image.height();
+        high = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 130; ++x)
+                if (isStack(Engine::Color32(image.GetPixel(x, y)))) {
+                    low = std::min(low, y);
+                    high = std::max(high, y);
+                }
+    };
+    int startLow = 0, startHigh = 0, endLow = 0, endHigh = 0;
+    stackRows(*start, startLow, startHigh);
+    stackRows(*end, endLow, endHigh);
+    ASSERT_GT(startHigh - startLow, 20) << "the stack is drawn";
+    EXPECT_NEAR(endLow, startLow, 2);
+    EXPECT_NEAR(endHigh, startHigh, 2) << "the stack has not fallen";
+
+    int covered = 0, stillCovered = 0, nowCovered = 0;
+    for (int y = 0; y < start->height(); ++y)
+        for (int x = 0; x < start->width(); ++x) {
+            const bool before = isPushed(Engine::Color32(start->GetPixel(x, y)));
+            const bool after = isPushed(Engine::Color32(end->GetPixel(x, y)));
+            covered += before ? 1 : 0;
+            stillCovered += before && after ? 1 : 0;
+            nowCovered += after ? 1 : 0;
+        }
+    ASSERT_GT(covered, 50) << "the box is drawn at the start";
+    EXPECT_GT(nowCovered, 50) << "and still in the picture at the end";
+    EXPECT_LT(stillCovered * 2, covered) << "off most of its start pixels";
+}
