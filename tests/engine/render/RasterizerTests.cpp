@@ -17,12 +17,6 @@ using namespace RenderTesting;
 
 namespace {
 
-const Color32 kBlack(0, 0, 0, 255);
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kGreen(0, 255, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
-const Color32 kWhite(255, 255, 255, 255);
-
 class RasterTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {

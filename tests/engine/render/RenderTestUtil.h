@@ -22,6 +22,12 @@
 
 namespace RenderTesting {
 
+inline const Engine::Color32 kBlack(0, 0, 0, 255);
+inline const Engine::Color32 kRed(255, 0, 0, 255);
+inline const Engine::Color32 kGreen(0, 255, 0, 255);
+inline const Engine::Color32 kBlue(0, 0, 255, 255);
+inline const Engine::Color32 kWhite(255, 255, 255, 255);
+
 inline ::testing::AssertionResult SameColor(Engine::Color32 actual, Engine::Color32 expected, int tolerance = 1) {
     auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
     if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&

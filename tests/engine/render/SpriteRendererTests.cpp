@@ -15,11 +15,6 @@ namespace {
 
 class SpriteRendererTest : public EngineTesting::EngineTest {};
 
-const Color32 kRed(255, 0, 0, 255);
-const Color32 kBlue(0, 0, 255, 255);
-const Color32 kGreen(0, 255, 0, 255);
-const Color32 kBlack(0, 0, 0, 255);
-
 TEST_F(SpriteRendererTest, DrawsTheSpriteTintedAndFlipped) {
     // 2 x 2 texels: red and blue along the bottom, green and red on top.
     auto texture = std::make_shared<Texture2D>(2, 2, TextureFormat::RGBA32, false);
