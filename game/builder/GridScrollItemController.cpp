@@ -33,6 +33,7 @@
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/rendering/TransparentShader.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
@@ -50,15 +51,7 @@ float BottomOf(const Engine::Collider& collider) {
 /// A ghost look: the colour as drawn, greyed for the grayscale variant, and
 /// see-through by the material colour's alpha.
 Engine::Shader::Description GhostTrackShader(std::string_view name, bool grayscale) {
-    Engine::Shader::Description description;
-    description.name = std::string(name);
-    description.renderQueue = 3000;
-    description.zWrite = false;
-    description.properties = {
-        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
-    };
-    description.tags = {{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
+    Engine::Shader::Description description = TransparentShaderDescription(name);
     description.program.fragment = [grayscale](const Engine::FragmentInput& input) {
         Engine::Color c = input.baseColor;
         if (grayscale) {
