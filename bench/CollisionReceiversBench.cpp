@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchCollisionScene.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -76,7 +77,6 @@ CollisionCastReceiver* AddReceiverBenchReceiver(Engine::GameObject* go, int kind
 ReceiverBenchScene MakeReceiverBenchScene() {
     Bench::StartApplication(RegisterGameStageTypes);
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-    const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
 
     ReceiverBenchScene scene;
     scene.manager = std::make_shared<CollisionManager>();
@@ -90,11 +90,8 @@ ReceiverBenchScene MakeReceiverBenchScene() {
     road->SetActive(true);
     scene.receivers = road->AddComponent<CollisionReceiversComponent>();
     for (int i = 0; i < kReceiverBenchReceivers; ++i) {
-        auto* go = Engine::GameObject::Create("Receiver", road->transform());
-        go->setLayer(layer);
-        go->transform()->setPosition({4.0f * float(i % 25), 0.0f, 4.0f * float(i / 25)});
-        auto* box = go->AddComponent<Engine::BoxCollider>();
-        CollisionCastReceiver* receiver = AddReceiverBenchReceiver(go, i);
+        Engine::BoxCollider* box = Bench::MakeLatticeBox("Receiver", i, road->transform());
+        CollisionCastReceiver* receiver = AddReceiverBenchReceiver(box->gameObject(), i);
         receiver->SetAssociatedCollider(box);
         scene.receivers->CollisionReceivers().emplace_back(receiver);
         scene.colliders.push_back(box);
@@ -102,28 +99,14 @@ ReceiverBenchScene MakeReceiverBenchScene() {
     scene.receivers->Initialize(roadObject);  // each receiver registers itself
 
     for (int c = 0; c < kReceiverBenchCars; ++c) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);
-        auto* gridObject = root->AddComponent<GridObject>();
-        gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        auto* car = root->AddComponent<VehicleComponent>();
+        const Bench::CapsuleCar made = Bench::MakeCapsuleCar({16.0f * float(c), 0.0f, 2.0f});
+        auto* car = made.gridObject->gameObject()->AddComponent<VehicleComponent>();
         car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, c == 0);
-        gridObject->AddGridObjectComponent(car, false, false);
-        root->AddComponent<TRVehicleBase>()->SetVehicleComponent(car);
-        auto* body = Engine::GameObject::Create("Body", root->transform());
-        body->setLayer(layer);
-        auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
-        capsule->setRadius(0.5f);
-        capsule->setHeight(2.0f);
-        capsule->setDirection(2);
-        auto* caster = body->AddComponent<CollisionCapsuleCaster>();
-        caster->SetCollider(capsule);
-        caster->Initialize(std::make_shared<CollisionCasterData>(gridObject));
-        root->transform()->setPosition({16.0f * float(c), 0.0f, 2.0f});
+        made.gridObject->AddGridObjectComponent(car, false, false);
+        made.gridObject->gameObject()->AddComponent<TRVehicleBase>()->SetVehicleComponent(car);
         scene.cars.push_back(car);
-        scene.casters.push_back(caster);
-        scene.casts.push_back(std::make_unique<CollisionCasterData>(gridObject));
+        scene.casters.push_back(made.caster);
+        scene.casts.push_back(std::make_unique<CollisionCasterData>(made.gridObject));
     }
     return scene;
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchCollisionScene.h"
 #include "bench/BenchGrid.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -168,16 +169,12 @@ BENCHMARK(BM_RoadQueriesLapChain)->Unit(benchmark::kMicrosecond);
 
 void BM_RoadQueriesCapsuleSweepSixCars(benchmark::State& state) {
     StartRoadQueriesBench();
-    const int layer = GameConstants::LayerInfo::Layers::COLLISION_DETECTION();
     auto manager = std::make_shared<CollisionManager>();
     // 500 boxes on a 25 x 20 lattice 4 units apart, every other one with a receiver.
     for (int i = 0; i < 500; ++i) {
-        auto* go = Engine::GameObject::Create("Obstacle");
-        go->setLayer(layer);
-        go->transform()->setPosition({4.0f * float(i % 25), 0.0f, 4.0f * float(i / 25)});
-        auto* box = go->AddComponent<Engine::BoxCollider>();
+        Engine::BoxCollider* box = Bench::MakeLatticeBox("Obstacle", i);
         if (i % 2 == 0) {
-            auto* receiver = go->AddComponent<CollisionCastReceiver>();
+            auto* receiver = box->gameObject()->AddComponent<CollisionCastReceiver>();
             receiver->SetAssociatedCollider(box);
             manager->RegisterCollisionCastReceiver(receiver);
         }
@@ -185,23 +182,9 @@ void BM_RoadQueriesCapsuleSweepSixCars(benchmark::State& state) {
     std::vector<CollisionCapsuleCaster*> casters;
     std::vector<GridObject*> cars;
     for (int car = 0; car < 6; ++car) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);
-        auto* gridObject = root->AddComponent<GridObject>();
-        gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        auto* body = Engine::GameObject::Create("Body", root->transform());
-        body->setLayer(layer);
-        auto* capsule = body->AddComponent<Engine::CapsuleCollider>();
-        capsule->setRadius(0.5f);
-        capsule->setHeight(2.0f);
-        capsule->setDirection(2);
-        auto* caster = body->AddComponent<CollisionCapsuleCaster>();
-        caster->SetCollider(capsule);
-        caster->Initialize(std::make_shared<CollisionCasterData>(gridObject));
-        root->transform()->setPosition({2.0f + 16.0f * float(car), 0.0f, 2.0f});
-        casters.push_back(caster);
-        cars.push_back(gridObject);
+        const Bench::CapsuleCar made = Bench::MakeCapsuleCar({2.0f + 16.0f * float(car), 0.0f, 2.0f});
+        casters.push_back(made.caster);
+        cars.push_back(made.gridObject);
     }
     const Vector3 step{0.0f, 0.0f, 0.5f};
     int frame = 0;

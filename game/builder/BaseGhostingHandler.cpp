@@ -11,6 +11,7 @@
 #include "engine/render/Shader.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/rendering/TransparentShader.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/GridObject.h"
 #include "game/rendering/AssetVisual.h"
@@ -36,16 +37,9 @@ void AddOnce(std::vector<Engine::Ref<GridObject>>& list, GridObject* gridObject)
 /// A ghosting look: the colour made see-through by "_Ghosting", greyed for
 /// the grayscale variants and darkened for the disconnected ones.
 Engine::Shader::Description GhostingShader(std::string_view name, bool grayscale, bool disconnected) {
-    Engine::Shader::Description description;
-    description.name = std::string(name);
-    description.renderQueue = 3000;
-    description.zWrite = false;
-    description.properties = {
-        {std::string(BaseGhostingHandler::GHOSTING_PROPERTY), Engine::ShaderPropertyType::Float, {}, ""},
-        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
-    };
-    description.tags = {{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
+    Engine::Shader::Description description = TransparentShaderDescription(name);
+    description.properties.push_back(
+        {std::string(BaseGhostingHandler::GHOSTING_PROPERTY), Engine::ShaderPropertyType::Float, {}, ""});
     description.program.fragment = [grayscale, disconnected](const Engine::FragmentInput& input) {
         Engine::Color c = input.baseColor;
         if (grayscale || disconnected) {

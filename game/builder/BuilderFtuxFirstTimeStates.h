@@ -12,7 +12,7 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "game/builder/BuilderFtuxState.h"
-#include "game/builder/BuilderFtuxTrackTabStates.h"
+#include "game/builder/FinishArchArrow.h"
 
 namespace Tamsel::Racing {
 

@@ -23,6 +23,7 @@
 #include "game/builder/GridScrollItemController.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/services/RacingServices.h"

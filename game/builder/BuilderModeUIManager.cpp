@@ -5,6 +5,7 @@
 #include "game/builder/IBenchmarkModeContext.h"
 #include "game/builder/ThemeTray.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 
 #include <any>
 #include <string>

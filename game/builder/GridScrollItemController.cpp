@@ -30,7 +30,10 @@
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayItemTouchHandler.h"
 #include "game/builder/TrayItemVisual.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/rendering/TransparentShader.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
@@ -48,15 +51,7 @@ float BottomOf(const Engine::Collider& collider) {
 /// A ghost look: the colour as drawn, greyed for the grayscale variant, and
 /// see-through by the material colour's alpha.
 Engine::Shader::Description GhostTrackShader(std::string_view name, bool grayscale) {
-    Engine::Shader::Description description;
-    description.name = std::string(name);
-    description.renderQueue = 3000;
-    description.zWrite = false;
-    description.properties = {
-        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
-    };
-    description.tags = {{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
+    Engine::Shader::Description description = TransparentShaderDescription(name);
     description.program.fragment = [grayscale](const Engine::FragmentInput& input) {
         Engine::Color c = input.baseColor;
         if (grayscale) {
@@ -370,9 +365,15 @@ void GridScrollItemController::PopulateTrayData(TrayData& trayData) {
     m_IsTrayItemDragged = false;
 }
 
-bool GridScrollItemController::IsItemAvailable(const TrayData& /*trayData*/, const std::string& /*itemId*/) const {
-    // Seam: the unlock state of cars (their vehicle definition, VIP cars always) and of pieces (their reward definition); the progression and rewards bring it.
-    return true;
+bool GridScrollItemController::IsItemAvailable(const VehicleProgressionManager& progression, const TrayData& trayData,
+                                               const std::string& itemId) {
+    if (trayData.TrayType() == eGridTrayType::CARS) {
+        // An always-unlocked car stays in the tray even while force-locked.
+        const std::shared_ptr<VehicleDefinition> car = progression.GetVehicleDefinition(std::string_view(itemId));
+        return car != nullptr && (car->Unlocked() || car->m_AlwaysUnlocked);
+    }
+    const std::shared_ptr<RewardDefinition> reward = progression.GetRewardDefinition(itemId);
+    return reward == nullptr || reward->Unlocked();
 }
 
 void GridScrollItemController::GenerateTrayItems(TrayData& trayData) {
@@ -393,11 +394,15 @@ void GridScrollItemController::GenerateTrayItems(TrayData& trayData) {
     TrayItemDataDataAsset* records = m_TrayItemDataDataAsset.get();
     if (records == nullptr || m_TrayItemResource == nullptr) return;
     const std::vector<std::string>& ids = trayData.ItemIds();
+    const auto* progression = RacingServices::Get<VehicleProgressionManager>();
+    if (progression == nullptr && !trayData.IgnoreItemAvailability())
+        Debugging::Detamsel::LogError("GridScrollItemController",
+                                      "No vehicle progression: the tray lists its items whatever their unlock state.");
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         TrayItemData* record = records->GetTrayItemData(*it);
         if (record == nullptr) continue;
-        const bool listed =
-            trayData.IgnoreItemAvailability() || (IsItemAvailable(trayData, *it) && !record->m_IsExcluded);
+        const bool available = progression == nullptr || IsItemAvailable(*progression, trayData, *it);
+        const bool listed = trayData.IgnoreItemAvailability() || (available && !record->m_IsExcluded);
         if (!listed) continue;
         Engine::GameObject* copy = Engine::Instantiate(m_TrayItemResource, transform());
         TrayItem* trayItem = copy != nullptr ? copy->GetComponent<TrayItem>() : nullptr;

@@ -41,6 +41,7 @@ class TrayData;
 class TrayItem;
 class TrayItemDataDataAsset;
 class TrayItemTouchHandler;
+class VehicleProgressionManager;
 class GridScrollDataItem;
 
 class GridScrollItemController : public UI::Scrollers::Draggable::DraggableScrollItemController {
@@ -175,7 +176,10 @@ private:
     void GenerateTrayItems(TrayData& trayData);
     void PopulateTrayData(TrayData& trayData);
     void InitializeTetrisScrollDataItem(TrayItem* trayItem, TrayData& trayData);
-    bool IsItemAvailable(const TrayData& trayData, const std::string& itemId) const;
+    /// Cars by their vehicle definition (unlocked or always unlocked), other
+    /// items by their reward definition (unlocked, or none: never a reward).
+    static bool IsItemAvailable(const VehicleProgressionManager& progression, const TrayData& trayData,
+                                const std::string& itemId);
 
     std::shared_ptr<TrayItemDataDataAsset> m_TrayItemDataDataAsset;
     Engine::Ref<Engine::GameObject> m_TraySelector;

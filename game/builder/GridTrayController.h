@@ -17,7 +17,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayDataGenerator.h"
 #include "game/builder/ThemeTray.h"
-#include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/grid/IGridObjectTouchBehaviour.h"
 
 namespace Engine {

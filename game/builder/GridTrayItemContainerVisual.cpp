@@ -20,6 +20,7 @@
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayItemData.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/challenges/ToyboxManager.h"
 #include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/services/RacingServices.h"

@@ -1,14 +1,13 @@
-// The tabs above the piece tray: one button per tray type with a selected
-// and an unselected look (icon sprite, positions, scale), a shine sweep
-// every four seconds while unselected, a new-item badge with its count, a
+// A tab above the piece tray: one button per tray type with a selected and
+// an unselected look (icon sprite, positions, scale), a shine sweep every
+// four seconds while unselected, a new-item badge with its count, a
 // character icon for the themes that have one and a reveal animation the
-// onboarding plays when it shows a tab for the first time. The tab panel
-// forwards a tab press to the tray controller, marks the selected tab,
-// tints the tray background for the open tray type and switches the tabs'
-// icons to the theme.
+// onboarding plays when it shows a tab for the first time. The tabs sit in
+// a TrayTabPanel.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -37,7 +36,6 @@ class TamselSprite;
 
 namespace Tamsel::Racing {
 
-class GridTrayController;
 class PulsingSpriteUIButtonEffects;
 
 class TrayTab : public Engine::Behaviour {
@@ -145,67 +143,6 @@ private:
     bool m_Initialized = false;
     Engine::Tweening::Sequence m_PermaShineSequence;
     Tamsel::Utilities::Timer m_PermaShineRepeatTimer{SHINE_REPEAT_TIME};
-};
-
-class TrayTabPanel : public EliteUIPanel {
-public:
-    using eGridTrayType = GridTray::eGridTrayType;
-
-    /// The tray background's tint per tray type: the red channel indexes its colour ramp.
-    static Engine::Color GetCurrentTrayColor(eGridTrayType trayType);
-
-    void Initialize() override;
-    void CleanUp();
-    /// Deselects the selected tab, then selects the first tab of the type (none: no tab selected).
-    void SetSelectedTab(eGridTrayType trayType);
-    void RefreshTrayVisual(eGridTrayType trayType) { TrySetTrayColor(trayType); }
-    void TrySetTrayColor(eGridTrayType trayType);
-    TrayTab* GetTrayTab(eGridTrayType trayType) const;
-    Engine::Transform* GetTrayTabButtonIconTransform(eGridTrayType trayType) const;
-    void UpdateTabIconVisualsToTheme(ThemeTray::eTrayTheme theme);
-
-    GridTrayController* GetGridTrayController() const { return m_GridTrayController; }
-    void SetGridTrayController(GridTrayController* controller) { m_GridTrayController = controller; }
-    TrayTab* SelectedTrayTab() const { return m_SelectedTrayTab.get(); }
-    const std::vector<Engine::Ref<TrayTab>>& TrayTabs() const { return m_TrayTabs; }
-    const std::vector<Engine::Ref<Sprites::TamselSprite>>& TrayColorRampSprites() const { return m_TrayBGSprites; }
-    /// Another sprite that takes the tray's colour ramp (once).
-    void AddTrayColorRampSprite(Sprites::TamselSprite* sprite);
-    /// The parts a scene sets, for a panel built in code.
-    void SetParts(std::vector<Engine::Ref<TrayTab>> tabs, std::vector<Engine::Ref<Sprites::TamselSprite>> sprites);
-
-    static void DescribeFields(Engine::FieldTable<TrayTabPanel>& f);
-
-private:
-    void OnTabTrigger(TrayTab* tab);
-
-    std::vector<Engine::Ref<TrayTab>> m_TrayTabs;
-    std::vector<Engine::Ref<Sprites::TamselSprite>> m_TrayBGSprites;
-    GridTrayController* m_GridTrayController = nullptr;
-    Engine::Ref<TrayTab> m_SelectedTrayTab;
-    bool m_TabsInitialized = false;
-};
-
-/// A button whose icon changes scale and sprite while pressed.
-class ScalableIconButton : public UI::UIButton {
-public:
-    void Awake() override;
-    bool OnButtonDown() override;
-    void OnButtonUp() override;
-    void OnButtonFire() override;
-    void RefreshVisualStartState() override;
-    void ResetTrayIcon();
-
-    const std::string& IconUpSpriteName() const { return m_IconUpSpriteName; }
-    const std::string& IconDownSpriteName() const { return m_IconDownSpriteName; }
-
-    static void DescribeFields(Engine::FieldTable<ScalableIconButton>& f);
-
-private:
-    Engine::Vector3 m_IconLocalScale{1.0f, 1.0f, 1.0f};
-    std::string m_IconUpSpriteName;
-    std::string m_IconDownSpriteName;
-    Engine::Vector3 m_TrayIconInitialScale{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace Tamsel::Racing

@@ -21,6 +21,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -28,12 +29,16 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/RunnerLogHandler.h"
+#include "app/runner/RunnerOptions.h"
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/SceneManager.h"
 #include "engine/content/Content.h"
 #include "engine/platform/DeviceProfile.h"
 #include "engine/render/Texture2D.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/rendering/TierMapper.h"
 #include "tests/app/AppProcess.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
@@ -69,6 +74,32 @@ protected:
         result.out = out.str();
         result.log = log.str();
         return result;
+    }
+    /// The player's earlier play, saved in the test's data folder: a short
+    /// run in which the progression hands the player the onboarding's car
+    /// (the first car), as a player past the onboarding has it.
+    void WinTheFirstCar() const {
+        Tamsel::Racing::RunnerOptions options;
+        options.dataDir = dataDir().string();
+        options.resourcesDir = EngineTesting::ResourcesDir();
+        options.frames = HeadlessRunner::START_UP_FRAMES;
+        std::ostringstream out;
+        std::ostringstream log;
+        HeadlessRunner runner(options, {&out, &log, false});
+        bool won = false;
+        Tamsel::Racing::RunnerStep step;
+        step.afterFrame = [&won](long) {
+            using Tamsel::Racing::VehicleProgressionManager;
+            auto* progression = Tamsel::Racing::RacingServices::Get<VehicleProgressionManager>();
+            if (!won && progression != nullptr && progression->GetTutorialVehicle() != nullptr) {
+                progression->UnlockFtuxVehicle();
+                won = progression->GetTutorialVehicle()->Unlocked();
+            }
+            return RunExitCode::Ok;
+        };
+        runner.AddStep(std::move(step));
+        ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+        ASSERT_TRUE(won) << "the progression was up during start-up";
     }
     /// The screen at frame 20 of a sample scene at 320 x 180; null (with the
     /// failure recorded) when the run fails or writes no image.
@@ -409,7 +440,8 @@ TEST_F(HeadlessRunnerTest, ADraggedPieceMovesTheBuilderCameraOnlyOnceItLeavesThe
 }
 
 // A car pulled out of the builder's car tray by scripted fingers, in the
-// builder scene at 1920 x 1080 once the builder camera frames the grid. The
+// builder scene at 1920 x 1080 once the builder camera frames the grid, by a
+// player who has won the first car (the tray lists won cars only). The
 // builder camera shows the start piece's middle at (359, 533), above the
 // tray's strip; switching trays lowers the shown tray and then raises the
 // next.
@@ -455,6 +487,8 @@ TEST_F(HeadlessRunnerTest, ACarPulledOutOfTheCarTrayShowsItsColourOnTheStartPiec
     frames += ", " + finger(1205, 346, "Ended") + ", {\"repeat\": 51}, " + finger(667, 315, "Began") + ", " +
               finger(667, 315, "Ended");
     WriteFile(dataDir() / "car.json", "{\"desktop\": false, \"frames\": [" + frames + "]}");
+    WinTheFirstCar();  // the car tray lists the cars the player has won
+    ASSERT_FALSE(HasFatalFailure());
     const RunResult result =
         Run({"--frames", "275", "--scene", "RXBuilderScene", "--input", (dataDir() / "car.json").string(), "--capture",
              "185:before.png", "--capture", "212:dropped.png", "--capture", "275:after.png"});

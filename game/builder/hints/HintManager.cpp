@@ -18,6 +18,7 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayItem.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/builder/hints/DragHint.h"
 #include "game/builder/hints/DragTapHint.h"
 #include "game/builder/hints/TapHint.h"

@@ -1,6 +1,5 @@
 #include "game/challenges/puzzles/PuzzleHintTypes.h"
 
-#include <map>
 #include <string>
 
 #include "engine/Behaviour.h"
@@ -13,40 +12,26 @@
 #include "game/challenges/puzzles/PuzzleHelpButtonVisual.h"
 #include "game/challenges/puzzles/PuzzleHintJet.h"
 #include "game/challenges/puzzles/PuzzleHintVisual.h"
+#include "game/framework/rendering/TransparentShader.h"
 
 namespace Tamsel::Racing {
 
 namespace {
 
-using Engine::ShaderProperty;
 using Engine::ShaderPropertyType;
 
 // The hologram (a see-through tint, brightened by "_Boost" and on road meshes by "_TrackBoost")
 // and the help button's fill (a wave about "_WaveCenter").
 void RegisterPuzzleHintShaders() {
-    const ShaderProperty color{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""};
-    const ShaderProperty mainTex{"_MainTex", ShaderPropertyType::Texture, {}, "white"};
-    const std::map<std::string, std::string> transparent{{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
-
-    Engine::Shader::Description hint;
-    hint.name = std::string(PuzzleHintVisual::HINT_SHADER);
-    hint.renderQueue = 3000;
-    hint.properties = {color,
-                       mainTex,
-                       {"_Boost", ShaderPropertyType::Float, {0, 0, 0, 0}, ""},
-                       {"_TrackBoost", ShaderPropertyType::Float, {0, 0, 0, 0}, ""}};
-    hint.tags = transparent;
-    hint.zWrite = false;
+    Engine::Shader::Description hint = TransparentShaderDescription(PuzzleHintVisual::HINT_SHADER);
+    hint.properties.push_back({"_Boost", ShaderPropertyType::Float, {0, 0, 0, 0}, ""});
+    hint.properties.push_back({"_TrackBoost", ShaderPropertyType::Float, {0, 0, 0, 0}, ""});
     Engine::Shader::Register(std::move(hint));
 
-    Engine::Shader::Description fill;
-    fill.name = std::string(PuzzleHelpButtonVisual::FILL_SHADER);
-    fill.renderQueue = 3000;
-    fill.properties = {
-        color,
-        mainTex,
-        {std::string(PuzzleHelpButtonVisual::WAVE_CENTER_PROPERTY), ShaderPropertyType::Vector, {0, 0, 0, 0}, ""}};
-    fill.tags = transparent;
+    Engine::Shader::Description fill = TransparentShaderDescription(PuzzleHelpButtonVisual::FILL_SHADER);
+    fill.zWrite = true;  // unlike the hologram, the fill writes depth
+    fill.properties.push_back(
+        {std::string(PuzzleHelpButtonVisual::WAVE_CENTER_PROPERTY), ShaderPropertyType::Vector, {0, 0, 0, 0}, ""});
     Engine::Shader::Register(std::move(fill));
 }
 

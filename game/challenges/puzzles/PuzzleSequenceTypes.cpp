@@ -9,6 +9,7 @@
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/challenges/puzzles/PuzzleModeTrackTutorialState.h"
 #include "game/challenges/puzzles/PuzzleTutorialStates.h"
+#include "game/framework/rendering/TransparentShader.h"
 
 namespace Tamsel::Racing {
 
@@ -16,19 +17,11 @@ namespace {
 
 /// A transparent shader whose alpha the intro and the tutorial drive through "_Color".
 Engine::Shader::Description SeeThroughShader(std::string_view name, bool boosted) {
-    Engine::Shader::Description description;
-    description.name = std::string(name);
-    description.renderQueue = 3000;
-    description.zWrite = false;
-    description.properties = {
-        {"_Color", Engine::ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
-        {"_MainTex", Engine::ShaderPropertyType::Texture, {}, "white"},
-    };
+    Engine::Shader::Description description = TransparentShaderDescription(name);
     if (boosted) {
         description.properties.push_back({"_Boost", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""});
         description.properties.push_back({"_TrackBoost", Engine::ShaderPropertyType::Float, {0, 0, 0, 0}, ""});
     }
-    description.tags = {{"RenderType", "Transparent"}, {"Queue", "Transparent"}};
     description.program.fragment = [](const Engine::FragmentInput& input) { return input.baseColor; };
     return description;
 }

@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "game/builder/BuilderFtuxTrackTabStates.h"
+#include "game/builder/FinishArchArrow.h"
 #include "game/framework/services/ShortFtuxManager.h"
 #include "tests/support/EngineTestFixture.h"
 

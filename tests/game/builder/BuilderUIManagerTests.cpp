@@ -72,9 +72,7 @@ protected:
     void SetUp() override {
         GridTest::SetUp();
         MakeGrid(4, 4);
-        objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(objects);
-        objects->Initialize();
+        objects = MakeObjectManager();
         race = std::make_shared<UITestRaceConfiguration>();
         RacingServices::Set<RaceConfigurationManager>(race);
         // A stage of its own each time: the records of the one before stay in the data folder.

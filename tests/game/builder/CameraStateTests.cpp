@@ -41,9 +41,7 @@ protected:
     void SetUp() override {
         GridTest::SetUp();
         MakeGrid(6, 6);
-        objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(objects);
-        objects->Initialize();
+        objects = MakeObjectManager();
         vehicles = std::make_shared<VehicleManager>();
         RacingServices::Set(vehicles);
         auto ftux = std::make_shared<FTUXController>();

@@ -1,6 +1,7 @@
 // The piece tray's list in the shipped tray template: the items it lists,
 // their order, the cells' sizes and paddings, the centred terrain list and
 // the selector, and the scroll index kept across a switch.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -25,6 +26,8 @@
 #include "game/builder/GridTrayItemManager.h"
 #include "game/builder/TrayData.h"
 #include "game/builder/TrayItem.h"
+#include "game/framework/definitions/RewardDefinition.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/utilities/DeviceInfo.h"
 #include "tests/game/builder/TrayTestFixture.h"
 
@@ -252,6 +255,42 @@ TEST(GridTrayItemManagerLift, TheLiftFallsWithTheDistanceToTheCentre) {
         EXPECT_NEAR(lift, c.lift, 1e-4f) << c.distance;
         EXPECT_NEAR(scale, c.scale, 1e-5f) << c.distance;
     }
+}
+
+// The fixture's player has won the first car only.
+TEST_F(GridScrollItemControllerTest, TraysListWhatThePlayerHasWonUnlessTheyIgnoreIt) {
+    const auto listed = [&](Tray type, const std::string& id) {
+        controller->OpenTray(type, true, false);
+        const std::vector<std::string> ids = ListedIds();
+        return std::find(ids.begin(), ids.end(), id) != ids.end();
+    };
+    const auto quintrel = progression->GetVehicleDefinition(GameEnums::eVehicleID::Quintrel);
+    const auto jump = progression->GetRewardDefinition("1x1_Jump");
+    ASSERT_NE(quintrel, nullptr);
+    ASSERT_NE(jump, nullptr);
+    ASSERT_EQ(progression->GetRewardDefinition("1x1_JumpLanding"), nullptr) << "a piece that is never a reward";
+
+    EXPECT_TRUE(listed(Tray::CARS, "Pelmaro"));
+    EXPECT_FALSE(listed(Tray::CARS, "Quintrel")) << "not won yet";
+    EXPECT_FALSE(listed(Tray::EPIC_GRID_OBJECTS, "1x1_Jump")) << "a reward not won yet";
+    EXPECT_TRUE(listed(Tray::EPIC_GRID_OBJECTS, "1x1_JumpLanding"));
+
+    // An always-unlocked car is offered even while force-locked.
+    quintrel->m_AlwaysUnlocked = true;
+    quintrel->SetForceLocked(true);
+    EXPECT_TRUE(listed(Tray::CARS, "Quintrel"));
+    quintrel->m_AlwaysUnlocked = false;
+    quintrel->SetForceLocked(false);
+
+    // A tray that ignores availability offers everything.
+    controller->GetTrayData(Tray::CARS)->m_IgnoreItemAvailability = true;
+    EXPECT_TRUE(listed(Tray::CARS, "Quintrel"));
+
+    progression->UnlockCurrentReward();  // Quintrel, then the jump
+    progression->UnlockCurrentReward();
+    controller->GetTrayData(Tray::CARS)->m_IgnoreItemAvailability = false;
+    EXPECT_TRUE(listed(Tray::CARS, "Quintrel"));
+    EXPECT_TRUE(listed(Tray::EPIC_GRID_OBJECTS, "1x1_Jump"));
 }
 
 TEST_F(GridScrollItemControllerTest, ClosingTheTrayEmptiesTheListAndItsItems) {

@@ -19,6 +19,7 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/framework/effects/PulsingSpriteUIButtonEffects.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/utilities/DeviceInfo.h"

@@ -1,6 +1,10 @@
 // What every tray test stands on: the builder's types, a grid-object manager
-// registered as a scene service and a free-play builder context to own the tray.
+// registered as a scene service, the cars' progression with the first car
+// won (the tray lists what the player has won) and a free-play builder
+// context to own the tray.
 #pragma once
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +14,8 @@
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/GridTrayController.h"
+#include "game/challenges/ChallengeTypes.h"
+#include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
 #include "tests/support/EngineTestFixture.h"
@@ -23,14 +29,21 @@ protected:
         RegisterBuilderTypes();
         objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
         RacingServices::Set(objects.get());
+        RegisterChallengeTypes();  // the car lists the progression loads
+        progression = std::make_shared<VehicleProgressionManager>();
+        RacingServices::Set(progression);
+        progression->Initialize();
+        progression->UnlockFtuxVehicle();
         context = Engine::GameObject::Create("Builder")->AddComponent<FreePlayBuilderModeContext>();
     }
     void TearDown() override {
         RacingServices::Remove<GridObjectManager>();
+        RacingServices::Remove<VehicleProgressionManager>();
         EngineTesting::EngineTest::TearDown();
     }
 
     Engine::Ref<GridObjectManager> objects;
+    std::shared_ptr<VehicleProgressionManager> progression;
     Engine::Ref<FreePlayBuilderModeContext> context;
 };
 

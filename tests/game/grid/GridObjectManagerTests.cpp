@@ -37,9 +37,7 @@ protected:
     void SetUp() override {
         GridTest::SetUp();
         MakeGrid(5, 5);
-        manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(manager);
-        manager->Initialize();
+        manager = MakeObjectManager();
         manager->OnGridObjectRegistered().Add([this](GridObject* o, bool reached) {
             events.push_back("registered " + o->gameObject()->name() + (reached ? " (limit)" : ""));
         });

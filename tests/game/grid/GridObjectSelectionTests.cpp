@@ -52,9 +52,7 @@ protected:
         GridTest::SetUp();
         RegisterBuilderTypes();  // the builder's drag helpers the selection makes
         MakeGrid(5, 5);
-        manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(manager);
-        manager->Initialize();
+        manager = MakeObjectManager();
         context = manager->Context();
         GameEventDispatcher::AddEventHandler<BuilderModeAudioEvents>(
             [this](BuilderModeAudioEvents& e) { sounds.push_back(std::string(Engine::EnumName(e.EventType()))); });

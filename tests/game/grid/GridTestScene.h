@@ -1,7 +1,8 @@
 // A track grid built in code for the grid tests: a W x D grid of 10-unit
 // tiles at the origin with its handler (services registered, the layers
 // "GridHandler" and "DragPlane" named), helpers that make footprinted grid
-// objects, and a component that records the hooks it hears.
+// objects, the grid-object manager as a service, and a component that
+// records the hooks it hears.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@
 #include "game/grid/GridManager.h"
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectComponent.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/grid/GridTypes.h"
 #include "game/grid/Tile.h"
 #include "game/grid/TrackGrid.h"
@@ -111,6 +113,15 @@ protected:
         RacingServices::Set(handler);
         grid->InitializeTileSize(tileSize);
         handler->Initialize();
+    }
+
+    /// A grid-object manager registered as the scene's service and initialised.
+    static GridObjectManager* MakeObjectManager(bool enableDeletedCache = false) {
+        auto* manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
+        RacingServices::Set(manager);
+        manager->SetEnableDeletedCache(enableDeletedCache);
+        manager->Initialize();
+        return manager;
     }
 
     Tile* TileAt(int index) const { return grid->GetTileFromIndex(index); }

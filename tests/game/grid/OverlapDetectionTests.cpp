@@ -50,9 +50,7 @@ protected:
     void SetUp() override {
         GridTest::SetUp();
         MakeGrid(5, 5);
-        objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(objects);
-        objects->Initialize();
+        objects = MakeObjectManager();
         vfx = Engine::GameObject::Create("VFX")->AddComponent<VFXHandler>();
         RacingServices::Set(vfx);
 

@@ -103,9 +103,7 @@ protected:
         wrapper->SetGameSceneContext(services->AddComponent<BuilderModeContext>());
         RacingServices::Set<IStageTouchRouter>(router);  // as the grid finds it
         RacingServices::Set(wrapper);
-        manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(manager);
-        manager->Initialize();
+        manager = MakeObjectManager();
         router->Initialize();
         router->SetIsEnabled(true);
         cameraHandler = std::make_unique<ImmediateCameraHandler>(camera, GridPoint({512.0f, 384.0f}));

@@ -86,10 +86,7 @@ protected:
     void SetUp() override {
         GridTest::SetUp();
         MakeGrid(5, 5);
-        objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(objects);
-        objects->SetEnableDeletedCache(true);
-        objects->Initialize();
+        objects = MakeObjectManager(true);
         undo = std::make_shared<UndoRedoManager>();
         RacingServices::Set(undo);
         undo->Initialize();

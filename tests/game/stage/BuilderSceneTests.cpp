@@ -46,6 +46,7 @@
 #include "game/builder/ThemesAsset.h"
 #include "game/builder/TrackBeautyShotHandler.h"
 #include "game/builder/TrayTab.h"
+#include "game/builder/TrayTabPanel.h"
 #include "game/builder/hints/GridJumpHintsHandler.h"
 #include "game/builder/hints/HintManager.h"
 #include "game/builder/hints/TapHint.h"

@@ -88,9 +88,7 @@ protected:
     void MakeScene() {
         MakeGrid(20, 15);
         grid->Attributes().SetID(kTrackStageId);
-        manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(manager);
-        manager->Initialize();
+        manager = MakeObjectManager();
         data = std::make_shared<GridDataManager>();
         data->SetGridSizeAsset(Engine::Content::LoadAsset<StageGridSizeDataAsset>("DataAssets/StageGridSize"));
         RacingServices::Set(data);

@@ -17,6 +17,7 @@
 #include "game/tracks/hazards/BreakablePiecesData.h"
 #include "game/vehicles/TRVehicleBase.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -138,15 +139,9 @@ TEST_F(BreakablePiecesTest, APieceComponentRegistersItsReceiversAndDrivesThemOnT
     EXPECT_EQ(manager->GetCollisionCastReceiver(breakable->AssociatedCollider()), breakable);
     EXPECT_EQ(breakable->AssociatedGridObject(), road->OwnerGridObject());
 
-    auto* carRoot = Engine::GameObject::Create("Car");
-    carRoot->SetActive(false);
-    auto* carObject = carRoot->AddComponent<GridObject>();
-    carObject->SetItemIDValue("Car");
-    carRoot->SetActive(true);
-    auto* car = carRoot->AddComponent<VehicleComponent>();
-    carObject->AddGridObjectComponent(car, false, false);
-    auto* follower = carRoot->AddComponent<TRVehicleBase>();
-    follower->SetVehicleComponent(car);
+    const GridCar made = MakeGridCar();
+    GridObject* carObject = made.gridObject;
+    TRVehicleBase* follower = made.follower;
     CollisionCasterData cast(carObject);
 
     manager->TriggerCollisionCastHit(breakable->AssociatedCollider(), &cast);

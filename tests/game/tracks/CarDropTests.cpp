@@ -142,9 +142,7 @@ TEST_F(CarDropTest, TheCarSaysSoOnceEachTimeItsFollowerTakesAPath) {
 }
 
 TEST_F(CarDropTest, TheRegisterPassesATouchToEveryCarAndTwoCarsDestroyedByItLeaveItEmpty) {
-    auto* gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-    RacingServices::Set(gridObjects);
-    gridObjects->Initialize();
+    auto* gridObjects = MakeObjectManager();
     auto register_ = std::make_shared<VehicleManager>();
     RacingServices::Set(register_);
     register_->Initialize();

@@ -48,9 +48,7 @@ protected:
     void SetUp() override {
         RoadPieceTest::SetUp();
         MakeGrid(4, 5);
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
+        gridObjects = MakeObjectManager();
         race = std::make_shared<ScriptedRace>();
         RacingServices::Set<RaceConfigurationManager>(race);
         vehicles = std::make_shared<VehicleManager>();

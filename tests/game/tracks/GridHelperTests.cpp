@@ -121,9 +121,7 @@ TEST_F(GridHelperTest, PastTheRaceEndIsInFrontOfALoneStartPieceThenPastTheLastPi
     Engine::TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
     ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
     MakeGrid(3, 5);
-    auto* objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-    RacingServices::Set(objects);
-    objects->Initialize();
+    auto* objects = MakeObjectManager();
     auto race = std::make_shared<RaceConfigurationManager>();
     RacingServices::Set(race);
     race->Initialize();

@@ -56,9 +56,7 @@ protected:
         Engine::TypeRegistry::Register<SimulationProperties, Engine::DataAsset>("Tamsel.Racing.SimulationProperties");
         ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
         MakeGrid(8, 7);
-        objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(objects);
-        objects->Initialize();
+        objects = MakeObjectManager();
         race = std::make_shared<RaceConfigurationManager>();
         RacingServices::Set<RaceConfigurationManager>(race);
         race->Initialize();

@@ -45,9 +45,7 @@ protected:
         TrackDrivingTest::SetUp();
         wrapper = InstallSceneWrapper();
         MakeSceneContext<RacingModeContext>(*wrapper, "Race");
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
+        gridObjects = MakeObjectManager();
         RacingServices::Set<IVehicleLapTrack>(std::make_shared<VehicleLapTrack>());
         Utilities::GameEventDispatcher::AddEventHandler<RaceEndGameEvent>(
             {this, [this](RaceEndGameEvent& e) {

@@ -38,6 +38,7 @@
 #include "game/tracks/utility/RotationComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
+#include "tests/game/tracks/GridCar.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
 namespace {
@@ -300,15 +301,7 @@ protected:
     }
 
     GridObject* Car(bool human) {
-        auto* root = Engine::GameObject::Create("Car");
-        root->SetActive(false);
-        auto* gridObject = root->AddComponent<GridObject>();
-        gridObject->SetItemIDValue("Car");
-        root->SetActive(true);
-        auto* car = root->AddComponent<VehicleComponent>();
-        car->SetPlayer(GameEnums::ePlayerID::PLAYER_ONE, human);
-        car->Initialize(gridObject);
-        gridObject->AddGridObjectComponent(car, false, false);
+        GridObject* gridObject = MakeGridCar({.human = human, .initialize = true}).gridObject;
         cars.push_back(gridObject);
         return gridObject;
     }

@@ -54,9 +54,7 @@ protected:
 
     void MakeScene(int width, int depth) {
         MakeGrid(width, depth);
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
+        gridObjects = MakeObjectManager();
     }
 
     /// Leaves this scene for a new one: a fresh engine, nothing of the last grid left.

@@ -273,9 +273,7 @@ class GorillaCatapultTest : public SpecialPieceMachineTest {
 protected:
     void SetUp() override {
         SpecialPieceMachineTest::SetUp();
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
+        gridObjects = MakeObjectManager();
         gorilla = Place("1x2_GorillaCatapult_RM", 2, 2, 0.0f);
         ASSERT_NE(gorilla, nullptr);
         context = gorilla->GetComponentInChildren<Gorilla::GorillaCatapultContext>();

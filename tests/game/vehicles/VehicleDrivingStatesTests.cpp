@@ -85,9 +85,7 @@ protected:
         Utilities::GameEventDispatcher::AddEventHandler<VehicleContextChangeStateEvent>(
             {this, &VehicleDrivingStatesTest::OnChanged});
         MakeGrid(3, 8);
-        gridObjects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-        RacingServices::Set(gridObjects);
-        gridObjects->Initialize();
+        gridObjects = MakeObjectManager();
         for (auto [item, row] : {std::pair{"RaceStartX1_5", 0}, {"1x1_Straight", 1}, {"1x2_Straight", 2}}) {
             road.push_back(Place(item, 1, row));
             gridObjects->RegisterGridObject(road.back()->OwnerGridObject());

@@ -125,9 +125,7 @@ TEST_F(GridTextureHandlerTest, ALaneLeftEmptyTakesTheNoCarColour) {
 TEST_F(GridTextureHandlerTest, TheTilesOfThePiecesOnTheValidRacePathAreMarkedGreenAndTheMapUploaded) {
     using namespace Tamsel::Racing;
     MakeGrid(4, 3);
-    auto* manager = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
-    RacingServices::Set(manager);
-    manager->Initialize();
+    auto* manager = MakeObjectManager();
     auto races = std::make_shared<RaceConfigurationManager>();
     RacingServices::Set<RaceConfigurationManager>(races);
     auto path = std::make_shared<RacePath>();

@@ -1,4 +1,4 @@
-#include "game/builder/BuilderFtuxTrackTabStates.h"
+#include "game/builder/BuilderFtuxBasicTracksTabState.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -8,6 +8,7 @@
 #include "framework/core/utilities/DelayCall.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderFtuxCarTabState.h"
+#include "game/builder/BuilderFtuxStuntTracksTabState.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeUIManager.h"
 #include "game/builder/FTUXController.h"
@@ -32,44 +33,10 @@ using Ftux::eFtuxStepsType;
 namespace {
 
 constexpr int kBasicTracksStep = static_cast<int>(eFtuxStepsType::BUILDER_MODE_BASIC_TRACKS_TAB);
-constexpr int kStuntTracksStep = static_cast<int>(eFtuxStepsType::BUILDER_MODE_STUNT_TRACKS_TAB);
-constexpr float kArrowBounceX = -25.0f;
-constexpr float kArrowBounceDuration = 0.35f;
 
 GridTray* TrayPanel(GridTrayController* tray) { return tray != nullptr ? tray->GetGridTray() : nullptr; }
 
 }  // namespace
-
-// --- The finish arch's arrow -----------------------------------------------------------
-
-void FinishArchArrow::ShowNextFrame(Engine::GameObject* arrow, Engine::Transform* bounce) {
-    const int generation = ++m_Generation;
-    Engine::Ref<Engine::GameObject> arrowRef(arrow);
-    Engine::Ref<Engine::Transform> bounceRef(bounce);
-    ::Tamsel::Utilities::DelayCall::ByOneFrame([this, generation, arrowRef, bounceRef] {
-        if (generation != m_Generation || arrowRef.get() == nullptr) return;
-        const auto* finish = RacingServices::Get<FinishLineManager>();
-        const GridObject* line = finish != nullptr ? finish->FinishLineObject() : nullptr;
-        if (line != nullptr) arrowRef->transform()->setPosition(line->transform()->position());
-        arrowRef->SetActive(true);
-        m_Showing = true;
-        if (Engine::Transform* moving = bounceRef.get())
-            m_Bounce = Engine::Tweening::DOLocalMoveX(moving, kArrowBounceX, kArrowBounceDuration)
-                           .SetEase(Engine::Tweening::Ease::InOutSine)
-                           .SetLoops(-1, Engine::Tweening::LoopType::Yoyo);
-    });
-}
-
-void FinishArchArrow::Hide(Engine::GameObject* arrow, Engine::Transform* bounce) {
-    ++m_Generation;
-    m_Showing = false;
-    if (arrow != nullptr) arrow->SetActive(false);
-    if (bounce != nullptr) Engine::Tweening::DOKill(bounce);
-    if (m_Bounce) m_Bounce.Kill();
-    m_Bounce = {};
-}
-
-// --- BASIC_TRACKS_TAB ------------------------------------------------------------------
 
 void BuilderFtuxBasicTracksTabState::StartState() {
     BuilderFtuxState::StartState();
@@ -220,111 +187,6 @@ void BuilderFtuxBasicTracksTabState::CleanUpTimers() {
 void BuilderFtuxBasicTracksTabState::DescribeFields(Engine::FieldTable<BuilderFtuxBasicTracksTabState>& fields) {
     fields.Field("m_EndArchArrowHint", &BuilderFtuxBasicTracksTabState::m_EndArchArrowHint);
     fields.Field("m_ArchEndArrowTweenTransform", &BuilderFtuxBasicTracksTabState::m_ArchEndArrowTweenTransform);
-}
-
-// --- STUNT_TRACKS_TAB ------------------------------------------------------------------
-
-void BuilderFtuxStuntTracksTabState::Initialize(MachineContext* context) {
-    BuilderFtuxState::Initialize(context);
-    m_HasOpenedStuntTab.Load();
-}
-
-bool BuilderFtuxStuntTracksTabState::CanShowRaceButton() const { return CurrentStep() > kBasicTracksStep; }
-
-void BuilderFtuxStuntTracksTabState::StartState() {
-    BuilderFtuxState::StartState();
-    if (!m_HasOpenedStuntTab.Get()) SubscribeTraySwitch();
-    const auto* car = Sibling<BuilderFtuxCarTabState>(eBuilderFtuxStateID::CAR_TAB);
-    const bool carUnlocked = car != nullptr && car->HasUnlockedCarTab();
-    if (CurrentStep() == kStuntTracksStep) {
-        if (!carUnlocked) SubscribeRaceConfiguration();
-        ShowTray(eGridTrayType::EPIC_GRID_OBJECTS, INTRO_VO);
-        return;
-    }
-    SnapTab(eGridTrayType::EPIC_GRID_OBJECTS, true);
-    if (BuilderModeContext* builder = BuilderContext())
-        if (BuilderModeUIManager* ui = builder->GetBuilderModeUIManager())
-            if (EliteUIPanel* race = ui->m_RaceButtonPanel.get()) race->Show(false, true);
-    BuilderFtuxContext* context = CurrentBuilderFtuxContext();
-    if (car != nullptr && !carUnlocked && context != nullptr && !context->UnlockedNewTabPostFTUX() &&
-        IsFtuxCompleted()) {
-        const_cast<BuilderFtuxCarTabState*>(car)->SetHasUnlockedCarTab(true);
-        context->SetUnlockedNewTabPostFTUX(true);
-    }
-    EndState();
-}
-
-void BuilderFtuxStuntTracksTabState::OnTapIntroVODone() {
-    if (!m_PlayCTAOnTab) return;
-    DelayIdleTimer();
-    m_ShowRaceButtonTimer.Start(VOController::GetClipLength(CTA_VO) + RACE_BUTTON_VO_PLAY_DELAY);
-    VOController::PlayVoiceOver(CTA_VO, {}, VO_GUARD);
-    PointAtTab(eGridTrayType::EPIC_GRID_OBJECTS);
-}
-
-void BuilderFtuxStuntTracksTabState::OnTrayTabTapped(eGridTrayType /*oldTrayType*/, eGridTrayType newTrayType) {
-    if (newTrayType != eGridTrayType::EPIC_GRID_OBJECTS) return;
-    SetHasOpenedStuntTab(true);
-    m_PlayCTAOnTab = false;
-    DelayIdleTimer();
-    m_ShowRaceButtonTimer.Start(VOController::GetClipLength(REACTION_VO) + RACE_BUTTON_VO_PLAY_DELAY);
-    VOController::PlayVoiceOver(REACTION_VO, {}, VO_GUARD);
-    StopPulsingHint();
-    if (GridScrollItemController* list = TrayList()) list->Scroll360Momentum();
-    UnsubscribeTraySwitch();
-}
-
-void BuilderFtuxStuntTracksTabState::OnRaceConfigurationUpdated() {
-    if (IsHoldingGridObject()) return;
-    if (ConnectedPieces() < MINIMUM_TRACK_PIECES_CONNECTED_TO_UNLOCK_NEXT_TAB || !m_HasShownRaceButton) return;
-    if (auto* car = Sibling<BuilderFtuxCarTabState>(eBuilderFtuxStateID::CAR_TAB)) car->SetHasUnlockedCarTab(true);
-    UnsubscribeRaceConfiguration();
-    EndState();
-}
-
-void BuilderFtuxStuntTracksTabState::TryShowRaceButton() {
-    if (m_HasShownRaceButton) return;
-    m_HasShownRaceButton = true;
-    m_ShowRaceButtonTimer.Stop();
-    BuilderModeContext* builder = BuilderContext();
-    if (BuilderModeUIManager* ui = builder != nullptr ? builder->GetBuilderModeUIManager() : nullptr)
-        if (EliteUIPanel* race = ui->m_RaceButtonPanel.get()) race->Show(false, true);
-    DelayIdleTimer();
-    const int step = CurrentStep();
-    if (step == kBasicTracksStep || step == kStuntTracksStep)
-        VOController::PlayVoiceOverQueuedOnce(RACE_BUTTON_INTRO_VO);
-    if (BuilderFtuxContext* context = CurrentBuilderFtuxContext()) context->StartRaceButtonCTATimer();
-}
-
-void BuilderFtuxStuntTracksTabState::EndState() {
-    if (!IsCurrent()) return;
-    BuilderFtuxState::EndState();
-    ProcessEndState();
-}
-
-void BuilderFtuxStuntTracksTabState::CancelState() {
-    BuilderFtuxState::CancelState();
-    ProcessEndState();
-}
-
-void BuilderFtuxStuntTracksTabState::ProcessEndState() {
-    BuilderFtuxState::ProcessEndState();
-    TryShowRaceButton();
-}
-
-void BuilderFtuxStuntTracksTabState::CleanUp() {
-    m_HasShownRaceButton = true;  // closing the scene reveals nothing
-    BuilderFtuxState::CleanUp();
-}
-
-void BuilderFtuxStuntTracksTabState::SetupTimers() {
-    m_ShowRaceButtonTimer.SetIsHandlingPauseManager(true);
-    m_ShowRaceButtonTimer.OnDone = [this] { TryShowRaceButton(); };
-}
-
-void BuilderFtuxStuntTracksTabState::CleanUpTimers() {
-    m_ShowRaceButtonTimer.Stop();
-    m_ShowRaceButtonTimer.OnDone = nullptr;
 }
 
 }  // namespace Tamsel::Racing

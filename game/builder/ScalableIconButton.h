@@ -1,0 +1,33 @@
+// A button whose icon changes scale and sprite while pressed.
+#pragma once
+
+#include <string>
+
+#include "engine/content/FieldTableFwd.h"
+#include "engine/math/Vector3.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+
+namespace Tamsel::Racing {
+
+class ScalableIconButton : public UI::UIButton {
+public:
+    void Awake() override;
+    bool OnButtonDown() override;
+    void OnButtonUp() override;
+    void OnButtonFire() override;
+    void RefreshVisualStartState() override;
+    void ResetTrayIcon();
+
+    const std::string& IconUpSpriteName() const { return m_IconUpSpriteName; }
+    const std::string& IconDownSpriteName() const { return m_IconDownSpriteName; }
+
+    static void DescribeFields(Engine::FieldTable<ScalableIconButton>& f);
+
+private:
+    Engine::Vector3 m_IconLocalScale{1.0f, 1.0f, 1.0f};
+    std::string m_IconUpSpriteName;
+    std::string m_IconDownSpriteName;
+    Engine::Vector3 m_TrayIconInitialScale{1.0f, 1.0f, 1.0f};
+};
+
+}  // namespace Tamsel::Racing
