@@ -55,7 +55,7 @@ const nlohmann::json* AssetData::Json() const {
             return nullptr;
         }
         try {
-            m_Json = std::make_shared<nlohmann::json>(nlohmann::json::parse(bytes));
+            m_Json = std::make_shared<nlohmann::json>(JsonBounds::ParseDocument(bytes));
         } catch (const nlohmann::json::parse_error& e) {
             Debug::LogErrorFormat("{0}: the document is not valid JSON: {1}", name, e.what());
         }

@@ -44,6 +44,14 @@ struct JsonBounds {
     /// The parsed document, or nothing when the text is out of bounds (the
     /// reason in `refusal` when given) or is not JSON (`refusal` then says so).
     std::optional<nlohmann::json> Parse(std::string_view text, std::string* refusal = nullptr) const;
+
+    /// The document nlohmann::json::parse(text) gives, throwing its parse
+    /// error where it throws one: read by the quicker StrictJsonScanner,
+    /// and by the library itself only when that one stops (so a refused
+    /// text is refused in the library's own words, with its byte position).
+    static nlohmann::json ParseDocument(std::string_view text);
+    /// The same without the library: nothing where the quicker reader stops.
+    static std::optional<nlohmann::json> ReadQuickly(std::string_view text);
 };
 
 }  // namespace Engine

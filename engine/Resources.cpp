@@ -212,7 +212,7 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(*text);
+        return JsonBounds::ParseDocument(*text);
     } catch (const nlohmann::json::parse_error& e) {
         Debug::LogError(Tamsel::Format("Resources: '{0}' is not valid JSON: {1}", path, e.what()));
         return std::nullopt;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/Format.h"
+#include "engine/audio/SndfileLibrary.h"
 
 namespace Engine {
 
@@ -178,7 +179,7 @@ const char* ToString(AudioFileFormat format) {
 }
 
 AudioDecoder::~AudioDecoder() {
-    if (m_File) sf_close(static_cast<SNDFILE*>(m_File));
+    if (m_File) Sndfile::Close(static_cast<SNDFILE*>(m_File));
 }
 
 std::unique_ptr<AudioDecoder> AudioDecoder::Open(std::shared_ptr<const std::string> bytes, std::string_view formatHint,
@@ -196,7 +197,7 @@ std::unique_ptr<AudioDecoder> AudioDecoder::Open(std::shared_ptr<const std::stri
     std::unique_ptr<AudioDecoder> decoder(new AudioDecoder());
     decoder->m_Cursor.bytes = std::move(bytes);
     SF_INFO info{};
-    if (!decoder->OpenFile(&info)) return fail(sf_strerror(nullptr));
+    if (!decoder->OpenFile(&info)) return fail(Sndfile::StrError(nullptr));
 
     const AudioFileFormat format = FormatOfMajor(info.format);
     if (format == AudioFileFormat::Unknown) return fail("the bytes are not WAV, Ogg Vorbis or FLAC");
@@ -234,7 +235,7 @@ bool AudioDecoder::DecodeAll(std::shared_ptr<const std::string> bytes, std::stri
     if (read < info.frames) {
         if (error)
             *error = Tamsel::Format("the stream ends after {0} of the {1} frames its header gives ({2})", read,
-                                    info.frames, sf_strerror(static_cast<SNDFILE*>(decoder->m_File)));
+                                    info.frames, Sndfile::StrError(static_cast<SNDFILE*>(decoder->m_File)));
         out.clear();
         return false;
     }
@@ -243,23 +244,23 @@ bool AudioDecoder::DecodeAll(std::shared_ptr<const std::string> bytes, std::stri
 
 std::int64_t AudioDecoder::Read(float* out, std::int64_t frames) {
     if (frames <= 0 || !m_File) return 0;
-    const sf_count_t read = sf_readf_float(static_cast<SNDFILE*>(m_File), out, frames);
+    const sf_count_t read = Sndfile::ReadfFloat(static_cast<SNDFILE*>(m_File), out, frames);
     const std::int64_t got = read > 0 ? read : 0;
     m_Position += got;
     return got;
 }
 
 bool AudioDecoder::OpenFile(void* info) {
-    if (m_File) sf_close(static_cast<SNDFILE*>(m_File));
+    if (m_File) Sndfile::Close(static_cast<SNDFILE*>(m_File));
     m_Cursor.offset = 0;
     m_Position = 0;
     SF_INFO ignored{};
     SNDFILE* file =
-        sf_open_virtual(&AudioDecoderIo(), SFM_READ, info ? static_cast<SF_INFO*>(info) : &ignored, &m_Cursor);
+        Sndfile::OpenVirtual(&AudioDecoderIo(), SFM_READ, info ? static_cast<SF_INFO*>(info) : &ignored, &m_Cursor);
     m_File = file;
     if (!file) return false;
     // Integer files read as floats in -1..1, whatever their width.
-    sf_command(file, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
+    Sndfile::Command(file, SFC_SET_NORM_FLOAT, nullptr, SF_TRUE);
     return true;
 }
 
@@ -277,7 +278,7 @@ bool AudioDecoder::Seek(std::int64_t frame) {
         }
         return true;
     }
-    const sf_count_t at = sf_seek(static_cast<SNDFILE*>(m_File), frame, SEEK_SET);
+    const sf_count_t at = Sndfile::Seek(static_cast<SNDFILE*>(m_File), frame, SEEK_SET);
     if (at < 0) return false;
     m_Position = at;
     return at == frame;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/audio/SndfileLibrary.h"
+
 namespace Engine {
 
 namespace {
@@ -56,25 +58,25 @@ WavEncoder::WavEncoder(int channels, int sampleRate) : m_Channels(channels), m_S
     info.channels = channels;
     info.samplerate = sampleRate;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    SNDFILE* file = sf_open_virtual(&WavEncoderIo(), SFM_WRITE, &info, &m_Buffer);
+    SNDFILE* file = Sndfile::OpenVirtual(&WavEncoderIo(), SFM_WRITE, &info, &m_Buffer);
     if (!file) {
-        m_Error = sf_strerror(nullptr);
+        m_Error = Sndfile::StrError(nullptr);
         return;
     }
-    sf_command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
+    Sndfile::Command(file, SFC_SET_CLIPPING, nullptr, SF_TRUE);
     m_File = file;
 }
 
 WavEncoder::~WavEncoder() {
-    if (m_File) sf_close(static_cast<SNDFILE*>(m_File));
+    if (m_File) Sndfile::Close(static_cast<SNDFILE*>(m_File));
 }
 
 bool WavEncoder::Write(const float* samples, std::int64_t frames) {
     if (!m_File || frames <= 0) return m_File != nullptr;
-    const sf_count_t written = sf_writef_float(static_cast<SNDFILE*>(m_File), samples, frames);
+    const sf_count_t written = Sndfile::WritefFloat(static_cast<SNDFILE*>(m_File), samples, frames);
     if (written > 0) m_Frames += written;
     if (written != frames) {
-        m_Error = sf_strerror(static_cast<SNDFILE*>(m_File));
+        m_Error = Sndfile::StrError(static_cast<SNDFILE*>(m_File));
         return false;
     }
     return true;
@@ -82,10 +84,10 @@ bool WavEncoder::Write(const float* samples, std::int64_t frames) {
 
 std::optional<std::string> WavEncoder::Finish() {
     if (!m_File) return std::nullopt;
-    const int closed = sf_close(static_cast<SNDFILE*>(m_File));
+    const int closed = Sndfile::Close(static_cast<SNDFILE*>(m_File));
     m_File = nullptr;
     if (closed != 0) {
-        m_Error = sf_error_number(closed);
+        m_Error = Sndfile::ErrorNumber(closed);
         return std::nullopt;
     }
     return std::move(m_Buffer.bytes);

@@ -235,7 +235,7 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
         return std::nullopt;
     }
     try {
-        return nlohmann::json::parse(*text);
+        return JsonBounds::ParseDocument(*text);
     } catch (const nlohmann::json::parse_error& e) {
         // Where it went wrong, as a line and a column of the text.
         const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text->size());

@@ -2,9 +2,8 @@
 
 #include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Resources.h"
+#include "engine/StrictJsonScanner.h"
 #include "framework/content/localization/ContentProviders.h"
 #include "framework/core/logging/Detamsel.h"
 
@@ -35,33 +34,34 @@ struct ReferenceDataEntry {
 /// Reads the entries of {"Items": [{...}, ...]} as the text streams by,
 /// without building the document: the objects of the last "Items" member
 /// of the top object; what else the text holds is checked as JSON and passed over.
-class ReferenceDataReader : public nlohmann::json_sax<nlohmann::json> {
+class ReferenceDataReader {
 public:
+    using number_integer_t = long long;
+    using number_unsigned_t = unsigned long long;
+    using number_float_t = double;
+    using string_t = std::string;
+
     std::vector<ReferenceDataEntry> entries;
     bool topIsObject = false;
     bool itemsIsArray = false;
 
-    bool null() override { return Scalar(std::nullopt, std::nullopt); }
-    bool boolean(bool) override { return Scalar(std::nullopt, std::nullopt); }
-    bool number_integer(number_integer_t value) override { return Scalar(std::nullopt, value); }
-    bool number_unsigned(number_unsigned_t value) override {
-        return Scalar(std::nullopt, static_cast<long long>(value));
-    }
-    bool number_float(number_float_t, const string_t&) override { return Scalar(std::nullopt, std::nullopt); }
-    bool string(string_t& value) override { return Scalar(std::move(value), std::nullopt); }
-    bool binary(binary_t&) override { return Scalar(std::nullopt, std::nullopt); }
-    bool start_object(std::size_t) override { return Open(true); }
-    bool start_array(std::size_t) override { return Open(false); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool key(string_t& name) override {
+    bool null() { return Scalar(std::nullopt, std::nullopt); }
+    bool boolean(bool) { return Scalar(std::nullopt, std::nullopt); }
+    bool number_integer(number_integer_t value) { return Scalar(std::nullopt, value); }
+    bool number_unsigned(number_unsigned_t value) { return Scalar(std::nullopt, static_cast<long long>(value)); }
+    bool number_float() { return Scalar(std::nullopt, std::nullopt); }
+    bool string(string_t& value) { return Scalar(std::move(value), std::nullopt); }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+    bool key(string_t& name) {
         if (_depth == 1)
             _topKey = std::move(name);
         else if (_depth == 3 && _inEntry)
             _memberKey = std::move(name);
         return true;
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
 
 private:
     // A value begins with `_depth` containers open around it.
@@ -147,7 +147,7 @@ template <typename T, typename Read>
 std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::string_view name, Read read) {
     if (!IO::WithinJsonBounds(text, name, kReferenceDataLogTag)) return std::nullopt;
     ReferenceDataReader reader;
-    const bool parsed = nlohmann::json::sax_parse(text, &reader);
+    const bool parsed = Engine::StrictJsonScanner<ReferenceDataReader>(text, reader).Run();
     if (!parsed || !reader.topIsObject || !reader.itemsIsArray) {
         Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is not a list of \"Items\".", name);
         return std::nullopt;
