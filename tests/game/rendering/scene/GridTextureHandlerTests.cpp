@@ -125,7 +125,7 @@ TEST_F(GridTextureHandlerTest, ALaneLeftEmptyTakesTheNoCarColour) {
 TEST_F(GridTextureHandlerTest, TheTilesOfThePiecesOnTheValidRacePathAreMarkedGreenAndTheMapUploaded) {
     using namespace Tamsel::Racing;
     MakeGrid(4, 3);
-    auto* manager = MakeObjectManager();
+    MakeObjectManager();
     auto races = std::make_shared<RaceConfigurationManager>();
     RacingServices::Set<RaceConfigurationManager>(races);
     auto path = std::make_shared<RacePath>();
