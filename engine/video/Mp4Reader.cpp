@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 namespace Engine::Mp4 {
 
@@ -71,6 +72,70 @@ const Box* Find(const std::vector<Box>& boxes, const char* type) {
 /// A full box's payload must hold `need` bytes after its version and flags.
 bool Holds(const Box& box, std::size_t need) { return box.payload.size() >= need; }
 
+/// A descriptor's length in the MPEG-4 form: up to four bytes of seven bits each.
+bool DescriptorLength(std::span<const std::uint8_t> b, std::size_t& pos, std::size_t& length) {
+    length = 0;
+    for (int i = 0; i < 4; ++i) {
+        if (pos >= b.size()) return false;
+        const std::uint8_t byte = b[pos++];
+        length = (length << 7) | (byte & 0x7F);
+        if ((byte & 0x80) == 0) return length <= b.size() - pos;
+    }
+    return false;
+}
+
+/// The AAC configuration in an elementary-stream descriptor ("esds") overrides
+/// the sample entry's channel count and rate, which muxers often leave at 2
+/// and the container's rate whatever the stream holds. Anything it cannot read
+/// leaves both as they are.
+void ReadAudioConfig(std::span<const std::uint8_t> esds, int& channels, int& sampleRate) {
+    if (esds.size() < 4) return;
+    std::span<const std::uint8_t> b = esds.subspan(4);  // version and flags
+    std::size_t pos = 0;
+    std::size_t length = 0;
+    // The stream descriptor: its id, flags and optional fields, then its children.
+    if (pos >= b.size() || b[pos++] != 0x03 || !DescriptorLength(b, pos, length) || length < 3) return;
+    const std::uint8_t flags = b[pos + 2];
+    pos += 3;
+    if (flags & 0x80) pos += 2;  // depends on another stream
+    if (flags & 0x40) {          // a URL
+        if (pos >= b.size()) return;
+        pos += 1 + b[pos];
+    }
+    if (flags & 0x20) pos += 2;  // clock reference stream
+    // The decoder configuration: 13 bytes of type, rates and buffer, then the decoder's own bytes.
+    if (pos >= b.size() || b[pos++] != 0x04 || !DescriptorLength(b, pos, length) || length < 13) return;
+    pos += 13;
+    if (pos >= b.size() || b[pos++] != 0x05 || !DescriptorLength(b, pos, length) || length < 2) return;
+    const auto config = b.subspan(pos, length);
+    std::size_t bit = 0;
+    auto read = [&](int count, std::uint32_t& value) {
+        value = 0;
+        for (int i = 0; i < count; ++i, ++bit) {
+            if (bit / 8 >= config.size()) return false;
+            value = (value << 1) | ((config[bit / 8] >> (7 - bit % 8)) & 1);
+        }
+        return true;
+    };
+    std::uint32_t objectType = 0;
+    std::uint32_t rateIndex = 0;
+    std::uint32_t rate = 0;
+    std::uint32_t channelConfig = 0;
+    if (!read(5, objectType)) return;
+    if (objectType == 31 && !read(6, objectType)) return;
+    if (!read(4, rateIndex)) return;
+    static constexpr int kRates[] = {96000, 88200, 64000, 48000, 44100, 32000, 24000,
+                                     22050, 16000, 12000, 11025, 8000,  7350};
+    if (rateIndex == 15) {
+        if (!read(24, rate)) return;
+    } else if (rateIndex < std::size(kRates)) {
+        rate = static_cast<std::uint32_t>(kRates[rateIndex]);
+    }
+    if (!read(4, channelConfig)) return;
+    if (channelConfig >= 1 && channelConfig <= 7) channels = channelConfig == 7 ? 8 : static_cast<int>(channelConfig);
+    if (rate > 0 && rate <= 768000) sampleRate = static_cast<int>(rate);
+}
+
 struct Track {
     std::string handler;
     std::uint32_t timescale = 0;
@@ -125,6 +190,12 @@ bool ReadTrack(std::span<const std::uint8_t> trak, Track& track, std::string* er
             } else if (track.handler == "soun" && entry.size() >= 28) {
                 track.channels = U16(entry, 16);
                 track.sampleRate = static_cast<int>(U32(entry, 24) >> 16);
+                // A version-0 sound entry's boxes follow its 28 bytes.
+                std::vector<Box> extensions;
+                if (std::memcmp(entries.front().type, "mp4a", 4) == 0 && U16(entry, 8) == 0 &&
+                    Children(entry.subspan(28), extensions, nullptr))
+                    if (const Box* esds = Find(extensions, "esds"))
+                        ReadAudioConfig(esds->payload, track.channels, track.sampleRate);
             }
         }
     }
