@@ -100,11 +100,11 @@ struct OnboardingRun {
     bool openedStuntTabSaved = false;
 };
 
-using ScreenFingers::TapObject;
 using ScreenFingers::FlowIdle;
 using ScreenFingers::GuiCamera;
 using ScreenFingers::PixelOf;
 using ScreenFingers::Pull;
+using ScreenFingers::TapObject;
 using ScreenFingers::TopViewKey;
 
 int Connected() {
