@@ -8,6 +8,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
+#include "bench/BenchCarProgression.h"
 #include "engine/Application.h"
 #include "engine/physics/Physics.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -27,6 +28,7 @@ constexpr const char* kBuilderBenchStageId = "CHAPTER00_01_TopSpeed";
 
 void BM_BuilderUpdateContext(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);
+    const Bench::CarProgression progression;
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     GameStatus::Instance()->SetSelectedStageId(kBuilderBenchStageId);
     auto& flow = *Tamsel::Flow::FlowManager::Instance();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchCarProgression.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
@@ -87,6 +88,7 @@ BuilderModeContext* OpenBuilderInPlay() {
 
 void BM_PlacePieceFromTray(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);
+    const Bench::CarProgression progression;
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     BuilderModeContext* context = OpenBuilderInPlay();
     Engine::Camera* gui = nullptr;
@@ -181,6 +183,7 @@ BENCHMARK(BM_PlacePieceFromTray)->Unit(benchmark::kMillisecond)->Iterations(kPie
 
 void BM_PreloadAllFiveTrays(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);
+    const Bench::CarProgression progression;
     auto* objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
     RacingServices::Set(objects);
     auto* context = Engine::GameObject::Create("Builder")->AddComponent<FreePlayBuilderModeContext>();
