@@ -1,14 +1,18 @@
 """Writes the built-in track maps and the roster thumbnails (the puzzle maps
 are puzzle_maps.py's): the race challenges (the onboarding
-one and a first chapter asking for each car edge once) and one shared-world
-roster track, each a track file as the game writes it (compact JSON,
-integers plain, positions relative to the grid), and the roster track's two
+one and a first chapter asking for each car edge once) and the world-track
+roster, each track a track file as the game writes it (compact JSON,
+integers plain, positions relative to the grid), with each roster track's two
 thumbnails, a top-down picture of its tiles and pieces (1024 x 1024 RGB and
-512 x 512 RGBA). Challenge maps are named as the level-design tools name
+512 x 512 RGBA), and the roster file itself: one object whose members are
+the tracks' records (their JSON texts as strings) keyed by the roster
+number, oldest track first, as the roster's authoring command writes it
+back. A roster track's file is named by its grade, its name and its id. Challenge maps are named as the level-design tools name
 them: CHAPTER, the chapter in two digits, "_", the challenge in two digits,
 and for a race challenge "_" and the edge in Pascal case. Running it again
 rewrites the same bytes."""
 import json
+import uuid
 
 from .helpers import RESOURCES, Output, png_from_rows
 
@@ -23,6 +27,32 @@ RACE_CHAPTER_ONE = [("Lightweight", (3, 3, 13, 11), 3), ("Sturdy", (1, 2, 15, 9)
                     ("Traction", (3, 1, 11, 13), 2), ("Trickster", (5, 3, 14, 9), 4)]
 ROSTER_ID = "7e4a2b19-0c5d-4f3e-a8b6-2d1f9c7e5a30"
 ROSTER_NAME = "GREAT_Loop_Town_" + ROSTER_ID
+ROSTER_FILE = "Stadium/WorldwideMaps/Jsons/WorldwideMapRosterSaveFile.json"
+GRADES = {"BASIC": 1, "GREAT": 2, "EPIC": 3, "EPIC_PLUS": 4}
+NEVER = "9999-12-31T23:59:59.9999999"
+# The world tracks: name, grade, the loop (left, bottom, right, top), the
+# terrain painted, the decorations, the designer's character and the likes
+# it ships with. Better grades are longer, more varied and more decorated.
+# Loop_Town keeps the id and layout it always had (the benchmark scene races
+# it).
+ROSTER_TRACKS = [
+    ("Sunny_Lap", "BASIC", (3, 3, 9, 8), "GRASS", 0, 1, 12),
+    ("Tiny_Square", "BASIC", (2, 2, 7, 7), "SAND", 0, 2, 8),
+    ("Puddle_Run", "BASIC", (4, 2, 11, 7), "MUD", 1, 3, 15),
+    ("Snow_Nook", "BASIC", (5, 5, 11, 10), "ICE", 0, 4, 9),
+    ("Backyard_Dash", "BASIC", (1, 4, 9, 10), "GRASS", 2, 5, 21),
+    ("Loop_Town", "GREAT", None, "LAVA", 0, 1, 64),
+    ("Desert_Drift", "GREAT", (2, 1, 14, 9), "SAND", 4, 2, 57),
+    ("Meadow_Ring", "GREAT", (1, 2, 13, 12), "GRASS", 5, 3, 71),
+    ("Frost_Bend", "GREAT", (3, 1, 15, 11), "ICE", 4, 4, 48),
+    ("Muddy_Mile", "GREAT", (2, 3, 16, 12), "MUD", 6, 5, 80),
+    ("Volcano_Rush", "EPIC", (1, 1, 17, 12), "LAVA", 8, 1, 230),
+    ("Glacier_Grand_Prix", "EPIC", (1, 1, 18, 13), "ICE", 9, 2, 196),
+    ("Canyon_Circuit", "EPIC", (2, 1, 17, 13), "SAND", 10, 3, 254),
+    ("Jungle_Giant", "EPIC_PLUS", (1, 1, 18, 13), "GRASS", 12, 4, 512),
+    ("Lava_Legend", "EPIC_PLUS", (1, 1, 18, 13), "LAVA", 14, 5, 687),
+    ("Rainbow_Raceway", "EPIC_PLUS", (1, 1, 18, 13), "MIXED", 16, 1, 743),
+]
 
 TERRAIN_COLOURS = {"ASPHALT": (96, 96, 104), "GRASS": (92, 170, 72), "SAND": (226, 200, 140),
                    "ICE": (190, 230, 245), "LAVA": (220, 80, 30), "MUD": (120, 84, 50)}
@@ -124,10 +154,55 @@ def write(root=RESOURCES):
         race = track(name, loop(*rectangle), grass, extra={"RaceChallengeData": race_challenge_data(laps, 30 + 5 * number)})
         out.text("ChallengeMode/Jsons/RaceChallenges/" + name + ".json", compact(race))
 
-    lava = {tile_index(c, 7): "LAVA" for c in range(5, 12)}
-    roster = track(ROSTER_ID, loop(1, 1, 18, 13) + loop(5, 4, 12, 9)[1:], lava)
-    out.text("Stadium/WorldwideMaps/Jsons/" + ROSTER_NAME + ".json", compact(roster))
-    shots = "Stadium/WorldwideMaps/GridScreenshots/"
-    out.bytes(shots + ROSTER_NAME + "_HIGH.png", thumbnail(roster, 1024, False))
-    out.bytes(shots + ROSTER_NAME + ".png", thumbnail(roster, 512, True))
+    write_roster(out)
     return out.written
+
+
+def roster_terrain(kind, rectangle):
+    """The painted tiles of a roster track: a band inside its loop (every terrain in turn for MIXED)."""
+    left, bottom, right, top = rectangle
+    kinds = ["GRASS", "SAND", "ICE", "LAVA", "MUD"] if kind == "MIXED" else [kind]
+    middle = (bottom + top) // 2
+    return {tile_index(c, r): kinds[(c + r) % len(kinds)]
+            for c in range(left + 1, right) for r in (middle, middle + 1) if bottom < r < top}
+
+
+def roster_decorations(count, rectangle):
+    """Trees along the inside of the loop, spread evenly."""
+    left, bottom, right, top = rectangle
+    inner = [(c, bottom + 1) for c in range(left + 1, right)] + [(c, top - 1) for c in range(left + 1, right)]
+    step = max(1, len(inner) // max(count, 1))
+    return [("TreeDecoration", (c + 0.5) * TILE, (r + 0.5) * TILE) for c, r in inner[::step][:count]]
+
+
+def roster_record(number, name, grade, stage_id, character, likes):
+    """The roster record of a world track, as the game's record writer writes it."""
+    created = "2025-%02d-%02dT09:00:00" % (1 + (number - 1) // 28, 1 + (number - 1) % 28)
+    return json.dumps({
+        "StageCharacter": character, "StageName": name, "StageId": stage_id, "StageCreatedDate": created,
+        "IsEmpty": False, "IsPuzzleChallenge": False, "HasDisconnectedStartTrack": False, "LapsCount": 3,
+        "TimesEdited": 0, "UserHasLiked": False, "LikeCount": likes, "IsWorldwideMap": True,
+        "LastTimePlayed": NEVER, "MapQuality": GRADES[grade], "LastTimeLikeCountUpdated": created,
+        "LikeCountRecentlyUpdated": False}, separators=(",", ":"))
+
+
+def write_roster(out):
+    """Every roster track's file and thumbnails, then the roster file (keys zero-padded to the count's digits)."""
+    shots = "Stadium/WorldwideMaps/GridScreenshots/"
+    records = {}
+    digits = len(str(len(ROSTER_TRACKS)))
+    for number, (name, grade, rectangle, terrain, trees, character, likes) in enumerate(ROSTER_TRACKS, start=1):
+        if rectangle is None:  # Loop_Town: a big loop around a smaller one, a lava river between
+            stage_id = ROSTER_ID
+            lava = {tile_index(c, 7): "LAVA" for c in range(5, 12)}
+            table = track(ROSTER_ID, loop(1, 1, 18, 13) + loop(5, 4, 12, 9)[1:], lava)
+        else:
+            stage_id = str(uuid.uuid5(uuid.NAMESPACE_URL, "rallux:world-track:" + name))
+            table = track(stage_id, loop(*rectangle), roster_terrain(terrain, rectangle),
+                          decorations=roster_decorations(trees, rectangle))
+        file_name = grade + "_" + name + "_" + stage_id
+        out.text("Stadium/WorldwideMaps/Jsons/" + file_name + ".json", compact(table))
+        out.bytes(shots + file_name + "_HIGH.png", thumbnail(table, 1024, False))
+        out.bytes(shots + file_name + ".png", thumbnail(table, 512, True))
+        records[str(number).zfill(digits)] = roster_record(number, name, grade, stage_id, character, likes)
+    out.text(ROSTER_FILE, json.dumps(dict(sorted(records.items())), separators=(",", ":")))

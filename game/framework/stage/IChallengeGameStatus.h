@@ -25,6 +25,11 @@ public:
                              const std::vector<GameEnums::eVehicleID>& computerCars) = 0;
     /// The stage the next scene opens ("" for none).
     virtual void SetSelectedStageId(std::string stageId) = 0;
+    /// The stage the next scene opens ("" for none).
+    virtual const std::string& SelectedStageId() const {
+        static const std::string s_None;
+        return s_None;
+    }
 
     /// The status installed now, or null.
     static IChallengeGameStatus* Current() { return s_Current; }

@@ -120,7 +120,7 @@ public:
     void SetStageDataManager(std::shared_ptr<Racing::StageDataManager> manager);
     const std::shared_ptr<Racing::StageNameData>& StageNameData() const { return m_StageNameData; }
     void SetStageNameData(std::shared_ptr<Racing::StageNameData> data);
-    const std::string& SelectedStageId() const { return m_SelectedStageId; }
+    const std::string& SelectedStageId() const override { return m_SelectedStageId; }
     /// Stores the id and saves it (cloud mirroring allowed) unless it is the
     /// temporary stage id.
     void SetSelectedStageId(std::string stageId) override;
