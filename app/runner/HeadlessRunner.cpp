@@ -59,7 +59,9 @@
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/menus/TrackSharingManager.h"
 #include "game/racing/RaceResults.h"
 #include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
@@ -190,6 +192,27 @@ RunExitCode RefreshChallengeCatalogsCommand(const RunnerOptions&, std::ostream& 
     return ok ? RunExitCode::Ok : RunExitCode::BadInput;
 }
 
+// The roster write-back of the level-design tools: the built-in roster read
+// and written again into the resources' roster folder, oldest track first.
+RunExitCode WriteWorldwideRosterCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler& errors) {
+    Tamsel::Racing::TrackSharingManager roster;
+    roster.LoadFakeWorldwideMapRoster();
+    if (roster.WorldwideMapRoster().empty()) {
+        errors.WriteMessage("rallux: the world-track roster is missing or holds no track; nothing was written\n");
+        return RunExitCode::BadInput;
+    }
+    if (!roster.WriteRosterBack()) {
+        errors.WriteMessage("rallux: the world-track roster could not be written (see the log)\n");
+        return RunExitCode::BadInput;
+    }
+    out << "rallux: wrote " << roster.WorldwideMapRoster().size() << " world tracks to "
+        << (Tamsel::Racing::Utilities::FileSaveLoadHandler::InternalWorldwideMapSaveFilePathEditorOnly() /
+            "WorldwideMapRosterSaveFile.json")
+               .string()
+        << "\n";
+    return RunExitCode::Ok;
+}
+
 RunExitCode BuildPackCommand(const RunnerOptions& options, std::ostream& out, RunnerLogHandler& errors) {
     const auto path = RunnerOutputPath(options.packOut);
     if (!path) {
@@ -288,6 +311,7 @@ constexpr RunnerCommand kRunnerCommands[] = {
     {[](const RunnerOptions& o) { return o.listScenes; }, &ListScenesCommand},
     {[](const RunnerOptions& o) { return o.listTracks; }, &ListTracksCommand},
     {[](const RunnerOptions& o) { return o.refreshChallengeCatalogs; }, &RefreshChallengeCatalogsCommand},
+    {[](const RunnerOptions& o) { return o.writeWorldwideRoster; }, &WriteWorldwideRosterCommand},
     {[](const RunnerOptions& o) { return !o.buildPack.empty(); }, &BuildPackCommand},
     {[](const RunnerOptions& o) { return !o.solvePuzzles.empty(); }, &SolvePuzzlesCommand},
     {[](const RunnerOptions& o) { return !o.bakeNavMesh.empty(); }, &BakeNavMeshCommand},

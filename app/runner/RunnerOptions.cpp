@@ -201,6 +201,8 @@ void RunnerOptions::Describe(CLI::App& cli) {
     cli.add_flag("--list-tracks", listTracks, "List the built-in tracks --stage accepts and exit");
     cli.add_flag("--refresh-challenge-catalogs", refreshChallengeCatalogs,
                  "Rebuild the challenge map catalogs and progressions from the map folders of the resources and exit");
+    cli.add_flag("--write-worldwide-roster", writeWorldwideRoster,
+                 "Write the world-track roster back into the resources (oldest track first, numbered) and exit");
     cli.add_option("--solve-puzzles", solvePuzzles,
                    "Solve every built-in puzzle map and write each map's solved puzzle into FILE, then exit")
         ->default_str("none");

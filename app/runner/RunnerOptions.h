@@ -70,6 +70,7 @@ struct RunnerOptions {
     bool listScenes = false;            // print the known scenes and views and stop
     bool listTracks = false;            // print the built-in tracks and stop
     bool refreshChallengeCatalogs = false;  // rebuild the challenge catalogs and progressions, then stop
+    bool writeWorldwideRoster = false;      // write the world-track roster back into the resources, then stop
     std::string solvePuzzles;  // solve every built-in puzzle into this file (map -> solved puzzle), then stop
 
     /// Adds every option to the command line, bound to these fields.

@@ -8,6 +8,7 @@
 #include "engine/Resources.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
+#include "game/menus/TrackSharingManager.h"
 
 namespace Tamsel::Racing {
 
@@ -42,6 +43,10 @@ TrackCatalog TrackCatalog::Read() {
         std::vector<Track> tracks;
         for (const std::string& path : Engine::Resources::LoadAllPaths(folder.folder)) {
             const std::size_t slash = path.rfind('/');
+            // The world-track folder also holds the roster, which is no track.
+            if (path.substr(slash == std::string::npos ? 0 : slash + 1) ==
+                TrackSharingManager::WORLDWIDE_MAP_ROSTER_SAVE_FILE_NAME)
+                continue;
             tracks.push_back({path.substr(slash == std::string::npos ? 0 : slash + 1), path, std::string(folder.kind)});
         }
         std::sort(tracks.begin(), tracks.end(), [](const Track& a, const Track& b) { return a.name < b.name; });

@@ -110,6 +110,9 @@ public:
     void AddToRoster(std::shared_ptr<StageData> record);
 
     // --- Authoring ---
+    /// Reads the built-in roster anew (Initialize does; the authoring
+    /// command reads it alone). A missing roster leaves it empty.
+    void LoadFakeWorldwideMapRoster();
     /// The roster write-back of the authoring command: the roster sorted by
     /// creation date (oldest first, kept in memory) written as
     /// "WorldwideMapRosterSaveFile.json" into `folder` (the resources' roster
@@ -146,7 +149,6 @@ public:
 
 private:
     bool IsNewWeek() const;
-    void LoadFakeWorldwideMapRoster();
     void LoadDatasFromFile();
     /// One list file's records that pass the checks (the others logged).
     StageList LoadListFile(std::string_view fileName, bool& keepUntouched) const;

@@ -720,8 +720,9 @@ TEST_F(StageSlotsTest, AnUnreadableSlotFileIsKeptAsideAndEveryTrackOnDiskGetsIts
 TEST_F(StageSlotsTest, AnUnreadablePlayedTracksListIsKeptAsideBeforeItIsWrittenAgain) {
     const auto list = dataDir() / "SaveFiles" / "PreviouslyPlayedMapsSaveFile.json";
     std::filesystem::create_directories(list.parent_path());
+    // Two tracks of the built-in world-track roster (the list keeps only roster tracks).
     StageData played;
-    played.StageId = "Played";
+    played.StageId = "7e4a2b19-0c5d-4f3e-a8b6-2d1f9c7e5a30";
     const std::string valid = *TamselJson::JSONEncode(Tamsel::Json::MakeObject({{"0", played.ToJson()}}));
     const std::string withNumber = valid.substr(0, valid.size() - 1) + R"(,"1":5})";
     for (const auto& [bytes, kept] : {std::pair{valid.substr(0, valid.size() - 1), std::size_t{0}},
@@ -734,7 +735,7 @@ TEST_F(StageSlotsTest, AnUnreadablePlayedTracksListIsKeptAsideBeforeItIsWrittenA
         sharing.Initialize();
         EXPECT_EQ(sharing.PreviouslyPlayedMaps().size(), kept);
         auto next = std::make_shared<StageData>();
-        next->StageId = "Next";
+        next->StageId = "bd754e38-e47a-57ad-8913-8c7d685d64f0";
         sharing.TryAddToPreviouslyPlayedMaps(next);
         EXPECT_TRUE(log->Contains(Engine::LogType::Error, "is unreadable"));
         EXPECT_EQ(StageSlotsFileBytes(list.string() + ".corrupt1"), bytes);
