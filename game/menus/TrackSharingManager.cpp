@@ -46,6 +46,9 @@ DateTime ShiftedByHours(const DateTime& date, int hours) {
 // --- Start-up --------------------------------------------------------------------------
 
 void TrackSharingManager::Initialize() {
+    // The picks draw from a copy of the global random source: as repeatable
+    // as the run's seed, and the rest of the run draws what it drew before.
+    m_Random.setState(Engine::Random::state());
     m_LastWorldwideMapsRotationDay = DateTime();
     if (!Saving::SaveManager::IsInstanceNull()) {
         const std::string text =
@@ -233,11 +236,11 @@ void TrackSharingManager::AddPreviouslyPlayedWorldwideMaps() {
     for (int i = 0; i < FAKE_WORLDWIDE_ROSTER_PREVIOUSLY_PLAYED_MAP_COUNT; ++i) {
         std::shared_ptr<StageData> pick;
         if (!liked.empty()) {
-            const auto at = liked.begin() + Engine::Random::Range(0, static_cast<int>(liked.size()));
+            const auto at = liked.begin() + m_Random.Range(0, static_cast<int>(liked.size()));
             pick = *at;
             liked.erase(at);
         } else if (!candidates.empty()) {
-            pick = candidates[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+            pick = candidates[static_cast<std::size_t>(m_Random.Range(0, static_cast<int>(candidates.size())))];
         } else {
             continue;
         }
@@ -253,16 +256,16 @@ void TrackSharingManager::AddEpicWorldwideMaps() {
             candidates.push_back(record);
     m_TempStageNames.clear();
     for (int i = 0; i < FAKE_WORLDWIDE_ROSTER_EPIC_MAPS_COUNT && !candidates.empty(); ++i) {
-        const auto at = candidates.begin() + Engine::Random::Range(0, static_cast<int>(candidates.size()));
+        const auto at = candidates.begin() + m_Random.Range(0, static_cast<int>(candidates.size()));
         const std::shared_ptr<StageData> pick = *at;
         AddPick(pick);
         candidates.erase(at);
     }
 }
 
-float TrackSharingManager::DrawUnitInterval() {
+float TrackSharingManager::DrawUnitInterval(Engine::RandomGenerator& generator) {
     // 24 random bits: every float of the form k / 2^24, 1.0 never drawn.
-    return static_cast<float>(Engine::Random::Generator().NextUInt() >> 8) * (1.0f / 16777216.0f);
+    return static_cast<float>(generator.NextUInt() >> 8) * (1.0f / 16777216.0f);
 }
 
 void TrackSharingManager::AddRandomWorldwideMaps() {
@@ -283,14 +286,13 @@ void TrackSharingManager::AddRandomWorldwideMaps() {
     for (int draw = 0; draw < missing; ++draw) {
         // r in [0, 1): the running sum reaches exactly 1.0 after the last
         // bucket, so a draw always finds a bucket while one holds tracks.
-        const float r = DrawUnitInterval();
+        const float r = DrawUnitInterval(m_Random);
         float sum = 0.0f;
         for (Bucket& bucket : buckets) {
             std::erase_if(bucket.records, [this](const auto& record) { return IsInThisWeek(record->StageId); });
             sum += bucket.weight;
             if (sum > r && !bucket.records.empty()) {
-                const auto at =
-                    bucket.records.begin() + Engine::Random::Range(0, static_cast<int>(bucket.records.size()));
+                const auto at = bucket.records.begin() + m_Random.Range(0, static_cast<int>(bucket.records.size()));
                 const std::shared_ptr<StageData> pick = *at;
                 AddPick(pick);
                 bucket.records.erase(at);

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Random.h"
 #include "framework/core/platform/DateTime.h"
 #include "game/framework/services/IRacingService.h"
 #include "game/grid/files/StageData.h"
@@ -144,8 +145,8 @@ public:
     /// Whether a stage id read from a file may name a track file: letters,
     /// digits, "_" and "-" only, 1 to 128 of them.
     static bool IsPlainStageId(std::string_view stageId);
-    /// A uniform draw in [0, 1) from the engine's global random source.
-    static float DrawUnitInterval();
+    /// A uniform draw in [0, 1) (24 random bits; 1.0 is never drawn).
+    static float DrawUnitInterval(Engine::RandomGenerator& generator);
 
 private:
     bool IsNewWeek() const;
@@ -176,6 +177,7 @@ private:
     Platform::DateTime m_LastWorldwideMapsRotationDay;
     StageData* m_LastWorldwideMapSelected = nullptr;
     bool m_SetupNewWeekThisSession = false;
+    Engine::RandomGenerator m_Random;
     bool m_KeepTodaysMapsUntouched = false;
     bool m_KeepPreviouslyPlayedMapsUntouched = false;
 };
