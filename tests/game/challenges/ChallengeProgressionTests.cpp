@@ -11,7 +11,8 @@
 
 #include "engine/Debug.h"
 #include "engine/content/Content.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -190,6 +191,7 @@ TEST_F(ChallengeProgressionTest, CloudRestoredTextIsKeptInBounds) {
 TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheChosenType) {
     RegisterOnboarding(10);
     const auto service = MakeService();
+    const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     EXPECT_EQ(service->Record().CurrentChallengeIndex, -2);
     EXPECT_EQ(service->GetCurrentChallengeType(), eChallengeType::PUZZLE);
     EXPECT_EQ(service->WheelsToNewCar(), 2);  // during the onboarding
@@ -198,11 +200,11 @@ TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheCho
     EXPECT_EQ(service->GetProgressionEntry(-2, eChallengeType::RACE_CHALLENGE)->FileName, "CHAPTER00_01");
 
     service->OnChallengeStarted(eChallengeType::PUZZLE, "CHAPTER00_01");
-    const auto& events = Tamsel::Analytics::TamselTelemetry::RecordedEvents();
+    const auto events = telemetry->Events();
     ASSERT_FALSE(events.empty());
     const auto& start = events.back();
     EXPECT_EQ(start.Name, "StartChallenge");
-    const std::map<std::string, std::string> expected = {{"type", "puzzle"},
+    const Tamsel::Analytics::EventParameters expected = {{"type", "puzzle"},
                                                          {"challenge_nb", "-2"},
                                                          {"challenge_level_puzzle", "1"},
                                                          {"challenge_level_chapter_puzzle", "0"},
