@@ -216,6 +216,14 @@ TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheCho
                                                          {"total_nb_redwheels_earned", "0"},
                                                          {"custom", "True"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(start.Parameters.at(key), value) << key;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : start.Parameters) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"type", "challenge_prize", "challenge_prize_reward_nb", "challenge_nb",
+                                              "challenge_level_puzzle", "challenge_level_race",
+                                              "challenge_level_chapter_puzzle", "challenge_level_chapter_race",
+                                              "challenge_complete_count", "nb_redwheels_needed",
+                                              "nb_redwheels_remaining", "total_nb_redwheels_earned", "custom"}))
+        << "the keys reach the handlers in the event's own order";
     service->OnChallengeCompleted(eChallengeType::PUZZLE, 20);
     EXPECT_EQ(service->Record().CurrentChallengeIndex, -1);
     EXPECT_EQ(service->GetCurrentChallengeType(), eChallengeType::RACE_CHALLENGE);

@@ -117,6 +117,7 @@ protected:
 
     EngineTesting::TempDir m_Resources;
     std::shared_ptr<CloudSaving> m_Cloud;
+    std::shared_ptr<Tamsel::Analytics::RecordingEventHandler> m_Telemetry;
 };
 
 TEST_F(CloudSavingTest, ConfigurationDefaultsAndADocumentWithoutEnabledKeepsItOff) {
