@@ -98,6 +98,12 @@ public:
     explicit ApplicationException(const std::string& message) : std::runtime_error(message) {}
 };
 
+/// A text whose form is not acceptable (a user-property key that is not ALL_CAPS).
+class FormatException : public std::invalid_argument {
+public:
+    explicit FormatException(const std::string& message) : std::invalid_argument(message) {}
+};
+
 /// A file that was asked for and does not exist.
 class FileNotFoundException : public std::runtime_error {
 public:

@@ -5,6 +5,7 @@
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
+#include "framework/telemetry/startup/AnalyticsTypes.h"
 
 namespace Tamsel::Initialization::Launch {
 
@@ -12,6 +13,7 @@ void RegisterLaunchTypes() {
     // The flow package brings the content package's types (the remote
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
+    Tamsel::Analytics::RegisterAnalyticsTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

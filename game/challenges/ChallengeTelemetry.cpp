@@ -1,7 +1,7 @@
 #include "game/challenges/ChallengeTelemetry.h"
 
 #include "engine/content/EnumNames.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing {

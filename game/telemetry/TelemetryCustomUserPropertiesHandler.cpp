@@ -2,7 +2,7 @@
 
 #include "engine/Application.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace {
 
@@ -51,6 +51,6 @@ void TelemetryCustomUserPropertiesHandler::SendPendingProperties() {
     if (pending.empty()) return;
     const std::map<std::string, std::string> batch = std::move(pending);
     pending.clear();
-    for (const auto& backEnd : Tamsel::Analytics::TamselTelemetry::BackEnds())
-        if (backEnd) backEnd->SetUserProperties(batch);
+    std::vector<std::pair<std::string, std::optional<std::string>>> properties(batch.begin(), batch.end());
+    Tamsel::Analytics::TamselTelemetry::SetUserProperties(properties);
 }

@@ -17,7 +17,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/security/Base64.h"
 #include "framework/core/security/Digest.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::Saving::Cloud {
 

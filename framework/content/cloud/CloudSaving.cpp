@@ -10,7 +10,7 @@
 #include "framework/core/timing/AutoTimer.h"
 #include "framework/core/userdata/TamselUserData.h"
 #include "framework/device/network/TamselInternetReachability.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::Saving::Cloud {
 

@@ -14,9 +14,9 @@
 
 #include "engine/Event.h"
 #include "engine/content/DataAsset.h"
-#include "framework/content/configurations/IUserProperties.h"
 #include "framework/content/configurations/Metadata.h"
 #include "framework/core/json/JsonFile.h"
+#include "framework/telemetry/core/IUserProperties.h"
 
 namespace Tamsel::Configurations {
 

@@ -8,7 +8,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::UI {
 

@@ -16,7 +16,7 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::UI::Scrollers {
 

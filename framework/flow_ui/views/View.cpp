@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/ViewComponent.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::Flow {
 

@@ -18,7 +18,7 @@
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/telemetry/ABTest.h"
 #include "framework/telemetry/IAuthenticationService.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::Initialization::Launch::Analytics {
 

@@ -13,7 +13,7 @@
 
 #include "framework/core/initialization/ScriptableAction.h"
 #include "framework/core/platform/DateTime.h"
-#include "framework/telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/core/TelemetryServiceManager.h"
 
 namespace Tamsel::Initialization::Launch::Analytics {
 

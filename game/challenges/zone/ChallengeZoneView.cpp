@@ -6,7 +6,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/framework/services/IFtuxProgress.h"

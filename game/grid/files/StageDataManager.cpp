@@ -12,7 +12,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/platform/TimeSpan.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/grid/files/StageScreenshotHandler.h"

@@ -32,7 +32,8 @@
 #include "framework/launch/LaunchTypes.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestPaths.h"
@@ -88,6 +89,7 @@ private:
 
 TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
+    const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
     Frames(12);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
@@ -110,7 +112,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     EXPECT_NE(Tamsel::Cameras::CameraManager::Instance()->GUICamera(), nullptr);
     EXPECT_NE(Tamsel::Core::CoreServices::Get<Tamsel::UI::IUIService>(), nullptr) << "the UI service is registered";
     bool launchEvent = false;
-    for (const auto& record : Tamsel::Analytics::TamselTelemetry::RecordedEvents())
+    for (const auto& record : telemetry->Events())
         launchEvent = launchEvent || record.Name == "Settings.Settings_Music";
     EXPECT_TRUE(launchEvent) << "the launch telemetry ran";
     for (const auto& entry : log->Entries()) {

@@ -22,8 +22,9 @@
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/telemetry/ABTest.h"
 #include "framework/telemetry/IAuthenticationService.h"
-#include "framework/telemetry/TamselTelemetry.h"
-#include "framework/telemetry/TelemetryServiceManager.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
+#include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -39,18 +40,20 @@ protected:
         EngineTest::SetUp();
         Tamsel::Initialization::Launch::RegisterLaunchTypes();
         LaunchTelemetryAction::SetClock([this] { return now; });
+        m_Telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     }
 
     static std::string Property(const std::string& key) {
         return TelemetryServiceManager::GatherUserProperties().at(key);
     }
-    static std::string Result(std::string_view event) {
-        for (const auto& record : TamselTelemetry::RecordedEvents())
+    std::string Result(std::string_view event) const {
+        for (const auto& record : m_Telemetry->Events())
             if (record.Name == event) return record.Parameters.at("result");
         return "(not logged)";
     }
 
     DateTime now{2026, 3, 14, 15, 30, 0};
+    std::shared_ptr<Tamsel::Analytics::RecordingEventHandler> m_Telemetry;
 };
 
 struct Authenticated : Tamsel::Analytics::IAuthenticationService {
@@ -86,8 +89,8 @@ TEST_F(LaunchTelemetryTest, WithoutServicesEveryPropertyFallsBack) {
     EXPECT_EQ(Result("Settings.Settings_Music"), "On");
     EXPECT_EQ(Result("Settings.Settings_SoundEffects"), "On");
     EXPECT_EQ(Result("Settings.Settings_VoiceOvers"), "On");
-    ASSERT_EQ(TamselTelemetry::RecordedTimedEvents().size(), 1u);
-    EXPECT_EQ(TamselTelemetry::RecordedTimedEvents()[0].Name, "Timer.AppLaunchToHome");
+    ASSERT_EQ(m_Telemetry->TimedEvents().size(), 1u);
+    EXPECT_EQ(m_Telemetry->TimedEvents()[0].Name, "Timer.AppLaunchToHome");
     EXPECT_TRUE(Tamsel::Analytics::ABTest::Instance().LaunchTelemetryWasTriggered);
     EXPECT_EQ(Result("ABTest_DetailsUpdated"), "(not logged)");
 }
@@ -122,8 +125,8 @@ TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     EXPECT_EQ(Result("Settings.Settings_Music"), "Off");
     EXPECT_EQ(Result("Settings.Settings_Language"), "fr-CA");
     bool detailsUpdated = false;
-    for (const auto& record : TamselTelemetry::RecordedEvents())
-        detailsUpdated = detailsUpdated || (record.Name == "ABTest_DetailsUpdated" && record.IgnoreWhitelist);
+    for (const auto& record : m_Telemetry->Events())
+        detailsUpdated = detailsUpdated || (record.Name == "ABTest_DetailsUpdated" && record.IsWhitelisted);
     EXPECT_TRUE(detailsUpdated);
 
     // Dynamic values follow the services.

@@ -11,7 +11,8 @@
 
 #include "engine/Debug.h"
 #include "engine/content/Content.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
@@ -190,6 +191,7 @@ TEST_F(ChallengeProgressionTest, CloudRestoredTextIsKeptInBounds) {
 TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheChosenType) {
     RegisterOnboarding(10);
     const auto service = MakeService();
+    const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     EXPECT_EQ(service->Record().CurrentChallengeIndex, -2);
     EXPECT_EQ(service->GetCurrentChallengeType(), eChallengeType::PUZZLE);
     EXPECT_EQ(service->WheelsToNewCar(), 2);  // during the onboarding
@@ -198,11 +200,11 @@ TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheCho
     EXPECT_EQ(service->GetProgressionEntry(-2, eChallengeType::RACE_CHALLENGE)->FileName, "CHAPTER00_01");
 
     service->OnChallengeStarted(eChallengeType::PUZZLE, "CHAPTER00_01");
-    const auto& events = Tamsel::Analytics::TamselTelemetry::RecordedEvents();
+    const auto events = telemetry->Events();
     ASSERT_FALSE(events.empty());
     const auto& start = events.back();
     EXPECT_EQ(start.Name, "StartChallenge");
-    const std::map<std::string, std::string> expected = {{"type", "puzzle"},
+    const Tamsel::Analytics::EventParameters expected = {{"type", "puzzle"},
                                                          {"challenge_nb", "-2"},
                                                          {"challenge_level_puzzle", "1"},
                                                          {"challenge_level_chapter_puzzle", "0"},
@@ -214,6 +216,14 @@ TEST_F(ChallengeProgressionTest, OnboardingRunsPuzzleThenRaceChallengeThenTheCho
                                                          {"total_nb_redwheels_earned", "0"},
                                                          {"custom", "True"}};
     for (const auto& [key, value] : expected) EXPECT_EQ(start.Parameters.at(key), value) << key;
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : start.Parameters) keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"type", "challenge_prize", "challenge_prize_reward_nb", "challenge_nb",
+                                              "challenge_level_puzzle", "challenge_level_race",
+                                              "challenge_level_chapter_puzzle", "challenge_level_chapter_race",
+                                              "challenge_complete_count", "nb_redwheels_needed",
+                                              "nb_redwheels_remaining", "total_nb_redwheels_earned", "custom"}))
+        << "the keys reach the handlers in the event's own order";
     service->OnChallengeCompleted(eChallengeType::PUZZLE, 20);
     EXPECT_EQ(service->Record().CurrentChallengeIndex, -1);
     EXPECT_EQ(service->GetCurrentChallengeType(), eChallengeType::RACE_CHALLENGE);

@@ -8,7 +8,8 @@
 
 #include "engine/Debug.h"
 #include "framework/content/cloud/CloudRequest.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "tests/framework/content/cloud/CloudTestSupport.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST_F(CloudRequestTest, ValidateWithoutIdAndWithoutNewIdsAnswersEmptyAtOnce) {
 }
 
 TEST_F(CloudRequestTest, UpdateSendsTheBodyInOrderWithoutWildcardsAndStringsRoundTrip) {
+    const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     TableKey table;
     table.TableName = "Profile";
     const std::string name = "Zo\xC3\xAB \xE2\x9C\x93 \xE3\x83\x88";
@@ -152,12 +154,12 @@ TEST_F(CloudRequestTest, UpdateSendsTheBodyInOrderWithoutWildcardsAndStringsRoun
     EXPECT_TRUE(readContent["SaveKeys"][1]["Value"].is_number_integer());
     EXPECT_TRUE(readContent["SaveKeys"][2]["Value"].is_number_float());
 
-    const auto events = Tamsel::Analytics::TamselTelemetry::RecordedEvents();
+    const auto events = telemetry->Events();
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events.back().Name, "CompleteCloudSaving");
     EXPECT_EQ(events.back().Parameters.at("operation"), "read");
     EXPECT_EQ(events.back().Parameters.at("success"), "True");
-    EXPECT_FALSE(events.back().IgnoreWhitelist);
+    EXPECT_TRUE(events.back().IsWhitelisted);
 }
 
 TEST_F(CloudRequestTest, FailuresReachTheErrorCallbackOnce) {

@@ -16,7 +16,8 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/core/userdata/TamselUserData.h"
 #include "framework/core/userdata/UserDataManager.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "tests/framework/content/cloud/CloudTestSupport.h"
 
 namespace {
@@ -49,6 +50,7 @@ class CloudSavingTest : public CloudTesting::CloudTest {
 protected:
     void SetUp() override {
         CloudTest::SetUp();
+        m_Telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
         std::filesystem::create_directories(m_Resources.path() / "CloudSaving");
         std::ofstream(m_Resources.path() / "CloudSaving" / "CloudSaveKeys.json") << kCloudTestKeys;
         Engine::Resources::SetRoot(m_Resources.path().string());
@@ -89,9 +91,9 @@ protected:
         const auto key = m_Server.Key(CloudUserData::Instance().PublicId(), table, name);
         return key.is_null() || key["Value"].is_null() ? "<none>" : key["Value"].get<std::string>();
     }
-    static int Count(const std::string& event) {
+    int Count(const std::string& event) const {
         int count = 0;
-        for (const auto& record : Tamsel::Analytics::TamselTelemetry::RecordedEvents())
+        for (const auto& record : m_Telemetry->Events())
             if (record.Name == event) ++count;
         return count;
     }
@@ -115,6 +117,7 @@ protected:
 
     EngineTesting::TempDir m_Resources;
     std::shared_ptr<CloudSaving> m_Cloud;
+    std::shared_ptr<Tamsel::Analytics::RecordingEventHandler> m_Telemetry;
 };
 
 TEST_F(CloudSavingTest, ConfigurationDefaultsAndADocumentWithoutEnabledKeepsItOff) {

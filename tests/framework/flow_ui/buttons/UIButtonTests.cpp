@@ -18,7 +18,8 @@
 #include "framework/flow_ui/buttons/UIButtonExtensions.h"
 #include "framework/flow_ui/input/TouchHandlerBehaviour.h"
 #include "framework/flow_ui/input/TouchManager.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "tests/framework/flow_ui/buttons/ButtonTestScreen.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
@@ -191,6 +192,7 @@ TEST_F(UIButtonTest, ATapEventNamesTheContextAndTheButtonNode) {
         SCOPED_TRACE(c.expected);
         Engine::Application::Reset();
         SetUp();
+        const auto telemetry = Telemetry::RecordingEventHandler::Install();
         MakeButton("PlayButton", {0, 0, 0}, [](UIButton& b) { b.TelemetryEnabled = true; });
         MakeButton("Quiet", {3, 0, 0});
         if (c.context)
@@ -198,11 +200,11 @@ TEST_F(UIButtonTest, ATapEventNamesTheContextAndTheButtonNode) {
         Engine::ScopedLogCapture capture;
         Tap(Pixel(0, 0));
         Tap(Pixel(3, 0));
-        const auto events = Telemetry::TamselTelemetry::RecordedEvents();
+        const auto events = telemetry->Events();
         ASSERT_EQ(events.size(), 1u) << "buttons without telemetry log nothing";
         EXPECT_EQ(events[0].Name, c.expected);
         EXPECT_TRUE(events[0].Parameters.empty());
-        EXPECT_FALSE(events[0].IgnoreWhitelist);
+        EXPECT_TRUE(events[0].IsWhitelisted);
         EXPECT_EQ(capture->Contains(Engine::LogType::Error, "There is no context on the stack"), c.context == nullptr);
     }
 }

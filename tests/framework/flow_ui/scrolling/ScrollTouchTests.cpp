@@ -13,7 +13,8 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/scrolling/ItemManager.h"
 #include "framework/flow_ui/scrolling/ScrollItemAssetManager.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "tests/framework/flow_ui/scrolling/ScrollListFixture.h"
 
 namespace {
@@ -240,6 +241,7 @@ TEST_F(WatchedButtonTest, AButtonPressedThenScrolledOverIsCancelledAndNeverFires
 }
 
 TEST_F(WatchedButtonTest, AFiringButtonIsLoggedByTheEntrysIndexNeverItsKey) {
+    const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     MakeButtonList();
     entries[1]->SetItemID("Tommy's big loop");
     list->InitContainers(0, false);
@@ -247,7 +249,7 @@ TEST_F(WatchedButtonTest, AFiringButtonIsLoggedByTheEntrysIndexNeverItsKey) {
     const Engine::Vector2 at = Pixel(-50, 0);
     Play({{Finger(0, at)}, {Finger(0, at)}, {Finger(0, at, Engine::TouchPhase::Ended)}});
     EXPECT_NE(std::find(manager->Heard.begin(), manager->Heard.end(), "ButtonFire"), manager->Heard.end());
-    const auto events = Tamsel::Analytics::TamselTelemetry::RecordedEvents();
+    const auto events = telemetry->Events();
     ASSERT_EQ(events.size(), 1u);
     EXPECT_EQ(events[0].Name, ScrollItemController::ButtonEventName);
     EXPECT_EQ(events[0].Parameters.at(std::string(ScrollItemController::ButtonEventIndexParameter)), "1");

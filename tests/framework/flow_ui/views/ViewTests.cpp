@@ -17,7 +17,8 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "framework/flow_ui/views/PermissionsGuide.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "tests/framework/flow_ui/support/FlowTestSupport.h"
 
 namespace {
@@ -173,6 +174,7 @@ TEST_F(ViewTest, AScreenHasOneTimedEventFromOpeningToClosingAcrossPopups) {
                  <view key="POPUP" name="Popup" contextName="PopupScreen" trackTelemetry="false"/>
                  <view key="OTHER" name="Other" contextName="OtherScreen"/></flow>)");
     for (const char* name : {"Main", "Popup", "Other"}) AddViewScene(name);
+    const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     StartFlow("MAIN");
     ASSERT_NE(Top()->TelemetryContext(), nullptr);
     EXPECT_EQ(TamselTelemetry::ContextCount(), 1u);
@@ -185,7 +187,7 @@ TEST_F(ViewTest, AScreenHasOneTimedEventFromOpeningToClosingAcrossPopups) {
     Flow().TriggerAction("NEXT");
     RunUntilIdle();
     std::vector<std::string> timed;
-    for (const auto& record : TamselTelemetry::RecordedTimedEvents())
+    for (const auto& record : telemetry->TimedEvents())
         timed.push_back((record.Started ? "start " : "end ") + record.Name);
     EXPECT_EQ(timed, (std::vector<std::string>{"start MainScreen", "end MainScreen", "start OtherScreen"}));
     EXPECT_EQ(TamselTelemetry::ContextCount(), 1u);

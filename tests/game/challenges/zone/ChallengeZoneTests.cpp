@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "engine/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -11,7 +13,8 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
-#include "framework/telemetry/TamselTelemetry.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/challenges/zone/ChallengeZoneCard.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
@@ -39,12 +42,6 @@ public:
     int CurrentFtuxStepNumber() const override { return step; }
 };
 
-class ZoneEvents : public Tamsel::Analytics::ITelemetryBackEnd {
-public:
-    std::vector<Tamsel::Analytics::TelemetryRecord> records;
-    void LogEvent(const Tamsel::Analytics::TelemetryRecord& record) override { records.push_back(record); }
-};
-
 class ChallengeZoneTest : public StatusTesting::StatusTest {
 protected:
     void SetUp() override {
@@ -52,8 +49,7 @@ protected:
         RegisterChallengeZoneTypes();
         onboarding = std::make_shared<TestZoneOnboarding>();
         RacingServices::Set<IFtuxProgress>(onboarding);
-        events = std::make_shared<ZoneEvents>();
-        Tamsel::Analytics::TamselTelemetry::AddBackEnd(events);
+        events = Tamsel::Analytics::RecordingEventHandler::Install();
         FlowManager& flow = *FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
         for (const char* key : {"GO_TO_ENDLESS_RUNNER_CAR_SELECTION_SCENE", "GO_TO_MONSTER_TRUCK_CAR_SELECTION"}) {
@@ -81,14 +77,15 @@ protected:
         ui->m_PuzzleChallengeManager->m_ChallengeType = GameEnums::eChallengeType::PUZZLE;
     }
     void TearDown() override {
-        Tamsel::Analytics::TamselTelemetry::RemoveBackEnd(events);
+        Tamsel::Analytics::TamselTelemetry::RemoveEventHandler(events);
+        Tamsel::Analytics::TamselTelemetry::RemoveTimedEventHandler(events);
         StatusTest::TearDown();
     }
 
-    const Tamsel::Analytics::TelemetryRecord* Closed() const {
-        for (const auto& record : events->records)
-            if (record.Name == ChallengeZoneView::CLOSE_CHALLENGE_SCREEN_EVENT) return &record;
-        return nullptr;
+    std::optional<Tamsel::Analytics::TelemetryRecord> Closed() const {
+        for (const auto& record : events->Events())
+            if (record.Name == ChallengeZoneView::CLOSE_CHALLENGE_SCREEN_EVENT) return record;
+        return std::nullopt;
     }
 
     /// A context on the zone's buttons whose first state is a TState, followed by idle; not started.
@@ -115,7 +112,7 @@ protected:
     }
 
     std::shared_ptr<TestZoneOnboarding> onboarding;
-    std::shared_ptr<ZoneEvents> events;
+    std::shared_ptr<Tamsel::Analytics::RecordingEventHandler> events;
     Engine::GameObject* root = nullptr;
     ChallengeZoneView* view = nullptr;
     ChallengeZoneUIManager* ui = nullptr;
@@ -143,8 +140,8 @@ TEST_F(ChallengeZoneTest, LeavingByBackReportsTheWholeSecondsStayed) {
     ui->OnBackButtonFired();
     EXPECT_EQ(FlowManager::Instance()->LastUsedActionKey(), "CLOSE");
     view->CloseView({});
-    const auto* record = Closed();
-    ASSERT_NE(record, nullptr);
+    const auto record = Closed();
+    ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->Parameters.at("seconds"), "12");
     EXPECT_EQ(record->Parameters.at("entry_point"), "main_menu");
     EXPECT_EQ(record->Parameters.at("exit_point"), "main_menu");
@@ -289,8 +286,8 @@ TEST_F(ChallengeZoneTest, ZoneOpensFromTheFlowRunsItsStatesToIdleAndBackClosesIt
     zoneUI->m_BackButton->ButtonFiredResponse.Invoke();
     for (int i = 0; i < 60 && flow.CurrentView() == zone; ++i) Frame();
     EXPECT_EQ(zone->ExitPoint(), "main_menu");
-    const auto* record = Closed();
-    ASSERT_NE(record, nullptr);
+    const auto record = Closed();
+    ASSERT_TRUE(record.has_value());
     EXPECT_EQ(record->Parameters.at("entry_point"), "main_menu");
 }
 

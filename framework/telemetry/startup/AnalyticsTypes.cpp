@@ -1,0 +1,23 @@
+#include "framework/telemetry/startup/AnalyticsTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/content/ContentTypes.h"
+#include "framework/telemetry/startup/AnalyticsInitializer.h"
+#include "framework/telemetry/startup/AnalyticsSettings.h"
+
+namespace Tamsel::Analytics {
+
+void RegisterAnalyticsTypes() {
+    if (!Engine::FirstRegistration(&RegisterAnalyticsTypes)) return;
+    Tamsel::RegisterContentTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<AnalyticsSettings, Tamsel::Initialization::ModuleSettings>(
+        "Tamsel.Analytics.AnalyticsSettings");
+    TypeRegistry::Register<AnalyticsInitializer, Tamsel::Initialization::ModuleInitializer>(
+        "Tamsel.Analytics.AnalyticsInitializer");
+    // Seam: the product-analytics back end (TellwaveTelemetryService) and its initializer, which registers it with TelemetryServiceManager; the analytics back end and telemetry periphery bring them.
+}
+
+}  // namespace Tamsel::Analytics
