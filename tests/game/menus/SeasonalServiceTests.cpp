@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Application.h"
+#include "engine/GameObject.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioManager.h"
@@ -22,6 +23,7 @@
 #include "game/menus/SeasonalAdditionsScriptable.h"
 #include "game/menus/SeasonalConfiguration.h"
 #include "game/menus/SeasonalService.h"
+#include "game/menus/SeasonalVOPlayer.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
 namespace {
@@ -258,6 +260,34 @@ TEST_F(SeasonalServiceTest, TheSeasonalAdditionsNameEachSeasonsTracks) {
     twice.m_StagesPerSeasons = {{"a", ID::EASTER, {"x", "y"}}, {"b", ID::WINTER, {"y"}}, {"c", ID::EASTER, {"z"}}};
     EXPECT_EQ(twice.SeasonalStageIDs(ID::EASTER), (std::vector<std::string>{"x", "y", "z"}));
     EXPECT_EQ(twice.SeasonalMapID("y"), ID::EASTER) << "the first entry that lists it";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SeasonalServiceTest, AVoiceOverPlayerSpendsItsSessionKeyOnceWhetherOrNotItPlayed) {
+    SeasonalVOPlayer::UsedSessionKeys().clear();
+    SetClock(DateTime(2026, 12, 15, 12, 0, 0, 0, eDateTimeKind::Utc));
+    auto service = Start();
+    auto* node = Engine::GameObject::Create("SeasonalVO");
+    auto* winter = node->AddComponent<SeasonalVOPlayer>();
+    winter->m_SeasonalVODatas = {{ID::HALLOWEEN, "CHALLENGEZONE_CTA_1"}, {ID::WINTER, "CHALLENGEZONE_INTRO"}};
+    winter->m_SessionKey = "MENU";
+    auto* none = node->AddComponent<SeasonalVOPlayer>();
+    none->m_SeasonalVODatas = {{ID::NONE, "CHALLENGEZONE_CTA_2"}};
+    none->m_SessionKey = "STADIUM";
+    auto* always = node->AddComponent<SeasonalVOPlayer>();
+    always->m_SeasonalVODatas = winter->m_SeasonalVODatas;
+    always->m_OncePerSession = false;
+
+    EXPECT_TRUE(winter->TryPlaySeasonalVO());
+    EXPECT_FALSE(winter->TryPlaySeasonalVO()) << "once per run of the app";
+    EXPECT_FALSE(none->TryPlaySeasonalVO()) << "a NONE line waits for a time without a season";
+    EXPECT_EQ(SeasonalVOPlayer::UsedSessionKeys(), (std::vector<std::string>{"MENU", "STADIUM"}));
+    EXPECT_TRUE(always->TryPlaySeasonalVO());
+    EXPECT_TRUE(always->TryPlaySeasonalVO());
+    SeasonalVOPlayer::UsedSessionKeys().clear();
 }
 
 }  // namespace
