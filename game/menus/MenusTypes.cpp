@@ -5,6 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/menus/RXSeasonalVisualsManager.h"
 #include "game/menus/SeasonalAdditionsScriptable.h"
 #include "game/menus/SeasonalVOPlayer.h"
 
@@ -16,6 +17,7 @@ void RegisterMenusTypes() {
     TypeRegistry::Register<RXMainMenu::SeasonalAdditionsScriptable, Engine::DataAsset>(
         "Tamsel.Racing.RXMainMenu.SeasonalAdditionsScriptable");
     TypeRegistry::Register<SeasonalVOPlayer, Engine::Behaviour>("Tamsel.Racing.SeasonalVOPlayer");
+    TypeRegistry::Register<RXSeasonalVisualsManager, Engine::Behaviour>("Tamsel.Racing.RXSeasonalVisualsManager");
 }
 
 }  // namespace Tamsel::Racing

@@ -291,3 +291,24 @@ TEST_F(SeasonalServiceTest, AVoiceOverPlayerSpendsItsSessionKeyOnceWhetherOrNotI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SeasonalServiceTest, TheMenuLoopDoesNotFollowAnIntroThatAScenesMusicReplaced) {
+    RegisterGameAudioTypes();
+    auto* audio = Tamsel::Audio::AudioManager::Instance();
+    SetClock(DateTime(2026, 12, 15, 12, 0, 0, 0, eDateTimeKind::Utc));
+    auto service = Start();
+    SeasonalService::PlaySeasonalMainMenuMusic();
+    Frames(60);
+    audio->PlayMusic("RXNA_Music_Race", false);  // the race's own music, during the two-minute holiday intro
+    Frames(1250, 0.1f);
+    EXPECT_FALSE(RXAudioManager::Instance()->HasMusicLoop(SeasonalService::MENU_MUSIC_LOOP_TAG));
+    for (const Engine::AudioSource* source : {audio->MusicAudioSource1.get(), audio->MusicAudioSource2.get()}) {
+        if (source->clip() != nullptr && source->isPlaying()) {
+            EXPECT_NE(source->clip()->name(), "RXNA_Music_Menu_Loop_Holiday");
+        }
+    }
+}
+
+}  // namespace
