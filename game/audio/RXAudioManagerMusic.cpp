@@ -178,6 +178,12 @@ Engine::Routine RXAudioManager::MusicLoopRoutine(std::string tag, std::string in
         co_await Engine::NextFrame{};
     }
     audio = Tamsel::Audio::AudioManager::Instance();
+    // Other music took over during the intro (a scene's own music): the loop
+    // does not follow it.
+    if (audio != nullptr && introSource != nullptr && (!introSource->isPlaying() || !holdsIntro(introSource))) {
+        StopMusicLoop(tag, false);
+        co_return;
+    }
     if (audio != nullptr) {
         // The other music source: the second when the first holds the intro, the first when only the second does.
         Engine::AudioSource* loopSource = introOnFirst             ? audio->MusicAudioSource2.get()

@@ -18,6 +18,7 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/components/BillboardVisualComponent.h"
+#include "game/menus/SeasonalService.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 
@@ -53,7 +54,7 @@ void BuilderModeRacingSelectionState::StartState() {
         OnExitChoice(eExitChoice::SINGLE_PLAYER);
     else if (stage != nullptr)
         stage->TriggerFlowAction(std::string(POPUP_ACTION), {}, true);
-    // Seam: the seasonal main-menu music; the track collections bring it.
+    SeasonalService::PlaySeasonalMainMenuMusic();
 }
 
 void BuilderModeRacingSelectionState::OnStageFocusGain(const ParameterDictionary& parameters) {

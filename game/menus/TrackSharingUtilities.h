@@ -1,8 +1,6 @@
-// What the screens do to a track when the player shares or likes it.
-// Stand-in: the upload of a shared track to the track service and the likes' own saving.
-// Sharing flags the player's saved track as shared worldwide and saves the
-// saved tracks; liking counts one more like on a world track and marks it
-// liked by this player.
+// What the screens do to a track when the player shares or likes it. Sharing
+// is local: the player's saved track is flagged shared and its like clock
+// starts (unsharing stops it); a like counts once per world track.
 #pragma once
 
 #include <string_view>
@@ -16,12 +14,21 @@ namespace Tamsel::Racing {
 
 class TrackSharingUtilities {
 public:
+    /// The flow parameter under which a sharing screen hands the track's
+    /// stage id to the world-track stadium.
+    static constexpr std::string_view UPLOADING_TRACK_ID_PARAMETER = "UPLOADING_TRACK_ID_PARAMETER";
+
     TrackSharingUtilities() = delete;
 
-    /// The player's saved track of that stage id becomes shared worldwide and
-    /// the saved tracks are written; false (nothing changed) without that track.
+    /// Shares the player's saved track of that stage id, or unshares it when
+    /// it is shared: the like clock starts now, or goes back to the minimum
+    /// date-time; the saved tracks are written. False (nothing changed)
+    /// without that track.
     static bool OnUploadButtonFired(Grids::StageDataManager* savedStages, std::string_view stageId);
-    /// One more like on the world track, marked liked; nothing for no track.
+    /// The player's like of a world track: one more like (up to the most a
+    /// track holds), marked liked, counted in the liked-tracks property.
+    /// Nothing for no track, without the world-track service, or for a
+    /// track the player has liked already.
     static void OnLikeButtonFired(Grids::StageData* worldTrack);
 };
 

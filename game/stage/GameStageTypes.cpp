@@ -10,6 +10,7 @@
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/grid/GridObject.h"
+#include "game/menus/MenusTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
@@ -33,6 +34,7 @@ void RegisterGameStageTypes() {
     RegisterPuzzleSequenceTypes();
     RegisterPuzzleHintTypes();
     RegisterPuzzleModeTypes();
+    RegisterMenusTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();

@@ -159,7 +159,7 @@ TEST_F(RacePayoffTest, SixCarsStandByPlayerIdWithAMonsterTruckWinnerScaledAndThe
     EXPECT_FLOAT_EQ(view->JingleMusicTimer().StartTime(), 6.0f);
     Frames(6 * 60 + 2);
     ASSERT_NE(audio->PlayingMusicClip(), nullptr);
-    EXPECT_EQ(audio->PlayingMusicClip()->name(), "RXNA_Music_Menu_Loop") << "the jingle plays once";
+    EXPECT_EQ(audio->PlayingMusicClip()->name(), "RXNA_Music_Menu_Intro") << "the jingle plays once";
     EXPECT_EQ(log->Count(Engine::LogType::Error), 0u);
 }
 

@@ -1,0 +1,8 @@
+// Registers the menus' data-asset and component types (once).
+#pragma once
+
+namespace Tamsel::Racing {
+
+void RegisterMenusTypes();
+
+}  // namespace Tamsel::Racing
