@@ -7,6 +7,10 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/content/localization/TableLocalizationService.h"
+#include "framework/core/patterns/services/CoreServices.h"
+#include "game/audio/RXAudioManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/cars/CarCardVisual.h"
 #include "game/cars/CarsTypes.h"
@@ -49,6 +53,16 @@ protected:
         RegisterCarsTypes();
         catalog = std::make_shared<TestCatalog>();
         RacingServices::Set<IVehicleCatalog>(catalog);
+    }
+
+    /// English voice-overs through the audio managers (the managers start on the next frame).
+    void StartAudio() {
+        auto service = std::make_shared<Tamsel::Localization::TableLocalizationService>();
+        service->CurrentLocale = Tamsel::Localization::Locale::Parse("en");
+        Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(service);
+        Tamsel::Audio::AudioManager::Instance();
+        RXAudioManager::Instance();
+        Frame();
     }
 
     /// A car of the catalogue: unlocked (always) or locked, with its edges.
