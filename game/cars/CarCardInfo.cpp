@@ -18,9 +18,9 @@ void CarCardInfo::Init(CarSelectionUIManager* uiManager, std::shared_ptr<Racing:
     m_CarEdgesList.clear();
     m_CarSpriteName.clear();
     if (m_VehicleDefinition) {
-        m_CarName = VehiclesUtility::GetLocalizedVehicleName(static_cast<int>(m_VehicleDefinition->VehicleID()),
-                                                             m_CarSkinName)
-                        .value_or(std::string());
+        m_CarName =
+            VehiclesUtility::GetLocalizedVehicleName(static_cast<int>(m_VehicleDefinition->VehicleID()), m_CarSkinName)
+                .value_or(std::string());
         m_CarEdgesList = m_VehicleDefinition->VehicleStats().VehicleEdges();
         m_CarSpriteName = m_VehicleDefinition->CarSelectionCarSpriteName();
     }
@@ -28,8 +28,8 @@ void CarCardInfo::Init(CarSelectionUIManager* uiManager, std::shared_ptr<Racing:
         m_CurrentCardState = eCarCardState::SELECTED;
         if (uiManager) uiManager->SetCurrentSelectedCarCard(shared_from_this());
     } else {
-        m_CurrentCardState = m_VehicleDefinition && m_VehicleDefinition->Unlocked() ? eCarCardState::UNSELECTED
-                                                                                    : eCarCardState::LOCKED;
+        m_CurrentCardState =
+            m_VehicleDefinition && m_VehicleDefinition->Unlocked() ? eCarCardState::UNSELECTED : eCarCardState::LOCKED;
     }
     m_IsInitialized = true;
 }

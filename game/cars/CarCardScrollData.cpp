@@ -54,17 +54,20 @@ void CarCardScrollData::Initialization(bool forceInitialized) {
 CarCardScrollData::Car CarCardScrollData::GetInitialSelectedCar() const {
     if (const auto* ftux = RacingServices::Get<IFtuxProgress>()) {
         if (ftux->CurrentFtuxStepNumber() == kRaceModeFtuxStep) return nullptr;
-        if (ftux->SkipFtuxConfigActive() && !ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::FIRST_CAR_SELECTION_KEY))
+        if (ftux->SkipFtuxConfigActive() &&
+            !ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::FIRST_CAR_SELECTION_KEY))
             return nullptr;
     }
-    const GameEnums::ePlayerID player =
-        PlayerId() == GameEnums::ePlayerID::PLAYER_TWO ? GameEnums::ePlayerID::PLAYER_TWO : GameEnums::ePlayerID::PLAYER_ONE;
+    const GameEnums::ePlayerID player = PlayerId() == GameEnums::ePlayerID::PLAYER_TWO
+                                            ? GameEnums::ePlayerID::PLAYER_TWO
+                                            : GameEnums::ePlayerID::PLAYER_ONE;
     if (const auto* participants = IRaceParticipants::Current()) {
         if (auto last = participants->PlayerVehicleDefinition(player); last && last->Unlocked()) return last;
     }
     if (m_VehicleProgressionManager == nullptr) return nullptr;
-    return player == GameEnums::ePlayerID::PLAYER_TWO ? m_VehicleProgressionManager->GetRandomSecondPlayerVehicle(nullptr)
-                                                      : m_VehicleProgressionManager->GetTutorialVehicle();
+    return player == GameEnums::ePlayerID::PLAYER_TWO
+               ? m_VehicleProgressionManager->GetRandomSecondPlayerVehicle(nullptr)
+               : m_VehicleProgressionManager->GetTutorialVehicle();
 }
 
 void CarCardScrollData::PopulateMapScrollDataItems(Vehicles::eVehicleEdgeType sortByEdgeType,

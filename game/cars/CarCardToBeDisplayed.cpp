@@ -13,8 +13,9 @@
 namespace Tamsel::Racing {
 
 void CarCardToBeDisplayed::Awake() {
-    const bool multiplayer = !Flow::FlowManager::IsInstanceNull() && Flow::FlowManager::Instance()->LastUsedActionKey() ==
-                                                                         CarCardVisual::MULTIPLAYER_ACTION_KEY;
+    const bool multiplayer =
+        !Flow::FlowManager::IsInstanceNull() &&
+        Flow::FlowManager::Instance()->LastUsedActionKey() == CarCardVisual::MULTIPLAYER_ACTION_KEY;
     m_CardSpotScale = multiplayer ? IPHONE_MULTIPLAYER_ONE_ROW_SCALE : IPHONE_SINGLEPLAYER_ONE_ROW_SCALE;
     for (const auto& spot : m_CardSpots)
         if (Engine::Transform* t = spot.get()) t->setLocalScale(Engine::Vector3::one * m_CardSpotScale);

@@ -54,8 +54,7 @@ const std::map<CarCardVisual::Edge, std::string_view>& CarCardVisual::EDGE_ID_TO
 
 void CarCardVisual::ShowSprite(TamselSprite* sprite, std::string_view name) {
     if (sprite == nullptr) return;
-    if (sprite->AtlasData() != nullptr && sprite->GetSpriteIdFromName(name) >= 0)
-        sprite->SwitchSprite(name);
+    if (sprite->AtlasData() != nullptr && sprite->GetSpriteIdFromName(name) >= 0) sprite->SwitchSprite(name);
     if (sprite->CurrentSprite() != name) sprite->SetCurrentSprite(std::string(name));
 }
 
@@ -238,8 +237,8 @@ void CarCardVisual::UpdateSceneVisual() {
 
 void CarCardVisual::SetAlreadySelectedLock(GameEnums::ePlayerID playerId) {
     if (playerId == GameEnums::ePlayerID::NONE) return;
-    ShowSprite(m_AlreadySelectedLock.get(), playerId == GameEnums::ePlayerID::PLAYER_ONE ? ALREADY_SELECTED_LOCK_P1
-                                                                                         : ALREADY_SELECTED_LOCK_P2);
+    ShowSprite(m_AlreadySelectedLock.get(),
+               playerId == GameEnums::ePlayerID::PLAYER_ONE ? ALREADY_SELECTED_LOCK_P1 : ALREADY_SELECTED_LOCK_P2);
 }
 
 void CarCardVisual::CleanUp() {

@@ -40,9 +40,7 @@ void CarCardVisualPool::ReleaseCarCardVisual(CarCardVisual* visual) {
 }
 
 int CarCardVisualPool::CountAll() const { return m_CarCardVisualPool ? m_CarCardVisualPool->CountAll() : 0; }
-int CarCardVisualPool::CountInactive() const {
-    return m_CarCardVisualPool ? m_CarCardVisualPool->CountInactive() : 0;
-}
+int CarCardVisualPool::CountInactive() const { return m_CarCardVisualPool ? m_CarCardVisualPool->CountInactive() : 0; }
 
 void CarCardVisualPool::OnDestroy() { m_CarCardVisualPool.reset(); }
 

@@ -10,10 +10,10 @@
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollEnums.h"
 #include "framework/flow_ui/scrolling/behaviours/ScrollBehaviour.h"
+#include "game/audio/VOController.h"
 #include "game/cars/CarCardScrollData.h"
 #include "game/cars/CarSelectionScrollItemController.h"
 #include "game/cars/CarSelectionUIManager.h"
-#include "game/audio/VOController.h"
 #include "game/cars/EdgeButton.h"
 
 namespace Tamsel::Racing {
@@ -45,8 +45,7 @@ void CarSelectionContext::Initialize(const ParameterDictionary& parameters) {
     FlowMachineContext::Initialize(parameters);
     CarSelectionUIManager* ui = m_CarSelectionUIManager.get();
     if (ui) ui->Initialize(m_IsMultiplayer);
-    // Seam: the context's car-selection sound player (CAR_SELECT plays "RXNA_CS_CarSelect") is created here; the car
-    // selection screen (cars and garage, part 2) brings it, as the sound players sit above the cars.
+    // Seam: the context's car-selection sound player (CAR_SELECT plays "RXNA_CS_CarSelect") is created here; car selection part 2 (cars and garage) brings it.
     if (ui == nullptr) return;
     for (const auto& button : ui->SortByEdgeButtons())
         if (button) button->EdgeTypeButtonFired().Add({this, &CarSelectionContext::OnSortByEdge});
@@ -101,8 +100,8 @@ void CarSelectionContext::ScrollToInitialSelectedCar() {
     const int overrideIndex = list->OverrideSelectedCarScrollerIndex();
     const int index = overrideIndex >= 0 ? overrideIndex : list->InitialSelectedCarScrollerIndex();
     const int count = static_cast<int>(list->ScrollItemList().size());
-    const int snapIndex = count > 0 ? (index + INITIAL_SCROLL_TO_OFFSET_INDEX) % count
-                                    : index + INITIAL_SCROLL_TO_OFFSET_INDEX;
+    const int snapIndex =
+        count > 0 ? (index + INITIAL_SCROLL_TO_OFFSET_INDEX) % count : index + INITIAL_SCROLL_TO_OFFSET_INDEX;
     scroller->SnapToItem(snapIndex);
     scroller->ScrollTo(scroller->ScrollVelocity(), index, true, true);
     if (_halfScrollAnchor && scroller->IsScrollable() && !m_ObservingScroller) {

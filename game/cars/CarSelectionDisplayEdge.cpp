@@ -19,12 +19,10 @@
 namespace Tamsel::Racing {
 
 const std::map<CarSelectionDisplayEdge::Edge, std::string_view>& CarSelectionDisplayEdge::DISPLAY_EDGE_TO_VOICEOVER() {
-    static const std::map<Edge, std::string_view> table = {{Edge::BOOST_SPEED, "EDGE_BOOST_SPEED_SEQUENCE"},
-                                                           {Edge::LIGHTWEIGHT, "EDGE_LIGHTWEIGHT_SEQUENCE"},
-                                                           {Edge::STURDY, "EDGE_STURDY_SEQUENCE"},
-                                                           {Edge::TOP_SPEED, "EDGE_TOP_SPEED_SEQUENCE"},
-                                                           {Edge::TRACTION, "EDGE_DRIFT_SEQUENCE"},
-                                                           {Edge::TRICKSTER, "EDGE_TRICKSTER_SEQUENCE"}};
+    static const std::map<Edge, std::string_view> table = {
+        {Edge::BOOST_SPEED, "EDGE_BOOST_SPEED_SEQUENCE"}, {Edge::LIGHTWEIGHT, "EDGE_LIGHTWEIGHT_SEQUENCE"},
+        {Edge::STURDY, "EDGE_STURDY_SEQUENCE"},           {Edge::TOP_SPEED, "EDGE_TOP_SPEED_SEQUENCE"},
+        {Edge::TRACTION, "EDGE_DRIFT_SEQUENCE"},          {Edge::TRICKSTER, "EDGE_TRICKSTER_SEQUENCE"}};
     return table;
 }
 
@@ -80,8 +78,9 @@ void CarSelectionDisplayEdge::PlayCarEdgeSequence() {
     TweenUtility::Destroy(m_ScaleSequence, false);
     transform()->setLocalScale(m_OriginalScale);
     m_ScaleSequence = Engine::Tweening::Tweens::NewSequence().SetTarget(static_cast<const Engine::Object*>(this));
-    m_ScaleSequence.Append(Engine::Tweening::DOScale(transform(), m_OriginalScale * SCALE_UP_MODIFIER, PULSE_HALF_DURATION)
-                               .SetEase(Engine::Tweening::Ease::Linear));
+    m_ScaleSequence.Append(
+        Engine::Tweening::DOScale(transform(), m_OriginalScale * SCALE_UP_MODIFIER, PULSE_HALF_DURATION)
+            .SetEase(Engine::Tweening::Ease::Linear));
     m_ScaleSequence.Append(Engine::Tweening::DOScale(transform(), m_OriginalScale, PULSE_HALF_DURATION)
                                .SetEase(Engine::Tweening::Ease::Linear));
     m_ScaleSequence.SetLoops(-1);

@@ -43,7 +43,8 @@ using Flow::FlowManager;
 int UnlockedCount(const IVehicleCatalog* catalog) {
     if (catalog == nullptr) return 0;
     const auto& cars = catalog->AllCarDatas();
-    return static_cast<int>(std::count_if(cars.begin(), cars.end(), [](const auto& car) { return car && car->Unlocked(); }));
+    return static_cast<int>(
+        std::count_if(cars.begin(), cars.end(), [](const auto& car) { return car && car->Unlocked(); }));
 }
 
 void SetText(UI::Components::Text::LocalizedText* text, const std::string& value) {
@@ -102,8 +103,8 @@ void CarSelectionUIManager::Initialize(bool isMultiplayer) {
 
     if (Engine::MeshRenderer* circle = m_PodiumCircleRenderer.get(); circle && circle->sharedMaterial()) {
         m_PodiumCircleSharedMaterial = std::make_shared<Engine::Material>(*circle->sharedMaterial());
-        const float value = PlayerId() == GameEnums::ePlayerID::PLAYER_ONE ? ORANGE_COLOR_RAMP_MULTIPLIER
-                                                                           : GREEN_COLOR_RAMP_MULTIPLIER;
+        const float value =
+            PlayerId() == GameEnums::ePlayerID::PLAYER_ONE ? ORANGE_COLOR_RAMP_MULTIPLIER : GREEN_COLOR_RAMP_MULTIPLIER;
         m_PodiumCircleSharedMaterial->SetColor(COLOR_SHADER_KEY, Engine::Color(value, 1.0f, 1.0f, MAX_ALPHA));
         circle->setSharedMaterial(m_PodiumCircleSharedMaterial);
     }
@@ -188,8 +189,8 @@ void CarSelectionUIManager::OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::G
     loaded.Loaded.Remove({this, &CarSelectionUIManager::OnAssetLoaded});
     if (m_VehicleAssetLoader.get() != &loaded) {
         // A superseded load: released, never instantiated.
-        AssetHandlePtr stale = std::dynamic_pointer_cast<Tamsel::Assets::IAssetHandle<Engine::GameObject>>(
-            loaded.shared_from_this());
+        AssetHandlePtr stale =
+            std::dynamic_pointer_cast<Tamsel::Assets::IAssetHandle<Engine::GameObject>>(loaded.shared_from_this());
         if (stale) AssetLoaderExtension::Unload(this, stale);
         return;
     }
@@ -213,9 +214,10 @@ void CarSelectionUIManager::OnAssetInstantiated(Engine::GameObject* instance, co
     }
     GridObject* gridObject = instance != nullptr ? instance->GetComponent<GridObject>() : nullptr;
     if (gridObject == nullptr) {
-        Engine::Debug::LogWarning(std::string("[CarSelectionUIManager] The car ")
-                                      .append(handle->Key())
-                                      .append(instance ? " has no grid object; it is not placed." : " did not instantiate."));
+        Engine::Debug::LogWarning(
+            std::string("[CarSelectionUIManager] The car ")
+                .append(handle->Key())
+                .append(instance ? " has no grid object; it is not placed." : " did not instantiate."));
         if (instance != nullptr) Engine::Object::Destroy(instance);
         AbandonPendingLoad();
         return;
@@ -278,7 +280,8 @@ void CarSelectionUIManager::StopCarEdgesSequence() {
 
 void CarSelectionUIManager::TriggerCarEdgesIntro() {
     TweenUtility::Destroy(m_CarEdgeIntroSequence, false);
-    m_CarEdgeIntroSequence = Engine::Tweening::Tweens::NewSequence().SetTarget(static_cast<const Engine::Object*>(this));
+    m_CarEdgeIntroSequence =
+        Engine::Tweening::Tweens::NewSequence().SetTarget(static_cast<const Engine::Object*>(this));
     const Engine::Ref<CarSelectionUIManager> self(this);
     const auto stop = [self](auto*) {
         if (CarSelectionUIManager* manager = self.get()) {

@@ -173,8 +173,8 @@ private:
     void DisconnectButtons();
 
     std::weak_ptr<CarCardInfo> m_CurrentSelectedCarCard;  // owned by its scroll item
-    std::string m_InitialCarId;                       // the card selected when the screen opened
-    int m_CarSelectedCount = 0;                       // selections after the initial one
+    std::string m_InitialCarId;                           // the card selected when the screen opened
+    int m_CarSelectedCount = 0;                           // selections after the initial one
     bool m_IsMultiplayer = false;
     AssetHandlePtr m_VehicleAssetLoader;  // the pending load
     Engine::Ref<GridObject> m_LoadedVehicleGridObject;
@@ -182,7 +182,7 @@ private:
     std::shared_ptr<VehicleDefinition> m_LoadedVehicleDefinition;
     IVehicleCatalog* m_VehicleProgressionManager = nullptr;
     std::weak_ptr<CarCardInfo> m_OtherPlayerAlreadySelectedCardInfo;  // the other list's card this choice marked
-    std::shared_ptr<Engine::Material> m_PodiumCircleSharedMaterial;  // the podium circle's own copy
+    std::shared_ptr<Engine::Material> m_PodiumCircleSharedMaterial;   // the podium circle's own copy
     Engine::Vector3 m_DefaultScale{1, 1, 1};
     Engine::Tweening::Sequence m_CarEdgeIntroSequence;
     int m_BackButtonActions = 0;

@@ -28,8 +28,7 @@ void RegisterCarsTypes() {
     TypeRegistry::Register<CarCardVisual, Engine::Behaviour>("Tamsel.Racing.CarCardVisual");
     TypeRegistry::Register<CarCardVisualPool, Engine::Behaviour>("Tamsel.Racing.CarCardVisualPool");
     TypeRegistry::Register<CarCardToBeDisplayed, Engine::Behaviour>("Tamsel.Racing.CarCardToBeDisplayed");
-    TypeRegistry::Register<CarCardScrollDataItem, UI::Scrollers::ScrollDataItem>(
-        "Tamsel.Racing.CarCardScrollDataItem");
+    TypeRegistry::Register<CarCardScrollDataItem, UI::Scrollers::ScrollDataItem>("Tamsel.Racing.CarCardScrollDataItem");
     TypeRegistry::Register<CarCardScrollData, UI::Scrollers::ScrollData>("Tamsel.Racing.CarCardScrollData");
     TypeRegistry::Register<RXN::CarSelectionScrollItemController, UI::Scrollers::ScrollItemController>(
         "RXN.CarSelectionScrollItemController");

@@ -7,7 +7,8 @@
 namespace Tamsel::Racing {
 
 void EdgeButton::Init() {
-    if (UI::UIButton* button = m_EdgeUiButton.get()) button->ButtonFiredResponse.Add({this, &EdgeButton::OnButtonFired});
+    if (UI::UIButton* button = m_EdgeUiButton.get())
+        button->ButtonFiredResponse.Add({this, &EdgeButton::OnButtonFired});
 }
 
 void EdgeButton::OnButtonFired() { m_EdgeTypeButtonFired.Invoke(m_EdgeType, false); }

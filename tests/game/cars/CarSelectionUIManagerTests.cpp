@@ -52,7 +52,8 @@ protected:
         player.anchor = Engine::GameObject::Create("Anchor", node->transform())->transform();
         player.ui->m_VehicleAnchor = player.anchor;
         for (int i = 0; i < displayEdges; ++i) {
-            auto* edge = Engine::GameObject::Create("DisplayEdge", node->transform())->AddComponent<CarSelectionDisplayEdge>();
+            auto* edge =
+                Engine::GameObject::Create("DisplayEdge", node->transform())->AddComponent<CarSelectionDisplayEdge>();
             player.ui->m_DisplayEdges.emplace_back(edge);
         }
         player.list = Engine::GameObject::Create("List", node->transform())->AddComponent<CarCardScrollData>();
@@ -71,7 +72,8 @@ protected:
 
     /// Frames until the podium holds a car and nothing is pending (at most two seconds).
     void UntilPlaced(const CarSelectionUIManager* ui) {
-        for (int i = 0; i < 120 && (ui->LoadedVehicleGridObject() == nullptr || ui->PendingVehicleAsset()); ++i) Frame();
+        for (int i = 0; i < 120 && (ui->LoadedVehicleGridObject() == nullptr || ui->PendingVehicleAsset()); ++i)
+            Frame();
     }
 };
 
@@ -95,8 +97,8 @@ TEST_F(CarSelectionUIManagerTest, ASecondTapWhileTheFirstCarLoadsOrInstantiatesP
         UntilPlaced(player.ui);
         CardOf(player.list, c.first)->SelectCard();
         if (c.waitForInstantiation) {
-            for (int i = 0; i < 120 && !(player.ui->PendingVehicleAsset() && player.ui->PendingVehicleAsset()->IsLoaded());
-                 ++i)
+            for (int i = 0;
+                 i < 120 && !(player.ui->PendingVehicleAsset() && player.ui->PendingVehicleAsset()->IsLoaded()); ++i)
                 Frame();
             ASSERT_TRUE(player.ui->PendingVehicleAsset() && player.ui->PendingVehicleAsset()->IsLoaded());
             ASSERT_EQ(player.ui->LoadedVehicleGridObject(), nullptr);
