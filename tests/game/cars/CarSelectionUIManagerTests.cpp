@@ -3,14 +3,19 @@
 // frame or more later as the catalog delivers them), the monster-truck
 // anchor scale, the edge panel from ten unlocked cars, the nameplate's
 // display edges, and two players choosing the same car.
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
+#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
+#include "engine/assets/Catalogs.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/audio/VOController.h"
 #include "game/cars/CarCardInfo.h"
@@ -205,6 +210,35 @@ TEST_F(CarSelectionUIManagerTest, TwoPlayersOnTheSameCarMarkTheOtherListUntilThe
     // The taken card cannot be chosen by the other player.
     CardOf(two.list, eVehicleID::Corvane3)->SelectCard();
     EXPECT_EQ(two.ui->CurrentSelectedCarCard()->VehicleDefinition()->VehicleID(), eVehicleID::Quintrel);
+}
+
+// A car whose asset is no grid object: it is destroyed, its handle let go,
+// and the podium stays empty (logged).
+TEST_F(CarSelectionUIManagerTest, AnAssetWithoutAGridObjectIsUnloadedAndNothingIsPlaced) {
+    EngineTesting::TempDir root;
+    const auto write = [&root](const std::string& path, std::string_view text) {
+        std::filesystem::create_directories((root.path() / path).parent_path());
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(root.path() / path, text));
+    };
+    write("Catalog/Cars.json",
+          R"({ "entries": [ { "key": "Corvane3", "path": "Templates/Plain", "type": "GameObject" } ] })");
+    write("Templates/Plain.json", R"({ "name": "Plain" })");
+    Engine::Resources::SetRoot(root.path());
+    Engine::AssetCatalog::Catalogs::InitializeAsync().WaitForCompletion();
+
+    AddCar(eVehicleID::Corvane3, true);
+    Player player = MakePlayer(P::PLAYER_ONE);
+    catalog->CarList.front()->m_AlwaysUnlocked = true;
+    Engine::ScopedLogCapture log;
+    CardOf(player.list, eVehicleID::Corvane3)->SelectCard();
+    for (int i = 0; i < 60 && player.ui->PendingVehicleAsset(); ++i) Frame();
+    Frames(5);
+    EXPECT_EQ(player.ui->PendingVehicleAsset(), nullptr) << "the handle was let go";
+    EXPECT_EQ(player.ui->LoadedVehicleGridObject(), nullptr);
+    EXPECT_EQ(player.anchor->childCount(), 0);
+    EXPECT_EQ(Engine::GameObject::Find("Plain(Clone)"), nullptr);
+    EXPECT_EQ(Engine::GameObject::Find("Plain (Clone)"), nullptr);
+    EXPECT_TRUE(log->Contains("has no grid object")) << "the refusal is logged";
 }
 
 }  // namespace
