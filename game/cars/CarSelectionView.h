@@ -1,5 +1,5 @@
 // The car-selection screen.
-// Stand-in: the car lists, the showroom, the players' choices and the race start.
+// Stand-in: the screen's own life cycle, its onboarding states and the race start.
 // The builder's racing selection opens it for one player
 // ("GO_TO_CAR_SELECTION") or two ("GO_TO_CAR_SELECTION_MULTIPLAYER").
 // It is a plain screen of the flow: its scene says whether it seats two
@@ -15,32 +15,18 @@
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/cars/CarSelectionContext.h"
+#include "game/cars/CarSelectionUIManager.h"
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/enums/GameEnums.h"
 
 namespace Tamsel::Racing {
 
-class CarSelectionUIManager : public Engine::Behaviour {
-public:
-    /// The manager's back-button handler; here it only counts the calls.
-    virtual void TriggerBackButtonAction() { ++m_BackButtonActions; }
-    int BackButtonActions() const { return m_BackButtonActions; }
-
-private:
-    int m_BackButtonActions = 0;
-};
-
-class CarSelectionContext : public Engine::Behaviour {
-public:
-    Engine::Ref<CarSelectionUIManager> m_CarSelectionUIManager;
-
-    static void DescribeFields(Engine::FieldTable<CarSelectionContext>& f);
-};
-
 class CarSelectionView : public BackButtonScreenView<VehicleSelectionBackButtonService> {
 public:
     std::vector<Engine::Ref<CarSelectionContext>> m_CarSelectionContexts;  // one per player, in seat order
+    // Seam: the view initialises each context (multiplayer flag, Initialize, ScrollToInitialSelectedCar) when it opens and cleans them up when it closes; car selection part 2 (cars and garage) brings it.
 
     /// Two players choose their cars on this screen.
     bool IsMultiplayer() const { return m_IsMultiplayer; }

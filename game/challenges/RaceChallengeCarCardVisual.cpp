@@ -27,14 +27,14 @@ void RaceChallengeCarCardVisual::SetupCarCardBackground() {
     m_CardBackgroundSprite = DEFAULT_CARD_BACKGROUND_SPRITE;
     if (m_StarSprite) m_StarSprite->SetActive(false);
 
-    const auto& car = m_CarCardInfo.Definition;
-    const eCardState state = m_CarCardInfo.CardState;
+    const auto car = CardDefinition();
+    const eCardState state = CardState();
     if (!car || (state != eCardState::UNSELECTED && state != eCardState::SELECTED)) return;
     const auto& edges = car->VehicleStats().VehicleEdges();
     if (std::find(edges.begin(), edges.end(), RequiredEdge()) == edges.end()) return;
 
     if (m_StarSprite) m_StarSprite->SetActive(true);
-    if (m_NewCarIcon) m_NewCarIcon->SetActive(false);
+    if (_newIcon) _newIcon->SetActive(false);
     float value = STAR_COLOR_RAMP_MULTIPLIER;
     if (state == eCardState::SELECTED)
         value = m_SelectingPlayer == GameEnums::ePlayerID::PLAYER_ONE ? SELECTED_PLAYER_ONE_STAR_VALUE

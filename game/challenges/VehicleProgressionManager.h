@@ -24,6 +24,7 @@
 #include "framework/content/assets/IAssetHandle.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/services/IRacingService.h"
+#include "game/framework/services/IVehicleCatalog.h"
 #include "game/framework/vehicles/VehicleEdgeType.h"
 
 namespace Engine {
@@ -56,7 +57,7 @@ struct VehicleProgressionSaveData {
     void Save() const;
 };
 
-class VehicleProgressionManager : public IRacingService {
+class VehicleProgressionManager : public IRacingService, public IVehicleCatalog {
 public:
     static constexpr std::string_view DATA_PATH = "CarProgression/DataAssets/VehicleProgressionManagerData";
     static constexpr std::string_view REWARD_DATA_PATH = "DataAssets/Rewards/RewardProgressionData";
@@ -114,8 +115,8 @@ public:
     const std::string& LastUnlockedID() const { return m_SaveData.LastUnlockedID; }
 
     // Car and reward queries.
-    const Cars& AllCarDatas() const;
-    std::shared_ptr<VehicleDefinition> GetVehicleDefinition(GameEnums::eVehicleID vehicleID) const;
+    const Cars& AllCarDatas() const override;
+    std::shared_ptr<VehicleDefinition> GetVehicleDefinition(GameEnums::eVehicleID vehicleID) const override;
     std::shared_ptr<VehicleDefinition> GetVehicleDefinition(std::string_view carID) const;
     std::shared_ptr<RewardDefinition> GetRewardDefinition(std::string_view rewardID) const;
     Cars GetAllUnlockedVehicles(bool orderedByUnlockDate) const;
@@ -129,12 +130,12 @@ public:
     Cars GetAllLockedVehicles() const;
     Cars GetNeonVehicles() const;
     Cars GetNewMTVehicles() const;
-    std::shared_ptr<VehicleDefinition> GetTutorialVehicle() const;
+    std::shared_ptr<VehicleDefinition> GetTutorialVehicle() const override;
     /// The car 200 when unlocked; else a random unlocked car other than
     /// player one's (the tutorial car when player one has none), else a
     /// random locked one other than it.
     std::shared_ptr<VehicleDefinition> GetRandomSecondPlayerVehicle(
-        const std::shared_ptr<VehicleDefinition>& playerOneVehicle = nullptr) const;
+        const std::shared_ptr<VehicleDefinition>& playerOneVehicle = nullptr) const override;
     std::shared_ptr<VehicleDefinition> GetCarCustomizationVehicleDefinition(std::string_view carID) const;
     const Cars& GetAllCarCustomizationVehicleDefinitions() const;
     /// Every car whose stats hold exactly `number` edges of that type.

@@ -160,6 +160,11 @@ VO += [
 ]
 # The puzzle scene's idle lines.
 VO += ['PUZZLE_CHALLENGE_IDLE_1', 'PUZZLE_CHALLENGE_IDLE_2']
+# Car selection's edge lines: one per edge and the onboarding's introduction of the edges.
+VO += [
+    'EDGE_BOOST_SPEED_SEQUENCE', 'EDGE_LIGHTWEIGHT_SEQUENCE', 'EDGE_STURDY_SEQUENCE', 'EDGE_TOP_SPEED_SEQUENCE',
+    'EDGE_DRIFT_SEQUENCE', 'EDGE_TRICKSTER_SEQUENCE', 'EDGE_INTRO_ALT_SEQUENCE',
+]
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}

@@ -19,6 +19,9 @@
   badges (gold, silver, bronze, 96 x 96 units);
 - LapNumbers.json, the lap-count hologram's large numbers 0 to 5 (64 x 64
   units), one colour each;
+- CarCards.json, car selection's cards: the grey card back and edge holders,
+  the other player's locks, the edge icons and backgrounds and a picture of
+  each car (placeholder art);
 - for each, the two materials (Materials/<Atlas>_2x.json, _1x.json) and
   their textures (Textures/<Atlas>_2x.png, _1x.png), flat colours with a
   darker rim, drawn here pixel by pixel.
@@ -123,6 +126,31 @@ ATLASES = {
         "UI_SecondPlaceBadge": (96, 0, 96, 96, (200, 205, 215, 255), (120, 125, 140, 255)),
         "UI_ThirdPlaceBadge": (192, 0, 96, 96, (210, 130, 70, 255), (130, 70, 30, 255)),
     }),
+    # The car cards of car selection: the grey card back and edge holders (a ramp turns their grey level
+    # into the player's colour), the other player's locks, the edge icons and backgrounds with their
+    # pressed ("Push") faces, and a picture of each car.
+    "CarCards": (256, 216, dict(
+        [("UI_CarCard_Grayscale", (0, 0, 96, 128, (235, 235, 235, 255), (150, 150, 150, 255))),
+         ("UI_CarCard_4Edge_GS", (96, 0, 96, 24, (215, 215, 215, 255), (130, 130, 130, 255))),
+         ("UI_CarCard_3Edge_GS", (96, 24, 96, 24, (215, 215, 215, 255), (130, 130, 130, 255))),
+         ("UI_CarCard_LockP1", (192, 0, 32, 32, (255, 140, 30, 255), (170, 80, 10, 255))),
+         ("UI_CarCard_LockP2", (224, 0, 32, 32, (80, 200, 80, 255), (30, 120, 30, 255)))]
+        + [("UI_Icon_" + name + push, (96 + 24 * i, 48 + 24 * row, 24, 24, fill, (60, 60, 60, 255)))
+           for i, (name, fill) in enumerate([("Boost", (80, 200, 255, 255)), ("Light", (250, 250, 120, 255)),
+                                              ("Heavy", (150, 110, 80, 255)), ("Speed", (255, 90, 60, 255)),
+                                              ("Drift", (180, 120, 255, 255)), ("Stunt", (90, 230, 140, 255))])
+           for row, push in enumerate(["", "Push"])]
+        + [("UI_" + name + push, (96 + 24 * i, 96 + 32 * row, 24, 24, fill, (40, 40, 40, 255)))
+           for i, (name, fill) in enumerate([("Boost", (30, 90, 160, 255)), ("Light", (150, 150, 40, 255)),
+                                              ("Heavy", (90, 60, 40, 255)), ("Speed", (160, 40, 30, 255)),
+                                              ("Drift", (100, 60, 160, 255)), ("Stunt", (40, 130, 70, 255))])
+           for row, push in enumerate(["", "Push"])]
+        + [("CarSelection_" + car, (64 * (i % 4), 152 + 32 * (i // 4), 64, 32, fill, (30, 30, 30, 255)))
+           for i, (car, fill) in enumerate([("Pelmaro", (220, 40, 40, 255)), ("PelmaroGildmark", (230, 190, 60, 255)),
+                                             ("Quintrel", (40, 110, 220, 255)),
+                                             ("QuintrelMonsterTruck", (60, 60, 200, 255)),
+                                             ("Corvane3", (240, 130, 30, 255)), ("Ambrak", (120, 60, 200, 255)),
+                                             ("Lumbrix", (30, 180, 160, 255)), ("Zantor", (120, 200, 40, 255))])])),
 }
 RESOLUTIONS = (2, 1)  # highest first, the default (lowest) last
 # Extra textures of an atlas's materials.

@@ -84,6 +84,8 @@ void VehicleDefinition::DescribeFields(Engine::FieldTable<VehicleDefinition>& f)
     f.Field("m_CarNameVersusVoiceOver", &D::m_CarNameVersusVoiceOver);
     f.Field("m_CarDrivesOffToGarageSfx", &D::m_CarDrivesOffToGarageSfx);
     f.Field("m_AlwaysUnlocked", &D::m_AlwaysUnlocked);
+    f.Field("_isFeatured", &D::_isFeatured);
+    f.Field("_isFeaturedLead", &D::_isFeaturedLead);
 }
 
 }  // namespace Tamsel::Racing

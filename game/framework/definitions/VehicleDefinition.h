@@ -47,6 +47,8 @@ public:
     std::string m_CarNameVersusVoiceOver;
     std::string m_CarDrivesOffToGarageSfx;
     bool m_AlwaysUnlocked = false;
+    bool _isFeatured = false;      // listed in the featured group at the end of the car lists
+    bool _isFeaturedLead = false;  // opens the featured group
 
     /// The name of the vehicle id (empty for an id without a name).
     std::string ID() const override;
@@ -78,6 +80,8 @@ public:
     const Vehicles::VehicleStats& VehicleStats() const { return m_VehicleStats; }
     GameEnums::eVehicleSFXCollection VehicleSFXCollection() const { return m_VehicleCollection; }
     bool IsNewVehicle() const { return _isNewVehicle; }
+    bool IsFeatured() const { return _isFeatured; }
+    bool IsFeaturedLead() const { return _isFeaturedLead; }
     const std::string& CarSelectionCarSpriteName() const { return m_CarSelectionCarSpriteName; }
     const std::string& RacingUIIconSpriteName() const { return m_RacingUIIconSpriteName; }
     const std::string& TrayIconSpriteName() const { return m_TrayIconSpriteName; }

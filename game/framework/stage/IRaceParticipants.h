@@ -18,6 +18,8 @@ class PlayerData;
 
 namespace Tamsel::Racing {
 
+class VehicleDefinition;
+
 class IRaceParticipants {
 public:
     virtual ~IRaceParticipants() = default;
@@ -26,6 +28,10 @@ public:
     virtual const Players::PlayerData* FindPlayerData(GameEnums::ePlayerID playerID) const = 0;
     /// The seat is taken.
     virtual bool HasPlayer(GameEnums::ePlayerID playerID) const = 0;
+    /// The car of the seat's participant, or null (an empty seat, or one without a car).
+    virtual std::shared_ptr<VehicleDefinition> PlayerVehicleDefinition(GameEnums::ePlayerID /*playerID*/) const {
+        return nullptr;
+    }
     /// The seat is taken by a participant with a car.
     virtual bool HasVehicleDefinition(GameEnums::ePlayerID playerID) const = 0;
     /// The seat is taken by a person.

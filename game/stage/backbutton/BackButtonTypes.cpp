@@ -5,6 +5,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/cars/CarSelectionView.h"
+#include "game/cars/CarsTypes.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/stage/PuzzleRaceSceneView.h"
 #include "game/stage/backbutton/ModeBackButtonActions.h"
@@ -25,9 +26,8 @@ void RegisterBackButtonTypes() {
     TypeRegistry::Register<EndlessRunnerPlayState, MachineState>("Tamsel.Racing.EndlessRunnerPlayState");
     TypeRegistry::Register<EndlessRunnerPauseState, MachineState>("Tamsel.Racing.EndlessRunnerPauseState");
 
-    // Car selection.
-    TypeRegistry::Register<CarSelectionUIManager, Engine::Behaviour>("Tamsel.Racing.CarSelectionUIManager");
-    TypeRegistry::Register<CarSelectionContext, Engine::Behaviour>("Tamsel.Racing.CarSelectionContext");
+    // Car selection: the cards, lists and per-player contexts are the cars' own.
+    RegisterCarsTypes();
     TypeRegistry::Register<CarSelectionView, Flow::View>("Tamsel.Racing.CarSelectionView");
 }
 

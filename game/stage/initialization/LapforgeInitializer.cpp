@@ -192,7 +192,9 @@ void LapforgeInitializer::CheckLegacyReset() const {
 
 void LapforgeInitializer::CreateRacingServices() const {
     CreateValidatedTimeService();
-    RegisterAndInitialize(std::make_shared<Racing::VehicleProgressionManager>());
+    auto progression = RegisterAndInitialize(std::make_shared<Racing::VehicleProgressionManager>());
+    // The car lists ask the catalogue through its interface.
+    RacingServices::Set<Racing::IVehicleCatalog>(progression);
 
     auto challenges = std::make_shared<Racing::ChallengeProgressionManager>();
     auto give = [&](Racing::GameEnums::eChallengeType type, const std::shared_ptr<Engine::DataAsset>& catalog,

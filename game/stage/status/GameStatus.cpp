@@ -131,6 +131,11 @@ bool GameStatus::HasVehicleDefinition(GameEnums::ePlayerID playerID) const {
     return player != nullptr && player->VehicleDefinition() != nullptr;
 }
 
+std::shared_ptr<VehicleDefinition> GameStatus::PlayerVehicleDefinition(GameEnums::ePlayerID playerID) const {
+    const PlayerDataPtr player = GetPlayerData(playerID);
+    return player != nullptr ? player->VehicleDefinition() : nullptr;
+}
+
 bool GameStatus::IsHumanPlayer(GameEnums::ePlayerID playerID) const {
     const PlayerDataPtr player = GetPlayerData(playerID);
     return player != nullptr && player->IsHuman();

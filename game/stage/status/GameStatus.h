@@ -95,6 +95,7 @@ public:
     }
     bool HasPlayer(GameEnums::ePlayerID playerID) const override { return GetPlayerData(playerID) != nullptr; }
     bool HasVehicleDefinition(GameEnums::ePlayerID playerID) const override;
+    std::shared_ptr<VehicleDefinition> PlayerVehicleDefinition(GameEnums::ePlayerID playerID) const override;
     bool IsHumanPlayer(GameEnums::ePlayerID playerID) const override;
     int PlayerPosition(GameEnums::ePlayerID playerID) override { return GetPlayerPosition(GetPlayerData(playerID)); }
     void SetRaceResult(GameEnums::ePlayerID playerID, std::shared_ptr<Races::RaceResults> results) override;

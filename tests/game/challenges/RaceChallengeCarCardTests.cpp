@@ -32,7 +32,7 @@ protected:
         races->SetCurrentChallengeID("CHAPTER01_01_Lightweight");
         card = Engine::GameObject::Create("Card")->AddComponent<RaceChallengeCarCardVisual>();
         card->m_StarSprite = Engine::GameObject::Create("Star");
-        card->m_NewCarIcon = Engine::GameObject::Create("New");
+        card->_newIcon = Engine::GameObject::Create("New");
     }
 
     std::shared_ptr<VehicleDefinition> CarWith(std::vector<Edge> edges) {
@@ -97,17 +97,27 @@ TEST_F(RaceChallengeCarCardTest, CarsWithTheChallengesEdgeAreStarCars) {
     for (const auto& c : cases) {
         card->m_StarColor = Engine::Color(1, 1, 1, 1);
         card->m_CardBackgroundColor = Engine::Color(1, 1, 1, 1);
-        card->m_NewCarIcon->SetActive(true);
-        card->m_CarCardInfo = {c.state, CarWith(c.edges)};
+        // The card shown, in the case's state (a locked car for LOCKED).
+        auto car = CarWith(c.edges);
+        car->m_AlwaysUnlocked = c.state != State::LOCKED;
+        auto info = std::make_shared<CarCardInfo>();
+        info->Init(nullptr, car, c.state == State::SELECTED);
+        card->Init(nullptr, info);
+        card->_newIcon->SetActive(true);
         card->m_SelectingPlayer = c.player;
         card->SetupCarCardBackground();
         EXPECT_EQ(card->m_StarSprite->activeSelf(), c.star) << c.what;
-        EXPECT_EQ(card->m_NewCarIcon->activeSelf(), !c.star) << c.what;
+        EXPECT_EQ(card->_newIcon->activeSelf(), !c.star) << c.what;
         EXPECT_FLOAT_EQ(card->m_StarColor.r, c.value) << c.what;
         EXPECT_FLOAT_EQ(card->m_StarColor.a, 1.0f) << c.what;
         EXPECT_EQ(card->m_CardBackgroundSprite, c.background) << c.what;
         const bool tinted = c.star && c.state == State::UNSELECTED;
-        EXPECT_FLOAT_EQ(card->m_CardBackgroundColor.g, tinted ? 0.9019608f : 1.0f) << c.what;
+        // Other cards keep the base card's grey level of their state and player.
+        float base = CarCardVisual::BLUE_COLOR_RAMP_MULTIPLIER;
+        if (c.state == State::SELECTED)
+            base = c.player == P::PLAYER_ONE ? CarCardVisual::ORANGE_COLOR_RAMP_MULTIPLIER
+                                             : CarCardVisual::GREEN_COLOR_RAMP_MULTIPLIER;
+        EXPECT_FLOAT_EQ(card->m_CardBackgroundColor.g, tinted ? 0.9019608f : base) << c.what;
     }
 }
 
