@@ -14,6 +14,7 @@
 #include "game/menus/LikeData.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/menus/TrackSharingManager.h"
 
 namespace Tamsel::Racing {
 
@@ -80,7 +81,7 @@ eMapQuality LikeManager::GetMapQuality(const TrackMakeup& makeup, const TrayType
 void LikeManager::SetMapQuality(StageData* stageData, const TrackMakeup& makeup, const TrayTypeOf& trayTypeOf) const {
     if (stageData == nullptr) return;
     stageData->MapQuality = GetMapQuality(makeup, trayTypeOf);
-    // Seam: the world tracks' lists saved with the grade; the world-track roster (subsystem 14).
+    if (TrackSharingManager* sharing = RacingServices::Get<TrackSharingManager>()) sharing->SaveDatasToFile();
     if (const IModeStage* stage = RacingServices::Get<IModeStage>())
         if (Grids::StageDataManager* records = stage->StageRecords()) records->SaveDatasToFile();
 }

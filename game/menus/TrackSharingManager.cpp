@@ -61,6 +61,7 @@ void TrackSharingManager::Initialize() {
         }
     }
     m_SeasonalService = RacingServices::Get<SeasonalService>();
+    m_SeasonalTrackLists.SetService(m_SeasonalService);
     LoadFakeWorldwideMapRoster();
     LoadDatasFromFile();
     if (TryUpdateTodaysWorldwideMaps()) return;
@@ -71,8 +72,10 @@ void TrackSharingManager::Initialize() {
 }
 
 const ISeasonalTrackLists* TrackSharingManager::SeasonalTracks() const {
-    // Seam: the season track lists of SeasonalAdditionsScriptable registered as ISeasonalTrackLists; the seasonal events (SeasonalService) bring them.
-    return RacingServices::Get<ISeasonalTrackLists>();
+    // Lists registered in the services (the tests' own seasons) come first;
+    // else the seasonal service's additions answer.
+    if (const ISeasonalTrackLists* registered = RacingServices::Get<ISeasonalTrackLists>()) return registered;
+    return m_SeasonalTrackLists.Service() != nullptr ? &m_SeasonalTrackLists : nullptr;
 }
 
 void TrackSharingManager::LoadFakeWorldwideMapRoster() {

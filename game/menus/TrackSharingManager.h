@@ -29,6 +29,7 @@
 #include "framework/core/platform/DateTime.h"
 #include "game/framework/services/IRacingService.h"
 #include "game/grid/files/StageData.h"
+#include "game/menus/SeasonalTrackLists.h"
 
 namespace Tamsel::Racing {
 
@@ -172,6 +173,7 @@ private:
     StageList m_PreviouslyPlayedWorldwideMaps;
     StageList m_WorldwideMapRoster;
     SeasonalService* m_SeasonalService = nullptr;
+    SeasonalTrackLists m_SeasonalTrackLists;
     std::map<std::string, int, std::less<>> m_StageIdToIndex;
     std::vector<std::string> m_TempStageNames;
     Platform::DateTime m_LastWorldwideMapsRotationDay;

@@ -33,7 +33,9 @@ void TrackSharingUtilities::OnLikeButtonFired(Grids::StageData* worldTrack) {
     TelemetryCustomUserPropertiesHandler::SetPropertyValue(
         Property::TOTAL_NB_LIKED_TRACKS,
         TelemetryCustomUserPropertiesHandler::GetIntPropertyValue(Property::TOTAL_NB_LIKED_TRACKS) + 1);
-    // Seam: the week's world tracks updated with the like and saved; the world-track roster (subsystem 14).
+    TrackSharingManager* sharing = RacingServices::Get<TrackSharingManager>();
+    sharing->UpdateSelectedWorldwideMapsLikeCount();
+    sharing->SaveDatasToFile();
 }
 
 }  // namespace Tamsel::Racing

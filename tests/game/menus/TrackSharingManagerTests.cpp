@@ -27,6 +27,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/files/GridSaveLoadHandler.h"
 #include "game/menus/ISeasonalTrackLists.h"
+#include "game/menus/SeasonalService.h"
 #include "game/menus/TrackSharingManager.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
@@ -416,6 +417,22 @@ TEST_F(TrackSharingManagerTest, TheSeasonNoneListsSkyvanesTracks) {
     TrackSharingManager off;
     off.Initialize();
     EXPECT_TRUE(off.SeasonalMaps().empty());
+}
+
+TEST_F(TrackSharingManagerTest, TheShippedWinterListsItsRosterTracksApartFromTheWeek) {
+    // The seasonal service answers for the seasons when no lists are registered.
+    SetNow(DateTime(2026, 12, 15, 12, 0, 0, 0, Tamsel::Platform::eDateTimeKind::Utc));
+    auto seasons = std::make_shared<SeasonalService>();
+    RacingServices::Set(seasons);
+    seasons->Initialize();
+    ASSERT_EQ(seasons->ActiveSeasonalIDValue(), Tamsel::Racing::RXMainMenu::SeasonalID::WINTER);
+    TrackSharingManager sharing;
+    sharing.Initialize();
+    const std::set<std::string> winter{"98f13a42-2121-5b28-b3e8-693b4a56eea9", "dd7ac7dc-06b8-53a9-9776-ae1dc1742cd3"};
+    EXPECT_EQ(Ids(sharing.SeasonalMaps()), winter);
+    ASSERT_EQ(sharing.WorldwideMaps().size(), 6u);
+    for (const auto& record : sharing.WorldwideMaps()) EXPECT_EQ(winter.count(record->StageId), 0u) << record->StageId;
+    RacingServices::Remove<SeasonalService>();
 }
 
 TEST_F(TrackSharingManagerTest, ScarceGradesGiveFewerPicksOrPassTheDrawOn) {
