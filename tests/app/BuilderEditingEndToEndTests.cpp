@@ -409,6 +409,14 @@ std::vector<PiecePoint> PiecePoints(const std::filesystem::path& picture) {
     return points;
 }
 
+/// The points on the screen below its top bar (the development build's frame-time display).
+std::vector<PiecePoint> Framed(const std::vector<PiecePoint>& points) {
+    std::vector<PiecePoint> framed;
+    for (const PiecePoint& p : points)
+        if (OnScreen(p.at) && p.at.y < kScreenHeight * 0.8f) framed.push_back(p);
+    return framed;
+}
+
 /// The pieces' points as tests/app/check-piece-colours.py reads them.
 nlohmann::json PiecePointsJson(const std::vector<PiecePoint>& points, long frame) {
     nlohmann::json pieces = nlohmann::json::array();
@@ -419,7 +427,8 @@ nlohmann::json PiecePointsJson(const std::vector<PiecePoint>& points, long frame
                           {"y", p.at.y},
                           {"colour", {p.colour.r, p.colour.g, p.colour.b}}});
     return {{"about",
-             "The reopened builder's pieces: each tile's centre on the screen (pixels from the bottom left) and "
+             "The reopened builder's pieces the camera frames: each tile's centre on the screen (pixels from the "
+             "bottom left) and "
              "the colour the capture at that frame shows there."},
             {"frame", frame},
             {"pieces", std::move(pieces)}};
@@ -661,7 +670,7 @@ protected:
         });
         // The saved track is still the selected one: the Build button opens it again.
         script->Add("build again", [tapInTopView](long) { return tapInTopView("BuildButton"); });
-        script->Add("reopened", [](long) { return InPlay() ? 60L : Script::kNotYet; });
+        script->Add("reopened", [](long) { return InPlay() ? 240L : Script::kNotYet; });  // its camera frames the track
         script->Add("the reopened pieces", [this, run](long frame) {
             run->reopened = PiecesOnGrid();
             if (const IModeStage* stage = RacingServices::Get<IModeStage>()) run->reopenedStage = stage->ModeStageId();
@@ -839,15 +848,16 @@ TEST_F(BuilderEditingTest, ATrackEditedByFingersIsSavedAndReopensTheSame) {
     EXPECT_EQ(run.reopened, run.left);
     EXPECT_EQ(std::count_if(run.left.begin(), run.left.end(), [](const PieceAt& p) { return p.item == kCurve; }), 1);
 
-    // Its screen shows each piece, not the empty grid, at its tile's centre.
+    // Its screen shows each piece the camera frames, not the empty grid, at its tile's centre (the camera frames
+    // the start piece, so the far end of the track may be off the screen or under the top bar).
     ASSERT_EQ(run.points.size(), run.reopened.size());
-    for (const PiecePoint& p : run.points) {
-        EXPECT_TRUE(OnScreen(p.at)) << p.item << " on tile " << p.tile;
+    const std::vector<PiecePoint> shown = Framed(run.points);
+    EXPECT_GE(shown.size(), 2u) << "the start piece and the straight after it at least";
+    for (const PiecePoint& p : shown)
         EXPECT_FALSE(GridColour(p.colour)) << p.item << " on tile " << p.tile << " shows the grid";
-    }
 
     // The fingers are the shipped input document, and the points the ones the app's replay is checked at.
-    const nlohmann::json pieces = PiecePointsJson(run.points, run.reopenedFrame);
+    const nlohmann::json pieces = PiecePointsJson(shown, run.reopenedFrame);
     if (const char* out = std::getenv("RALLUX_WRITE_BUILDER_EDITING"); out != nullptr && *out != '\0') {
         ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(out, run.document.dump(1) + "\n"));
         ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(PiecesFileBeside(out), pieces.dump(1) + "\n"));
