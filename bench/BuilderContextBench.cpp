@@ -8,7 +8,6 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
-#include "bench/BenchCarProgression.h"
 #include "engine/Application.h"
 #include "engine/physics/Physics.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -18,6 +17,7 @@
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/status/GameStatus.h"
+#include "tests/support/CarProgression.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ constexpr const char* kBuilderBenchStageId = "CHAPTER00_01_TopSpeed";
 
 void BM_BuilderUpdateContext(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);
-    const Bench::CarProgression progression;
+    const GameTesting::CarProgression progression;
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     GameStatus::Instance()->SetSelectedStageId(kBuilderBenchStageId);
     auto& flow = *Tamsel::Flow::FlowManager::Instance();

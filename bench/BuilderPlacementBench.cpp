@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
-#include "bench/BenchCarProgression.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
@@ -24,7 +23,6 @@
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
@@ -44,29 +42,21 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
+#include "tests/support/CarProgression.h"
+#include "tests/support/ScreenFingers.h"
 
 namespace {
 
 using namespace Tamsel::Racing;
+using ScreenFingers::Finger;
+using ScreenFingers::GuiCamera;
+using ScreenFingers::PixelOf;
 
 constexpr float kFrame = 1.0f / 30.0f;
 constexpr int kPiecesPerRound = 100;
 
 void Tick(int frames) {
     for (int i = 0; i < frames; ++i) Engine::Application::Tick(kFrame);
-}
-
-Engine::TouchPoint Finger(Engine::Vector2 at, std::optional<Engine::TouchPhase> phase = std::nullopt) {
-    Engine::TouchPoint p;
-    p.fingerId = 1;
-    p.position = at;
-    p.phase = phase;
-    return p;
-}
-
-Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
-    const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-    return {p.x, p.y};
 }
 
 BuilderModeContext* OpenBuilderInPlay() {
@@ -88,11 +78,10 @@ BuilderModeContext* OpenBuilderInPlay() {
 
 void BM_PlacePieceFromTray(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);
-    const Bench::CarProgression progression;
+    const GameTesting::CarProgression progression;
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     BuilderModeContext* context = OpenBuilderInPlay();
-    Engine::Camera* gui = nullptr;
-    Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
+    const Engine::Camera* gui = GuiCamera();
     if (context == nullptr || context->GetGridTrayController() == nullptr || gui == nullptr) {
         state.SkipWithError("the builder did not reach PLAY with its tray");
         Engine::Application::Reset();
@@ -183,7 +172,7 @@ BENCHMARK(BM_PlacePieceFromTray)->Unit(benchmark::kMillisecond)->Iterations(kPie
 
 void BM_PreloadAllFiveTrays(benchmark::State& state) {
     Bench::StartApplication(RegisterGameStageTypes);
-    const Bench::CarProgression progression;
+    const GameTesting::CarProgression progression;
     auto* objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
     RacingServices::Set(objects);
     auto* context = Engine::GameObject::Create("Builder")->AddComponent<FreePlayBuilderModeContext>();

@@ -43,7 +43,8 @@ const Functions& Library() {
                    !Bind(library, "sf_command", f.command) || !Bind(library, "sf_readf_float", f.readfFloat) ||
                    !Bind(library, "sf_writef_float", f.writefFloat) || !Bind(library, "sf_seek", f.seek) ||
                    !Bind(library, "sf_strerror", f.strError) || !Bind(library, "sf_error_number", f.errorNumber)) {
-            f.failure = std::string("the sound file library lacks a function: ").append(dlerror());
+            const char* why = dlerror();  // none when the symbol is there but null
+            f.failure = std::string("the sound file library lacks a function: ").append(why ? why : kSndfileLibrary);
             f.openVirtual = nullptr;
         }
         if (!f.failure.empty()) Debug::LogError("Audio: " + f.failure + "; no sound is decoded or written.");

@@ -526,7 +526,7 @@ void RebuildBody(PhysicsSimulation::World& w, SimulatedBody& b, std::vector<Coll
         b.colliderVersions.push_back(c->transform()->version());
     }
     b.surface = SurfaceOf(b.colliders.empty() ? nullptr : b.colliders.front());
-    b.com = owner->HasSetCenterOfMass() ? owner->SetCenterOfMassValue()
+    b.com = owner->HasSetCenterOfMass() ? owner->AssignedCenterOfMass()
                                         : (volume > 0.0f ? FromBt(weighted / volume) : Vector3::zero);
     btCollisionShape* shape = &b.empty;
     if (!b.shapes.empty()) {

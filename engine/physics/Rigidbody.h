@@ -145,9 +145,10 @@ public:
 
     /// Engine use: the body takes part in the simulation (on an active object).
     bool IsSimulated() const { return m_Body != nullptr; }
-    /// Engine use: the centre of mass set by code, if any.
+    /// Engine use: whether code set the centre of mass.
     bool HasSetCenterOfMass() const { return m_CenterOfMassSet; }
-    Vector3 SetCenterOfMassValue() const { return m_CenterOfMass; }
+    /// Engine use: the centre of mass code assigned (meaningful while HasSetCenterOfMass()).
+    Vector3 AssignedCenterOfMass() const { return m_CenterOfMass; }
 
 protected:
     void EngineAwake() override;

@@ -395,9 +395,11 @@ void GridScrollItemController::GenerateTrayItems(TrayData& trayData) {
     if (records == nullptr || m_TrayItemResource == nullptr) return;
     const std::vector<std::string>& ids = trayData.ItemIds();
     const auto* progression = RacingServices::Get<VehicleProgressionManager>();
-    if (progression == nullptr && !trayData.IgnoreItemAvailability())
+    if (progression == nullptr && !trayData.IgnoreItemAvailability() && !m_MissingProgressionLogged) {
+        m_MissingProgressionLogged = true;  // once: every fill of the tray would say it again
         Debugging::Detamsel::LogError("GridScrollItemController",
                                       "No vehicle progression: the tray lists its items whatever their unlock state.");
+    }
     for (auto it = ids.rbegin(); it != ids.rend(); ++it) {
         TrayItemData* record = records->GetTrayItemData(*it);
         if (record == nullptr) continue;

@@ -200,6 +200,7 @@ private:
     bool m_IsTrayItemDragged = false;
     bool m_PreloadTrayItems = false;
     bool m_AllTrayItemVisualsPreloaded = false;
+    bool m_MissingProgressionLogged = false;  // the tray's error without the car progression, said once
     std::map<eGridTrayType, std::vector<Engine::Ref<TrayItem>>> m_PreloadedTrayItemsMap;
     std::vector<Engine::Ref<TrayItem>> m_TrayItemsPreloadingVisuals;  // stocked items not set up yet
     std::vector<std::shared_ptr<TrayData>> m_PreloadedTrayDatas;      // the all-themes trays the stock was made from

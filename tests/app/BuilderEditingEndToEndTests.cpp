@@ -10,11 +10,22 @@
 // one-or-two-player choice is left with back, and the back button leaves
 // the named track saved. Its track file, slot record and thumbnails are
 // read from the data folder, and the builder opened again on the track
-// shows the same pieces on the same tiles and turns. Every piece is pulled,
-// picked up, carried and let go, and every button tapped, by the fingers.
+// shows the same pieces on the same tiles and turns, each at its tile's
+// screen point. Every piece is pulled, picked up, carried and let go, and
+// every button tapped, by the fingers.
+//
+// The run is a second launch (the first one raced, so the onboarding is
+// done), and its fingers are recorded frame by frame: the input document
+// tests/app/scripts/BuilderEditing.json, beside it the reopened builder's
+// pieces on the screen (BuilderEditing.pieces.json), both written again with
+// RALLUX_WRITE_BUILDER_EDITING=FILE. The ctest rallux.BuilderEditing
+// (tests/app/builder-editing.sh) replays the document in the app and checks
+// its capture at those points. Only the redo, which the builder has no
+// control for, and the undo after it stay out of the document.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -35,13 +46,15 @@
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/math/Color32.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "game/builder/BuilderModeMapNamePopupView.h"
 #include "game/builder/BuilderModeUIManager.h"
-#include "game/builder/FTUXController.h"
 #include "game/builder/ManualRotationTutorialContext.h"
 #include "game/builder/NameSlotMachine.h"
 #include "game/builder/ThemeTray.h"
@@ -59,6 +72,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
 
@@ -72,6 +86,8 @@ using Tamsel::Racing::Utilities::GameEventListener;
 
 constexpr const char* kStraight = "1x1_Straight";
 constexpr const char* kCurve = "1x1_Curve";
+// The run's fingers as an input document, and beside it the reopened builder's pieces on the screen.
+constexpr const char* kDocument = "tests/app/scripts/BuilderEditing.json";
 constexpr int kScreenWidth = 320;
 constexpr int kScreenHeight = 180;
 
@@ -144,6 +160,21 @@ Tile* TileBeside(const Tile* tile, int columns, int rows) {
 
 GridObject* OccupantOf(const Tile* tile) { return tile != nullptr ? tile->SnappingGridObject() : nullptr; }
 
+/// A placed piece's tile centre where the builder camera shows it (screen
+/// pixels, y up) and the colour the screen shows there.
+struct PiecePoint {
+    std::string item;
+    int tile = -1;
+    Engine::Vector2 at;
+    Engine::Color32 colour;
+};
+
+/// The pieces' points beside an input document: BuilderEditing.json's are in BuilderEditing.pieces.json.
+std::filesystem::path PiecesFileBeside(const std::filesystem::path& document) {
+    std::filesystem::path pieces = document;
+    return pieces.replace_extension(".pieces.json");
+}
+
 /// What the run showed.
 struct EditRun {
     int exitCode = -1;
@@ -180,6 +211,9 @@ struct EditRun {
     bool leftToMainMenu = false;
     std::vector<PieceAt> reopened;  // the pieces of the builder opened again
     std::string reopenedStage;
+    long reopenedFrame = 0;          // the frame they were read at, and the screen captured
+    std::vector<PiecePoint> points;  // then: each piece's tile on the screen and its colour there
+    nlohmann::json document;         // the fingers played, as an input document
     int editsAtEnd = 0;
 };
 
@@ -343,6 +377,63 @@ std::vector<std::string> TrayCellsUnder(const Engine::Component* button) {
     return covered;
 }
 
+/// The empty grid's colour, between the pieces.
+bool GridColour(Engine::Color32 c) {
+    return std::abs(c.r - 124) <= 10 && std::abs(c.g - 129) <= 10 && std::abs(c.b - 146) <= 10;
+}
+
+/// Every placed piece's tile centre on the screen and the colour shown there,
+/// sorted by tile; the screen is also written to `picture`.
+std::vector<PiecePoint> PiecePoints(const std::filesystem::path& picture) {
+    std::vector<PiecePoint> points;
+    Engine::ScreenCapture::WriteScreenshot(picture);
+    const std::shared_ptr<Engine::Texture2D> screen = Engine::ScreenCapture::CaptureScreenshotAsTexture();
+    const Engine::Camera* camera = GridCamera(Builder());
+    const auto* manager = RacingServices::Get<GridObjectManager>();
+    if (screen == nullptr || camera == nullptr || manager == nullptr) return points;
+    for (const auto& object : manager->SnappingGridObjects()) {
+        if (object.get() == nullptr || object->AssociatedTiles().empty() ||
+            manager->IsQueuedForDestruction(object.get()) || manager->IsBeingDestroyed(object.get()))
+            continue;
+        PiecePoint point;
+        point.item = object->ItemID();
+        point.tile = TileOf(object.get());
+        point.at = PixelOf(camera, object->AssociatedTiles().front()->transform()->position());
+        const int x = static_cast<int>(std::lround(point.at.x));
+        const int y = static_cast<int>(std::lround(point.at.y));
+        if (x >= 0 && y >= 0 && x < screen->width() && y < screen->height())
+            point.colour = Engine::Color32(screen->GetPixel(x, y));
+        points.push_back(point);
+    }
+    std::sort(points.begin(), points.end(), [](const PiecePoint& a, const PiecePoint& b) { return a.tile < b.tile; });
+    return points;
+}
+
+/// The points on the screen below its top bar (the development build's frame-time display).
+std::vector<PiecePoint> Framed(const std::vector<PiecePoint>& points) {
+    std::vector<PiecePoint> framed;
+    for (const PiecePoint& p : points)
+        if (OnScreen(p.at) && p.at.y < kScreenHeight * 0.8f) framed.push_back(p);
+    return framed;
+}
+
+/// The pieces' points as tests/app/check-piece-colours.py reads them.
+nlohmann::json PiecePointsJson(const std::vector<PiecePoint>& points, long frame) {
+    nlohmann::json pieces = nlohmann::json::array();
+    for (const PiecePoint& p : points)
+        pieces.push_back({{"item", p.item},
+                          {"tile", p.tile},
+                          {"x", p.at.x},
+                          {"y", p.at.y},
+                          {"colour", {p.colour.r, p.colour.g, p.colour.b}}});
+    return {{"about",
+             "The reopened builder's pieces the camera frames: each tile's centre on the screen (pixels from the "
+             "bottom left) and "
+             "the colour the capture at that frame shows there."},
+            {"frame", frame},
+            {"pieces", std::move(pieces)}};
+}
+
 class BuilderEditingTest : public EngineTesting::EngineTest {
 protected:
     static constexpr long kFrameLimit = 60 * 120;
@@ -359,9 +450,13 @@ protected:
         options.scene = "RXMainMenu";
         options.screen = {kScreenWidth, kScreenHeight};
         options.frames = kFrameLimit;
-        std::ostringstream out;
-        std::ostringstream log;
-        HeadlessRunner runner(options, {&out, &log, false});
+        // Every finger played, kept for the input document; a step the document
+        // cannot make plays its fingers unkept.
+        auto recording = std::make_shared<FingerRecording>();
+        auto play = [recording](const std::vector<Engine::TouchPoint>& fingers, bool keep = true) {
+            return recording->Play(fingers, keep);
+        };
+        auto tap = [play](Engine::Vector2 at, bool keep = true) { return play(TapFingers(at), keep); };
 
         // Shared by the steps.
         struct Marks {
@@ -383,7 +478,7 @@ protected:
             return PixelOf(GridCamera(Builder()), tile->transform()->position());
         };
         // A piece of the tray pulled onto the tile.
-        auto pull = [fail, screenOfTile](const char* item, const Tile* tile) -> long {
+        auto pull = [fail, screenOfTile, play](const char* item, const Tile* tile) -> long {
             Tamsel::UI::Scrollers::ItemContainer* cell = TrayCell(Builder(), item);
             const Engine::Camera* gui = GuiCamera();
             if (cell == nullptr || gui == nullptr || tile == nullptr)
@@ -392,7 +487,7 @@ protected:
             if (!OnScreen(to)) return fail("the tile is off the screen");
             const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
             if (!OnScreen(from)) return Script::kNotYet;  // the tray is still sliding in
-            return Play(PullFingers(from, to, static_cast<float>(kScreenWidth))) + kSettle;
+            return play(PullFingers(from, to, static_cast<float>(kScreenWidth))) + kSettle;
         };
         // The race's open end: the tile past it.
         auto raceEnd = []() -> Tile* {
@@ -400,12 +495,12 @@ protected:
             return race != nullptr ? GridHelper::GetRaceEndNextTile(race->ValidRacePath()) : nullptr;
         };
         // A tap where the interface camera shows the button.
-        auto tapButton = [fail](const Engine::Transform* button) -> long {
+        auto tapButton = [fail, tap](const Engine::Transform* button, bool keep = true) -> long {
             const Engine::Camera* gui = GuiCamera();
             if (button == nullptr || gui == nullptr) return fail("no button");
             const Engine::Vector2 at = PixelOf(gui, button->position());
             if (!OnScreen(at)) return fail("the button is off the screen");
-            return Tap(at) + kSettle;
+            return tap(at, keep) + kSettle;
         };
         auto tapInTopView = [tapButton](const char* path) -> long {
             const Tamsel::Flow::View* view = FlowManager::Instance()->CurrentView();
@@ -414,8 +509,8 @@ protected:
         // Below the grid's near edge, over the tray: off the grid.
         auto offGrid = [](Engine::Vector2 from) { return Engine::Vector2(from.x, 8.0f); };
 
-        // Seam: this script shipped as an input document that `rallux --input` replays with a capture checked for
-        // each piece's colour at its tile; the run's recording and a launch that sets what this step sets by hand.
+        // What the input document cannot do, done by hand here and by tests/app/builder-editing.sh in the data
+        // folder before the app's run: the theme tray's and the rotate button's lessons behind the player.
         script->Add("main menu", [run, recorder](long) {
             if (TopViewKey() != "RX_MAIN_MENU" || !FlowIdle()) return Script::kNotYet;
             for (const auto& record : GameStatus::Instance()->StageDataManager()->UserCreatedStages())
@@ -428,9 +523,10 @@ protected:
             Tamsel::Saving::SaveManager::Instance()->Save(ThemeTray::THEME_TRAY_FTUX_KEY, true);
             Tamsel::Saving::SaveManager::Instance()->Save(ManualRotationTutorialContext::COMPLETED_SAVE_KEY, true);
             GameStatus::Instance()->SetSelectedStageId(run->stageId);
-            FlowManager::Instance()->TriggerAction("GO_TO_BUILDER_SCENE");
-            return 10L;
+            return 30L;  // the menu's buttons settle
         });
+        // The Build button opens the selected track; in the app's run, where nothing selects one, a new track.
+        script->Add("build", [tapInTopView](long) { return tapInTopView("BuildButton"); });
         script->Add("builder in play", [](long) { return InPlay() ? 120L : Script::kNotYet; });
         for (int i = 0; i < 3; ++i)
             script->Add("a straight at the race's end", [pull, raceEnd](long) { return pull(kStraight, raceEnd()); });
@@ -443,12 +539,12 @@ protected:
             run->curveTile = last->TileIndex();
             return pull(kCurve, last);
         });
-        script->Add("the curve selected", [run, marks, fail, screenOfTile](long) {
+        script->Add("the curve selected", [run, marks, fail, screenOfTile, tap](long) {
             GridObject* curve = OccupantOf(marks->curveTile.get());
             if (curve == nullptr || curve->ItemID() != kCurve) return fail("no curve on the tile");
             if (run->rotations == 0) run->curveTurnPlaced = Turn(curve);
             marks->curve = curve;
-            return Tap(screenOfTile(marks->curveTile.get())) + kSettle;
+            return tap(screenOfTile(marks->curveTile.get())) + kSettle;
         });
         script->Add("the rotate panel shown", [](long) { return RotatePanelShown() ? 0L : Script::kNotYet; });
         script->Add("rotated", [run, tapButton](long) {
@@ -456,8 +552,8 @@ protected:
             return tapButton(BuilderUI()->m_RotateButton->transform());
         });
         // A tap on an empty tile drops the selected curve where it stands.
-        script->Add("the curve let go", [marks, screenOfTile](long) {
-            return Tap(screenOfTile(TileBeside(marks->firstStraightTile.get(), 6, 2))) + kSettle;
+        script->Add("the curve let go", [marks, screenOfTile, tap](long) {
+            return tap(screenOfTile(TileBeside(marks->firstStraightTile.get(), 6, 2))) + kSettle;
         });
         // Turned until the race runs through the curve again, the other way.
         script->Add("turned the other way", [run, marks, script, raceEnd, fail](long) {
@@ -475,11 +571,11 @@ protected:
             run->looseTile = marks->looseTile ? marks->looseTile->TileIndex() : -1;
             return pull(kStraight, marks->looseTile.get());
         });
-        script->Add("the loose straight off the grid", [marks, fail, screenOfTile, offGrid](long) {
+        script->Add("the loose straight off the grid", [marks, fail, screenOfTile, offGrid, play](long) {
             marks->loose = OccupantOf(marks->looseTile.get());
             if (marks->loose.get() == nullptr) return fail("the loose straight was not placed");
             const Engine::Vector2 at = screenOfTile(marks->looseTile.get());
-            return Play(DragFingers(at, offGrid(at))) + kSettle;
+            return play(DragFingers(at, offGrid(at))) + kSettle;
         });
         script->Add("undo", [run, marks, tapButton](long) {
             // Once the piece has shrunk away.
@@ -491,6 +587,7 @@ protected:
             return tapButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual->transform());
         });
         // The builder shows no redo control: the history redoes the deletion, and the undo button undoes it again.
+        // The input document has neither step (their net change is none).
         script->Add("redo", [run, marks](long) {
             run->undoCountAfter = RacingServices::Get<UndoRedoManager>()->UndoCount();
             if (GridObject* back = OccupantOf(marks->looseTile.get())) run->looseAfterUndo = back->ItemID();
@@ -499,16 +596,16 @@ protected:
         });
         script->Add("undo again", [run, marks, tapButton](long) {
             run->looseGoneByRedo = OccupantOf(marks->looseTile.get()) == nullptr;
-            return tapButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual->transform());
+            return tapButton(BuilderUI()->m_UndoButton->m_UndoButtonVisual->transform(), false);
         });
-        script->Add("the loose straight selected", [run, marks, screenOfTile](long) {
+        script->Add("the loose straight selected", [run, marks, screenOfTile, tap](long) {
             run->looseBackAgain = OccupantOf(marks->looseTile.get()) != nullptr;
-            return Tap(screenOfTile(marks->looseTile.get())) + kSettle;
+            return tap(screenOfTile(marks->looseTile.get())) + kSettle;
         });
         script->Add("the delete panel shown", [](long) { return RotatePanelShown() ? 0L : Script::kNotYet; });
         script->Add("deleted",
                     [tapButton](long) { return tapButton(BuilderUI()->m_DeleteGridObjectButton->transform()); });
-        script->Add("a straight carried off the grid and back", [run, marks, screenOfTile, offGrid](long) {
+        script->Add("a straight carried off the grid and back", [run, marks, screenOfTile, offGrid, play](long) {
             run->looseGoneByButton = OccupantOf(marks->looseTile.get()) == nullptr;
             const Tile* tile = TileBeside(marks->firstStraightTile.get(), 0, 0);
             marks->carried = OccupantOf(tile);
@@ -518,7 +615,7 @@ protected:
             fingers.pop_back();  // still held off the grid
             const std::vector<Engine::TouchPoint> back = DragFingers(offGrid(at), at);
             fingers.insert(fingers.end(), back.begin() + 1, back.end());
-            return Play(fingers) + kSettle;
+            return play(fingers) + kSettle;
         });
         script->Add("straights until the race is valid", [run, marks, script, pull, raceEnd](long) {
             if (run->carriedTileAfter < 0) {
@@ -569,14 +666,16 @@ protected:
         script->Add("main menu again", [run](long) {
             if (TopViewKey() != "RX_MAIN_MENU" || !FlowIdle()) return Script::kNotYet;
             run->leftToMainMenu = true;
-            GameStatus::Instance()->SetSelectedStageId(run->stageId);
-            FlowManager::Instance()->TriggerAction("GO_TO_BUILDER_SCENE");
-            return 10L;
+            return 30L;
         });
-        script->Add("reopened", [](long) { return InPlay() ? 60L : Script::kNotYet; });
-        script->Add("the reopened pieces", [run](long) {
+        // The saved track is still the selected one: the Build button opens it again.
+        script->Add("build again", [tapInTopView](long) { return tapInTopView("BuildButton"); });
+        script->Add("reopened", [](long) { return InPlay() ? 240L : Script::kNotYet; });  // its camera frames the track
+        script->Add("the reopened pieces", [this, run](long frame) {
             run->reopened = PiecesOnGrid();
             if (const IModeStage* stage = RacingServices::Get<IModeStage>()) run->reopenedStage = stage->ModeStageId();
+            run->reopenedFrame = frame;
+            run->points = PiecePoints(dataDir() / "reopened.png");
             return 0L;
         });
 
@@ -594,9 +693,7 @@ protected:
             run->trace += line.str() + "\n";
         };
         RunnerStep step;
-        step.afterFrame = [run, script](long /*frame*/) {
-            if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
-                ftux->SkipFtux();  // the player has been through the onboarding
+        step.afterFrame = [run](long /*frame*/) {
             BuilderModeContext* builder = Builder();
             if (builder != nullptr && builder->CurrentState() != nullptr) {
                 const std::string id = builder->CurrentState()->StateID();
@@ -605,17 +702,20 @@ protected:
             return RunExitCode::Ok;
         };
         RunnerStep drive;
-        drive.afterFrame = [run, script](long frame) {
+        drive.afterFrame = [script, recording](long frame) {
+            recording->now = frame;
             if (script->Advance(frame)) Engine::Application::Quit();
             return RunExitCode::Ok;
         };
-        runner.AddStep(std::move(step));
-        runner.AddStep(std::move(drive));
-        run->exitCode = static_cast<int>(runner.Run());
+        std::vector<RunnerStep> steps;
+        steps.push_back(std::move(step));
+        steps.push_back(std::move(drive));
+        run->exitCode = AppTesting::SecondLaunch(options, std::move(steps), run->summary);
         recorder->Unsubscribe();
         if (run->failure.empty() && !script->TimedOut().empty()) run->failure = script->TimedOut() + ": timed out";
         if (run->failure.empty() && !script->Done()) run->failure = "stopped at " + script->Current();
-        run->summary = out.str() + log.str();
+        run->document = Engine::ScriptedInputSource::ToJson(recording->frames, false);
+        run->document["moments"] = {{"reopened", run->reopenedFrame}};
         script->Forget();
         return *run;
     }
@@ -747,4 +847,28 @@ TEST_F(BuilderEditingTest, ATrackEditedByFingersIsSavedAndReopensTheSame) {
     EXPECT_EQ(run.reopenedStage, run.stageId);
     EXPECT_EQ(run.reopened, run.left);
     EXPECT_EQ(std::count_if(run.left.begin(), run.left.end(), [](const PieceAt& p) { return p.item == kCurve; }), 1);
+
+    // Its screen shows each piece the camera frames, not the empty grid, at its tile's centre (the camera frames
+    // the start piece, so the far end of the track may be off the screen or under the top bar).
+    ASSERT_EQ(run.points.size(), run.reopened.size());
+    const std::vector<PiecePoint> shown = Framed(run.points);
+    EXPECT_GE(shown.size(), 2u) << "the start piece and the straight after it at least";
+    for (const PiecePoint& p : shown)
+        EXPECT_FALSE(GridColour(p.colour)) << p.item << " on tile " << p.tile << " shows the grid";
+
+    // The fingers are the shipped input document, and the points the ones the app's replay is checked at.
+    const nlohmann::json pieces = PiecePointsJson(shown, run.reopenedFrame);
+    if (const char* out = std::getenv("RALLUX_WRITE_BUILDER_EDITING"); out != nullptr && *out != '\0') {
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(out, run.document.dump(1) + "\n"));
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(PiecesFileBeside(out), pieces.dump(1) + "\n"));
+    }
+    const std::filesystem::path shipped = EngineTesting::SourceDir() / kDocument;
+    for (const auto& [file, written] :
+         {std::pair{shipped, run.document}, std::pair{PiecesFileBeside(shipped), pieces}}) {
+        const auto text = Engine::FileUtil::ReadAll(file);
+        ASSERT_TRUE(text.has_value()) << file;
+        EXPECT_EQ(nlohmann::json::parse(*text, nullptr, false), written)
+            << file << " is not this run's any more: write it again with RALLUX_WRITE_BUILDER_EDITING=$PWD/"
+            << kDocument;
+    }
 }

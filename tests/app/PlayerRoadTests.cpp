@@ -48,9 +48,11 @@
 #include "game/builder/GridTrayController.h"
 #include "game/builder/NameSlotMachine.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
@@ -78,31 +80,7 @@ Engine::Transform* InTopView(const char* path) {
     return view != nullptr ? view->transform()->Find(path) : nullptr;
 }
 
-/// The fingers played so far, one entry a frame from the first frame on.
-struct Recording {
-    std::vector<Engine::InputFrame> frames;
-
-    /// Plays the fingers from the frame after `frame`; answers the frames they take.
-    long Play(long frame, const std::vector<Engine::TouchPoint>& fingers) {
-        auto source = std::make_shared<Engine::ScriptedInputSource>();
-        source->setDesktop(false);
-        if (frames.size() < static_cast<std::size_t>(frame)) frames.resize(static_cast<std::size_t>(frame));
-        for (const Engine::TouchPoint& finger : fingers) {
-            Engine::InputFrame entry;
-            entry.touches = {finger};
-            source->AddFrame(entry);
-            frames.push_back(entry);
-        }
-        Engine::Input::SetSource(source);
-        return static_cast<long>(fingers.size());
-    }
-
-    long Tap(long frame, const Engine::Transform* target) {
-        const Engine::Camera* gui = GuiCamera();
-        if (gui == nullptr || target == nullptr) return 0;
-        return Play(frame, TapFingers(PixelOf(gui, target->position())));
-    }
-};
+using Recording = ScreenFingers::FingerRecording;
 
 /// The frames the four pictures are taken at.
 struct Moments {
@@ -112,32 +90,6 @@ struct Moments {
     long payoff = 0;     // the payoff's podium and buttons
     long end = 0;        // the builder open again on the saved track: the last frame
 };
-
-/// A run of the app as a player makes it: one first launch that races a
-/// track (the onboarding is then done), then the second launch that the
-/// options describe.
-int SecondLaunch(RunnerOptions options, std::vector<RunnerStep> steps, std::string& summary) {
-    {
-        RunnerOptions first = options;
-        first.stage = "ClosedCircuit";
-        first.players = 0;
-        first.frames = 30;
-        first.inputFile.clear();
-        first.captures.clear();
-        std::ostringstream out, log;
-        HeadlessRunner runner(first, {&out, &log, false});
-        if (runner.Run() != RunExitCode::Ok) {
-            summary = out.str() + log.str();
-            return -1;
-        }
-    }
-    std::ostringstream out, log;
-    HeadlessRunner runner(std::move(options), {&out, &log, false});
-    for (RunnerStep& step : steps) runner.AddStep(std::move(step));
-    const int code = static_cast<int>(runner.Run());
-    summary = out.str() + log.str();
-    return code;
-}
 
 RunnerOptions RoadOptions(const std::string& dataDir) {
     RunnerOptions options;
@@ -368,7 +320,7 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
     std::vector<Tamsel::Racing::RunnerStep> steps;
     steps.push_back(std::move(step));
     std::string summary;
-    ASSERT_EQ(PlayerRoad::SecondLaunch(options, std::move(steps), summary), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, std::move(steps), summary), 0) << summary;
     EXPECT_TRUE(PlayerRoad::Follows(drive->views, PlayerRoad::kRoad)) << ::testing::PrintToString(drive->views);
     EXPECT_EQ(drive->phase, PlayerRoad::Drive::Phase::Done);
     EXPECT_EQ(PlayerRoad::ResultLines(summary).size(), 7u) << "one player and five computer cars:\n" << summary;
@@ -406,7 +358,7 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
     std::vector<Tamsel::Racing::RunnerStep> steps;
     steps.push_back(std::move(step));
     std::string summary;
-    ASSERT_EQ(PlayerRoad::SecondLaunch(options, std::move(steps), summary), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, std::move(steps), summary), 0) << summary;
     EXPECT_TRUE(PlayerRoad::Follows(*views, PlayerRoad::kRoad)) << ::testing::PrintToString(*views);
     EXPECT_EQ(PlayerRoad::ResultLines(summary).size(), 7u) << summary;
     EXPECT_NE(summary.find(" human "), std::string::npos) << "the player raced";

@@ -3,7 +3,8 @@
 // point a camera shows a world point at, the interface and builder cameras,
 // the tray's cell of a piece and the count of a piece on the grid, and one
 // finger's frames (a tap, a drag, a pull out of the tray onto the grid)
-// played through a scripted input source, one entry a frame.
+// played through a scripted input source, one entry a frame, and recorded
+// for an input document.
 #pragma once
 
 #include <algorithm>
@@ -96,6 +97,35 @@ inline long Play(const std::vector<Engine::TouchPoint>& fingers) {
     return static_cast<long>(fingers.size());
 }
 
+/// Fingers played as above and kept frame by frame from the run's first frame
+/// on, as an input document (`rallux --input`) holds them: a driver playing a
+/// road through a booted runner writes its recording for the app to replay.
+struct FingerRecording {
+    std::vector<Engine::InputFrame> frames;
+    long now = 0;  // the frame at whose end fingers are played: they begin on the next
+
+    /// Plays the fingers from the frame after `now`, one entry a frame, and
+    /// keeps them unless `keep` is false (the recording then shows no touch on
+    /// those frames: a step the document cannot make). Fingers still playing
+    /// stop, as their source is replaced. Answers the frames they take.
+    long Play(const std::vector<Engine::TouchPoint>& fingers, bool keep = true) {
+        frames.resize(static_cast<std::size_t>(now));
+        if (keep)
+            for (const Engine::TouchPoint& finger : fingers) {
+                Engine::InputFrame entry;
+                entry.touches = {finger};
+                frames.push_back(entry);
+            }
+        return ScreenFingers::Play(fingers);
+    }
+    long Play(long frame, const std::vector<Engine::TouchPoint>& fingers) {
+        now = frame;
+        return Play(fingers);
+    }
+    /// A tap where the interface camera shows the object; none without either.
+    long Tap(long frame, const Engine::Transform* target);
+};
+
 /// A finger put down at the point, held two frames and lifted.
 inline std::vector<Engine::TouchPoint> TapFingers(Engine::Vector2 at) {
     return {Finger(at, Engine::TouchPhase::Began), Finger(at, Engine::TouchPhase::Stationary),
@@ -108,6 +138,12 @@ inline long Tap(Engine::Vector2 at) { return Play(TapFingers(at)); }
 inline long TapObject(const Engine::Camera* camera, const Engine::Transform* target) {
     if (camera == nullptr || target == nullptr) return 0;
     return Tap(PixelOf(camera, target->position()));
+}
+
+inline long FingerRecording::Tap(long frame, const Engine::Transform* target) {
+    const Engine::Camera* gui = GuiCamera();
+    if (gui == nullptr || target == nullptr) return 0;
+    return Play(frame, TapFingers(PixelOf(gui, target->position())));
 }
 
 /// A finger put down at `from`, carried over `steps` frames to `to`, held

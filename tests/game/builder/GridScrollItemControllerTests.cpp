@@ -293,6 +293,21 @@ TEST_F(GridScrollItemControllerTest, TraysListWhatThePlayerHasWonUnlessTheyIgnor
     EXPECT_TRUE(listed(Tray::EPIC_GRID_OBJECTS, "1x1_Jump"));
 }
 
+// Without the car progression the tray lists everything and says why once,
+// not at every fill.
+TEST_F(GridScrollItemControllerTest, WithoutTheCarProgressionTheTrayListsEverythingAndSaysSoOnce) {
+    cars.reset();
+    progression = nullptr;
+    Engine::ScopedLogCapture log;
+    for (int fill = 0; fill < 3; ++fill) {
+        controller->OpenTray(Tray::CARS, true, false);
+        const std::vector<std::string> ids = ListedIds();
+        EXPECT_NE(std::find(ids.begin(), ids.end(), "Quintrel"), ids.end()) << "fill " << fill;
+    }
+    EXPECT_EQ(log->Count(Engine::LogType::Error), 1u);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "No vehicle progression"));
+}
+
 TEST_F(GridScrollItemControllerTest, ClosingTheTrayEmptiesTheListAndItsItems) {
     controller->OpenTray(Tray::BASIC_GRID_OBJECTS, true, false);
     ASSERT_FALSE(list->TrayItems().empty());

@@ -15,9 +15,9 @@
 #include "game/builder/BuilderTypes.h"
 #include "game/builder/GridTrayController.h"
 #include "game/challenges/ChallengeTypes.h"
-#include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/grid/GridObjectManager.h"
+#include "tests/support/CarProgression.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace Tamsel::Racing::TrayTesting {
@@ -30,20 +30,19 @@ protected:
         objects = Engine::GameObject::Create("GridObjectManager")->AddComponent<GridObjectManager>();
         RacingServices::Set(objects.get());
         RegisterChallengeTypes();  // the car lists the progression loads
-        progression = std::make_shared<VehicleProgressionManager>();
-        RacingServices::Set(progression);
-        progression->Initialize();
-        progression->UnlockFtuxVehicle();
+        cars = std::make_unique<GameTesting::CarProgression>();
+        progression = cars->Manager();
         context = Engine::GameObject::Create("Builder")->AddComponent<FreePlayBuilderModeContext>();
     }
     void TearDown() override {
         RacingServices::Remove<GridObjectManager>();
-        RacingServices::Remove<VehicleProgressionManager>();
+        cars.reset();
         EngineTesting::EngineTest::TearDown();
     }
 
     Engine::Ref<GridObjectManager> objects;
-    std::shared_ptr<VehicleProgressionManager> progression;
+    std::unique_ptr<GameTesting::CarProgression> cars;
+    VehicleProgressionManager* progression = nullptr;
     Engine::Ref<FreePlayBuilderModeContext> context;
 };
 

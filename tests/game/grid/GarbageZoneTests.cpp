@@ -59,10 +59,6 @@ protected:
 
     /// Two tiles beyond the grid's +x edge, level with the centre (tile 13 of 1 to 25).
     Engine::Vector2 OffGrid() const { return PixelAt(TileCentre(13) + Engine::Vector3{40.0f, 0.0f, 0.0f}); }
-    Engine::Vector2 PixelAt(Engine::Vector3 world) const {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
 
     VFXHandler* vfx = nullptr;
     std::unique_ptr<GarbageZone> zone;

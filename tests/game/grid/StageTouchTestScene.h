@@ -126,8 +126,10 @@ protected:
         return piece;
     }
 
-    Engine::Vector2 PixelOf(int tile) const {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(TileCentre(tile));
+    Engine::Vector2 PixelOf(int tile) const { return PixelAt(TileCentre(tile)); }
+    /// The screen point the camera shows the world point at.
+    Engine::Vector2 PixelAt(Engine::Vector3 world) const {
+        const Engine::Vector3 p = camera->WorldToScreenPoint(world);
         return {p.x, p.y};
     }
 

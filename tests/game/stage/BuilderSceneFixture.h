@@ -8,10 +8,9 @@
 
 #include "engine/physics/Physics.h"
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "game/challenges/VehicleProgressionManager.h"
-#include "game/framework/services/RacingServices.h"
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/GameStageTypes.h"
+#include "tests/support/CarProgression.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace BuilderSceneTesting {
@@ -22,13 +21,10 @@ protected:
         EngineTest::SetUp();
         Tamsel::Racing::RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-        auto progression = std::make_shared<Tamsel::Racing::VehicleProgressionManager>();
-        Tamsel::Racing::RacingServices::Set(progression);
-        progression->Initialize();
-        progression->UnlockFtuxVehicle();
+        m_Cars = std::make_unique<GameTesting::CarProgression>();
     }
     void TearDown() override {
-        Tamsel::Racing::RacingServices::Remove<Tamsel::Racing::VehicleProgressionManager>();
+        m_Cars.reset();
         EngineTest::TearDown();
     }
     /// The builder's view `frames` frames after the main menu asked for it, or null.
@@ -41,6 +37,9 @@ protected:
         Frames(frames);
         return dynamic_cast<Tamsel::Racing::BuilderSceneView*>(flow.CurrentView());
     }
+
+private:
+    std::unique_ptr<GameTesting::CarProgression> m_Cars;
 };
 
 }  // namespace BuilderSceneTesting

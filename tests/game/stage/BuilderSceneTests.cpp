@@ -78,6 +78,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "tests/game/stage/BuilderSceneFixture.h"
 #include "tests/support/RecordingModeStage.h"
+#include "tests/support/ScreenFingers.h"
 
 namespace {
 
@@ -244,10 +245,7 @@ namespace {
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-std::string TopViewKey() {
-    const auto* view = FlowManager::Instance()->CurrentView();
-    return view != nullptr ? view->Key() : std::string();
-}
+using ScreenFingers::TopViewKey;
 
 class BuilderSaveMapTest : public BuilderSceneTest {
 protected:

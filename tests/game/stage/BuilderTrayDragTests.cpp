@@ -19,7 +19,6 @@
 #include "engine/render/Shader.h"
 #include "engine/text/TextMesh.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/flow_ui/components/ScreenAnchor.h"
 #include "framework/flow_ui/input/TouchTypes.h"
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
@@ -53,6 +52,7 @@
 #include "game/vehicles/VehicleManager.h"
 #include "tests/game/stage/BuilderSceneFixture.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
 #include "tests/support/ScriptedTouches.h"
 
 namespace Tamsel::Racing {
@@ -60,6 +60,8 @@ namespace {
 
 using EngineTesting::Finger;
 using EngineTesting::Fingers;
+using ScreenFingers::CountOnGrid;
+using ScreenFingers::PixelOf;
 
 class BuilderTrayDragTest : public BuilderSceneTesting::BuilderSceneFixture {
 protected:
@@ -70,7 +72,7 @@ protected:
         BuilderModeContext* context = view != nullptr ? view->GetBuilderModeContext() : nullptr;
         if (context == nullptr || context->GetGridTrayController() == nullptr) return nullptr;
         list = context->GetGridTrayController()->GetGridTray()->ScrollItemController();
-        Tamsel::UI::Components::ScreenAnchor::TryGetManagedCamera("GUICamera", gui);
+        gui = ScreenFingers::GuiCamera();
         builderCamera = context->GetBuilderModeCameraController()->MainCamera();
         return context;
     }
@@ -84,18 +86,6 @@ protected:
                 return cell;
         }
         return nullptr;
-    }
-
-    static Engine::Vector2 PixelOf(const Engine::Camera* camera, Engine::Vector3 world) {
-        const Engine::Vector3 p = camera->WorldToScreenPoint(world);
-        return {p.x, p.y};
-    }
-
-    int CountOf(const std::string& itemId) const {
-        int count = 0;
-        for (const auto& object : RacingServices::Get<GridObjectManager>()->SnappingGridObjects())
-            if (object.get() != nullptr && object->ItemID() == itemId) ++count;
-        return count;
     }
 
     /// A finger lifts the item's cell, carries it to the tile and lets go there.
@@ -139,7 +129,7 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
     ASSERT_NE(target, nullptr);
     const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
     const Engine::Vector2 to = PixelOf(builderCamera, target->transform()->position());
-    const int before = CountOf(item);
+    const int before = CountOnGrid(item);
     auto* manager = RacingServices::Get<GridObjectManager>();
     manager->SetItemMaxInstancesOverride(item, before + 3);  // this map allows three more
     std::vector<Fingers> frames{{Finger(1, from)}};
@@ -171,7 +161,7 @@ TEST_F(BuilderTrayDragTest, APiecePulledUpOutOfTheTrayIsDraggedOntoATileAndPlace
 
     Play({{Finger(1, to, Engine::TouchPhase::Ended)}});
     EXPECT_TRUE(tinted.empty()) << "and lets go of it once put down";
-    EXPECT_EQ(CountOf(item), before + 1) << "the piece stands on the grid";
+    EXPECT_EQ(CountOnGrid(item), before + 1) << "the piece stands on the grid";
     EXPECT_EQ(manager->SelectedGridObject(), nullptr);
     EXPECT_EQ(handler->GetTileIndexFromWorldPosition(held->transform()->position()), under)
         << "on the tile the finger let go over";
@@ -197,7 +187,7 @@ TEST_F(BuilderTrayDragTest, AnItemAtItsInstanceLimitLooksLikeAGhostUntilACopyLea
     ASSERT_NE(list, nullptr);
     const std::string item = "1x1_Straight";
     auto* manager = RacingServices::Get<GridObjectManager>();
-    manager->SetItemMaxInstancesOverride(item, CountOf(item) + 1);  // one more copy allowed
+    manager->SetItemMaxInstancesOverride(item, CountOnGrid(item) + 1);  // one more copy allowed
     const TrayItem* shown = list->GetTrayItem(item);
     ASSERT_NE(shown, nullptr);
     ASSERT_NE(shown->TrayItemVisual()->AssetVisual(), nullptr);
@@ -323,7 +313,7 @@ TEST_F(BuilderTrayDragTest, TapsAndSidewaysDragsPullNothingOut) {
     Tamsel::UI::Scrollers::ItemContainer* cell = CellOf(item);
     ASSERT_NE(cell, nullptr);
     const Engine::Vector2 from = PixelOf(gui, cell->transform()->position());
-    const int before = CountOf(item);
+    const int before = CountOnGrid(item);
     int taps = 0;
     dynamic_cast<GridDraggableItemContainer*>(cell)->OnItemContainerTouched.Add(
         [&taps](GridDraggableItemContainer*) { ++taps; });
@@ -344,7 +334,7 @@ TEST_F(BuilderTrayDragTest, TapsAndSidewaysDragsPullNothingOut) {
     taps = 0;
     Play({{Finger(1, from)}, {Finger(1, from, Engine::TouchPhase::Canceled)}});
     EXPECT_EQ(taps, 0) << "a cancelled touch is never a tap";
-    EXPECT_EQ(CountOf(item), before) << "nothing left the tray";
+    EXPECT_EQ(CountOnGrid(item), before) << "nothing left the tray";
     EXPECT_FALSE(list->IsTrayItemDragged()) << "the tray takes touches again";
 }
 

@@ -1,7 +1,7 @@
 // The app-wide car progression as the game's start-up leaves it, with the
-// first car won: the builder's trays list what the player has won, and a
-// benchmark that opens the builder without the game's start-up sets it up
-// through this guard (removed again when the guard goes).
+// first car won: the builder's trays list what the player has won, so a test
+// or a benchmark that opens the builder without the game's start-up sets it
+// up through this guard (the service goes again with the guard).
 #pragma once
 
 #include <memory>
@@ -9,7 +9,7 @@
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/RacingServices.h"
 
-namespace Bench {
+namespace GameTesting {
 
 class CarProgression {
 public:
@@ -22,8 +22,10 @@ public:
     CarProgression(const CarProgression&) = delete;
     CarProgression& operator=(const CarProgression&) = delete;
 
+    Tamsel::Racing::VehicleProgressionManager* Manager() const { return m_Progression.get(); }
+
 private:
     std::shared_ptr<Tamsel::Racing::VehicleProgressionManager> m_Progression;
 };
 
-}  // namespace Bench
+}  // namespace GameTesting

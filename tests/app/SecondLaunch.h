@@ -1,0 +1,44 @@
+// The app as a returning player starts it, for the app's end-to-end tests: a
+// first launch races a built-in track for a moment (the onboarding is then
+// done), then the second launch runs as the options describe, with the
+// test's steps. Frames of the second launch are those of `rallux` run the same
+// way on that data folder (as tests/app/*.sh run it).
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/runner/HeadlessRunner.h"
+
+namespace AppTesting {
+
+/// The second launch's exit code and its summary and log; -1 when the first launch failed.
+inline int SecondLaunch(Tamsel::Racing::RunnerOptions options, std::vector<Tamsel::Racing::RunnerStep> steps,
+                        std::string& summary) {
+    using Tamsel::Racing::HeadlessRunner;
+    {
+        Tamsel::Racing::RunnerOptions first = options;
+        first.scene = Tamsel::Racing::RunnerOptions().scene;
+        first.stage = "ClosedCircuit";
+        first.players = 0;
+        first.frames = 30;
+        first.inputFile.clear();
+        first.captures.clear();
+        std::ostringstream out, log;
+        HeadlessRunner runner(first, {&out, &log, false});
+        if (runner.Run() != Tamsel::Racing::RunExitCode::Ok) {
+            summary = out.str() + log.str();
+            return -1;
+        }
+    }
+    std::ostringstream out, log;
+    HeadlessRunner runner(std::move(options), {&out, &log, false});
+    for (Tamsel::Racing::RunnerStep& step : steps) runner.AddStep(std::move(step));
+    const int code = static_cast<int>(runner.Run());
+    summary = out.str() + log.str();
+    return code;
+}
+
+}  // namespace AppTesting

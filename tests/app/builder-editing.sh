@@ -1,0 +1,40 @@
+#!/bin/sh
+# The builder's editing road through the app, replayed from its input
+# document: a first launch races a track (the onboarding is then done), the
+# data folder's preferences put the theme tray's and the rotate button's
+# lessons behind the player (what the document cannot do), then the second
+# launch plays tests/app/scripts/BuilderEditing.json from the main menu: a
+# new track edited by fingers, raced, named, saved, left and opened again.
+# The capture of the reopened builder must show each piece's colour at its
+# tile's screen point (BuilderEditing.pieces.json beside the document).
+# Usage: builder-editing.sh RALLUX RESOURCES DOCUMENT WORK_FOLDER
+set -u
+app=$1 resources=$2 document=$3 work=$4
+here=$(dirname "$0")
+pieces=${document%.json}.pieces.json
+frames=$(sed -n 's/.*"reopened": *\([0-9][0-9]*\).*/\1/p' "$document" | head -n 1)
+[ -n "$frames" ] || { echo "the document $document names no reopened frame"; exit 1; }
+rm -rf "$work"
+mkdir -p "$work" || exit 1
+"$app" --resources "$resources" --screen 320x180 --stage ClosedCircuit --players 0 --frames 30 \
+    --data-dir "$work/data" >"$work/launch.out" 2>&1 || { echo "the first launch failed"; cat "$work/launch.out"; exit 1; }
+python3 - "$work/data/prefs.json" <<'PY' || exit 1
+import json, sys
+path = sys.argv[1]
+try:
+    with open(path) as f:
+        prefs = json.load(f)
+except FileNotFoundError:
+    prefs = {"version": 1, "values": {}}
+for key in ("THEME_TRAY_FTUX_KEY_DINO", "MANUAL_ROTATION_TUTORIAL_COMPLETED"):
+    prefs["values"][key] = {"int": 1}
+with open(path + ".tmp", "w") as f:
+    json.dump(prefs, f)
+import os
+os.replace(path + ".tmp", path)
+PY
+"$app" --resources "$resources" --screen 320x180 --scene RXMainMenu --input "$document" --frames "$frames" \
+    --data-dir "$work/data" --capture "$frames:reopened.png" >"$work/run.out" || { echo "the run failed"; cat "$work/run.out"; exit 1; }
+grep -q "^rallux: view 'BUILDER_SCENE' is open" "$work/run.out" || { echo "the run did not end in the builder:"; cat "$work/run.out"; exit 1; }
+python3 "$here/check-piece-colours.py" "$work/data/reopened.png" "$pieces" || exit 1
+rm -rf "$work"
