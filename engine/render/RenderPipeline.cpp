@@ -98,8 +98,10 @@ struct DrawItem {
     float distance;
 };
 
-/// Draws the camera's view into the target's pixel rectangle.
-void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h, RenderPipeline::Stats& stats) {
+/// Draws the camera's view into the target's pixel rectangle: the clear, the
+/// background hooks, then the geometry.
+void DrawScene(Camera& camera, const std::vector<CameraRenderHook*>& backgrounds, RenderTexture& target, int x, int y,
+               int w, int h, RenderPipeline::Stats& stats) {
     Rasterizer raster(target, x, y, w, h);
     switch (camera.clearFlags) {
         case CameraClearFlags::Skybox:
@@ -114,6 +116,8 @@ void DrawScene(Camera& camera, RenderTexture& target, int x, int y, int w, int h
         case CameraClearFlags::Nothing:
             break;
     }
+    for (CameraRenderHook* hook : backgrounds)
+        if (IsAlive(hook)) hook->OnRenderBackground(target, x, y, w, h);
 
     const Matrix4x4 view = camera.worldToCameraMatrix();
     const Matrix4x4 viewProjection = camera.projectionMatrix() * view;
@@ -292,9 +296,13 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     const int w = static_cast<int>(std::lround(pr.x + pr.width)) - x;
     const int h = static_cast<int>(std::lround(pr.y + pr.height)) - y;
 
+    std::vector<CameraRenderHook*> backgroundHooks;
     std::vector<CameraRenderHook*> imageHooks;
-    for (CameraRenderHook* hook : hooks)
-        if (IsAlive(hook) && hook->HasRenderImage()) imageHooks.push_back(hook);
+    for (CameraRenderHook* hook : hooks) {
+        if (!IsAlive(hook)) continue;
+        if (hook->HasBackground()) backgroundHooks.push_back(hook);
+        if (hook->HasRenderImage()) imageHooks.push_back(hook);
+    }
 
     target->BeginRender();
     target->MarkWritten();
@@ -302,12 +310,12 @@ void RenderPipeline::RenderCamera(Camera& camera) {
     s.lastTarget = target.get();
     if (w > 0 && h > 0) {
         if (imageHooks.empty()) {
-            DrawScene(camera, *target, x, y, w, h, s.stats);
+            DrawScene(camera, backgroundHooks, *target, x, y, w, h, s.stats);
         } else {
             const RenderTextureFormat format = target->format();
             auto source = RenderTexture::GetTemporary(w, h, 24, format);
             source->BeginRender();
-            DrawScene(camera, *source, 0, 0, w, h, s.stats);
+            DrawScene(camera, backgroundHooks, *source, 0, 0, w, h, s.stats);
             source->EndRender();
             const bool fullTarget = x == 0 && y == 0 && w == target->width() && h == target->height();
             std::shared_ptr<RenderTexture> finalImage;

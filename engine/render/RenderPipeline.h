@@ -8,7 +8,8 @@
 // pending screen captures and frees pooled render textures left unused.
 //
 // Rendering a camera: culling and pre-render events and hooks, then the
-// clear of its viewport by its clear flags, then every active, enabled
+// clear of its viewport by its clear flags, then the hooks that draw its
+// background (a video on the camera's far plane), then every active, enabled
 // renderer on a layer of its culling mask whose bounds meet its view (and
 // whose level of detail is shown) drawn by queue (opaque near to far,
 // transparent far to near), then the image hooks, then the post-render events.

@@ -44,35 +44,46 @@ std::uint8_t Mix(std::uint8_t under, std::uint8_t over, float a) {
 
 }  // namespace
 
-void VideoCameraOverlay::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
-    if (source != nullptr && picture != nullptr) {
-        const int W = source->width();
-        const int H = source->height();
-        float fw = 0.0f;
-        float fh = 0.0f;
-        Fit(aspectRatio, static_cast<float>(picture->width()), static_cast<float>(picture->height()),
-            static_cast<float>(W), static_cast<float>(H), fw, fh);
-        const float x0 = (W - fw) / 2.0f;
-        const float y0 = (H - fh) / 2.0f;
-        Color32* colors = source->ColorBuffer();
-        const float* depths = source->DepthBuffer();
-        const auto& pixels = picture->PixelData();
-        const int pw = picture->width();
-        const int ph = picture->height();
-        const float a = std::clamp(alpha, 0.0f, 1.0f);
-        for (int y = std::max(0, static_cast<int>(y0)); y < std::min(H, static_cast<int>(std::ceil(y0 + fh))); ++y) {
-            const int py = std::clamp(static_cast<int>((y + 0.5f - y0) / fh * ph), 0, ph - 1);
-            for (int x = std::max(0, static_cast<int>(x0)); x < std::min(W, static_cast<int>(std::ceil(x0 + fw)));
-                 ++x) {
-                const std::size_t i = static_cast<std::size_t>(y) * W + x;
-                if (!nearPlane && depths != nullptr && depths[i] < 1.0f) continue;  // the scene is in front
-                const int px = std::clamp(static_cast<int>((x + 0.5f - x0) / fw * pw), 0, pw - 1);
-                const Color32 v = pixels[static_cast<std::size_t>(py) * pw + px];
-                Color32& c = colors[i];
-                c = Color32(Mix(c.r, v.r, a), Mix(c.g, v.g, a), Mix(c.b, v.b, a), c.a);
-            }
+void VideoCameraOverlay::DrawPicture(RenderTexture& target, int x, int y, int width, int height) const {
+    if (picture == nullptr || width <= 0 || height <= 0) return;
+    const int W = target.width();
+    const int H = target.height();
+    float fw = 0.0f;
+    float fh = 0.0f;
+    Fit(aspectRatio, static_cast<float>(picture->width()), static_cast<float>(picture->height()),
+        static_cast<float>(width), static_cast<float>(height), fw, fh);
+    if (!(fw > 0.0f) || !(fh > 0.0f)) return;
+    const float x0 = x + (width - fw) / 2.0f;
+    const float y0 = y + (height - fh) / 2.0f;
+    // Only the rectangle (inside the target) is drawn, however large the fitted picture.
+    const int left = std::max({0, x, static_cast<int>(std::floor(x0))});
+    const int right = std::min({W, x + width, static_cast<int>(std::ceil(x0 + fw))});
+    const int bottom = std::max({0, y, static_cast<int>(std::floor(y0))});
+    const int top = std::min({H, y + height, static_cast<int>(std::ceil(y0 + fh))});
+    Color32* colors = target.ColorBuffer();
+    if (colors == nullptr) return;
+    const auto& pixels = picture->PixelData();
+    const int pw = picture->width();
+    const int ph = picture->height();
+    if (pw <= 0 || ph <= 0 || pixels.size() < static_cast<std::size_t>(pw) * ph) return;
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    for (int row = bottom; row < top; ++row) {
+        const int py = std::clamp(static_cast<int>((row + 0.5f - y0) / fh * ph), 0, ph - 1);
+        for (int col = left; col < right; ++col) {
+            const int px = std::clamp(static_cast<int>((col + 0.5f - x0) / fw * pw), 0, pw - 1);
+            const Color32 v = pixels[static_cast<std::size_t>(py) * pw + px];
+            Color32& c = colors[static_cast<std::size_t>(row) * W + col];
+            c = Color32(Mix(c.r, v.r, a), Mix(c.g, v.g, a), Mix(c.b, v.b, a), c.a);
         }
     }
+}
+
+void VideoCameraOverlay::OnRenderBackground(RenderTexture& target, int x, int y, int width, int height) {
+    DrawPicture(target, x, y, width, height);
+}
+
+void VideoCameraOverlay::OnRenderImage(RenderTexture* source, RenderTexture* destination) {
+    if (source != nullptr) DrawPicture(*source, 0, 0, source->width(), source->height());
     Graphics::Blit(source, destination);
 }
 

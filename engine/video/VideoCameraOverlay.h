@@ -1,8 +1,9 @@
 // The camera side of a video player in a camera mode: a hook on the camera's
-// object that lays the player's picture behind the rendered scene (far
-// plane: where nothing was drawn) or over it (near plane), blended by the
-// camera alpha and fitted by the aspect ratio. The player adds it and keeps
-// it up to date; it draws nothing without a picture.
+// object that draws the player's picture as the camera's background (far
+// plane: right after the clear, before any geometry, so the whole scene,
+// transparent parts too, is drawn over it) or over the finished image (near
+// plane), blended by the camera alpha and fitted by the aspect ratio. The
+// player adds it and keeps it up to date; it draws nothing without a picture.
 #pragma once
 
 #include <memory>
@@ -21,8 +22,14 @@ public:
     float alpha = 1.0f;
     VideoAspectRatio aspectRatio = VideoAspectRatio::FitHorizontally;
 
-    bool HasRenderImage() const override { return picture != nullptr && enabled(); }
+    bool HasBackground() const override { return picture != nullptr && enabled() && !nearPlane; }
+    void OnRenderBackground(RenderTexture& target, int x, int y, int width, int height) override;
+    bool HasRenderImage() const override { return picture != nullptr && enabled() && nearPlane; }
     void OnRenderImage(RenderTexture* source, RenderTexture* destination) override;
+
+private:
+    /// Blends the fitted picture into the target's rectangle.
+    void DrawPicture(RenderTexture& target, int x, int y, int width, int height) const;
 };
 
 }  // namespace Engine

@@ -7,6 +7,7 @@
 
 #include "engine/Debug.h"
 #include "engine/Resources.h"
+#include "engine/content/ResourceReferenceCodec.h"
 #include "engine/video/Mp4Reader.h"
 
 namespace Engine {
@@ -113,6 +114,10 @@ std::shared_ptr<VideoClip> ReadDescriptorFile(const std::filesystem::path& file,
 class VideoClipLoading {
 public:
     static void SetPath(VideoClip& clip, std::string path) { clip.m_OriginalPath = std::move(path); }
+    static void SetResourcePath(VideoClip& clip, std::string path) {
+        clip.m_OriginalPath = path;
+        clip.m_ResourcePath = std::move(path);
+    }
 };
 
 VideoClip::VideoClip(std::string name, double length, double frameRate, std::uint64_t frameCount, unsigned width,
@@ -152,21 +157,30 @@ std::shared_ptr<VideoClip> VideoClip::FromBytes(std::span<const std::uint8_t> by
     return facts ? FromFacts(*facts, std::move(name)) : nullptr;
 }
 
-std::shared_ptr<VideoClip> VideoClip::Load(std::string_view resourcePath) {
+namespace {
+/// The clip of a built-in resource; null with the reason in `error`.
+std::shared_ptr<VideoClip> LoadResource(std::string_view resourcePath, std::string& error) {
     const auto bytes = Resources::LoadBytes(resourcePath);
     if (!bytes) {
-        Debug::LogErrorFormat("VideoClip: there is no video resource '{0}'.", resourcePath);
+        error = "there is no video resource";
         return nullptr;
     }
-    std::string error;
-    auto clip = FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
-                          StemOf(resourcePath), &error);
-    if (!clip) {
-        Debug::LogErrorFormat("VideoClip: the video resource '{0}' is unreadable: {1}.", resourcePath, error);
-        return nullptr;
-    }
-    VideoClipLoading::SetPath(*clip, std::string(resourcePath));
+    auto clip = VideoClip::FromBytes(std::span(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()),
+                                     StemOf(resourcePath), &error);
+    if (clip) VideoClipLoading::SetResourcePath(*clip, std::string(resourcePath));
     return clip;
+}
+}  // namespace
+
+std::shared_ptr<VideoClip> VideoClip::Load(std::string_view resourcePath) {
+    std::string error;
+    auto clip = LoadResource(resourcePath, error);
+    if (clip) return clip;
+    if (!Resources::LoadBytes(resourcePath))
+        Debug::LogErrorFormat("VideoClip: there is no video resource '{0}'.", resourcePath);
+    else
+        Debug::LogErrorFormat("VideoClip: the video resource '{0}' is unreadable: {1}.", resourcePath, error);
+    return nullptr;
 }
 
 std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::filesystem::path& file, std::string* error) {
@@ -184,6 +198,31 @@ std::shared_ptr<VideoClip> VideoClip::LoadFile(const std::filesystem::path& file
         clip = FromFacts(*facts, StemOf(file.string()));
     if (clip) VideoClipLoading::SetPath(*clip, file.string());
     return clip;
+}
+
+// ---- as a field --------------------------------------------------------------------
+
+namespace {
+/// A clip that does not load is reported once, by the document's check.
+std::shared_ptr<VideoClip> LoadReferenced(std::string_view resourcePath) {
+    std::string error;
+    return LoadResource(resourcePath, error);
+}
+
+const ResourceReferenceKind<VideoClip> kClipReference{
+    .expected = "a video clip resource path ({\"resource\": path}) or null",
+    .missing = "no readable video clip at ",
+    .load = &LoadReferenced};
+}  // namespace
+
+bool FieldCodec<std::shared_ptr<VideoClip>>::Read(const nlohmann::json& json, std::shared_ptr<VideoClip>& out,
+                                                  ReadContext& context) {
+    return ResourceReferenceCodec<VideoClip>::Read(json, out, context, kClipReference);
+}
+
+nlohmann::json FieldCodec<std::shared_ptr<VideoClip>>::Write(const std::shared_ptr<VideoClip>& value, WriteContext&) {
+    if (!value || value->resourcePath().empty()) return nullptr;
+    return ResourceReference::Write(value->resourcePath());
 }
 
 }  // namespace Engine

@@ -7,7 +7,8 @@
 //     {"length": 12.5, "frameRate": 30, "frameCount": 375, "width": 1280, "height": 720,
 //      "audioTracks": [{"language": "eng", "channels": 2, "sampleRate": 48000}]}
 // "frameCount" may be left out (length times frame rate); bad or missing
-// values fail the load with a reason.
+// values fail the load with a reason. In a document's field a clip is its
+// resource path: null, "Videos/Clips/Intro" or {"resource": "Videos/Clips/Intro"}.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,10 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/Object.h"
+#include "engine/content/FieldCodec.h"
 
 namespace Engine {
 
@@ -50,6 +54,8 @@ public:
     unsigned height() const { return m_Height; }
     /// Where the clip was read from (a resource path or a file).
     const std::string& originalPath() const { return m_OriginalPath; }
+    /// The built-in resource the clip was loaded from (empty for a file or a pack's clip).
+    const std::string& resourcePath() const { return m_ResourcePath; }
     std::uint16_t audioTrackCount() const { return static_cast<std::uint16_t>(m_AudioTracks.size()); }
     /// The track's language code, channels and rate; empty or zero for an index past the tracks.
     std::string GetAudioLanguage(std::uint16_t track) const;
@@ -68,6 +74,20 @@ private:
     unsigned m_Height;
     std::vector<AudioTrack> m_AudioTracks;
     std::string m_OriginalPath;
+    std::string m_ResourcePath;
+};
+
+/// A clip as a serialized field: null, a clip resource path or
+/// {"resource": path}; written as the path (null for a clip of no resource).
+/// Copies share the clip.
+template <>
+struct FieldCodec<std::shared_ptr<VideoClip>> {
+    static constexpr bool kPlain = true;
+    static bool Read(const nlohmann::json& json, std::shared_ptr<VideoClip>& out, ReadContext& context);
+    static nlohmann::json Write(const std::shared_ptr<VideoClip>& value, WriteContext& context);
+    static void Copy(const std::shared_ptr<VideoClip>& from, std::shared_ptr<VideoClip>& to, CopyContext&) {
+        to = from;
+    }
 };
 
 }  // namespace Engine

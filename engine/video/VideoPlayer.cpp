@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MaterialPropertyBlock.h"
+#include "engine/render/RenderAssets.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture2D.h"
@@ -204,6 +205,7 @@ void VideoPlayer::Stop() {
     m_Frame = -1;
     m_DrawnFrame = -1;
     if (wasActive) m_PlayingClip.reset();
+    SyncCameraOverlay();  // a stopped player shows nothing on its camera
 }
 
 void VideoPlayer::StepForward() {
@@ -358,6 +360,8 @@ void VideoPlayer::Start() {
 }
 
 void VideoPlayer::Update() {
+    // The camera, its plane, alpha and fitting may change while the video plays.
+    if (m_Prepared || m_Overlay) SyncCameraOverlay();
     if (m_SeekPending && m_Prepared) {
         m_SeekPending = false;
         seekCompleted.Invoke(this);
@@ -458,19 +462,29 @@ void VideoPlayer::RouteOutput() {
             block.SetTexture(targetMaterialProperty, m_Texture);
             renderer->SetPropertyBlock(block);
         }
-    } else if (renderMode == VideoRenderMode::CameraFarPlane || renderMode == VideoRenderMode::CameraNearPlane) {
-        Camera* camera = targetCamera.get();
-        if (camera == nullptr) return;
-        VideoCameraOverlay* overlay = m_Overlay.get();
-        if (overlay == nullptr) {
-            overlay = camera->gameObject()->AddComponent<VideoCameraOverlay>();
-            m_Overlay = overlay;
-        }
-        overlay->picture = m_Texture;
-        overlay->nearPlane = renderMode == VideoRenderMode::CameraNearPlane;
-        overlay->alpha = targetCameraAlpha;
-        overlay->aspectRatio = aspectRatio;
     }
+    SyncCameraOverlay();
+}
+
+void VideoPlayer::SyncCameraOverlay() {
+    const bool cameraMode =
+        renderMode == VideoRenderMode::CameraFarPlane || renderMode == VideoRenderMode::CameraNearPlane;
+    Camera* camera = cameraMode && m_Prepared && m_Texture ? targetCamera.get() : nullptr;
+    VideoCameraOverlay* overlay = m_Overlay.get();
+    if (overlay != nullptr && (camera == nullptr || overlay->gameObject() != camera->gameObject())) {
+        overlay->picture.reset();  // nothing to show there any more
+        overlay = nullptr;
+        m_Overlay = Ref<VideoCameraOverlay>();
+    }
+    if (camera == nullptr) return;
+    if (overlay == nullptr) {
+        overlay = camera->gameObject()->AddComponent<VideoCameraOverlay>();
+        m_Overlay = overlay;
+    }
+    overlay->picture = m_Texture;
+    overlay->nearPlane = renderMode == VideoRenderMode::CameraNearPlane;
+    overlay->alpha = targetCameraAlpha;
+    overlay->aspectRatio = aspectRatio;
 }
 
 void VideoPlayer::OnDestroy() {
@@ -479,6 +493,7 @@ void VideoPlayer::OnDestroy() {
 
 void VideoPlayer::DescribeFields(FieldTable<VideoPlayer>& f) {
     f.Field("source", &VideoPlayer::source);
+    f.Property("clip", &VideoPlayer::clip, &VideoPlayer::setClip);
     f.Property("url", &VideoPlayer::url, &VideoPlayer::setUrl);
     f.Field("playOnAwake", &VideoPlayer::playOnAwake);
     f.Field("waitForFirstFrame", &VideoPlayer::waitForFirstFrame);
@@ -490,7 +505,10 @@ void VideoPlayer::DescribeFields(FieldTable<VideoPlayer>& f) {
     f.Property("playbackSpeed", &VideoPlayer::playbackSpeed, &VideoPlayer::setPlaybackSpeed);
     f.Field("renderMode", &VideoPlayer::renderMode);
     f.Field("aspectRatio", &VideoPlayer::aspectRatio);
+    f.Field("targetCamera", &VideoPlayer::targetCamera);
     f.Field("targetCameraAlpha", &VideoPlayer::targetCameraAlpha);
+    f.Field("targetTexture", &VideoPlayer::targetTexture);
+    f.Field("targetMaterialRenderer", &VideoPlayer::targetMaterialRenderer);
     f.Field("targetMaterialProperty", &VideoPlayer::targetMaterialProperty);
     f.Field("audioOutputMode", &VideoPlayer::audioOutputMode);
     f.Property("controlledAudioTrackCount", &VideoPlayer::controlledAudioTrackCount,

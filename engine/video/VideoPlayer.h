@@ -160,6 +160,8 @@ private:
     void ShowFrame(std::int64_t frame);
     void DrawPattern(std::int64_t frame);
     void RouteOutput();
+    /// Puts the picture on the target camera in a camera mode while prepared, and takes it off otherwise.
+    void SyncCameraOverlay();
     void ForEachAudioSource(void (*action)(AudioSource&, double), double time);
     void Fail(const std::string& message);
 

@@ -14,6 +14,7 @@ class IHardwareService {
 public:
     virtual ~IHardwareService() = default;
 
+    // Seam: the photo library device, whose picked picture arrives as base64 and goes to Texture2D::LoadImage (an invalid string fails and keeps the last picture); the hardware registry (subsystem 18).
     /// Every device, in registration order.
     virtual std::vector<std::shared_ptr<IDevice>> Devices() const = 0;
 

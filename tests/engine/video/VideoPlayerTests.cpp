@@ -11,12 +11,17 @@
 #include "engine/Debug.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/content/Content.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/SerializationContext.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/video/VideoClip.h"
 #include "engine/video/VideoPlayer.h"
 #include "tests/engine/render/RenderTestUtil.h"
@@ -329,6 +334,78 @@ TEST_F(VideoPlayerTest, CameraPlanesShowThePictureBehindOrOverTheScene) {
         Object::Destroy(camera->gameObject());
         Frame();
     }
+}
+
+TEST_F(VideoPlayerTest, AFarPlaneVideoIsTheBackgroundTheWholeSceneIsDrawnOver) {
+    auto target = std::make_shared<RenderTexture>(32, 32, 24);
+    Camera* camera = RenderTesting::MakeCamera(true, target, Color::blue);
+    // Half-transparent red glass over the left half: it writes no depth, so
+    // only a background drawn before it shows through it.
+    RenderTesting::AddDrawable("Glass", RenderTesting::MakeQuad(-1.0f, -1.0f, 0.0f, 1.0f),
+                               RenderTesting::MakeMaterial(Color(1.0f, 0.0f, 0.0f, 0.5f), "Sprites/Default"));
+    VideoPlayer* player = Player(Clip(2.0, 30.0, 32, 32));
+    player->renderMode = VideoRenderMode::CameraFarPlane;
+    player->aspectRatio = VideoAspectRatio::Stretch;
+    player->targetCamera = camera;
+    player->Play();
+    Frame();
+    camera->Render();
+    auto videoAt = [&](int x, int y) { return player->texture()->GetPixels32()[static_cast<std::size_t>(y) * 32 + x]; };
+    auto mix = [](Color32 under, Color32 over, float a) {
+        auto m = [a](int u, int o) { return static_cast<std::uint8_t>(std::lround(u + (o - u) * a)); };
+        return Color32(m(under.r, over.r), m(under.g, over.g), m(under.b, over.b), 255);
+    };
+    EXPECT_TRUE(RenderTesting::SameColor(RenderTesting::PixelAt(*target, 4, 8),
+                                         mix(videoAt(4, 8), Color32(255, 0, 0, 255), 0.5f), 2))
+        << "the glass blends over the video";
+    EXPECT_TRUE(RenderTesting::SameColor(RenderTesting::PixelAt(*target, 28, 8), videoAt(28, 8)));
+
+    // The camera alpha blends the video over the camera's clear colour; a
+    // change while it plays shows in the next frame.
+    player->targetCameraAlpha = 0.5f;
+    Frame();
+    camera->Render();
+    EXPECT_TRUE(RenderTesting::SameColor(RenderTesting::PixelAt(*target, 28, 8),
+                                         mix(Color32(0, 0, 255, 255), videoAt(28, 8), 0.5f), 2));
+
+    // Stopped, the camera shows its own background again.
+    player->Stop();
+    camera->Render();
+    EXPECT_TRUE(RenderTesting::SameColor(RenderTesting::PixelAt(*target, 28, 8), Color32(0, 0, 255, 255)));
+    Object::Destroy(camera->gameObject());
+    Frame();
+}
+
+// A scene document holds a player: its clip by resource path, its camera by
+// reference, its options; it plays on awake and writes back the same way.
+TEST_F(VideoPlayerTest, AScenePlayerReadsItsClipAndCameraAndWritesThemBack) {
+    RegisterEngineTypes();
+    ScopedLogCapture log;
+    SceneManager::LoadScene("VideoSample");
+    Frames(3);
+    for (const auto& entry : log->Entries())
+        EXPECT_TRUE(entry.type != LogType::Warning && entry.type != LogType::Error) << entry.message;
+    GameObject* cameraObject = GameObject::Find("Main Camera");
+    ASSERT_NE(cameraObject, nullptr);
+    auto* player = cameraObject->GetComponent<VideoPlayer>();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(player->clip(), nullptr);
+    EXPECT_EQ(player->clip()->resourcePath(), "Videos/Clips/SteeringDemonstration");
+    EXPECT_EQ(player->targetCamera.get(), cameraObject->GetComponent<Camera>());
+    EXPECT_EQ(player->renderMode, VideoRenderMode::CameraFarPlane);
+    EXPECT_TRUE(player->isLooping);
+    EXPECT_TRUE(player->isPlaying()) << "played on awake";
+
+    const nlohmann::json scene = Content::WriteScene(SceneManager::GetActiveScene());
+    const std::string text = scene.dump();
+    EXPECT_NE(text.find(R"("clip":{"resource":"Videos/Clips/SteeringDemonstration"})"), std::string::npos) << text;
+    EXPECT_NE(text.find(R"("targetCamera":{"component":"Camera","ref":"Main Camera"})"), std::string::npos) << text;
+
+    // A clip path that names nothing is reported and reads as no clip.
+    ReadContext context("Broken");
+    std::shared_ptr<VideoClip> clip = Clip(1.0);
+    EXPECT_FALSE(FieldCodec<std::shared_ptr<VideoClip>>::Read("Videos/Clips/NoSuchClip", clip, context));
+    EXPECT_EQ(context.issueCount(), 1u);
 }
 
 }  // namespace
