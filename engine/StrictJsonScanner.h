@@ -18,6 +18,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/Utf8Encoding.h"
+
 namespace Engine {
 
 template <typename Sink>
@@ -26,7 +28,9 @@ public:
     /// Deepest nesting read; a deeper text is refused (the library reads it).
     static constexpr int kMaxDepth = 512;
 
-    StrictJsonScanner(std::string_view text, Sink& sink) : _text(text), _sink(sink) {}
+    /// A reader that refuses a text nesting deeper than `maxDepth` (at most kMaxDepth).
+    StrictJsonScanner(std::string_view text, Sink& sink, int maxDepth = kMaxDepth)
+        : _text(text), _sink(sink), _maxDepth(maxDepth < kMaxDepth ? maxDepth : kMaxDepth) {}
 
     bool Run() {
         if (_text.substr(0, 3) == "\xEF\xBB\xBF") _pos = 3;
@@ -80,7 +84,7 @@ private:
     }
 
     bool Container(bool object) {
-        if (++_depth > kMaxDepth) return false;
+        if (++_depth > _maxDepth) return false;
         ++_pos;
         if (!(object ? _sink.start_object(kUnknownSize) : _sink.start_array(kUnknownSize))) return false;
         const char close = object ? '}' : ']';
@@ -186,24 +190,6 @@ private:
         return true;
     }
 
-    static void AppendUtf8(std::string& out, unsigned point) {
-        if (point < 0x80) {
-            out += static_cast<char>(point);
-        } else if (point < 0x800) {
-            out += static_cast<char>(0xC0 | (point >> 6));
-            out += static_cast<char>(0x80 | (point & 0x3F));
-        } else if (point < 0x10000) {
-            out += static_cast<char>(0xE0 | (point >> 12));
-            out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (point & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (point >> 18));
-            out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (point & 0x3F));
-        }
-    }
-
     // The escape after a backslash.
     bool Escape(std::string& out) {
         if (_pos >= _text.size()) return false;
@@ -242,7 +228,7 @@ private:
             if (!Literal("\\u") || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
             point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(out, point);
+        Utf8::AppendUnchecked(out, point);
         return true;
     }
 
@@ -307,6 +293,7 @@ private:
     Sink& _sink;
     std::size_t _pos = 0;
     int _depth = 0;
+    int _maxDepth = kMaxDepth;
 };
 
 }  // namespace Engine
