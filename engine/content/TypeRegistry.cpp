@@ -40,6 +40,17 @@ struct TypeRegistryData {
     // types were last invalidated: while none has, as through the start's
     // registrations, adding a type has nothing to invalidate.
     bool anyCached = false;
+
+    // Room for the game's types from the start (some 1,200 types and their
+    // names): its registrations then fill the tables without rehashing them.
+    static constexpr std::size_t kExpectedTypes = 2048;
+    TypeRegistryData() {
+        types.reserve(kExpectedTypes);
+        byType.reserve(kExpectedTypes);
+        byName.reserve(kExpectedTypes);
+        byShortName.reserve(kExpectedTypes);
+        names.reserve(kExpectedTypes);
+    }
 };
 
 TypeRegistryData& TypeRegistryStatics() {
