@@ -86,24 +86,19 @@ namespace {
 /// later member of the same name holds, as in a parsed document).
 class StringFileReader {
 public:
-    using number_integer_t = long long;
-    using number_unsigned_t = unsigned long long;
-    using number_float_t = double;
-    using string_t = std::string;
-
     StringTable strings;
     bool topIsObject = false;
 
     bool null() { return Other(); }
     bool boolean(bool) { return Other(); }
-    bool number_integer(number_integer_t) { return Other(); }
-    bool number_unsigned(number_unsigned_t) { return Other(); }
+    bool number_integer(long long) { return Other(); }
+    bool number_unsigned(unsigned long long) { return Other(); }
     bool number_float() { return Other(); }
-    bool string(string_t& value) {
+    bool string(std::string& value) {
         if (_depth == 1) strings.insert_or_assign(std::move(_key), HtmlText::Decode(value));
         return true;
     }
-    bool key(string_t& name) {
+    bool key(std::string& name) {
         if (_depth == 1) _key = std::move(name);
         return true;
     }
