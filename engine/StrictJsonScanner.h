@@ -10,6 +10,7 @@
 // read without saying why (a caller that must say why asks the library).
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -263,12 +264,22 @@ private:
         return true;
     }
 
+    // The bytes a string holds as they stand: printable ASCII but the quote
+    // and the backslash.
+    static constexpr std::array<bool, 256> kPlainBytes = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     // A string from its opening quote; its text, escapes decoded, in `out`.
     bool String(std::string& out) {
         ++_pos;
         std::size_t run = _pos;
+        const std::size_t size = _text.size();
         for (;;) {
-            if (_pos >= _text.size()) return false;
+            while (_pos < size && kPlainBytes[static_cast<unsigned char>(_text[_pos])]) ++_pos;
+            if (_pos >= size) return false;
             const unsigned char c = static_cast<unsigned char>(_text[_pos]);
             if (c == '"') {
                 out.append(_text, run, _pos - run);
@@ -281,9 +292,7 @@ private:
                 ++_pos;
                 if (!Escape(out)) return false;
                 run = _pos;
-            } else if (c < 0x80) {
-                ++_pos;
-            } else if (!Utf8Sequence()) {
+            } else if (!Utf8Sequence()) {  // a byte from 0x80 on
                 return false;
             }
         }
