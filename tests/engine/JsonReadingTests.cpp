@@ -114,7 +114,9 @@ TEST(JsonReadingTest, ABoundedReadRefusesWhatTheBoundsRefuseInTheirWords) {
         const auto parsed = bounds.Parse(c.text, &refusal);
         EXPECT_EQ(refusal, c.refusal) << c.text;
         ASSERT_EQ(parsed.has_value(), c.refusal.empty()) << c.text;
-        if (parsed) EXPECT_EQ(*parsed, nlohmann::json::parse(c.text)) << c.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, nlohmann::json::parse(c.text)) << c.text;
+        }
     }
 }
 
