@@ -50,12 +50,18 @@ std::string AssetLoaders::NameFromPath(std::string_view path) {
 const nlohmann::json* AssetData::Json() const {
     if (!m_Parsed) {
         m_Parsed = true;
-        if (const auto refusal = JsonBounds{}.Check(bytes)) {
+        const JsonBounds bounds;
+        if (auto quick = bounds.ReadWithin(bytes)) {
+            m_Json = std::make_shared<nlohmann::json>(std::move(*quick));
+            return m_Json.get();
+        }
+        if (const auto refusal = bounds.Check(bytes)) {
             Debug::LogErrorFormat("{0}: the document is refused unread: {1}.", name, *refusal);
             return nullptr;
         }
         try {
-            m_Json = std::make_shared<nlohmann::json>(JsonBounds::ParseDocument(bytes));
+            // A text the quicker reader stops at: the library reads it or says why.
+            m_Json = std::make_shared<nlohmann::json>(nlohmann::json::parse(bytes));
         } catch (const nlohmann::json::parse_error& e) {
             Debug::LogErrorFormat("{0}: the document is not valid JSON: {1}", name, e.what());
         }

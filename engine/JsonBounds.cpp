@@ -5,8 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/StrictJsonScanner.h"
-
 namespace Engine {
 
 std::optional<std::string> JsonBounds::Check(std::string_view text) const {
@@ -42,11 +40,11 @@ int JsonBounds::NestingDepth(std::string_view text, int stopAfter) {
 }
 
 std::optional<nlohmann::json> JsonBounds::Parse(std::string_view text, std::string* refusal) const {
+    if (auto quick = ReadWithin(text)) return quick;
     if (auto reason = Check(text)) {
         if (refusal) *refusal = std::move(*reason);
         return std::nullopt;
     }
-    if (auto quick = ReadQuickly(text)) return quick;
     nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         if (refusal) *refusal = "it is not valid JSON";
@@ -120,6 +118,12 @@ private:
 std::optional<nlohmann::json> JsonBounds::ReadQuickly(std::string_view text) {
     JsonDocumentBuilder builder;
     if (!StrictJsonScanner<JsonDocumentBuilder>(text, builder).Run()) return std::nullopt;
+    return std::move(builder.document);
+}
+
+std::optional<nlohmann::json> JsonBounds::ReadWithin(std::string_view text) const {
+    JsonDocumentBuilder builder;
+    if (!ScanWithin(text, builder)) return std::nullopt;
     return std::move(builder.document);
 }
 

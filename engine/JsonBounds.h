@@ -16,6 +16,8 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/StrictJsonScanner.h"
+
 namespace Engine {
 
 struct JsonBounds {
@@ -44,6 +46,18 @@ struct JsonBounds {
     /// The parsed document, or nothing when the text is out of bounds (the
     /// reason in `refusal` when given) or is not JSON (`refusal` then says so).
     std::optional<nlohmann::json> Parse(std::string_view text, std::string* refusal = nullptr) const;
+
+    /// The document of a text within the bounds that the quicker reader reads
+    /// whole; nothing when it stops (the text may still be JSON the library
+    /// reads, or out of bounds: Check says which). A text read here is one
+    /// Check passes, so a reader asks Check only about a text refused here,
+    /// and walks the text once where it is well formed.
+    std::optional<nlohmann::json> ReadWithin(std::string_view text) const;
+    /// The same reading with the sink's events: false where it stops.
+    template <typename Sink>
+    bool ScanWithin(std::string_view text, Sink& sink) const {
+        return text.size() <= maxBytes && StrictJsonScanner<Sink>(text, sink, maxDepth).Run();
+    }
 
     /// The document nlohmann::json::parse(text) gives, throwing its parse
     /// error where it throws one: read by the quicker StrictJsonScanner,

@@ -207,12 +207,14 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
         return std::nullopt;
     }
     if (!text) return std::nullopt;
+    if (auto quick = bounds.ReadWithin(*text)) return quick;
     if (const auto refusal = bounds.Check(*text)) {
         Debug::LogError(Tamsel::Format("Resources: '{0}' is refused unread: {1}.", path, *refusal));
         return std::nullopt;
     }
     try {
-        return JsonBounds::ParseDocument(*text);
+        // A text the quicker reader stops at: the library reads it or says why.
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         Debug::LogError(Tamsel::Format("Resources: '{0}' is not valid JSON: {1}", path, e.what()));
         return std::nullopt;

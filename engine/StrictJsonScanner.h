@@ -10,6 +10,7 @@
 // read without saying why (a caller that must say why asks the library).
 #pragma once
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -17,6 +18,8 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+
+#include "engine/Utf8Encoding.h"
 
 namespace Engine {
 
@@ -26,7 +29,9 @@ public:
     /// Deepest nesting read; a deeper text is refused (the library reads it).
     static constexpr int kMaxDepth = 512;
 
-    StrictJsonScanner(std::string_view text, Sink& sink) : _text(text), _sink(sink) {}
+    /// A reader that refuses a text nesting deeper than `maxDepth` (at most kMaxDepth).
+    StrictJsonScanner(std::string_view text, Sink& sink, int maxDepth = kMaxDepth)
+        : _text(text), _sink(sink), _maxDepth(maxDepth < kMaxDepth ? maxDepth : kMaxDepth) {}
 
     bool Run() {
         if (_text.substr(0, 3) == "\xEF\xBB\xBF") _pos = 3;
@@ -80,7 +85,7 @@ private:
     }
 
     bool Container(bool object) {
-        if (++_depth > kMaxDepth) return false;
+        if (++_depth > _maxDepth) return false;
         ++_pos;
         if (!(object ? _sink.start_object(kUnknownSize) : _sink.start_array(kUnknownSize))) return false;
         const char close = object ? '}' : ']';
@@ -186,24 +191,6 @@ private:
         return true;
     }
 
-    static void AppendUtf8(std::string& out, unsigned point) {
-        if (point < 0x80) {
-            out += static_cast<char>(point);
-        } else if (point < 0x800) {
-            out += static_cast<char>(0xC0 | (point >> 6));
-            out += static_cast<char>(0x80 | (point & 0x3F));
-        } else if (point < 0x10000) {
-            out += static_cast<char>(0xE0 | (point >> 12));
-            out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (point & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (point >> 18));
-            out += static_cast<char>(0x80 | ((point >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((point >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (point & 0x3F));
-        }
-    }
-
     // The escape after a backslash.
     bool Escape(std::string& out) {
         if (_pos >= _text.size()) return false;
@@ -242,7 +229,7 @@ private:
             if (!Literal("\\u") || !Hex4(low) || low < 0xDC00 || low > 0xDFFF) return false;
             point = 0x10000 + ((point - 0xD800) << 10) + (low - 0xDC00);
         }
-        AppendUtf8(out, point);
+        Utf8::AppendUnchecked(out, point);
         return true;
     }
 
@@ -277,12 +264,22 @@ private:
         return true;
     }
 
+    // The bytes a string holds as they stand: printable ASCII but the quote
+    // and the backslash.
+    static constexpr std::array<bool, 256> kPlainBytes = [] {
+        std::array<bool, 256> plain{};
+        for (int c = 0x20; c < 0x80; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+        return plain;
+    }();
+
     // A string from its opening quote; its text, escapes decoded, in `out`.
     bool String(std::string& out) {
         ++_pos;
         std::size_t run = _pos;
+        const std::size_t size = _text.size();
         for (;;) {
-            if (_pos >= _text.size()) return false;
+            while (_pos < size && kPlainBytes[static_cast<unsigned char>(_text[_pos])]) ++_pos;
+            if (_pos >= size) return false;
             const unsigned char c = static_cast<unsigned char>(_text[_pos]);
             if (c == '"') {
                 out.append(_text, run, _pos - run);
@@ -295,9 +292,7 @@ private:
                 ++_pos;
                 if (!Escape(out)) return false;
                 run = _pos;
-            } else if (c < 0x80) {
-                ++_pos;
-            } else if (!Utf8Sequence()) {
+            } else if (!Utf8Sequence()) {  // a byte from 0x80 on
                 return false;
             }
         }
@@ -307,6 +302,7 @@ private:
     Sink& _sink;
     std::size_t _pos = 0;
     int _depth = 0;
+    int _maxDepth = kMaxDepth;
 };
 
 }  // namespace Engine

@@ -230,12 +230,14 @@ std::optional<nlohmann::json> Content::ReadDocument(std::string_view path, ReadC
         context.Report(eContentIssue::DanglingReference, "there is no resource " + Quote(path));
         return std::nullopt;
     }
+    if (auto quick = bounds.ReadWithin(*text)) return quick;
     if (const auto refusal = bounds.Check(*text)) {
         context.Report(eContentIssue::Structure, "the document is refused unread: " + *refusal);
         return std::nullopt;
     }
     try {
-        return JsonBounds::ParseDocument(*text);
+        // A text the quicker reader stops at: the library reads it or says where it is wrong.
+        return nlohmann::json::parse(*text);
     } catch (const nlohmann::json::parse_error& e) {
         // Where it went wrong, as a line and a column of the text.
         const std::size_t at = std::min<std::size_t>(e.byte > 0 ? e.byte - 1 : 0, text->size());

@@ -23,13 +23,47 @@ struct NameHash {
     std::size_t operator()(std::string_view name) const noexcept { return std::hash<std::string_view>{}(name); }
 };
 
+// The types that have one last name part: nearly always one, kept in place;
+// the others (an ambiguous short name) beside it.
+class ShortNameTypes {
+public:
+    bool empty() const noexcept { return m_First == nullptr; }
+    std::size_t size() const noexcept { return empty() ? 0 : 1 + m_Others.size(); }
+    TypeInfo* front() const noexcept { return m_First; }
+    void insert(TypeInfo* type) {
+        if (m_First == nullptr) {
+            m_First = type;
+        } else if (m_First != type && std::find(m_Others.begin(), m_Others.end(), type) == m_Others.end()) {
+            m_Others.push_back(type);
+        }
+    }
+    void erase(TypeInfo* type) {
+        if (m_First == type) {
+            m_First = m_Others.empty() ? nullptr : m_Others.front();
+            if (!m_Others.empty()) m_Others.erase(m_Others.begin());
+        } else {
+            m_Others.erase(std::remove(m_Others.begin(), m_Others.end(), type), m_Others.end());
+        }
+    }
+    template <typename Visit>
+    void ForEach(Visit visit) const {
+        if (m_First != nullptr) visit(m_First);
+        for (TypeInfo* type : m_Others) visit(type);
+    }
+
+private:
+    TypeInfo* m_First = nullptr;
+    std::vector<TypeInfo*> m_Others;
+};
+
 struct TypeRegistryData {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byType;
     // Hashed, with lookups by a view: the start registers every type once.
     std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
-    std::unordered_map<std::string, std::set<TypeInfo*>, NameHash, std::equal_to<>> byShortName;
-    std::vector<std::pair<std::string, TypeInfo*>> names;  // every name, in the order added
+    std::unordered_map<std::string, ShortNameTypes, NameHash, std::equal_to<>> byShortName;
+    // Every name, in the order added: the key of its entry in byName.
+    std::vector<const std::string*> names;
     // Types forgotten by a restore. Kept, not freed: what was handed out of
     // them (fields, the type itself) stays valid, and registering the same
     // type again under its name brings it back.
@@ -40,6 +74,17 @@ struct TypeRegistryData {
     // types were last invalidated: while none has, as through the start's
     // registrations, adding a type has nothing to invalidate.
     bool anyCached = false;
+
+    // Room for the game's types from the start (some 1,200 types and their
+    // names): its registrations then fill the tables without rehashing them.
+    static constexpr std::size_t kExpectedTypes = 2048;
+    TypeRegistryData() {
+        types.reserve(kExpectedTypes);
+        byType.reserve(kExpectedTypes);
+        byName.reserve(kExpectedTypes);
+        byShortName.reserve(kExpectedTypes);
+        names.reserve(kExpectedTypes);
+    }
 };
 
 TypeRegistryData& TypeRegistryStatics() {
@@ -56,14 +101,18 @@ std::string_view LastNamePart(std::string_view name) {
 
 void AddName(TypeInfo& type, const std::string& name) {
     auto& r = TypeRegistryStatics();
-    if (auto [it, added] = r.byName.try_emplace(name, &type); !added) {
+    const auto [it, added] = r.byName.try_emplace(name, &type);
+    if (!added) {
         if (it->second != &type)
             Debug::LogError(
                 Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.", name));
         return;
     }
-    r.byShortName[std::string(LastNamePart(name))].insert(&type);
-    r.names.emplace_back(name, &type);
+    const std::string_view shortName = LastNamePart(name);
+    auto shortEntry = r.byShortName.find(shortName);
+    if (shortEntry == r.byShortName.end()) shortEntry = r.byShortName.try_emplace(std::string(shortName)).first;
+    shortEntry->second.insert(&type);
+    r.names.push_back(&it->first);
 }
 
 }  // namespace
@@ -250,7 +299,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view name, std::string* why) {
         if (why) {
             // Listed by name: the set is ordered by address, which differs from run to run.
             std::vector<std::string> sorted;
-            for (const TypeInfo* t : it->second) sorted.push_back(t->name());
+            it->second.ForEach([&sorted](const TypeInfo* t) { sorted.push_back(t->name()); });
             std::sort(sorted.begin(), sorted.end());
             std::string names;
             for (const std::string& n : sorted) names += (names.empty() ? "" : ", ") + n;
@@ -258,7 +307,7 @@ const TypeInfo* TypeRegistry::Find(std::string_view name, std::string* why) {
         }
         return nullptr;
     }
-    return *it->second.begin();
+    return it->second.front();
 }
 
 const TypeInfo* TypeRegistry::Find(std::type_index type) {
@@ -293,13 +342,15 @@ TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() {
 void TypeRegistry::Restore(const Snapshot& snapshot) {
     auto& r = TypeRegistryStatics();
     while (r.names.size() > snapshot.names) {
-        const auto& [name, type] = r.names.back();
-        r.byName.erase(name);
+        const std::string name = *r.names.back();
+        r.names.pop_back();
+        const auto named = r.byName.find(name);
+        TypeInfo* type = named->second;
+        r.byName.erase(named);
         if (auto it = r.byShortName.find(LastNamePart(name)); it != r.byShortName.end()) {
             it->second.erase(type);
             if (it->second.empty()) r.byShortName.erase(it);
         }
-        r.names.pop_back();
     }
     while (r.types.size() > snapshot.types) {
         r.byType.erase(r.types.back()->type());

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Utf8Encoding.h"
+
 namespace Engine::Utf8 {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
@@ -29,10 +31,8 @@ std::vector<CodePoint> Decode(std::string_view text);
 /// The UTF-8 bytes of one code point (U+FFFD for a surrogate or a value past U+10FFFF).
 std::string Encode(char32_t code);
 void AppendTo(std::string& out, char32_t code);
-/// The bytes of a value up to U+10FFFF in UTF-8's pattern, without asking
-/// whether it is a character: a surrogate is written as its three bytes (for
-/// text that keeps such values as they are).
-void AppendUnchecked(std::string& out, char32_t code);
+// AppendUnchecked, the bytes of any value up to U+10FFFF, is the engine
+// core's (engine/Utf8Encoding.h).
 
 /// The byte offset of the character with this index (as counted by Decode);
 /// the text's length for an index at or past the end, 0 for a negative one.

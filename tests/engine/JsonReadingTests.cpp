@@ -88,4 +88,36 @@ TEST(JsonReadingTest, TheQuickReaderReadsWhatTheLibraryReads) {
     }
 }
 
+// A reader reads a text once where it is within its bounds and well formed;
+// what it refuses, and why, stays as the bounds checked before the read say.
+TEST(JsonReadingTest, ABoundedReadRefusesWhatTheBoundsRefuseInTheirWords) {
+    const Engine::JsonBounds bounds{.maxBytes = 16, .maxDepth = 2};
+    const std::string deeper = "it nests deeper than 2 levels";
+    struct Case {
+        std::string text;
+        bool readWithin;      // by the quicker reader, within the bounds
+        std::string check;    // Check's reason ("" when the text is within the bounds)
+        std::string refusal;  // Parse's reason ("" when it reads the text)
+    } cases[] = {
+        {R"([[1], {"a": 2}])", true, "", ""},
+        {"[[[1]]]", false, deeper, deeper},
+        {"[[[", false, deeper, deeper},
+        {R"(["[[["])", true, "", ""},
+        {"[1, 2, 3, 4, 5, 6, 7]", false, "it is 21 bytes, more than the 16 allowed",
+         "it is 21 bytes, more than the 16 allowed"},
+        {"[1,]", false, "", "it is not valid JSON"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(bounds.ReadWithin(c.text).has_value(), c.readWithin) << c.text;
+        EXPECT_EQ(bounds.Check(c.text).value_or(""), c.check) << c.text;
+        std::string refusal;
+        const auto parsed = bounds.Parse(c.text, &refusal);
+        EXPECT_EQ(refusal, c.refusal) << c.text;
+        ASSERT_EQ(parsed.has_value(), c.refusal.empty()) << c.text;
+        if (parsed) {
+            EXPECT_EQ(*parsed, nlohmann::json::parse(c.text)) << c.text;
+        }
+    }
+}
+
 }  // namespace

@@ -62,6 +62,8 @@ std::optional<std::string> LoadBoundedText(std::string_view path, std::string_vi
     return text;
 }
 
+const Engine::JsonBounds& LocalizationFileBounds() { return kLocalizationFileBounds; }
+
 bool WithinJsonBounds(std::string_view text, std::string_view name, std::string_view tag) {
     if (const auto refusal = kLocalizationFileBounds.Check(text)) {
         Detamsel::LogErrorFormat(tag, "The file \"{0}\" is refused unread: {1}.", name, *refusal);
@@ -71,11 +73,66 @@ bool WithinJsonBounds(std::string_view text, std::string_view name, std::string_
 }
 
 std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string_view name, std::string_view tag) {
+    if (auto quick = kLocalizationFileBounds.ReadWithin(text)) return quick;
     if (!WithinJsonBounds(text, name, tag)) return std::nullopt;
     return nlohmann::json::parse(text, nullptr, false);
 }
 
+namespace {
+
+/// The texts of a string file's top object as the text streams by, without
+/// building its document: a member that holds a text gives its key that
+/// text, HTML-decoded; one that holds anything else takes the key away (a
+/// later member of the same name holds, as in a parsed document).
+class StringFileReader {
+public:
+    StringTable strings;
+    bool topIsObject = false;
+
+    bool null() { return Other(); }
+    bool boolean(bool) { return Other(); }
+    bool number_integer(long long) { return Other(); }
+    bool number_unsigned(unsigned long long) { return Other(); }
+    bool number_float() { return Other(); }
+    bool string(std::string& value) {
+        if (_depth == 1) strings.insert_or_assign(std::move(_key), HtmlText::Decode(value));
+        return true;
+    }
+    bool key(std::string& name) {
+        if (_depth == 1) _key = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t) { return Open(true); }
+    bool start_array(std::size_t) { return Open(false); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+private:
+    bool Other() {
+        if (_depth == 1) strings.erase(_key);
+        return true;
+    }
+    bool Open(bool object) {
+        if (_depth == 0) topIsObject = object;
+        Other();
+        ++_depth;
+        return true;
+    }
+    bool Close() {
+        --_depth;
+        return true;
+    }
+
+    int _depth = 0;
+    std::string _key;
+};
+
+}  // namespace
+
 std::optional<StringTable> JsonContentProvider::Read(std::string_view content, std::string_view name) {
+    if (StringFileReader reader; kLocalizationFileBounds.ScanWithin(content, reader) && reader.topIsObject)
+        return std::move(reader.strings);
+    // A text the stream stops at, or no object: read as a document, which says why.
     const auto document = ReadBoundedJson(content, name, "Localization");
     if (!document) return std::nullopt;
     if (!document->is_object()) {

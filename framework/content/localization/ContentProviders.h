@@ -15,6 +15,10 @@
 
 #include "framework/content/localization/Locale.h"
 
+namespace Engine {
+struct JsonBounds;
+}
+
 namespace Tamsel::Localization {
 
 /// Key to text; keys compared exactly.
@@ -82,6 +86,10 @@ std::optional<nlohmann::json> ReadBoundedJson(std::string_view text, std::string
 /// reader that walks the text itself; a text out of bounds is logged as
 /// ReadBoundedJson logs it.
 bool WithinJsonBounds(std::string_view text, std::string_view name, std::string_view tag);
+
+/// The bounds above, for a reader that streams a file's text through them
+/// (and asks WithinJsonBounds why only where the stream stops).
+const Engine::JsonBounds& LocalizationFileBounds();
 
 }  // namespace IO
 

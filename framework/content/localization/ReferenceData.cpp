@@ -2,8 +2,8 @@
 
 #include <unordered_map>
 
+#include "engine/JsonBounds.h"
 #include "engine/Resources.h"
-#include "engine/StrictJsonScanner.h"
 #include "framework/content/localization/ContentProviders.h"
 #include "framework/core/logging/Detamsel.h"
 
@@ -85,7 +85,8 @@ private:
             itemsIsArray = true;
             _inItems = true;
         } else if (_depth == 2 && _inItems && object) {
-            entries.emplace_back();
+            // Room for the few members an entry has (a name and its codes).
+            entries.emplace_back().members.reserve(kEntryMembers);
             _inEntry = true;
         } else if (_depth == 3 && _inEntry) {
             entries.back().members.push_back({_memberKey, std::nullopt, std::nullopt});
@@ -99,6 +100,8 @@ private:
         if (_depth == 1) _inItems = false;
         return true;
     }
+
+    static constexpr std::size_t kEntryMembers = 4;
 
     std::size_t _depth = 0;
     bool _inItems = false;  // within the "Items" array
@@ -145,9 +148,9 @@ std::string ReferenceDataName(const ReferenceDataEntry& entry) {
 
 template <typename T, typename Read>
 std::optional<std::vector<T>> ReferenceDataItems(std::string_view text, std::string_view name, Read read) {
-    if (!IO::WithinJsonBounds(text, name, kReferenceDataLogTag)) return std::nullopt;
     ReferenceDataReader reader;
-    const bool parsed = Engine::StrictJsonScanner<ReferenceDataReader>(text, reader).Run();
+    const bool parsed = IO::LocalizationFileBounds().ScanWithin(text, reader);
+    if (!parsed && !IO::WithinJsonBounds(text, name, kReferenceDataLogTag)) return std::nullopt;
     if (!parsed || !reader.topIsObject || !reader.itemsIsArray) {
         Detamsel::LogErrorFormat(kReferenceDataLogTag, "The reference table \"{0}\" is not a list of \"Items\".", name);
         return std::nullopt;

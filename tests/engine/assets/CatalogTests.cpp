@@ -15,6 +15,7 @@
 #include "engine/animation/AnimatorController.h"
 #include "engine/assets/AssetReference.h"
 #include "engine/assets/Catalogs.h"
+#include "engine/assets/ResourceLocator.h"
 #include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
@@ -369,4 +370,52 @@ TEST_F(CatalogTest, InstantiatedTemplatesBringTheirAnimatorsAndSharedControllers
     Catalogs::Release(second);
     Frame();
     EXPECT_EQ(Catalogs::LiveOperationCount(), 0);
+}
+
+// Index documents of the plain form stream by; any other is read as a
+// document. Either way a later member of a name holds, a bad entry is logged
+// and left out, and the locations are those the documents say.
+TEST_F(CatalogTest, IndexDocumentsReadAsTheirDocumentsSayInPlainFormOrNot) {
+    EngineTesting::TempDir folder;
+    auto write = [&](const std::string& path, std::string_view text) {
+        ASSERT_TRUE(FileUtil::WriteAllAtomic(folder.path() / path, text));
+    };
+    write("Catalog/A.json", R"({ "comment": { "x": [1, { "y": 2 }] }, "entries": [
+        { "key": "A", "path": "P/A", "labels": ["l1", "l2"], "extra": 3, "note": { "deep": [1] } },
+        { "pack": "Packs/p.engine3d", "folder": "PersistentData", "labels": ["g"],
+          "entries": [ { "key": "B", "path": "B", "pack": "elsewhere", "folder": "elsewhere" } ] },
+        { "key": "NoPath" },
+        { "key": "Out", "path": "../x" },
+        { "pack": "../bad", "entries": [] } ] })");
+    write("Catalog/B.json", R"({ "entries": [
+        { "key": "C", "path": "P/C", "labels": ["old"], "labels": ["new", 7] },
+        5,
+        { "key": "D", "key": "D2", "path": "P/D" } ] })");
+    write("Catalog/C.json", R"({ "entries": [ { "key": "E", "path": "P/E" } ], "entries": 3 })");
+    Resources::SetRoot(folder.path());
+    ScopedLogCapture log;
+    ResourceLocator locator;
+    locator.Load();
+
+    auto location = [](std::string key, std::string path, std::vector<std::string> labels, std::string index) {
+        ResourceLocation l;
+        l.primaryKey = std::move(key);
+        l.internalId = std::move(path);
+        l.labels = std::move(labels);
+        l.indexPath = std::move(index);
+        return l;
+    };
+    ResourceLocation packed = location("B", "B", {}, "Catalog/A");
+    packed.pack = "Packs/p.engine3d";
+    packed.packFolder = "PersistentData";
+    const std::vector<ResourceLocation> expected = {location("A", "P/A", {"l1", "l2"}, "Catalog/A"), packed,
+                                                    location("C", "P/C", {"new"}, "Catalog/B"),
+                                                    location("D2", "P/D", {}, "Catalog/B")};
+    EXPECT_EQ(locator.locations(), expected);
+    EXPECT_TRUE(log->Contains(LogType::Error, "entry 2 of the index 'Catalog/A' needs a \"path\""));
+    EXPECT_TRUE(log->Contains(LogType::Error, "entry 3 of the index 'Catalog/A' points outside"));
+    EXPECT_TRUE(log->Contains(LogType::Error, "entry 4 of the index 'Catalog/A' needs a \"pack\""));
+    EXPECT_TRUE(log->Contains(LogType::Error, "entry 1 of the index 'Catalog/B' needs a \"path\""));
+    EXPECT_TRUE(log->Contains(LogType::Error, "the index 'Catalog/C' has no \"entries\" list"));
+    EXPECT_EQ(log->Count(LogType::Error), 5u);
 }

@@ -257,6 +257,17 @@ TEST_F(LocalizationServiceTest, XmlAndJsonFilesReadTheirOwnWay) {
                                                        "C": 3})");
     ASSERT_TRUE(json);
     EXPECT_EQ(*json, (StringTable{{"A", "one\\ntwo"}, {"B", "a & b \xC3\xA9 \xC3\xA9 \xC3\xA9"}}));
+    // A later member of a name holds, as in the parsed document: a text
+    // gives the key, anything else takes it away; nested texts are no keys.
+    const auto repeated = IO::JsonContentProvider::Read(
+        R"({"A": "x", "A": "y", "B": "b", "B": {"N": "inner"}, "C": [1], "C": "c", "D": {"E": "e", "F": [{}]}})");
+    ASSERT_TRUE(repeated);
+    EXPECT_EQ(*repeated, (StringTable{{"A", "y"}, {"C", "c"}}));
+    {
+        Engine::ScopedLogCapture noObject;
+        EXPECT_FALSE(IO::JsonContentProvider::Read(R"(["A", "x"])", "List.json"));
+        EXPECT_TRUE(noObject->Contains(Engine::LogType::Error, "List.json"));
+    }
     const auto lines =
         XmlContentProvider::Read("<a><LocalizedString><Key>K</Key><Value>1\\n2</Value></LocalizedString></a>");
     EXPECT_EQ(lines->at("K"), "1\n2");
