@@ -11,6 +11,7 @@
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/grid/GridObject.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
+#include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
@@ -33,6 +34,8 @@ void RegisterGameStageTypes() {
     RegisterPuzzleSequenceTypes();
     RegisterPuzzleHintTypes();
     RegisterPuzzleModeTypes();
+    // The stadium's sandbox framework.
+    KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();
