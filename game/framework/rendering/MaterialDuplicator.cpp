@@ -87,12 +87,6 @@ MaterialDuplicator::MaterialPtr MaterialDuplicator::GetDuplicatedMaterial(const 
     return found == m_MaterialDictionary.end() ? material : found->second;
 }
 
-MaterialDuplicator::MaterialPtr MaterialDuplicator::GetOriginalMaterial(const MaterialPtr& duplicate) const {
-    if (!duplicate) return duplicate;
-    auto found = m_DuplicateToOriginalMaterialDictionary.find(duplicate.get());
-    return found == m_DuplicateToOriginalMaterialDictionary.end() ? duplicate : found->second;
-}
-
 void MaterialDuplicator::RevertRenderer(Engine::Renderer* renderer) {
     if (renderer == nullptr) return;
     auto found = m_RenderersWithDuplicateMaterial.find(renderer->GetInstanceID());

@@ -53,8 +53,6 @@ public:
     MaterialPtr GetOriginalMaterial(std::string_view groupId) const;
     /// The source's duplicate, or the material itself when it has none.
     MaterialPtr GetDuplicatedMaterial(const MaterialPtr& material) const;
-    /// The source of a per-source duplicate; anything else is returned unchanged.
-    MaterialPtr GetOriginalMaterial(const MaterialPtr& duplicate) const;
     /// Every per-source duplicate, in creation order.
     const std::vector<MaterialPtr>& GetDuplicatedMaterials() const { return m_DuplicateMaterials; }
     /// Puts the renderer's slots back on their source materials; a duplicate

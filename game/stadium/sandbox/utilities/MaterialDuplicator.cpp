@@ -26,7 +26,20 @@ MaterialDuplicator::MaterialPtr MaterialDuplicator::DuplicateMaterial(const Mate
             LOG_TAG, "Attempting to duplicate an already duplicated material : {0}.", original->name());
         return original;
     }
-    return m_Copies.DuplicateMaterial(original);
+    MaterialPtr duplicate = m_Copies.DuplicateMaterial(original);
+    if (duplicate && duplicate != original) m_DuplicateToOriginalMaterialDictionary.emplace(duplicate.get(), original);
+    return duplicate;
+}
+
+MaterialDuplicator::MaterialPtr MaterialDuplicator::GetOriginalMaterial(const MaterialPtr& duplicate) const {
+    if (!duplicate) return duplicate;
+    auto found = m_DuplicateToOriginalMaterialDictionary.find(duplicate.get());
+    return found == m_DuplicateToOriginalMaterialDictionary.end() ? duplicate : found->second;
+}
+
+void MaterialDuplicator::DeleteMaterial(const MaterialPtr& duplicate) {
+    if (duplicate) m_DuplicateToOriginalMaterialDictionary.erase(duplicate.get());
+    m_Copies.DeleteMaterial(duplicate);
 }
 
 bool MaterialDuplicator::IsRendererDuplicated(const Engine::Renderer* renderer) const {
@@ -45,6 +58,7 @@ void MaterialDuplicator::RevertRenderer(Engine::Renderer* renderer) {
 
 void MaterialDuplicator::ClearMaterials() {
     m_Copies.ClearMaterials();
+    m_DuplicateToOriginalMaterialDictionary.clear();
     m_RenderersWithDuplicateMaterial.clear();
 }
 

@@ -65,9 +65,7 @@ public:
     /// The source recorded for the group, or null.
     MaterialPtr GetOriginalMaterial(std::string_view groupId) const { return m_Copies.GetOriginalMaterial(groupId); }
     /// The source of a copy; anything else is returned unchanged.
-    MaterialPtr GetOriginalMaterial(const MaterialPtr& duplicate) const {
-        return m_Copies.GetOriginalMaterial(duplicate);
-    }
+    MaterialPtr GetOriginalMaterial(const MaterialPtr& duplicate) const;
     /// The source's copy, or the material itself when it has none.
     MaterialPtr GetDuplicatedMaterial(const MaterialPtr& material) const {
         return m_Copies.GetDuplicatedMaterial(material);
@@ -79,15 +77,16 @@ public:
     /// copy is destroyed when no other remembered renderer shows it.
     void RevertRenderer(Engine::Renderer* renderer);
     /// Forgets and destroys a copy of a source material.
-    void DeleteMaterial(const MaterialPtr& duplicate) { m_Copies.DeleteMaterial(duplicate); }
+    void DeleteMaterial(const MaterialPtr& duplicate);
     /// Forgets and destroys the group's copy.
     void DeleteGroupMaterial(std::string_view groupId) { m_Copies.DeleteGroupMaterial(groupId); }
     /// Destroys every copy and forgets every renderer.
     void ClearMaterials();
 
 private:
-    Tamsel::Racing::MaterialDuplicator m_Copies;                                    // the copies and their sources
-    std::map<int, Engine::Ref<Engine::Renderer>> m_RenderersWithDuplicateMaterial;  // by instance id
+    Tamsel::Racing::MaterialDuplicator m_Copies;  // the copies and their sources
+    std::map<const Engine::Material*, MaterialPtr> m_DuplicateToOriginalMaterialDictionary;  // copy → its source
+    std::map<int, Engine::Ref<Engine::Renderer>> m_RenderersWithDuplicateMaterial;           // by instance id
 };
 
 }  // namespace KOVA::Utilities
