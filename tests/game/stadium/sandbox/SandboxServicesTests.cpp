@@ -56,7 +56,7 @@ protected:
 
 TEST_F(SandboxServicesTest, TheSceneServicesRunInTheirThreeOrders) {
     Engine::SceneManager::LoadScene("SandboxScene");
-    Frame();
+    Frames(2);
     auto* handler = GameObject::Find("Services")->GetComponent<SandboxServicesHandler>();
     ASSERT_NE(handler, nullptr);
     ASSERT_EQ(handler->SerializedServices().size(), 5u);

@@ -36,7 +36,7 @@ protected:
     }
 
     static std::shared_ptr<Engine::Material> NewMaterial(const char* name) {
-        auto material = std::make_shared<Engine::Material>("Standard");
+        auto material = std::make_shared<Engine::Material>(std::shared_ptr<Engine::Shader>());
         material->setName(name);
         return material;
     }
