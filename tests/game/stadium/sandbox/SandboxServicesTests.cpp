@@ -9,6 +9,7 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/content/ContentCheck.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
@@ -55,6 +56,8 @@ protected:
 };
 
 TEST_F(SandboxServicesTest, TheSceneServicesRunInTheirThreeOrders) {
+    const Engine::ContentReport report = Engine::ContentCheck::CheckDocument("Scenes/SandboxScene");
+    EXPECT_TRUE(report.ok()) << report.ToString();
     Engine::SceneManager::LoadScene("SandboxScene");
     Frames(2);
     auto* handler = GameObject::Find("Services")->GetComponent<SandboxServicesHandler>();
