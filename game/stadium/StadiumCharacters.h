@@ -1,19 +1,18 @@
 // The monster-truck stadium's characters, as the game's animation code sees them.
 // Stand-in: the stadium's characters, their navigation and their controllers.
 // It holds only what the animation behaviours call: a character's name, its
-// speed controller and whether it moves, the service that knows the
-// character the player controls, and the locator that finds that service.
+// speed controller and whether it moves, and the service that knows the
+// character the player controls (found through the sandbox's Locator).
 #pragma once
 
 #include <algorithm>
 #include <memory>
-#include <typeindex>
 #include <typeinfo>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
+#include "game/stadium/sandbox/services/Locator.h"
 
 namespace KOVA {
 
@@ -73,29 +72,7 @@ public:
     Engine::Ref<Character> m_CurrentCharacter;  // the character the player controls
 };
 
-/// The stadium's service locator.
-class Locator {
-public:
-    Locator() = delete;
-    template <typename T>
-    static T* Get() {
-        auto it = Services().find(typeid(T));
-        return it == Services().end() ? nullptr : static_cast<T*>(it->second.get());
-    }
-    /// Registers the service under T; null removes it.
-    template <typename T>
-    static void Set(std::shared_ptr<T> service) {
-        if (service)
-            Services()[typeid(T)] = std::move(service);
-        else
-            Services().erase(typeid(T));
-    }
-
-private:
-    static std::unordered_map<std::type_index, std::shared_ptr<void>>& Services() {
-        static std::unordered_map<std::type_index, std::shared_ptr<void>> s_Services;
-        return s_Services;
-    }
-};
+/// The sandbox's service locator, as the stadium's code names it.
+using Services::Locator;
 
 }  // namespace KOVA

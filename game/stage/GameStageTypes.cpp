@@ -12,6 +12,7 @@
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
+#include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
@@ -35,6 +36,8 @@ void RegisterGameStageTypes() {
     RegisterPuzzleHintTypes();
     RegisterPuzzleModeTypes();
     RegisterMenusTypes();
+    // The stadium's sandbox framework.
+    KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();

@@ -1,0 +1,10 @@
+// Registers the sandbox framework's component types with the engine's type
+// registry (after the game framework's), so that scene documents can name
+// them and set their fields. Calling it again is harmless.
+#pragma once
+
+namespace KOVA {
+
+void RegisterSandboxTypes();
+
+}  // namespace KOVA
