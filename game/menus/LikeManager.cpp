@@ -12,9 +12,9 @@
 #include "game/grid/Tile.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/menus/LikeData.h"
+#include "game/menus/TrackSharingManager.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "game/menus/TrackSharingManager.h"
 
 namespace Tamsel::Racing {
 
