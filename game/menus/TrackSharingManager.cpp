@@ -381,6 +381,10 @@ void TrackSharingManager::TryAddToPreviouslyPlayedMaps(const std::shared_ptr<Sta
     const bool known = std::any_of(m_PreviouslyPlayedWorldwideMaps.begin(), m_PreviouslyPlayedWorldwideMaps.end(),
                                    [&stageData](const auto& played) { return played->StageId == stageData->StageId; });
     if (known) return;
+    // The race starting now is the play the 7 days of the list count from: a
+    // roster record carries no play time of its own (the maximum date), so
+    // without it a raced world track would never leave the list.
+    stageData->LastTimePlayed = DateTime::Now();
     m_PreviouslyPlayedWorldwideMaps.push_back(stageData);
     SaveDatasToFile();
 }

@@ -540,6 +540,24 @@ TEST_F(TrackSharingManagerTest, PlayedTracksArePrunedAfterSevenDaysAtARotation) 
     EXPECT_EQ(Ids(reread.PreviouslyPlayedMaps()), std::set<std::string>{"Recent"});
 }
 
+TEST_F(TrackSharingManagerTest, ARacedWorldTrackIsListedFromItsRaceAndLeavesTheListAWeekLater) {
+    StageData raced = Track("Raced", eMapQuality::BASIC);
+    ASSERT_EQ(raced.LastTimePlayed.Ticks(), DateTime::MAX_TICKS) << "a roster record carries no play time";
+    UseRoster({raced, Track("B", eMapQuality::BASIC), Track("E", eMapQuality::EPIC)});
+    TrackSharingManager sharing;
+    sharing.Initialize();
+    const DateTime before = DateTime::Now();
+    sharing.TryAddToPreviouslyPlayedMaps(sharing.GetDataById("Raced"));
+    ASSERT_EQ(Ids(sharing.PreviouslyPlayedMaps()), std::set<std::string>{"Raced"});
+    const DateTime played = sharing.PreviouslyPlayedMaps()[0]->LastTimePlayed;
+    EXPECT_GE(played, before);
+    EXPECT_LE((played - before).TotalSeconds(), 60.0);
+    TrackSharingManager reread;
+    reread.Initialize();
+    ASSERT_EQ(reread.PreviouslyPlayedMaps().size(), 1u);
+    EXPECT_EQ(reread.PreviouslyPlayedMaps()[0]->LastTimePlayed, played) << "the play time is saved with the list";
+}
+
 TEST_F(TrackSharingManagerTest, TheSameTrackRacedAgainAfterARestartIsListedOnce) {
     for (int launch = 0; launch < 2; ++launch) {
         TrackSharingManager sharing;
