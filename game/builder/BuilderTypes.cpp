@@ -52,7 +52,6 @@
 #include "game/builder/ManualRotationTutorialStates.h"
 #include "game/builder/PaintingControls.h"
 #include "game/builder/RaceStartButtonController.h"
-#include "game/builder/ScalableIconButton.h"
 #include "game/builder/StageTouchManager.h"
 #include "game/builder/StageTouchManagerStates.h"
 #include "game/builder/ThemeTray.h"
@@ -82,6 +81,7 @@
 #include "game/builder/hints/TileGridHintManager.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/framework/services/SerializedRacingService.h"
+#include "game/framework/ui/ScalableIconButton.h"
 #include "game/grid/GridTypes.h"
 
 namespace Tamsel::Racing {

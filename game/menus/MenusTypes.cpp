@@ -7,6 +7,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/menus/RXSeasonalVisualsManager.h"
 #include "game/menus/SeasonalAdditionsScriptable.h"
+#include "game/menus/SeasonalButtonSwap.h"
 #include "game/menus/SeasonalVOPlayer.h"
 
 namespace Tamsel::Racing {
@@ -18,6 +19,7 @@ void RegisterMenusTypes() {
         "Tamsel.Racing.RXMainMenu.SeasonalAdditionsScriptable");
     TypeRegistry::Register<SeasonalVOPlayer, Engine::Behaviour>("Tamsel.Racing.SeasonalVOPlayer");
     TypeRegistry::Register<RXSeasonalVisualsManager, Engine::Behaviour>("Tamsel.Racing.RXSeasonalVisualsManager");
+    TypeRegistry::Register<SeasonalButtonSwap, Engine::Behaviour>("Tamsel.Racing.SeasonalButtonSwap");
 }
 
 }  // namespace Tamsel::Racing

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
@@ -20,6 +21,9 @@ public:
 
     const std::string& IconUpSpriteName() const { return m_IconUpSpriteName; }
     const std::string& IconDownSpriteName() const { return m_IconDownSpriteName; }
+    /// The icon's sprite names shown up and pressed (a seasonal look swaps them).
+    void SetIconUpSpriteName(std::string name) { m_IconUpSpriteName = std::move(name); }
+    void SetIconDownSpriteName(std::string name) { m_IconDownSpriteName = std::move(name); }
 
     static void DescribeFields(Engine::FieldTable<ScalableIconButton>& f);
 

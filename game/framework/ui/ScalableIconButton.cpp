@@ -1,4 +1,4 @@
-#include "game/builder/ScalableIconButton.h"
+#include "game/framework/ui/ScalableIconButton.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
