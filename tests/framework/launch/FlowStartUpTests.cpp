@@ -91,7 +91,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
     const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
-    Frames(12);
+    Frames(13);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -100,10 +100,10 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer",
-                                               "ConfigurationsInitializer", "CloudInitializer",
-                                               "LocalizationInitializer", "TweenInitializer", "CamerasInitializer",
-                                               "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "InitializationInitializer", "SavingInitializer", "ConfigurationsInitializer",
+                         "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer", "TweenInitializer",
+                         "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -115,6 +115,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     for (const auto& record : telemetry->Events())
         launchEvent = launchEvent || record.Name == "Settings.Settings_Music";
     EXPECT_TRUE(launchEvent) << "the launch telemetry ran";
+    EXPECT_TRUE(Tamsel::Analytics::TamselTelemetry::IsInitialized()) << "the analytics module started telemetry";
     for (const auto& entry : log->Entries()) {
         EXPECT_TRUE(entry.type != Engine::LogType::Error && entry.type != Engine::LogType::Warning &&
                     entry.type != Engine::LogType::Exception)
