@@ -1,15 +1,21 @@
 #include "app/runner/CarSelectionSample.h"
 
+#include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/cars/CarSelectionContext.h"
+#include "game/framework/services/IVehicleCatalog.h"
+#include "game/framework/services/RacingServices.h"
 
 namespace Tamsel::Racing {
 
-void CarSelectionSample::Start() {
+void CarSelectionSample::Update() {
     CarSelectionContext* context = m_CarSelectionContext.get();
-    if (context == nullptr) return;
+    if (m_Opened || context == nullptr) return;
+    const IVehicleCatalog* catalog = RacingServices::Get<IVehicleCatalog>();
+    if (catalog == nullptr || catalog->AllCarDatas().empty()) return;
+    context->gameObject()->SetActive(true);
     context->SetIsMultiplayer(false);
     context->Initialize();
     context->ScrollToInitialSelectedCar();

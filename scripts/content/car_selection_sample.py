@@ -60,15 +60,14 @@ def player():
         "m_DisplayEdges": [ref(podium + "/Nameplate/DisplayEdge%d" % i, "Tamsel.Racing.CarSelectionDisplayEdge")
                            for i in range(DISPLAY_EDGES)],
     }
-    return {"name": "Player", "components": [
+    return {"name": "Player", "active": False, "components": [
         {"type": "Tamsel.Racing.CarSelectionContext", "fields": {
             "m_PlayerId": "PLAYER_ONE",
             "m_CarSelectionUIManager": ref("Player", "Tamsel.Racing.CarSelectionUIManager"),
             "m_ScrollItemController": ref("Player/List/Controller",
                                           "RXN.CarSelectionScrollItemController")}},
         {"type": "Tamsel.Racing.CarSelectionUIManager", "fields": ui},
-        {"type": "CarSelectionSample", "fields": {
-            "m_CarSelectionContext": ref("Player", "Tamsel.Racing.CarSelectionContext")}}],
+],
         "children": [
             {"name": "Pool", "components": [{"type": "Tamsel.Racing.CarCardVisualPool", "fields": {
                 "m_CarCardVisualPrefab": {"resource": CARD_VISUAL, "component": "Tamsel.Racing.CarCardVisual"}}}]},
@@ -79,7 +78,10 @@ def player():
 
 
 def scene():
-    return {"roots": [{"name": "Listener", "components": [{"type": "AudioListener"}]}, camera(), player()]}
+    # The driver opens the player once the car catalogue is loaded.
+    driver = {"name": "Sample", "components": [{"type": "CarSelectionSample", "fields": {
+        "m_CarSelectionContext": ref("Player", "Tamsel.Racing.CarSelectionContext")}}]}
+    return {"roots": [{"name": "Listener", "components": [{"type": "AudioListener"}]}, camera(), driver, player()]}
 
 
 def write(root=RESOURCES):
