@@ -1,5 +1,6 @@
 #include "app/runner/AppTypes.h"
 
+#include "app/runner/CarSelectionSample.h"
 #include "app/runner/VisibilitySample.h"
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
@@ -17,6 +18,8 @@ void RegisterAppTypes() {
     Engine::NetworkSettings::RegisterType();
     // The visibility sample scene's driver (culling and level of detail).
     VisibilitySample::RegisterType();
+    // The car selection sample scene's driver (one card list and its podium).
+    CarSelectionSample::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

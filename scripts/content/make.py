@@ -24,6 +24,8 @@ from . import physics_sample
 from . import car_selection
 # The video sample scene (a clip on a camera's far plane, flipped sprites).
 from . import video_sample
+# The car selection sample scene (one card list and its podium).
+from . import car_selection_sample
 from . import helpers
 from .helpers import RESOURCES, Output
 
@@ -33,7 +35,8 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            tray_controllers, track_tools_sample, rig_sample, audio_content, button_atlas, effect_textures,
            ramp_textures, pack_sources, vehicle_content, terrain_pool, tile_terrain, island, road_visuals,
            race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
-           puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample)
+           puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
+           car_selection_sample)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each
