@@ -60,8 +60,7 @@ void TrackSharingManager::Initialize() {
             m_LastWorldwideMapsRotationDay = DateTime();
         }
     }
-    m_SeasonalService = RacingServices::Get<SeasonalService>();
-    m_SeasonalTrackLists.SetService(m_SeasonalService);
+    m_SeasonalTrackLists.SetService(RacingServices::Get<SeasonalService>());
     LoadFakeWorldwideMapRoster();
     LoadDatasFromFile();
     if (TryUpdateTodaysWorldwideMaps()) return;

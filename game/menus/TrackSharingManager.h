@@ -172,7 +172,6 @@ private:
     StageList m_SeasonalMaps;
     StageList m_PreviouslyPlayedWorldwideMaps;
     StageList m_WorldwideMapRoster;
-    SeasonalService* m_SeasonalService = nullptr;
     SeasonalTrackLists m_SeasonalTrackLists;
     std::map<std::string, int, std::less<>> m_StageIdToIndex;
     std::vector<std::string> m_TempStageNames;
