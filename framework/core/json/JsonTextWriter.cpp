@@ -1,7 +1,6 @@
 #include "framework/core/json/JsonTextWriter.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -9,6 +8,7 @@
 #include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/NumberText.h"
 #include "framework/core/json/TamselJson.h"
+#include "framework/core/json/TextRuns.h"
 
 namespace Tamsel::Json {
 
@@ -256,26 +256,8 @@ void JsonTextWriter::WriteUnit(char32_t unit) {
     Put(std::string_view(escape, sizeof escape));
 }
 
-namespace {
-
-// The characters written as they stand: printable ASCII but the quote and
-// the backslash.
-constexpr std::array<bool, 256> kPlainCharacters = [] {
-    std::array<bool, 256> plain{};
-    for (int c = 32; c <= 126; ++c) plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return plain;
-}();
-
-// The end of the run of plain characters from `at`.
-std::size_t PlainRunEnd(std::string_view text, std::size_t at) noexcept {
-    while (at < text.size() && kPlainCharacters[static_cast<unsigned char>(text[at])]) ++at;
-    return at;
-}
-
-}  // namespace
-
 void JsonTextWriter::WriteString(std::string_view text) {
-    std::size_t at = PlainRunEnd(text, 0);
+    std::size_t at = TextRuns::WriterRunEnd(text, 0);
     if (at == text.size()) {
         // Nothing to escape, as in most names and texts: quoted at once.
         char* out = Room(text.size() + 2);
@@ -297,7 +279,7 @@ void JsonTextWriter::WriteString(std::string_view text) {
             WriteUnit(code);
         }
         // Then the run of characters that need no escape, copied at once.
-        const std::size_t runEnd = PlainRunEnd(text, at);
+        const std::size_t runEnd = TextRuns::WriterRunEnd(text, at);
         Put(text.substr(at, runEnd - at));
         at = runEnd;
     }

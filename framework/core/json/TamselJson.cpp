@@ -12,6 +12,7 @@
 #include "framework/core/extensions/Utf8.h"
 #include "framework/core/json/JsonTextWriter.h"
 #include "framework/core/json/NumberText.h"
+#include "framework/core/json/TextRuns.h"
 #include "framework/core/logging/Detamsel.h"
 
 namespace Tamsel::Json {
@@ -446,14 +447,7 @@ private:
         const std::size_t size = m_Json.size();
         while (true) {
             // Copy the run of plain ASCII characters at once.
-            std::size_t runEnd = m_Index;
-            while (runEnd < size) {
-                const auto c = static_cast<unsigned char>(m_Json[runEnd]);
-                if (c == '"' || c == '\\' || c >= 0x80) {
-                    break;
-                }
-                ++runEnd;
-            }
+            const std::size_t runEnd = TextRuns::ReaderRunEnd(m_Json, m_Index);
             out.append(m_Json.data() + m_Index, runEnd - m_Index);
             m_Index = runEnd;
             if (m_Index >= size) {
