@@ -103,6 +103,14 @@ bool BetterChoice(const fs::path& file, const std::optional<fs::path>& best) {
 struct FolderListings {
     int scopes = 0;
     std::unordered_map<std::string, std::unordered_map<std::string, fs::path>> folders;
+    // The same listings by a resource path's folder part ("" for the top),
+    // so that a path found again builds no file-system path on its way.
+    std::unordered_map<std::string, const std::unordered_map<std::string, fs::path>*> byResourceFolder;
+
+    void Clear() {
+        byResourceFolder.clear();
+        folders.clear();
+    }
 };
 
 FolderListings& Listings() {
@@ -142,25 +150,35 @@ const std::unordered_map<std::string, fs::path>& ListedFolder(const fs::path& fo
 ResourceListing::ResourceListing() { ++Listings().scopes; }
 
 ResourceListing::~ResourceListing() {
-    if (--Listings().scopes == 0) Listings().folders.clear();
+    if (--Listings().scopes == 0) Listings().Clear();
 }
 
 const fs::path& Resources::Root() { return RootPath(); }
 void Resources::SetRoot(fs::path root) {
     RootPath() = std::move(root);
-    Listings().folders.clear();
+    Listings().Clear();
 }
 
 std::optional<fs::path> Resources::Resolve(std::string_view path) {
     if (!IsSafe(path)) return std::nullopt;
-    const fs::path wanted = RootPath() / fs::path(std::string(path));
-    const fs::path folder = wanted.parent_path();
-    const std::string stem = wanted.filename().string();
     if (Listings().scopes > 0) {
-        const auto& listed = ListedFolder(folder);
+        // A safe path is its folder's parts and its name, one slash between each.
+        const std::size_t slash = path.rfind('/');
+        const std::string resourceFolder(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash));
+        auto& byResourceFolder = Listings().byResourceFolder;
+        auto known = byResourceFolder.find(resourceFolder);
+        if (known == byResourceFolder.end()) {
+            const fs::path folder = (RootPath() / fs::path(std::string(path))).parent_path();
+            known = byResourceFolder.emplace(resourceFolder, &ListedFolder(folder)).first;
+        }
+        const auto& listed = *known->second;
+        const std::string stem(slash == std::string_view::npos ? path : path.substr(slash + 1));
         if (auto it = listed.find(stem); it != listed.end()) return it->second;
         return std::nullopt;
     }
+    const fs::path wanted = RootPath() / fs::path(std::string(path));
+    const fs::path folder = wanted.parent_path();
+    const std::string stem = wanted.filename().string();
     std::error_code ec;
     if (!fs::is_directory(folder, ec)) return std::nullopt;
     std::optional<fs::path> best;
