@@ -5,7 +5,6 @@
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
-#include "framework/telemetry/devices/AuthenticationTypes.h"
 #include "framework/telemetry/startup/AnalyticsTypes.h"
 
 namespace Tamsel::Initialization::Launch {
@@ -15,7 +14,6 @@ void RegisterLaunchTypes() {
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
-    Tamsel::Authentication::RegisterAuthenticationTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

@@ -5,6 +5,8 @@
 // the main thread), and the module initializer that registers it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -147,6 +149,12 @@ TEST_F(AuthenticationServiceTest, OnAndroidTheInstalledAuthenticatorMarksTheDevi
         ASSERT_NE(StartedModule::Service(), nullptr);
         EXPECT_EQ(StartedModule::Service()->IsAuthenticated(), c.internal) << "the start-up's own service";
     }
+    // A key bundle left where the app's data once carried one is offered to nobody.
+    std::filesystem::create_directories(dataDir() / "Raw/com.tamsel.authentication");
+    std::ofstream(dataDir() / "Raw/com.tamsel.authentication/tamsel.p12", std::ios::binary) << "key bundle";
+    Engine::Application::setAllowedURLSchemes({"authenticator"});
+    StartedModule again;
+    EXPECT_TRUE(Engine::Application::openedURLs().empty()) << "no link carries a key to the authenticator app";
 }
 
 TEST_F(AuthenticationServiceTest, OnAndroidEveryRefreshRaisesUpdatedAndAFailedListingKeepsTheValue) {
