@@ -12,6 +12,7 @@
 #include "engine/Resources.h"
 #include "engine/platform/AndroidSystemClasses.h"
 #include "engine/platform/JavaBridge.h"
+#include "engine/platform/NativeFunctions.h"
 #include "engine/platform/PlatformEnums.h"
 #include "engine/render/Display.h"
 #include "engine/render/Screen.h"
@@ -176,6 +177,7 @@ DeviceProfile ReadProfile(const json& document, std::string_view profileName) {
              for (const auto& [name, members] : v.items()) profile.javaClasses[name] = ProfileMembers(members, name);
          }},
         {"activity", [&](const json& v) { profile.activity = ProfileMembers(v, "activity"); }},
+        {"native", [&](const json& v) { profile.nativeFunctions = ProfileMembers(v, "native"); }},
     };
     for (const auto& [key, read] : required) {
         const auto it = document.find(key);
@@ -281,6 +283,7 @@ void DeviceProfile::Apply() const {
         }
         ScriptProfileMembers(*scripted, *activity);
     }
+    if (nativeFunctions) ScriptProfileMembers(NativeFunctions::Library(), *nativeFunctions);
 }
 
 }  // namespace Engine

@@ -9,7 +9,8 @@
 //    "safeArea": [x, y, width, height], "cutouts": [[x, y, width, height]],
 //    "java": {"android.os.Build$VERSION": {"fields": {"RELEASE": "9"},
 //                                          "methods": {"name": value}}},
-//    "activity": {"fields": {...}, "methods": {...}}}
+//    "activity": {"fields": {...}, "methods": {...}},
+//    "native": {"methods": {"EntryPoint": value}}}
 //
 // The keys up to "orientation" are required; the safe area (the whole
 // screen when absent), the cut-outs, the Java side and every other fact of
@@ -21,7 +22,8 @@
 // missing required key or a value of the wrong type is refused whole. An
 // Android profile's Java side starts from the system's own classes
 // (engine/platform/AndroidSystemClasses.h); its "activity" members are added
-// to that activity.
+// to that activity. "native" scripts the iPhone's native entry points
+// (engine/platform/NativeFunctions.h).
 #pragma once
 
 #include <map>
@@ -67,6 +69,8 @@ struct DeviceProfile {
 
     std::map<std::string, JavaMembers> javaClasses;
     std::optional<JavaMembers> activity;
+    /// The iPhone's native entry points, as functions ("methods") answering fixed values.
+    std::optional<JavaMembers> nativeFunctions;
 
     /// Reads a profile document; none, with the reason in `error`, when it
     /// is not a valid profile.

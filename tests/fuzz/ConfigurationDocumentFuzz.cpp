@@ -7,8 +7,8 @@
 
 #include "framework/content/configurations/DataServerClient.h"
 #include "framework/content/configurations/DataServerClientCache.h"
-#include "framework/content/configurations/RsaSignatureVerifier.h"
 #include "framework/content/configurations/filtering/FilterableConfiguration.h"
+#include "framework/core/security/RsaSignatureVerifier.h"
 #include "tests/fuzz/FuzzSupport.h"
 
 namespace {
@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input = FuzzTesting::Text(data, size);
     using Tamsel::Configurations::DataServerClient;
     FUZZ_CHECK(!DataServerClient::VerifyData(input));  // no verification key is installed
-    (void)Tamsel::Configurations::RsaSignatureVerifier::FromXmlKey(input, "Fuzz");
+    (void)Tamsel::Security::RsaSignatureVerifier::FromXmlKey(input, "Fuzz");
 
     const std::string name = Tamsel::Configurations::DataServerClientCache::SafeName(input);
     FUZZ_CHECK(!name.empty() && name != "." && name != "..");

@@ -12,11 +12,11 @@
 #include "engine/Time.h"
 #include "engine/net/DownloadHandler.h"
 #include "engine/net/WebAnswerHead.h"
-#include "framework/content/configurations/RsaSignatureVerifier.h"
 #include "framework/content/configurations/UriData.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/security/Base64.h"
 #include "framework/core/security/Digest.h"
+#include "framework/core/security/RsaSignatureVerifier.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 
 namespace Tamsel::Saving::Cloud {
@@ -27,8 +27,8 @@ using Engine::WebRequestResult;
 using CloudJson = nlohmann::ordered_json;
 using Debugging::Detamsel;
 
-std::shared_ptr<Configurations::RsaSignatureVerifier>& CloudRequestKey() {
-    static std::shared_ptr<Configurations::RsaSignatureVerifier> key;
+std::shared_ptr<Security::RsaSignatureVerifier>& CloudRequestKey() {
+    static std::shared_ptr<Security::RsaSignatureVerifier> key;
     return key;
 }
 
@@ -252,7 +252,7 @@ bool CloudRequest::SetPublicKey(std::string_view xmlKey) {
         CloudRequestKey().reset();
         return false;
     }
-    CloudRequestKey() = Configurations::RsaSignatureVerifier::FromXmlKey(xmlKey, LogTag);
+    CloudRequestKey() = Security::RsaSignatureVerifier::FromXmlKey(xmlKey, LogTag);
     return CloudRequestKey() != nullptr;
 }
 

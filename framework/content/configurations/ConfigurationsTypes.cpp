@@ -5,11 +5,14 @@
 #include "framework/content/configurations/initialization/ConfigurationsInitializer.h"
 #include "framework/content/configurations/initialization/ConfigurationsSettings.h"
 #include "framework/core/CoreTypes.h"
+#include "framework/telemetry/devices/AuthenticationTypes.h"
 
 namespace Tamsel::Configurations {
 
 void RegisterConfigurationsTypes() {
     Tamsel::RegisterCoreTypes();
+    // The internal-device module starts before the configurations, whose filters read its service.
+    Tamsel::Authentication::RegisterAuthenticationTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Initialization::ConfigurationsSettings, Tamsel::Initialization::ModuleSettings>(
         "Tamsel.Configurations.Initialization.ConfigurationsSettings");

@@ -15,7 +15,6 @@
 #include "framework/content/configurations/DataServerClientConfiguration.h"
 #include "framework/content/configurations/DataServerClientLocale.h"
 #include "framework/content/configurations/IParameterProvider.h"
-#include "framework/content/configurations/RsaSignatureVerifier.h"
 #include "framework/content/configurations/UriData.h"
 #include "framework/content/configurations/initialization/ConfigurationsSettings.h"
 #include "framework/core/Exceptions.h"
@@ -25,6 +24,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/projects/UniqueProjectIdentifier.h"
 #include "framework/core/security/Base64.h"
+#include "framework/core/security/RsaSignatureVerifier.h"
 #include "framework/device/network/TamselInternetReachability.h"
 
 namespace Tamsel::Configurations {
@@ -44,7 +44,7 @@ struct DataServerClientState {
     Tamsel::Event<> initialized;
     std::unique_ptr<DataServerClientCache> cache;
     DataServerClientLocale locale;
-    std::shared_ptr<RsaSignatureVerifier> verifier;
+    std::shared_ptr<Security::RsaSignatureVerifier> verifier;
     bool abTestingInitialized = false;
     bool offline = false;
 };
@@ -128,7 +128,8 @@ bool DataServerClient::ABTestingInitialized() { return DataServerClientStatics()
 void DataServerClient::SetABTestingInitialized(bool ready) { DataServerClientStatics().abTestingInitialized = ready; }
 
 void DataServerClient::SetVerificationKey(std::string_view xmlKey) {
-    DataServerClientStatics().verifier = xmlKey.empty() ? nullptr : RsaSignatureVerifier::FromXmlKey(xmlKey, LogTag);
+    DataServerClientStatics().verifier =
+        xmlKey.empty() ? nullptr : Security::RsaSignatureVerifier::FromXmlKey(xmlKey, LogTag);
 }
 
 bool DataServerClient::VerifyData(std::string_view payload) {

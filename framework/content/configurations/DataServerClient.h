@@ -44,7 +44,6 @@ class DataServerClientCache;
 class DataServerClientConfiguration;
 class DataServerClientLocale;
 class IParameterProvider;
-class RsaSignatureVerifier;
 
 class DataServerClient : public Patterns::Singleton::SingletonComponent<DataServerClient> {
 public:

@@ -6,7 +6,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/patterns/services/CoreServices.h"
-#include "framework/telemetry/IAuthenticationService.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 
 namespace Tamsel::Configurations {
 
@@ -77,7 +77,7 @@ void DynamicConfiguration::ReportLocation(std::string_view location) const {
 }
 
 bool DynamicConfiguration::IsDeviceAuthenticated() {
-    auto service = Core::CoreServices::Get<Tamsel::Analytics::IAuthenticationService>();
+    auto service = Core::CoreServices::Get<Tamsel::Authentication::Services::IAuthenticationService>();
     return service && service->IsAuthenticated();
 }
 

@@ -17,8 +17,8 @@
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/telemetry/ABTest.h"
-#include "framework/telemetry/IAuthenticationService.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 
 namespace Tamsel::Initialization::Launch::Analytics {
 
@@ -183,7 +183,8 @@ void LaunchTelemetryAction::Invoke() {
 
     SetUserProperty("DEVICE_LOCATION", Getter([] { return TelemetryLocationInfo::DeviceLocation(); }));
     SetUserProperty("INTERNAL_DEVICE", text([] {
-                        auto service = Core::CoreServices::Get<Tamsel::Analytics::IAuthenticationService>();
+                        auto service =
+                            Core::CoreServices::Get<Tamsel::Authentication::Services::IAuthenticationService>();
                         return TrueFalse(service && service->IsAuthenticated());
                     }));
     SetUserProperty("IS_USING_VALIDATED_TIME",

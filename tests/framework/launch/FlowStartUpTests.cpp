@@ -91,7 +91,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
     const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
-    Frames(13);
+    Frames(14);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -100,10 +100,11 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{
-                         "InitializationInitializer", "SavingInitializer", "ConfigurationsInitializer",
-                         "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer", "TweenInitializer",
-                         "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names,
+              (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
+                                        "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer",
+                                        "AnalyticsInitializer", "TweenInitializer", "CamerasInitializer",
+                                        "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);

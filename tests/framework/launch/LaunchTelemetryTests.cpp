@@ -21,10 +21,10 @@
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
 #include "framework/telemetry/ABTest.h"
-#include "framework/telemetry/IAuthenticationService.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -56,8 +56,9 @@ protected:
     std::shared_ptr<Tamsel::Analytics::RecordingEventHandler> m_Telemetry;
 };
 
-struct Authenticated : Tamsel::Analytics::IAuthenticationService {
+struct Authenticated : Tamsel::Authentication::Services::IAuthenticationService {
     bool IsAuthenticated() const override { return true; }
+    void Refresh() override {}
 };
 struct StandInApplication : Tamsel::Platform::IApplicationService {
     std::string Revision() const override { return "r1234"; }
@@ -100,7 +101,8 @@ TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     localization->CurrentLocale = Tamsel::Localization::Locale::Parse("fr-CA");
     localization->DeviceLocale = Tamsel::Localization::Locale::Parse("fr-CA");
     Tamsel::Core::CoreServices::Set<Tamsel::Localization::ILocalizationService>(localization);
-    Tamsel::Core::CoreServices::Set<Tamsel::Analytics::IAuthenticationService>(std::make_shared<Authenticated>());
+    Tamsel::Core::CoreServices::Set<Tamsel::Authentication::Services::IAuthenticationService>(
+        std::make_shared<Authenticated>());
     Tamsel::Core::CoreServices::Set<Tamsel::Platform::IApplicationService>(std::make_shared<StandInApplication>());
     auto hardware = std::make_shared<Tamsel::Hardware::HardwareService>();
     hardware->AddDevice(std::make_shared<Tamsel::Hardware::ScreenDisplay>());

@@ -9,7 +9,7 @@
 #include "engine/Object.h"
 #include "framework/content/configurations/filtering/ConfigurationFilter.h"
 
-namespace Tamsel::Analytics {
+namespace Tamsel::Authentication::Services {
 class IAuthenticationService;
 }
 
@@ -24,11 +24,11 @@ public:
     bool AreRequirementsMet(const Tamsel::Json::JsonObject& content) override;
 
 private:
-    void OnServiceUpdated(Tamsel::Analytics::IAuthenticationService* service);
+    void OnServiceUpdated(Tamsel::Authentication::Services::IAuthenticationService* service);
 
-    Engine::Ref<FilterableConfiguration> m_Configuration;                // processed last; forgotten after the reload
-    std::weak_ptr<Tamsel::Analytics::IAuthenticationService> m_Service;  // found at creation
-    bool m_WasAuthenticated = false;                                     // the state at creation
+    Engine::Ref<FilterableConfiguration> m_Configuration;  // processed last; forgotten after the reload
+    std::weak_ptr<Tamsel::Authentication::Services::IAuthenticationService> m_Service;  // found at creation
+    bool m_WasAuthenticated = false;                                                    // the state at creation
 };
 
 }  // namespace Tamsel::Configurations::Filtering

@@ -18,7 +18,7 @@
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/telemetry/IAuthenticationService.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 #include "tests/framework/content/configurations/ConfigurationTestSupport.h"
 
 namespace {
@@ -36,10 +36,11 @@ bool FilterHolds(ConfigurationFilter& filter, const std::string& entry) {
     return filter.AreRequirementsMet(*FilterTestObject(entry));
 }
 
-class FilterTestInternalDevice : public Tamsel::Analytics::IAuthenticationService {
+class FilterTestInternalDevice : public Tamsel::Authentication::Services::IAuthenticationService {
 public:
     bool authenticated = false;
     bool IsAuthenticated() const override { return authenticated; }
+    void Refresh() override {}
 };
 
 class ConfigurationFilterTest : public ConfigurationTesting::ConfigurationTest {
@@ -232,7 +233,7 @@ TEST_F(ConfigurationFilterTest, SavedValuesMatchByTheirType) {
 TEST_F(ConfigurationFilterTest, ReevaluationKeepsValuesOfEntriesThatStoppedHolding) {
     auto device = std::make_shared<FilterTestInternalDevice>();
     device->authenticated = true;
-    Tamsel::Core::CoreServices::Set<Tamsel::Analytics::IAuthenticationService>(device);
+    Tamsel::Core::CoreServices::Set<Tamsel::Authentication::Services::IAuthenticationService>(device);
     auto configuration = Adopt(R"({"Flag": false, "Filters": {
         "InternalDeviceFilter": {"Content": [{"Overrides": {"Flag": true}}]}}})");
     EXPECT_TRUE(configuration->Flag);
@@ -246,7 +247,7 @@ TEST_F(ConfigurationFilterTest, ReevaluationKeepsValuesOfEntriesThatStoppedHoldi
 
 TEST_F(ConfigurationFilterTest, AChangedInternalDeviceStateLoadsTheConfigurationAgain) {
     auto device = std::make_shared<FilterTestInternalDevice>();
-    Tamsel::Core::CoreServices::Set<Tamsel::Analytics::IAuthenticationService>(device);
+    Tamsel::Core::CoreServices::Set<Tamsel::Authentication::Services::IAuthenticationService>(device);
     WriteResource("Configs/TestFiltered.json", R"({"Flag": false, "Filters": {
         "InternalDeviceFilter": {"Content": [{"Overrides": {"Flag": true}}]}}})");
     DataServerClient::SetIsOffline(true);

@@ -20,7 +20,7 @@
 #include "framework/core/json/TamselJson.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/telemetry/IAuthenticationService.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 #include "tests/framework/content/configurations/ConfigurationTestSupport.h"
 
 namespace {
@@ -46,9 +46,10 @@ public:
     }
 };
 
-class DocumentTestInternalDevice : public Tamsel::Analytics::IAuthenticationService {
+class DocumentTestInternalDevice : public Tamsel::Authentication::Services::IAuthenticationService {
 public:
     bool IsAuthenticated() const override { return true; }
+    void Refresh() override {}
 };
 
 class DynamicConfigurationTest : public ConfigurationTesting::ConfigurationTest {
@@ -210,7 +211,7 @@ TEST_F(DynamicConfigurationTest, AnInternalDeviceGetsAReadableCopyOfEachAdoptedD
     const auto debug = *DataServerClient::GetDebugFilePath("TestConfigA");
     EXPECT_EQ(debug.filename(), "TestConfigA.debug.json");
     EXPECT_FALSE(std::filesystem::exists(debug));
-    Tamsel::Core::CoreServices::Set<Tamsel::Analytics::IAuthenticationService>(
+    Tamsel::Core::CoreServices::Set<Tamsel::Authentication::Services::IAuthenticationService>(
         std::make_shared<DocumentTestInternalDevice>());
     configuration->LoadFromJsonString(R"({"Name": "two"})");
     EXPECT_EQ(Engine::FileUtil::ReadAll(debug), "{\n    \"Name\": \"two\"\n}");

@@ -1,4 +1,4 @@
-#include "framework/content/configurations/RsaSignatureVerifier.h"
+#include "framework/core/security/RsaSignatureVerifier.h"
 
 #include <openssl/bn.h>
 #include <openssl/core_names.h>
@@ -14,7 +14,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/security/Base64.h"
 
-namespace Tamsel::Configurations {
+namespace Tamsel::Security {
 
 namespace {
 
@@ -24,7 +24,7 @@ std::optional<std::vector<std::uint8_t>> RsaKeyElementBytes(const pugi::xml_node
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-    auto bytes = Security::Base64::Decode(text);
+    auto bytes = Base64::Decode(text);
     if (!bytes || bytes->empty()) return std::nullopt;
     return bytes;
 }
@@ -55,7 +55,8 @@ EVP_PKEY* RsaKeyFromComponents(const std::vector<std::uint8_t>& modulus, const s
 
 }  // namespace
 
-std::shared_ptr<RsaSignatureVerifier> RsaSignatureVerifier::FromXmlKey(std::string_view xml, std::string_view logTag) {
+std::shared_ptr<RsaSignatureVerifier> RsaSignatureVerifier::FromXmlKey(std::string_view xml, std::string_view logTag,
+                                                                       eHash hash) {
     pugi::xml_document document;
     const pugi::xml_node root =
         document.load_buffer(xml.data(), xml.size()) ? document.child("RSAKeyValue") : pugi::xml_node();
@@ -66,7 +67,7 @@ std::shared_ptr<RsaSignatureVerifier> RsaSignatureVerifier::FromXmlKey(std::stri
         Debugging::Detamsel::LogError(logTag, "The verification key is not an RSA public key in XML form.");
         return nullptr;
     }
-    return std::shared_ptr<RsaSignatureVerifier>(new RsaSignatureVerifier(key));
+    return std::shared_ptr<RsaSignatureVerifier>(new RsaSignatureVerifier(key, hash));
 }
 
 RsaSignatureVerifier::~RsaSignatureVerifier() { EVP_PKEY_free(m_Key); }
@@ -76,7 +77,9 @@ int RsaSignatureVerifier::Bits() const { return EVP_PKEY_get_bits(m_Key); }
 bool RsaSignatureVerifier::Verify(std::string_view data, std::span<const std::uint8_t> signature) const {
     EVP_MD_CTX* context = EVP_MD_CTX_new();
     EVP_PKEY_CTX* keyContext = nullptr;
-    bool verified = context && EVP_DigestVerifyInit(context, &keyContext, EVP_sha256(), nullptr, m_Key) > 0 &&
+    bool verified = context &&
+                    EVP_DigestVerifyInit(context, &keyContext, m_Hash == eHash::SHA1 ? EVP_sha1() : EVP_sha256(),
+                                         nullptr, m_Key) > 0 &&
                     EVP_PKEY_CTX_set_rsa_padding(keyContext, RSA_PKCS1_PADDING) > 0 &&
                     EVP_DigestVerify(context, signature.data(), signature.size(),
                                      reinterpret_cast<const unsigned char*>(data.data()), data.size()) == 1;
@@ -84,4 +87,4 @@ bool RsaSignatureVerifier::Verify(std::string_view data, std::span<const std::ui
     return verified;
 }
 
-}  // namespace Tamsel::Configurations
+}  // namespace Tamsel::Security
