@@ -19,13 +19,13 @@ constexpr const char* kForward = "_TerrainForward";
 constexpr const char* kPrimaryHeight = "_PrimaryHeightOffset";
 constexpr const char* kSecondaryHeight = "_SecondaryHeightOffset";
 
-/// Along the switch's forward from its point; the forward points back toward the car, so the
-/// far side (the new biome) is where this is negative.
+/// Along the switch's forward (the way the road runs) from its point: the far side, where the
+/// new biome lies, is where this is positive.
 float SignedDistance(const Engine::Material& material, Engine::Vector3 position) {
     const Engine::Vector4 next = material.GetVector(kNextPosition);
     const Engine::Vector4 forward = material.GetVector(kForward);
     const Engine::Vector3 f{forward.x, 0.0f, forward.z};
-    if (f.sqrMagnitude() <= 0.0f) return 1.0f;
+    if (f.sqrMagnitude() <= 0.0f) return -EndlessTerrainBlendShader::BLEND_WIDTH;
     const Engine::Vector3 d{position.x - next.x, 0.0f, position.z - next.z};
     return Engine::Vector3::Dot(d, f.normalized());
 }
@@ -38,7 +38,7 @@ Engine::Color Sample(const Engine::Material& material, const char* property, Eng
 }  // namespace
 
 float EndlessTerrainBlendShader::SecondaryWeight(float signedDistanceAlongForward) {
-    return std::clamp(0.5f - signedDistanceAlongForward / BLEND_WIDTH, 0.0f, 1.0f);
+    return std::clamp(0.5f + signedDistanceAlongForward / BLEND_WIDTH, 0.0f, 1.0f);
 }
 
 void EndlessTerrainBlendShader::Register() {

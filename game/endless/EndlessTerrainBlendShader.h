@@ -1,7 +1,7 @@
 // The endless runner's terrain-blend shader for the software rasteriser
-// ("Rallux/Endless Terrain Blend"): ground on the near side of the switch
-// point (along _TerrainForward from _NextTerrainPosition) shows
-// _PrimaryTerrain, the far side _SecondaryTerrain, with a short soft band
+// ("Rallux/Endless Terrain Blend"): ground before the switch point
+// _NextTerrainPosition (along the road's way, _TerrainForward) shows
+// _PrimaryTerrain, ground past it _SecondaryTerrain, with a short soft band
 // between; each side is raised by its height offset.
 #pragma once
 

@@ -29,7 +29,7 @@ public:
     struct TerrainData {
         std::shared_ptr<Engine::Texture> TerrainTexture;  // the biome's ground texture
         Engine::Vector3 Position;                         // the switch point (height 0)
-        Engine::Vector3 Forward;                          // points back from the switch point along the road
+        Engine::Vector3 Forward;                          // the way the road runs at the switch point
         float HeightOffset = 0.0f;                        // the biome's terrain height offset
     };
 
