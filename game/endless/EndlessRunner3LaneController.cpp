@@ -77,6 +77,8 @@ void EndlessRunner3LaneController::Initialize() {
         m_ActiveVehicle = car->VehicleBase();
     }
     if (TRVehicleBase* follower = m_ActiveVehicle.get()) follower->SetShouldAutoDrive(true);
+    // The ramps find the controller among the scene's services.
+    RacingServices::Set<IEndlessRunner3LaneController>(this);
     if (const EndlessRunnerTrackSpawner* spawner = m_TrackSpawner.get())
         if (GridObject* oldest = spawner->OldestTrack()) AttachToTrack(oldest, 0.0f);
     if (m_SwipeDetector == nullptr)
@@ -96,6 +98,8 @@ void EndlessRunner3LaneController::CleanUp() {
         swipes->SwipeEnded.Remove({this, &EndlessRunner3LaneController::OnSwipeEnded});
     }
     m_SwipesHooked = false;
+    if (RacingServices::Get<IEndlessRunner3LaneController>() == this)
+        RacingServices::Set<IEndlessRunner3LaneController>(nullptr);
     if (VehicleStuntController* stunts = m_StuntController.get()) {
         stunts->OnStuntDone().Remove({this, &EndlessRunner3LaneController::OnTurnDone});
         stunts->OnStuntDone().Remove({this, &EndlessRunner3LaneController::OnRealignDone});

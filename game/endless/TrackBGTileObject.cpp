@@ -25,17 +25,23 @@ void BackgroundPattern::DescribeFields(Engine::FieldTable<BackgroundPattern>& f)
 const std::vector<eBackgroundTileType>* BiomeToPatternDictionary::GetRandomAvailablePattern(eBiome key) {
     std::vector<BackgroundPattern>* patterns = Patterns(key);
     if (patterns == nullptr) return nullptr;
-    std::vector<BackgroundPattern*> available;
-    for (BackgroundPattern& pattern : *patterns)
-        if (!pattern.m_IsUsed) available.push_back(&pattern);
-    if (available.empty()) {
+    int available = 0;
+    for (const BackgroundPattern& pattern : *patterns)
+        if (!pattern.m_IsUsed) ++available;
+    if (available == 0) {
         for (BackgroundPattern& pattern : *patterns) pattern.m_IsUsed = false;
-        if (patterns->empty()) return nullptr;
-        for (BackgroundPattern& pattern : *patterns) available.push_back(&pattern);
+        available = static_cast<int>(patterns->size());
+        if (available == 0) return nullptr;
     }
-    BackgroundPattern* picked = available[Engine::Random::Range(0, static_cast<int>(available.size()))];
-    picked->m_IsUsed = true;
-    return &picked->m_Tiles;
+    // The drawn one among the unused, counted in list order (no list of them is made).
+    int drawn = Engine::Random::Range(0, available);
+    for (BackgroundPattern& pattern : *patterns) {
+        if (pattern.m_IsUsed) continue;
+        if (drawn-- > 0) continue;
+        pattern.m_IsUsed = true;
+        return &pattern.m_Tiles;
+    }
+    return nullptr;
 }
 
 bool BiomeToPatternDictionary::AreAllBiomesSetup() const {

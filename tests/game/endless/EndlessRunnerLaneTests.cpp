@@ -110,6 +110,7 @@ TEST_F(EndlessLaneTest, TheCarStartsOnTheCentreOfTheOldestPieceDrivingItself) {
     EXPECT_EQ(follower->CurrentTrackPath(), LaneOf(0, Lane::CENTER));
     EXPECT_TRUE(follower->ShouldAutoDrive());
     EXPECT_EQ(lanes->ActiveVehicle(), car);
+    EXPECT_EQ(RacingServices::Get<IEndlessRunner3LaneController>(), lanes) << "the ramps find it";
 }
 
 TEST_F(EndlessLaneTest, SwipesLongerThanTenPixelsChangeLaneByTheLaneTable) {
