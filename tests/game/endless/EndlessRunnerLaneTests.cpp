@@ -20,8 +20,11 @@
 #include "game/framework/input/SwipeDetector.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/vehicles/TRVehicleBase.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehicleStuntController.h"
+#include "game/vehicles/VehicleVisualElementsAccessor.h"
 #include "game/vehicles/car/VehicleCarTypes.h"
 #include "tests/game/tracks/RoadPieceTestScene.h"
 
@@ -55,6 +58,19 @@ protected:
         car->SetVehicleBase(follower);
         visual = Engine::GameObject::Create("Visual", root->transform())->transform();
         car->SetVisual(visual->gameObject());
+        // The body's three nested stunt anchors, turned by the stunt controller.
+        auto* x = Engine::GameObject::Create("AnimX", visual);
+        auto* y = Engine::GameObject::Create("AnimY", x->transform());
+        auto* z = Engine::GameObject::Create("AnimZ", y->transform());
+        auto* accessor = visual->gameObject()->AddComponent<VehicleVisualElementsAccessor>();
+        accessor->m_AnimationXTransform = x->transform();
+        accessor->m_AnimationYTransform = y->transform();
+        accessor->m_AnimationZTransform = z->transform();
+        stunts = visual->gameObject()->AddComponent<VehicleStuntController>();
+        stunts->SetVehicleVisualElementsAccessor(accessor);
+        auto* animation = visual->gameObject()->AddComponent<VehicleAnimationController>();
+        animation->m_StuntController = stunts;
+        car->SetVehicleAnimationController(animation);
         vehicles->RegisterVehicle(gridObject, car, true);
         runner = gridObject;
 
@@ -101,6 +117,7 @@ protected:
     TRVehicleBase* follower = nullptr;
     Engine::Transform* visual = nullptr;
     VehicleSelection::SwipeDetector* swipes = nullptr;
+    VehicleStuntController* stunts = nullptr;
     EndlessRunner3LaneController* lanes = nullptr;
     std::vector<Sound> sounds;
 };
@@ -158,6 +175,29 @@ TEST_F(EndlessLaneTest, AGlideSlidesTheVisualAndASecondSwipeDecidesFromTheCurren
             ->GetPointOnPath(LaneOf(0, Lane::LEFT)->GetNearestPoint(follower->transform()->position(), 0.01f));
     EXPECT_LT((follower->transform()->position() - onLane).magnitude(), 0.05f);
     EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Sound::SWITCH_LANES), 2);
+}
+
+TEST_F(EndlessLaneTest, ALaneChangeTurnsTheBodyTowardTheNewLaneThenSwingsBackAndSettles) {
+    struct Case {
+        float dx;
+        float yaw;
+    };
+    for (const Case& c : {Case{30.0f, 15.0f}, Case{-30.0f, -15.0f}}) {
+        SCOPED_TRACE(c.dx);
+        Swipe(c.dx);
+        std::vector<float> targets{stunts->TargetLocalEulerAngles().y};
+        for (int step = 0; step < 40; ++step) {
+            stunts->UpdateStunt(0.05f);
+            if (stunts->TargetLocalEulerAngles().y != targets.back())
+                targets.push_back(stunts->TargetLocalEulerAngles().y);
+        }
+        Frames(12);
+        ASSERT_EQ(targets.size(), 3u);
+        EXPECT_NEAR(targets[0], c.yaw, 1e-3f);
+        EXPECT_NEAR(targets[1], -c.yaw / 3.0f, 1e-3f) << "the swing back past the middle";
+        EXPECT_NEAR(targets[2], 0.0f, 1e-3f);
+        EXPECT_FALSE(stunts->InStunt());
+    }
 }
 
 TEST_F(EndlessLaneTest, ARampTakesTheCarWithoutSwipesAndGivesItBackAtTheNearestPointOfItsLane) {
