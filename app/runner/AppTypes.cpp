@@ -1,6 +1,7 @@
 #include "app/runner/AppTypes.h"
 
 #include "app/runner/CarSelectionSample.h"
+#include "app/runner/EndlessWorldSample.h"
 #include "app/runner/VisibilitySample.h"
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
@@ -20,6 +21,8 @@ void RegisterAppTypes() {
     VisibilitySample::RegisterType();
     // The car selection sample scene's driver (one card list and its podium).
     CarSelectionSample::RegisterType();
+    // The endless world sample scene's driver (dressed pieces, the car on its lanes, the chase camera).
+    EndlessWorldSample::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

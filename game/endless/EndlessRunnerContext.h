@@ -1,12 +1,14 @@
 // The endless runner's mode context and its states.
-// Stand-in: the runner's lanes, tiles, score, meter and onboarding.
+// Stand-in: the runner's tiles, score, meter, configuration and onboarding.
 // The back button drives the intro, countdown, play and pause states.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "engine/Object.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/endless/EndlessRunnerCamera.h"
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/stage/GameSceneContext.h"
@@ -18,10 +20,17 @@ namespace Tamsel::Racing {
 /// The endless runner's state ids.
 struct eEndlessRunnerModeID {
     static constexpr std::string_view INTRO = "INTRO";
+    static constexpr std::string_view ONBOARDING_POPUP = "ONBOARDING_POPUP";
     static constexpr std::string_view COUNTDOWN = "COUNTDOWN";
     static constexpr std::string_view PLAY = "PLAY";
     static constexpr std::string_view PAUSE = "PAUSE";
     static constexpr std::string_view PAYOFF = "PAYOFF";
+};
+
+/// The runner's tuning values that its lanes and pickups read ("EndlessRunner").
+struct EndlessRunnerConfiguration {
+    float ShieldDuration = 15.0f;  // seconds a shield pickup lasts
+    float MagnetDuration = 10.0f;  // seconds a magnet pickup lasts
 };
 
 class EndlessRunnerContext : public GameSceneContext {
@@ -38,8 +47,18 @@ public:
     virtual void PrepareRestart() { ++m_RestartsPrepared; }
     int RestartsPrepared() const { return m_RestartsPrepared; }
 
-    int m_TimesRestarted = 0;  // restarts from the pause menu, for the telemetry
-    std::string m_ExitReason;  // why the last run ended, for the telemetry
+    const EndlessRunnerConfiguration& Configuration() const { return m_Configuration; }
+    /// The mode's current state is the one of that id.
+    bool IsInState(std::string_view id) const {
+        const MachineState* state = CurrentState();
+        return state != nullptr && state->StateID() == id;
+    }
+
+    EndlessRunnerConfiguration m_Configuration;
+    Engine::Ref<EndlessRunnerCamera> m_ChaseCamera;  // the chase camera, with the swipe detector under it
+    int TotalPowerUps = 0;                           // power-ups (not coins) collected in the run
+    int m_TimesRestarted = 0;                        // restarts from the pause menu, for the telemetry
+    std::string m_ExitReason;                        // why the last run ended, for the telemetry
 
 private:
     int m_RestartsPrepared = 0;

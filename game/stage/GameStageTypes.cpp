@@ -9,6 +9,7 @@
 #include "game/challenges/puzzles/PuzzleModeTypes.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/challenges/zone/ChallengeZoneTypes.h"
+#include "game/endless/EndlessTypes.h"
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameStageTypes() {
     RegisterPuzzleHintTypes();
     RegisterPuzzleModeTypes();
     RegisterMenusTypes();
+    RegisterEndlessTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.

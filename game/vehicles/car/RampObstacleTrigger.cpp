@@ -31,7 +31,6 @@ void RampObstacleTrigger::Initialize() {
     BaseObstacleTrigger::Initialize();
     const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
     m_HasEndlessRunnerContext = context != nullptr && context->IsEndlessRunnerMode();
-    // Seam: the three-lane controller that the runner installs as a racing service; the endless runner (subsystem 15).
     m_ThreeLaneController = RacingServices::Get<IEndlessRunner3LaneController>();
     m_OnTrack = false;
     m_Spent = false;

@@ -1,0 +1,39 @@
+#include "game/endless/EndlessTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/endless/BackgroundAnchors.h"
+#include "game/endless/BackgroundMovingVehicle.h"
+#include "game/endless/BackgroundPatternGenerator.h"
+#include "game/endless/BiomeTileObject.h"
+#include "game/endless/EndlessPickupCollider.h"
+#include "game/endless/EndlessRunner3LaneController.h"
+#include "game/endless/EndlessRunnerCamera.h"
+#include "game/endless/EndlessRunnerTrackSpawner.h"
+#include "game/endless/EndlessTerrainBlendShader.h"
+#include "game/endless/EndlessTerrainHandler.h"
+#include "game/endless/TrackBGTileObject.h"
+#include "game/tracks/GameTrackTypes.h"
+
+namespace Tamsel::Racing {
+
+void RegisterEndlessTypes() {
+    if (!Engine::FirstRegistration(&RegisterEndlessTypes)) return;
+    using Engine::TypeRegistry;
+    RegisterGameTrackTypes();
+    EndlessTerrainBlendShader::Register();
+    TypeRegistry::Register<BiomeTileObject, Engine::DataAsset>("Tamsel.Racing.BiomeTileObject");
+    TypeRegistry::Register<TrackBGTileObject, Engine::DataAsset>("Tamsel.Racing.TrackBGTileObject");
+    TypeRegistry::Register<BackgroundAnchors, Engine::Behaviour>("Tamsel.Racing.BackgroundAnchors");
+    TypeRegistry::Register<BackgroundMovingVehicle, Engine::Behaviour>("Tamsel.Racing.BackgroundMovingVehicle");
+    TypeRegistry::Register<BackgroundPatternGenerator, Engine::Behaviour>("Tamsel.Racing.BackgroundPatternGenerator");
+    TypeRegistry::Register<EndlessTerrainHandler, Engine::Behaviour>("Tamsel.Racing.EndlessTerrainHandler");
+    TypeRegistry::Register<EndlessRunnerCamera, Engine::Behaviour>("Tamsel.Racing.EndlessRunnerCamera");
+    TypeRegistry::Register<EndlessRunner3LaneController, Engine::Behaviour>(
+        "Tamsel.Racing.EndlessRunner3LaneController");
+    TypeRegistry::Register<EndlessRunnerTrackSpawner, Engine::Behaviour>("Tamsel.Racing.EndlessRunnerTrackSpawner");
+    TypeRegistry::Register<EndlessPickupCollider, CollisionCastReceiver>("Tamsel.Racing.EndlessPickupCollider");
+}
+
+}  // namespace Tamsel::Racing
