@@ -6,6 +6,9 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
+#include "game/stadium/sandbox/assets/AssetVisual.h"
+#include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
+#include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/services/SandboxTestService.h"
 #include "game/stadium/sandbox/services/SerializedService.h"
@@ -33,6 +36,10 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<StateMachine::MachineState, StateMachine::KOVAState>("KOVA.StateMachine.MachineState");
     TypeRegistry::Register<StateMachine::BaseContext, Engine::Behaviour>("KOVA.StateMachine.BaseContext");
     TypeRegistry::Register<StateMachine::MachineContext, StateMachine::BaseContext>("KOVA.StateMachine.MachineContext");
+
+    TypeRegistry::Register<AssetVisual, Engine::Behaviour>("KOVA.AssetVisual");
+    TypeRegistry::Register<BaseAssetAnchor, Engine::Behaviour>("KOVA.BaseAssetAnchor");
+    TypeRegistry::Register<GenericAssetAnchor, BaseAssetAnchor>("KOVA.GenericAssetAnchor");
 }
 
 }  // namespace KOVA
