@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "game/framework/math/MathFunctionsUtility.h"
+
 namespace KOVA::Utilities {
 
 using Engine::Vector3;
@@ -19,42 +21,26 @@ float MathFunctionsUtility::Modulo(float value, float n) { return std::fmod(std:
 
 double MathFunctionsUtility::Modulo(double value, double n) { return std::fmod(std::fmod(value, n) + n, n); }
 
+// The line formulas are the game's own, which this type shares.
+using GameMath = Tamsel::Racing::Utilities::MathFunctionsUtility;
+
 Vector3 MathFunctionsUtility::ProjectPointOnLine(Vector3 linePoint, Vector3 lineVec, Vector3 point) {
-    return linePoint + lineVec * Vector3::Dot(point - linePoint, lineVec);
+    return GameMath::ProjectPointOnLine(linePoint, lineVec, point);
 }
 
 int MathFunctionsUtility::PointOnWhichSideOfLineSegment(Vector3 linePoint1, Vector3 linePoint2, Vector3 point) {
-    const Vector3 segment = linePoint2 - linePoint1;
-    const Vector3 toPoint = point - linePoint1;
-    if (Vector3::Dot(toPoint, segment) > 0.0f) return toPoint.magnitude() <= segment.magnitude() ? 0 : 2;
-    return 1;
+    return GameMath::PointOnWhichSideOfLineSegment(linePoint1, linePoint2, point);
 }
 
 bool MathFunctionsUtility::IsProjectedPointOnLineSegment(Vector3 linePoint1, Vector3 linePoint2, Vector3 point) {
-    const Vector3 projection = ProjectPointOnLine(linePoint1, Vector3::Normalize(linePoint2 - linePoint1), point);
-    return PointOnWhichSideOfLineSegment(linePoint1, linePoint2, projection) == 0;
+    return GameMath::IsProjectedPointOnLineSegment(linePoint1, linePoint2, point);
 }
 
 bool MathFunctionsUtility::ClosestPointsOnTwoLines(Vector3& closestPointLine1, Vector3& closestPointLine2,
                                                    Vector3 linePoint1, Vector3 lineVec1, Vector3 linePoint2,
                                                    Vector3 lineVec2) {
-    const float a = Vector3::Dot(lineVec1, lineVec1);
-    const float b = Vector3::Dot(lineVec1, lineVec2);
-    const float e = Vector3::Dot(lineVec2, lineVec2);
-    const float d = a * e - b * b;
-    if (d == 0.0f) {
-        closestPointLine1 = Vector3::zero;
-        closestPointLine2 = Vector3::zero;
-        return false;
-    }
-    const Vector3 r = linePoint1 - linePoint2;
-    const float c = Vector3::Dot(lineVec1, r);
-    const float f = Vector3::Dot(lineVec2, r);
-    const float s = (b * f - c * e) / d;
-    const float t = (a * f - c * b) / d;
-    closestPointLine1 = linePoint1 + lineVec1 * s;
-    closestPointLine2 = linePoint2 + lineVec2 * t;
-    return true;
+    return GameMath::ClosestPointsOnTwoLines(closestPointLine1, closestPointLine2, linePoint1, lineVec1, linePoint2,
+                                             lineVec2);
 }
 
 bool MathFunctionsUtility::IsCBetweenAB(Vector3 A, Vector3 B, Vector3 C) {
