@@ -63,6 +63,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/RaceResults.h"
+#include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/RacingModeLoadingScreen.h"
@@ -621,6 +622,8 @@ void HeadlessRunner::Prepare() {
     RegisterAppTypes();
     if (Engine::Resources::Exists(kPhysicsSettingsResource))
         Engine::Physics::LoadSettingsResource(kPhysicsSettingsResource);
+    // A sandbox layer the set-up lacks is reported now, before its casts miss.
+    KOVA::LayerConstants::Verify();
 }
 
 void HeadlessRunner::AddOptionSteps() {

@@ -9,6 +9,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/core/logging/Detamsel.h"
+#include "game/framework/rendering/AssetMapHash.h"
 #include "game/rendering/AssetLoader.h"
 
 namespace Tamsel::Racing {
@@ -36,14 +37,7 @@ void AssetVisual::DescribeFields(Engine::FieldTable<AssetVisual>& fields) {
     fields.Field("m_LocalMax", &AssetVisual::m_LocalMax);
 }
 
-std::int32_t AssetVisual::Hash(std::string_view text) {
-    std::uint32_t hash = 0x811C9DC5u;
-    for (const char c : text) {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 0x01000193u;
-    }
-    return static_cast<std::int32_t>(hash);
-}
+std::int32_t AssetVisual::Hash(std::string_view text) { return AssetMapHash(text); }
 
 std::string AssetVisual::TypeName(std::type_index type) { return Engine::TypeRegistry::DisplayName(type); }
 

@@ -12,6 +12,9 @@ alone (group 0); only the tray's tier (Mid) shows in the tray. Renderers of unma
 and stay as the template has them. The grid-object components that sit on a tier-marked node of the visual
 are listed with that tier.
 
+The sandbox's visuals (a root carrying a KOVA.AssetVisual, under Templates/Sandbox/) get the same map, hashed
+alike and sorted as the sandbox sorts (same type: by node name; else by the full type name), and no tier lists.
+
 The road pieces and props that other writers write get their members from visual_template(); this writer
 rewrites the hand-written visual templates, of which it changes only those two components (added to the
 visual's root when missing), keeping the rest of the document and its layout. Listed in the manifest like any
@@ -25,14 +28,17 @@ from . import helpers
 from .helpers import Output
 
 VISUAL_TYPE = "Tamsel.Racing.AssetVisual"
+# The sandbox's own visual: the same map, no tier lists.
+SANDBOX_VISUAL_TYPE = "KOVA.AssetVisual"
 # The component types that are an AssetVisual: a car's visual carries its own kind of it.
-VISUAL_TYPES = (VISUAL_TYPE, "Tamsel.Racing.VehicleVisual")
+VISUAL_TYPES = (VISUAL_TYPE, "Tamsel.Racing.VehicleVisual", SANDBOX_VISUAL_TYPE)
 OPTIMIZER_TYPE = "Tamsel.Racing.Assets.VisualOptimizer"
 GRID_OBJECT_TYPE = "Tamsel.Racing.GridObject"
 RENDERER_TYPE = "MeshRenderer"
 LOD_GROUP_TYPE = "LODGroup"
 TRANSFORM_TYPES = ("Transform", "RectTransform")
-FOLDERS = ("Templates/Cars", "Templates/GridObjects", "Templates/TrackPieces", "Templates/TrackProps")
+FOLDERS = ("Templates/Cars", "Templates/GridObjects", "Templates/TrackPieces", "Templates/TrackProps",
+           "Templates/Sandbox")
 CARS = "Templates/Cars/"
 TIERS = {"Low": 0, "Mid": 1, "High": 2}
 TRAY_TIER = TIERS["Mid"]
@@ -100,13 +106,20 @@ def compare(a, b):
     return (sa > sb) - (sa < sb)
 
 
-def asset_map(root, root_path):
+def compare_sandbox(a, b):
+    """The sandbox's order of map entries (KOVA::AssetVisual::CompareAssetHashes)."""
+    if a[1] == b[1]:
+        return (a[3] > b[3]) - (a[3] < b[3])
+    return (a[2] > b[2]) - (a[2] < b[2])
+
+
+def asset_map(root, root_path, order=compare):
     entries = []
     for node, path in walk(root, root_path):
         types = node_components(node)
         for position, kind in enumerate(types):
             entries.append((fnv1a(node["name"]), fnv1a(kind), kind, node["name"], reference(path, types, position)))
-    entries.sort(key=functools.cmp_to_key(compare))
+    entries.sort(key=functools.cmp_to_key(order))
     return [{"SceneNodeHash": e[0], "ComponentHash": e[1], "Asset": e[4]} for e in entries]
 
 
@@ -145,6 +158,14 @@ def visual_template(doc, relative):
     its hierarchy; a template with no visual comes back unchanged."""
     for root, root_path in visual_roots(doc, relative):
         components = root.setdefault("components", [])
+        sandbox = next((c for c in components if c["type"] == SANDBOX_VISUAL_TYPE), None)
+        if sandbox is not None:
+            others = [c for c in components if c is not sandbox]
+            fields = {k: v for k, v in sandbox.get("fields", {}).items() if k != "m_AssetMap"}
+            fields["m_AssetMap"] = asset_map(root, root_path, compare_sandbox)
+            sandbox["fields"] = fields
+            root["components"] = [sandbox] + others
+            continue
         others = [c for c in components if c["type"] not in VISUAL_TYPES + (OPTIMIZER_TYPE,)]
         visual = next((c for c in components if c["type"] in VISUAL_TYPES), {"type": VISUAL_TYPE})
         optimizer = next((c for c in components if c["type"] == OPTIMIZER_TYPE), {"type": OPTIMIZER_TYPE})

@@ -196,31 +196,33 @@ def self_test():
 
 
 def visual_map_problems():
-    """The check passes on a hand-written visual template whose map its writer wrote, and fails once a child
-    of it is renamed by hand without writing the map again."""
-    car = "Templates/Cars/TierCheckCar.json"
+    """The check passes on a hand-written visual template whose map its writer wrote (the game's and the
+    sandbox's kind), and fails once a child of it is renamed by hand without writing the map again."""
+    cases = (("Templates/Cars/TierCheckCar.json", '"name": "MidMesh"', '"name": "MidBody"'),
+             ("Templates/Sandbox/SandboxCrate.json", '"name": "Lid"', '"name": "Top"'))
     problems = []
-    with tempfile.TemporaryDirectory(prefix="make-content-self-test-") as folder:
-        committed = Path(folder) / "resources"
-        (committed / car).parent.mkdir(parents=True)
-        shutil.copyfile(helpers.SOURCE / car, committed / car)
-        tree_source, helpers.SOURCE = helpers.SOURCE, committed
-        try:
-            generate(committed, (asset_visuals,))
-            quiet = io.StringIO()
-            with contextlib.redirect_stdout(quiet):
-                clean = check(committed, (asset_visuals,))
-            edited = committed / car
-            edited.write_text(edited.read_text().replace('"name": "MidMesh"', '"name": "MidBody"', 1))
-            output = io.StringIO()
-            with contextlib.redirect_stdout(output):
-                stale = check(committed, (asset_visuals,))
-        finally:
-            helpers.SOURCE = tree_source
-    if clean != 0:
-        problems.append("the check failed on the visual map its writer wrote:\n" + quiet.getvalue())
-    if stale == 0 or "differs  resources/" + car not in output.getvalue():
-        problems.append("the check passed on a visual template whose child was renamed without its map")
+    for template, name, renamed in cases:
+        with tempfile.TemporaryDirectory(prefix="make-content-self-test-") as folder:
+            committed = Path(folder) / "resources"
+            (committed / template).parent.mkdir(parents=True)
+            shutil.copyfile(helpers.SOURCE / template, committed / template)
+            tree_source, helpers.SOURCE = helpers.SOURCE, committed
+            try:
+                generate(committed, (asset_visuals,))
+                quiet = io.StringIO()
+                with contextlib.redirect_stdout(quiet):
+                    clean = check(committed, (asset_visuals,))
+                edited = committed / template
+                edited.write_text(edited.read_text().replace(name, renamed, 1))
+                output = io.StringIO()
+                with contextlib.redirect_stdout(output):
+                    stale = check(committed, (asset_visuals,))
+            finally:
+                helpers.SOURCE = tree_source
+        if clean != 0:
+            problems.append("the check failed on the visual map its writer wrote:\n" + quiet.getvalue())
+        if stale == 0 or "differs  resources/" + template not in output.getvalue():
+            problems.append("the check passed on a visual template whose child was renamed without its map: " + template)
     return problems
 
 

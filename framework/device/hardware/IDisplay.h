@@ -30,6 +30,12 @@ public:
     virtual float DensityDpi() const = 0;
     /// The diagonal, in inches.
     virtual float PhysicalSize() const = 0;
+    /// Width over height of the resolution; 0 without a height.
+    virtual float AspectRatio() const {
+        const DisplayResolution resolution = Resolution();
+        return resolution.Height > 0 ? static_cast<float>(resolution.Width) / static_cast<float>(resolution.Height)
+                                     : 0.0f;
+    }
     /// The largest rectangle centred in the resolution whose width-to-height
     /// ratio is the display's, clamped to its supported range, in pixels.
     virtual Engine::Rect ContentArea() const = 0;

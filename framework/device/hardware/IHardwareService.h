@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/SystemInfo.h"
 #include "framework/device/hardware/IDisplay.h"
 
 namespace Tamsel::Hardware {
@@ -21,6 +22,9 @@ public:
     /// The device memory in megabytes as the service captured it when it
     /// was created; 0 when unknown.
     virtual int SystemMemorySize() const { return 0; }
+    /// The kind of device (handheld, desktop ...) as the service captured it
+    /// when it was created; Unknown when it cannot tell.
+    virtual Engine::DeviceType DeviceType() const { return Engine::DeviceType::Unknown; }
 
     /// The device of kind T at `index` among the devices of that kind; false
     /// (and `device` null) when there is none.

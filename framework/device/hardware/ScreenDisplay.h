@@ -41,12 +41,14 @@ private:
 };
 
 /// A hardware registry holding the devices it is given; it captures the
-/// engine's system memory size when it is created.
+/// engine's system memory size and device type when it is created.
 class HardwareService : public IHardwareService {
 public:
-    HardwareService() : m_SystemMemorySize(Engine::SystemInfo::systemMemorySize()) {}
+    HardwareService()
+        : m_SystemMemorySize(Engine::SystemInfo::systemMemorySize()), m_DeviceType(Engine::SystemInfo::deviceType()) {}
     std::vector<std::shared_ptr<IDevice>> Devices() const override { return m_Devices; }
     int SystemMemorySize() const override { return m_SystemMemorySize; }
+    Engine::DeviceType DeviceType() const override { return m_DeviceType; }
     void AddDevice(std::shared_ptr<IDevice> device) {
         if (device) m_Devices.push_back(std::move(device));
     }
@@ -54,6 +56,7 @@ public:
 private:
     std::vector<std::shared_ptr<IDevice>> m_Devices;
     int m_SystemMemorySize = 0;
+    Engine::DeviceType m_DeviceType = Engine::DeviceType::Unknown;
 };
 
 }  // namespace Tamsel::Hardware

@@ -1,12 +1,19 @@
 #include "game/stadium/sandbox/SandboxTypes.h"
 
 #include "engine/Behaviour.h"
+#include "engine/content/DataAsset.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
+#include "game/stadium/sandbox/assets/AssetVisual.h"
+#include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
+#include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/culling/CullingGroupHandler.h"
+#include "game/stadium/sandbox/culling/TamselLODGroup.h"
+#include "game/stadium/sandbox/culling/TamselLODLimits.h"
 #include "game/stadium/sandbox/services/SandboxTestService.h"
 #include "game/stadium/sandbox/services/SerializedService.h"
 #include "game/stadium/sandbox/services/ServicesHandler.h"
@@ -14,6 +21,12 @@
 #include "game/stadium/sandbox/states/KOVAState.h"
 #include "game/stadium/sandbox/states/MachineContext.h"
 #include "game/stadium/sandbox/states/MachineState.h"
+#include "game/stadium/sandbox/touches/BaseTouchHandler.h"
+#include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectCullingGroup.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectService.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectTouchReceiver.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectTouchableBehavior.h"
 
 namespace KOVA {
 
@@ -33,6 +46,29 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<StateMachine::MachineState, StateMachine::KOVAState>("KOVA.StateMachine.MachineState");
     TypeRegistry::Register<StateMachine::BaseContext, Engine::Behaviour>("KOVA.StateMachine.BaseContext");
     TypeRegistry::Register<StateMachine::MachineContext, StateMachine::BaseContext>("KOVA.StateMachine.MachineContext");
+
+    TypeRegistry::Register<AssetVisual, Engine::Behaviour>("KOVA.AssetVisual");
+    TypeRegistry::Register<BaseAssetAnchor, Engine::Behaviour>("KOVA.BaseAssetAnchor");
+    TypeRegistry::Register<GenericAssetAnchor, BaseAssetAnchor>("KOVA.GenericAssetAnchor");
+
+    TypeRegistry::Register<Culling::TamselLODLimits, Engine::DataAsset>("KOVA.Culling.TamselLODLimits");
+    TypeRegistry::Register<Culling::TamselLODGroup, Engine::Behaviour>("KOVA.Culling.TamselLODGroup");
+    TypeRegistry::Register<Culling::CullingGroupHandler, Engine::Behaviour>("KOVA.Culling.CullingGroupHandler");
+    TypeRegistry::Register<Touches::BaseTouchHandler, Engine::Behaviour>("KOVA.Touches.BaseTouchHandler");
+
+    using namespace WorldObjects;
+    TypeRegistry::Register<WorldObject, Engine::Behaviour>("KOVA.WorldObjects.WorldObject");
+    TypeRegistry::Register<WorldObjectContext, StateMachine::MachineContext>("KOVA.WorldObjects.WorldObjectContext");
+    TypeRegistry::Register<WorldObjectState, StateMachine::MachineState>("KOVA.WorldObjects.WorldObjectState");
+    TypeRegistry::Register<WorldObjectBehavior, Engine::Behaviour>("KOVA.WorldObjects.WorldObjectBehavior");
+    TypeRegistry::Register<WorldObjectTouchableBehavior, WorldObjectBehavior>(
+        "KOVA.WorldObjects.WorldObjectTouchableBehavior");
+    TypeRegistry::Register<WorldObjectBaseController, Engine::Behaviour>("KOVA.WorldObjects.WorldObjectBaseController");
+    TypeRegistry::Register<WorldObjectService, Services::SerializedService>("KOVA.WorldObjects.WorldObjectService");
+    TypeRegistry::Register<WorldObjectCullingGroup, Culling::CullingGroupHandler>(
+        "KOVA.WorldObjects.WorldObjectCullingGroup");
+    TypeRegistry::Register<WorldObjectTouchReceiver, Touches::BaseTouchHandler>(
+        "KOVA.WorldObjects.WorldObjectTouchReceiver");
 }
 
 }  // namespace KOVA

@@ -19,7 +19,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/StageNameData.h"
 #include "game/racing/RacingModeContext.h"
-#include "game/stadium/KOVAHardwareManager.h"
+#include "game/stadium/sandbox/utilities/KOVAHardwareManager.h"
 #include "game/tracks/road/RXTrackConfig.h"
 
 namespace Tamsel::Racing {

@@ -18,7 +18,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/racing/RacingModeContext.h"
-#include "game/stadium/KOVAHardwareManager.h"
+#include "game/stadium/sandbox/utilities/KOVAHardwareManager.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/status/PlayerData.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"

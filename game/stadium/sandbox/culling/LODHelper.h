@@ -1,0 +1,43 @@
+// The sandbox's level-of-detail arithmetic and the low-end flag that the
+// device tiers set at start-up (the tier manager's low-memory flag): culling
+// groups shorten their distance bands and level-of-detail groups move their
+// transitions towards coarser levels on a low-end device.
+#pragma once
+
+namespace Engine {
+class Camera;
+class LODGroup;
+class Transform;
+}  // namespace Engine
+
+namespace KOVA::Culling {
+
+class LODHelper {
+public:
+    LODHelper() = delete;
+
+    static bool IsLowEnd() { return s_IsLowEnd; }
+    static void SetIsLowEnd(bool value);
+
+    /// The first level whose transition height is at most the group's
+    /// relative height for the camera (the engine's current camera when
+    /// none); the level count when none is.
+    static int GetVisibleLOD(const Engine::LODGroup& group, const Engine::Camera* camera = nullptr);
+    /// The group's screen-relative height: its world size at its reference
+    /// point's distance from the camera, that distance divided by the quality
+    /// settings' level-of-detail bias.
+    static float GetRelativeHeight(const Engine::LODGroup& group, const Engine::Camera& camera);
+    /// (size / 2) over the orthographic size, or over tan(fov / 2) × distance.
+    static float DistanceToRelativeHeight(const Engine::Camera& camera, float distance, float size);
+    /// The group's level count.
+    static int GetMaxLOD(const Engine::LODGroup& group);
+    /// World-space scale × the group's size.
+    static float GetWorldSpaceSize(const Engine::LODGroup& group);
+    /// The largest absolute component of the transform's world scale.
+    static float GetWorldSpaceScale(const Engine::Transform& transform);
+
+private:
+    static inline bool s_IsLowEnd = false;
+};
+
+}  // namespace KOVA::Culling
