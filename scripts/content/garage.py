@@ -7,7 +7,7 @@ list with its five inactive floor templates (a family floor of eight slots, a fe
 three- and a two-truck floor with a name per truck, and the Lumadash floor of two), each floor a shelf in
 its own colour with a name label and its slots (button, anchor, spawn particles); the vertical looping
 scroller of ten containers; and the back button on its sliding panel. Sizes are in the GUI camera's units
-(768 to the screen's height): a floor is 190 high, a car about 110 long.
+(768 to the screen's height): a floor is 130 high, a car about 110 long.
 """
 from . import vehicle_content
 from .helpers import RESOURCES, Output, ref
@@ -16,7 +16,7 @@ SCENE = "Scenes/Garage.json"
 MATERIALS = "Materials/Garage/"
 BLOCK = {"resource": "Meshes/Grid/PieceBlock"}
 UI_LAYER = 8  # what the GUI camera sees and touches reach
-FLOOR_WIDTH, FLOOR_HEIGHT = 1200, 190
+FLOOR_WIDTH, FLOOR_HEIGHT = 1200, 130
 CAR_SCALE = 60  # a slot's scale: the car visuals are about two units long
 T = "Tamsel.Racing."
 # The floor templates: (node name, slots, a name per slot, shelf colour).
@@ -102,7 +102,7 @@ def slot(path, index, count):
                  "playOnAwake": False, "maxParticles": 32},
         "emission": {"rateOverTime": 0, "bursts": [{"time": 0, "count": 16}]},
         "shape": {"shapeType": "Sphere", "radius": 0.5}}}
-    return node("Slot%d" % index, (x, -40, -20), scale=[CAR_SCALE] * 3, layer=UI_LAYER, components=[
+    return node("Slot%d" % index, (x, -45, -20), scale=[CAR_SCALE] * 3, layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [2, 1.6, 1], "center": [0, 0.6, 0]}},
         {"type": "Tamsel.UI.UIButton", "fields": {}},
         {"type": T + "GarageVehicleAnchorAnimationHandler", "fields": {
@@ -118,16 +118,16 @@ def slot(path, index, count):
 def floor_template(path, name, slots, truck_names, colour_index):
     here = path + "/" + name
     floor = here + "/Floor"
-    truck_labels = [label("TruckName%d" % k, (-FLOOR_WIDTH / 2 + FLOOR_WIDTH / slots * (k + 0.5), -78, -30),
+    truck_labels = [label("TruckName%d" % k, (-FLOOR_WIDTH / 2 + FLOOR_WIDTH / slots * (k + 0.5), -55, -30),
                           (FLOOR_WIDTH / slots - 20, 24)) for k in range(slots)] if truck_names else []
     for truck in truck_labels:
         truck["active"] = False
-    children = [block("Shelf", [0, -85, 10], [FLOOR_WIDTH, 20, 40], MATERIALS + "Shelf%d" % colour_index),
+    children = [block("Shelf", [0, -55, 10], [FLOOR_WIDTH, 20, 40], MATERIALS + "Shelf%d" % colour_index),
                 block("Wall", [0, 0, 40], [FLOOR_WIDTH, FLOOR_HEIGHT - 10, 2], MATERIALS + "Wall"),
-                label("Name", (0, 70, -30), (600, 36))] + [slot(floor, k, slots) for k in range(slots)] + truck_labels
+                label("Name", (0, 45, -30), (600, 28))] + [slot(floor, k, slots) for k in range(slots)] + truck_labels
     unlocked = []
     if truck_names:
-        children.append(node("Lights", (0, 88, -10), active=False, children=[
+        children.append(node("Lights", (0, 58, -10), active=False, children=[
             block("Strip", [0, 0, 0], [FLOOR_WIDTH - 40, 6, 4], MATERIALS + "Light")]))
         unlocked = [{"ref": floor + "/Lights"}]
     placement = {"type": T + "GarageFloorCarPlacement", "fields": {

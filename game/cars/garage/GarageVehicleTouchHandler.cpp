@@ -1,5 +1,7 @@
 #include "game/cars/garage/GarageVehicleTouchHandler.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -18,6 +20,17 @@
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
+
+namespace {
+
+/// The renderer already draws with copies the duplicator made.
+bool HasDuplicates(const MaterialDuplicator& duplicator, const Engine::Renderer& renderer) {
+    const auto& copies = duplicator.GetDuplicatedMaterials();
+    const auto& materials = renderer.sharedMaterials();
+    return !materials.empty() && std::find(copies.begin(), copies.end(), materials.front()) != copies.end();
+}
+
+}  // namespace
 
 void GarageVehicleTouchHandler::SetupCar(GarageManager* manager, std::shared_ptr<VehicleDefinition> vehicle,
                                          std::string colourizeShader, Engine::Color colour) {
@@ -64,7 +77,9 @@ void GarageVehicleTouchHandler::LoadCar(bool isVisibleFloor) {
             MaterialDuplicator* duplicator = RacingServices::Get<MaterialDuplicator>();
             const std::shared_ptr<Engine::Shader> shader = Engine::Shader::Find(m_ColourizeShader);
             for (Engine::MeshRenderer* renderer : go->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
-                if (duplicator != nullptr) duplicator->DuplicateRendererMaterials(renderer);
+                // A visual loaded again (or borrowed by the car's other floor) already has its own copies.
+                if (duplicator != nullptr && !HasDuplicates(*duplicator, *renderer))
+                    duplicator->DuplicateRendererMaterials(renderer);
                 if (const std::shared_ptr<Engine::Material> material = renderer->sharedMaterial()) {
                     material->setShader(shader);
                     material->setColor(m_Colour);

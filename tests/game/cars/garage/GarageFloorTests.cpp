@@ -134,6 +134,17 @@ TEST_F(GarageFloorTest, TheHolderMapsVisualsByNameAndSilhouettesGetTheirOwnMater
     EXPECT_EQ(lockedMaterial->color(), Engine::Color(0.2f, 0.2f, 0.6f, 1));
     EXPECT_EQ(unlockedMaterial->shader()->name(), GarageCarHolder::SHADER_KEY) << "shown in its own colours";
     EXPECT_NE(lockedMaterial, unlockedMaterial);
+
+    // Loaded again by the next window, the silhouette keeps its one copy; cleaned up, the car gets the
+    // holder's material back.
+    manager->LoadFloorsAroundIndex(data->GetIndex("Quintrel"), false);
+    EXPECT_EQ(locked->GetComponentInChildren<Engine::MeshRenderer>(true)->sharedMaterial(), lockedMaterial);
+    EXPECT_EQ(duplicator->GetDuplicatedMaterials().size(), 1u);
+    FloorAt(data->GetIndex("Quintrel"))->CleanUp();
+    const auto restored = locked->GetComponentInChildren<Engine::MeshRenderer>(true)->sharedMaterial();
+    EXPECT_EQ(restored->shader()->name(), GarageCarHolder::SHADER_KEY);
+    EXPECT_EQ(locked->transform()->parent(), floor->m_CarPlacementAnchors[2]->m_CarPlacementAnchor.get())
+        << "the visual stays on its slot";
 }
 
 TEST_F(GarageFloorTest, TheWindowLoadsNineFloorsAroundTheMiddleAndShowsFour) {

@@ -37,6 +37,7 @@
 #include "game/cars/garage/GarageVehicleTouchHandler.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/vehicles/VehicleVisual.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
@@ -78,6 +79,8 @@ protected:
         progression->Data()->m_AllCarDatas.clear();
         onboarding = std::make_shared<TestOnboarding>();
         RacingServices::Set<IFtuxProgress>(onboarding);
+        duplicator = std::make_shared<MaterialDuplicator>();
+        RacingServices::Set(duplicator);
         GarageTelemetry::SetIsGarageAutoScrolling(false);
         GarageContext::SetHasAutoScrolled(false);
     }
@@ -232,6 +235,7 @@ protected:
 
     std::shared_ptr<VehicleProgressionManager> progression;
     std::shared_ptr<TestOnboarding> onboarding;
+    std::shared_ptr<MaterialDuplicator> duplicator;
     std::vector<eVehicleID> carIds;
     Engine::GameObject* root = nullptr;
     Engine::GameObject* templates = nullptr;
