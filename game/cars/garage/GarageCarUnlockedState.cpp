@@ -3,7 +3,7 @@
 #include "game/cars/garage/GarageContext.h"
 #include "game/cars/garage/GarageManager.h"
 #include "game/cars/garage/GarageScrollItemController.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/cars/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/cars/garage/GarageVehicleTouchHandler.h"
 
@@ -17,14 +17,14 @@ void GarageCarUnlockedState::StartState() {
         return;
     }
     m_isBackFromCarShowroomView = garage->IsBackFromCarShowroomView();
-    GarageTelemetry::SetIsGarageAutoScrolling(true);
+    GarageScrollTelemetry::SetIsGarageAutoScrolling(true);
     GarageManager* manager = garage->GetGarageManager();
     GarageScrollItemController* scroller = garage->GetGarageScrollItemController();
     m_VehicleHandler = manager != nullptr ? manager->GetVehicleHandler(garage->NewVehicleId()) : nullptr;
     const int index = scroller != nullptr ? scroller->GetIndexFromVehicle(garage->NewVehicleId()) : -1;
     if (index == -1 || manager == nullptr) {
         // A car no floor holds: nothing to scroll to, and the player's scrolls count again.
-        GarageTelemetry::SetIsGarageAutoScrolling(false);
+        GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
         EndState();
         return;
     }
@@ -41,7 +41,7 @@ void GarageCarUnlockedState::OnScrollStopped() {
     if (!m_isBackFromCarShowroomView)
         if (GarageVehicleTouchHandler* slot = m_VehicleHandler.get())
             if (GarageVehicleAnchorAnimationHandler* animation = slot->AnimationHandler()) animation->ShowVehicle(true);
-    GarageTelemetry::SetIsGarageAutoScrolling(false);
+    GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
 }
 
 void GarageCarUnlockedState::StopListening() {

@@ -7,7 +7,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "game/cars/garage/GarageManager.h"
 #include "game/cars/garage/GarageScrollItemController.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/cars/garage/GarageUIManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -91,7 +91,7 @@ void GarageContext::PlaceStartPosition() {
     } else {
         // No car to show, or one that no floor holds: the default car's floor. The states do not
         // scroll to a car without a floor, so nothing is left auto-scrolling.
-        if (m_NewVehicleId != eVehicleID::NONE) GarageTelemetry::SetIsGarageAutoScrolling(false);
+        if (m_NewVehicleId != eVehicleID::NONE) GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
         index = DefaultFloorIndex();
         snap = scroller->GetScrollToIndex(index);
         if (!m_HasAutoScrolled && floors > 0) snap = (snap + START_OFFSET) % floors;

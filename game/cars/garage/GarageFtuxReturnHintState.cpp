@@ -2,7 +2,7 @@
 
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/cars/garage/GarageContext.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/cars/garage/GarageUIManager.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/ui/EliteUIPanel.h"
@@ -16,7 +16,7 @@ void GarageFtuxReturnHintState::StartState() {
         EndState();
         return;
     }
-    GarageTelemetry::SetIsGarageAutoScrolling(false);
+    GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
     garage->SetHasPlayedGarageIntro(true);
     if (GarageUIManager* ui = garage->GetGarageUIManager()) {
         ui->ShowUI(true);

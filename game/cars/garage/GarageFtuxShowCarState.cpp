@@ -13,7 +13,7 @@
 #include "game/cars/garage/GarageScrollBehavior.h"
 #include "game/cars/garage/GarageScrollDataItem.h"
 #include "game/cars/garage/GarageScrollItemController.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/cars/garage/GarageUIManager.h"
 #include "game/cars/garage/GarageVehicleAnchorAnimationHandler.h"
 #include "game/cars/garage/GarageVehicleTouchHandler.h"
@@ -74,7 +74,7 @@ void GarageFtuxShowCarState::StartState() {
         EndState();
         return;
     }
-    GarageTelemetry::SetIsGarageAutoScrolling(true);
+    GarageScrollTelemetry::SetIsGarageAutoScrolling(true);
     SetTouches(false);
     if (scroller != nullptr)
         if (auto* behaviour = dynamic_cast<GarageScrollBehavior*>(scroller->CurrentScrollBehaviour()))

@@ -14,7 +14,7 @@
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "game/cars/garage/GarageScrollBehavior.h"
 #include "game/cars/garage/GarageScrollDataItem.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/framework/utilities/DeviceInfo.h"
 
 namespace Tamsel::Racing {
@@ -98,7 +98,7 @@ void GarageScrollItemController::FindSelectedComponent() {
     const std::shared_ptr<Engine::ObjectAnchor> alive = Anchor();
     NotifyObservers(ScrollItemNotifyState::ItemSelected);
     if (alive->object == nullptr) return;
-    GarageTelemetry::CountGarageScroll();
+    GarageScrollTelemetry::CountGarageScroll();
     if (!SFXSelectionItems.empty()) PlayRandomSelectionSFX();
 }
 

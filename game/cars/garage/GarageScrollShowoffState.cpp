@@ -2,7 +2,7 @@
 
 #include "game/cars/garage/GarageContext.h"
 #include "game/cars/garage/GarageScrollItemController.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/framework/services/ShortFtuxManager.h"
 
 namespace Tamsel::Racing {
@@ -18,7 +18,7 @@ void GarageScrollShowoffState::StartState() {
             scroller->ScrollTo(SCROLL_VELOCITY, scroller->GetScrollToIndex(garage->DefaultFloorIndex()), true, false);
     }
     ShortFtuxManager::SaveShortFtuxStepDone(GarageContext::GARAGE_INTRO_STEP);
-    GarageTelemetry::SetIsGarageAutoScrolling(false);
+    GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
 }
 
 }  // namespace Tamsel::Racing

@@ -36,7 +36,7 @@ public:
 
 private:
     void SetDisabledComponentsActive(bool active);
-    // Seam: the view's garage telemetry (opened with the view, it reports the visit's scrolls); game telemetry brings it.
+    // Seam: the view's garage telemetry (opened with the view, it reports the visit from the garage tracker); game telemetry part 2 brings it.
 };
 
 }  // namespace Tamsel::Racing

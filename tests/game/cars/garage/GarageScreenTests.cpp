@@ -80,7 +80,7 @@ TEST_F(GarageScreenTest, TheListStartsFourFloorsPastTheCarItWillScrollTo) {
             parameters["SelectedVehicleDefinition"] = progression->GetVehicleDefinition(eVehicleID::Quintrel);
         if (c.visit == Visit::CarOnNoFloor)
             parameters["SelectedVehicleDefinition"] = progression->GetVehicleDefinition(eVehicleID::Corvane3Red);
-        GarageTelemetry::SetIsGarageAutoScrolling(true);
+        GarageScrollTelemetry::SetIsGarageAutoScrolling(true);
         Open(parameters);
 
         const int floor = FloorOf(c.floorCar);
@@ -93,7 +93,7 @@ TEST_F(GarageScreenTest, TheListStartsFourFloorsPastTheCarItWillScrollTo) {
         EXPECT_EQ(context->IsBackFromCarShowroomView(),
                   c.visit == Visit::BackFromShowroom || c.visit == Visit::CarOnNoFloor);
         if (c.visit == Visit::CarOnNoFloor) {
-            EXPECT_FALSE(GarageTelemetry::IsGarageAutoScrolling()) << "the player's scrolls count again";
+            EXPECT_FALSE(GarageScrollTelemetry::IsGarageAutoScrolling()) << "the player's scrolls count again";
         }
         context->Cleanup();
         Engine::Object::DestroyImmediate(root);
@@ -113,7 +113,7 @@ TEST_F(GarageScreenTest, TheFirstOnboardingVisitSweepsThenBouncesTheFirstCarIn) 
 
     context->StartContext();
     EXPECT_EQ(context->CurrentState(), showCar);
-    EXPECT_TRUE(GarageTelemetry::IsGarageAutoScrolling());
+    EXPECT_TRUE(GarageScrollTelemetry::IsGarageAutoScrolling());
     EXPECT_FALSE(Tamsel::Input::TouchManager::Instance()->IsHandlingTouches());
     ASSERT_NE(Behaviour(), nullptr);
     EXPECT_FLOAT_EQ(Behaviour()->StartVelocity, 100.0f * 3.5f + 40.0f);
@@ -136,7 +136,7 @@ TEST_F(GarageScreenTest, TheOnboardingSkipFlagScrollsToTheFirstCarOnceAndThenSav
     EXPECT_EQ(Behaviour()->ScrollToIndex(), scroller->GetScrollToIndex(FloorOf(eVehicleID::Pelmaro)));
     EXPECT_EQ(context->CurrentState(), showOff) << "the other states end themselves";
     EXPECT_TRUE(ShortFtuxManager::ShortFtuxStepDone("GARAGE_INTRO"));
-    EXPECT_FALSE(GarageTelemetry::IsGarageAutoScrolling());
+    EXPECT_FALSE(GarageScrollTelemetry::IsGarageAutoScrolling());
 }
 
 TEST_F(GarageScreenTest, TheShowOffSweepsOnceUnlessTheSkipFlagHoldsItBack) {
@@ -148,11 +148,11 @@ TEST_F(GarageScreenTest, TheShowOffSweepsOnceUnlessTheSkipFlagHoldsItBack) {
         onboarding->skip = skip;
         Open();
         context->SetInitialState(showOff);
-        GarageTelemetry::SetIsGarageAutoScrolling(true);
+        GarageScrollTelemetry::SetIsGarageAutoScrolling(true);
         context->StartContext();
         EXPECT_EQ(GarageContext::HasAutoScrolled(), !skip);
         EXPECT_EQ(ShortFtuxManager::ShortFtuxStepDone("GARAGE_INTRO"), !skip) << "saved only after a sweep";
-        EXPECT_EQ(GarageTelemetry::IsGarageAutoScrolling(), skip);
+        EXPECT_EQ(GarageScrollTelemetry::IsGarageAutoScrolling(), skip);
         if (!skip) {
             EXPECT_EQ(Behaviour()->ScrollToIndex(),
                       scroller->GetScrollToIndex(FloorOf(GarageContext::LastSelectedVehicleId())));
@@ -170,11 +170,11 @@ TEST_F(GarageScreenTest, ANewCarIsScrolledToAndBouncesInWhenTheScrollStops) {
     context->StartContext();
     const GarageVehicleTouchHandler* first = manager->GetVehicleHandler(eVehicleID::Pelmaro);
     EXPECT_FALSE(first->m_CarPlacementAnchor->gameObject()->activeSelf());
-    EXPECT_TRUE(GarageTelemetry::IsGarageAutoScrolling());
+    EXPECT_TRUE(GarageScrollTelemetry::IsGarageAutoScrolling());
     RunUntilStill();
     EXPECT_EQ(scroller->GetSelectedComponentIndex(), scroller->GetScrollToIndex(FloorOf(eVehicleID::Pelmaro)));
     EXPECT_TRUE(first->m_CarPlacementAnchor->gameObject()->activeSelf());
-    EXPECT_FALSE(GarageTelemetry::IsGarageAutoScrolling());
+    EXPECT_FALSE(GarageScrollTelemetry::IsGarageAutoScrolling());
     EXPECT_EQ(context->CurrentState(), carUnlocked);
 }
 
@@ -187,7 +187,7 @@ TEST_F(GarageScreenTest, ACarOnNoFloorEndsTheUnlockedStateWithoutScrolling) {
     GarageContext::SetHasAutoScrolled(true);
     context->StartContext();
     EXPECT_FALSE(scroller->IsScrolling());
-    EXPECT_FALSE(GarageTelemetry::IsGarageAutoScrolling());
+    EXPECT_FALSE(GarageScrollTelemetry::IsGarageAutoScrolling());
     EXPECT_EQ(context->CurrentState(), showOff);
 }
 
@@ -221,14 +221,14 @@ TEST_F(GarageScreenTest, TheGaragesOwnScrollsAreNotCounted) {
     Open();
     for (const bool automatic : {true, false}) {
         SCOPED_TRACE(automatic ? "auto scroll" : "the player's scroll");
-        GarageTelemetry::SetIsGarageAutoScrolling(automatic);
-        const int before = GarageTelemetry::TotalGarageScroll();
+        GarageScrollTelemetry::SetIsGarageAutoScrolling(automatic);
+        const int before = GarageScrollTelemetry::TotalGarageScroll();
         Behaviour()->ScrollAtMomemtumVelocity(300.0f);
         RunUntilStill();
         if (automatic)
-            EXPECT_EQ(GarageTelemetry::TotalGarageScroll(), before);
+            EXPECT_EQ(GarageScrollTelemetry::TotalGarageScroll(), before);
         else
-            EXPECT_GT(GarageTelemetry::TotalGarageScroll(), before);
+            EXPECT_GT(GarageScrollTelemetry::TotalGarageScroll(), before);
     }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@
 #include "game/cars/garage/GarageScrollDataItem.h"
 #include "game/cars/garage/GarageScrollItemController.h"
 #include "game/cars/garage/GarageScrollShowoffState.h"
-#include "game/cars/garage/GarageTelemetry.h"
+#include "game/cars/garage/GarageScrollTelemetry.h"
 #include "game/cars/garage/GarageTypes.h"
 #include "game/cars/garage/GarageUIManager.h"
 #include "game/cars/garage/GarageVehicleAnchorAnimationHandler.h"
@@ -41,6 +42,7 @@
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/vehicles/VehicleVisual.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
+#include "tests/support/TelemetryTrackers.h"
 
 namespace GarageTesting {
 
@@ -79,14 +81,16 @@ protected:
         progression->Data()->m_AllCarDatas.clear();
         onboarding = std::make_shared<TestOnboarding>();
         RacingServices::Set<IFtuxProgress>(onboarding);
+        telemetry.emplace();
         duplicator = std::make_shared<MaterialDuplicator>();
         RacingServices::Set(duplicator);
-        GarageTelemetry::SetIsGarageAutoScrolling(false);
+        GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
         GarageContext::SetHasAutoScrolled(false);
     }
     void TearDown() override {
-        GarageTelemetry::SetIsGarageAutoScrolling(false);
+        GarageScrollTelemetry::SetIsGarageAutoScrolling(false);
         GarageContext::SetHasAutoScrolled(false);
+        telemetry.reset();
         StatusTest::TearDown();
     }
 
@@ -236,6 +240,7 @@ protected:
     std::shared_ptr<VehicleProgressionManager> progression;
     std::shared_ptr<TestOnboarding> onboarding;
     std::shared_ptr<MaterialDuplicator> duplicator;
+    std::optional<GameTesting::TelemetryTrackers> telemetry;
     std::vector<eVehicleID> carIds;
     Engine::GameObject* root = nullptr;
     Engine::GameObject* templates = nullptr;
