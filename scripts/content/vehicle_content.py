@@ -519,7 +519,7 @@ HAND_WRITTEN_CARS = ["Pelmaro", "PelmaroGildmark", "Quintrel", "QuintrelMonsterT
                      "Zantor", "Lumbrix"]
 EXTRA_CARS = [
     # (id, the car it copies, collection, edges, colour ramp index)
-    ("Pelmaro50th", "Pelmaro", "V8", ["TRACTION", "STURDY"], 1),
+    ("PelmaroGreen", "Pelmaro", "V8", ["TRACTION", "STURDY"], 5),
     ("QuintrelRacingRed", "Quintrel", "HR", ["TOP_SPEED"], 0),
     ("Corvane3Cobalt", "Corvane3", "HR", ["BOOST_SPEED"], 2),
     ("AmbrakDarkBlue", "Ambrak", "Future", ["LIGHTWEIGHT"], 2),
@@ -529,7 +529,7 @@ EXTRA_CARS = [
     ("Brevanne", "Pelmaro", "V8", ["STURDY"], 5),
     ("BrevanneLumadash", "Pelmaro", "V8", ["BOOST_SPEED", "TRICKSTER"], 4),
     ("Tollamy", "Lumbrix", "RC", ["LIGHTWEIGHT", "TOP_SPEED"], 0),
-    ("Qz04", "Ambrak", "Future", ["BOOST_SPEED", "BOOST_SPEED"], 3),
+    ("TollamySnackrodsOrange", "Lumbrix", "RC", ["BOOST_SPEED", "BOOST_SPEED"], 3),
     ("Gorvath", "Lumbrix", "Buggy", ["STURDY", "TRACTION"], 2),
     ("VossakNeonMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "BOOST_SPEED"], 4),
     ("MarrowickMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "TRACTION"], 1),
