@@ -5,6 +5,7 @@
 #include "game/animation/GameAnimationTypes.h"
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
+#include "game/cars/garage/GarageTypes.h"
 #include "game/challenges/puzzles/PuzzleHintTypes.h"
 #include "game/challenges/puzzles/PuzzleModeTypes.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
@@ -38,6 +39,7 @@ void RegisterGameStageTypes() {
     RegisterPuzzleModeTypes();
     RegisterMenusTypes();
     RegisterEndlessTypes();
+    RegisterGarageTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.

@@ -165,6 +165,8 @@ VO += [
     'EDGE_BOOST_SPEED_SEQUENCE', 'EDGE_LIGHTWEIGHT_SEQUENCE', 'EDGE_STURDY_SEQUENCE', 'EDGE_TOP_SPEED_SEQUENCE',
     'EDGE_DRIFT_SEQUENCE', 'EDGE_TRICKSTER_SEQUENCE', 'EDGE_INTRO_ALT_SEQUENCE',
 ]
+# The garage's introduction: the sweep, the first car, and the onboarding's skip line.
+VO += ['ONBOARDING_VANTORIA_INTRO_1', 'ONBOARDING_VANTORIA_INTRO_4', 'ONBOARDING_VANTORIA_INTRO_SKIP_SEQUENCE']
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}

@@ -512,11 +512,58 @@ def ramp():
     return doc
 
 
+# The hand-written cars, in catalogue order, then the cars this writer adds so that the garage fills its
+# family, featured, monster-truck and Lumadash floors: each copies a hand-written car's definition (its
+# pictures and tuning) under its own id, collection, traits and colour.
+HAND_WRITTEN_CARS = ["Pelmaro", "PelmaroGildmark", "Quintrel", "QuintrelMonsterTruck", "Corvane3", "Ambrak",
+                     "Zantor", "Lumbrix"]
+EXTRA_CARS = [
+    # (id, the car it copies, collection, edges, colour ramp index)
+    ("PelmaroGreen", "Pelmaro", "V8", ["TRACTION", "STURDY"], 5),
+    ("QuintrelRacingRed", "Quintrel", "HR", ["TOP_SPEED"], 0),
+    ("Corvane3Cobalt", "Corvane3", "HR", ["BOOST_SPEED"], 2),
+    ("AmbrakDarkBlue", "Ambrak", "Future", ["LIGHTWEIGHT"], 2),
+    ("Kelvox", "Zantor", "RC", ["TRICKSTER"], 4),
+    ("Pyrell", "Zantor", "Buggy", ["TRACTION", "TRICKSTER"], 1),
+    ("Oskelt", "Corvane3", "HR", ["TOP_SPEED", "BOOST_SPEED"], 3),
+    ("Brevanne", "Pelmaro", "V8", ["STURDY"], 5),
+    ("BrevanneLumadash", "Pelmaro", "V8", ["BOOST_SPEED", "TRICKSTER"], 4),
+    ("Tollamy", "Lumbrix", "RC", ["LIGHTWEIGHT", "TOP_SPEED"], 0),
+    ("TollamySnackrodsOrange", "Lumbrix", "RC", ["BOOST_SPEED", "BOOST_SPEED"], 3),
+    ("Gorvath", "Lumbrix", "Buggy", ["STURDY", "TRACTION"], 2),
+    ("VossakNeonMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "BOOST_SPEED"], 4),
+    ("MarrowickMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "TRACTION"], 1),
+    ("WexleyMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "TOP_SPEED"], 5),
+    ("TrundaxMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "STURDY", "TRICKSTER"], 0),
+    ("HavrokMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "TRICKSTER"], 2),
+    ("EmbercallMonsterTruck", "QuintrelMonsterTruck", "MT", ["STURDY", "BOOST_SPEED"], 3),
+]
+PROGRESSION_DATA = "CarProgression/DataAssets/VehicleProgressionManagerData.json"
+
+
+def extra_definition(vehicle_id, source_id, collection, edges, ramp):
+    doc = json.loads((SOURCE / VEHICLES / (source_id + ".json")).read_text())
+    fields = doc["fields"]
+    upper = vehicle_id.upper()
+    fields.update({"m_ID": vehicle_id, "m_VehicleCollection": collection, "m_RacingUIColorRampIndex": ramp,
+                   "m_CarNameVoiceOver": "VO_CAR_NAME_" + upper, "m_CarOfDayPresentationVoiceOver": "VO_CAR_OF_DAY_" + upper,
+                   "m_CarUnlockVoiceOver": "VO_CAR_UNLOCK_" + upper, "m_CarNameVersusVoiceOver": "VO_CAR_NAME_VERSUS_" + upper,
+                   "m_CarDrivesOffToGarageSfx": "Garage/CarDrivesOff_" + collection})
+    fields["m_VehicleStats"]["m_VehicleEdges"] = edges
+    # Only the hand-written lead car of the featured monster trucks leads them.
+    fields.pop("_isFeaturedLead", None)
+    return doc
+
+
 def write(root):
     out = Output(root)
     catalog = []
-    for source in sorted((SOURCE / VEHICLES).glob("*.json")):
-        vehicle_id = json.loads(source.read_text())["fields"]["m_ID"]
+    for vehicle_id, source_id, collection, edges, ramp_index in EXTRA_CARS:
+        out.json(VEHICLES + vehicle_id + ".json", extra_definition(vehicle_id, source_id, collection, edges, ramp_index))
+    all_cars = HAND_WRITTEN_CARS + [extra[0] for extra in EXTRA_CARS]
+    out.json(PROGRESSION_DATA, {"type": "VehicleProgressionManagerData", "fields": {
+        "m_AllCarDatas": [{"resource": VEHICLES + vehicle_id} for vehicle_id in all_cars]}})
+    for vehicle_id in sorted(all_cars):
         out.json(CARS + vehicle_id + ".json", car(vehicle_id))
         catalog.append(catalog_entry("vehicles", vehicle_id, vehicle_id, CARS + vehicle_id))
     # The cars load by their id from the catalog (the builder's car tray, saved tracks' cars).

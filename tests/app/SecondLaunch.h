@@ -26,6 +26,7 @@ inline int SecondLaunch(Tamsel::Racing::RunnerOptions options, std::vector<Tamse
         first.frames = 30;
         first.inputFile.clear();
         first.captures.clear();
+        first.sceneDumps.clear();
         std::ostringstream out, log;
         HeadlessRunner runner(first, {&out, &log, false});
         if (runner.Run() != Tamsel::Racing::RunExitCode::Ok) {

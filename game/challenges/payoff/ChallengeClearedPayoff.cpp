@@ -278,7 +278,6 @@ void ChallengeClearedPayoff::Close() {
     gameObject()->SetActive(false);
     parameters.insert_or_assign("MM_CAR_WON_PAYOFF", std::any(true));
     parameters.insert_or_assign("IS_PAYOFF", std::any(true));
-    // Seam: the garage screen that "GO_TO_GARAGE" opens (the flow has no entry for it yet); cars and garage (subsystem 13).
     flow.TriggerAction("GO_TO_GARAGE", parameters);
 }
 

@@ -260,6 +260,15 @@ public:
     static constexpr std::array<eVehicleID, 8> MONSTER_TRUCK_ONLY_VEHICLES = {
         eVehicleID::Vossak, eVehicleID::Fenwold, eVehicleID::Slovin, eVehicleID::Marrowick,
         eVehicleID::Wexley, eVehicleID::Trundax, eVehicleID::Havrok, eVehicleID::Embercall};
+    /// The garage's featured families: a floor of their own after the family floors.
+    static constexpr std::array<eVehicleID, 1> FEATURED_FLOOR_CARS = {eVehicleID::Ambrak};
+    /// The Lumadash cars: the garage's floor of neon cars.
+    static constexpr std::array<eVehicleID, 2> LUMA_DASH_CARS = {eVehicleID::VossakNeonMonsterTruck,
+                                                                 eVehicleID::BrevanneLumadash};
+    /// The newer monster trucks: the garage's two- and three-slot floors.
+    static constexpr std::array<eVehicleID, 5> EXTRA_MONSTER_TRUCKS = {
+        eVehicleID::HavrokMonsterTruck, eVehicleID::EmbercallMonsterTruck, eVehicleID::TrundaxMonsterTruck,
+        eVehicleID::MarrowickMonsterTruck, eVehicleID::WexleyMonsterTruck};
     /// Every customisable variant, in this order.
     static constexpr std::array<eVehicleID, 17> CUSTOM_CARS = {eVehicleID::PelmaroCustom,
                                                                eVehicleID::QuintrelMonsterTruckCustom,

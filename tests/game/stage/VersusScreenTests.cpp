@@ -165,7 +165,7 @@ TEST_F(VersusScreenTest, AnAICarThatNeverArrivesCountsAsDoneAndItsRacerLeaves) {
 }
 
 TEST_F(VersusScreenTest, WhenNoAICarArrivesPlayerOneRacesAlone) {
-    Seats({"Pelmaro", "Vossak", "Fenwold", "Kelvox", "Pyrell", "Oskelt"});  // none of them has a car asset
+    Seats({"Pelmaro", "Vossak", "Fenwold", "Slovin", "Havrok", "Embercall"});  // none of them has a car asset
     RacingModeLoadingScreen* versus = Versus();
     ASSERT_NE(versus, nullptr);
     Race(versus);
