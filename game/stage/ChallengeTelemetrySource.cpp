@@ -36,7 +36,7 @@ std::optional<IChallengeTelemetrySource::Entry> ChallengeTelemetrySource::GetCur
 }
 
 int ChallengeTelemetrySource::PlayerOnePosition() const {
-    if (GameStatus::IsInstanceNull()) return 0;
+    if (GameStatus::IsInstanceNull() || GameStatus::Instance()->PlayerOneData() == nullptr) return 0;
     return GameStatus::Instance()->PlayerPosition(GameEnums::ePlayerID::PLAYER_ONE);
 }
 

@@ -350,7 +350,7 @@ void RaceSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     VOController::PerRacingModeSessionFlags::ResetFlags();
     CreateFtuxContext(parameters);
     PlayThemeMusicRace();
-    // Seam: the race telemetry object (StartRace, CompleteRace); the race screen telemetry brings it.
+    m_RaceTelemetry = std::make_unique<RaceTelemetry>(this);
     if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) {
         race->ResetValues();
         race->InitialControl = RacingTelemetryService::GetCurrentControl(eRaceControlsPlayerMode::SINGLEPLAYER);

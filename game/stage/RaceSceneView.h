@@ -26,6 +26,7 @@
 #include "game/framework/enums/GameEnums.h"
 #include "game/racing/mode/RaceSceneParameters.h"
 #include "game/stage/GameSceneView.h"
+#include "game/stage/RaceTelemetry.h"
 
 namespace Engine {
 class GameObject;
@@ -125,7 +126,8 @@ private:
     bool m_ListensToMechanics = false;          // for the path validation
     bool m_ListensToMechanicsForStart = false;  // to start the race
     bool m_RacingModeStarted = false;
-    bool m_PlayerOneMissing = false;  // player one's car never arrived: the race goes home
+    bool m_PlayerOneMissing = false;                 // player one's car never arrived: the race goes home
+    std::unique_ptr<RaceTelemetry> m_RaceTelemetry;  // the race's start and end report
 };
 
 }  // namespace Tamsel::Racing

@@ -151,15 +151,9 @@ void ChallengeTelemetryTracker::SendEndlessRunnerEvent(bool isCancelled, bool is
         Debugging::Detamsel::LogError(kLogTag, "No endless runner in the scene: its challenge report is not sent.");
         return;
     }
-    const Common common = CommonValues(source->GetProgress(), isCancelled);
-    const std::string control = SinglePlayerControl();
-    const std::string none;
-    Telemetry::CompleteChallenge("endless_runner", common.Prize, common.PrizeRewardNb, none, none, none, none,
-                                 common.CompleteCount, ModeExitReason(isCancelled, isRestart, "endless_restart"),
-                                 common.ItemUnlocked, Text(static_cast<int>(run->PlayDuration)), "0", common.Remaining,
-                                 common.Needed, Text(run->RedWheelsEarned), "0", "1", control, control, "0",
-                                 Text(DidSkipPuzzleRace), Text(static_cast<int>(run->Score)), run->Car, run->Level,
-                                 none);
+    SendModeEvent({"endless_runner", ModeExitReason(isCancelled, isRestart, "endless_restart"), run->PlayDuration,
+                   run->RedWheelsEarned, Text(static_cast<int>(run->Score)), run->Car, run->Level, ""},
+                  source->GetProgress(), isCancelled);
 }
 
 void ChallengeTelemetryTracker::SendMonsterTruckEvent(bool isCancelled, bool isRestart) {
@@ -169,14 +163,21 @@ void ChallengeTelemetryTracker::SendMonsterTruckEvent(bool isCancelled, bool isR
         Debugging::Detamsel::LogError(kLogTag, "No stadium in the scene: its challenge report is not sent.");
         return;
     }
-    const Common common = CommonValues(source->GetProgress(), isCancelled);
+    SendModeEvent({"monster_truck", ModeExitReason(isCancelled, isRestart, "monster_truck_restart"),
+                   level->PlayDuration, level->WheelsEarned, "", "", "", level->LevelName},
+                  source->GetProgress(), isCancelled);
+}
+
+void ChallengeTelemetryTracker::SendModeEvent(const ModeReport& report,
+                                              const IChallengeTelemetrySource::Progress& progress, bool isCancelled) {
+    const Common common = CommonValues(progress, isCancelled);
     const std::string control = SinglePlayerControl();
     const std::string none;
-    Telemetry::CompleteChallenge("monster_truck", common.Prize, common.PrizeRewardNb, none, none, none, none,
-                                 common.CompleteCount, ModeExitReason(isCancelled, isRestart, "monster_truck_restart"),
-                                 common.ItemUnlocked, Text(static_cast<int>(level->PlayDuration)), "0",
-                                 common.Remaining, common.Needed, Text(level->WheelsEarned), "0", "1", control, control,
-                                 "0", Text(DidSkipPuzzleRace), none, none, none, level->LevelName);
+    Telemetry::CompleteChallenge(report.Type, common.Prize, common.PrizeRewardNb, none, none, none, none,
+                                 common.CompleteCount, report.ExitReason, common.ItemUnlocked,
+                                 Text(static_cast<int>(report.PlayDuration)), "0", common.Remaining, common.Needed,
+                                 Text(report.WheelsEarned), "0", "1", control, control, "0", Text(DidSkipPuzzleRace),
+                                 report.Score, report.Car, report.Level, report.LevelId);
 }
 
 }  // namespace Tamsel::Racing

@@ -6,7 +6,10 @@
 // of any type, counts in TOTAL_NB_CHALLENGE_STARTED.
 #pragma once
 
+#include <string>
+
 #include "game/framework/enums/GameEnums.h"
+#include "game/telemetry/IChallengeTelemetrySource.h"
 #include "game/telemetry/TelemetryTracker.h"
 
 namespace Tamsel::Racing {
@@ -45,6 +48,18 @@ private:
     void HandleChallengeCompleted(ChallengeCompletedGameEvent& event);
     void HandleChallengeCancelled(ChallengeCancelledGameEvent& event);
     void SendPuzzleOrRaceEvent(GameEnums::eChallengeType type, bool isCancelled);
+    /// What an endless-runner or stadium report says of its run or level.
+    struct ModeReport {
+        std::string Type;
+        std::string ExitReason;
+        float PlayDuration = 0.0f;
+        int WheelsEarned = 0;
+        std::string Score;
+        std::string Car;
+        std::string Level;
+        std::string LevelId;
+    };
+    void SendModeEvent(const ModeReport& report, const IChallengeTelemetrySource::Progress& progress, bool isCancelled);
 
     bool m_Listening = false;
 };

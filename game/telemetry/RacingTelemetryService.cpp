@@ -27,12 +27,13 @@ void RacingTelemetryService::CleanUp() {
 
 void RacingTelemetryService::CreateTelemetryTrackers() {
     m_TelemetryTrackers.clear();
+    // A tracker the node's template already carries is taken as it is.
     Engine::GameObject* node = gameObject();
-    m_TelemetryTrackers.emplace_back(node->AddComponent<FtuxTelemetryTracker>());
-    m_TelemetryTrackers.emplace_back(node->AddComponent<GarageTelemetryTracker>());
-    m_TelemetryTrackers.emplace_back(node->AddComponent<RewardTelemetryTracker>());
-    m_TelemetryTrackers.emplace_back(node->AddComponent<ChallengeTelemetryTracker>());
-    m_TelemetryTrackers.emplace_back(node->AddComponent<RaceTelemetryTracker>());
+    m_TelemetryTrackers.emplace_back(node->GetOrAddComponent<FtuxTelemetryTracker>());
+    m_TelemetryTrackers.emplace_back(node->GetOrAddComponent<GarageTelemetryTracker>());
+    m_TelemetryTrackers.emplace_back(node->GetOrAddComponent<RewardTelemetryTracker>());
+    m_TelemetryTrackers.emplace_back(node->GetOrAddComponent<ChallengeTelemetryTracker>());
+    m_TelemetryTrackers.emplace_back(node->GetOrAddComponent<RaceTelemetryTracker>());
 }
 
 void RacingTelemetryService::InitializeTrackers() {

@@ -26,6 +26,8 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/builder/FTUXController.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/events/CountdownCountEvent.h"
@@ -90,6 +92,7 @@ struct RaceRecord {
     bool payoffOpen = false;
     int visualsOnAnchors = 0;
     int redWheels = -1;
+    std::vector<Tamsel::Analytics::TelemetryRecord> raceEvents;  // StartRace and CompleteRace as the facade sent them
 };
 
 class RaceEndToEndTest : public EngineTesting::EngineTest {
@@ -136,8 +139,10 @@ protected:
                 event.m_NewStateID == Engine::EnumName(eVehicleStateID::RACE_START_BOOST))
                 record->startBoosted.push_back(event.m_VehicleComponent->PlayerID());
         };
+        auto events = std::make_shared<std::shared_ptr<Tamsel::Analytics::RecordingEventHandler>>();
         RunnerStep step;
         step.beforeFrames = [=] {
+            *events = Tamsel::Analytics::RecordingEventHandler::Install();
             GameEventDispatcher::AddEventHandler<RacingModeContextChangeStateEvent>({record.get(), onState});
             GameEventDispatcher::AddEventHandler<CountdownCountEvent>({record.get(), onCount});
             GameEventDispatcher::AddEventHandler<VehicleContextChangeStateEvent>({record.get(), onCarState});
@@ -176,6 +181,9 @@ protected:
             return RunExitCode::Ok;
         };
         step.afterRun = [=] {
+            for (const auto& name : {"StartRace", "CompleteRace"})
+                for (const auto& event : (*events)->EventsNamed(name)) record->raceEvents.push_back(event);
+            Tamsel::Analytics::TamselTelemetry::RemoveEventHandler(*events);
             GameEventDispatcher::RemoveEventHandler<RacingModeContextChangeStateEvent>({record.get(), onState});
             GameEventDispatcher::RemoveEventHandler<CountdownCountEvent>({record.get(), onCount});
             GameEventDispatcher::RemoveEventHandler<VehicleContextChangeStateEvent>({record.get(), onCarState});
@@ -298,6 +306,32 @@ TEST_F(RaceEndToEndTest, ASeededRaceRunsFromTheCountdownToThePayoffOnTheCircuitA
                   std::clamp(progression.m_StartingDifficulty + step, 0, progression.m_MaxDifficulty));
 
         EXPECT_TRUE(race.payoffOpen) << race.summary;
+
+        // The race's report: its start when the race screen loaded, its end when the payoff replaced it.
+        ASSERT_EQ(race.raceEvents.size(), 2u) << race.summary;
+        const auto& start = race.raceEvents[0].Parameters;
+        const auto& end = race.raceEvents[1].Parameters;
+        std::vector<std::string> startKeys, endKeys;
+        for (const auto& [key, value] : start) startKeys.push_back(key);
+        for (const auto& [key, value] : end) endKeys.push_back(key);
+        EXPECT_EQ(startKeys, (std::vector<std::string>{"race_number", "p1_car_selected", "p2_car_selected",
+                                                       "multiplayer_selected", "track_repeated", "track_type",
+                                                       "track_type_detail", "track_quality", "is_liked", "custom"}));
+        EXPECT_EQ(endKeys.size(), 24u);
+        EXPECT_EQ(endKeys.front(), "race_number");
+        EXPECT_EQ(endKeys.back(), "custom");
+        EXPECT_EQ(start.at("race_number"), "1");
+        EXPECT_EQ(end.at("race_number"), "1");
+        EXPECT_EQ(start.at("multiplayer_selected"), "false");
+        EXPECT_EQ(end.at("multiplayer_selected"), "False");
+        EXPECT_EQ(start.at("p2_car_selected"), "none");
+        EXPECT_EQ(start.at("track_type"), "my_track") << "a built-in track is no world track";
+        EXPECT_EQ(end.at("exit_reason"), "complete");
+        EXPECT_EQ(end.at("race_won"), race.winner == ePlayerID::PLAYER_ONE ? "True" : "False");
+        const auto playerOne = std::find_if(race.timeOrder.begin(), race.timeOrder.end(),
+                                            [](const auto& r) { return r.first == ePlayerID::PLAYER_ONE; });
+        EXPECT_EQ(end.at("position_race"), std::to_string(playerOne - race.timeOrder.begin() + 1));
+        EXPECT_EQ(end.at("p1_initial_control"), "finger_steering");
         EXPECT_EQ(race.visualsOnAnchors, 6);
         EXPECT_EQ(race.redWheels, 1);
         EXPECT_NE(race.summary.find(std::string("the last race on '").append(c.stageId)), std::string::npos)

@@ -84,6 +84,7 @@ void LapforgeInitializer::DescribeFields(Engine::FieldTable<LapforgeInitializer>
     fields.Field("m_RaceChallengeProgressionData", &L::m_RaceChallengeProgressionData);
     fields.Field("m_StageNameData", &L::m_StageNameData);
     fields.Field("m_ValidateTimeServiceAsset", &L::m_ValidateTimeServiceAsset);
+    fields.Field("m_TelemetryServiceAsset", &L::m_TelemetryServiceAsset);
     fields.Field("m_DefaultSceneLighting", &L::m_DefaultSceneLighting);
     fields.Field("m_SkipFTUX", &L::m_SkipFTUX);
     fields.Field("m_UnlockAllProgression", &L::m_UnlockAllProgression);
@@ -222,9 +223,15 @@ void LapforgeInitializer::CreateRacingServices() const {
 
     // The challenge and reward trackers read the modes through it.
     RacingServices::Set<Racing::IChallengeTelemetrySource>(std::make_shared<Racing::ChallengeTelemetrySource>());
-    Engine::GameObject* telemetryNode = Engine::GameObject::Create("TelemetryService");
-    Engine::Object::DontDestroyOnLoad(telemetryNode);
-    auto* telemetry = telemetryNode->AddComponent<Racing::RacingTelemetryService>();
+    Racing::RacingTelemetryService* telemetry = nullptr;
+    if (const Racing::RacingTelemetryService* original = m_TelemetryServiceAsset.get())
+        telemetry = Engine::Instantiate(original);
+    if (telemetry == nullptr) {
+        Detamsel::LogError(LOG_TAG, "The telemetry service template is missing; a default service is made.");
+        telemetry = Engine::GameObject::Create("TelemetryService")->AddComponent<Racing::RacingTelemetryService>();
+    }
+    telemetry->gameObject()->setName("TelemetryService");
+    Engine::Object::DontDestroyOnLoad(telemetry->gameObject());
     RacingServices::Set<Racing::RacingTelemetryService>(telemetry);
     telemetry->Initialize();
 }

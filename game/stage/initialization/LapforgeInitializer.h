@@ -22,6 +22,7 @@ class FieldTable;
 }
 
 namespace Tamsel::Racing {
+class RacingTelemetryService;
 class SceneAmbientLight;
 class StageNameData;
 class ValidatedTimeService;
@@ -55,6 +56,7 @@ public:
     std::shared_ptr<Engine::DataAsset> m_RaceChallengeProgressionData;     // the race challenges' progression data
     std::shared_ptr<Racing::StageNameData> m_StageNameData;                // the track-name words for GameStatus
     Engine::Ref<Racing::ValidatedTimeService> m_ValidateTimeServiceAsset;  // template of the day clock
+    Engine::Ref<Racing::RacingTelemetryService> m_TelemetryServiceAsset;   // template of the telemetry service
     std::shared_ptr<Racing::SceneAmbientLight> m_DefaultSceneLighting;     // the ambient light applied at start
     bool m_SkipFTUX = false;                                               // debug: skip the onboarding
     bool m_UnlockAllProgression = false;                                   // debug: unlock every progression reward

@@ -26,6 +26,7 @@
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/initialization/LapforgeInitializer.h"
+#include "game/telemetry/IChallengeTelemetrySource.h"
 #include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "tests/support/EngineTestFixture.h"
@@ -116,6 +117,10 @@ TEST_F(LapforgeInitializerTest, FreshInstallRecordsItsStatusAndBringsUpTheAppWid
     ASSERT_NE(telemetry, nullptr);
     EXPECT_TRUE(telemetry->IsInitialized());
     EXPECT_EQ(telemetry->gameObject()->name(), "TelemetryService");
+    EXPECT_EQ(telemetry->gameObject()->GetComponents<Tamsel::Racing::TelemetryTracker>(),
+              telemetry->TelemetryTrackers())
+        << "the template's five trackers, in order, none added twice";
+    EXPECT_NE(RacingServices::Get<Tamsel::Racing::IChallengeTelemetrySource>(), nullptr);
     EXPECT_NE(Engine::GameObject::Find("SimulationGUIDisplay"), nullptr);
     EXPECT_EQ(Engine::RenderSettings::ambientMode, Engine::AmbientMode::Trilight);
 
