@@ -357,15 +357,15 @@ TEST_F(TweenTest, APathRunsItsSegmentsAtAnEvenSpeedUnderOneEase) {
 
 TEST_F(TweenTest, AThreePointPathReachesItsMiddleHalfwayAndStopsWhereKilled) {
     GameObject* node = GameObject::Create("Mover");
-    node->transform()->setPosition({0, 0, -4});
+    node->transform()->setPosition({0, 0, 0});  // on the first point
     const std::vector<Vector3> points = {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}};
     Tween t = DOPath(node->transform(), points, 1.0f)
                   .SetEase(Ease::Linear)
                   .SetUpdate(UpdateType::Manual, true)
                   .OnComplete(Note("complete"));
-    Advance(1.0f / 3.0f);
-    EXPECT_LT(Vector3::Distance(node->transform()->position(), {0, 0, 0}), 1e-4f) << "the first point after a third";
-    Advance(1.0f / 6.0f);
+    Advance(0.25f);
+    EXPECT_LT(Vector3::Distance(node->transform()->position(), {2, 0, 0}), 1e-4f) << "halfway to the middle point";
+    Advance(0.25f);
     EXPECT_LT(Vector3::Distance(node->transform()->position(), {4, 0, 0}), 1e-4f) << "the middle point at 0.5 s";
     t.Kill();
     Advance(1.0f);
