@@ -11,6 +11,7 @@
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stage/SceneViewTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameStageTypes() {
     RegisterPuzzleHintTypes();
     RegisterPuzzleModeTypes();
     RegisterMenusTypes();
+    RegisterMainMenuTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
