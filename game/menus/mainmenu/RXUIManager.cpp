@@ -78,7 +78,7 @@ const std::vector<RXUIManager::ButtonHandler>& RXUIManager::BUTTON_HANDLERS() {
 void RXUIManager::Initialize(const NewsContent& news) {
     for (const ButtonHandler& entry : BUTTON_HANDLERS())
         if (UI::UIButton* button = GetUIButton(entry.type)) button->ButtonFiredResponse.Add({this, entry.handler});
-    if (EliteUIPanel* news = m_PopupButton.get()) _defaultNewButtonPosition = news->transform()->localPosition();
+    if (EliteUIPanel* panel = m_PopupButton.get()) _defaultNewButtonPosition = panel->transform()->localPosition();
     if (!HubManager::IsInstanceNull() && !m_HubSubscribed) {
         HubManager& hub = HubManager::Instance();
         hub.TamselNetworkHubButtonStatusChanged.Add({this, &RXUIManager::OnHubButtonStatusChanged});
