@@ -8,8 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -19,6 +21,8 @@
 #include "game/challenges/PlayerMaxWheelsProgression.h"
 #include "game/framework/rendering/MaterialDuplicator.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/menus/MainMenuCarOfDayManager.h"
+#include "game/menus/MenusTypes.h"
 #include "game/menus/PodiumController.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/vehicles/VehicleTypes.h"
@@ -147,6 +151,28 @@ TEST_F(PodiumControllerTest, ATrackPieceIsScaledUniformlyIntoTheBox) {
     PodiumController::ScalePodiumVisualToBound(box, visual);
     EXPECT_EQ(visual->transform()->localScale(), Vector3(4.0f / 3.0f, 4.0f / 3.0f, 4.0f / 3.0f))
         << "the smallest of 4/3, 2/1 and 8/4";
+}
+
+TEST_F(PodiumControllerTest, TheMenusPodiumTemplateWiresTheBarWheelPlatformAndCarOfTheDay) {
+    RegisterMenusTypes();
+    Engine::GameObject* source = Engine::Resources::Load<Engine::GameObject>("Templates/MainMenu/MainMenuPodium");
+    ASSERT_NE(source, nullptr);
+    Engine::GameObject* menuPodium = Engine::Instantiate(source);
+    auto* controller = menuPodium->GetComponent<PodiumController>();
+    auto* carOfDay = menuPodium->GetComponent<MainMenuCarOfDayManager>();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_NE(carOfDay, nullptr);
+    ASSERT_NE(controller->m_BarRenderer.get(), nullptr);
+    ASSERT_NE(controller->m_WheelRenderer.get(), nullptr);
+    EXPECT_EQ(controller->m_ParticleSystems.size(), 1u);
+    EXPECT_NE(carOfDay->m_TrackBounds.get(), nullptr);
+    EXPECT_EQ(carOfDay->m_PodiumPlatform.get(), controller->VehiclePlatformTransform()) << "one platform";
+    controller->Initialize(0.5f);
+    EXPECT_NEAR(controller->m_BarRenderer->sharedMaterial()->GetFloat(PodiumController::CUTOFF), 0.55f, 1e-5f);
+    controller->HideVehiclePlatform();
+    carOfDay->RaisePodium();
+    Frames(40);
+    EXPECT_EQ(controller->VehiclePlatformTransform()->localPosition(), Vector3::zero);
 }
 
 }  // namespace
