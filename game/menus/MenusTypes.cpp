@@ -14,6 +14,7 @@
 #include "game/menus/MainMenuGarageManager.h"
 #include "game/menus/MainMenuUIHandler.h"
 #include "game/menus/PodiumController.h"
+#include "game/menus/PodiumTokenTemplate.h"
 #include "game/menus/PuzzleButtonUI.h"
 #include "game/menus/RXSeasonalVisualsManager.h"
 #include "game/menus/RaceModeUIButton.h"
@@ -33,6 +34,7 @@ void RegisterMenusTypes() {
     TypeRegistry::Register<RXSeasonalVisualsManager, Engine::Behaviour>("Tamsel.Racing.RXSeasonalVisualsManager");
     TypeRegistry::Register<SeasonalButtonSwap, Engine::Behaviour>("Tamsel.Racing.SeasonalButtonSwap");
     TypeRegistry::Register<PodiumController, Engine::Behaviour>("Tamsel.Racing.PodiumController");
+    TypeRegistry::Register<PodiumTokenTemplate, Engine::Behaviour>("Tamsel.Racing.PodiumTokenTemplate");
     TypeRegistry::Register<DailyCarTimeManager, Engine::Behaviour>("Tamsel.Racing.DailyCarTimeManager");
     TypeRegistry::Register<MainMenuCarOfDayManager, Engine::Behaviour>("Tamsel.Racing.MainMenuCarOfDayManager");
     TypeRegistry::Register<DoAnimationPath, Engine::Behaviour>("Tamsel.Racing.DoAnimationPath");

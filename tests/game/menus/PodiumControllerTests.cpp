@@ -24,6 +24,7 @@
 #include "game/menus/MainMenuCarOfDayManager.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/PodiumController.h"
+#include "game/menus/PodiumTokenTemplate.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
@@ -173,6 +174,25 @@ TEST_F(PodiumControllerTest, TheMenusPodiumTemplateWiresTheBarWheelPlatformAndCa
     carOfDay->RaisePodium();
     Frames(40);
     EXPECT_EQ(controller->VehiclePlatformTransform()->localPosition(), Vector3::zero);
+}
+
+TEST_F(PodiumControllerTest, ATokenCutsItsOwnMaterialCopyAndGivesTheSourceBack) {
+    auto* token = Engine::GameObject::Create("Token", root->transform())->AddComponent<PodiumTokenTemplate>();
+    auto* renderer = token->gameObject()->AddComponent<Engine::MeshRenderer>();
+    auto source = std::make_shared<Engine::Material>("Unlit/Color");
+    renderer->setSharedMaterial(source);
+    token->m_TokenRenderer = renderer;
+    token->SetRatio(0.7f);
+    EXPECT_EQ(source->GetFloat(PodiumTokenTemplate::CUTOFF), 0.0f) << "nothing before it is initialized";
+    token->Initialize(0.2f, 0.9f);
+    ASSERT_NE(renderer->sharedMaterial(), source);
+    EXPECT_EQ(renderer->sharedMaterial()->GetVector(PodiumTokenTemplate::CUTOFF_RANGE),
+              Engine::Vector4(0.2f, 0.9f, 0, 0));
+    token->SetRatio(0.7f);
+    EXPECT_EQ(renderer->sharedMaterial()->GetFloat(PodiumTokenTemplate::CUTOFF), 0.7f);
+    EXPECT_EQ(source->GetFloat(PodiumTokenTemplate::CUTOFF), 0.0f) << "the source is never written";
+    token->CleanUp();
+    EXPECT_EQ(renderer->sharedMaterial(), source);
 }
 
 }  // namespace
