@@ -653,4 +653,44 @@ void OscillationTweener::Render(float, float toPosition, bool) {
 
 void OscillationTweener::ResetToStart() { setter(startValue); }
 
+// ---------------------------------------------------------------- paths
+
+bool PathTweener::Startup() {
+    startValue = getter();
+    m_Lengths.clear();
+    m_Lengths.reserve(waypoints.size());
+    float length = 0.0f;
+    Vector3 previous = startValue;
+    for (const Vector3& point : waypoints) {
+        length += Vector3::Distance(previous, point);
+        m_Lengths.push_back(length);
+        previous = point;
+    }
+    return true;
+}
+
+Vector3 PathTweener::PointAt(float fraction) const {
+    if (waypoints.empty()) return startValue;
+    const float total = m_Lengths.back();
+    if (total <= 0.0f) return fraction >= 1.0f ? waypoints.back() : startValue;
+    const float along = std::clamp(fraction, 0.0f, 1.0f) * total;
+    Vector3 from = startValue;
+    float fromLength = 0.0f;
+    for (std::size_t i = 0; i < waypoints.size(); ++i) {
+        const float toLength = m_Lengths[i];
+        if (along <= toLength || i + 1 == waypoints.size()) {
+            const float segment = toLength - fromLength;
+            const float t = segment > 0.0f ? (along - fromLength) / segment : 1.0f;
+            return Vector3::LerpUnclamped(from, waypoints[i], t);
+        }
+        from = waypoints[i];
+        fromLength = toLength;
+    }
+    return waypoints.back();
+}
+
+void PathTweener::Render(float, float toPosition, bool) { setter(PointAt(EasedFraction(LoopTime(toPosition)))); }
+
+void PathTweener::ResetToStart() { setter(startValue); }
+
 }  // namespace Engine::Tweening::detail

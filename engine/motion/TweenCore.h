@@ -240,4 +240,30 @@ private:
     Path m_Path;
 };
 
+/// A move through waypoints along straight segments at an even speed: the
+/// eased fraction of the loop is the fraction of the whole path's length, so
+/// one ease spans the whole path. The path starts where the value is when the
+/// tween starts.
+class PathTweener final : public TweenBase {
+public:
+    PathTweener(std::function<Vector3()> get, std::function<void(Vector3)> set, std::vector<Vector3> points)
+        : TweenBase(false), getter(std::move(get)), setter(std::move(set)), waypoints(std::move(points)) {}
+
+    std::function<Vector3()> getter;
+    std::function<void(Vector3)> setter;
+    std::vector<Vector3> waypoints;  // after the start value, in order
+    Vector3 startValue;
+
+    /// The point at a fraction (0..1) of the path's length.
+    Vector3 PointAt(float fraction) const;
+
+protected:
+    bool Startup() override;
+    void Render(float fromPosition, float toPosition, bool inner) override;
+    void ResetToStart() override;
+
+private:
+    std::vector<float> m_Lengths;  // per waypoint: the path's length up to it
+};
+
 }  // namespace Engine::Tweening::detail

@@ -86,6 +86,20 @@ Tween DOMove(Transform* transform, Vector3 endValue, float duration, bool snappi
             .SetSnapping(snapping),
         transform);
 }
+Tween DOPath(Transform* transform, std::vector<Vector3> waypoints, float duration) {
+    if (!Check(transform, "DOPath")) return {};
+    Ref<Transform> ref(transform);
+    return Targeted(
+        Tweens::ToPath(VectorGetter(ref, kPosition), VectorSetter(ref, kSetPosition), std::move(waypoints), duration),
+        transform);
+}
+Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration) {
+    if (!Check(transform, "DOLocalPath")) return {};
+    Ref<Transform> ref(transform);
+    return Targeted(Tweens::ToPath(VectorGetter(ref, kLocalPosition), VectorSetter(ref, kSetLocalPosition),
+                                   std::move(waypoints), duration),
+                    transform);
+}
 Tween DOMoveX(Transform* transform, float endValue, float duration, bool snapping) {
     if (!Check(transform, "DOMoveX")) return {};
     return AxisTween(transform, 0, endValue, duration, snapping, kPosition, kSetPosition);

@@ -5,6 +5,8 @@
 // transform is destroyed. A null transform makes no tween (an empty handle).
 #pragma once
 
+#include <vector>
+
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
@@ -26,6 +28,11 @@ Tween DOLocalMove(Transform* transform, Vector3 endValue, float duration, bool s
 Tween DOLocalMoveX(Transform* transform, float endValue, float duration, bool snapping = false);
 Tween DOLocalMoveY(Transform* transform, float endValue, float duration, bool snapping = false);
 Tween DOLocalMoveZ(Transform* transform, float endValue, float duration, bool snapping = false);
+
+// World and local position through waypoints (straight segments, one ease
+// over the whole path), starting where the transform is.
+Tween DOPath(Transform* transform, std::vector<Vector3> waypoints, float duration);
+Tween DOLocalPath(Transform* transform, std::vector<Vector3> waypoints, float duration);
 
 // Rotation to Euler angles (Fast: the shortest way per axis) or by added angles.
 Tween DORotate(Transform* transform, Vector3 endValue, float duration, RotateMode mode = RotateMode::Fast);

@@ -14,6 +14,7 @@
 namespace Engine::Tweening {
 
 using detail::OscillationTweener;
+using detail::PathTweener;
 using detail::RotationTweener;
 using detail::SequenceImpl;
 using detail::TweenBase;
@@ -131,6 +132,15 @@ Tween Tweens::ToRotation(Getter<Quaternion> getter, Setter<Quaternion> setter, V
         return Tween();
     }
     auto tween = std::make_shared<RotationTweener>(std::move(getter), std::move(setter), endValue, mode);
+    return Tween(Register(std::move(tween), duration));
+}
+
+Tween Tweens::ToPath(Getter<Vector3> getter, Setter<Vector3> setter, std::vector<Vector3> waypoints, float duration) {
+    if (!getter || !setter) {
+        Debug::LogError("Tweens: a tween needs both a getter and a setter; none was made.");
+        return Tween();
+    }
+    auto tween = std::make_shared<PathTweener>(std::move(getter), std::move(setter), std::move(waypoints));
     return Tween(Register(std::move(tween), duration));
 }
 

@@ -60,6 +60,10 @@ public:
     /// start value. The jolts are drawn from the engine's random source.
     static Tween Shake(Getter<Vector3> getter, Setter<Vector3> setter, float duration, Vector3 strength,
                        int vibrato = 10, float randomness = 90.0f, bool fadeOut = true, bool ignoreZAxis = false);
+    /// A move from where the value is at the start through `waypoints` in
+    /// order, along straight segments at an even speed over `duration`; the
+    /// ease applies to the whole path.
+    static Tween ToPath(Getter<Vector3> getter, Setter<Vector3> setter, std::vector<Vector3> waypoints, float duration);
     /// An empty sequence.
     static Sequence NewSequence();
 

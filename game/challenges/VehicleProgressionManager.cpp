@@ -443,14 +443,20 @@ void VehicleProgressionManager::LoadVisual(VisualSlot<TDefinition>& slot,
         if (generation != slot.Generation) return;  // an abandoned load
         AssetLoaderExtension::InstantiateAssetAsync(
             this, loaded.shared_from_this(), [this, &slot, generation, forTray](Engine::GameObject* node, const auto&) {
-                if (node == nullptr) return;
                 if (generation != slot.Generation) {
-                    Engine::Object::Destroy(node);
+                    if (node != nullptr) Engine::Object::Destroy(node);
+                    return;
+                }
+                if (node == nullptr) {
+                    ReportFailedLoad(slot);
                     return;
                 }
                 if (auto* parent = FlowManagerTransform()) node->transform()->SetParent(parent, false);
                 auto* visual = node->GetComponent<AssetVisual>();
-                if (visual == nullptr) return;
+                if (visual == nullptr) {
+                    ReportFailedLoad(slot);
+                    return;
+                }
                 if (forTray)
                     for (auto* optimizer : visual->GetAllAssetsOfBaseType<VisualOptimizer>())
                         optimizer->InitializeForTray();
@@ -463,6 +469,23 @@ void VehicleProgressionManager::LoadVisual(VisualSlot<TDefinition>& slot,
             });
     };
     slot.Handle = AssetLoaderExtension::Load(this, key, AssetLoader::HandleCallback(this, std::move(onLoaded)));
+    if (slot.Handle == nullptr) {
+        if (generation == slot.Generation) ReportFailedLoad(slot);
+        return;
+    }
+    // A key the catalog cannot load disposes its handle without loading it.
+    auto onDisposed = [this, &slot, generation](Tamsel::Assets::IAssetHandle<Engine::GameObject>& handle) {
+        if (generation == slot.Generation && slot.Visual == nullptr && !handle.IsLoaded()) ReportFailedLoad(slot);
+    };
+    slot.Handle->Disposed.Add(AssetLoader::HandleCallback(this, std::move(onDisposed)));
+}
+
+template <typename TDefinition>
+void VehicleProgressionManager::ReportFailedLoad(VisualSlot<TDefinition>& slot) {
+    // Whoever waits for the visual hears that none comes, so a screen never waits for ever.
+    auto pending = std::move(slot.Pending);
+    slot.Pending.clear();
+    for (auto& call : pending) call(nullptr);
 }
 
 template <typename TDefinition>

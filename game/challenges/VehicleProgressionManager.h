@@ -177,6 +177,9 @@ private:
     template <typename TDefinition>
     void LoadVisual(VisualSlot<TDefinition>& slot, const std::shared_ptr<TDefinition>& definition, std::string key,
                     VisualCallback callback, bool forTray);
+    /// Tells the slot's waiting callers that the load gave no visual (null).
+    template <typename TDefinition>
+    void ReportFailedLoad(VisualSlot<TDefinition>& slot);
     template <typename TDefinition>
     void CleanupSlot(VisualSlot<TDefinition>& slot);
     template <typename TDefinition>

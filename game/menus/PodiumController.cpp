@@ -8,87 +8,145 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "engine/math/Bounds.h"
+#include "engine/motion/Director.h"
+#include "engine/motion/MaterialTweens.h"
+#include "engine/motion/TweenShortcuts.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
+#include "game/audio/VOController.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/framework/rendering/MaterialDuplicator.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/rendering/AssetVisual.h"
 
 namespace Tamsel::Racing {
 
-namespace {
-/// Tweens of the bar and of the wheel have distinct targets, so one can be
-/// killed without the other.
-const void* BarTarget(const PodiumController* podium) { return podium; }
-const void* WheelTarget(const PodiumController* podium) { return reinterpret_cast<const char*>(podium) + 1; }
-}  // namespace
+using namespace Engine::Tweening;
 
 void PodiumController::DescribeFields(Engine::FieldTable<PodiumController>& f) {
-    f.Field("m_FullBarParticles", &PodiumController::m_FullBarParticles);
+    f.Field("m_VehiclePlatformTransform", &PodiumController::m_VehiclePlatformTransform);
+    f.Field("m_SequenceDirector", &PodiumController::m_SequenceDirector);
+    f.Field("m_BarRenderer", &PodiumController::m_BarRenderer);
+    f.Field("m_WheelRenderer", &PodiumController::m_WheelRenderer);
+    f.Field("m_GoldFlashRenderers", &PodiumController::m_GoldFlashRenderers);
+    f.Field("m_ParticleSystems", &PodiumController::m_ParticleSystems);
 }
 
-void PodiumController::Initialize(std::optional<float> forcedRatio) {
-    const float duration = m_Initialized ? LATER_INITIALIZE_DURATION : 0.0f;
-    m_Initialized = true;
-    if (forcedRatio) SetBarRatio(*forcedRatio, duration);
+std::vector<Engine::Renderer*> PodiumController::DuplicatedRenderers() const {
+    std::vector<Engine::Renderer*> renderers;
+    if (Engine::Renderer* bar = m_BarRenderer.get()) renderers.push_back(bar);
+    if (Engine::Renderer* wheel = m_WheelRenderer.get()) renderers.push_back(wheel);
+    for (const auto& flash : m_GoldFlashRenderers)
+        if (Engine::Renderer* renderer = flash.get()) renderers.push_back(renderer);
+    return renderers;
+}
+
+Engine::Material* PodiumController::MaterialOf(const Engine::Ref<Engine::Renderer>& renderer) {
+    Engine::Renderer* r = renderer.get();
+    return r != nullptr ? r->sharedMaterial().get() : nullptr;
+}
+
+void PodiumController::Initialize(std::optional<float> forcedProgressionRatio) {
+    if (!m_IsIntialized) {
+        if (auto* duplicator = RacingServices::Get<MaterialDuplicator>()) {
+            for (Engine::Renderer* renderer : DuplicatedRenderers()) duplicator->DuplicateRendererMaterials(renderer);
+            m_HasDuplicates = true;
+        } else {
+            // Without the shared duplicator each renderer takes its own copy.
+            for (Engine::Renderer* renderer : DuplicatedRenderers())
+                if (renderer->sharedMaterial()) renderer->setSharedMaterial(renderer->material());
+        }
+    }
+    float ratio = m_Ratio;
+    if (forcedProgressionRatio) {
+        ratio = *forcedProgressionRatio;
+    } else if (const auto* challenges = RacingServices::Get<ChallengeProgressionManager>()) {
+        const int needed = challenges->WheelsToNewCar();
+        // A reward that needs no wheels is as good as earned: a full bar, never a division by zero.
+        ratio = needed > 0 ? static_cast<float>(challenges->CollectedWheelCount()) / static_cast<float>(needed) : 1.0f;
+    }
+    SetBarRatio(ratio, m_IsIntialized ? LATER_INITIALIZE_DURATION : 0.0f);
+    m_IsIntialized = true;
 }
 
 void PodiumController::SetBarRatio(float ratio, float duration) {
-    using Engine::Tweening::Tweens;
-    Tweens::Kill(BarTarget(this));
-    if (duration <= 0.0f) {
-        ApplyBarRatio(ratio);
-        return;
+    if (m_BarSequence.IsActive()) m_BarSequence.Kill();
+    const float shown = std::clamp(ratio, 0.0f, 1.0f);
+    const float cutoff = CUTOFF_RANGE_MIN + (CUTOFF_RANGE_MAX - CUTOFF_RANGE_MIN) * shown;
+    const Engine::Vector3 rotation = Engine::Vector3::Lerp(EMPTY_ROTATION, FULL_ROTATION, shown);
+    Engine::Material* material = MaterialOf(m_BarRenderer);
+    Engine::Transform* bar = m_BarRenderer.get() != nullptr ? m_BarRenderer->transform() : nullptr;
+    if (duration > 0.0f) {
+        m_BarSequence = Tweens::NewSequence();
+        if (material != nullptr) m_BarSequence.Join(DOFloat(material, cutoff, CUTOFF, duration).SetEase(Ease::InSine));
+        m_BarSequence.Join(
+            Tweens::To<float>([this] { return m_Ratio; }, [this](float value) { m_Ratio = value; }, ratio, duration)
+                .SetEase(Ease::InSine));
+        if (bar != nullptr) m_BarSequence.Join(DOLocalRotate(bar, rotation, duration).SetEase(Ease::InSine));
+    } else {
+        if (material != nullptr) material->SetFloat(CUTOFF, cutoff);
+        if (bar != nullptr) bar->setLocalEulerAngles(rotation);
     }
-    Tweens::To([this] { return m_BarRatio; }, [this](float value) { m_BarRatio = value; }, ratio, duration)
-        .SetTarget(BarTarget(this))
-        .OnComplete([this, ratio] { ApplyBarRatio(ratio); });
+    m_Ratio = ratio;
+    if (ratio == 1.0f)
+        for (const auto& particles : m_ParticleSystems)
+            if (Engine::ParticleSystem* system = particles.get()) system->Play(true);
 }
 
-void PodiumController::ApplyBarRatio(float ratio) {
-    m_BarRatio = ratio;
-    if (ratio < 1.0f) return;
-    for (const auto& particles : m_FullBarParticles)
-        if (Engine::ParticleSystem* system = particles.get()) system->Play(true);
+void PodiumController::SetFTUXBarRatio() {
+    SetBarRatio(1.0f, FTUX_RATIO_DURATION);
+    SetWheelRatio(1.0f, FTUX_RATIO_DURATION);
 }
 
 void PodiumController::SetWheelRatio(float ratio, float duration) {
-    using Engine::Tweening::Tweens;
-    Tweens::Kill(WheelTarget(this));
-    if (duration <= 0.0f) {
-        m_WheelRatio = ratio;
-        return;
-    }
-    Tweens::To([this] { return m_WheelRatio; }, [this](float value) { m_WheelRatio = value; }, ratio, duration)
-        .SetTarget(WheelTarget(this));
+    if (m_WheelTweener.IsActive()) m_WheelTweener.Kill();
+    Engine::Material* material = MaterialOf(m_WheelRenderer);
+    if (material == nullptr) return;
+    if (duration > 0.0f)
+        m_WheelTweener = DOFloat(material, ratio, GREYSCALE, duration);
+    else
+        material->SetFloat(GREYSCALE, ratio);
 }
+
+void PodiumController::HideVehiclePlatform() {
+    if (Engine::Transform* platform = m_VehiclePlatformTransform.get())
+        platform->setLocalPosition(VEHICLE_PLATFORM_HIDE_LOCAL_POSITION);
+}
+
+void PodiumController::PlayShowVehicleSequence(bool hideVehiclePlatformBefore) {
+    if (hideVehiclePlatformBefore) HideVehiclePlatform();
+    if (Engine::Director* director = m_SequenceDirector.get()) director->Play();
+}
+
+void PodiumController::PlayWheelRequirementVO() { VOController::PlayVoiceOverQueuedOnce(WHEEL_REQUIREMENT_VO); }
 
 void PodiumController::CleanUp() {
-    using Engine::Tweening::Tweens;
-    Tweens::Kill(BarTarget(this));
-    Tweens::Kill(WheelTarget(this));
+    if (m_BarSequence.IsActive()) m_BarSequence.Kill();
 }
 
-void PodiumController::ScalePodiumVisualToBound(const Engine::BoxCollider* box, Engine::Transform* visual) {
+void PodiumController::OnDestroy() {
+    CleanUp();
+    if (m_WheelTweener.IsActive()) m_WheelTweener.Kill();
+    if (!m_HasDuplicates) return;
+    if (auto* duplicator = RacingServices::Get<MaterialDuplicator>())
+        for (Engine::Renderer* renderer : DuplicatedRenderers()) duplicator->RevertRenderer(renderer);
+    m_HasDuplicates = false;
+}
+
+void PodiumController::ScalePodiumVisualToBound(const Engine::BoxCollider* box, AssetVisual* visual) {
     if (box == nullptr || visual == nullptr) return;
-    bool any = false;
-    Engine::Bounds bounds;
-    for (Engine::Renderer* renderer : visual->gameObject()->GetComponentsInChildren<Engine::Renderer>(true)) {
-        const Engine::Bounds b = renderer->bounds();
-        if (!any)
-            bounds = b;
-        else
-            bounds.Encapsulate(b);
-        any = true;
-    }
-    if (!any) return;
-    const Engine::Vector3 boxSize = Engine::Vector3::Scale(box->size(), box->transform()->lossyScale());
-    const Engine::Vector3 size = bounds.size();
+    const Engine::Vector3 min = Engine::Vector3::Min(Engine::Vector3::zero, visual->LocalMin());
+    const Engine::Vector3 max = Engine::Vector3::Max(Engine::Vector3::zero, visual->LocalMax());
+    const Engine::Vector3 size = max - min;
+    const Engine::Vector3 boxSize = box->size();
     float factor = std::numeric_limits<float>::infinity();
     for (int axis = 0; axis < 3; ++axis)
         if (size[axis] > 1e-6f) factor = std::min(factor, std::abs(boxSize[axis]) / size[axis]);
-    if (!std::isfinite(factor)) return;
-    visual->setLocalScale(visual->localScale() * factor);
+    if (!std::isfinite(factor)) return;  // a visual without extent keeps its scale
+    visual->transform()->setLocalScale({factor, factor, factor});
 }
 
 }  // namespace Tamsel::Racing

@@ -18,7 +18,13 @@ namespace Engine {
 template <typename T>
 class FieldTable;
 class GameObject;
+class Material;
+class Renderer;
 }  // namespace Engine
+namespace Tamsel::Assets {
+template <typename T>
+class IAssetHandle;
+}  // namespace Tamsel::Assets
 namespace Tamsel::Sprites {
 class TamselSprite;
 class TamselSpriteAtlasData;
@@ -46,6 +52,29 @@ public:
         Engine::Vector3 m_LocalScale{KEEP, KEEP, KEEP};
         static void DescribeFields(Engine::FieldTable<TamselSpriteToName>& f);
     };
+    /// A renderer's new shared material, loaded from the asset catalog by key.
+    /// The renderer shares the material with the load handle (it keeps the
+    /// handle alive, never the material on its own) and gets its previous
+    /// material back before the handle lets the material go.
+    struct MaterialSwap {
+        Engine::Ref<Engine::Renderer> m_Renderer;
+        std::string m_MaterialKey;                                         // the catalog key of the new material
+        std::shared_ptr<Assets::IAssetHandle<Engine::Material>> m_Handle;  // the load, while the swap holds it
+
+        /// Starts the load; the material goes on the renderer once it is loaded.
+        void Load();
+        /// Puts the previous material back, drops the load callback and unloads the handle.
+        void Release();
+        static void DescribeFields(Engine::FieldTable<MaterialSwap>& f);
+
+    private:
+        void OnLoaded(Assets::IAssetHandle<Engine::Material>& handle);
+        void OnUnloaded(Assets::IAssetHandle<Engine::Material>& handle);
+        void RestorePrevious();
+
+        std::shared_ptr<Engine::Material> m_PreviousMaterial;  // the renderer's material before the swap
+        const Engine::Material* m_Applied = nullptr;           // the material this swap put on the renderer
+    };
     struct ButtonSpriteSwap {
         Engine::Ref<UI::UIButton> m_Button;
         std::shared_ptr<Sprites::TamselSpriteAtlasData> m_NewAtlas;
@@ -65,6 +94,7 @@ public:
     std::string m_Name;
     RXMainMenu::SeasonalID m_SeasonalID = RXMainMenu::SeasonalID::NONE;
     std::vector<TamselSpriteToName> m_TamselSpriteToNames;
+    std::vector<MaterialSwap> m_MaterialSwaps;
     std::vector<ButtonSpriteSwap> m_ButtonSpriteSwaps;
     std::vector<LocalizedTextSwap> m_LocalizedTextSwaps;
     std::vector<EnableParticle> m_EnableParticles;
@@ -72,7 +102,7 @@ public:
     RXMainMenu::SeasonalID SeasonalID() const { return m_SeasonalID; }
     /// Applies the entry when the season is its own.
     void SetupTamselSprites(RXMainMenu::SeasonalID season);
-    /// Hides the particle objects again.
+    /// Releases the material swaps and hides the particle objects again.
     void CleanUp();
 
     static void DescribeFields(Engine::FieldTable<SeasonsToVisualSwap>& f);

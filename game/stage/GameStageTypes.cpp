@@ -13,6 +13,7 @@
 #include "game/endless/EndlessTypes.h"
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stage/SceneViewTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameStageTypes() {
     RegisterMenusTypes();
     RegisterEndlessTypes();
     RegisterGarageTypes();
+    RegisterMainMenuTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.

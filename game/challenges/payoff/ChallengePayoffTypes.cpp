@@ -15,7 +15,7 @@
 #include "game/challenges/payoff/PayoffColorSwap.h"
 #include "game/challenges/payoff/RacePayoffAlphaController.h"
 #include "game/challenges/payoff/ShowPanelSignal.h"
-#include "game/menus/PodiumController.h"
+#include "game/menus/MenusTypes.h"
 #include "game/racing/RacingTypes.h"
 
 namespace Tamsel::Racing {
@@ -25,8 +25,8 @@ void RegisterChallengePayoffTypes() {
     RegisterChallengeTypes();
     RegisterBuilderTypes();
     RegisterRacingTypes();
+    RegisterMenusTypes();
     using Engine::TypeRegistry;
-    TypeRegistry::Register<PodiumController, Engine::Behaviour>("Tamsel.Racing.PodiumController");
     TypeRegistry::Register<PayoffColorSwap, Engine::Behaviour>("Tamsel.Racing.PayoffColorSwap");
     TypeRegistry::Register<Godrays, Engine::Behaviour>("Tamsel.Racing.Godrays");
     TypeRegistry::Register<Godray, Engine::Behaviour>("Tamsel.Racing.Godray");

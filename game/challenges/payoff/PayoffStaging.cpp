@@ -20,7 +20,7 @@ void PlaceReward(AssetVisual* visual, bool isCar, Engine::Transform* carAnchor, 
     if (visual == nullptr) return;
     visual->gameObject()->SetActive(true);
     PlaceAtIdentity(visual->transform(), isCar ? carAnchor : trackAnchor);
-    if (!isCar) PodiumController::ScalePodiumVisualToBound(bounds, visual->transform());
+    if (!isCar) PodiumController::ScalePodiumVisualToBound(bounds, visual);
 }
 
 void ShakeCamera(Engine::Tweening::Tween& shake, Engine::Transform* anchor, Engine::Vector3 strength, bool outQuad) {

@@ -13,11 +13,14 @@ void ChallengeZoneComebackPanel::DescribeFields(Engine::FieldTable<ChallengeZone
     f.Field("m_VisualContainer", &ChallengeZoneComebackPanel::m_VisualContainer);
     f.Field("m_Director", &ChallengeZoneComebackPanel::m_Director);
     f.Field("m_LocalizedTextTimelines", &ChallengeZoneComebackPanel::m_LocalizedTextTimelines);
+    f.Field("m_DailyCarTimeManager", &ChallengeZoneComebackPanel::m_DailyCarTimeManager);
 }
 
 void ChallengeZoneComebackPanel::Initialize() {
     m_Initialized = true;
-    m_TimeManager.Initialize([this] { OnNewDay(); });
+    if (m_DailyCarTimeManager.get() == nullptr)
+        m_DailyCarTimeManager = gameObject()->AddComponent<DailyCarTimeManager>();
+    m_DailyCarTimeManager->Initialize([this] { OnNewDay(); });
     Hide();
 }
 
@@ -33,7 +36,7 @@ void ChallengeZoneComebackPanel::Show() {
 }
 
 void ChallengeZoneComebackPanel::CleanUp() {
-    m_TimeManager.CleanUp();
+    if (DailyCarTimeManager* countdown = m_DailyCarTimeManager.get()) countdown->CleanUp();
     m_Initialized = false;
 }
 

@@ -27,6 +27,7 @@ public:
     Engine::Ref<Engine::GameObject> m_VisualContainer;
     Engine::Ref<Engine::Director> m_Director;  // the panel's entrance
     std::vector<Engine::Ref<LocalizedTextTimeline>> m_LocalizedTextTimelines;
+    Engine::Ref<DailyCarTimeManager> m_DailyCarTimeManager;  // the countdown; one of its own when unset
 
     /// Starts the countdown and hides the panel.
     void Initialize();
@@ -37,7 +38,7 @@ public:
     void CleanUp();
 
     bool IsInitialized() const { return m_Initialized; }
-    const DailyCarTimeManager& TimeManager() const { return m_TimeManager; }
+    const DailyCarTimeManager* TimeManager() const { return m_DailyCarTimeManager.get(); }
 
     static void DescribeFields(Engine::FieldTable<ChallengeZoneComebackPanel>& f);
 
@@ -48,7 +49,6 @@ protected:
 private:
     void OnNewDay();
 
-    DailyCarTimeManager m_TimeManager;  // the countdown to the next day
     bool m_Initialized = false;
 };
 

@@ -329,3 +329,53 @@ TEST_F(TweenTest, FrameStepsAreTaggedAndComeBackAfterTheLoopIsReset) {
     EXPECT_NEAR(normal, 0.5f, 1e-5f);
     EXPECT_NEAR(late, 0.5f, 1e-5f);
 }
+
+TEST_F(TweenTest, APathRunsItsSegmentsAtAnEvenSpeedUnderOneEase) {
+    GameObject* node = GameObject::Create("Mover");
+    node->transform()->setPosition({0, 0, 0});
+    // Three points; the first is where the mover stands, the two segments are 2 and 6 long.
+    const std::vector<Vector3> points = {{0, 0, 0}, {2, 0, 0}, {2, 6, 0}};
+    Tween t = DOPath(node->transform(), points, 1.0f)
+                  .SetEase(Ease::Linear)
+                  .SetUpdate(UpdateType::Manual)
+                  .OnComplete(Note("complete"));
+    struct Step {
+        float advance;
+        Vector3 expected;
+    };
+    const Step steps[] = {{0.125f, {1, 0, 0}}, {0.125f, {2, 0, 0}}, {0.5f, {2, 4, 0}}, {0.25f, {2, 6, 0}}};
+    float at = 0.0f;
+    for (const Step& step : steps) {
+        at += step.advance;
+        SCOPED_TRACE(testing::Message() << "at " << at << " s");
+        Advance(step.advance);
+        EXPECT_LT(Vector3::Distance(node->transform()->position(), step.expected), 1e-4f);
+    }
+    EXPECT_EQ(log, (std::vector<std::string>{"complete"}));
+    EXPECT_FALSE(t.IsActive());
+}
+
+TEST_F(TweenTest, AThreePointPathReachesItsMiddleHalfwayAndStopsWhereKilled) {
+    GameObject* node = GameObject::Create("Mover");
+    node->transform()->setPosition({0, 0, 0});  // on the first point
+    const std::vector<Vector3> points = {{0, 0, 0}, {4, 0, 0}, {4, 0, 4}};
+    Tween t = DOPath(node->transform(), points, 1.0f)
+                  .SetEase(Ease::Linear)
+                  .SetUpdate(UpdateType::Manual, true)
+                  .OnComplete(Note("complete"));
+    Advance(0.25f);
+    EXPECT_LT(Vector3::Distance(node->transform()->position(), {2, 0, 0}), 1e-4f) << "halfway to the middle point";
+    Advance(0.25f);
+    EXPECT_LT(Vector3::Distance(node->transform()->position(), {4, 0, 0}), 1e-4f) << "the middle point at 0.5 s";
+    t.Kill();
+    Advance(1.0f);
+    EXPECT_LT(Vector3::Distance(node->transform()->position(), {4, 0, 0}), 1e-4f) << "a killed path stays put";
+    EXPECT_TRUE(log.empty()) << "a kill without completing runs no completion";
+
+    // Completing jumps to the end and runs the completion.
+    Tween again = DOPath(node->transform(), {{0, 0, 0}}, 1.0f).SetUpdate(UpdateType::Manual).OnComplete(Note("done"));
+    Advance(0.1f);
+    again.Complete();
+    EXPECT_LT(Vector3::Distance(node->transform()->position(), {0, 0, 0}), 1e-4f);
+    EXPECT_EQ(log, (std::vector<std::string>{"done"}));
+}

@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "framework/device/time/ValidatedTime.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/sprites/TamselSprite.h"
@@ -154,6 +155,8 @@ TEST_F(DailyProgressTest, TheComebackPanelShowsOnceAndReloadsTheZoneOnANewDay) {
     flow.Launch();
     Frames(3);
 
+    Tamsel::Platform::ValidatedTime::SetTrustedReference(
+        Tamsel::Platform::DateTime(2026, 3, 10, 23, 59, 59, 0, Tamsel::Platform::eDateTimeKind::Local));
     Engine::GameObject* root = Engine::GameObject::Create("Comeback");
     auto* panel = root->AddComponent<ChallengeZoneComebackPanel>();
     panel->m_VisualContainer = Engine::GameObject::Create("Visual", root->transform());
@@ -163,13 +166,16 @@ TEST_F(DailyProgressTest, TheComebackPanelShowsOnceAndReloadsTheZoneOnANewDay) {
     panel->Show();
     EXPECT_TRUE(panel->m_VisualContainer->activeSelf());
 
-    time->TriggerNewDayEvent();
+    Frames(150);  // past midnight of the validated clock
     EXPECT_EQ(flow.LastUsedActionKey(), "RELOAD_CHALLENGE_SELECTION");
     Frames(3);
     panel->CleanUp();
     flow.SetLastUsedActionKey("");
-    time->TriggerNewDayEvent();
+    Tamsel::Platform::ValidatedTime::SetTrustedReference(
+        Tamsel::Platform::DateTime(2026, 3, 11, 23, 59, 59, 0, Tamsel::Platform::eDateTimeKind::Local));
+    Frames(150);
     EXPECT_EQ(flow.LastUsedActionKey(), "") << "no reload once cleaned up";
+    Tamsel::Platform::ValidatedTime::ClearTrustedReference();
 }
 
 }  // namespace

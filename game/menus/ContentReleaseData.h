@@ -1,0 +1,35 @@
+// What the news button shows for each announced content: per type, its mini-news sprite.
+// Stand-in: the news contents' popups, flows and themes; only the button's sprites.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/DataAsset.h"
+#include "engine/content/EnumNames.h"
+#include "engine/content/FieldTableFwd.h"
+
+namespace Tamsel::Racing {
+
+class ContentReleaseData : public Engine::DataAsset {
+public:
+#define RACING_CONTENT_RELEASE_TYPE_LIST(X) X(NONE, 0) X(NEW_THEME, 1) X(NEW_CARS, 2) X(NEW_MODE, 3)
+    ENGINE_NESTED_ENUM(eContentType, int, RACING_CONTENT_RELEASE_TYPE_LIST)
+
+    struct ContentData {
+        eContentType m_ContentType = eContentType::NONE;
+        bool m_IsActive = true;
+        std::string m_MiniNewsSpriteName;  // the news button's sprite; empty keeps it
+        static void DescribeFields(Engine::FieldTable<ContentData>& f);
+    };
+
+    std::vector<ContentData> m_ContentDatas;
+
+    /// The first active entry of the type, or null.
+    const ContentData* GetActiveContentData(eContentType type) const;
+
+    static void DescribeFields(Engine::FieldTable<ContentReleaseData>& f);
+};
+
+}  // namespace Tamsel::Racing
