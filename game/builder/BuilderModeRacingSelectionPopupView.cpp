@@ -24,6 +24,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/SeasonalService.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -145,12 +146,12 @@ void RaceModeSelectionUIHandler::PlayButtonSmashSFX() {
 void RaceModeSelectionUIHandler::ProcessBackButtonFired() { Hide(false); }
 
 void RaceModeSelectionUIHandler::ProcessSinglePlayerButtonFired() {
-    RaceTelemetryTracker::CurrentRacesRestarted = 0;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->CurrentRacesRestarted = 0;
     Close(eExitChoice::SINGLE_PLAYER);
 }
 
 void RaceModeSelectionUIHandler::ProcessMultiplayerButtonFired() {
-    RaceTelemetryTracker::CurrentRacesRestarted = 0;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->CurrentRacesRestarted = 0;
     Close(eExitChoice::MULTIPLAYER);
 }
 

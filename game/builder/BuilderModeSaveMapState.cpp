@@ -27,6 +27,7 @@
 #include "game/grid/files/StageScreenshotHandler.h"
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
+#include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 
 namespace Tamsel::Racing {
@@ -290,7 +291,8 @@ void BuilderModeSaveMapState::OnStageFocusGain(const ParameterDictionary& parame
         StopWaiting();
         if (BuilderModePayoff* payoff = m_BuilderPayoff.get()) payoff->OnMapNamePopupDone(mapName);
         if (!Input::TouchManager::IsInstanceNull()) Input::TouchManager::Instance()->CancelAllTouches();
-        // Seam: the user property TOTAL_NB_TRACK_BUILT grows by one; the telemetry trackers bring it.
+        TelemetryCustomUserPropertiesHandler::IncrementProperty(
+            TelemetryCustomUserPropertiesHandler::eCustomUserProperties::TOTAL_NB_TRACK_BUILT, 1);
         SaveMap(mapName, HasDisconnectedStartTrack());
         return;
     }

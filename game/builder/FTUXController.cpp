@@ -15,6 +15,9 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/menus/FTUXConfiguration.h"
+#include "game/telemetry/FtuxTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
+#include "game/telemetry/Telemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -109,7 +112,8 @@ void FTUXController::MoveToNextStep() {
     SetCurrentFtuxStep(next);
     if (next == eFtuxStepsType::FTUX_COMPLETED) {
         if (auto* challenges = RacingServices::Get<ChallengeProgressionManager>()) challenges->OnNewDay();
-        // Seam: the "FinishFtux" event with the onboarding's duration; the telemetry trackers bring it.
+        const auto* tracker = FindTelemetryTracker<FtuxTelemetryTracker>();
+        Telemetry::FinishFtux(std::to_string(tracker != nullptr ? tracker->GetFTUXDuration() : 0));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -61,7 +62,8 @@ void ChallengeTimer::OnSecondElapsed() {
     ++m_SecondsSpent;
     // A full second again: the overshoot of the frame is dropped.
     m_SecondTimer.Start();
-    ChallengeTelemetryTracker::ChallengeDurationInSeconds = m_SecondsSpent;
+    if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>())
+        challenge->ChallengeDurationInSeconds = m_SecondsSpent;
 }
 
 void ChallengeTimer::OnPauseTimerDone() { m_SecondTimer.Pause(); }

@@ -9,10 +9,11 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/challenges/ChallengeProgressionManager.h"
-#include "game/challenges/ChallengeTelemetry.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/telemetry/Telemetry.h"
+#include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing {
 
@@ -20,6 +21,8 @@ namespace {
 
 constexpr std::string_view kPlayerDataLogTag = "ProgressionPlayerData";
 using eChallengeType = GameEnums::eChallengeType;
+using Properties = ::TelemetryCustomUserPropertiesHandler;
+using Property = Properties::eCustomUserProperties;
 
 nlohmann::ordered_json InfoToJson(Progression::ProgressionInfo info) { return {{"x", info.x}, {"y", info.y}}; }
 
@@ -49,34 +52,33 @@ void ChallengePlayerData::RegisterNewChallengeAttempt(eChallengeType challengeTy
                                                       bool isEndlessRunner, bool isMonsterTruck) {
     auto* service = RacingServices::Get<ChallengeProgressionManager>();
     auto* rewards = RacingServices::Get<VehicleProgressionManager>();
-    ChallengeTelemetry::StartChallengeValues values;
-    values.type = isMonsterTruck                            ? "monster_truck"
-                  : isEndlessRunner                         ? "endless_runner"
-                  : challengeType == eChallengeType::PUZZLE ? "puzzle"
-                                                            : "race";
+    const std::string type = isMonsterTruck                            ? "monster_truck"
+                             : isEndlessRunner                         ? "endless_runner"
+                             : challengeType == eChallengeType::PUZZLE ? "puzzle"
+                                                                       : "race";
+    std::string prize, prizeRewardNb, challengeNb, levelPuzzle, levelRace, chapterPuzzle, chapterRace, completeCount,
+        needed, remaining, earned;
     if (rewards != nullptr) {
-        values.challenge_prize = rewards->GetCurrentDayRewardID();
-        values.challenge_prize_reward_nb = std::to_string(rewards->GetCurrentRewardPosition());
+        prize = rewards->GetCurrentDayRewardID();
+        prizeRewardNb = std::to_string(rewards->GetCurrentRewardPosition());
     }
     if (service != nullptr) {
         const int index = service->GetChallengeIndex(challengeType);
-        values.challenge_nb = std::to_string(index);
+        challengeNb = std::to_string(index);
         if (!isEndlessRunner && !isMonsterTruck) {
             if (const auto* entry = service->GetProgressionEntry(index, challengeType)) {
-                auto& level = challengeType == eChallengeType::PUZZLE ? values.challenge_level_puzzle
-                                                                      : values.challenge_level_race;
-                auto& chapter = challengeType == eChallengeType::PUZZLE ? values.challenge_level_chapter_puzzle
-                                                                        : values.challenge_level_chapter_race;
-                level = std::to_string(entry->DataChallengeNumber);
-                chapter = std::to_string(entry->DataChapterNumber);
+                const bool puzzle = challengeType == eChallengeType::PUZZLE;
+                (puzzle ? levelPuzzle : levelRace) = std::to_string(entry->DataChallengeNumber);
+                (puzzle ? chapterPuzzle : chapterRace) = std::to_string(entry->DataChapterNumber);
             }
         }
-        values.challenge_complete_count = std::to_string(service->TotalCompletedChallengesCount());
-        values.nb_redwheels_needed = std::to_string(service->WheelsToNewCar());
-        values.nb_redwheels_remaining = std::to_string(service->WheelsToNewCar() - service->CollectedWheelCount());
-        values.total_nb_redwheels_earned = std::to_string(service->CollectedWheelCount());
+        completeCount = std::to_string(service->TotalCompletedChallengesCount());
+        needed = std::to_string(service->WheelsToNewCar());
+        remaining = std::to_string(service->WheelsToNewCar() - service->CollectedWheelCount());
+        earned = std::to_string(service->CollectedWheelCount());
     }
-    ChallengeTelemetry::StartChallenge(values);
+    Telemetry::StartChallenge(type, prize, prizeRewardNb, challengeNb, levelPuzzle, levelRace, chapterPuzzle,
+                              chapterRace, completeCount, needed, remaining, earned);
 }
 
 // The record.
@@ -100,7 +102,7 @@ bool ProgressionPlayerData::TrySettleIndex() {
 
 void ProgressionPlayerData::SetTotalCompletedChallenges(int value) {
     m_TotalCompletedChallenges = value;
-    ChallengeTelemetry::SetPropertyValue("TOTAL_NB_CHALLENGE_COMPLETED", value);
+    Properties::SetPropertyValue(Property::TOTAL_NB_CHALLENGE_COMPLETED, value);
 }
 
 void ProgressionPlayerData::SetNewRewardsUnlocked(int value) {
@@ -239,7 +241,7 @@ void ProgressionPlayerData::RegisterNewCompletedChallenge(eChallengeType challen
         ++CurrentChallengeIndex;
         ++CurrentPuzzleChallengeIndex;
     }
-    ChallengeTelemetry::IncrementProperty("TOTAL_NB_REDWHEELS_EARNED", 1);
+    Properties::IncrementProperty(Property::TOTAL_NB_REDWHEELS_EARNED, 1);
     UpdateTelemetryOnChallengesCompleted(challengeType, challengeID);
     RequirePlayerData(challengeType).RegisterNewCompletedChallenge(challengeID, completedTimeSeconds);
 }
@@ -247,9 +249,9 @@ void ProgressionPlayerData::RegisterNewCompletedChallenge(eChallengeType challen
 void ProgressionPlayerData::UpdateTelemetryOnChallengesCompleted(eChallengeType challengeType,
                                                                  std::string_view challengeID) {
     const bool puzzle = challengeType == eChallengeType::PUZZLE;
-    ChallengeTelemetry::IncrementProperty(
-        puzzle ? "TOTAL_CHALLENGES_COMPLETED_PUZZLE" : "TOTAL_CHALLENGES_COMPLETED_RACE", 1);
-    ChallengeTelemetry::SetPropertyValue(puzzle ? "LAST_CHALLENGE_PUZZLE" : "LAST_CHALLENGE_RACE", challengeID);
+    Properties::IncrementProperty(
+        puzzle ? Property::TOTAL_CHALLENGES_COMPLETED_PUZZLE : Property::TOTAL_CHALLENGES_COMPLETED_RACE, 1);
+    Properties::SetPropertyValue(puzzle ? Property::LAST_CHALLENGE_PUZZLE : Property::LAST_CHALLENGE_RACE, challengeID);
 }
 
 void ProgressionPlayerData::OnNewDay() {

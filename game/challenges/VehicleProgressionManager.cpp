@@ -12,17 +12,17 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "game/challenges/ChallengeTelemetry.h"
-#include "game/challenges/RewardUnlockedGameEvent.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/framework/definitions/TrackDefinition.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/events/RewardUnlockedGameEvent.h"
 #include "game/framework/time/ValidatedTimeService.h"
 #include "game/rendering/AssetLoader.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/TierManager.h"
 #include "game/rendering/VisualOptimizer.h"
+#include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
@@ -31,6 +31,8 @@ namespace {
 
 constexpr std::string_view kRewardsLogTag = "VehicleProgressionManager";
 using eVehicleID = GameEnums::eVehicleID;
+using Properties = ::TelemetryCustomUserPropertiesHandler;
+using Property = Properties::eCustomUserProperties;
 using Cars = VehicleProgressionManager::Cars;
 using Rewards = VehicleProgressionManager::Rewards;
 
@@ -215,8 +217,8 @@ void VehicleProgressionManager::SetCurrentReward() {
         }
         m_SaveData.Save();
     }
-    ChallengeTelemetry::SetPropertyValue("CURRENT_REWARD_NAME", m_SaveData.CurrentDayRewardID);
-    ChallengeTelemetry::SetPropertyValue("CURRENT_REWARD_POSITION", RewardPosition(m_SaveData.CurrentDayRewardID));
+    Properties::SetPropertyValue(Property::CURRENT_REWARD_NAME, m_SaveData.CurrentDayRewardID);
+    Properties::SetPropertyValue(Property::CURRENT_REWARD_POSITION, RewardPosition(m_SaveData.CurrentDayRewardID));
 }
 
 void VehicleProgressionManager::SetNextReward(std::string_view rewardID) {
@@ -240,10 +242,10 @@ void VehicleProgressionManager::SetTotalUnlocksUserProperties() const {
         if (!list.empty()) list += ',';
         list += Engine::EnumName(car->VehicleID());
     }
-    ChallengeTelemetry::SetPropertyValue("TOTAL_NB_CAR_UNLOCKED", static_cast<int>(unlockedCars.size()));
-    ChallengeTelemetry::SetPropertyValue("LIST_CAR_UNLOCKED", list);
-    ChallengeTelemetry::SetPropertyValue(
-        "TOTAL_NB_REWARDS_UNLOCKED",
+    Properties::SetPropertyValue(Property::TOTAL_NB_CAR_UNLOCKED, static_cast<int>(unlockedCars.size()));
+    Properties::SetPropertyValue(Property::LIST_CAR_UNLOCKED, list);
+    Properties::SetPropertyValue(
+        Property::TOTAL_NB_REWARDS_UNLOCKED,
         static_cast<int>(GetAllUnlockedRewards(false).size()) + m_SaveData.NextReUnlockVehicleIndex);
 }
 

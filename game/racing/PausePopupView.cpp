@@ -26,7 +26,7 @@ const T* FindPauseParameter(const Flow::ParameterDictionary& parameters, std::st
 
 void PausePopupView::OnViewLoaded(const ParameterDictionary& parameters) {
     View::OnViewLoaded(parameters);
-    // Seam: the pause menu's telemetry object for the view; the telemetry trackers (subsystem 17).
+    // Seam: the pause menu's telemetry object for the view; the race screen telemetry brings it.
     const bool* multiplayer = FindPauseParameter<bool>(parameters, PauseParameters::IS_MULTIPLAYER);
     m_IsMultiplayer = multiplayer != nullptr && *multiplayer;
     if (RacingModePauseState* const* state =

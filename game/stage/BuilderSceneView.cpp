@@ -96,7 +96,7 @@ void BuilderSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
 }
 
 void BuilderSceneView::SendBuilderVisitTelemetry() {
-    // Seam: the builder visit's telemetry and its entry point; the telemetry trackers bring them.
+    // Seam: the builder visit's telemetry and the entry point it records in the telemetry service; the builder-mode telemetry brings them.
 }
 
 void BuilderSceneView::PlayBuilderMusic() {

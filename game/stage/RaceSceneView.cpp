@@ -33,6 +33,8 @@
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
+#include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
@@ -348,7 +350,11 @@ void RaceSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     VOController::PerRacingModeSessionFlags::ResetFlags();
     CreateFtuxContext(parameters);
     PlayThemeMusicRace();
-    // Seam: the race telemetry object and the tracker's reset with the one-player control as its initial control; the telemetry trackers bring them.
+    // Seam: the race telemetry object (StartRace, CompleteRace); the race screen telemetry brings it.
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) {
+        race->ResetValues();
+        race->InitialControl = RacingTelemetryService::GetCurrentControl(eRaceControlsPlayerMode::SINGLEPLAYER);
+    }
 }
 
 void RaceSceneView::OnViewOpened() {

@@ -1,27 +1,44 @@
-// The race values the telemetry reports.
-// Stand-in: the telemetry trackers that send these values.
-// Restarts of the current race, whether the last race set a new best time,
-// what the player chose on the race payoff screen, and whether the race
-// was left from the pause menu.
+// What happened around the current race: the steering control it started
+// with and its changes, restarts, whether it was left from the pause menu,
+// the payoff screen's choice, a new best time and a shared track. The race
+// screens write most values; the race and challenge reports read them.
 #pragma once
 
 #include <string>
 
+#include "game/framework/events/RaceControlsSettingsGameEvent.h"
+#include "game/telemetry/TelemetryTracker.h"
+
 namespace Tamsel::Racing {
 
-struct RaceTelemetryTracker {
-    /// Restarts from the pause menu since the race scene opened.
-    static inline int CurrentRacesRestarted = 0;
-    /// The last payoff found a new best time.
-    static inline bool IsNewBestTime = false;
-    /// The payoff screen's button the player took (a RacePayoffTelemetry action; 0: none yet).
-    static inline int RacePayoffSelectedAction = 0;
+class RaceTelemetryTracker : public TelemetryTracker {
+public:
+    /// The race's first steering control ("finger_steering" or "edge_tap"; empty before one is known).
+    std::string InitialControl;
+    /// Restarts (pause menu, racing pause state, another car on the payoff screen) since the race was chosen.
+    int CurrentRacesRestarted = 0;
+    /// The race was left from a pause menu.
+    bool RaceCancelled = false;
+    /// The payoff screen's button the player took (a race payoff action; 0: none yet).
+    int RacePayoffSelectedAction = 0;
+    /// The race set a new best time.
+    bool IsNewBestTime = false;
     /// The player shared the track from the payoff screen.
-    static inline bool DidShareMap = false;
-    /// The player left the race from the pause menu (builder, car selection or home).
-    static inline bool RaceCancelled = false;
-    /// The first steering scheme the player chose ("finger_steering" or "edge_tap"; empty before a choice).
-    static inline std::string InitialControl;
+    bool DidShareMap = false;
+    /// Race-controls settings changes during the race.
+    int CurrentControlChanges = 0;
+
+    /// Clears the values and counts every race-controls settings change.
+    void Initialize() override;
+    /// Stops counting the settings changes.
+    void CleanUp() override;
+    /// Clears the control changes, the cancellation, the payoff choice, the
+    /// best time and the share; the initial control and the restarts stay.
+    void ResetValues();
+
+private:
+    void HandleRaceControlsSettings(RaceControlsSettingsGameEvent& event);
+    bool m_Listening = false;
 };
 
 }  // namespace Tamsel::Racing

@@ -28,6 +28,16 @@ void TelemetryCustomUserPropertiesHandler::SetPropertyValue(eCustomUserPropertie
     Pending()[key] = std::to_string(value);
 }
 
+void TelemetryCustomUserPropertiesHandler::IncrementProperty(eCustomUserProperties property, int byAmount) {
+    SetPropertyValue(property, GetIntPropertyValue(property) + byAmount);
+}
+
+void TelemetryCustomUserPropertiesHandler::SetPropertyValue(eCustomUserProperties property, bool value) {
+    const std::string key = KeyOf(property);
+    Tamsel::Saving::SaveManager::Instance()->Save(key, value);
+    Pending()[key] = value ? "True" : "False";
+}
+
 void TelemetryCustomUserPropertiesHandler::SetPropertyValue(eCustomUserProperties property, std::string_view value) {
     const std::string key = KeyOf(property);
     Tamsel::Saving::SaveManager::Instance()->Save(key, value, true);

@@ -1,9 +1,9 @@
-// The game's analytics user properties.
-// Stand-in: incrementing counters, which comes with the telemetry trackers.
-// It holds what the rest of the game relies on so far: each property is
-// saved under its own name (so it survives restarts) and queued as a pending
-// user property; the queue goes to the telemetry back ends in one batch, once
-// per frame, from the racing telemetry service.
+// The game's analytics user properties: counters and labels about the
+// player. Each property is saved under its own name (so it survives
+// restarts) and queued as a pending user property; the queue goes to the
+// telemetry back ends in one batch, once per frame, from the racing
+// telemetry service (and when the application pauses or quits, so the last
+// changes of a run are not lost).
 #pragma once
 
 #include <map>
@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "engine/content/EnumNames.h"
+#include "game/framework/enums/GameEnums.h"
 
 // clang-format off
 #define RACING_ECUSTOMUSERPROPERTIES_LIST(X)                                                                           \
@@ -32,12 +33,28 @@ public:
     /// A property; its name is both the save key and the user-property key.
     ENGINE_NESTED_ENUM(eCustomUserProperties, int, RACING_ECUSTOMUSERPROPERTIES_LIST)
 
+    /// The two values of CURRENT_CONTROL.
+    static constexpr std::string_view FINGER_STEERING_VALUE = "finger_steering";
+    static constexpr std::string_view EDGE_TAP_VALUE = "edge_tap";
+
     TelemetryCustomUserPropertiesHandler() = delete;
 
+    /// Adds to the saved int (0 when absent) and stores the sum as SetPropertyValue does.
+    static void IncrementProperty(eCustomUserProperties property, int byAmount);
     /// Saves the int under the property's name and queues its decimal text.
     static void SetPropertyValue(eCustomUserProperties property, int value);
+    /// Saves the bool and queues "True" or "False".
+    static void SetPropertyValue(eCustomUserProperties property, bool value);
+    /// Saves the int as the int overload does; the vehicle is not part of the key.
+    static void SetVehiclePropertyValue(eCustomUserProperties property, Tamsel::Racing::GameEnums::eVehicleID,
+                                        int value) {
+        SetPropertyValue(property, value);
+    }
     /// Saves the text under the property's name and queues it unchanged.
     static void SetPropertyValue(eCustomUserProperties property, std::string_view value);
+    static void SetPropertyValue(eCustomUserProperties property, const char* value) {
+        SetPropertyValue(property, std::string_view(value));
+    }
     /// The saved int, 0 when absent.
     static int GetIntPropertyValue(eCustomUserProperties property);
     /// The saved text, empty when absent.

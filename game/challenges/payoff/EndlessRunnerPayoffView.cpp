@@ -8,10 +8,14 @@
 #include "game/audio/IRacingSFXPlayer.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/challenges/payoff/PayoffOnboardingStep.h"
+#include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/menus/SeasonalService.h"
 #include "game/racing/RacingModeContext.h"
+#include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -25,7 +29,12 @@ void EndlessRunnerPayoffView::OnViewLoaded(const Flow::ParameterDictionary& para
     m_JingleTimer.OnDone = [] { SeasonalService::PlaySeasonalMainMenuMusic(); };
     const std::shared_ptr<Engine::AudioClip> clip = RXAudioManager::GetMusicClip(JINGLE_MUSIC);
     m_JingleTimer.Start(clip ? clip->length() : 0.0f);
-    // Seam: the endless runner's and the stadium's challenge-completed telemetry events; the game's telemetry events (subsystem 17).
+    if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>()) {
+        if (GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>() != nullptr)
+            challenge->SendEndlessRunnerEvent(false, false);
+        else if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr)
+            challenge->SendMonsterTruckEvent(false, false);
+    }
     const int* wheels =
         Flow::FindParameter<int>(parameters, GameConstants::FlowManagerConstants::Parameters::TOTAL_RED_WHEELS);
     if (EndlessRunnerPayoff* payoff = ChallengeClearedPayoff()) {

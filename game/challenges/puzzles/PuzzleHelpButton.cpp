@@ -23,6 +23,7 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/DynamicCameraHandler.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -246,7 +247,7 @@ void PuzzleHelpButton::OnHelpButtonFire() {
     m_ZoomOutTimer.Start(ZOOM_OUT_TIME);
 
     if (PuzzleHintJet* jet = m_Jet.get()) jet->InitializeJet(position);
-    ChallengeTelemetryTracker::TimesHelpButtonUsed += 1;
+    if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>()) challenge->TimesHelpButtonUsed += 1;
     m_OnHelpButtonFireCallback.Invoke();
 }
 

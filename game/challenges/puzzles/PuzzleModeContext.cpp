@@ -46,6 +46,7 @@
 #include "game/rendering/BuilderModeCameraController.h"
 #include "game/rendering/CinematicCamera.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/tracks/finish/FinishLineManager.h"
 #include "game/tracks/racestart/RaceStartTrackPieceComponent.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
@@ -316,7 +317,8 @@ void PuzzleModeContext::OnVehicleRegistered(VehicleRegisteredGameEvent& gameEven
 
 void PuzzleModeContext::OnGridObjectManualDeletion(GridObjectManualDeletionEvent& /*gameEvent*/) {
     ++m_TrackPiecesDeleted;
-    ChallengeTelemetryTracker::PiecesDeletedDuringLastChallenge = m_TrackPiecesDeleted;
+    if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>())
+        challenge->PiecesDeletedDuringLastChallenge = m_TrackPiecesDeleted;
 }
 
 // --- End shot ------------------------------------------------------------------------------------

@@ -6,12 +6,12 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/core/saving/SaveManager.h"
-#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/challenges/zone/ChallengeZoneContext.h"
 #include "game/challenges/zone/ChallengeZoneUIManager.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/SeasonalService.h"
+#include "game/telemetry/Telemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -65,12 +65,7 @@ void ChallengeZoneView::CloseView(const ParameterDictionary& parameters) {
     if (ChallengeZoneContext* context = m_Context.get()) context->Cleanup();
     if (ChallengeZoneUIManager* ui = m_UIManager.get()) ui->CleanUp();
     const auto seconds = static_cast<long long>(std::trunc(Engine::Time::time() - m_LoadingStartTime));
-    // Seam: the game's own telemetry event with its four values (seconds, entry point, exit point, "0"); the game's telemetry events (subsystem 17).
-    Analytics::TamselTelemetry::LogEvent(CLOSE_CHALLENGE_SCREEN_EVENT,
-                                         Analytics::TamselTelemetry::Parameters{{"seconds", std::to_string(seconds)},
-                                                                                {"entry_point", m_EntryPoint},
-                                                                                {"exit_point", m_ExitPoint},
-                                                                                {"value", "0"}});
+    Telemetry::CloseChallengeScreen(std::to_string(seconds), m_EntryPoint, m_ExitPoint, "0");
 }
 
 }  // namespace Tamsel::Racing

@@ -24,7 +24,9 @@
 #include "game/racing/mode/RaceControlsMenu.h"
 #include "game/racing/states/RacingModePauseState.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -144,7 +146,7 @@ void PauseMenu::OnFocusGain() {
 }
 
 void PauseMenu::OnRestartConfirmed() {
-    ++RaceTelemetryTracker::CurrentRacesRestarted;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) ++race->CurrentRacesRestarted;
     OnCarSelectionButtonFired();
 }
 
@@ -203,7 +205,7 @@ void PauseMenu::OnRestartButtonFired() {
 void PauseMenu::OnCarSelectionButtonFired() {
     if (!IsMainPanelShown()) return;
     SetMainVisualContainerActive(false);
-    RaceTelemetryTracker::RaceCancelled = true;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->RaceCancelled = true;
     ResumeAudio();
     TriggerCarSelectAction();
 }
@@ -217,7 +219,7 @@ void PauseMenu::TriggerCarSelectAction() {
 void PauseMenu::OnGoToBuildButtonFired() {
     if (!IsMainPanelShown()) return;
     SetMainVisualContainerActive(false);
-    RaceTelemetryTracker::RaceCancelled = true;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->RaceCancelled = true;
     ResumeAudio();
     TriggerFlowAction(Actions::GO_TO_BUILDER_SCENE);
 }
@@ -235,7 +237,7 @@ void PauseMenu::OnRaceControlsMenuButtonFired() {
 
 void PauseMenu::OnBackButtonFired() {
     if (auto* ftux = RacingServices::Get<IFtuxProgress>()) ftux->TrySkipRaceFtuxSteps();
-    RaceTelemetryTracker::RaceCancelled = true;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->RaceCancelled = true;
     // The back-button action is read before home clears the state (the popup closes with it).
     const std::string action = m_BackButtonFlowAction;
     if (RacingModePauseState* race = m_PauseState.get())
@@ -269,7 +271,7 @@ void RaceChallengePauseMenu::DoInit(bool isMultiplayer) {
     PauseMenu::DoInit(isMultiplayer);
     m_BackButtonFlowAction = std::string(Actions::CLOSE);
     m_HasTelemetry = m_PauseView.get() != nullptr;
-    // Seam: the endless runner's telemetry object made for the pause view; the telemetry trackers bring it.
+    // Seam: the endless runner's telemetry object made for the pause view; the race screen telemetry brings it.
 }
 
 void RaceChallengePauseMenu::TryRepositionPauseButtons() { RepositionPauseButtons(false); }
@@ -281,18 +283,19 @@ void RaceChallengePauseMenu::SendChallengeCancelledEvent() {
 
 void RaceChallengePauseMenu::OnBackButtonFired() {
     SendChallengeCancelledEvent();
-    if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr) {
-        // Seam: the monster-truck challenge event (cancelled, no restart); the telemetry trackers bring it.
-    }
+    if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr)
+        if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>())
+            challenge->SendMonsterTruckEvent(true, false);
     PauseMenu::OnBackButtonFired();
 }
 
 void RaceChallengePauseMenu::OnCarSelectionButtonFired() {
     if (!IsMainPanelShown()) return;
+    auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>();
     if (GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>() != nullptr) {
-        // Seam: the endless-runner challenge event (cancelled, restarted); the telemetry trackers bring it.
+        if (challenge != nullptr) challenge->SendEndlessRunnerEvent(true, true);
     } else if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr) {
-        // Seam: the monster-truck challenge event (cancelled, restarted); the telemetry trackers bring it.
+        if (challenge != nullptr) challenge->SendMonsterTruckEvent(true, true);
     } else {
         SendChallengeCancelledEvent();
     }
@@ -311,7 +314,7 @@ void RaceChallengePauseMenu::TriggerCarSelectAction() {
         if (m_HasTelemetry) {
             ++runner->m_TimesRestarted;
             runner->m_ExitReason = "pause_restart";
-            // Seam: the endless runner's telemetry sent (EndlessRunnerTelemetry.SendTelemetry); the telemetry trackers bring it.
+            // Seam: the endless runner's telemetry sent (EndlessRunnerTelemetry.SendTelemetry); the race screen telemetry brings it.
         }
         runner->PrepareRestart();
     } else if (auto* stadium = dynamic_cast<KOVA::MonsterTruckStadiumContext*>(context)) {

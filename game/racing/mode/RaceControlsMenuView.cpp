@@ -33,7 +33,7 @@ void RaceControlsMenuView::OnViewLoaded(const ParameterDictionary& parameters) {
     show(single, !m_IsTwoPlayerRace, pauseState);
     show(one, m_IsTwoPlayerRace, pauseState);
     show(two, m_IsTwoPlayerRace, pauseState);
-    // Seam: the race-controls telemetry object of the view; the telemetry trackers (subsystem 17).
+    // Seam: the race-controls telemetry object of the view; the race screen telemetry brings it.
 }
 
 void RaceControlsMenuView::OnViewOpened() {

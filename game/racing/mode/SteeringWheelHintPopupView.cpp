@@ -17,7 +17,7 @@ void SteeringWheelHintPopupView::DescribeFields(Engine::FieldTable<SteeringWheel
 
 void SteeringWheelOnboardingPopupView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     SteeringWheelHintPopupView::OnViewLoaded(parameters);
-    // Seam: the control-choice telemetry object of the view (m_ControlChoiceTelemetry); the telemetry trackers bring it.
+    // Seam: the control-choice telemetry object of the view (m_ControlChoiceTelemetry); the screen telemetry brings it.
 }
 
 }  // namespace Tamsel::Racing

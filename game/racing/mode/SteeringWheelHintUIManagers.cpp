@@ -34,6 +34,7 @@
 #include "game/racing/mode/SteeringPictures.h"
 #include "game/racing/mode/SteeringWheelHandHints.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 
 namespace Tamsel::Racing {
@@ -323,7 +324,8 @@ void SteeringWheelOnboardingUIManager::OnButtonTriggered() {
     Destroy();
     const bool finger = RaceControlsSettings::LoadUseFingerControlScheme(Mode::SINGLEPLAYER);
     if (Properties::GetStringPropertyValue(Properties::eCustomUserProperties::CURRENT_CONTROL).empty())
-        RaceTelemetryTracker::InitialControl = std::string(ControlTelemetryName(finger));
+        if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>())
+            race->InitialControl = std::string(ControlTelemetryName(finger));
     Properties::SetPropertyValue(Properties::eCustomUserProperties::CURRENT_CONTROL, ControlTelemetryName(finger));
     Properties::SetPropertyValue(
         Properties::eCustomUserProperties::TOTAL_NB_CONTROL_CHANGED,

@@ -10,6 +10,7 @@
 #include "game/racing/hud/RaceModeUI.h"
 #include "game/racing/hud/RacingCountdown.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleContext.h"
 #include "game/vehicles/VehicleManager.h"
@@ -108,7 +109,7 @@ void RacingModeCountdownState::TriggerEndState() {
 
 void RacingModeCountdownState::SkipRace() {
     m_WasRaceSkipped = true;
-    ChallengeTelemetryTracker::DidSkipPuzzleRace = true;
+    if (auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>()) challenge->DidSkipPuzzleRace = true;
     GoToState(eRacingModeStateID::END);
 }
 

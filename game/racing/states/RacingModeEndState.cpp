@@ -25,6 +25,7 @@
 #include "game/racing/RaceResults.h"
 #include "game/racing/hud/RaceModeUI.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleAnimationController.h"
@@ -175,9 +176,10 @@ void PuzzleRacingModeEndState::StartState() {
     IncrementProperty(Properties::TOTAL_NB_PUZZLE_RACE_COMPLETED);
     ChallengeTimer* timer = RaceChallengeContext::ChallengeTimerOf(Context());
     if (timer != nullptr) timer->StopTimer();
-    const int duration =
-        ChallengeTelemetryTracker::PuzzleChallengeDurationInSeconds + (timer != nullptr ? timer->SecondsSpent() : 0);
-    ChallengeTelemetryTracker::ChallengeDurationInSeconds = duration;
+    auto* challenge = FindTelemetryTracker<ChallengeTelemetryTracker>();
+    const int duration = (challenge != nullptr ? challenge->PuzzleChallengeDurationInSeconds : 0) +
+                         (timer != nullptr ? timer->SecondsSpent() : 0);
+    if (challenge != nullptr) challenge->ChallengeDurationInSeconds = duration;
     if (auto* challenges = RacingServices::Get<ChallengeProgressionManager>())
         challenges->OnChallengeCompleted(GameEnums::eChallengeType::PUZZLE, duration);
     if (RacingModeContext* context = CurrentRacingModeContext()) context->ReleaseCameraControllers();

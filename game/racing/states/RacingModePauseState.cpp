@@ -14,6 +14,7 @@
 #include "game/racing/RaceChallengeContext.h"
 #include "game/racing/hud/RaceModeUI.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
@@ -72,7 +73,7 @@ void RacingModePauseState::RestartPressed() {
         context->OnRaceRestarted();
         if (Audio::IRacingSFXPlayer* sounds = context->SFXPlayer()) sounds->StopSFX();
     }
-    ++RaceTelemetryTracker::CurrentRacesRestarted;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) ++race->CurrentRacesRestarted;
     GoToState(eRacingModeStateID::INITIALIZE);
 }
 

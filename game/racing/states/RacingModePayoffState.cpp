@@ -12,6 +12,7 @@
 #include "game/racing/RaceChallengeContext.h"
 #include "game/racing/RaceResults.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -54,7 +55,7 @@ float RacingModePayoffState::PlayResultVoiceOver(const RacingModeContext& contex
         const auto* race = RacingServices::Get<IRaceLapRules>();
         const bool newBest = IsNewBestTime(ModeStage(), context.GetRaceStatsHandlerForPlayer(ePlayerID::PLAYER_ONE),
                                            race != nullptr ? race->RaceMaxLaps() : 0);
-        RaceTelemetryTracker::IsNewBestTime = newBest;
+        if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->IsNewBestTime = newBest;
         return play(newBest ? "VS_RACE_TIME_NEW_RECORD_RANDOM" : "RACE_1P_WON_RANDOM");
     }
     if (context.IsRaceChallenge()) {

@@ -35,6 +35,7 @@
 #include "game/rendering/AssetLoader.h"
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/StageLightManager.h"
+#include "game/stage/ChallengeTelemetrySource.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
@@ -219,6 +220,8 @@ void LapforgeInitializer::CreateRacingServices() const {
     RegisterAndInitialize(std::make_shared<Racing::TrackSharingManager>());
     RegisterAndInitialize(std::make_shared<Racing::LikeManager>());
 
+    // The challenge and reward trackers read the modes through it.
+    RacingServices::Set<Racing::IChallengeTelemetrySource>(std::make_shared<Racing::ChallengeTelemetrySource>());
     Engine::GameObject* telemetryNode = Engine::GameObject::Create("TelemetryService");
     Engine::Object::DontDestroyOnLoad(telemetryNode);
     auto* telemetry = telemetryNode->AddComponent<Racing::RacingTelemetryService>();

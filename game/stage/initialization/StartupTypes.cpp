@@ -10,7 +10,13 @@
 #include "game/debug/SimulationTimeDisplay.h"
 #include "game/framework/services/SerializedRacingService.h"
 #include "game/stage/initialization/LapforgeInitializer.h"
+#include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/FtuxTelemetryTracker.h"
+#include "game/telemetry/GarageTelemetryTracker.h"
+#include "game/telemetry/RaceTelemetryTracker.h"
 #include "game/telemetry/RacingTelemetryService.h"
+#include "game/telemetry/RewardTelemetryTracker.h"
+#include "game/telemetry/TelemetryTracker.h"
 
 namespace Tamsel::Racing {
 
@@ -24,6 +30,12 @@ void RegisterStartupTypes() {
     TypeRegistry::Register<DebugButtonGrid, Engine::Behaviour>("Tamsel.Racing.DebugButtonGrid");
     TypeRegistry::Register<RacingModeDebugButtons, DebugButtonGrid>("Tamsel.Racing.RacingModeDebugButtons");
     TypeRegistry::Register<RacingTelemetryService, SerializedRacingService>("Tamsel.Racing.RacingTelemetryService");
+    TypeRegistry::Register<TelemetryTracker, Engine::Behaviour>("TelemetryTracker");
+    TypeRegistry::Register<FtuxTelemetryTracker, TelemetryTracker>("FtuxTelemetryTracker");
+    TypeRegistry::Register<GarageTelemetryTracker, TelemetryTracker>("GarageTelemetryTracker");
+    TypeRegistry::Register<RewardTelemetryTracker, TelemetryTracker>("RewardTelemetryTracker");
+    TypeRegistry::Register<ChallengeTelemetryTracker, TelemetryTracker>("ChallengeTelemetryTracker");
+    TypeRegistry::Register<RaceTelemetryTracker, TelemetryTracker>("RaceTelemetryTracker");
 }
 
 }  // namespace Tamsel::Racing

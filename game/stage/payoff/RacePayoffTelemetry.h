@@ -4,6 +4,7 @@
 #pragma once
 
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -18,13 +19,15 @@ public:
         MY_TRACKS_SHARE = 5
     };
 
-    RacePayoffTelemetry() { RaceTelemetryTracker::RacePayoffSelectedAction = static_cast<int>(RacePayoffAction::NONE); }
+    RacePayoffTelemetry() { SetSelectedAction(RacePayoffAction::NONE); }
 
     void SetSelectedAction(RacePayoffAction action) {
-        RaceTelemetryTracker::RacePayoffSelectedAction = static_cast<int>(action);
+        if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>())
+            race->RacePayoffSelectedAction = static_cast<int>(action);
     }
     static RacePayoffAction SelectedAction() {
-        return static_cast<RacePayoffAction>(RaceTelemetryTracker::RacePayoffSelectedAction);
+        const auto* race = FindTelemetryTracker<RaceTelemetryTracker>();
+        return static_cast<RacePayoffAction>(race != nullptr ? race->RacePayoffSelectedAction : 0);
     }
 };
 

@@ -20,6 +20,7 @@
 #include "game/stage/payoff/RacePayoffSceneView.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing {
 
@@ -180,7 +181,7 @@ void RacePayoffUIManager::CarChooseFired() {
     const GameStatus* status = PayoffStatus();
     const bool twoHumans = status != nullptr && status->IsHumanPlayer(GameEnums::ePlayerID::PLAYER_TWO);
     Record(Action::CHOOSE_CAR);
-    ++RaceTelemetryTracker::CurrentRacesRestarted;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) ++race->CurrentRacesRestarted;
     TriggerAction(twoHumans ? Actions::GO_TO_CAR_SELECTION_MULTIPLAYER : Actions::GO_TO_CAR_SELECTION);
 }
 
@@ -199,7 +200,7 @@ void RacePayoffUIManager::UploadButtonFired() {
     const GameStatus* status = PayoffStatus();
     TrackSharingUtilities::OnUploadButtonFired(status != nullptr ? status->StageDataManager().get() : nullptr, stageId);
     Record(Action::MY_TRACKS_SHARE);
-    RaceTelemetryTracker::DidShareMap = true;
+    if (auto* race = FindTelemetryTracker<RaceTelemetryTracker>()) race->DidShareMap = true;
     m_IsUploadedOnlineByUser = true;
     ParameterDictionary parameters;
     parameters.insert_or_assign(std::string(UPLOADING_TRACK_ID_PARAMETER), std::any(stageId));

@@ -2,20 +2,21 @@
 // after the last touch, the pause and resume of the race's pause menu, the
 // puzzle's minimum second, the reset, and the three challenge events' shared
 // instances.
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "framework/core/pausing/PauseManager.h"
-#include "game/challenges/ChallengeGameEvents.h"
 #include "game/challenges/ChallengeTimer.h"
 #include "game/challenges/PuzzleTimer.h"
+#include "game/framework/events/ChallengeGameEvents.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "tests/framework/flow_ui/input/TouchTestScreen.h"
+#include "tests/support/TelemetryTrackers.h"
 
 namespace {
 
-using Tamsel::Racing::ChallengeTelemetryTracker;
 using Tamsel::Racing::ChallengeTimer;
 using Tamsel::Racing::PuzzleTimer;
 using eChallengeType = Tamsel::Racing::GameEnums::eChallengeType;
@@ -24,12 +25,10 @@ class ChallengeTimerTest : public TouchTesting::TouchScreenTest {
 protected:
     void SetUp() override {
         TouchScreenTest::SetUp();
-        ChallengeTelemetryTracker::ChallengeDurationInSeconds = 0;
-        ChallengeTelemetryTracker::PuzzleChallengeDurationInSeconds = 0;
+        telemetry.emplace();
     }
     void TearDown() override {
-        ChallengeTelemetryTracker::ChallengeDurationInSeconds = 0;
-        ChallengeTelemetryTracker::PuzzleChallengeDurationInSeconds = 0;
+        telemetry.reset();
         TouchScreenTest::TearDown();
     }
     /// Advances the timer by `seconds` in frames of a tenth of a second.
@@ -38,6 +37,8 @@ protected:
     }
     void TouchBegins() { manager->OnTouchBegan(Tamsel::Input::TouchEvent{}); }
     void TouchEnds() { manager->OnTouchEnded(Tamsel::Input::TouchEvent{}); }
+
+    std::optional<GameTesting::TelemetryTrackers> telemetry;
 };
 
 TEST_F(ChallengeTimerTest, CountsActivePlayInWholeSecondsAndStopsFiveSecondsAfterTheLastTouch) {
@@ -48,7 +49,7 @@ TEST_F(ChallengeTimerTest, CountsActivePlayInWholeSecondsAndStopsFiveSecondsAfte
     EXPECT_EQ(timer.SecondsSpent(), 5) << "untouched, the first five seconds count";
     Advance(timer, 10.0f);
     EXPECT_EQ(timer.SecondsSpent(), 5) << "then counting stops until a touch";
-    EXPECT_EQ(ChallengeTelemetryTracker::ChallengeDurationInSeconds, 5);
+    EXPECT_EQ(telemetry->Challenge().ChallengeDurationInSeconds, 5);
 
     TouchBegins();
     Advance(timer, 20.0f);
@@ -118,7 +119,7 @@ TEST_F(ChallengeTimerTest, APuzzleCountsAtLeastOneSecond) {
         Advance(timer, c.played);
         timer.StopTimer();
         EXPECT_EQ(timer.SecondsSpent(), c.expected);
-        EXPECT_EQ(ChallengeTelemetryTracker::PuzzleChallengeDurationInSeconds, c.expected);
+        EXPECT_EQ(telemetry->Challenge().PuzzleChallengeDurationInSeconds, c.expected);
         timer.ResetTimer();
         EXPECT_EQ(timer.SecondsSpent(), 0);
         timer.CleanUp();

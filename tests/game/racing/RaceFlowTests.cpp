@@ -116,7 +116,7 @@ TEST_F(RaceFlowTest, PauseResumesThroughTheCountdownAndRestartBeginsAgainWithout
     states.clear();
     StateOf<RacingModePauseState>()->RestartPressed();
     EXPECT_FALSE(stage->paused);
-    EXPECT_EQ(RaceTelemetryTracker::CurrentRacesRestarted, 1);
+    EXPECT_EQ(telemetry->Race().CurrentRacesRestarted, 1);
     EXPECT_EQ(ai->RaceResets(), 1);
     EXPECT_FALSE(hud.fullScreenMask->gameObject()->activeSelf()) << "the restart put the portal masks away";
     EXPECT_EQ(Laps(human), 0);
@@ -263,7 +263,7 @@ TEST_F(RaceFlowTest, APuzzleRaceIsSkippedFromItsCountdownAfterStepFifty) {
     ASSERT_TRUE(hud.SkipPuzzleRaceShown());
     ui->OnPuzzleSkipButtonFired();
     EXPECT_EQ(race->RaceStateId(), "END");
-    EXPECT_TRUE(ChallengeTelemetryTracker::DidSkipPuzzleRace);
+    EXPECT_TRUE(telemetry->Challenge().DidSkipPuzzleRace);
     Run(4.0f);
     EXPECT_EQ(race->RaceStateId(), "END") << "the countdown's later end starts nothing";
     ASSERT_NE(players.seats[ePlayerID::PLAYER_ONE].result, nullptr);

@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "tests/game/racing/RaceHUDTestScene.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/RecordingModeStage.h"
+#include "tests/support/TelemetryTrackers.h"
 
 namespace RaceTesting {
 
@@ -118,6 +120,7 @@ protected:
 
     void SetUp() override {
         EngineTest::SetUp();
+        telemetry.emplace();
         RegisterRacingTypes();
         vehicles = std::make_shared<VehicleManager>();
         RacingServices::Set(vehicles);
@@ -131,17 +134,12 @@ protected:
         RacingServices::Set<AIManager>(ai);
         IRaceParticipants::SetCurrent(&players);
         Utilities::GameEventDispatcher::AddEventHandler<RacingModeContextChangeStateEvent>({this, &RaceTest::OnState});
-        RaceTelemetryTracker::CurrentRacesRestarted = 0;
-        ChallengeTelemetryTracker::DidSkipPuzzleRace = false;
     }
     void TearDown() override {
         Utilities::GameEventDispatcher::RemoveEventHandler<RacingModeContextChangeStateEvent>(
             {this, &RaceTest::OnState});
         IRaceParticipants::SetCurrent(nullptr);
-        RaceTelemetryTracker::CurrentRacesRestarted = 0;
-        RaceTelemetryTracker::IsNewBestTime = false;
-        ChallengeTelemetryTracker::DidSkipPuzzleRace = false;
-        ChallengeTelemetryTracker::ChallengeDurationInSeconds = 0;
+        telemetry.reset();
         EngineTest::TearDown();
     }
 
@@ -241,6 +239,7 @@ protected:
 
     void OnState(RacingModeContextChangeStateEvent& changed) { states.push_back(changed.NewStateID()); }
 
+    std::optional<GameTesting::TelemetryTrackers> telemetry;
     std::shared_ptr<VehicleManager> vehicles;
     std::shared_ptr<ModeStageTesting::RecordingModeStage> stage;
     std::shared_ptr<TestLapRules> laps;

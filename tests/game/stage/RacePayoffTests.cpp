@@ -4,6 +4,7 @@
 // record the choice; the jingle hands the music back to the menu's; after
 // the house ad a voice-over suggests what to do next.
 #include <gtest/gtest.h>
+#include <optional>
 
 #include <any>
 #include <memory>
@@ -36,6 +37,7 @@
 #include "game/stage/status/PlayerData.h"
 #include "game/telemetry/RaceTelemetryTracker.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
+#include "tests/support/TelemetryTrackers.h"
 
 namespace {
 
@@ -51,16 +53,19 @@ class RacePayoffTest : public StatusTesting::StatusTest {
 protected:
     void SetUp() override {
         StatusTest::SetUp();
+        telemetry.emplace();
         RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
         status = GameStatus::Instance();
         status->SetSelectedStageId(std::string(kStageId));
-        RaceTelemetryTracker::CurrentRacesRestarted = 0;
-        RaceTelemetryTracker::DidShareMap = false;
         FlowManager& flow = *FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
         flow.Launch();
         Frames(3);
+    }
+    void TearDown() override {
+        telemetry.reset();
+        StatusTest::TearDown();
     }
 
     /// A racer of that seat whose race took that long (the shortest wins).
@@ -117,6 +122,7 @@ protected:
         return names;
     }
 
+    std::optional<GameTesting::TelemetryTrackers> telemetry;
     GameStatus* status = nullptr;
 };
 
@@ -281,13 +287,13 @@ TEST_F(RacePayoffTest, TheButtonsLeadOnAndRecordTheChoice) {
     ui->m_RestartRaceButton.get()->ButtonFiredResponse.Invoke();
     EXPECT_EQ(FlowManager::Instance()->LastUsedActionKey(), "GO_TO_CAR_SELECTION_MULTIPLAYER") << "two humans";
     EXPECT_EQ(RacePayoffTelemetry::SelectedAction(), Action::CHOOSE_CAR);
-    EXPECT_EQ(RaceTelemetryTracker::CurrentRacesRestarted, 1);
+    EXPECT_EQ(telemetry->Race().CurrentRacesRestarted, 1);
     Frames(30);
 
     ASSERT_NE(OpenPayoff(nullptr), nullptr);
     UI()->m_UploadButton.get()->ButtonFiredResponse.Invoke();
     EXPECT_TRUE(stages->GetDataById(kStageId)->IsWorldwideMap) << "shared and saved";
-    EXPECT_TRUE(RaceTelemetryTracker::DidShareMap);
+    EXPECT_TRUE(telemetry->Race().DidShareMap);
     EXPECT_EQ(RacePayoffTelemetry::SelectedAction(), Action::MY_TRACKS_SHARE);
 }
 

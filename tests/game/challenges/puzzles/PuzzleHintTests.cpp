@@ -5,6 +5,7 @@
 // jet's flight, and the automatic rotation's preference for a shown hint.
 // The help button is the puzzle scene's template, holograms and jet included.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "game/rendering/AssetLoader.h"
 #include "game/telemetry/ChallengeTelemetryTracker.h"
 #include "tests/game/challenges/puzzles/PuzzleSolutionFixture.h"
+#include "tests/support/TelemetryTrackers.h"
 
 namespace {
 
@@ -41,9 +43,9 @@ class PuzzleHintTest : public PuzzleSolutionFixture {
 protected:
     void SetUp() override {
         PuzzleSolutionFixture::SetUp();
+        telemetry.emplace();
         Tamsel::Assets::RegisterAssetTypes();
         RegisterPuzzleHintTypes();
-        ChallengeTelemetryTracker::TimesHelpButtonUsed = 0;
         RacingServices::Set(std::shared_ptr<PuzzleSolutionManager>(&manager, [](auto*) {}));
         RacingServices::Set(duplicator);
         GameEventDispatcher::AddEventHandler<BuilderModeAudioEvents>(
@@ -61,7 +63,7 @@ protected:
         RacingServices::Set<PuzzleSolutionManager>(nullptr);
         RacingServices::Set<MaterialDuplicator>(nullptr);
         Engine::QualitySettings::setShadows(Engine::ShadowQuality::All);
-        ChallengeTelemetryTracker::TimesHelpButtonUsed = 0;
+        telemetry.reset();
         PuzzleSolutionFixture::TearDown();
     }
 
@@ -111,6 +113,7 @@ protected:
     }
 
     PuzzleSolutionManager manager;
+    std::optional<GameTesting::TelemetryTrackers> telemetry;
     std::shared_ptr<MaterialDuplicator> duplicator = std::make_shared<MaterialDuplicator>();
     PuzzleHelpButton* button = nullptr;
     std::vector<Sound> sounds;
@@ -128,7 +131,7 @@ TEST_F(PuzzleHintTest, TheHintComesFromTheSolutionThatHoldsTheShownHolograms) {
     ASSERT_TRUE(Is(button->NextHintPiecePlacement(), "1x1_Straight", 2, 3));
     Tap();
     EXPECT_EQ(ShownItems(), std::vector<std::string>{"1x1_Straight"});
-    EXPECT_EQ(ChallengeTelemetryTracker::TimesHelpButtonUsed, 1);
+    EXPECT_EQ(telemetry->Challenge().TimesHelpButtonUsed, 1);
 
     // Taken up again, both solutions agree with the player; the one holding the hologram stays the best:
     // its hologram stays and its first piece is the next hint, not the first solution's curve.
@@ -195,14 +198,14 @@ TEST_F(PuzzleHintTest, ATapThatHasNothingNewToShowEmptiesTheButtonOnly) {
     button->ButtonVisual()->ButtonFiredResponse.Invoke();
     EXPECT_EQ(button->HintVisualPool().size(), 1u);
     EXPECT_EQ(button->ActiveHintVisuals().size(), 0u) << "no refresh ran";
-    EXPECT_EQ(ChallengeTelemetryTracker::TimesHelpButtonUsed, 1);
+    EXPECT_EQ(telemetry->Challenge().TimesHelpButtonUsed, 1);
     EXPECT_EQ(button->ButtonVisual()->LastHintRatio(), 0.0f);
 
     // Without a solved puzzle there is no hint at all.
     manager.CleanUp();
     EXPECT_FALSE(button->OnRaceValidated());
     button->ButtonVisual()->ButtonFiredResponse.Invoke();
-    EXPECT_EQ(ChallengeTelemetryTracker::TimesHelpButtonUsed, 1);
+    EXPECT_EQ(telemetry->Challenge().TimesHelpButtonUsed, 1);
 }
 
 TEST_F(PuzzleHintTest, TheButtonFillsOnlyWhileShownAndKeepsItsLevel) {

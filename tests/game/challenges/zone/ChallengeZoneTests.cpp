@@ -142,10 +142,11 @@ TEST_F(ChallengeZoneTest, LeavingByBackReportsTheWholeSecondsStayed) {
     view->CloseView({});
     const auto record = Closed();
     ASSERT_TRUE(record.has_value());
-    EXPECT_EQ(record->Parameters.at("seconds"), "12");
+    EXPECT_EQ(record->Parameters.at("duration"), "12");
     EXPECT_EQ(record->Parameters.at("entry_point"), "main_menu");
     EXPECT_EQ(record->Parameters.at("exit_point"), "main_menu");
-    EXPECT_EQ(record->Parameters.at("value"), "0");
+    EXPECT_EQ(record->Parameters.at("nb_locked_challenges"), "0");
+    EXPECT_EQ(record->Parameters.at("custom"), "True");
 }
 
 TEST_F(ChallengeZoneTest, RefusedCardTapAfterTheFirstCarPayoffRefusesEveryModeButtonUntilFocusReturns) {

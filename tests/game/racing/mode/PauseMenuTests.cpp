@@ -41,14 +41,10 @@ class PauseMenuTest : public RaceTest {
 protected:
     void SetUp() override {
         RaceTest::SetUp();
-        RaceTelemetryTracker::RaceCancelled = false;
         recorder = StartRecordingFlow([this] { Frames(3); });
         ASSERT_NE(recorder, nullptr);
     }
-    void TearDown() override {
-        RaceTelemetryTracker::RaceCancelled = false;
-        RaceTest::TearDown();
-    }
+    void TearDown() override { RaceTest::TearDown(); }
 
     static UIButton* Button(const char* name, Engine::Transform* parent) {
         auto* button = Engine::GameObject::Create(name)->AddComponent<UIButton>();
@@ -123,7 +119,7 @@ TEST_F(PauseMenuTest, ARestartIsConfirmedFirstAndAcceptedGoesToTheCarSelectionOf
         SCOPED_TRACE(twoHumans ? "two humans" : "one human");
         if (twoHumans) Car(ePlayerID::PLAYER_TWO, true);
         PauseMenu* menu = PausedRace();
-        RaceTelemetryTracker::CurrentRacesRestarted = 0;
+        telemetry->Race().CurrentRacesRestarted = 0;
         menu->m_RestartButton->OnButtonFire();
         ASSERT_EQ(recorder->Keys(), Keys{"GO_TO_GENERIC_MESSAGE_POPUP"});
         EXPECT_EQ(std::any_cast<std::string>(recorder->asked[0].parameters.at("GENERIC_MESSAGE_LOCALIZED_KEY")),
@@ -131,15 +127,15 @@ TEST_F(PauseMenuTest, ARestartIsConfirmedFirstAndAcceptedGoesToTheCarSelectionOf
         EXPECT_FALSE(menu->m_MainVisualContainer->activeSelf());
         view->GainFocus({});  // declined
         EXPECT_TRUE(menu->m_MainVisualContainer->activeSelf()) << "the panel again";
-        EXPECT_EQ(RaceTelemetryTracker::CurrentRacesRestarted, 0);
+        EXPECT_EQ(telemetry->Race().CurrentRacesRestarted, 0);
         Tamsel::Flow::ParameterDictionary confirmed;
         confirmed.emplace("POPUP_WAS_CONFIRMED_KEY", std::any(true));
         view->GainFocus(confirmed);
-        EXPECT_EQ(RaceTelemetryTracker::CurrentRacesRestarted, 1);
-        EXPECT_TRUE(RaceTelemetryTracker::RaceCancelled);
+        EXPECT_EQ(telemetry->Race().CurrentRacesRestarted, 1);
+        EXPECT_TRUE(telemetry->Race().RaceCancelled);
         EXPECT_EQ(recorder->Keys().back(), twoHumans ? "GO_TO_CAR_SELECTION_MULTIPLAYER" : "GO_TO_CAR_SELECTION");
         recorder->asked.clear();
-        RaceTelemetryTracker::RaceCancelled = false;
+        telemetry->Race().RaceCancelled = false;
     }
 }
 
@@ -175,7 +171,7 @@ TEST_F(PauseMenuTest, HomeSkipsTheRaceLessonsAndLeavesThroughThePauseStatesBackA
     menu->m_HomeButton->OnButtonFire();
     EXPECT_EQ(recorder->Keys(), (Keys{"CLOSE", "CLOSE"})) << "home closes the popup, then the default back action";
     EXPECT_FALSE(stage->paused);
-    EXPECT_TRUE(RaceTelemetryTracker::RaceCancelled);
+    EXPECT_TRUE(telemetry->Race().RaceCancelled);
 
     StateOf<RacingModePauseState>()->SetShowHomeButton(false);
     StateOf<RacingModePauseState>()->SetBackButtonFlowAction("GO_TO_RX_MAIN_MENU");

@@ -156,8 +156,8 @@ TEST_F(SteeringPopupTest, LeavingAnnouncesTheChoiceAndResumesTheRaceThroughTheCo
     EXPECT_FALSE(settings[0].m_UseFingerSteeringControlScheme);
     EXPECT_EQ(settings[0].m_PlayerMode, eRaceControlsPlayerMode::SINGLEPLAYER);
     EXPECT_EQ(race->RaceStateId(), "COUNTDOWN");
-    EXPECT_EQ(RaceTelemetryTracker::InitialControl, "edge_tap");
-    RaceTelemetryTracker::InitialControl.clear();
+    EXPECT_EQ(telemetry->Race().InitialControl, "edge_tap");
+    telemetry->Race().InitialControl.clear();
 }
 
 TEST_F(SteeringPopupTest, OutsideARaceLeavingOnlyCloses) {

@@ -1,0 +1,60 @@
+#include "game/stage/ChallengeTelemetrySource.h"
+
+#include "engine/content/EnumNames.h"
+#include "game/challenges/ChallengeProgressionManager.h"
+#include "game/challenges/VehicleProgressionManager.h"
+#include "game/endless/EndlessRunnerContext.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/stage/status/GameStatus.h"
+
+namespace Tamsel::Racing {
+
+IChallengeTelemetrySource::Progress ChallengeTelemetrySource::GetProgress() const {
+    Progress progress;
+    if (const auto* challenges = RacingServices::Get<ChallengeProgressionManager>()) {
+        progress.CollectedWheelCount = challenges->CollectedWheelCount();
+        progress.WheelsToNewCar = challenges->WheelsToNewCar();
+        progress.TotalCompletedChallenges = challenges->TotalCompletedChallengesCount();
+    }
+    if (const auto* rewards = RacingServices::Get<VehicleProgressionManager>()) {
+        progress.CurrentDayRewardID = rewards->GetCurrentDayRewardID();
+        progress.CurrentRewardPosition = rewards->GetCurrentRewardPosition();
+    }
+    return progress;
+}
+
+std::optional<IChallengeTelemetrySource::Entry> ChallengeTelemetrySource::GetCurrentEntry(
+    GameEnums::eChallengeType type) const {
+    auto* challenges = RacingServices::Get<ChallengeProgressionManager>();
+    if (challenges == nullptr) return std::nullopt;
+    const auto* entry = challenges->GetProgressionEntry(challenges->GetChallengeIndex(type), type);
+    if (entry == nullptr) return std::nullopt;
+    return Entry{entry->DataChallengeNumber, entry->DataChapterNumber};
+}
+
+int ChallengeTelemetrySource::PlayerOnePosition() const {
+    if (GameStatus::IsInstanceNull()) return 0;
+    return GameStatus::Instance()->PlayerPosition(GameEnums::ePlayerID::PLAYER_ONE);
+}
+
+std::optional<IChallengeTelemetrySource::EndlessRunnerRun> ChallengeTelemetrySource::GetEndlessRunnerRun() const {
+    if (GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>() == nullptr) return std::nullopt;
+    EndlessRunnerRun run;
+    const auto player = GameStatus::IsInstanceNull() ? nullptr : GameStatus::Instance()->PlayerOneData();
+    if (player != nullptr && player->VehicleDefinition() != nullptr)
+        run.Car = Engine::EnumToString(player->VehicleDefinition()->VehicleID());
+    // Seam: the run's play duration, score, red wheels won and the pattern difficulty of the piece it ended on; the endless runner's counters bring them.
+    return run;
+}
+
+std::optional<IChallengeTelemetrySource::StadiumLevel> ChallengeTelemetrySource::GetStadiumLevel() const {
+    if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() == nullptr)
+        return std::nullopt;
+    // Seam: the level's play duration, red wheels earned and level name; the stadium mode context brings them.
+    return StadiumLevel{};
+}
+
+}  // namespace Tamsel::Racing
