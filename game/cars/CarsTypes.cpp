@@ -6,6 +6,7 @@
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
+#include "framework/flow_ui/views/View.h"
 #include "game/cars/CarCardScrollData.h"
 #include "game/cars/CarCardScrollDataItem.h"
 #include "game/cars/CarCardToBeDisplayed.h"
@@ -20,7 +21,6 @@
 #include "game/cars/FtuxCarSelectionState.h"
 #include "game/cars/MultiplayerOnboardingPopupView.h"
 #include "game/cars/RaceChallengeCarSelectionUIManager.h"
-#include "framework/flow_ui/views/View.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/vehicles/VehicleTypes.h"
 

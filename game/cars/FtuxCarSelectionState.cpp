@@ -142,6 +142,9 @@ void FtuxCarSelectionState::OnCarSelected(CarSelectionContext* /*context*/) {
         owner->CarLoaded().Remove({this, &FtuxCarSelectionState::OnCarSelected});
     ObserveScroller(false);
     StopIdleHint();
+    // The guided choice is made: the chain moves on, so the state after the
+    // first race (at the step after this one) takes over.
+    if (IsStateActive()) EndState();
 }
 
 void FtuxCarSelectionState::ShowRaceButton() {

@@ -33,8 +33,8 @@ void RaceChallengeCarSelectionUIManager::SetCurrentEdgeSprite(Vehicles::eVehicle
         text->SetLocalizedKey(std::string(EDGE_TYPE_TO_LOCALIZED_TEXT[index]));
         const Engine::Color32 outline = EDGE_TYPE_TO_OUTLINE_COLOR[index];
         text->SetTextOutline(outline);
-        text->SetShadowColor(Engine::Color(outline.r / 255.0f, outline.g / 255.0f, outline.b / 255.0f,
-                                           outline.a / 255.0f));
+        text->SetShadowColor(
+            Engine::Color(outline.r / 255.0f, outline.g / 255.0f, outline.b / 255.0f, outline.a / 255.0f));
     }
     if (Engine::Material* podium = PodiumCircleMaterial()) podium->SetColor(COLOR_SHADER_KEY, PodiumColorOf(edgeType));
 }

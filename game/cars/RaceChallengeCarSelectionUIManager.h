@@ -21,14 +21,13 @@ class UnsupportedLanguagesSwapper;
 class RaceChallengeCarSelectionUIManager : public CarSelectionUIManager {
 public:
     static constexpr std::size_t EDGE_COUNT = 7;  // NONE to TRICKSTER
-    static constexpr std::array<std::string_view, EDGE_COUNT> EDGE_TYPE_TO_SPRITE_ID = {
-        "",
-        "UI_RaceChallenge_PanelLight",
-        "UI_RaceChallenge_PanelHeavy",
-        "UI_RaceChallenge_PanelSpeed",
-        "UI_RaceChallenge_PanelBoost",
-        "UI_RaceChallenge_PanelDrift",
-        "UI_RaceChallenge_PanelStunt"};
+    static constexpr std::array<std::string_view, EDGE_COUNT> EDGE_TYPE_TO_SPRITE_ID = {"",
+                                                                                        "UI_RaceChallenge_PanelLight",
+                                                                                        "UI_RaceChallenge_PanelHeavy",
+                                                                                        "UI_RaceChallenge_PanelSpeed",
+                                                                                        "UI_RaceChallenge_PanelBoost",
+                                                                                        "UI_RaceChallenge_PanelDrift",
+                                                                                        "UI_RaceChallenge_PanelStunt"};
     static constexpr std::array<std::string_view, EDGE_COUNT> EDGE_TYPE_TO_LOCALIZED_TEXT = {
         "",
         "RACE_CHALLENGE_EDGE_RACE_LIGHTWEIGHT",
@@ -43,8 +42,8 @@ public:
         Engine::Color32(80, 20, 111, 255)};
     /// The podium shader's ramp by the red channel.
     static constexpr std::array<float, EDGE_COUNT> EDGE_TYPE_TO_PODIUM_RAMP = {
-        200.0f / 255.0f, 50.0f / 255.0f, 95.0f / 255.0f, 130.0f / 255.0f, 160.0f / 255.0f, 200.0f / 255.0f,
-        225.0f / 255.0f};
+        200.0f / 255.0f, 50.0f / 255.0f,  95.0f / 255.0f, 130.0f / 255.0f,
+        160.0f / 255.0f, 200.0f / 255.0f, 225.0f / 255.0f};
 
     /// The podium colour of an edge: (ramp, 0, 0, 1).
     static Engine::Color PodiumColorOf(Vehicles::eVehicleEdgeType edgeType);

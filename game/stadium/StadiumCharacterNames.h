@@ -29,7 +29,7 @@ inline constexpr int CHARACTER_NAME_COUNT = 12;
 /// The value's name ("NONE" for NONE).
 constexpr std::string_view CharacterNameOf(eCharacterName character) {
     constexpr std::array<std::string_view, CHARACTER_NAME_COUNT> names = {
-        "NONE",   "Quintrel",   "Slovin", "Fenwold", "Vossak", "QuintrelFrostlings",
+        "NONE",       "Quintrel",  "Slovin", "Fenwold", "Vossak", "QuintrelFrostlings",
         "VossakNeon", "Marrowick", "Wexley", "Trundax", "Havrok", "Embercall"};
     const auto index = static_cast<int>(character);
     return index >= 0 && index < CHARACTER_NAME_COUNT ? names[static_cast<std::size_t>(index)] : std::string_view();

@@ -83,7 +83,7 @@ def player(root, name, seat, layout, other=None, challenge=False):
                "m_CarSelectionUIManager": ref(base, manager),
                "m_ScrollItemController": ref(base + "/List/Controller", "RXN.CarSelectionScrollItemController"),
                "m_InitialState": ref(base + "/States/Ftux", "Tamsel.Racing.FtuxCarSelectionState"),
-               "m_UseEngineUpdate": True}
+               "m_UseEngineUpdate": True, "m_StartMachineOnInitialize": False}
     if other is not None:
         context["m_OtherCarSelectionContext"] = ref("%s/%s" % (root, other), "Tamsel.Racing.CarSelectionContext")
     states = {"name": "States", "children": [

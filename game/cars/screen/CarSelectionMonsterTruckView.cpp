@@ -15,8 +15,7 @@ eCharacterName CarSelectionMonsterTruckView::CharacterOf(std::string_view object
     eCharacterName found = eCharacterName::NONE;
     for (int value = 1; value < KOVA::Characters::CHARACTER_NAME_COUNT; ++value) {
         const auto character = static_cast<eCharacterName>(value);
-        if (objectName.find(KOVA::Characters::CharacterNameOf(character)) != std::string_view::npos)
-            found = character;
+        if (objectName.find(KOVA::Characters::CharacterNameOf(character)) != std::string_view::npos) found = character;
     }
     return found;
 }
@@ -27,9 +26,9 @@ std::optional<Flow::ParameterDictionary> CarSelectionMonsterTruckView::SetupAndG
     const std::string name = truck != nullptr ? truck->gameObject()->name() : std::string();
     const eCharacterName character = CharacterOf(name);
     if (character == eCharacterName::NONE)
-        Debugging::Detamsel::LogWarning("CarSelectionMonsterTruckView",
-                                        "No stadium character is named in the truck \"" + name +
-                                            "\"; the stadium chooses its own");
+        Debugging::Detamsel::LogWarning(
+            "CarSelectionMonsterTruckView",
+            "No stadium character is named in the truck \"" + name + "\"; the stadium chooses its own");
     ParameterDictionary parameters;
     parameters.emplace(std::string(LOAD_MONSTER_TRUCK_CHARACTER), std::any(character));
     return parameters;

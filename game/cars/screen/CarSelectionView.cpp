@@ -81,12 +81,13 @@ void CarSelectionView::OnViewLoaded(const ParameterDictionary& parameters) {
         context->RaceButtonPressed().Add({this, &CarSelectionView::OnRaceButtonPressed});
     }
     Engine::QualitySettings::setShadowDistance(m_CarSelectionContexts.size() < 2 ? SINGLE_PLAYER_SHADOW_DISTANCE
-                                                                                : MULTIPLAYER_SHADOW_DISTANCE);
+                                                                                 : MULTIPLAYER_SHADOW_DISTANCE);
     SeasonalService::PlaySeasonalMainMenuMusic();
     // Seam: the screen's telemetry tracker (CarSelectTelemetry) is created here; game telemetry part 2 brings it.
     m_Loaded = true;
 
-    const auto found = parameters.find(std::string(GameConstants::FlowManagerConstants::Parameters::SHOW_ONLY_MONSTER_TRUCKS));
+    const auto found =
+        parameters.find(std::string(GameConstants::FlowManagerConstants::Parameters::SHOW_ONLY_MONSTER_TRUCKS));
     const bool* monsterTrucksOnly = found != parameters.end() ? std::any_cast<bool>(&found->second) : nullptr;
     if (monsterTrucksOnly == nullptr) return;
     if (CarCardScrollData* list = m_CarCardScrollData.get()) list->SetShowMonsterTrucksOnly(*monsterTrucksOnly);
@@ -113,7 +114,8 @@ void CarSelectionView::OnViewOpened() {
 
 void CarSelectionView::GainFocus(const ParameterDictionary& parameters) {
     BackButtonScreenView::GainFocus(parameters);
-    if (const FlowManager* flow = Flow(); flow != nullptr && flow->LastActiveViewKey() == MULTIPLAYER_ONBOARDING_POPUP_VIEW)
+    if (const FlowManager* flow = Flow();
+        flow != nullptr && flow->LastActiveViewKey() == MULTIPLAYER_ONBOARDING_POPUP_VIEW)
         PlayEntranceVO();
 }
 
@@ -246,9 +248,9 @@ std::optional<Flow::ParameterDictionary> CarSelectionView::SetupAndGetCustomLoad
         for (std::size_t i = 0; i < humans; ++i) {
             const CarSelectionUIManager* ui = PlayerUIManager(i);
             if (ui == nullptr) continue;
-            textures[i] = render->SetupCarAndTakeScreenshot(i == 0 ? ePlayerID::PLAYER_ONE : ePlayerID::PLAYER_TWO,
-                                                            ui->LoadedVehicleGridObject(),
-                                                            ui->LoadedVehicleDefinition().get());
+            textures[i] =
+                render->SetupCarAndTakeScreenshot(i == 0 ? ePlayerID::PLAYER_ONE : ePlayerID::PLAYER_TWO,
+                                                  ui->LoadedVehicleGridObject(), ui->LoadedVehicleDefinition().get());
         }
     }
     // The cars go to the next scene only when it is told of them: without a
@@ -262,7 +264,7 @@ std::optional<Flow::ParameterDictionary> CarSelectionView::SetupAndGetCustomLoad
             GridObject* car = ui != nullptr ? ui->LoadedVehicleGridObject() : nullptr;
             if (car == nullptr) continue;
             ui->SetLoadedVehicleGridObject(nullptr);
-            car->transform()->SetParent(flow->transform(), true);
+            car->transform()->SetParent(flow->transform(), false);  // its own scale, not the podium's
             handed[i] = car;
         }
     }
@@ -289,12 +291,13 @@ void CarSelectionView::TriggerGoToRaceSceneAction() {
                parameters);
 }
 
-eCarSelectExitReason CarSelectionView::ExitReasonFor(std::string_view viewObjectName, eCarSelectExitReason reason) {
-    return ContainsIgnoringCase(viewObjectName, MONSTER_TRUCK_SCENE_TAG) ? eCarSelectExitReason::MONSTER_TRUCK : reason;
+CarSelectionView::CarSelectExitReason CarSelectionView::ExitReasonFor(std::string_view viewObjectName,
+                                                                      CarSelectExitReason reason) {
+    return ContainsIgnoringCase(viewObjectName, MONSTER_TRUCK_SCENE_TAG) ? CarSelectExitReason::MONSTER_TRUCK : reason;
 }
 
-void CarSelectionView::LaunchWith(eCarSelectExitReason reason, const std::optional<ParameterDictionary>& parameters) {
-    (void)reason;  // TEMP telemetry
+void CarSelectionView::LaunchWith(CarSelectExitReason reason, const std::optional<ParameterDictionary>& parameters) {
+    if (auto* telemetry = RacingServices::Get<RacingTelemetryService>()) telemetry->SetCarSelectExitReason(reason);
     FlowManager* flow = Flow();
     if (flow == nullptr) return;
     const bool started = parameters.has_value() ? flow->TriggerAction(m_TriggerRaceSceneFlowAction, *parameters)
@@ -343,6 +346,7 @@ void CarSelectionView::DescribeFields(Engine::FieldTable<CarSelectionView>& f) {
     f.Field("m_CarsRenderSetup", &CarSelectionView::m_CarsRenderSetup);
     f.Field("m_CarCardScrollData", &CarSelectionView::m_CarCardScrollData);
     f.Field("m_TriggerRaceSceneFlowAction", &CarSelectionView::m_TriggerRaceSceneFlowAction);
+    f.Field("m_TelemetryExitReason", &CarSelectionView::m_TelemetryExitReason);
 }
 
 }  // namespace Tamsel::Racing

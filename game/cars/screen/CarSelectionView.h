@@ -19,6 +19,7 @@
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing::Audio {
 class CarSelectionSFXPlayer;
@@ -31,13 +32,11 @@ class CarsRenderSetup;
 class IVehicleCatalog;
 class RXLoadingScreen;
 
-// TEMP until the telemetry service's enumeration is merged.
-enum class eCarSelectExitReason { RETURN = 0, RACE = 1, ENDLESS_RUNNER = 2, MONSTER_TRUCK = 3 };
-
 class CarSelectionView : public BackButtonScreenView<VehicleSelectionBackButtonService> {
 public:
     using ParameterDictionary = Flow::ParameterDictionary;
     using eVehicleID = GameEnums::eVehicleID;
+    using CarSelectExitReason = RacingTelemetryService::CarSelectExitReason;
 
     /// The computer cars of a one-player race (players two to six).
     static constexpr int NUMBER_OF_AI_CARS = 5;
@@ -97,17 +96,15 @@ public:
     /// (and removed from it) as computer players.
     static void SetAIPlayerDatas(std::vector<eVehicleID>& aiVehicles, const IVehicleCatalog& vehicleProgressionManager);
     /// MONSTER_TRUCK when the screen's object name holds "destroyer" in any case, else `reason`.
-    static eCarSelectExitReason ExitReasonFor(std::string_view viewObjectName, eCarSelectExitReason reason);
+    static CarSelectExitReason ExitReasonFor(std::string_view viewObjectName, CarSelectExitReason reason);
     /// Appends the car unless it is the player's, already listed, or the roster is full.
     static void TryAddToRoster(eVehicleID vehicleID, std::vector<eVehicleID>& aiRoster, eVehicleID playerVehicleID);
 
     // --- Properties ---
     bool IsMultiplayer() const { return m_IsMultiplayer; }
-    const std::vector<Engine::Ref<CarSelectionContext>>& CarSelectionContexts() const {
-        return m_CarSelectionContexts;
-    }
+    const std::vector<Engine::Ref<CarSelectionContext>>& CarSelectionContexts() const { return m_CarSelectionContexts; }
     CarSelectionUIManager* PlayerUIManager(std::size_t index) const;
-    eCarSelectExitReason TelemetryExitReason() const { return m_TelemetryExitReason; }
+    CarSelectExitReason TelemetryExitReason() const { return m_TelemetryExitReason; }
     const std::string& TriggerRaceSceneFlowAction() const { return m_TriggerRaceSceneFlowAction; }
     /// Launches that passed the race press.
     int RacesLaunched() const { return m_RacesLaunched; }
@@ -119,12 +116,12 @@ public:
     Engine::Ref<RXLoadingScreen> m_RacingModeLoadingScreen;                // may be empty
     Engine::Ref<CarsRenderSetup> m_CarsRenderSetup;
     Engine::Ref<CarCardScrollData> m_CarCardScrollData;  // player one's list
-    eCarSelectExitReason m_TelemetryExitReason = eCarSelectExitReason::RACE;
+    CarSelectExitReason m_TelemetryExitReason = CarSelectExitReason::RACE;
     std::string m_TriggerRaceSceneFlowAction{"GO_TO_RACE_SCENE"};
 
 protected:
     /// Sets the telemetry's exit reason and triggers the launch action with `parameters` (none: no dictionary).
-    void LaunchWith(eCarSelectExitReason reason, const std::optional<ParameterDictionary>& parameters);
+    void LaunchWith(CarSelectExitReason reason, const std::optional<ParameterDictionary>& parameters);
     /// The roster the base draws: the car of seat one is the player's.
     static eVehicleID PlayerOneVehicleID();
 

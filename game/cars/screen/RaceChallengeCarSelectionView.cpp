@@ -31,10 +31,9 @@ IChallengeManager* RaceChallenges() {
 RaceChallengeCarSelectionView::Edge RaceChallengeCarSelectionView::CurrentChallengeEdge() {
     const IChallengeManager* manager = RaceChallenges();
     const IChallengeMapCollectionData* collection = manager != nullptr ? manager->ChallengeCollectionData() : nullptr;
-    const auto* data = collection != nullptr
-                           ? dynamic_cast<const RaceChallengeFileData*>(
-                                 collection->GetChallengeFileData(manager->CurrentChallengeID()))
-                           : nullptr;
+    const auto* data = collection != nullptr ? dynamic_cast<const RaceChallengeFileData*>(
+                                                   collection->GetChallengeFileData(manager->CurrentChallengeID()))
+                                             : nullptr;
     return data != nullptr ? data->EdgeType : Edge::NONE;
 }
 
@@ -103,8 +102,8 @@ void RaceChallengeCarSelectionView::CreateAIPlayerData() {
     const auto* catalog = RacingServices::Get<IVehicleCatalog>();
     if (catalog == nullptr) return;
     const auto* progression = RacingServices::Get<VehicleProgressionManager>();
-    const RequirementList& requirements =
-        AI_EDGE_REQUIREMENTS[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(AI_EDGE_REQUIREMENTS.size())))];
+    const RequirementList& requirements = AI_EDGE_REQUIREMENTS[static_cast<std::size_t>(
+        Engine::Random::Range(0, static_cast<int>(AI_EDGE_REQUIREMENTS.size())))];
     std::vector<eVehicleID> roster =
         BuildAIRoster(CurrentChallengeEdge(), requirements, catalog->AllCarDatas(), PlayerOneVehicleID(),
                       progression != nullptr ? progression->GetNextCarToUnlock() : nullptr);
@@ -115,7 +114,8 @@ void RaceChallengeCarSelectionView::TriggerGoToRaceSceneAction() {
     const std::optional<ParameterDictionary> parameters = SetupAndGetCustomLoadingScreenParameters();
     if (auto* progression = RacingServices::Get<ChallengeProgressionManager>()) {
         const IChallengeManager* manager = progression->GetChallengeManager(eChallengeType::RACE_CHALLENGE);
-        if (manager != nullptr) progression->OnChallengeStarted(eChallengeType::RACE_CHALLENGE, manager->CurrentChallengeID());
+        if (manager != nullptr)
+            progression->OnChallengeStarted(eChallengeType::RACE_CHALLENGE, manager->CurrentChallengeID());
     }
     LaunchWith(m_TelemetryExitReason, parameters);
 }

@@ -29,8 +29,8 @@ public:
     /// One list is drawn per race; the last two are equal, so the pair of a
     /// three-edge and a two-edge opponent comes two times in five.
     static inline const std::array<RequirementList, 5> AI_EDGE_REQUIREMENTS = {
-        RequirementList{{1, 1}}, RequirementList{{1, 2}}, RequirementList{{1, 3}},
-        RequirementList{{1, 3}, {1, 2}}, RequirementList{{1, 3}, {1, 2}}};
+        RequirementList{{1, 1}}, RequirementList{{1, 2}}, RequirementList{{1, 3}}, RequirementList{{1, 3}, {1, 2}},
+        RequirementList{{1, 3}, {1, 2}}};
     static constexpr float NEXT_CAR_TO_UNLOCK_CHANCE = 0.33f;
 
     void OnViewLoaded(const ParameterDictionary& parameters) override;
@@ -39,8 +39,8 @@ public:
 
     /// The opponents of a challenge on `edge` drawn with one requirement list
     /// (the roster before it is given out to the seats).
-    static std::vector<eVehicleID> BuildAIRoster(Edge edge, const RequirementList& requirements,
-                                                 const Cars& vehicles, eVehicleID playerVehicleID,
+    static std::vector<eVehicleID> BuildAIRoster(Edge edge, const RequirementList& requirements, const Cars& vehicles,
+                                                 eVehicleID playerVehicleID,
                                                  const std::shared_ptr<VehicleDefinition>& nextCarToUnlock);
     /// A car of `vehicles` with exactly `number` edges of `edgeType` (locked
     /// ones too), neither the player's, one of the roster nor a monster

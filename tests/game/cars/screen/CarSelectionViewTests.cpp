@@ -95,7 +95,8 @@ protected:
         root->SetActive(false);
         auto* view = root->AddComponent<TView>();
         for (int i = 0; i < players; ++i) {
-            Engine::GameObject* node = Engine::GameObject::Create(i == 0 ? "PlayerOne" : "PlayerTwo", root->transform());
+            Engine::GameObject* node =
+                Engine::GameObject::Create(i == 0 ? "PlayerOne" : "PlayerTwo", root->transform());
             auto* context = node->AddComponent<CarSelectionContext>();
             context->m_PlayerId = i == 0 ? P::PLAYER_ONE : P::PLAYER_TWO;
             CarSelectionUIManager* ui = challenge ? node->AddComponent<RaceChallengeCarSelectionUIManager>()
@@ -229,14 +230,14 @@ TEST_F(CarSelectionViewTest, LoadedCarsAreHandedOverOnlyThroughALoadingScreenOnA
 TEST_F(CarSelectionViewTest, ADestroyerScreenReportsTheMonsterTruckExitWhateverTheCase) {
     struct Case {
         const char* name;
-        eCarSelectExitReason reason;
+        CarSelectionView::CarSelectExitReason reason;
     };
-    for (const Case& c : {Case{"DestroyerCarSelection", eCarSelectExitReason::MONSTER_TRUCK},
-                          Case{"DESTROYER", eCarSelectExitReason::MONSTER_TRUCK},
-                          Case{"car_destroyer_2", eCarSelectExitReason::MONSTER_TRUCK},
-                          Case{"CarSelection", eCarSelectExitReason::RACE}}) {
+    for (const Case& c : {Case{"DestroyerCarSelection", CarSelectionView::CarSelectExitReason::MONSTER_TRUCK},
+                          Case{"DESTROYER", CarSelectionView::CarSelectExitReason::MONSTER_TRUCK},
+                          Case{"car_destroyer_2", CarSelectionView::CarSelectExitReason::MONSTER_TRUCK},
+                          Case{"CarSelection", CarSelectionView::CarSelectExitReason::RACE}}) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(CarSelectionView::ExitReasonFor(c.name, eCarSelectExitReason::RACE), c.reason);
+        EXPECT_EQ(CarSelectionView::ExitReasonFor(c.name, CarSelectionView::CarSelectExitReason::RACE), c.reason);
     }
 }
 
