@@ -51,12 +51,12 @@
 #include "game/cars/CarSelectionUIManager.h"
 #include "game/cars/screen/CarSelectionView.h"
 #include "game/framework/definitions/VehicleDefinition.h"
-#include "game/grid/GridObject.h"
-#include "game/stage/status/GameStatus.h"
-#include "game/stage/status/PlayerData.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -93,12 +93,12 @@ using Recording = ScreenFingers::FingerRecording;
 
 /// The frames the four pictures are taken at.
 struct Moments {
-    long builder = 0;    // the closed track on the grid, before the race button
+    long builder = 0;       // the closed track on the grid, before the race button
     long carSelection = 0;  // the car selection screen with player one's car on its podium, at the race press
     long raceStart = 0;     // the race scene open, the cars on the grid
-    long midRace = 0;    // the cars on their way
-    long payoff = 0;     // the payoff's podium and buttons
-    long end = 0;        // the builder open again on the saved track: the last frame
+    long midRace = 0;       // the cars on their way
+    long payoff = 0;        // the payoff's podium and buttons
+    long end = 0;           // the builder open again on the saved track: the last frame
 };
 
 RunnerOptions RoadOptions(const std::string& dataDir) {
@@ -177,9 +177,10 @@ struct Drive {
                     return RunExitCode::Ok;
                 }
                 if (!ViewIdle("CAR_SELECTION")) return RunExitCode::Ok;
-                if (const auto* screen = dynamic_cast<const CarSelectionView*>(FlowManager::Instance()->CurrentView())) {
-                    const GridObject* car = screen->PlayerUIManager(0) ? screen->PlayerUIManager(0)->LoadedVehicleGridObject()
-                                                                       : nullptr;
+                if (const auto* screen =
+                        dynamic_cast<const CarSelectionView*>(FlowManager::Instance()->CurrentView())) {
+                    const GridObject* car =
+                        screen->PlayerUIManager(0) ? screen->PlayerUIManager(0)->LoadedVehicleGridObject() : nullptr;
                     if (car == nullptr) return RunExitCode::Ok;  // the race press waits for the podium's car
                     podiumCarId = car->gameObject()->GetInstanceID();
                     moments.carSelection = frame;
@@ -196,7 +197,8 @@ struct Drive {
                             if (const auto* grid = car->GetComponentInParent<GridObject>())
                                 raceCarId = grid->gameObject()->GetInstanceID();
                 for (int seat = 1; seat <= 6; ++seat)
-                    if (const auto player = GameStatus::Instance()->GetPlayerData(static_cast<GameEnums::ePlayerID>(seat)))
+                    if (const auto player =
+                            GameStatus::Instance()->GetPlayerData(static_cast<GameEnums::ePlayerID>(seat)))
                         seats.emplace_back(player->VehicleDefinition()->VehicleID(), player->IsHuman());
                 moments.raceStart = frame + 30;
                 moments.midRace = frame + 60 * 20;  // the pack on the road ahead of the camera
@@ -268,12 +270,9 @@ struct Drive {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
-    script["moments"] = {{"builder", drive.moments.builder},
-                         {"carSelection", drive.moments.carSelection},
-                         {"raceStart", drive.moments.raceStart},
-                         {"midRace", drive.moments.midRace},
-                         {"payoff", drive.moments.payoff},
-                         {"end", drive.moments.end}};
+    script["moments"] = {{"builder", drive.moments.builder},     {"carSelection", drive.moments.carSelection},
+                         {"raceStart", drive.moments.raceStart}, {"midRace", drive.moments.midRace},
+                         {"payoff", drive.moments.payoff},       {"end", drive.moments.end}};
     return script;
 }
 
@@ -305,19 +304,20 @@ std::vector<std::string> ResultLines(const std::string& summary) {
 /// Pixels of a picture below the top bar (the development build's frame-time
 /// display) that the predicate accepts; above the tray with `aboveTray`.
 template <typename Predicate>
-/// The accepted pixels of a box (columns x0..x1, rows y0..y1 from the bottom).
-int CountPixelsIn(const Engine::Texture2D& image, Predicate accepts, int x0, int x1, int y0, int y1) {
-    int count = 0;
-    for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y)
-        for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x)
-            if (accepts(Engine::Color32(image.GetPixel(x, y)))) ++count;
-    return count;
-}
-
 int CountPixels(const Engine::Texture2D& image, Predicate accepts, bool aboveTray = false) {
     int count = 0;
     for (int y = aboveTray ? image.height() / 3 : 0; y < image.height() * 4 / 5; ++y)
         for (int x = 0; x < image.width(); ++x)
+            if (accepts(Engine::Color32(image.GetPixel(x, y)))) ++count;
+    return count;
+}
+
+/// The accepted pixels of a box (columns x0..x1, rows y0..y1 from the bottom).
+template <typename Predicate>
+int CountPixelsIn(const Engine::Texture2D& image, Predicate accepts, int x0, int x1, int y0, int y1) {
+    int count = 0;
+    for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x)
             if (accepts(Engine::Color32(image.GetPixel(x, y)))) ++count;
     return count;
 }
@@ -430,7 +430,7 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
         {"builder", Text, 200, "the buttons' labels"},
         {"raceStart", Sky, 10000, "the sky over the track"},
         {"raceStart", CarBody, 200, "the cars on the grid"},
-        {"midRace", Road, 2000, "the road ahead"},
+        {"midRace", Road, 1500, "the road ahead"},  // the pack of the seeded car selection spreads wider
         {"midRace", Terrain, 2000, "the ground beside it"},
         {"midRace", CarBody, 300, "the cars on their way"},
         {"payoff", Text, 60, "the payoff's buttons"},
@@ -440,7 +440,7 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
     // The car selection's podium, in the middle of the screen above the card list, shows player one's car
     // in its own colours.
     if (const auto selection = PlayerRoad::LoadPicture(dataDir() / "carSelection.png")) {
-        const int x = kWidth / 2, y = kHeight / 2 + 8;
+        const int x = PlayerRoad::kWidth / 2, y = PlayerRoad::kHeight / 2 + 8;
         EXPECT_GE(PlayerRoad::CountPixelsIn(*selection, CarBody, x - 30, x + 30, y - 25, y + 25), 40)
             << "the podium shows the tapped car";
     } else {
