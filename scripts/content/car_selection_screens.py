@@ -219,7 +219,11 @@ def popup():
     video = {"name": "Video", "components": [{"type": "Tamsel.Video.TamselVideoPlayer", "fields": {}}]}
     body = {"name": "Panel", "components": [{"type": "Tamsel.Racing.EliteUIPanel", "fields": {
         "m_HiddenPositionDiff": [0, -800, 0], "m_AnimationDuration": 0.3}}],
-        "children": [text("Title", "CAR_SELECTION_MULTIPLAYER_HELP", (0, 250, 0), 40), video]}
+        "children": [{"name": "Backdrop", "transform": {"localPosition": [0, 0, 2], "localScale": [8, 5, 1]},
+                      "components": [{"type": "Tamsel.Sprites.TamselSprite", "fields": {
+                          "_atlasData": {"resource": "UI/Atlases/CarCards"},
+                          "_currentSprite": "UI_CarCard_Grayscale"}}]},
+                     text("Title", "CAR_SELECTION_MULTIPLAYER_HELP", (0, 250, 0), 40), video]}
     node = {"name": root, "components": [{"type": "Tamsel.Racing.MultiplayerOnboardingPopupView", "fields": {
         "m_VideoResource": {"resource": VIDEO},
         "m_VideoPlayer": ref(root + "/Panel/Video", "Tamsel.Video.TamselVideoPlayer"),
@@ -260,7 +264,7 @@ def write(root=RESOURCES):
              screen("EndlessRunnerCarSelection", "Tamsel.Racing.CarSelectionEndlessRunnerView", [ONE], races=False,
                     launch="GO_TO_ENDLESS_RUNNER_SCENE", exit_reason="ENDLESS_RUNNER"))
     out.json("Scenes/MonsterTruckCarSelection.json",
-             screen("DestroyerCarSelection", "Tamsel.CarSelectionMonsterTruckView", [ONE], races=False,
+             screen("MonsterTruckCarSelection", "Tamsel.CarSelectionMonsterTruckView", [ONE], races=False,
                     launch="GO_TO_MONSTER_TRUCK_STADIUM", exit_reason="MONSTER_TRUCK"))
     out.json("Scenes/RaceChallengeCarSelection.json",
              screen("RaceChallengeCarSelection", "Tamsel.Racing.RaceChallengeCarSelectionView", [ONE],

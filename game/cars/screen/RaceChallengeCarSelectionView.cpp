@@ -5,8 +5,7 @@
 #include "engine/Random.h"
 #include "game/cars/CarSelectionContext.h"
 #include "game/cars/RaceChallengeCarSelectionUIManager.h"
-#include "game/challenges/ChallengeFileData.h"
-#include "game/challenges/ChallengeMapCollectionData.h"
+#include "game/challenges/RaceChallengeCarCardVisual.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -21,20 +20,10 @@ namespace {
 
 using eChallengeType = GameEnums::eChallengeType;
 
-IChallengeManager* RaceChallenges() {
-    auto* progression = RacingServices::Get<ChallengeProgressionManager>();
-    return progression != nullptr ? progression->GetChallengeManager(eChallengeType::RACE_CHALLENGE) : nullptr;
-}
-
 }  // namespace
 
 RaceChallengeCarSelectionView::Edge RaceChallengeCarSelectionView::CurrentChallengeEdge() {
-    const IChallengeManager* manager = RaceChallenges();
-    const IChallengeMapCollectionData* collection = manager != nullptr ? manager->ChallengeCollectionData() : nullptr;
-    const auto* data = collection != nullptr ? dynamic_cast<const RaceChallengeFileData*>(
-                                                   collection->GetChallengeFileData(manager->CurrentChallengeID()))
-                                             : nullptr;
-    return data != nullptr ? data->EdgeType : Edge::NONE;
+    return RaceChallengeCarCardVisual::RequiredEdge();  // the current race challenge's map names it
 }
 
 void RaceChallengeCarSelectionView::OnViewLoaded(const ParameterDictionary& parameters) {
