@@ -1,5 +1,7 @@
 #include "game/cars/CarCardVisual.h"
 
+#include "game/framework/rendering/ISeasonalVisuals.h"
+
 #include <algorithm>
 
 #include "engine/GameObject.h"
@@ -81,7 +83,7 @@ void CarCardVisual::Init(CarSelectionUIManager* uiManager, const std::shared_ptr
     if (_newIcon) _newIcon->SetActive(definition && definition->IsNewVehicle());
     UpdateCardVisual();
     SetupCardCarEdges();
-    // Seam: the card's seasonal visuals manager is initialised here; seasonal events (subsystem 14) bring it.
+    if (ISeasonalVisuals* seasonal = _seasonalVisualsManager.get()) seasonal->Initialize();
 }
 
 void CarCardVisual::UpdateCardVisual() {
@@ -244,11 +246,12 @@ void CarCardVisual::SetAlreadySelectedLock(GameEnums::ePlayerID playerId) {
 void CarCardVisual::CleanUp() {
     m_CarCardInfo.reset();
     m_CarSelectionUIManager.reset();
-    // Seam: the card's seasonal visuals manager is cleaned up here; seasonal events (subsystem 14) bring it.
+    if (ISeasonalVisuals* seasonal = _seasonalVisualsManager.get()) seasonal->CleanUp();
 }
 
 void CarCardVisual::DescribeFields(Engine::FieldTable<CarCardVisual>& f) {
     f.Field("m_CardButton", &CarCardVisual::m_CardButton);
+    f.Field("_seasonalVisualsManager", &CarCardVisual::_seasonalVisualsManager);
     f.Field("m_CardBackground", &CarCardVisual::m_CardBackground);
     f.Field("m_CardCarSprite", &CarCardVisual::m_CardCarSprite);
     f.Field("m_AlreadySelectedLock", &CarCardVisual::m_AlreadySelectedLock);

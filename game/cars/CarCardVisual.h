@@ -30,6 +30,8 @@ class UIButton;
 
 namespace Tamsel::Racing {
 
+class ISeasonalVisuals;
+
 class CarCardVisual : public Engine::Behaviour {
 public:
     using eCardState = CarCardInfo::eCarCardState;
@@ -107,7 +109,8 @@ public:
     Engine::Ref<Sprites::TamselSprite> m_CardCarSprite;
     Engine::Ref<Sprites::TamselSprite> m_AlreadySelectedLock;
     Engine::Ref<Sprites::TamselSprite> m_EdgeHolder;
-    Engine::Ref<Engine::GameObject> _newIcon;  // may be absent
+    Engine::Ref<Engine::GameObject> _newIcon;                       // may be absent
+    Engine::Ref<ISeasonalVisuals> _seasonalVisualsManager;  // the season's looks; may be absent
     Engine::Ref<Engine::GameObject> m_UnlockedEdgesContainer;
     Engine::Ref<Engine::GameObject> m_LockedEdgesContainer;
     std::vector<Engine::Ref<Sprites::TamselSprite>> m_CarEdges;            // one slot per possible edge

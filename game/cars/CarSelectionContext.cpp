@@ -45,7 +45,6 @@ void CarSelectionContext::Initialize(const ParameterDictionary& parameters) {
     FlowMachineContext::Initialize(parameters);
     CarSelectionUIManager* ui = m_CarSelectionUIManager.get();
     if (ui) ui->Initialize(m_IsMultiplayer);
-    // Seam: the context's car-selection sound player (CAR_SELECT plays "RXNA_CS_CarSelect") is created here; car selection part 2 (cars and garage) brings it.
     if (ui == nullptr) return;
     for (const auto& button : ui->SortByEdgeButtons())
         if (button) button->EdgeTypeButtonFired().Add({this, &CarSelectionContext::OnSortByEdge});

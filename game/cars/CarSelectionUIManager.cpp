@@ -32,6 +32,7 @@
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/grid/GridObject.h"
 #include "game/rendering/AssetLoader.h"
+#include "game/telemetry/RacingTelemetryService.h"
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
@@ -312,7 +313,8 @@ void CarSelectionUIManager::TriggerBackButtonAction() { OnBackButtonFired(); }
 
 void CarSelectionUIManager::OnBackButtonFired() {
     ++m_BackButtonActions;
-    // Seam: the telemetry's car-selection exit reason is set to RETURN here; game telemetry part 2 brings it.
+    if (auto* telemetry = RacingServices::Get<RacingTelemetryService>())
+        telemetry->SetCarSelectExitReason(RacingTelemetryService::CarSelectExitReason::RETURN);
     if (!FlowManager::IsInstanceNull()) FlowManager::Instance()->TriggerAction(m_BackButtonFlowAction);
 }
 

@@ -142,6 +142,9 @@ public:
 
     static void DescribeFields(Engine::FieldTable<CarSelectionUIManager>& f);
 
+    /// The podium circle's own material copy (none before initialisation or without a circle).
+    Engine::Material* PodiumCircleMaterial() const { return m_PodiumCircleSharedMaterial.get(); }
+
     // Set in the scene.
     Engine::Ref<Racing::CarSelectionContext> m_CarSelectionContext;
     Engine::Ref<UI::UIButton> m_BackButton;

@@ -6,6 +6,7 @@
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
+#include "framework/flow_ui/views/View.h"
 #include "game/cars/CarCardScrollData.h"
 #include "game/cars/CarCardScrollDataItem.h"
 #include "game/cars/CarCardToBeDisplayed.h"
@@ -14,8 +15,12 @@
 #include "game/cars/CarSelectionContext.h"
 #include "game/cars/CarSelectionDisplayEdge.h"
 #include "game/cars/CarSelectionScrollItemController.h"
+#include "game/cars/CarSelectionState.h"
 #include "game/cars/CarSelectionUIManager.h"
 #include "game/cars/EdgeButton.h"
+#include "game/cars/FtuxCarSelectionState.h"
+#include "game/cars/MultiplayerOnboardingPopupView.h"
+#include "game/cars/RaceChallengeCarSelectionUIManager.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/vehicles/VehicleTypes.h"
 
@@ -36,6 +41,13 @@ void RegisterCarsTypes() {
     TypeRegistry::Register<EdgeButton, Engine::Behaviour>("Tamsel.Racing.EdgeButton");
     TypeRegistry::Register<CarSelectionUIManager, Engine::Behaviour>("Tamsel.Racing.CarSelectionUIManager");
     TypeRegistry::Register<CarSelectionContext, FlowMachineContext>("Tamsel.Racing.CarSelectionContext");
+    TypeRegistry::Register<RaceChallengeCarSelectionUIManager, CarSelectionUIManager>(
+        "Tamsel.Racing.RaceChallengeCarSelectionUIManager");
+    TypeRegistry::Register<CarSelectionState, FlowMachineState>("Tamsel.Racing.CarSelectionState");
+    TypeRegistry::Register<FtuxCarSelectionState, CarSelectionState>("Tamsel.Racing.FtuxCarSelectionState");
+    TypeRegistry::Register<CarSelectionPostRaceFtuxState, CarSelectionState>(
+        "Tamsel.Racing.CarSelectionPostRaceFtuxState");
+    TypeRegistry::Register<MultiplayerOnboardingPopupView, Flow::View>("Tamsel.Racing.MultiplayerOnboardingPopupView");
 }
 
 }  // namespace Tamsel::Racing

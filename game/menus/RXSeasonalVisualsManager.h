@@ -12,6 +12,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/math/Vector3.h"
+#include "game/framework/rendering/ISeasonalVisuals.h"
 #include "game/menus/Seasonal.h"
 
 namespace Engine {
@@ -108,14 +109,14 @@ public:
     static void DescribeFields(Engine::FieldTable<SeasonsToVisualSwap>& f);
 };
 
-class RXSeasonalVisualsManager : public Engine::Behaviour {
+class RXSeasonalVisualsManager : public ISeasonalVisuals {
 public:
     // Set in the scene.
     std::vector<SeasonsToVisualSwap> m_SeasonsToVisualSwaps;
 
     /// Applies the active season's entries (SKYVANE's without a season).
-    void Initialize();
-    void CleanUp();
+    void Initialize() override;
+    void CleanUp() override;
 
     static void DescribeFields(Engine::FieldTable<RXSeasonalVisualsManager>& f);
 };

@@ -1,6 +1,5 @@
 #include "game/stage/CarSelectionRaceStart.h"
 
-#include <any>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -9,20 +8,14 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
-#include "engine/Random.h"
 #include "engine/Resources.h"
 #include "engine/content/Content.h"
-#include "engine/content/FieldCodecs.h"
-#include "engine/content/FieldTable.h"
 #include "engine/content/Instantiate.h"
-#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
-#include "game/cars/CarSelectionView.h"
+#include "game/cars/screen/CarSelectionView.h"
 #include "game/challenges/VehicleProgressionManager.h"
-#include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
-#include "game/racing/mode/RXLoadingScreen.h"
 #include "game/stage/RacingModeLoadingScreen.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/stage/status/PlayerData.h"
@@ -49,11 +42,6 @@ std::vector<std::shared_ptr<VehicleDefinition>> CatalogCars() {
 }
 
 }  // namespace
-
-void CarSelectionRaceStart::DescribeFields(Engine::FieldTable<CarSelectionRaceStart>& f) {
-    f.Field("m_RaceButton", &CarSelectionRaceStart::m_RaceButton);
-    f.Field("m_HumanPlayers", &CarSelectionRaceStart::m_HumanPlayers);
-}
 
 // People drive the catalog's cars in its order; one person races a roster
 // of other models drawn with the seeded random source, handed out to
@@ -98,14 +86,7 @@ bool CarSelectionRaceStart::SeatRacers(int humans, std::string& why) {
                   .append(" models besides player one's for five computer cars");
         return false;
     }
-    for (ePlayerID seat : {ePlayerID::PLAYER_TWO, ePlayerID::PLAYER_THREE, ePlayerID::PLAYER_FOUR,
-                           ePlayerID::PLAYER_FIVE, ePlayerID::PLAYER_SIX}) {
-        const auto pick = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(roster.size())));
-        auto player = std::make_shared<PlayerData>(seat, progression->GetVehicleDefinition(roster[pick]));
-        roster.erase(roster.begin() + static_cast<std::ptrdiff_t>(pick));
-        player->SetIsHuman(false);
-        status->SetPlayerData(player);
-    }
+    CarSelectionView::SetAIPlayerDatas(roster, *progression);
     return true;
 }
 
@@ -113,36 +94,6 @@ RacingModeLoadingScreen* CarSelectionRaceStart::MakeVersusScreen(Flow::FlowManag
     Engine::GameObject* screen =
         Engine::Instantiate(Engine::Content::LoadTemplate(RacingModeLoadingScreen::TEMPLATE_PATH), flow.transform());
     return screen != nullptr ? screen->GetComponent<RacingModeLoadingScreen>() : nullptr;
-}
-
-void CarSelectionRaceStart::Start() {
-    if (UI::UIButton* button = m_RaceButton.get()) {
-        button->ButtonFiredResponse.Remove({this, &CarSelectionRaceStart::OnRaceButtonFired});
-        button->ButtonFiredResponse.Add({this, &CarSelectionRaceStart::OnRaceButtonFired});
-    }
-}
-
-void CarSelectionRaceStart::OnDestroy() {
-    if (UI::UIButton* button = m_RaceButton.get())
-        button->ButtonFiredResponse.Remove({this, &CarSelectionRaceStart::OnRaceButtonFired});
-}
-
-void CarSelectionRaceStart::OnRaceButtonFired() {
-    Flow::FlowManager* flow = Flow::FlowManager::IsInstanceNull() ? nullptr : Flow::FlowManager::Instance();
-    if (flow == nullptr || flow->IsBusy()) return;
-    if (std::string why; !SeatRacers(m_HumanPlayers, why)) {
-        Engine::Debug::LogError("Car selection: the race cannot start: " + why);
-        return;
-    }
-    Flow::ParameterDictionary parameters;
-    RacingModeLoadingScreen* versus = MakeVersusScreen(*flow);
-    if (versus != nullptr)
-        parameters.emplace(std::string(RXLoadingScreen::CUSTOM_LOADING_SCREEN),
-                           std::any(static_cast<Flow::LoadingScreens::LoadingScreen*>(versus)));
-    if (flow->TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters))
-        ++m_RacesStarted;
-    else if (versus != nullptr)
-        Engine::Object::Destroy(versus->gameObject());  // no change to cover
 }
 
 }  // namespace Tamsel::Racing

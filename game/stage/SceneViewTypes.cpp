@@ -6,7 +6,6 @@
 #include "game/framework/stage/GameSceneTransition.h"
 #include "game/stage/BenchmarkSceneView.h"
 #include "game/stage/BuilderSceneView.h"
-#include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
 #include "game/stage/PuzzleSceneView.h"
@@ -40,7 +39,6 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<RacePayoffAnnouncement, MachineState>("Tamsel.Racing.RacePayoffAnnouncement");
     TypeRegistry::Register<RacePayoffUIManager, Engine::Behaviour>("Tamsel.Racing.RacePayoffUIManager");
     // The car-selection screen's race button.
-    TypeRegistry::Register<CarSelectionRaceStart, Engine::Behaviour>("Tamsel.Racing.CarSelectionRaceStart");
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();
 }

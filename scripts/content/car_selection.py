@@ -14,6 +14,10 @@
 from .helpers import RESOURCES, Output, ref
 
 ATLAS = {"resource": "UI/Atlases/CarCards"}
+CARD_VISUAL_PATH = "Templates/CarSelection/CarCardVisual"
+SCROLL_ITEM_PATH = "Templates/CarSelection/CarCardScrollItem"
+PODIUM_PATH = "Templates/CarSelection/CarSelectionPodium"
+GUI_LAYER = 8  # the screens' interface layer, the one the GUI camera draws and hit-tests
 CARD_SIZE = (96, 128)
 EDGE_SLOTS = 4
 
@@ -107,9 +111,16 @@ def podium():
     return {"name": "CarSelectionPodium", "children": [circle, anchor, nameplate]}
 
 
+def on_gui_layer(node):
+    node["layer"] = GUI_LAYER
+    for child in node.get("children", []):
+        on_gui_layer(child)
+    return node
+
+
 def write(root=RESOURCES):
     out = Output(root)
-    out.json("Templates/CarSelection/CarCardVisual.json", card_visual())
-    out.json("Templates/CarSelection/CarCardScrollItem.json", scroll_item())
-    out.json("Templates/CarSelection/CarSelectionPodium.json", podium())
+    out.json(CARD_VISUAL_PATH + ".json", on_gui_layer(card_visual()))
+    out.json(SCROLL_ITEM_PATH + ".json", on_gui_layer(scroll_item()))
+    out.json(PODIUM_PATH + ".json", on_gui_layer(podium()))
     return out.written

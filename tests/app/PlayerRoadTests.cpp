@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -47,11 +48,19 @@
 #include "game/builder/GridTray.h"
 #include "game/builder/GridTrayController.h"
 #include "game/builder/NameSlotMachine.h"
+#include "game/cars/CarSelectionUIManager.h"
+#include "game/cars/screen/CarSelectionView.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/GridObject.h"
 #include "game/grid/Tile.h"
 #include "game/rendering/BuilderModeCameraController.h"
+#include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleManager.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
@@ -84,11 +93,12 @@ using Recording = ScreenFingers::FingerRecording;
 
 /// The frames the four pictures are taken at.
 struct Moments {
-    long builder = 0;    // the closed track on the grid, before the race button
-    long raceStart = 0;  // the race scene open, the cars on the grid
-    long midRace = 0;    // the cars on their way
-    long payoff = 0;     // the payoff's podium and buttons
-    long end = 0;        // the builder open again on the saved track: the last frame
+    long builder = 0;       // the closed track on the grid, before the race button
+    long carSelection = 0;  // the car selection screen with player one's car on its podium, at the race press
+    long raceStart = 0;     // the race scene open, the cars on the grid
+    long midRace = 0;       // the cars on their way
+    long payoff = 0;        // the payoff's podium and buttons
+    long end = 0;           // the builder open again on the saved track: the last frame
 };
 
 RunnerOptions RoadOptions(const std::string& dataDir) {
@@ -112,6 +122,9 @@ struct Drive {
     Recording recording;
     Moments moments;
     std::vector<std::string> views;  // the views on top, in the order they opened
+    int podiumCarId = 0;             // the car object player one's podium showed at the race press
+    int raceCarId = 0;               // player one's car object in the race
+    std::vector<std::pair<Tamsel::Racing::GameEnums::eVehicleID, bool>> seats;  // at the race's open, seats 1 to 6
 
     RunExitCode AfterFrame(long frame) {
         const std::string top = TopViewKey();
@@ -164,11 +177,29 @@ struct Drive {
                     return RunExitCode::Ok;
                 }
                 if (!ViewIdle("CAR_SELECTION")) return RunExitCode::Ok;
+                if (const auto* screen =
+                        dynamic_cast<const CarSelectionView*>(FlowManager::Instance()->CurrentView())) {
+                    const GridObject* car =
+                        screen->PlayerUIManager(0) ? screen->PlayerUIManager(0)->LoadedVehicleGridObject() : nullptr;
+                    if (car == nullptr) return RunExitCode::Ok;  // the race press waits for the podium's car
+                    podiumCarId = car->gameObject()->GetInstanceID();
+                    moments.carSelection = frame;
+                }
                 next = frame + recording.Tap(frame, InTopView("RaceButton")) + 10;
                 phase = Phase::RaceScene;
                 return RunExitCode::Ok;
             case Phase::RaceScene:
                 if (!ViewIdle("GAME_SCENE")) return RunExitCode::Ok;
+                if (const auto* vehicles = RacingServices::Get<VehicleManager>())
+                    for (int i = 0; i < vehicles->TotalNumVehicles(); ++i)
+                        if (const VehicleComponent* car = vehicles->GetVehicle(i);
+                            car != nullptr && car->PlayerID() == GameEnums::ePlayerID::PLAYER_ONE)
+                            if (const auto* grid = car->GetComponentInParent<GridObject>())
+                                raceCarId = grid->gameObject()->GetInstanceID();
+                for (int seat = 1; seat <= 6; ++seat)
+                    if (const auto player =
+                            GameStatus::Instance()->GetPlayerData(static_cast<GameEnums::ePlayerID>(seat)))
+                        seats.emplace_back(player->VehicleDefinition()->VehicleID(), player->IsHuman());
                 moments.raceStart = frame + 30;
                 moments.midRace = frame + 60 * 20;  // the pack on the road ahead of the camera
                 phase = Phase::Payoff;
@@ -239,11 +270,9 @@ struct Drive {
 
 nlohmann::json ScriptOf(const Drive& drive) {
     nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
-    script["moments"] = {{"builder", drive.moments.builder},
-                         {"raceStart", drive.moments.raceStart},
-                         {"midRace", drive.moments.midRace},
-                         {"payoff", drive.moments.payoff},
-                         {"end", drive.moments.end}};
+    script["moments"] = {{"builder", drive.moments.builder},     {"carSelection", drive.moments.carSelection},
+                         {"raceStart", drive.moments.raceStart}, {"midRace", drive.moments.midRace},
+                         {"payoff", drive.moments.payoff},       {"end", drive.moments.end}};
     return script;
 }
 
@@ -279,6 +308,16 @@ int CountPixels(const Engine::Texture2D& image, Predicate accepts, bool aboveTra
     int count = 0;
     for (int y = aboveTray ? image.height() / 3 : 0; y < image.height() * 4 / 5; ++y)
         for (int x = 0; x < image.width(); ++x)
+            if (accepts(Engine::Color32(image.GetPixel(x, y)))) ++count;
+    return count;
+}
+
+/// The accepted pixels of a box (columns x0..x1, rows y0..y1 from the bottom).
+template <typename Predicate>
+int CountPixelsIn(const Engine::Texture2D& image, Predicate accepts, int x0, int x1, int y0, int y1) {
+    int count = 0;
+    for (int y = std::max(y0, 0); y <= std::min(y1, image.height() - 1); ++y)
+        for (int x = std::max(x0, 0); x <= std::min(x1, image.width() - 1); ++x)
             if (accepts(Engine::Color32(image.GetPixel(x, y)))) ++count;
     return count;
 }
@@ -324,6 +363,20 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
     EXPECT_TRUE(PlayerRoad::Follows(drive->views, PlayerRoad::kRoad)) << ::testing::PrintToString(drive->views);
     EXPECT_EQ(drive->phase, PlayerRoad::Drive::Phase::Done);
     EXPECT_EQ(PlayerRoad::ResultLines(summary).size(), 7u) << "one player and five computer cars:\n" << summary;
+    // The car selection seated the player's car and five computer cars of other models, none a monster
+    // truck, and handed the podium's very car object to the race.
+    EXPECT_NE(drive->podiumCarId, 0);
+    EXPECT_EQ(drive->raceCarId, drive->podiumCarId) << "the race drives the car the podium showed";
+    ASSERT_EQ(drive->seats.size(), 6u);
+    using Tamsel::Racing::GameEnums;
+    EXPECT_TRUE(drive->seats[0].second);
+    std::set<GameEnums::eVehicleID> models{GameEnums::GetBaseVehicleId(drive->seats[0].first)};
+    for (std::size_t i = 1; i < drive->seats.size(); ++i) {
+        EXPECT_FALSE(drive->seats[i].second);
+        EXPECT_FALSE(GameEnums::IsMonsterTruck(drive->seats[i].first));
+        models.insert(GameEnums::GetBaseVehicleId(drive->seats[i].first));
+    }
+    EXPECT_EQ(models.size(), 6u) << "six models";
 
     const nlohmann::json script = PlayerRoad::ScriptOf(*drive);
     if (const char* out = std::getenv("RALLUX_WRITE_PLAYER_ROAD"); out != nullptr && *out != '\0') {
@@ -346,7 +399,7 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
     Tamsel::Racing::RunnerOptions options = PlayerRoad::RoadOptions(dataDir().string());
     options.inputFile = (EngineTesting::SourceDir() / PlayerRoad::kScript).string();
     options.frames = moments.at("end").get<long>();
-    for (const char* moment : {"builder", "raceStart", "midRace", "payoff", "end"})
+    for (const char* moment : {"builder", "carSelection", "raceStart", "midRace", "payoff", "end"})
         options.captures.push_back({moments.at(moment).get<long>(), std::string(moment).append(".png")});
     auto views = std::make_shared<std::vector<std::string>>();
     Tamsel::Racing::RunnerStep step;
@@ -377,13 +430,22 @@ TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsA
         {"builder", Text, 200, "the buttons' labels"},
         {"raceStart", Sky, 10000, "the sky over the track"},
         {"raceStart", CarBody, 200, "the cars on the grid"},
-        {"midRace", Road, 2000, "the road ahead"},
+        {"midRace", Road, 1500, "the road ahead"},  // the pack of the seeded car selection spreads wider
         {"midRace", Terrain, 2000, "the ground beside it"},
         {"midRace", CarBody, 300, "the cars on their way"},
         {"payoff", Text, 60, "the payoff's buttons"},
         {"end", Terrain, 5000, "the grid of the reopened builder"},
         {"end", Road, 100, "the saved track's pieces on it", true},
     };
+    // The car selection's podium, in the middle of the screen above the card list, shows player one's car
+    // in its own colours.
+    if (const auto selection = PlayerRoad::LoadPicture(dataDir() / "carSelection.png")) {
+        const int x = PlayerRoad::kWidth / 2, y = PlayerRoad::kHeight / 2 + 8;
+        EXPECT_GE(PlayerRoad::CountPixelsIn(*selection, CarBody, x - 30, x + 30, y - 25, y + 25), 40)
+            << "the podium shows the tapped car";
+    } else {
+        ADD_FAILURE() << "no picture of the car selection";
+    }
     for (const Expect& expect : expects) {
         const auto image = PlayerRoad::LoadPicture(dataDir() / (std::string(expect.picture) + ".png"));
         ASSERT_NE(image, nullptr) << expect.picture;

@@ -16,7 +16,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/GameAudioEvents.h"
-#include "game/cars/CarSelectionView.h"
+#include "game/cars/screen/CarSelectionView.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/challenges/zone/DailyProgressionCard.h"

@@ -4,8 +4,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
-#include "game/cars/CarSelectionView.h"
 #include "game/cars/CarsTypes.h"
+#include "game/cars/screen/CarSelectionScreenTypes.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/stage/PuzzleRaceSceneView.h"
 #include "game/stage/backbutton/ModeBackButtonActions.h"
@@ -28,7 +28,7 @@ void RegisterBackButtonTypes() {
 
     // Car selection: the cards, lists and per-player contexts are the cars' own.
     RegisterCarsTypes();
-    TypeRegistry::Register<CarSelectionView, Flow::View>("Tamsel.Racing.CarSelectionView");
+    RegisterCarSelectionScreenTypes();
 }
 
 }  // namespace Tamsel::Racing

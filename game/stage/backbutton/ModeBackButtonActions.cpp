@@ -8,7 +8,7 @@
 #include "game/builder/BuilderModeSaveMapState.h"
 #include "game/builder/DisconnectedTrackPopupView.h"
 #include "game/builder/FTUXController.h"
-#include "game/cars/CarSelectionView.h"
+#include "game/cars/screen/CarSelectionView.h"
 #include "game/challenges/payoff/ChallengeClearedPayoffView.h"
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"

@@ -46,12 +46,14 @@ GameStatus::GameStatus() = default;
 GameStatus::~GameStatus() {
     if (IRaceParticipants::Current() == this) IRaceParticipants::SetCurrent(nullptr);
     if (IChallengeGameStatus::Current() == this) IChallengeGameStatus::SetCurrent(nullptr);
+    if (IPlayerSeats::Current() == this) IPlayerSeats::SetCurrent(nullptr);
 }
 
 void GameStatus::Initialize() {
     SingletonComponent<GameStatus>::Initialize();
     IRaceParticipants::SetCurrent(this);
     IChallengeGameStatus::SetCurrent(this);
+    IPlayerSeats::SetCurrent(this);
     RXTrackConfig::Initialize();
     KOVA::KOVAHardwareManager::Initialize();
     CheckSufficientMemory();
@@ -62,6 +64,7 @@ void GameStatus::Clear() {
     SingletonComponent<GameStatus>::Clear();
     if (IRaceParticipants::Current() == this) IRaceParticipants::SetCurrent(nullptr);
     if (IChallengeGameStatus::Current() == this) IChallengeGameStatus::SetCurrent(nullptr);
+    if (IPlayerSeats::Current() == this) IPlayerSeats::SetCurrent(nullptr);
     RXTrackConfig::CleanUp();
     KOVA::KOVAHardwareManager::CleanUp();
 }
@@ -263,6 +266,10 @@ void GameStatus::SetStageDataManager(std::shared_ptr<Racing::StageDataManager> m
 }
 
 void GameStatus::SetStageNameData(std::shared_ptr<Racing::StageNameData> data) { m_StageNameData = std::move(data); }
+
+void GameStatus::SeatPlayer(GameEnums::ePlayerID seat, std::shared_ptr<VehicleDefinition> car, bool isHuman) {
+    SetPlayerData(std::make_shared<Players::PlayerData>(std::move(car), seat, isHuman));
+}
 
 void GameStatus::SeatNewRace(const std::shared_ptr<VehicleDefinition>& humanCar,
                              const std::vector<GameEnums::eVehicleID>& computerCars) {

@@ -20,6 +20,7 @@
 #include "framework/core/patterns/singleton/SingletonComponent.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
+#include "game/framework/stage/IPlayerSeats.h"
 #include "game/framework/stage/IRaceParticipants.h"
 #include "game/stage/status/PlayerData.h"
 
@@ -40,7 +41,8 @@ using Grids::StageDataManager;
 
 class GameStatus : public Patterns::Singleton::SingletonComponent<GameStatus>,
                    public IRaceParticipants,
-                   public IChallengeGameStatus {
+                   public IChallengeGameStatus,
+                   public IPlayerSeats {
 public:
     static constexpr std::string_view SAVE_LAST_SELECTED_STAGE_ID = "LastSelectedStageId";
     static constexpr std::string_view PLAYER_PREF_SAVE_KEY_INFO = "GameStatusInfoEnabled";
@@ -83,7 +85,12 @@ public:
     void SetPlayerData(const PlayerDataPtr& playerData);
     /// Keeps the participant of `exception` (if any), cleans up and drops
     /// every other, and stores the kept one again (saving its car again).
-    void ClearPlayerDatas(GameEnums::ePlayerID exception);
+    void ClearPlayerDatas(GameEnums::ePlayerID exception) override;
+    /// A new participant of the seat with that car (IPlayerSeats).
+    void SeatPlayer(GameEnums::ePlayerID seat, std::shared_ptr<VehicleDefinition> car, bool isHuman) override;
+    std::shared_ptr<VehicleDefinition> SeatVehicleDefinition(GameEnums::ePlayerID seat) const override {
+        return PlayerVehicleDefinition(seat);
+    }
     /// Cleans up and drops the participant of the seat (nothing when the seat is empty); the
     /// saved human cars stay as they are.
     void RemovePlayerData(GameEnums::ePlayerID playerID);

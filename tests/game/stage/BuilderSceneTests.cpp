@@ -51,7 +51,7 @@
 #include "game/builder/hints/HintManager.h"
 #include "game/builder/hints/TapHint.h"
 #include "game/builder/hints/TileGridHintManager.h"
-#include "game/cars/CarSelectionView.h"
+#include "game/cars/screen/CarSelectionView.h"
 #include "game/framework/events/BuilderModeEvents.h"
 #include "game/framework/events/GridObjectGameEvents.h"
 #include "game/framework/services/RacingServices.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/Random.h"
-#include "game/cars/CarSelectionView.h"
+#include "game/cars/screen/CarSelectionView.h"
 
 namespace {
 
@@ -46,6 +46,23 @@ TEST_F(AIRosterTest, AnEmptyRosterGetsFiveModelsOtherThanThePlayersAndNoMonsterT
             models.insert(GameEnums::GetBaseVehicleId(car));
         }
         EXPECT_EQ(models.size(), roster.size()) << "each car of another model";
+    }
+}
+
+TEST_F(AIRosterTest, OverAThousandSeedsNoRosterRepeatsAModelOrHoldsThePlayersModelOrATruck) {
+    const std::vector<eVehicleID> players = {eVehicleID::Pelmaro, eVehicleID::QuintrelMonsterTruck, eVehicleID::Zantor};
+    for (std::uint32_t seed = 1; seed <= 1000; ++seed) {
+        Engine::Random::InitState(seed);
+        const eVehicleID player = players[seed % players.size()];
+        const std::vector<eVehicleID> roster = Fill({}, player);
+        ASSERT_EQ(roster.size(), std::size_t(CarSelectionView::NUMBER_OF_AI_CARS)) << seed;
+        std::set<eVehicleID> models;
+        for (eVehicleID car : roster) {
+            ASSERT_FALSE(GameEnums::IsMonsterTruck(car)) << seed;
+            ASSERT_NE(GameEnums::GetBaseVehicleId(car), GameEnums::GetBaseVehicleId(player)) << seed;
+            models.insert(GameEnums::GetBaseVehicleId(car));
+        }
+        ASSERT_EQ(models.size(), roster.size()) << seed;
     }
 }
 
