@@ -11,7 +11,7 @@ struct NetworkServiceState {
     int totalNbInstall = 0;
 };
 
-NetworkServiceState& State() {
+NetworkServiceState& NetworkServiceStatics() {
     static NetworkServiceState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.Network.TamselNetworkService",
@@ -24,11 +24,11 @@ NetworkServiceState& State() {
 
 }  // namespace
 
-bool TamselNetworkService::IsReady() { return State().ready; }
-int TamselNetworkService::TotalNbInstall() { return State().totalNbInstall; }
+bool TamselNetworkService::IsReady() { return NetworkServiceStatics().ready; }
+int TamselNetworkService::TotalNbInstall() { return NetworkServiceStatics().totalNbInstall; }
 
 void TamselNetworkService::SetUserRecord(bool ready, int totalNbInstall) {
-    State() = NetworkServiceState{ready, totalNbInstall};
+    NetworkServiceStatics() = NetworkServiceState{ready, totalNbInstall};
 }
 
 }  // namespace Tamsel::Network

@@ -20,7 +20,7 @@ struct ABTestState {
     std::shared_ptr<ABTestConfiguration> configuration;
 };
 
-ABTestState& State() {
+ABTestState& ABTestStatics() {
     static ABTestState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.ABTesting.ABTest", [] { s_State = ABTestState{}; });
@@ -29,8 +29,6 @@ ABTestState& State() {
     (void)s_Hooked;
     return s_State;
 }
-
-const char* BoolText(bool value) { return value ? "True" : "False"; }
 
 /// What the query tells the server: the configuration's values, or the defaults without one.
 struct Details {
@@ -59,7 +57,7 @@ Details Describe(const ABTestConfiguration* configuration) {
 }  // namespace
 
 void ABTest::Initialize() {
-    ABTestState& state = State();
+    ABTestState& state = ABTestStatics();
     if (state.initialized) return;
     state.configuration = Tamsel::Configurations::DynamicConfiguration::Create<ABTestConfiguration>();
     state.configuration->setName("ABTestConfiguration");
@@ -72,11 +70,11 @@ void ABTest::Initialize() {
     Tamsel::Configurations::DataServerClient::SetABTestingInitialized(true);
 }
 
-bool ABTest::IsInitialized() { return State().initialized; }
-const std::shared_ptr<ABTestConfiguration>& ABTest::Configuration() { return State().configuration; }
+bool ABTest::IsInitialized() { return ABTestStatics().initialized; }
+const std::shared_ptr<ABTestConfiguration>& ABTest::Configuration() { return ABTestStatics().configuration; }
 
 std::string ABTest::ParameterJsonContent(bool humanReadable, bool keysAlphabetical) {
-    const Details source = Describe(State().configuration.get());
+    const Details source = Describe(ABTestStatics().configuration.get());
     const ABTestUserGroup& group = source.group;
     using Keys = ABTestConfiguration::Keys;
 
@@ -103,10 +101,10 @@ std::string ABTest::ParameterJsonContent(bool humanReadable, bool keysAlphabetic
                                          Analytics::TamselTelemetry::Parameters{
                                              {"StoreLocation", source.storeLocation},
                                              {"Language", source.language},
-                                             {"IsUserNew", BoolText(source.isUserNew)},
-                                             {"IsUserEligible", BoolText(source.isUserEligible)},
-                                             {"IsInternal", BoolText(source.isInternal)},
-                                             {"IsUserReinstall", BoolText(source.isUserReinstall)},
+                                             {"IsUserNew", ABTestConfiguration::BoolText(source.isUserNew)},
+                                             {"IsUserEligible", ABTestConfiguration::BoolText(source.isUserEligible)},
+                                             {"IsInternal", ABTestConfiguration::BoolText(source.isInternal)},
+                                             {"IsUserReinstall", ABTestConfiguration::BoolText(source.isUserReinstall)},
                                              {"UserGroupName", group.Name},
                                              {"UserGroupVariant", group.Variant},
                                              {"ConfigsAffected", group.JoinedConfigs()},
@@ -120,20 +118,20 @@ std::string ABTest::ParameterUriContent(bool humanReadable, bool keysAlphabetica
 }
 
 void ABTest::SetIsUserEligible(bool eligible) {
-    if (const auto& configuration = State().configuration) configuration->SetIsUserEligible(eligible);
+    if (const auto& configuration = ABTestStatics().configuration) configuration->SetIsUserEligible(eligible);
 }
 
 bool ABTest::IsAbInformationAvailable() {
-    const auto& configuration = State().configuration;
+    const auto& configuration = ABTestStatics().configuration;
     return configuration && configuration->IsAbInformationAvailable();
 }
 
-bool ABTest::LaunchTelemetryWasTriggered() { return State().launchTelemetryWasTriggered; }
-void ABTest::SetLaunchTelemetryWasTriggered(bool value) { State().launchTelemetryWasTriggered = value; }
-bool ABTest::DetailsUpdatedEventRequired() { return State().detailsUpdatedEventRequired; }
-void ABTest::SetDetailsUpdatedEventRequired(bool value) { State().detailsUpdatedEventRequired = value; }
+bool ABTest::LaunchTelemetryWasTriggered() { return ABTestStatics().launchTelemetryWasTriggered; }
+void ABTest::SetLaunchTelemetryWasTriggered(bool value) { ABTestStatics().launchTelemetryWasTriggered = value; }
+bool ABTest::DetailsUpdatedEventRequired() { return ABTestStatics().detailsUpdatedEventRequired; }
+void ABTest::SetDetailsUpdatedEventRequired(bool value) { ABTestStatics().detailsUpdatedEventRequired = value; }
 bool ABTest::InitialDataServerRequestReceived() {
-    const auto& configuration = State().configuration;
+    const auto& configuration = ABTestStatics().configuration;
     return configuration && configuration->InitialDataServerRequestReceived();
 }
 

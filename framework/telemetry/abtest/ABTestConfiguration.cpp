@@ -28,8 +28,6 @@ using Tamsel::Saving::SaveManager;
 using Keys = ABTestConfiguration::Keys;
 using Properties = ABTestConfiguration::TelemetryUserPropertyKeys;
 
-const char* BoolText(bool value) { return value ? "True" : "False"; }
-
 void SetProperty(std::string_view key, std::string value) { TamselTelemetry::SetUserProperty(key, std::move(value)); }
 
 /// A non-empty array of texts, or none.

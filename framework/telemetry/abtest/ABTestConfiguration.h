@@ -74,6 +74,9 @@ public:
     static constexpr std::string_view ResetValue = "N/A";
     static constexpr std::string_view AffectedLocation = "abTest";
 
+    /// A flag as user properties and events show it.
+    static const char* BoolText(bool value) { return value ? "True" : "False"; }
+
     ~ABTestConfiguration() override;
 
     std::string_view Key() const override { return ConfigurationKey; }

@@ -4,6 +4,8 @@
 
 namespace Tamsel::ABTesting::Configurations {
 
-std::optional<std::string> ABTestParameterProvider::Value() const { return ABTest::ParameterUriContent(false, false); }
+// The client escapes every value as URI data itself, so the text goes out
+// escaped exactly once (ParameterUriContent's form on the wire).
+std::optional<std::string> ABTestParameterProvider::Value() const { return ABTest::ParameterJsonContent(false, false); }
 
 }  // namespace Tamsel::ABTesting::Configurations

@@ -15,7 +15,7 @@ public:
     static constexpr std::string_view ParameterKey = "ab";
 
     std::string Key() const override { return std::string(ParameterKey); }
-    /// The compact JSON of the details, escaped as URI data.
+    /// The compact JSON of the details (the client escapes it as URI data).
     std::optional<std::string> Value() const override;
 };
 

@@ -18,7 +18,7 @@ struct StoreLocaleState {
     Tamsel::Event<const StoreLocale*> changed;
 };
 
-StoreLocaleState& State() {
+StoreLocaleState& StoreLocaleStatics() {
     static StoreLocaleState s_State;
     static const bool s_Hooked = [] {
         Engine::Application::AddResetHook("Tamsel.ABTesting.AppStoreLocale", [] {
@@ -72,7 +72,7 @@ StoreLocale ReadSetting() {
 }  // namespace
 
 const StoreLocale& AppStoreLocale::Current() {
-    StoreLocaleState& state = State();
+    StoreLocaleState& state = StoreLocaleStatics();
     if (!state.current) state.current = ReadSetting();
     return *state.current;
 }
@@ -80,11 +80,11 @@ const StoreLocale& AppStoreLocale::Current() {
 bool AppStoreLocale::IsKnown() { return true; }
 
 void AppStoreLocale::Set(StoreLocale locale) {
-    StoreLocaleState& state = State();
+    StoreLocaleState& state = StoreLocaleStatics();
     state.current = std::move(locale);
     state.changed.Invoke(&*state.current);
 }
 
-Tamsel::Event<const StoreLocale*>& AppStoreLocale::Changed() { return State().changed; }
+Tamsel::Event<const StoreLocale*>& AppStoreLocale::Changed() { return StoreLocaleStatics().changed; }
 
 }  // namespace Tamsel::ABTesting

@@ -150,8 +150,8 @@ TEST_F(ABTestTest, FirstRunDescribesANewPlayerOnEveryQueryAndJoinsTheServedGroup
     Start();
     ASSERT_TRUE(Answered());
 
-    EXPECT_EQ(LastAb(), R"({"StoreLocation": "USD", "Language": "XX", "IsUserNew": true, "IsUserEligible": true, )"
-                        R"("IsInternal": false, "IsUserReinstall": false, "UserGroups": []})");
+    EXPECT_EQ(LastAb(), R"({"StoreLocation":"USD", "Language":"XX", "IsUserNew":true, "IsUserEligible":true, )"
+                        R"("IsInternal":false, "IsUserReinstall":false, "UserGroups":[]})");
     ASSERT_GE(Count("ABTest_DetailsSent"), 1);
     for (const auto& record : telemetry->Events()) {
         if (record.Name != "ABTest_DetailsSent") continue;
@@ -185,9 +185,9 @@ TEST_F(ABTestTest, FirstRunDescribesANewPlayerOnEveryQueryAndJoinsTheServedGroup
     // The next query carries the group.
     AskAgain("Other");
     ASSERT_TRUE(Answered(2));
-    EXPECT_EQ(LastAb(), R"({"StoreLocation": "USD", "Language": "XX", "IsUserNew": true, "IsUserEligible": true, )"
-                        R"("IsInternal": false, "IsUserReinstall": false, )"
-                        R"("UserGroups": [{"Name": "T1", "Variant": "B", "Configs": ["Settings"]}]})");
+    EXPECT_EQ(LastAb(), R"({"StoreLocation":"USD", "Language":"XX", "IsUserNew":true, "IsUserEligible":true, )"
+                        R"("IsInternal":false, "IsUserReinstall":false, )"
+                        R"("UserGroups":[{"Name":"T1", "Variant":"B", "Configs":["Settings"]}]})");
 }
 
 TEST_F(ABTestTest, DetailsUpdatedWaitsForTheLaunchTelemetryAndIsNotSentAgainForTheSavedGroup) {
@@ -207,7 +207,7 @@ TEST_F(ABTestTest, ASecondRunWithTheSavedGroupSendsNothing) {
     Start();
     EXPECT_EQ(Property("ABTEST_NAME"), "T1") << "the saved group is reported at once";
     ASSERT_TRUE(Answered());
-    EXPECT_NE(LastAb().find(R"("UserGroups": [{"Name": "T1")"), std::string::npos) << LastAb();
+    EXPECT_NE(LastAb().find(R"("UserGroups":[{"Name":"T1")"), std::string::npos) << LastAb();
     EXPECT_EQ(Count("ABTest_DetailsUpdated"), 0);
     EXPECT_FALSE(ABTest::DetailsUpdatedEventRequired());
 }
@@ -279,12 +279,13 @@ TEST_F(ABTestMergeTest, ValuesCountOnlyWhenPresentAndNotTheirDefault) {
 
 TEST_F(ABTestMergeTest, ParameterJsonIsReadableAndSortedOnRequest) {
     EXPECT_EQ(ABTest::ParameterJsonContent(false, true),
-              R"({"IsInternal": false, "IsUserEligible": true, "IsUserNew": true, "IsUserReinstall": false, )"
-              R"("Language": "XX", "StoreLocation": "USD", "UserGroups": []})");
+              R"({"IsInternal":false, "IsUserEligible":true, "IsUserNew":true, "IsUserReinstall":false, )"
+              R"("Language":"XX", "StoreLocation":"USD", "UserGroups":[]})");
     EXPECT_NE(ABTest::ParameterJsonContent(true, false).find('\n'), std::string::npos);
     Tamsel::ABTesting::ABTestParameterProvider provider;
     EXPECT_EQ(provider.Key(), "ab");
-    EXPECT_EQ(provider.Value()->substr(0, 21), "%7B%22StoreLocation%2");
+    EXPECT_EQ(provider.Value(), ABTest::ParameterJsonContent(false, false));
+    EXPECT_EQ(ABTest::ParameterUriContent(false, false).substr(0, 22), "%7B%22StoreLocation%22");
 }
 
 /// Notifications after start-up: the store locale and the internal-device state.
