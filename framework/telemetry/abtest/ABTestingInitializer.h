@@ -6,6 +6,7 @@
 
 namespace Tamsel::ABTesting::Initialization {
 
+// Seam: its entry after AnalyticsInitializer in the shipped module list (resources/Scenes/Initialization.json, from Initialization/Modules/ABTestingInitializer); start-up integration brings it with the frame-exact app scripts re-recorded, since it adds a start-up frame.
 class ABTestingInitializer : public Tamsel::Initialization::ModuleInitializer {
 protected:
     void InitializeModule() override;
