@@ -5,6 +5,7 @@
 #include "framework/flow_ui/FlowUiTypes.h"
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
+#include "framework/telemetry/abtest/ABTestingTypes.h"
 #include "framework/telemetry/startup/AnalyticsTypes.h"
 
 namespace Tamsel::Initialization::Launch {
@@ -14,6 +15,7 @@ void RegisterLaunchTypes() {
     // configurations, cloud saving, localization) and the core's.
     Flow::RegisterFlowUiTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
+    Tamsel::ABTesting::RegisterABTestingTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

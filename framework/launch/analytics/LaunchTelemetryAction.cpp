@@ -16,7 +16,7 @@
 #include "framework/device/time/ValidatedTime.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "framework/telemetry/ABTest.h"
+#include "framework/telemetry/abtest/ABTest.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/devices/IAuthenticationService.h"
 
@@ -230,9 +230,9 @@ void LaunchTelemetryAction::Invoke() {
     TamselTelemetry::LogEvent("Settings.Settings_VoiceOvers",
                               TamselTelemetry::Parameters{{"result", OnOff(UserPreferences::VoiceoversEnabled())}});
 
-    Tamsel::Analytics::ABTest& abTest = Tamsel::Analytics::ABTest::Instance();
-    abTest.LaunchTelemetryWasTriggered = true;
-    if (abTest.DetailsUpdatedEventRequired) TamselTelemetry::LogEvent("ABTest_DetailsUpdated", std::nullopt, true);
+    Tamsel::ABTesting::ABTest::SetLaunchTelemetryWasTriggered(true);
+    if (Tamsel::ABTesting::ABTest::DetailsUpdatedEventRequired())
+        TamselTelemetry::LogEvent("ABTest_DetailsUpdated", std::nullopt, true);
 }
 
 }  // namespace Tamsel::Initialization::Launch::Analytics

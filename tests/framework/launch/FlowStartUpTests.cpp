@@ -91,7 +91,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
     const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
-    Frames(14);
+    Frames(15);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -103,7 +103,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     EXPECT_EQ(names,
               (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
                                         "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer",
-                                        "AnalyticsInitializer", "TweenInitializer", "CamerasInitializer",
+                                        "AnalyticsInitializer", "ABTestingInitializer", "TweenInitializer", "CamerasInitializer",
                                         "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");

@@ -20,7 +20,7 @@
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/analytics/TelemetryLocationInfo.h"
 #include "framework/meta/settings/UserPreferences.h"
-#include "framework/telemetry/ABTest.h"
+#include "framework/telemetry/abtest/ABTest.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
@@ -92,7 +92,7 @@ TEST_F(LaunchTelemetryTest, WithoutServicesEveryPropertyFallsBack) {
     EXPECT_EQ(Result("Settings.Settings_VoiceOvers"), "On");
     ASSERT_EQ(m_Telemetry->TimedEvents().size(), 1u);
     EXPECT_EQ(m_Telemetry->TimedEvents()[0].Name, "Timer.AppLaunchToHome");
-    EXPECT_TRUE(Tamsel::Analytics::ABTest::Instance().LaunchTelemetryWasTriggered);
+    EXPECT_TRUE(Tamsel::ABTesting::ABTest::LaunchTelemetryWasTriggered());
     EXPECT_EQ(Result("ABTest_DetailsUpdated"), "(not logged)");
 }
 
@@ -111,7 +111,7 @@ TEST_F(LaunchTelemetryTest, PropertiesReadTheServicesEachTimeTheyAreGathered) {
     Engine::Screen::setDpi(440.0f);
     Tamsel::Settings::UserPreferences::SetMusicEnabled(false);
     Tamsel::CrossPromo::PlayTimeTracking::Current().ActiveDays = 12;
-    Tamsel::Analytics::ABTest::Instance().DetailsUpdatedEventRequired = true;
+    Tamsel::ABTesting::ABTest::SetDetailsUpdatedEventRequired(true);
 
     Engine::DataAsset::CreateInstance<LaunchTelemetryAction>()->Invoke();
     EXPECT_EQ(Property("DEVICE_LOCATION"), "CA");
