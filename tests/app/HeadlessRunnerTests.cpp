@@ -261,7 +261,7 @@ TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "16", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", "17", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;

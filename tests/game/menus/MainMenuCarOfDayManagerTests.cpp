@@ -140,7 +140,7 @@ TEST_F(CarOfDayTest, AMonsterTruckStandsSmallerLowerAndOnALoweredPlatform) {
 }
 
 TEST_F(CarOfDayTest, AFailedLoadOrNoRewardStillEndsTheMenusWait) {
-    MakeCurrentReward("Lumbrix");  // no visual in the catalog
+    MakeCurrentReward("Lumbrix");  // the one car the catalog keeps no reward visual for
     manager->LoadNextVehicle(false);
     RunFrames();
     EXPECT_EQ(loaded, 1) << "raised with no car";
