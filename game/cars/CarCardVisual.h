@@ -109,7 +109,7 @@ public:
     Engine::Ref<Sprites::TamselSprite> m_CardCarSprite;
     Engine::Ref<Sprites::TamselSprite> m_AlreadySelectedLock;
     Engine::Ref<Sprites::TamselSprite> m_EdgeHolder;
-    Engine::Ref<Engine::GameObject> _newIcon;                       // may be absent
+    Engine::Ref<Engine::GameObject> _newIcon;               // may be absent
     Engine::Ref<ISeasonalVisuals> _seasonalVisualsManager;  // the season's looks; may be absent
     Engine::Ref<Engine::GameObject> m_UnlockedEdgesContainer;
     Engine::Ref<Engine::GameObject> m_LockedEdgesContainer;

@@ -11,10 +11,10 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/network/TamselNetworkService.h"
-#include "framework/telemetry/devices/IAuthenticationService.h"
 #include "framework/telemetry/abtest/ABTest.h"
 #include "framework/telemetry/abtest/AppStoreLocale.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 
 namespace Tamsel::ABTesting {
 

@@ -138,7 +138,8 @@ private:
     bool m_InternalKnown = false;
     bool m_StoreLocationKnown = false;
     bool m_InitialDataServerRequestReceived = false;
-    std::shared_ptr<Tamsel::Authentication::Services::IAuthenticationService> m_Authentication;  // whose updates we follow
+    std::shared_ptr<Tamsel::Authentication::Services::IAuthenticationService>
+        m_Authentication;  // whose updates we follow
 };
 
 }  // namespace Tamsel::ABTesting

@@ -100,11 +100,11 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
-                                        "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer",
-                                        "AnalyticsInitializer", "ABTestingInitializer", "TweenInitializer", "CamerasInitializer",
-                                        "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer",
+                                               "AuthenticationInitializer", "ConfigurationsInitializer",
+                                               "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer",
+                                               "ABTestingInitializer", "TweenInitializer", "CamerasInitializer",
+                                               "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);

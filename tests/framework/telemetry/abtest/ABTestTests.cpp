@@ -20,7 +20,6 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/network/TamselNetworkService.h"
-#include "framework/telemetry/devices/IAuthenticationService.h"
 #include "framework/telemetry/abtest/ABTest.h"
 #include "framework/telemetry/abtest/ABTestConfiguration.h"
 #include "framework/telemetry/abtest/ABTestParameterProvider.h"
@@ -28,6 +27,7 @@
 #include "framework/telemetry/core/ConfigurationsUserProperties.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
+#include "framework/telemetry/devices/IAuthenticationService.h"
 #include "tests/framework/content/configurations/ConfigurationTestSupport.h"
 #include "tests/support/TestHttpServer.h"
 
