@@ -1,5 +1,4 @@
 // What a world object hears of a character's collision sweep.
-// Stand-in: the collision handler that batches a sweep's hits per object, which comes with the collisions and zone detection.
 // It holds one record per hit of the sweep that reached the object.
 #pragma once
 
@@ -11,6 +10,7 @@ namespace KOVA::WorldObjects {
 
 class WorldObjectCollisionHandler {
 public:
+    // Seam: batching a sweep's hits per world object (only the hit record is here); the sandbox's collisions and zone detection bring it.
     struct sCollisionData {
         Engine::RaycastHit Hit;
     };
