@@ -14,6 +14,7 @@
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/mainmenu/MainMenuTypes.h"
+#include "game/menus/tracks/TracksTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stage/SceneViewTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameStageTypes() {
     RegisterEndlessTypes();
     RegisterGarageTypes();
     RegisterMainMenuTypes();
+    RegisterTracksTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.

@@ -137,7 +137,8 @@ public:
                      const std::vector<GameEnums::eVehicleID>& computerCars) override;
 
     // Device and debug state.
-    bool HasSufficientMemory() const { return m_HasSufficientMemory; }
+    bool HasSufficientMemory() const override { return m_HasSufficientMemory; }
+    Grids::StageDataManager* StageRecords() const override { return m_StageDataManager.get(); }
     /// Measures the free space again (after a track is saved or deleted).
     void CheckSufficientMemory();
     bool IsDebugInfoEnabled() const { return m_IsDebugInfoEnabled; }
