@@ -18,7 +18,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/framework/stage/IChallengeGameStatus.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/grid/files/StageScreenshotHandler.h"
@@ -30,14 +30,6 @@
 namespace {
 
 using namespace Tamsel::Racing;
-
-class BenchGameStatus : public IChallengeGameStatus {
-public:
-    std::unique_ptr<Grids::StageDataManager> records = std::make_unique<Grids::StageDataManager>();
-    void SeatNewRace(const std::shared_ptr<VehicleDefinition>&, const std::vector<GameEnums::eVehicleID>&) override {}
-    void SetSelectedStageId(std::string) override {}
-    Grids::StageDataManager* StageRecords() const override { return records.get(); }
-};
 
 MapVisual* Card(Engine::GameObject* parent, const char* name, const std::shared_ptr<Engine::Material>& material) {
     Engine::GameObject* card = Engine::GameObject::Create(name, parent->transform());
@@ -51,8 +43,8 @@ MapVisual* Card(Engine::GameObject* parent, const char* name, const std::shared_
 
 void BM_RebuildTwentyTrackCardsWithThumbnails(benchmark::State& state) {
     Bench::StartApplication(RegisterTracksTypes);
-    BenchGameStatus status;
-    IChallengeGameStatus::SetCurrent(&status);
+    auto records = std::make_shared<Grids::StageDataManager>();
+    RacingServices::Set(records);
     const auto folder = Grids::StageScreenshotHandler::DefaultFolder();
     std::filesystem::create_directories(folder);
     Engine::Texture2D picture(64, 64, Engine::TextureFormat::RGBA32, false);
@@ -66,7 +58,7 @@ void BM_RebuildTwentyTrackCardsWithThumbnails(benchmark::State& state) {
         record->StageName = "Track_" + digits;
         record->IsEmpty = false;
         record->HasDisconnectedStartTrack = n % 3 == 0;
-        status.records->AddOrReplaceData(record);
+        records->AddOrReplaceData(record);
         std::ofstream(folder / (record->StageId + ".png"), std::ios::binary)
             .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     }
@@ -87,7 +79,6 @@ void BM_RebuildTwentyTrackCardsWithThumbnails(benchmark::State& state) {
         benchmark::DoNotOptimize(data->ScrollItemList().data());
     }
     state.SetItemsProcessed(state.iterations() * Grids::StageDataManager::MAX_USER_STAGES);
-    IChallengeGameStatus::SetCurrent(nullptr);
     Engine::Application::Reset();
 }
 BENCHMARK(BM_RebuildTwentyTrackCardsWithThumbnails);

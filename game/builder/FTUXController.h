@@ -101,7 +101,7 @@ public:
     void SetCarShowroomIntroCompleted(bool value);
     void SetCarShowroomBackCTACompleted(bool value);
     /// Whether the post-race track selection was seen in this run (not saved).
-    void SetPostRaceTrackSelectionSeen(bool value) override { m_PostRaceTrackSelectionSeen = value; }
+    void SetPostRaceTrackSelectionSeen(bool value) { m_PostRaceTrackSelectionSeen = value; }
     bool IsPostRaceTrackSelectionSeen() const override { return m_PostRaceTrackSelectionSeen; }
     /// The remote switch's skip flag.
     bool SkipFtuxConfigActive() const override;

@@ -28,8 +28,6 @@ public:
     virtual void TrySkipRaceFtuxSteps() {}
     /// The track choice after the first free race was seen.
     virtual bool IsPostRaceTrackSelectionSeen() const { return false; }
-    /// Marks the track choice after the first free race as seen.
-    virtual void SetPostRaceTrackSelectionSeen(bool /*value*/) {}
 };
 
 }  // namespace Tamsel::Racing

@@ -1,7 +1,6 @@
 // What the challenge screens ask of the app-wide game status, which lives
 // above them: a new race seated (the person in seat one, the computer in the
-// seats after it), the stage the next scene opens, the player's saved
-// tracks and whether the device has room to save. The game status
+// seats after it) and the stage the next scene opens. The game status
 // answers it and installs itself as the current one while it lives.
 #pragma once
 
@@ -10,10 +9,6 @@
 #include <vector>
 
 #include "game/framework/enums/GameEnums.h"
-
-namespace Tamsel::Racing::Grids {
-class StageDataManager;
-}
 
 namespace Tamsel::Racing {
 
@@ -35,11 +30,6 @@ public:
         static const std::string s_None;
         return s_None;
     }
-
-    /// The store of the player's saved tracks, or null.
-    virtual Grids::StageDataManager* StageRecords() const { return nullptr; }
-    /// The device had room left for saving at the last check.
-    virtual bool HasSufficientMemory() const { return true; }
 
     /// The status installed now, or null.
     static IChallengeGameStatus* Current() { return s_Current; }

@@ -8,6 +8,7 @@
 #include "game/audio/VOController.h"
 #include "game/builder/ThemeTray.h"
 #include "game/framework/saving/NativeMemoryWarning.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/ui/EliteUIButton.h"
 #include "game/grid/files/StageData.h"
@@ -39,10 +40,7 @@ void TriggerCardAction(std::string_view action, const Flow::ParameterDictionary&
 }
 }  // namespace
 
-Grids::StageDataManager* MapInfo::SavedTracks() {
-    const IChallengeGameStatus* status = IChallengeGameStatus::Current();
-    return status != nullptr ? status->StageRecords() : nullptr;
-}
+Grids::StageDataManager* MapInfo::SavedTracks() { return RacingServices::Get<Grids::StageDataManager>(); }
 
 MapInfo::~MapInfo() { Listen(false); }
 
@@ -95,8 +93,7 @@ void MapInfo::ProcessTapAction() {
         TriggerStadiumCloseUp();
         return;
     }
-    const IChallengeGameStatus* status = IChallengeGameStatus::Current();
-    if (status == nullptr || status->HasSufficientMemory())
+    if (NativeMemoryWarning::HasSufficientDiskSpace())
         TriggerBuilderMode();
     else
         NativeMemoryWarning::TriggerMemoryPopup(false);

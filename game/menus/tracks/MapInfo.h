@@ -36,7 +36,7 @@ public:
     static constexpr std::string_view ASSIGNED_VISUAL_PARAMETER = "AssignedMapVisual";
     static constexpr std::string_view ASSIGNED_INFO_PARAMETER = "AssignedMapInfo";
 
-    /// The store of the player's saved tracks (the game status's), or null.
+    /// The store of the player's saved tracks (the game status's, a racing service), or null.
     static Grids::StageDataManager* SavedTracks();
 
     MapInfo() = default;

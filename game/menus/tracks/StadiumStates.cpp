@@ -5,6 +5,7 @@
 #include "framework/meta/rating/RateThisAppManager.h"
 #include "game/audio/IdleVOPlayer.h"
 #include "game/audio/VOController.h"
+#include "game/builder/FTUXController.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/ShortFtuxManager.h"
@@ -104,7 +105,7 @@ void StadiumPostRaceFtuxState::StartState() {
         EndState();
         return;
     }
-    ftux->SetPostRaceTrackSelectionSeen(true);
+    if (auto* controller = dynamic_cast<FTUXController*>(ftux)) controller->SetPostRaceTrackSelectionSeen(true);
 }
 
 // --- MARKETING ---

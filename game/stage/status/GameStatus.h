@@ -137,8 +137,7 @@ public:
                      const std::vector<GameEnums::eVehicleID>& computerCars) override;
 
     // Device and debug state.
-    bool HasSufficientMemory() const override { return m_HasSufficientMemory; }
-    Grids::StageDataManager* StageRecords() const override { return m_StageDataManager.get(); }
+    bool HasSufficientMemory() const { return m_HasSufficientMemory; }
     /// Measures the free space again (after a track is saved or deleted).
     void CheckSufficientMemory();
     bool IsDebugInfoEnabled() const { return m_IsDebugInfoEnabled; }

@@ -167,8 +167,7 @@ TEST_F(StadiumTest, PostRaceOnboardingHoldsAtStepNinety) {
     StadiumContext* context = Stadium();
     context->Initialize();
     context->StartContext();
-    EXPECT_EQ(CurrentState(context), "POST_RACE_FTUX");
-    EXPECT_TRUE(onboarding->postRaceSeen);
+    EXPECT_EQ(CurrentState(context), "POST_RACE_FTUX") << "the state holds the screen";
     context->Cleanup();
 }
 

@@ -203,7 +203,7 @@ TEST_F(TrackCardTest, TapsOpenTheCloseUpTheBuilderOrTheLowStoragePopup) {
         SCOPED_TRACE(c.action);
         Frames(3);
         Tamsel::Flow::FlowManager::Instance()->SetLastUsedActionKey("");
-        status->memory = c.memory;
+        SetFreeStorage(c.memory);
         status->selected.clear();
         auto empty = std::make_shared<StageData>();
         MapScrollDataItem* emptyItem = LoneItem(empty);

@@ -27,6 +27,7 @@
 #include "framework/flow_ui/text/BoundedText.h"
 #include "game/audio/VOController.h"
 #include "game/framework/effects/HintUIButtonEffect.h"
+#include "game/framework/saving/NativeMemoryWarning.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/framework/ui/EliteUIButton.h"
@@ -53,26 +54,19 @@ class TestOnboarding : public IFtuxProgress {
 public:
     int step = 99990;
     bool skip = false;
-    bool postRaceSeen = false;
     bool IsFtuxCompleted() const override { return step == 99990; }
     bool IsChallengeFTUXCompleted() const override { return step > 69; }
     int CurrentFtuxStepNumber() const override { return step; }
     bool SkipFtuxConfigActive() const override { return skip; }
-    bool IsPostRaceTrackSelectionSeen() const override { return postRaceSeen; }
-    void SetPostRaceTrackSelectionSeen(bool value) override { postRaceSeen = value; }
 };
 
-/// The game status the cards ask: the saved tracks, the free storage, the selected stage.
+/// The game status the cards tell the selected stage.
 class TestGameStatus : public IChallengeGameStatus {
 public:
-    std::unique_ptr<StageDataManager> records = std::make_unique<StageDataManager>();
-    bool memory = true;
     std::string selected;
     void SeatNewRace(const std::shared_ptr<VehicleDefinition>&, const std::vector<GameEnums::eVehicleID>&) override {}
     void SetSelectedStageId(std::string stageId) override { selected = std::move(stageId); }
     const std::string& SelectedStageId() const override { return selected; }
-    StageDataManager* StageRecords() const override { return records.get(); }
-    bool HasSufficientMemory() const override { return memory; }
 };
 
 /// A stage id the track files accept: a GUID ending in `n`.
@@ -95,6 +89,9 @@ protected:
         RacingServices::Set<IFtuxProgress>(onboarding);
         status = std::make_unique<TestGameStatus>();
         IChallengeGameStatus::SetCurrent(status.get());
+        records = std::make_shared<StageDataManager>();
+        RacingServices::Set(records);
+        SetFreeStorage(true);
         VOController::PerStadiumSessionFlags::ResetFlags();
         thumbnailMaterial = std::make_shared<Engine::Material>("Legacy Shaders/Diffuse");
         thumbnailMaterial->setColor({0.8f, 0.6f, 0.4f, 1.0f});
@@ -104,6 +101,11 @@ protected:
         status.reset();
         VOController::PerStadiumSessionFlags::ResetFlags();
         StatusTest::TearDown();
+    }
+
+    /// Plenty of free storage, or too little for a track.
+    static void SetFreeStorage(bool enough) {
+        NativeMemoryWarning::SetFreeSpaceSource([enough]() -> std::int64_t { return enough ? 4096 : 3; });
     }
 
     /// A flow on the main menu that accepts the cards' and the stadium's actions.
@@ -137,7 +139,7 @@ protected:
         record->IsEmpty = false;
         record->HasDisconnectedStartTrack = disconnected;
         record->IsWorldwideMap = shared;
-        status->records->AddOrReplaceData(record);
+        records->AddOrReplaceData(record);
         return record;
     }
     /// A world track (not the player's).
@@ -244,6 +246,7 @@ protected:
 
     std::shared_ptr<TestOnboarding> onboarding;
     std::unique_ptr<TestGameStatus> status;
+    std::shared_ptr<StageDataManager> records;
     std::shared_ptr<Engine::Material> thumbnailMaterial;
 };
 
