@@ -98,7 +98,7 @@ void MapScrollDataItem::SetupScrollItemVisual(MapInfo& mapInfo, MapVisual* mapVi
     const Grids::StageDataManager* saved = MapInfo::SavedTracks();
     const bool isUserCreatedMap = saved != nullptr && saved->GetDataById(mapInfo.MapId()) != nullptr;
     mapVisual->SetLoadingMap(mapInfo.IsWorldwideMap(), isUserCreatedMap, !(record && record->UserHasLiked));
-    mapVisual->SetUploadVisualStatus(mapInfo.IsWorldwideMap());
+    mapVisual->SetUploadVisualStatus(mapInfo.IsWorldwideMap(), mapInfo.IsDisconnected());
     mapVisual->SetSharedTrackStatus(isUserCreatedMap, mapInfo.IsWorldwideMap());
     const SeasonalService* seasons = RacingServices::Get<SeasonalService>();
     const RXMainMenu::SeasonalAdditionsScriptable* additions =

@@ -190,8 +190,8 @@ void MapVisual::ShowLoadedWorldwideMap() {
     SetMapName(m_MapNameText);
 }
 
-void MapVisual::SetUploadVisualStatus(bool isUploadedOnline) {
-    ShowComponentObject(m_UploadButton.get(), !isUploadedOnline && !m_IsNewMap && !m_IsDisconnectedTrack);
+void MapVisual::SetUploadVisualStatus(bool isUploadedOnline, bool isDisconnected) {
+    ShowComponentObject(m_UploadButton.get(), !isUploadedOnline && !m_IsNewMap && !isDisconnected);
 }
 
 void MapVisual::SetSharedTrackStatus(bool isUserCreatedMap, bool isWorldwideMap) {

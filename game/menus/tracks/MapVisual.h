@@ -109,7 +109,9 @@ public:
     /// The world-track look: the pretend download, then the track (see ShowLoadedWorldwideMap).
     void SetLoadingMap(bool isWorldwideMap, bool isUserCreatedMap, bool showLikeButton);
     void ShowLoadedWorldwideMap();
-    void SetUploadVisualStatus(bool isUploadedOnline);
+    /// The share button: only for a track not shared yet, not an empty slot
+    /// and not disconnected (the track being set up).
+    void SetUploadVisualStatus(bool isUploadedOnline, bool isDisconnected);
     void SetSharedTrackStatus(bool isUserCreatedMap, bool isWorldwideMap);
     void SetSeasonalStatus(RXMainMenu::SeasonalID seasonalID);
     void SetLikeCount(int count);

@@ -75,6 +75,11 @@ void StadiumContext::ResetScrollController(UI::Scrollers::ScrollItemController* 
     }
     controller->ResetScrollController();
     controller->SnapToItem(index);
+    // A snap lays the containers out from the index given, and the card the
+    // controller then shows can sit beside it: snap once more by the
+    // difference, so the card shown before is the one shown again.
+    if (const int shown = controller->CurrentDataItemIndex; shown != index)
+        controller->SnapToItem(index - (shown - index));
 }
 
 void StadiumContext::DescribeFields(Engine::FieldTable<StadiumContext>& f) {

@@ -71,10 +71,10 @@ TEST_F(StadiumSceneTest, AFocusGainRebuildsTheCardsAndKeepsTheCardShown) {
     const int shown = controller->CurrentDataItemIndex;
     const int before = context->CardScrollData()->ScrollItemList().front()->GetInstanceID();
     view->GainFocus({});  // a popup over the stadium closed
+    EXPECT_EQ(controller->CurrentDataItemIndex, shown) << "snapped back to the card it showed";
     Frames(2);
     EXPECT_NE(context->CardScrollData()->ScrollItemList().front()->GetInstanceID(), before) << "the cards were rebuilt";
     EXPECT_EQ(context->CardScrollData()->ScrollItemList().size(), 10u);
-    EXPECT_EQ(controller->CurrentDataItemIndex, shown);
 }
 
 }  // namespace

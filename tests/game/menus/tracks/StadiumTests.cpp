@@ -78,18 +78,17 @@ TEST_F(StadiumTest, TheBackRuleFollowsTheOnboardingStep) {
         int step;
         bool closes;
     };
+    // The device's back key answers through the same handler as the button.
+    const Tamsel::Delegate<void()> handler(ui, &StadiumUIManager::OnBackButtonFired);
+    EXPECT_TRUE(FlowManager::Instance()->BackButtonReleased().Contains(handler));
+    EXPECT_TRUE(ui->m_BackButton->ButtonFiredResponse.Contains(handler));
     for (const Case& c : {Case{70, true}, Case{80, false}, Case{90, false}, Case{99990, true}}) {
-        for (const bool deviceKey : {false, true}) {
-            SCOPED_TRACE(testing::Message() << "step " << c.step << (deviceKey ? " device key" : " button"));
-            Frames(3);
-            FlowManager::Instance()->SetLastUsedActionKey("");
-            onboarding->step = c.step;
-            if (deviceKey)
-                FlowManager::Instance()->BackButtonReleased().Invoke();
-            else
-                ui->m_BackButton->ButtonFiredResponse.Invoke();
-            EXPECT_EQ(LastAction(), c.closes ? "CLOSE" : "");
-        }
+        SCOPED_TRACE(testing::Message() << "step " << c.step);
+        Frames(3);
+        FlowManager::Instance()->SetLastUsedActionKey("");
+        onboarding->step = c.step;
+        ui->m_BackButton->ButtonFiredResponse.Invoke();
+        EXPECT_EQ(LastAction(), c.closes ? "CLOSE" : "");
     }
     Frames(3);
     FlowManager::Instance()->SetLastUsedActionKey("");
@@ -97,6 +96,7 @@ TEST_F(StadiumTest, TheBackRuleFollowsTheOnboardingStep) {
     ui->OnBackButtonFired();
     EXPECT_EQ(LastAction(), "CLOSE") << "without an onboarding controller the back button closes";
     context->Cleanup();
+    EXPECT_FALSE(FlowManager::Instance()->BackButtonReleased().Contains(handler)) << "clean-up stops listening";
 }
 
 TEST_F(StadiumTest, SevenVisitsTurnTheCharacterIconThroughTheNamesAndBack) {

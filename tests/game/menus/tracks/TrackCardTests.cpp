@@ -223,7 +223,10 @@ TEST_F(TrackCardTest, ThePlaceholderSpeaksOncePerVisit) {
     EXPECT_TRUE(VOController::PerStadiumSessionFlags::s_DidPlayPlaceHolderCardVO);
     int lines = 0;
     for (const auto& name : Played()) lines += name == MapInfo::PLACE_HOLDER_CARD_VO ? 1 : 0;
-    EXPECT_LE(lines, 1);
+    EXPECT_LE(lines, 1) << "the line once at most, however often the card is tapped";
+    VOController::PerStadiumSessionFlags::ResetFlags();  // the next visit
+    item->TopMapInfo()->ProcessTapAction();
+    EXPECT_TRUE(VOController::PerStadiumSessionFlags::s_DidPlayPlaceHolderCardVO);
 }
 
 TEST_F(TrackCardTest, PressingACardScalesItsBodyAndReleasingRestoresIt) {

@@ -17,7 +17,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "engine/text/MeshText.h"
+#include "engine/text/TextMesh.h"
 #include "framework/audio/AudioPackageTypes.h"
 #include "framework/content/localization/TableLocalizationService.h"
 #include "framework/core/patterns/services/CoreServices.h"
@@ -159,7 +159,7 @@ protected:
     }
     static Tamsel::UI::Components::Text::BoundedText* Label(Engine::GameObject* parent, const std::string& name) {
         Engine::GameObject* go = Child(parent, name);
-        go->AddComponent<Engine::MeshText>();
+        go->AddComponent<Engine::TextMesh>();
         return go->AddComponent<Tamsel::UI::Components::Text::BoundedText>();
     }
     template <typename T>
