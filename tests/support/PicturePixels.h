@@ -99,7 +99,8 @@ inline void CollectPlaced(const nlohmann::json& node, Placed parent, const std::
         if (t.contains("localScale")) here.scale *= t["localScale"][0].get<float>();
     }
     if (node.value("name", "") == name) out.push_back(here);
-    for (const auto& child : node.value("children", nlohmann::json::array())) CollectPlaced(child, here, name, out);
+    if (const auto children = node.find("children"); children != node.end() && children->is_array())
+        for (const auto& child : *children) CollectPlaced(child, here, name, out);  // by reference: out keeps nodes
 }
 
 inline std::vector<Placed> FindPlaced(const nlohmann::json& node, const std::string& name) {
