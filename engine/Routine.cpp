@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -209,8 +210,6 @@ struct Scheduler {
     std::uint64_t nextOrder = 0;
     bool allNeedsCompaction = false;
     bool polledNeedsCompaction = false;
-    bool polledFinished = false;  // a polled routine ended during the step: entries are checked against their states
-    int stepping = 0;             // steps under way (a routine may run one from inside another)
 };
 
 Scheduler& S() {
@@ -242,7 +241,6 @@ void Finish(RoutineState& state) {
             break;
         case eQueue::Polled:
             S().polledNeedsCompaction = true;
-            S().polledFinished = true;
             break;
         default:
             break;
@@ -540,23 +538,37 @@ void RoutineScheduler::ResumeReady() {
         });
     }
     std::sort(due.begin(), due.end(), InStartOrder{});
-    ++s.stepping;
-    if (s.stepping == 1) s.polledFinished = false;
     const std::size_t polledCount = s.polled.size();
     std::size_t p = 0, d = 0;
     while (true) {
+        // The run of polled routines up to the next due one that wait on a
+        // condition of their own and go on waiting, asked in a plain loop.
+        // An entry holds a condition only while its routine waits on it (the
+        // condition goes when the routine resumes or ends), so nothing else
+        // about the routine needs looking at. A condition may change the
+        // list, so its end is read again after each.
+        const std::uint64_t nextDue = d < due.size() ? due[d].order : std::numeric_limits<std::uint64_t>::max();
+        bool conditionMet = false;
+        while (p < polledCount) {
+            PolledEntry* entry = s.polled.data() + p;
+            if (entry >= s.polled.data() + s.polled.size() || entry->order >= nextDue || !entry->condition ||
+                entry->anchor->object == nullptr)
+                break;
+            if (frame > entry->suspendedFrame && entry->condition() != entry->whileTrue) {
+                conditionMet = true;
+                break;
+            }
+            ++p;
+        }
         const bool morePolled = p < polledCount && p < s.polled.size();
         if (!morePolled && d == due.size()) break;
-        if (!morePolled || (d < due.size() && due[d].order < s.polled[p].order)) {
+        if (!conditionMet && (!morePolled || (d < due.size() && due[d].order < s.polled[p].order))) {
             VisitDue(due[d++].state);
             continue;
         }
         const std::size_t at = p++;
-        PolledEntry& entry = s.polled[at];
-        if (entry.condition && !s.polledFinished && s.stepping == 1 && entry.anchor->object != nullptr) {
-            // A condition of its own: asked from the entry alone.
-            if (frame <= entry.suspendedFrame || entry.condition() == entry.whileTrue) continue;
-        } else {
+        if (!conditionMet) {
+            PolledEntry& entry = s.polled[at];
             RoutineState& state = *entry.state;
             if (Scheduled(state).queue != eQueue::Polled || state.done || state.running) continue;
             if (OwnerGone(state)) {
@@ -576,7 +588,6 @@ void RoutineScheduler::ResumeReady() {
         if (at < s.polled.size() && s.polled[at].state == resumed && Scheduled(*resumed).queue == eQueue::Polled)
             s.polled[at] = PolledEntryOf(std::move(resumed), at);
     }
-    --s.stepping;
     due.clear();
     s.dueBuffer = std::move(due);
     CompactRoutines();
@@ -632,7 +643,6 @@ void RoutineScheduler::Reset() {
     s.polled.clear();
     s.allNeedsCompaction = false;
     s.polledNeedsCompaction = false;
-    s.polledFinished = true;  // a step under way checks every entry against its state
 }
 
 namespace Internal {
