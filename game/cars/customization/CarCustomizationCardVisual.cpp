@@ -55,7 +55,9 @@ void CarCustomizationCardVisual::SetupCarCardBackground() {
 void CarCustomizationCardVisual::SetupCardCarSprite() {
     Sprites::TamselSprite* sprite = _carSprite.get();
     if (sprite == nullptr || _carCustomizationCardInfo == nullptr) return;
-    sprite->SwitchSprite(_carCustomizationCardInfo->CarSpriteName());
+    const std::string& name = _carCustomizationCardInfo->CarSpriteName();
+    if (sprite->AtlasData() != nullptr) sprite->SwitchSprite(name);
+    if (sprite->CurrentSprite() != name) sprite->SetCurrentSprite(name);
     const bool locked = _carCustomizationCardInfo->CurrentCardState() == eCarCardState::Locked;
     sprite->SetColor(locked ? Engine::Color(0.0f, 0.0f, 0.0f, 1.0f) : Engine::Color(1.0f, 1.0f, 1.0f, 1.0f));
     const auto& definition = _carCustomizationCardInfo->VehicleDefinition();

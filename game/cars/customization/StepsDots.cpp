@@ -10,6 +10,14 @@
 
 namespace Tamsel::Racing {
 
+namespace {
+/// Shows the named image; a sprite without that image in its atlas still records the name.
+void ShowSprite(Sprites::TamselSprite* sprite, std::string_view name) {
+    if (sprite->AtlasData() != nullptr) sprite->SwitchSprite(name);
+    if (sprite->CurrentSprite() != name) sprite->SetCurrentSprite(std::string(name));
+}
+}  // namespace
+
 void StepsDots::Initialize() {
     if (_initialized) return;
     Sprites::TamselSprite* dot = _dot.get();
@@ -27,7 +35,7 @@ void StepsDots::Initialize() {
             origin.x + _spacing * static_cast<float>(i) - _spacing * static_cast<float>(_stepsCount - 1) / 2.0f;
         t->setPosition(Engine::Vector3(x, origin.y, origin.z));
         copy->gameObject()->SetActive(true);
-        copy->SwitchSprite(DotInactiveName);
+        ShowSprite(copy, DotInactiveName);
         _dots.emplace_back(copy);
     }
     SetDot(0, true);
@@ -37,7 +45,7 @@ void StepsDots::Initialize() {
 void StepsDots::SetDot(int index, bool filled) {
     if (index < 0 || index >= static_cast<int>(_dots.size())) return;
     if (Sprites::TamselSprite* dot = _dots[static_cast<std::size_t>(index)].get())
-        dot->SwitchSprite(filled ? DotActiveName : DotInactiveName);
+        ShowSprite(dot, filled ? DotActiveName : DotInactiveName);
 }
 
 void StepsDots::SetCurrentStep(int stepIndex) {

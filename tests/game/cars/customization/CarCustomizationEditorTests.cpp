@@ -44,6 +44,7 @@ protected:
         dots->_dot =
             Engine::GameObject::Create("Dot", dots->transform())->AddComponent<Tamsel::Sprites::TamselSprite>();
         dots->_stepsCount = 7;
+        context->_stepsDots = dots;
 
         swatches = Engine::GameObject::Create("Swatches", root->transform())
                        ->AddComponent<CustomizationScrollItemController>();
@@ -92,14 +93,21 @@ protected:
         swatches->NotifyObservers(std::any(container));
     }
 
-    SelectableScrollDataItem* Swatch(int index) const {
-        return static_cast<SelectableScrollDataItem*>(swatches->GetScrollData()->ComponentList[index].get());
+    SelectableScrollDataItem* Swatch(std::string_view key) const {
+        for (const auto& ref : swatches->GetScrollData()->ComponentList)
+            if (ref.get() != nullptr && ref->ItemID() == key) return static_cast<SelectableScrollDataItem*>(ref.get());
+        return nullptr;
     }
 
     std::string Current() const { return context->CurrentState() ? context->CurrentState()->StateID() : ""; }
     void Next() { ui->OnNextButtonFired(); }
     void Back() { ui->OnPreviousButtonFired(); }
-    std::string Dot(int i) const { return dots->Dots()[static_cast<std::size_t>(i)]->CurrentSprite(); }
+    std::string Dot(int i) const {
+        const auto& all = dots->Dots();
+        return static_cast<std::size_t>(i) < all.size() && all[static_cast<std::size_t>(i)].get() != nullptr
+                   ? all[static_cast<std::size_t>(i)]->CurrentSprite()
+                   : std::string("(no dot)");
+    }
 
     Engine::GameObject* root = nullptr;
     CarCustomizationContext* context = nullptr;
@@ -118,11 +126,11 @@ TEST_F(EditorTest, SwatchTapsPaintThePartAndGoingBackRevertsIt) {
     ASSERT_EQ(Current(), "BODY");
     Tap("FFFFFF");
     EXPECT_EQ(car->PrimaryColor(), 1.0f);
-    EXPECT_TRUE(Swatch(0)->IsSelected());
+    EXPECT_TRUE(Swatch("FFFFFF")->IsSelected());
     Tap("00B9FF");
     EXPECT_EQ(car->PrimaryColor(), 0.5f);
-    EXPECT_FALSE(Swatch(0)->IsSelected());
-    EXPECT_TRUE(Swatch(1)->IsSelected());
+    EXPECT_FALSE(Swatch("FFFFFF")->IsSelected());
+    EXPECT_TRUE(Swatch("00B9FF")->IsSelected());
     Tap("NOPE00");  // not a palette key: the car keeps its colour
     EXPECT_EQ(car->PrimaryColor(), 0.5f);
 
@@ -138,7 +146,7 @@ TEST_F(EditorTest, SwatchTapsPaintThePartAndGoingBackRevertsIt) {
     EXPECT_FLOAT_EQ(Ramp(car->_rimRenderers[0].get()), 0.56f);
     Next();
     ASSERT_EQ(Current(), "RIM");
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(Swatch(i)->IsSelected()) << i;
+    for (const char* key : {"FFFFFF", "00B9FF", "NOPE00"}) EXPECT_FALSE(Swatch(key)->IsSelected()) << key;
 }
 
 TEST_F(EditorTest, ACarWithoutTopDecalsSkipsTheStepBothWays) {
@@ -155,6 +163,7 @@ TEST_F(EditorTest, ACarWithoutTopDecalsSkipsTheStepBothWays) {
 
 TEST_F(EditorTest, DotsLightUpToTheCurrentStep) {
     Build();
+    ASSERT_EQ(dots->Dots().size(), 7u);
     Next();  // BODY, the third entry
     Next();  // RIM
     EXPECT_EQ(Dot(0), StepsDots::DotActiveName);

@@ -19,6 +19,7 @@ class CarListTest : public CustomizationTest {
 protected:
     std::shared_ptr<VehicleDefinition> Custom(eVehicleID id) {
         auto car = Car(id);
+        car->Initialize();  // its saved status, which the list sets
         customs.push_back(car);
         return car;
     }

@@ -137,8 +137,9 @@ TEST_F(CarSaveTest, CarFileHoldsEightCompactMembersWithWidenedRamps) {
     EXPECT_EQ(json["RimColor"], -1);
     EXPECT_EQ(json["SnapshotLocation"], "/snapshots/Pelmaro.png");
     EXPECT_EQ(json["TrayImageKey"], "/snapshots/Pelmaro.png");
-    // The single-precision 0.52 widened, as Python's float(struct) shows it.
-    EXPECT_NE(text.find("\"PrimaryColor\":0.5199999809265137"), std::string::npos) << text;
+    // The single-precision 0.52 widened (0.5199999809265137 as Python's struct shows it), not 0.52.
+    EXPECT_EQ(json["PrimaryColor"].get<double>(), static_cast<double>(0.52f));
+    EXPECT_EQ(json["PrimaryColor"].get<double>(), 0.5199999809265137);
     EXPECT_NE(text.find("\"WindowColor\":1"), std::string::npos) << text;
 }
 
