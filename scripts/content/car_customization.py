@@ -41,7 +41,7 @@ def node(name, position=(0, 0, 0), children=(), components=(), scale=None, euler
     if scale is not None:
         doc["transform"]["localScale"] = list(scale)
     if euler is not None:
-        doc["transform"]["localEulerAngles"] = list(euler)
+        doc["transform"]["localRotation"] = list(euler)
     if layer is not None:
         doc["layer"] = layer
     if not active:
