@@ -1,6 +1,6 @@
 """Writes the car customisation editor's content: the custom-car catalogue
 (resources/DataAssets/CarCustomization/CarCustomizationManagerData), one custom car definition
-per customisable car (CarProgression/DataAssets/Vehicles/<Base>Custom) with its customisation data
+per customisable car (DataAssets/CarCustomization/Cars/<Base>Custom) with its customisation data
 (DataAssets/CarCustomization/Vehicles/<Base>CustomData: default ramps and the decals it takes on its
 sides, roof and hood), the custom car templates (GameScene/Prefabs/Vehicles/Custom/<Base>Custom: a
 grid object whose visual names its body, window, rim and decal renderers) drawn with the colour-ramp
@@ -19,7 +19,7 @@ BLOCK = {"resource": "Meshes/Grid/PieceBlock"}
 MATERIALS = "Materials/CarCustomization/"
 DECALS = "Textures/CarCustomization/Decals/"
 TEMPLATES = "GameScene/Prefabs/Vehicles/Custom/"
-DEFINITIONS = "CarProgression/DataAssets/Vehicles/"
+DEFINITIONS = "DataAssets/CarCustomization/Cars/"
 DATA = "DataAssets/CarCustomization/"
 UI_LAYER = 8
 # The customisable cars: (base id, type name, custom id value, monster truck, default body ramp, decals).
