@@ -5,6 +5,7 @@
 #include "game/animation/GameAnimationTypes.h"
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
+#include "game/cars/customization/CarCustomizationTypes.h"
 #include "game/cars/garage/GarageTypes.h"
 #include "game/challenges/puzzles/PuzzleHintTypes.h"
 #include "game/challenges/puzzles/PuzzleModeTypes.h"
@@ -42,6 +43,7 @@ void RegisterGameStageTypes() {
     RegisterMenusTypes();
     RegisterEndlessTypes();
     RegisterGarageTypes();
+    RegisterCarCustomizationTypes();
     RegisterMainMenuTypes();
     RegisterTracksTypes();
     // The stadium's sandbox framework.
