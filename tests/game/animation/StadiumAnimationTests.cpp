@@ -146,6 +146,8 @@ TEST_F(GameAnimationTest, AMovementTriggerFollowsThePlayersCharacter) {
     auto* speed = root->AddComponent<KOVA::CharacterSpeedController>();
     character->AddCharacterController(navigation);
     character->AddCharacterController(speed);
+    character->Initialize(true, false);
+    agent->setIsStopped(true);  // activation set the agent going again
     auto* service = Engine::GameObject::Create("Characters")->AddComponent<KOVA::CharacterService>();
     service->SetAsCurrentCharacter(character);
     Animator* animator = MakeAnimator();  // "Go" leaves "Open"

@@ -129,6 +129,17 @@ void CharacterService::LoadCharacter(eCharacterName characterName, eLoadKind kin
 void CharacterService::OnLoaderDone(CharacterLoader* loader) {
     loader->OnAssetsLoaded().Remove({this, &CharacterService::OnLoaderDone});
     m_LoadTimes.erase(loader->CharacterName());
+    if (!loader->HasLoaded()) {
+        // A load that ends without a truck (no such catalog entry, no character on it) is given up.
+        Tamsel::Detamsel::LogError(LOG_TAG, std::string("Loading ") + std::string(MONSTER_TRUCK_PREFIX) +
+                                                std::string(CharacterNameOf(loader->CharacterName())) +
+                                                " gave no truck; it is given up.");
+        const eCharacterName name = loader->CharacterName();
+        std::erase_if(m_PendingLoads, [name](const PendingLoad& pending) { return pending.name == name; });
+        loader->UnloadAssets(true);
+        RaiseLoadedWhenAllDone();
+        return;
+    }
     std::vector<PendingLoad> ready;
     for (std::size_t i = 0; i < m_PendingLoads.size();) {
         if (m_PendingLoads[i].name == loader->CharacterName()) {
@@ -329,7 +340,7 @@ void CharacterService::FixCharacterOverlap(Character* characterToCheck) {
         if ((position - candidate).sqrMagnitude() >= 9.0f) continue;
         blocking.push_back(position);
         int spawnIndex = 0;
-        for (int attempt = 1; isBlocked(candidate); ++attempt) {
+        for (int attempt = 1; isBlocked(candidate) || IsZero(candidate); ++attempt) {
             if (attempt > MAX_OVERLAP_ATTEMPTS) {
                 Tamsel::Detamsel::LogWarning(LOG_TAG,
                                              "FixCharacterOverlap found no free place; the truck keeps its "
@@ -340,6 +351,7 @@ void CharacterService::FixCharacterOverlap(Character* characterToCheck) {
             candidate = Utilities::SpawnHelper::GetNextSpawnPosition(
                 spawnIndex, *other->transform(), static_cast<float>(attempt) * SWAP_CHARACTER_SPAWN_POSITION_OFFSET,
                 true, m_CharacterSwapRaycastHeightAnchor.get());
+            if (IsZero(candidate)) attempt = MAX_OVERLAP_ATTEMPTS;  // the search gave up: no place to try
         }
     }
     characterToCheck->transform()->setPosition(candidate);

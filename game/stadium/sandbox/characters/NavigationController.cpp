@@ -65,8 +65,13 @@ void NavigationController::EnableNavAgent(bool enable) {
 }
 
 void NavigationController::RestartNavAgent() {
+    // The agent's stopped flag survives the restart: a truck that stands still
+    // is not set going again, so its movement is reported done once.
+    Engine::NavMeshAgent* agent = m_Agent.get();
+    const bool wasStopped = agent != nullptr && agent->enabled() && agent->isStopped();
     EnableNavAgent(false);
     EnableNavAgent(true);
+    if (agent != nullptr && wasStopped && agent->isOnNavMesh()) agent->setIsStopped(true);
 }
 
 Engine::Vector3 NavigationController::ClampDestination(Engine::Vector3 sourcePosition, Engine::Vector3 destination,
