@@ -10,6 +10,7 @@
 #include "engine/Debug.h"
 #include "engine/SceneManager.h"
 #include "engine/assets/Catalogs.h"
+#include "engine/content/ContentCheck.h"
 #include "engine/content/Instantiate.h"
 #include "engine/math/Vector4.h"
 #include "engine/navigation/NavMeshAgent.h"
@@ -78,6 +79,30 @@ TEST_F(CharacterServiceTest, ALoaderStartsOneLoadAndReportsItsInstance) {
     EXPECT_FALSE(midway.HasStartedLoading()) << "the running load went back to the catalog";
     Frames(2);
     EXPECT_EQ(midway.GetCharacter(), nullptr);
+}
+
+TEST_F(CharacterServiceTest, EveryTruckTemplateIsSoundAndTrundaxLoadsWithItsParts) {
+    for (int i = 1; i < KOVA::Characters::CHARACTER_NAME_COUNT; ++i) {
+        const std::string path = std::string("Templates/MonsterTrucks/MonsterTruckCharacter_") +
+                                 std::string(KOVA::Characters::CharacterNameOf(static_cast<eCharacterName>(i)));
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+        EXPECT_TRUE(report.ok()) << path << report.ToString();
+    }
+    CharacterService* service = Service();
+    service->Initialize();
+    service->LoadOtherCharacter(eCharacterName::Trundax, {}, Engine::Vector3(2, 0, 3));
+    Frames(2);
+    Character* truck = service->GetCharacter(eCharacterName::Trundax);
+    ASSERT_NE(truck, nullptr);
+    EXPECT_EQ(truck->CharacterControllers().size(), 6u);
+    EXPECT_NE(truck->GetCharacterController<NavigationController>(), nullptr);
+    EXPECT_EQ(truck->GetCharacterContext()->States().size(), 7u);
+    EXPECT_EQ(truck->CurrentStateID(), eCharacterStateID::DEACTIVATED);
+    EXPECT_EQ(truck->transform()->position(), Engine::Vector3(2, 0, 3));
+    truck->SetActiveStatus(true, true);  // loaded active but parked in DEACTIVATED: only a forced activation wakes it
+    EXPECT_EQ(truck->CurrentStateID(), eCharacterStateID::IDLE);
+    EXPECT_EQ(truck->GetCharacterDefinition()->MarkerColor().a, 1.0f);
+    service->CleanUp();
 }
 
 TEST_F(CharacterServiceTest, RequestsForOneNameShareItsLoadAndALoadedTruckAnswersAtOnce) {

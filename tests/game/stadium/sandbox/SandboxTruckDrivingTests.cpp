@@ -10,12 +10,16 @@
 #include "engine/Debug.h"
 #include "engine/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/stadium/sandbox/characters/CharacterLineOfSightController.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/FacingTargetController.h"
 #include "game/stadium/sandbox/characters/LocalTransformController.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/characters/StatsModifiers.h"
 #include "game/stadium/sandbox/characters/WheelsController.h"
+#include "game/stadium/sandbox/utilities/LayerConstants.h"
+#include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "tests/game/stadium/sandbox/SandboxCharacterTestSupport.h"
 
 namespace {
@@ -280,6 +284,51 @@ TEST_F(TruckDrivingTest, FacingTurnsAtThreeHundredSixtyDegreesASecond) {
     EXPECT_EQ(snapped, 1);
     EXPECT_FALSE(m_Facing->HasPendingTarget());
     EXPECT_TRUE(m_Facing->IsFacingTarget({5, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+using KOVA::Characters::CharacterLineOfSightController;
+
+TEST_F(TruckDrivingTest, LineOfSightIsBlockedByTheNearerObstacleAndClearFromInsideTheBox) {
+    const auto& layers = KOVA::LayerConstants::Layers();
+    auto box = [](const char* name, int layer, Engine::Vector3 centre, Engine::Vector3 size) {
+        Engine::GameObject* node = Engine::GameObject::Create(name);
+        node->setLayer(layer);
+        node->transform()->setPosition(centre);
+        auto* collider = node->AddComponent<Engine::BoxCollider>();
+        collider->setSize(size);
+        return collider;
+    };
+    Engine::BoxCollider* targetBox = box("TargetBox", layers.COLLISION_DETECTION, {0, 1, 10}, {2, 2, 2});
+    Engine::BoxCollider* obstacle = box("Wall", layers.OBSTACLES, {0, 1, 5}, {4, 2, 0.5f});
+    auto* target = Engine::GameObject::Create("Target")->AddComponent<KOVA::WorldObjects::WorldObject>();
+    target->SetLineOfSightBoxCollider(targetBox);
+    Character* truck = HandBuiltTruck(eCharacterName::Trundax, {0, 0, 0});
+    auto* sight = truck->gameObject()->AddComponent<CharacterLineOfSightController>();
+    Engine::GameObject* anchor = Engine::GameObject::Create("Sight");
+    anchor->transform()->SetParent(truck->transform(), false);
+    anchor->transform()->setLocalPosition({0, 1, 0});
+    sight->SetLineOfSightAnchor(anchor->transform());
+    truck->AddCharacterController(sight);
+    truck->Initialize(true, false);
+    Frame();
+
+    EXPECT_FALSE(sight->IsInLineOfSight(target)) << "the wall is nearer than the box";
+    obstacle->gameObject()->SetActive(false);
+    Frame();
+    EXPECT_TRUE(sight->IsInLineOfSight(target));
+    obstacle->gameObject()->SetActive(true);
+    truck->transform()->setPosition({0, 0, 10});
+    Frame();
+    EXPECT_TRUE(sight->IsInLineOfSight(target)) << "from inside the box";
+
+    auto* bare = Engine::GameObject::Create("Bare")->AddComponent<KOVA::WorldObjects::WorldObject>();
+    Engine::ScopedLogCapture log;
+    EXPECT_TRUE(sight->IsInLineOfSight(bare));
+    EXPECT_TRUE(log->Contains("There is no collider to check line of sight"));
 }
 
 }  // namespace
