@@ -18,6 +18,7 @@
 #include "framework/tracks/track/TrackPath.h"
 #include "game/endless/EndlessRunnerPatternHelper.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
+#include "game/endless/EndlessTrackContentCheck.h"
 #include "game/endless/EndlessTypes.h"
 #include "game/endless/PatternGenerator.h"
 #include "game/grid/GridObject.h"
@@ -258,6 +259,24 @@ TEST_F(EndlessTrackTest, ARestartRestoresTheSegmentLengthInitializeSet) {
     spawner->PrepareRaceRestart();
     EXPECT_EQ(helper->SegmentLength(), 4);
     EXPECT_EQ(helper->CurrentDifficulty(), Difficulty::SUPER_EASY);
+}
+
+TEST_F(EndlessTrackTest, TheContentCheckPassesTheShippedTrackAndNamesWhatABrokenOneLacks) {
+    for (const Engine::ContentIssue& issue : EndlessTrackContentCheck::Run()) ADD_FAILURE() << issue.ToString();
+    auto* broken = Engine::GameObject::Create("Broken");
+    broken->SetActive(false);
+    auto* track = broken->AddComponent<EndlessRunnerTrackSpawner>();
+    track->m_IntroSequencePieces = {"1x2_Straight_Endless"};
+    track->m_SegmentLeadupPieceIDs = {"NoSuchPiece"};
+    track->m_PatternHelper = broken->AddComponent<EndlessRunnerPatternHelper>();
+    std::vector<std::string> messages;
+    for (const Engine::ContentIssue& issue : EndlessTrackContentCheck::Check(*track, "Broken"))
+        messages.push_back(issue.message);
+    ASSERT_EQ(messages.size(), 4u) << ::testing::PrintToString(messages);
+    EXPECT_NE(messages[0].find("at least two"), std::string::npos);
+    EXPECT_NE(messages[1].find("'NoSuchPiece' has no template"), std::string::npos);
+    EXPECT_NE(messages[2].find("SUPER_EASY"), std::string::npos);
+    EXPECT_NE(messages[3].find("two FTUX patterns"), std::string::npos);
 }
 
 }  // namespace
