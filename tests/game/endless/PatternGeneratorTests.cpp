@@ -22,6 +22,7 @@
 #include "game/endless/EndlessTypes.h"
 #include "game/endless/InteractableObjectData.h"
 #include "game/endless/PatternGenerator.h"
+#include "game/endless/TileObjectOverrides.h"
 #include "game/endless/TileObjectOverridesConfiguration.h"
 #include "game/grid/GridObject.h"
 #include "game/rendering/RenderingTypes.h"
@@ -227,6 +228,18 @@ TEST_F(PatternGeneratorTest, AServedDocumentWithShortUnknownOrOutOfRangeEntriesI
     generator->InitGridFromData(Difficulty::EASY, "Piece", name, 9);
     EXPECT_NE(name, TileObject::NO_PATTERN) << "an index outside the list draws one at random";
     EXPECT_TRUE(log->Contains(Engine::LogType::Error, "has no EASY pattern at index 9"));
+}
+
+TEST_F(PatternGeneratorTest, TheRunTakesTheOverridesLoadedOnceFromTheBuiltInDocument) {
+    TileObjectOverrides::PrewarmInstance();
+    const TileObjectOverridesConfiguration* configuration = TileObjectOverrides::Configuration();
+    ASSERT_NE(configuration, nullptr);
+    EXPECT_EQ(configuration->Key(), "TileObjectOverridesConfiguration");
+    generator->Initialize([this] { loaded = true; });
+    Frames(3);
+    EXPECT_TRUE(TileObjectOverrides::Instance().Overrides().empty()) << "the built-in document changes nothing";
+    EXPECT_EQ(TileObjectOverrides::Configuration(), configuration) << "one configuration for the app's run";
+    EXPECT_EQ(Easy().size(), 4u);
 }
 
 TEST_F(PatternGeneratorTest, TheShippedBookHasEveryPieceTheTrackLaysAndTwoOnboardingPatterns) {
