@@ -1,6 +1,7 @@
 #include "app/runner/AppTypes.h"
 
 #include "app/runner/CarSelectionSample.h"
+#include "app/runner/EndlessTrackSample.h"
 #include "app/runner/EndlessWorldSample.h"
 #include "app/runner/VisibilitySample.h"
 #include "engine/net/NetworkSettings.h"
@@ -23,6 +24,7 @@ void RegisterAppTypes() {
     CarSelectionSample::RegisterType();
     // The endless world sample scene's driver (dressed pieces, the car on its lanes, the chase camera).
     EndlessWorldSample::RegisterType();
+    EndlessTrackSample::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

@@ -59,6 +59,7 @@
 #include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/challenges/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
+#include "game/endless/EndlessTrackContentCheck.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
@@ -175,7 +176,9 @@ fs::path InstalledStreamingAssets() {
 // --- One-shot commands -----------------------------------------------------------------
 
 RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
-    const Engine::ContentReport report = Engine::ContentCheck::Run();
+    Engine::ContentReport report = Engine::ContentCheck::Run();
+    for (Engine::ContentIssue& issue : Tamsel::Racing::EndlessTrackContentCheck::Run())
+        report.issues.push_back(std::move(issue));
     out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
         << report.ToString();
     return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
