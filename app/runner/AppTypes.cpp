@@ -3,6 +3,7 @@
 #include "app/runner/CarSelectionSample.h"
 #include "app/runner/EndlessTrackSample.h"
 #include "app/runner/EndlessWorldSample.h"
+#include "app/runner/MainMenuPiecesSample.h"
 #include "app/runner/VisibilitySample.h"
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
@@ -25,6 +26,8 @@ void RegisterAppTypes() {
     // The endless world sample scene's driver (dressed pieces, the car on its lanes, the chase camera).
     EndlessWorldSample::RegisterType();
     EndlessTrackSample::RegisterType();
+    // The main-menu pieces sample scene's driver (the podium, the car of the day and the mini garage).
+    MainMenuPiecesSample::RegisterType();
 }
 
 }  // namespace Tamsel::Racing
