@@ -16,6 +16,7 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
+#include "engine/physics/Physics.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
@@ -32,6 +33,7 @@ using namespace KOVA::Characters;
 
 void BM_SandboxCharacterService6(benchmark::State& state) {
     Bench::StartApplication(KOVA::RegisterSandboxTypes);
+    Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");  // the sandbox's layer names
     Engine::Application::Tick(1.0f / 60.0f);
     auto mesh = Engine::Content::LoadAsset<Engine::NavMeshData>("Navigation/Stadium/MTStadium-TestArena");
     if (!mesh || !Engine::NavMesh::AddNavMeshData(mesh.get()).valid()) state.SkipWithError("no arena mesh");

@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "framework/flow_ui/scrolling/ScrollTypes.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
@@ -28,6 +29,8 @@ namespace Tamsel::Racing {
 void RegisterTracksTypes() {
     if (!Engine::FirstRegistration(&RegisterTracksTypes)) return;
     RegisterMenusTypes();
+    // The cards stand on the scroll list's entries and data.
+    UI::Scrollers::RegisterScrollTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<MapVisual, Engine::Behaviour>("Tamsel.Racing.MapVisual");
     TypeRegistry::Register<TrackSharingButton, Engine::Behaviour>("Tamsel.Racing.TrackSharingButton");
