@@ -29,8 +29,9 @@ protected:
     // The app's Java client: connecting answers with `answer` on the Java side's behalf.
     std::shared_ptr<Engine::ScriptedJavaClass> ScriptClient(std::string answer) {
         auto client = Engine::JavaBridge::Script(std::string(InstallReferrerJavaSide::ClientClass));
-        client->OnNew([client, answer](const Engine::JavaArgs& args) {
-            auto instance = std::make_shared<Engine::ScriptedJavaObject>(client->className());
+        // The factory names its class rather than holding it: the class keeps the factory.
+        client->OnNew([className = client->className(), answer](const Engine::JavaArgs& args) {
+            auto instance = std::make_shared<Engine::ScriptedJavaObject>(className);
             const auto* proxy = std::get_if<std::shared_ptr<Engine::JavaProxy>>(&args.at(0).storage());
             std::shared_ptr<Engine::JavaProxy> callback = proxy ? *proxy : nullptr;
             auto connected = std::make_shared<bool>(false);
