@@ -158,22 +158,8 @@ int CarCardScrollData::OverrideSelectedCarScrollerIndex() const {
 }
 
 void CarCardScrollData::RefreshMapScrollDataItems() {
-    for (auto& ref : m_ScrollItemList) {
-        if (CarCardScrollDataItem* item = ref.get()) {
-            item->transform()->SetParent(nullptr, false);
-            Engine::Object::Destroy(item->gameObject());
-        }
-        ref.reset();
-    }
-    for (auto& ref : ComponentList) {
-        if (UI::Scrollers::ScrollDataItem* item = ref.get()) {
-            item->transform()->SetParent(nullptr, false);
-            Engine::Object::Destroy(item->gameObject());
-        }
-        ref.reset();
-    }
-    m_ScrollItemList.clear();
-    ComponentList.clear();
+    DestroyEntries(m_ScrollItemList);
+    DestroyEntries(ComponentList);
     m_CurrentItem.reset();
     m_InitialSelectedCarScrollDataItem.reset();
     _overrideCarCardScrollItem.reset();

@@ -11,7 +11,7 @@ two anchors, the second with the suffix "top", the car list with its card and vi
 26 colour swatches whose item ids are the palette keys, the decal panels and the step dots) and the
 save popup (Scenes/CarCustomizationSavePopup.json).
 """
-from .helpers import RESOURCES, Output, catalog_entry, png, ref
+from .helpers import RESOURCES, Output, catalog_entry, png, node, ref
 
 T = "Tamsel.Racing."
 ROOT = "CarCustomization"
@@ -34,23 +34,6 @@ PALETTE = ["00B9FF", "0084D0", "00589A", "0E2C51", "015D74", "007F96", "00B5C3",
            "FF7800", "FFDD00", "C19447", "086426", "229236", "80C11F", "C6FF00", "41285F", "613E93", "9B248E",
            "F8559A", "FF41E6", "323E48", "7A848B", "C1C4C7", "FFFFFF"]
 DECAL_PICTURES = {"Flames": (255, 120, 0), "Stripes": (255, 255, 255), "Stars": (255, 221, 0)}
-
-
-def node(name, position=(0, 0, 0), children=(), components=(), scale=None, euler=None, layer=None, active=True):
-    doc = {"name": name, "transform": {"localPosition": list(position)}}
-    if scale is not None:
-        doc["transform"]["localScale"] = list(scale)
-    if euler is not None:
-        doc["transform"]["localRotation"] = list(euler)
-    if layer is not None:
-        doc["layer"] = layer
-    if not active:
-        doc["active"] = False
-    if components:
-        doc["components"] = list(components)
-    if children:
-        doc["children"] = list(children)
-    return doc
 
 
 def part(name, position, scale, material, enabled=True):
@@ -288,18 +271,18 @@ def scene():
             {**button("Save", (560, -310, -50), (140, 80), MATERIALS + "Save"), "active": False}])
     anchors = []
     for name, (position, euler) in ANCHORS.items():
-        anchors.append(node(name, position, euler=euler))
+        anchors.append(node(name, position, rotation=euler))
         far = [position[0] * 1.5, position[1] * 1.4, position[2] * 1.5]
-        anchors.append(node(name + "MT", far, euler=euler))
-    perspective = node("PerspectiveCamera", ANCHORS["Overview"][0], euler=ANCHORS["Overview"][1], components=[
+        anchors.append(node(name + "MT", far, rotation=euler))
+    perspective = node("PerspectiveCamera", ANCHORS["Overview"][0], rotation=ANCHORS["Overview"][1], components=[
         {"type": "Camera", "fields": {"fieldOfView": 40, "nearClipPlane": 0.1, "farClipPlane": 100, "depth": 5,
                                       "cullingMask": 1, "clearFlags": "SolidColor",
                                       "backgroundColor": [0.12, 0.14, 0.2, 1]}}])
-    snapshot = node("SnapshotCamera", ANCHORS["Overview"][0], euler=ANCHORS["Overview"][1], components=[
+    snapshot = node("SnapshotCamera", ANCHORS["Overview"][0], rotation=ANCHORS["Overview"][1], components=[
         {"type": "Camera", "fields": {"enabled": False, "fieldOfView": 40, "nearClipPlane": 0.1,
                                       "farClipPlane": 100, "cullingMask": 1, "clearFlags": "SolidColor",
                                       "backgroundColor": [0, 0, 0, 0]}}])
-    top_camera = node("SnapshotTopCamera", ANCHORS["Top"][0], euler=ANCHORS["Top"][1], components=[
+    top_camera = node("SnapshotTopCamera", ANCHORS["Top"][0], rotation=ANCHORS["Top"][1], components=[
         {"type": "Camera", "fields": {"enabled": False, "fieldOfView": 40, "nearClipPlane": 0.1,
                                       "farClipPlane": 100, "cullingMask": 1, "clearFlags": "SolidColor",
                                       "backgroundColor": [0, 0, 0, 0]}}])

@@ -10,7 +10,7 @@ scroller of ten containers; and the back button on its sliding panel. Sizes are 
 (768 to the screen's height): a floor is 130 high, a car about 110 long.
 """
 from . import vehicle_content
-from .helpers import RESOURCES, Output, ref
+from .helpers import RESOURCES, Output, node, ref
 
 SCENE = "Scenes/Garage.json"
 MATERIALS = "Materials/Garage/"
@@ -34,24 +34,6 @@ SILHOUETTE = [0.08, 0.10, 0.16, 1]
 LOCKED_NAME = [0.35, 0.35, 0.40, 1]
 HAND_WRITTEN_RAMPS = {"Pelmaro": 0, "PelmaroGildmark": 1, "Quintrel": 2, "QuintrelMonsterTruck": 2,
                       "Corvane3": 3, "Ambrak": 4, "Zantor": 5, "Lumbrix": 5}
-
-
-def node(name, position=(0, 0, 0), children=(), components=(), scale=None, rotation=None, layer=None,
-         active=True):
-    doc = {"name": name, "transform": {"localPosition": list(position)}}
-    if scale is not None:
-        doc["transform"]["localScale"] = list(scale)
-    if rotation is not None:
-        doc["transform"]["localRotation"] = list(rotation)
-    if layer is not None:
-        doc["layer"] = layer
-    if not active:
-        doc["active"] = False
-    if components:
-        doc["components"] = list(components)
-    if children:
-        doc["children"] = list(children)
-    return doc
 
 
 def block(name, position, scale, material):

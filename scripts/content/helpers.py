@@ -157,6 +157,25 @@ FREE_PLAY_UI_FIELDS = ("m_UndoPanel", "m_UndoButton", "m_RaceUnconnectedPanel", 
                        "m_ExitCameraModeButton", "m_ThemeTrayPanel", "m_ThemeTray", "m_DisableBackButtonSaveMap")
 
 
+def node(name, position=(0, 0, 0), children=(), components=(), scale=None, rotation=None, layer=None,
+         active=True):
+    """A scene node: its local placement, then only what differs from the defaults."""
+    doc = {"name": name, "transform": {"localPosition": list(position)}}
+    if scale is not None:
+        doc["transform"]["localScale"] = list(scale)
+    if rotation is not None:
+        doc["transform"]["localRotation"] = list(rotation)
+    if layer is not None:
+        doc["layer"] = layer
+    if not active:
+        doc["active"] = False
+    if components:
+        doc["components"] = list(components)
+    if children:
+        doc["children"] = list(children)
+    return doc
+
+
 def scene_child(node, name):
     """The one child of a scene node called `name` (an error when there is none or more than one)."""
     found = [c for c in node.get("children", []) if c.get("name") == name]

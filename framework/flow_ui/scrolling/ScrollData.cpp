@@ -4,6 +4,7 @@
 #include "engine/content/FieldTable.h"
 
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
 
 namespace Tamsel::UI::Scrollers {
@@ -13,6 +14,11 @@ void ScrollData::Awake() { Initialization(false); }
 void ScrollData::OnDestroy() {
     ComponentList.clear();
     ComponentList.shrink_to_fit();
+}
+
+void ScrollData::DestroyEntryObject(Engine::Component& entry) {
+    entry.transform()->SetParent(nullptr, false);
+    Engine::Object::Destroy(entry.gameObject());
 }
 
 int ScrollData::GetIndex(std::string_view itemId) const {

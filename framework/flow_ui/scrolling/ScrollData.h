@@ -83,7 +83,18 @@ protected:
     /// True when the entry has a key and it is the highlighted one.
     bool IsHighlightedKey(const ScrollDataItem& dataItem) const;
 
+    /// Detaches and destroys the object of every live entry of `list`, then
+    /// empties it: how a list that builds its own entries drops them.
+    template <typename T>
+    static void DestroyEntries(std::vector<Engine::Ref<T>>& list) {
+        for (auto& entry : list)
+            if (T* component = entry.get()) DestroyEntryObject(*component);
+        list.clear();
+    }
+
 private:
+    static void DestroyEntryObject(Engine::Component& entry);
+
     /// The position of the entry in the list, -1 when it is not there.
     int IndexOfEntry(const ScrollDataItem* dataItem) const;
 

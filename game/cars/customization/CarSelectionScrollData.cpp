@@ -171,22 +171,8 @@ int CarSelectionScrollData::OverrideSelectedCarScrollerIndex() const {
 }
 
 void CarSelectionScrollData::RefreshMapScrollDataItems() {
-    for (auto& ref : _scrollItemList) {
-        if (CarSelectionScrollDataItem* item = ref.get()) {
-            item->transform()->SetParent(nullptr, false);
-            Engine::Object::Destroy(item->gameObject());
-        }
-        ref.reset();
-    }
-    for (auto& ref : ComponentList) {
-        if (UI::Scrollers::ScrollDataItem* item = ref.get()) {
-            item->transform()->SetParent(nullptr, false);
-            Engine::Object::Destroy(item->gameObject());
-        }
-        ref.reset();
-    }
-    _scrollItemList.clear();
-    ComponentList.clear();
+    DestroyEntries(_scrollItemList);
+    DestroyEntries(ComponentList);
     _initialSelectedCarScrollDataItem.reset();
     _overrideCarCardScrollItem.reset();
 }

@@ -28,17 +28,6 @@ MapScrollData::MapScrollData() : m_DefaultMaterialSlot(std::make_shared<std::sha
     ShouldSortComponentList = false;
 }
 
-template <typename T>
-void MapScrollData::ResetList(std::vector<Engine::Ref<T>>& list) {
-    for (auto& element : list) {
-        T* component = element.get();
-        if (component == nullptr) continue;
-        component->transform()->SetParent(nullptr, false);
-        Engine::Object::Destroy(component->gameObject());
-    }
-    list.clear();
-}
-
 void MapScrollData::SetupData() {
     if (!m_EmptyScroller) return;
     m_EmptyScroller = false;
@@ -48,8 +37,8 @@ void MapScrollData::SetupData() {
 }
 
 void MapScrollData::RefreshMapScrollDataItems() {
-    ResetList(m_ScrollItemList);
-    ResetList(ComponentList);
+    DestroyEntries(m_ScrollItemList);
+    DestroyEntries(ComponentList);
     m_HasSortedDatas = false;
     PopulateMapScrollDataItems();
 }

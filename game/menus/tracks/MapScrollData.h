@@ -38,9 +38,6 @@ public:
     void SetupData();
     /// Every item destroyed and built again from the same list (no like update).
     void RefreshMapScrollDataItems();
-    /// Each element's object leaves its parent and is destroyed; the list empties.
-    template <typename T>
-    static void ResetList(std::vector<Engine::Ref<T>>& list);
 
     GameEnums::eStageType StageType() const { return m_StageType; }
     const std::vector<Engine::Ref<MapScrollDataItem>>& ScrollItemList() const { return m_ScrollItemList; }
