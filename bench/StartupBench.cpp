@@ -50,7 +50,7 @@ std::string AppPath() {
 // The frames a run takes until the splash screen is the open view: the
 // initialization scene loads in frame 1, the start-up modules run and the
 // flow opens its first view.
-constexpr const char* kFramesToSplash = "15";
+constexpr const char* kFramesToSplash = "16";
 constexpr std::string_view kSplashOpen = "view 'SPLASH' is open";
 // A run that ends before start-up completes says so with this exit code.
 constexpr int kStartUpIncomplete = 2;

@@ -136,9 +136,9 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
         Stream where;
     };
     const std::vector<Case> cases = {
-        {"a good run", {"--frames", "14"}, RunExitCode::Ok, "start-up complete in frame " + startUp + "\n", Out},
+        {"a good run", {"--frames", "15"}, RunExitCode::Ok, "start-up complete in frame " + startUp + "\n", Out},
         {"a bad input file",
-         {"--frames", "14", "--input", (dataDir() / "broken-input.json").string()},
+         {"--frames", "15", "--input", (dataDir() / "broken-input.json").string()},
          RunExitCode::BadInput,
          "broken-input.json is unusable",
          Err},
@@ -165,17 +165,17 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          "not a file name inside the data folder",
          Err},
         {"a capture onto a special file",
-         {"--frames", "14", "--capture", "12:" + pipe.string()},
+         {"--frames", "15", "--capture", "12:" + pipe.string()},
          RunExitCode::BadInput,
          "a-pipe is a pipe, not a regular file",
          Err},
         {"a scene dump onto a folder",
-         {"--frames", "14", "--dump-scene", "12:a-folder"},
+         {"--frames", "15", "--dump-scene", "12:a-folder"},
          RunExitCode::BadInput,
          "a-folder is a folder, not a regular file",
          Err},
         {"an audio capture onto a special file",
-         {"--frames", "14", "--audio-capture", pipe.string()},
+         {"--frames", "15", "--audio-capture", pipe.string()},
          RunExitCode::BadInput,
          "a-pipe is a pipe, not a regular file",
          Err},
@@ -195,7 +195,7 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          "could not bake NoSuchLevel: no scene, template or file is named NoSuchLevel",
          Err},
         {"a data folder that cannot be written",
-         {"--frames", "14", "--data-dir", (dataDir() / "a-file" / "data").string()},
+         {"--frames", "15", "--data-dir", (dataDir() / "a-file" / "data").string()},
          RunExitCode::BadInput,
          "a-file/data cannot be written",
          Err},
@@ -220,7 +220,7 @@ TEST_F(HeadlessRunnerTest, EachWayARunEndsHasItsExitCode) {
          "excludes",
          Err},
         {"an unknown device",
-         {"--device", "NoSuchPhone", "--frames", "14"},
+         {"--device", "NoSuchPhone", "--frames", "15"},
          RunExitCode::UnknownScene,
          "there is no device profile 'NoSuchPhone'. Known devices: android-phone-notch, android-tablet",
          Err},
@@ -251,7 +251,7 @@ TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
     fs::create_directories(folder);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     EngineTesting::ScopedPermissionChecks asAUser;
-    const RunResult result = Run({"--frames", "14", "--data-dir", folder.string()});
+    const RunResult result = Run({"--frames", "15", "--data-dir", folder.string()});
     EXPECT_EQ(result.code, static_cast<int>(RunExitCode::BadInput)) << result.out << result.log;
     EXPECT_EQ(result.log.rfind("rallux: the data folder " + folder.string() + " cannot be written (", 0), 0u)
         << result.log;
@@ -261,7 +261,7 @@ TEST_F(HeadlessRunnerTest, AReadOnlyDataFolderEndsTheRunWithOneMessage) {
 }
 
 TEST_F(HeadlessRunnerTest, AFlowViewStartsTheRunInItsScene) {
-    const RunResult result = Run({"--frames", "17", "--scene", "GAME_SCENE"});
+    const RunResult result = Run({"--frames", "18", "--scene", "GAME_SCENE"});
     EXPECT_EQ(result.code, 0) << result.out << result.log;
     EXPECT_NE(result.out.find("view 'GAME_SCENE' is open"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("in scene 'RXRaceScene'"), std::string::npos) << result.out;
@@ -859,7 +859,7 @@ TEST_F(HeadlessRunnerTest, EveryDeviceProfileRunsThroughStartUpAtItsScreen) {
         SCOPED_TRACE(device);
         const auto profile = Engine::DeviceProfile::Load(device);
         ASSERT_TRUE(profile);
-        const RunResult result = Run({"--device", device, "--frames", "14", "--capture", "14:" + device + ".png"});
+        const RunResult result = Run({"--device", device, "--frames", "15", "--capture", "15:" + device + ".png"});
         ASSERT_EQ(result.code, 0) << result.out << result.log;
         EXPECT_NE(result.out.find("start-up complete"), std::string::npos) << result.out;
         EXPECT_EQ(result.log.find("Exception"), std::string::npos) << "the Java side it scripts answers every call\n"
@@ -1053,7 +1053,7 @@ TEST_F(HeadlessRunnerTest, TheRigSampleDrawsItsCubeWhereTheLiveCameraFramesIt) {
 }
 
 TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
-    const RunResult result = Run({"--frames", "14", "--dump-scene", "14:scenes.json"});
+    const RunResult result = Run({"--frames", "15", "--dump-scene", "15:scenes.json"});
     ASSERT_EQ(result.code, 0) << result.out << result.log;
     const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
     ASSERT_TRUE(text.has_value());

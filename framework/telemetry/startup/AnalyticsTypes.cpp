@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/content/ContentTypes.h"
+#include "framework/telemetry/sdk/TellwaveTypes.h"
 #include "framework/telemetry/startup/AnalyticsInitializer.h"
 #include "framework/telemetry/startup/AnalyticsSettings.h"
 
@@ -17,7 +18,7 @@ void RegisterAnalyticsTypes() {
         "Tamsel.Analytics.AnalyticsSettings");
     TypeRegistry::Register<AnalyticsInitializer, Tamsel::Initialization::ModuleInitializer>(
         "Tamsel.Analytics.AnalyticsInitializer");
-    // Seam: the product-analytics back end (TellwaveTelemetryService) and its initializer, which registers it with TelemetryServiceManager; the analytics back end and telemetry periphery bring them.
+    Tellwave::RegisterTellwaveTypes();
 }
 
 }  // namespace Tamsel::Analytics

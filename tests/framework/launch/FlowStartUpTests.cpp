@@ -91,7 +91,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
     Engine::ScopedLogCapture log;
     const auto telemetry = Tamsel::Analytics::RecordingEventHandler::Install();
     Boot(InitializationSceneLoader::SceneName);
-    Frames(15);
+    Frames(16);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
@@ -100,11 +100,11 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
         names.push_back(module->TypeName());
         EXPECT_TRUE(module->IsInitialized()) << module->TypeName();
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"InitializationInitializer", "SavingInitializer",
-                                               "AuthenticationInitializer", "ConfigurationsInitializer",
-                                               "CloudInitializer", "LocalizationInitializer", "AnalyticsInitializer",
-                                               "ABTestingInitializer", "TweenInitializer", "CamerasInitializer",
-                                               "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
+    EXPECT_EQ(names, (std::vector<std::string>{
+                         "InitializationInitializer", "SavingInitializer", "AuthenticationInitializer",
+                         "ConfigurationsInitializer", "CloudInitializer", "LocalizationInitializer",
+                         "AnalyticsInitializer", "TellwaveInitializer", "ABTestingInitializer", "TweenInitializer",
+                         "CamerasInitializer", "AudioInitializer", "VoiceoversInitializer", "FlowInitializer"}));
     EXPECT_EQ(initialized, 1);
     EXPECT_EQ(TopKey(), "SPLASH");
     EXPECT_NE(Flow().BackButton(), nullptr);
@@ -126,7 +126,7 @@ TEST_F(FlowStartUpTest, TheShippedStartUpOpensTheSplashScreen) {
 
 TEST_F(FlowStartUpTest, TheBackKeyOnTheSplashEndsInTheQuitDialog) {
     Engine::Input::SetSource(Engine::ScriptedInputSource::FromText(
-        R"({"frames": [{"repeat": 15}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
+        R"({"frames": [{"repeat": 16}, {"back": true}, {}, {"repeat": 5}, {"back": true}, {}]})"));
     Boot(InitializationSceneLoader::SceneName);
     Frames(18);
     RunUntilIdle();

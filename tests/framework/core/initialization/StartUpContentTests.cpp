@@ -59,7 +59,7 @@ TEST_F(StartUpContentTest, ShippedInitializationSceneRunsEveryModuleToInitialize
     ASSERT_TRUE(Engine::SceneManager::SceneExists(std::string(InitializationSceneLoader::SceneName)));
     Engine::ScopedLogCapture log;
     Engine::SceneManager::LoadScene(std::string(InitializationSceneLoader::SceneName));
-    Frames(14);
+    Frames(15);
     auto* app = Engine::FindObjectOfType<AppInitializer>();
     ASSERT_NE(app, nullptr);
     std::vector<std::string> names;
