@@ -1058,7 +1058,7 @@ TEST_F(HeadlessRunnerTest, ASceneDumpReadsBackThroughTheContentModel) {
     const auto text = Engine::FileUtil::ReadAll(dataDir() / "scenes.json");
     ASSERT_TRUE(text.has_value());
     const nlohmann::json dump = nlohmann::json::parse(*text);
-    EXPECT_EQ(dump.at("frame"), 14);
+    EXPECT_EQ(dump.at("frame"), 15);
     const nlohmann::json* initialization = nullptr;
     for (const nlohmann::json& scene : dump.at("scenes"))
         if (scene.at("name") == "Initialization") initialization = &scene.at("document");
@@ -1086,7 +1086,7 @@ TEST_F(HeadlessRunnerTest, TaggedLogsShowInAReleaseBuildWithTheDevelopmentFlag) 
     for (const bool development : {false, true}) {
         SCOPED_TRACE(development ? "--dev" : "a release build");
         Engine::Application::setIsDevelopmentBuild(false);  // as a release build starts
-        std::vector<std::string> args = {"--frames", "16", "--scene", "GAME_SCENE", "--log-level", "log"};
+        std::vector<std::string> args = {"--frames", "17", "--scene", "GAME_SCENE", "--log-level", "log"};
         if (development) args.push_back("--dev");
         const RunResult result = Run(args);
         ASSERT_EQ(result.code, 0) << result.out << result.log;
