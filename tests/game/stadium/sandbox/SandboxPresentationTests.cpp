@@ -87,17 +87,18 @@ TEST_F(SandboxPresentationTest, WithoutAShineRendererTheObjectsStillBounce) {
 
 TEST_F(SandboxPresentationTest, TheLayoutAppliesTheRangesHoldingTheCeilingOfTheAspectInThousandths) {
     Tamsel::Cameras::CameraManager::Init();
-    auto* camera = GameObject::Create("GUICamera")->AddComponent<Engine::Camera>();
-    Tamsel::Cameras::CameraManager::Instance()->RegisterCamera("GUICamera", camera, false);
+    Engine::Camera* camera = Tamsel::Cameras::CameraManager::Instance()->GUICamera();
+    ASSERT_NE(camera, nullptr);
 
     struct Case {
         float aspect;
         int thousandths;
         float scale;  // 1: no transformer applies
+        bool moved;   // the first transformer (4:3 to 16:9) repositions
     };
     // 4:3 up to 16:9 (1333 to 1777) scales to 2; 3:2 up to 2:1 (1500 to 2000), later in the list, to 3.
-    const Case cases[] = {{1.25f, 1250, 1.0f}, {1.333f, 1333, 2.0f},       {1.3333f, 1334, 2.0f},
-                          {1.5f, 1500, 3.0f},  {16.0f / 9.0f, 1778, 3.0f}, {2.0f, 2000, 1.0f}};
+    const Case cases[] = {{1.25f, 1250, 1.0f, false}, {1.333f, 1333, 2.0f, true},        {1.3333f, 1334, 2.0f, true},
+                          {1.5f, 1500, 3.0f, true},   {16.0f / 9.0f, 1778, 3.0f, false}, {2.0f, 2000, 1.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.aspect);
         camera->setAspect(c.aspect);
@@ -113,7 +114,7 @@ TEST_F(SandboxPresentationTest, TheLayoutAppliesTheRangesHoldingTheCeilingOfTheA
         holder->SetActive(true);
         EXPECT_EQ(layout->PreviousAspectRatio(), c.thousandths);
         EXPECT_EQ(root->transform()->localScale(), Vector3::one * c.scale);
-        EXPECT_EQ(root->transform()->localPosition().y, c.scale == 1.0f ? 0.0f : 1.0f);
+        EXPECT_EQ(root->transform()->localPosition().y, c.moved ? 1.0f : 0.0f);
     }
 }
 
