@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +72,22 @@ void DescribeTrailRenderer(FieldTable<TrailRenderer>& f) {
     f.Field("minVertexDistance", &TrailRenderer::minVertexDistance);
     f.Field("emitting", &TrailRenderer::emitting);
     f.Field("autodestruct", &TrailRenderer::autodestruct);
+}
+
+void DescribeLineRenderer(FieldTable<LineRenderer>& f) {
+    f.Property(
+        "positions", [](const LineRenderer& line) { return line.GetPositions(); },
+        [](LineRenderer& line, std::vector<Vector3> positions) { line.SetPositions(std::move(positions)); });
+    f.Field("startWidth", &LineRenderer::startWidth);
+    f.Field("endWidth", &LineRenderer::endWidth);
+    f.Field("widthMultiplier", &LineRenderer::widthMultiplier);
+    f.Field("startColor", &LineRenderer::startColor);
+    f.Field("endColor", &LineRenderer::endColor);
+    f.Field("useWorldSpace", &LineRenderer::useWorldSpace);
+    f.Field("loop", &LineRenderer::loop);
+    f.Field("numCornerVertices", &LineRenderer::numCornerVertices);
+    f.Field("numCapVertices", &LineRenderer::numCapVertices);
+    f.Field("alignment", &LineRenderer::alignment);
 }
 
 void DescribeCamera(FieldTable<Camera>& f) {
@@ -179,6 +197,7 @@ void RegisterRenderTypes() {
     TypeRegistry::Register<Renderer, Component>("Renderer", &DescribeRenderer, eTypeFlags::NoFactory);
     TypeRegistry::Register<MeshRenderer, Renderer>("MeshRenderer");
     TypeRegistry::Register<TrailRenderer, Renderer>("TrailRenderer", &DescribeTrailRenderer);
+    TypeRegistry::Register<LineRenderer, Renderer>("LineRenderer", &DescribeLineRenderer);
     TypeRegistry::Register<MeshFilter, Component>("MeshFilter", &DescribeMeshFilter);
     TypeRegistry::Register<Camera, Behaviour>("Camera", &DescribeCamera);
     TypeRegistry::Register<Light, Behaviour>("Light", &DescribeLight);

@@ -18,6 +18,7 @@
 #include "game/menus/tracks/TracksTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
+#include "game/stadium/sandbox/effects/SandboxEffectsTypes.h"
 #include "game/stage/SceneViewTypes.h"
 #include "game/stage/StageTypes.h"
 #include "game/stage/initialization/StartupTypes.h"
@@ -48,6 +49,7 @@ void RegisterGameStageTypes() {
     RegisterTracksTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
+    KOVA::RegisterSandboxEffectsTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();

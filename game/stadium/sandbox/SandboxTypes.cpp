@@ -28,6 +28,10 @@
 #include "game/stadium/sandbox/culling/CullingGroupHandler.h"
 #include "game/stadium/sandbox/culling/TamselLODGroup.h"
 #include "game/stadium/sandbox/culling/TamselLODLimits.h"
+#include "game/stadium/sandbox/presentation/BounceFXTweener.h"
+#include "game/stadium/sandbox/presentation/CommentScript.h"
+#include "game/stadium/sandbox/presentation/SelectableStoreAspectRatioTransform.h"
+#include "game/stadium/sandbox/services/SandboxTestSceneRunner.h"
 #include "game/stadium/sandbox/services/SandboxTestService.h"
 #include "game/stadium/sandbox/services/SerializedService.h"
 #include "game/stadium/sandbox/services/ServicesHandler.h"
@@ -54,6 +58,7 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<SandboxServicesHandler, Services::ServicesHandler>("KOVA.SandboxServicesHandler");
     TypeRegistry::Register<Services::SandboxTestService, Services::SerializedService>(
         "KOVA.Services.SandboxTestService");
+    TypeRegistry::Register<Services::SandboxTestSceneRunner, Engine::Behaviour>("KOVA.Services.SandboxTestSceneRunner");
     TypeRegistry::Register<SandboxCameraService, Services::SerializedService>("KOVA.SandboxCameraService");
 
     TypeRegistry::Register<StateMachine::KOVAState, Engine::Behaviour>("KOVA.StateMachine.KOVAState");
@@ -83,6 +88,11 @@ void RegisterSandboxTypes() {
         "KOVA.WorldObjects.WorldObjectCullingGroup");
     TypeRegistry::Register<WorldObjectTouchReceiver, Touches::BaseTouchHandler>(
         "KOVA.WorldObjects.WorldObjectTouchReceiver");
+
+    TypeRegistry::Register<UI::BounceFXTweener, Engine::Behaviour>("KOVA.UI.BounceFXTweener");
+    TypeRegistry::Register<Utilities::SelectableStoreAspectRatioTransform, Engine::Behaviour>(
+        "KOVA.Utilities.SelectableStoreAspectRatioTransform");
+    TypeRegistry::Register<Utilities::CommentScript, Engine::Behaviour>("KOVA.Utilities.CommentScript");
 
     RegisterCharacterTypes();
 }

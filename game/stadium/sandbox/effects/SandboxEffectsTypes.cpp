@@ -1,0 +1,32 @@
+#include "game/stadium/sandbox/effects/SandboxEffectsTypes.h"
+
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "game/rendering/RenderingTypes.h"
+#include "game/stadium/sandbox/SandboxTypes.h"
+#include "game/stadium/sandbox/effects/LaserMachineBehaviour.h"
+#include "game/stadium/sandbox/effects/MonsterTruckLightingService.h"
+#include "game/stadium/sandbox/effects/SandboxTierHandler.h"
+#include "game/stadium/sandbox/effects/SandboxVFXHandler.h"
+#include "game/stadium/sandbox/effects/StadiumCameraShakeService.h"
+#include "game/stadium/sandbox/effects/TimescaleService.h"
+
+namespace KOVA {
+
+void RegisterSandboxEffectsTypes() {
+    if (!Engine::FirstRegistration(&RegisterSandboxEffectsTypes)) return;
+    RegisterSandboxTypes();
+    Tamsel::Racing::RegisterRenderingTypes();
+    using Engine::TypeRegistry;
+    using namespace Services;
+    TypeRegistry::Register<StadiumCameraShakeService, SerializedService>("KOVA.Services.StadiumCameraShakeService");
+    TypeRegistry::Register<TimescaleService, SerializedService>("KOVA.Services.TimescaleService");
+    TypeRegistry::Register<MonsterTruckLightingService, SerializedService>("KOVA.Services.MonsterTruckLightingService");
+    TypeRegistry::Register<SandboxTierHandler, SerializedService>("KOVA.Services.SandboxTierHandler");
+    TypeRegistry::Register<SandboxVFXHandler, SerializedService>("KOVA.Services.SandboxVFXHandler");
+    TypeRegistry::Register<WorldObjects::LaserMachineBehaviour, WorldObjects::WorldObjectBehavior>(
+        "KOVA.WorldObjects.LaserMachineBehaviour");
+}
+
+}  // namespace KOVA
