@@ -347,6 +347,20 @@ TEST_F(MoveToTargetTest, ArrivingWithoutSightEndsTheStateInsteadOfLeavingTheTruc
     EXPECT_FALSE(truck->IsCharacterBusy());
 }
 
+TEST_F(MoveToTargetTest, ABehaviourSendsTheTruckOnlyAlongItsStateTransitions) {
+    Character* truck = Truck();
+    WorldObject* target = Target({-8, 0, 2});
+    Drive(truck, 2);
+    truck->GetCharacterContext()->SetState(eCharacterStateID::NOT_MOVABLE.Value());
+    EXPECT_TRUE(m_Behaviours->ProcessBehaviours(target)) << "the mapped behaviour was found";
+    EXPECT_EQ(truck->CurrentStateID(), eCharacterStateID::NOT_MOVABLE) << "NOT_MOVABLE lists no transition";
+    EXPECT_EQ(m_Behaviours->CurrentWorldObject(), nullptr);
+    truck->GetCharacterContext()->SetState(eCharacterStateID::IDLE.Value());
+    EXPECT_TRUE(m_Behaviours->ProcessBehaviours(target));
+    EXPECT_EQ(truck->CurrentStateID(), eCharacterStateID::MOVE_TO_TARGET);
+    EXPECT_EQ(m_Behaviours->CurrentWorldObject(), target);
+}
+
 TEST_F(CharacterStatesTest, ParkedTrucksAreHeldSilencedAndComeBackWithTheirParticles) {
     Character* truck = Truck();
     m_Exhaust->Play();

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Content.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/content/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/SphereCollider.h"
@@ -323,6 +326,31 @@ TEST_F(SandboxZoneTest, ATruckStartingInANoSpawnZoneStartsAtItsAnchor) {
     EXPECT_EQ(caster->transform()->position(), Engine::Vector3(12, 0, 4));
     EXPECT_NEAR(caster->transform()->eulerAngles().y, 90.0f, 0.01f);
     EXPECT_TRUE(caster->CurrentDetectedZones().empty()) << "the start query enters nothing";
+}
+
+TEST_F(SandboxZoneTest, TheTestArenaHasANoSpawnZoneAndARowOfReceivers) {
+    const char* path = "Templates/Stadium/Levels/MTStadium-TestArena";
+    const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(path);
+    EXPECT_TRUE(report.ok()) << report.ToString();
+    Engine::GameObject* level = Engine::Instantiate(Engine::Content::LoadTemplate(path));
+    ASSERT_NE(level, nullptr);
+    auto* row = Engine::GameObject::Find("CrateRow")->GetComponent<WorldObject>();
+    row->Initialize();
+    auto* handler = row->GetController<WorldObjectCollisionHandler>();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_EQ(handler->CastReceivers().size(), 4u);
+    int byTouch = 0;
+    for (const auto& receiver : handler->CastReceivers()) {
+        EXPECT_TRUE(receiver->ReceivesCollisions());
+        byTouch += receiver->IsActivatedByTouch() ? 1 : 0;
+    }
+    EXPECT_EQ(byTouch, 1);
+
+    ZoneDetectionCasterController* caster = Caster({0, 0, -4});
+    EXPECT_EQ(caster->transform()->position(), Engine::Vector3(-4, 0, -4)) << "moved out to the zone's anchor";
+    MoveAndCast(caster, {-2, 0, 6});
+    ASSERT_EQ(caster->CurrentDetectedZones().size(), 1u);
+    EXPECT_EQ(caster->CurrentDetectedZones()[0]->gameObject()->name(), "CheerZone");
 }
 
 }  // namespace
