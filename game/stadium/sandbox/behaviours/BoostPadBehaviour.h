@@ -1,9 +1,10 @@
-// A boost pad: when the truck touches it, it puts the truck into the boost
-// state with itself as the source, and tells the boost state where the truck
-// should head for (forward, backward on a bidirectional pad, or exactly along
-// the pad). The pad's collider is switched off while it boosts and back on
-// when the boost is done with it.
+// A boost pad of the arena.
 // Stand-in: the pad's direction test, its running lights and its animator, which come with the world-object behaviours of boost and jump pads.
+// When the truck touches it, it puts the truck into the boost state with
+// itself as the source, and tells the boost state where the truck should head
+// for (forward, backward on a bidirectional pad, or exactly along the pad).
+// The pad's collider is switched off while it boosts and back on when the
+// boost is done with it.
 #pragma once
 
 #include "engine/Object.h"

@@ -1,6 +1,7 @@
-// The truck's car status: here only its default particle systems, which the
-// parked truck stops and plays again when it drives.
+// The truck's car status.
 // Stand-in: the surface statuses with their trails, sounds, cleaning glint and spin-out, which come with the truck presentation.
+// Here only its default particle systems, which the parked truck stops and
+// plays again when it drives.
 #pragma once
 
 #include <vector>

@@ -1,6 +1,7 @@
-// The truck's engine sound: here only whether it plays, which the states
-// switch on when the truck idles and off when it is parked or spun out.
+// The truck's engine sound.
 // Stand-in: the engine loops cross-faded by speed, which come with the truck presentation.
+// Here only whether it plays, which the states switch on when the truck idles
+// and off when it is parked or spun out.
 #pragma once
 
 #include "engine/content/FieldTableFwd.h"
