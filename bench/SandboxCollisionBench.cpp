@@ -1,6 +1,7 @@
 // A truck's sensing in one frame: its collision sweep through a field of
 // about 100 world objects with cast receivers, and its zone query among 30
-// zones in range, each zone already entered (updates only).
+// zones in range (the query's 20 colliders, each zone already entered, so
+// updates only).
 #include <string>
 #include <vector>
 
@@ -94,8 +95,9 @@ void BM_SandboxCollisionAndZoneCast(benchmark::State& state) {
     root->transform()->setPosition({10, 0, 1});  // the sweep runs back along the row
     Engine::Application::Tick(1.0f / 60.0f);
     collisions->UpdateController(1.0f / 60.0f);
-    zones->Cast();  // enters every zone once
-    if (zones->CurrentDetectedZones().size() != 30) state.SkipWithError("the zones are not all in range");
+    zones->Cast();  // enters the zones once: the query holds 20 of the 30 in range
+    if (zones->CurrentDetectedZones().size() != ZoneDetectionCasterController::MAX_COLLIDERS)
+        state.SkipWithError("the zones are not in range");
 
     Bench::MeasureAllocations(state, [&] {
         collisions->DoCollisionCast();
