@@ -132,13 +132,6 @@ protected:
         return truck;
     }
 
-    void Drive(Character* truck, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frame(kFrame);
-            truck->UpdateCharacter(kFrame);
-            truck->LateUpdateCharacter(kFrame);
-        }
-    }
     /// Drives until the truck is in the state (at most `frames`); true when it got there.
     bool DriveUntil(Character* truck, const eCharacterStateID& id, int frames = 600) {
         for (int i = 0; i < frames && truck->CurrentStateID() != id; ++i) Drive(truck, 1);

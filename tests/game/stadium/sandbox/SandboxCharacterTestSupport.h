@@ -168,6 +168,16 @@ protected:
         return controller;
     }
 
+    /// Engine frames of 1/60 s (the agent moves), each followed by the truck's own steps.
+    static void Drive(Character* truck, int frames) {
+        constexpr float frame = 1.0f / 60.0f;
+        for (int i = 0; i < frames; ++i) {
+            Frame(frame);
+            truck->UpdateCharacter(frame);
+            truck->LateUpdateCharacter(frame);
+        }
+    }
+
     /// The arena level's baked navigation data in the navigation world.
     void LoadArenaNavigation() {
         m_ArenaMesh = Engine::Content::LoadAsset<Engine::NavMeshData>("Navigation/Stadium/MTStadium-TestArena");

@@ -67,14 +67,6 @@ protected:
         return truck;
     }
 
-    /// One engine frame (the agent moves), then the truck's own steps.
-    void Drive(Character* truck, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frame(kFrame);
-            truck->UpdateCharacter(kFrame);
-            truck->LateUpdateCharacter(kFrame);
-        }
-    }
 
     Engine::NavMeshAgent* m_Agent = nullptr;
     NavigationController* m_Navigation = nullptr;
