@@ -237,8 +237,11 @@ void Shader::SetGlobalFloatArray(std::string_view name, std::vector<float> value
 std::vector<float> Shader::GetGlobalFloatArray(std::string_view name) {
     return Lookup(ShaderStatics().floatArrays, name, std::vector<float>());
 }
-void Shader::SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values) {
-    ShaderStatics().vectorArrays[std::string(name)] = std::move(values);
+void Shader::SetGlobalVectorArray(std::string_view name, std::span<const Vector4> values) {
+    auto& arrays = ShaderStatics().vectorArrays;
+    auto found = arrays.find(name);
+    if (found == arrays.end()) found = arrays.emplace(std::string(name), std::vector<Vector4>()).first;
+    found->second.assign(values.begin(), values.end());
 }
 std::vector<Vector4> Shader::GetGlobalVectorArray(std::string_view name) {
     return Lookup(ShaderStatics().vectorArrays, name, std::vector<Vector4>());

@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,9 +144,10 @@ public:
     static std::shared_ptr<Texture> GetGlobalTexture(std::string_view name);
     static void SetGlobalFloatArray(std::string_view name, std::vector<float> values);
     static std::vector<float> GetGlobalFloatArray(std::string_view name);
-    static void SetGlobalVectorArray(std::string_view name, std::vector<Vector4> values);
-    static void SetGlobalVectorArray(int id, std::vector<Vector4> values) {
-        SetGlobalVectorArray(IDToName(id), std::move(values));
+    /// Copies the values into the global's own array (reusing its storage).
+    static void SetGlobalVectorArray(std::string_view name, std::span<const Vector4> values);
+    static void SetGlobalVectorArray(int id, std::span<const Vector4> values) {
+        SetGlobalVectorArray(IDToName(id), values);
     }
     static std::vector<Vector4> GetGlobalVectorArray(std::string_view name);
     static void EnableKeyword(std::string_view keyword);

@@ -1,7 +1,8 @@
 """Writes the sandbox's monster trucks: one template per truck name ("MonsterTruckCharacter_<name>" under
 Templates/MonsterTrucks/), each truck's definition (its name and colours), the stats the trucks share, and the
 catalog index that finds the templates by key. Every truck shares the test truck Trundax's parts: the controllers
-in order, the states with their transitions, the behaviour mapping, the agent, a capsule collider with a kinematic
+in order (driving, facing, sight, the collision sweep and the zone caster), the seven states with their
+transitions and next states, the behaviour mapping, the agent, a capsule collider with a kinematic
 rigid body, a body with four wheels and four ground-cast points, the sight, look-at and hint anchors and a culling
 sphere; only the name, the colours and the body's tint differ."""
 from .helpers import RESOURCES, Output
@@ -15,24 +16,29 @@ BODY_MESH = {"resource": "Meshes/Grid/PieceBlock"}
 TINTS = ["Materials/Physics/Stack", "Materials/Physics/Pushed", "Materials/Physics/Kinematic"]
 WHEEL_MATERIAL = "Materials/Physics/Kinematic"
 
-# The states, each with the states world-object behaviours may send the truck to from it.
+# The states: each one's id, its class, the states world-object behaviours may send the truck to from it, and
+# the state it ends into (None: it is left only by being sent elsewhere).
 STATES = [
-    ("IDLE", ["MOVE_TO_TARGET", "MOVE_BY_OTHER", "BOOST", "NOT_MOVABLE"]),
-    ("MOVING", ["MOVE_TO_TARGET", "MOVE_BY_OTHER", "BOOST", "NOT_MOVABLE"]),
-    ("MOVE_TO_TARGET", ["MOVE_BY_OTHER", "BOOST", "NOT_MOVABLE"]),
-    ("MOVE_BY_OTHER", []),
-    ("BOOST", ["MOVE_BY_OTHER", "BOOST"]),
-    ("NOT_MOVABLE", []),
-    ("DEACTIVATED", []),
+    ("IDLE", "CharacterIdleState", ["MOVE_TO_TARGET", "MOVE_BY_OTHER", "BOOST", "NOT_MOVABLE"], None),
+    ("MOVING", "CharacterMovingState", ["MOVE_TO_TARGET", "MOVE_BY_OTHER", "BOOST", "NOT_MOVABLE"], None),
+    ("MOVE_TO_TARGET", "CharacterMoveToTargetState", ["MOVE_BY_OTHER", "BOOST", "NOT_MOVABLE"], "IDLE"),
+    ("MOVE_BY_OTHER", "CharacterMoveByOtherState", [], "IDLE"),
+    ("BOOST", "CharacterBoostState", ["MOVE_BY_OTHER", "BOOST"], None),
+    ("NOT_MOVABLE", "CharacterNotMovableState", [], "IDLE"),
+    ("DEACTIVATED", "CharacterDeactivatedState", [], "IDLE"),
 ]
 # Item behaviour types (their numbers) the trucks react to, and the state each sends the truck to.
-BEHAVIOUR_MAPPING = []
+BEHAVIOUR_MAPPING = [{"m_Type": 12, "m_StateToTransitionTo": "MOVE_TO_TARGET"}]
+# The collision capsule (its sweep) and the radius of the zones the truck senses.
+CAPSULE = {"center": [0, 0.9, 0], "radius": 0.9, "height": 2.0, "direction": 2}
+ZONE_RADIUS = 15.0
 
 WHEELS = [("WheelFL", (-0.55, 0.45, 0.6)), ("WheelFR", (0.55, 0.45, 0.6)),
           ("WheelRL", (-0.55, 0.45, -0.6)), ("WheelRR", (0.55, 0.45, -0.6))]
 CONTROLLERS = ["KOVA.Characters.NavigationController", "KOVA.Characters.CharacterSpeedController",
                "KOVA.Characters.LocalTransformController", "KOVA.Characters.WheelsController",
-               "KOVA.Characters.FacingTargetController", "KOVA.Characters.CharacterLineOfSightController"]
+               "KOVA.Characters.FacingTargetController", "KOVA.Characters.CharacterLineOfSightController",
+               "KOVA.Characters.CollisionController", "KOVA.Characters.ZoneDetectionCasterController"]
 
 
 def ref(path, component):
@@ -83,10 +89,15 @@ def template(index, name):
         mesh("Cabin", (0, 1.2, -0.2), (0.9, 0.4, 0.9), tint),
     ] + [mesh(wheel, pos, (0.3, 0.9, 0.9), WHEEL_MATERIAL) for wheel, pos in WHEELS]
       + [point("GroundCast" + wheel[5:], (pos[0], 0, pos[2])) for wheel, pos in WHEELS]}
+    def state_fields(state, transitions, next_state):
+        fields = {"m_CharacterStateID": state, "m_StateTransitions": transitions}
+        if next_state:
+            fields["m_NextState"] = ref("States/" + next_state, "KOVA.Characters.CharacterState")
+        return fields
     states = {"name": "States", "children": [
-        {"name": state, "components": [{"type": "KOVA.Characters.CharacterState", "fields": {
-            "m_CharacterStateID": state, "m_StateTransitions": transitions}}]}
-        for state, transitions in STATES]}
+        {"name": state, "components": [{"type": "KOVA.Characters." + kind,
+                                        "fields": state_fields(state, transitions, next_state)}]}
+        for state, kind, transitions, next_state in STATES]}
     controllers = [{"type": kind, "fields": {}} for kind in CONTROLLERS]
     controllers[0]["fields"] = {"m_Agent": ref("", "NavMeshAgent")}
     controllers[1]["fields"] = {"m_StatsModifiers": {"resource": STATS}}
@@ -95,6 +106,8 @@ def template(index, name):
     controllers[3]["fields"] = {"m_Wheels": [ref("Body/" + w, "Transform") for w, _ in WHEELS],
                                 "m_FrontWheels": [ref("Body/WheelFL", "Transform"), ref("Body/WheelFR", "Transform")]}
     controllers[5]["fields"] = {"m_LineOfSightAnchor": ref("SightAnchor", "Transform")}
+    controllers[6]["fields"] = {"m_CapsuleCollider": ref("", "CapsuleCollider")}
+    controllers[7]["fields"] = {"m_Radius": ZONE_RADIUS}
     components = [
         {"type": "NavMeshAgent", "fields": {"speed": 6.0, "acceleration": 12.0, "angularSpeed": 360.0,
                                             "stoppingDistance": 0.2, "autoBraking": True, "radius": 0.9,
@@ -114,7 +127,7 @@ def template(index, name):
         {"type": "KOVA.Characters.CharacterTouchHandler", "fields": {}},
         {"type": "KOVA.Characters.CharacterBehaviourHandler", "fields": {"m_BehaviourTransitionMapping": BEHAVIOUR_MAPPING}},
     ] + controllers + [
-        {"type": "CapsuleCollider", "fields": {"center": [0, 0.9, 0], "radius": 0.9, "height": 2.0, "direction": 2}},
+        {"type": "CapsuleCollider", "fields": CAPSULE},
         {"type": "Rigidbody", "fields": {"isKinematic": True, "useGravity": False}},
         {"type": "KOVA.Culling.CullingGroupHandler", "fields": {
             "m_BoundingSphereLocations": [ref("CullingSphere", "Transform")], "m_BoundingSpheresRadius": 1.6,

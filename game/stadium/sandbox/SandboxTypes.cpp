@@ -11,6 +11,22 @@
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
+#include "game/stadium/sandbox/characters/CarStatusController.h"
+#include "game/stadium/sandbox/characters/VehicleSFXController.h"
+#include "game/stadium/sandbox/characters/states/CharacterBoostState.h"
+#include "game/stadium/sandbox/characters/states/CharacterDeactivatedState.h"
+#include "game/stadium/sandbox/characters/states/CharacterIdleState.h"
+#include "game/stadium/sandbox/characters/states/CharacterMoveByOtherState.h"
+#include "game/stadium/sandbox/characters/states/CharacterMoveToTargetState.h"
+#include "game/stadium/sandbox/characters/states/CharacterMovingState.h"
+#include "game/stadium/sandbox/characters/states/CharacterNotMovableState.h"
+#include "game/stadium/sandbox/collisions/CollisionController.h"
+#include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
+#include "game/stadium/sandbox/collisions/WorldObjectCollisionHandler.h"
+#include "game/stadium/sandbox/collisions/WorldObjectZoneDetectionReceiver.h"
+#include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
+#include "game/stadium/sandbox/collisions/ZoneDetectionReceiver.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
@@ -119,6 +135,33 @@ void RegisterCharacterTypes() {
     TypeRegistry::Register<CharacterLineOfSightController, BaseCharacterController>(
         "KOVA.Characters.CharacterLineOfSightController");
     TypeRegistry::Register<CharacterService, Services::SerializedService>("KOVA.Characters.CharacterService");
+    RegisterCollisionAndStateTypes();
+}
+
+void RegisterCollisionAndStateTypes() {
+    using Engine::TypeRegistry;
+    using namespace Characters;
+    using namespace WorldObjects;
+    TypeRegistry::Register<CollisionController, BaseCharacterController>("KOVA.Characters.CollisionController");
+    TypeRegistry::Register<ZoneDetectionCasterController, BaseCharacterController>(
+        "KOVA.Characters.ZoneDetectionCasterController");
+    TypeRegistry::Register<CarStatusController, BaseCharacterController>("KOVA.Characters.CarStatusController");
+    TypeRegistry::Register<VehicleSFXController, BaseCharacterController>("KOVA.Characters.VehicleSFXController");
+    TypeRegistry::Register<WorldObjectCastReceiver, Engine::Behaviour>("KOVA.WorldObjects.WorldObjectCastReceiver");
+    TypeRegistry::Register<WorldObjectCollisionHandler, WorldObjectBaseController>(
+        "KOVA.WorldObjects.WorldObjectCollisionHandler");
+    TypeRegistry::Register<ZoneDetectionReceiver, WorldObjectBaseController>(
+        "KOVA.WorldObjects.ZoneDetectionReceiver");
+    TypeRegistry::Register<WorldObjectZoneDetectionReceiver, ZoneDetectionReceiver>(
+        "KOVA.WorldObjects.WorldObjectZoneDetectionReceiver");
+    TypeRegistry::Register<BoostPadBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.BoostPadBehaviour");
+    TypeRegistry::Register<CharacterIdleState, CharacterState>("KOVA.Characters.CharacterIdleState");
+    TypeRegistry::Register<CharacterMovingState, CharacterState>("KOVA.Characters.CharacterMovingState");
+    TypeRegistry::Register<CharacterMoveToTargetState, CharacterState>("KOVA.Characters.CharacterMoveToTargetState");
+    TypeRegistry::Register<CharacterMoveByOtherState, CharacterState>("KOVA.Characters.CharacterMoveByOtherState");
+    TypeRegistry::Register<CharacterBoostState, CharacterState>("KOVA.Characters.CharacterBoostState");
+    TypeRegistry::Register<CharacterNotMovableState, CharacterState>("KOVA.Characters.CharacterNotMovableState");
+    TypeRegistry::Register<CharacterDeactivatedState, CharacterState>("KOVA.Characters.CharacterDeactivatedState");
 }
 
 }  // namespace KOVA

@@ -8,5 +8,7 @@ namespace KOVA {
 void RegisterSandboxTypes();
 /// The trucks' types (part of RegisterSandboxTypes).
 void RegisterCharacterTypes();
+/// The trucks' sensing and states and the world objects' receivers (part of RegisterCharacterTypes).
+void RegisterCollisionAndStateTypes();
 
 }  // namespace KOVA

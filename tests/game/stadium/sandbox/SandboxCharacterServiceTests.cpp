@@ -17,6 +17,9 @@
 #include "engine/render/Shader.h"
 #include "game/stadium/sandbox/characters/CharacterLoader.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/characters/states/CharacterBoostState.h"
+#include "game/stadium/sandbox/collisions/CollisionController.h"
+#include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stadium/sandbox/utilities/ShaderConstants.h"
@@ -94,9 +97,18 @@ TEST_F(CharacterServiceTest, EveryTruckTemplateIsSoundAndTrundaxLoadsWithItsPart
     Frames(2);
     Character* truck = service->GetCharacter(eCharacterName::Trundax);
     ASSERT_NE(truck, nullptr);
-    EXPECT_EQ(truck->CharacterControllers().size(), 6u);
+    EXPECT_EQ(truck->CharacterControllers().size(), 8u);
     EXPECT_NE(truck->GetCharacterController<NavigationController>(), nullptr);
+    auto* collisions = truck->GetCharacterController<KOVA::Characters::CollisionController>();
+    ASSERT_NE(collisions, nullptr);
+    EXPECT_NE(collisions->CapsuleCollider(), nullptr);
+    auto* zones = truck->GetCharacterController<KOVA::Characters::ZoneDetectionCasterController>();
+    ASSERT_NE(zones, nullptr);
+    EXPECT_EQ(zones->Radius(), 15.0f);
     EXPECT_EQ(truck->GetCharacterContext()->States().size(), 7u);
+    EXPECT_NE(dynamic_cast<KOVA::Characters::CharacterBoostState*>(
+                  truck->GetCharacterContext()->GetState(eCharacterStateID::BOOST.Value())),
+              nullptr);
     EXPECT_EQ(truck->CurrentStateID(), eCharacterStateID::DEACTIVATED);
     EXPECT_EQ(truck->transform()->position(), Engine::Vector3(2, 0, 3));
     truck->SetActiveStatus(true, true);  // loaded active but parked in DEACTIVATED: only a forced activation wakes it

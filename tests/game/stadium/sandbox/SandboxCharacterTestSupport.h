@@ -13,13 +13,18 @@
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
 #include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
 #include "engine/physics/Physics.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
 #include "game/stadium/sandbox/characters/CharacterDefinition.h"
+#include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/CharacterState.h"
+#include "game/stadium/sandbox/characters/LocalTransformController.h"
+#include "game/stadium/sandbox/characters/NavigationController.h"
+#include "game/stadium/sandbox/characters/StatsModifiers.h"
 #include "game/stadium/sandbox/characters/eCharacterStateID.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "tests/support/EngineTestFixture.h"
@@ -72,6 +77,41 @@ public:
 };
 
 class DerivedRecordingController : public RecordingController {};
+
+/// What drives a test truck: its agent (speed 6), navigation, speed (default
+/// speed 6, one-second boosts of 6 along flat curves) and body controllers.
+struct DrivingParts {
+    Engine::NavMeshAgent* Agent = nullptr;
+    KOVA::Characters::NavigationController* Navigation = nullptr;
+    KOVA::Characters::CharacterSpeedController* Speed = nullptr;
+    std::shared_ptr<KOVA::Characters::StatsModifiers> Stats;
+    KOVA::Characters::LocalTransformController* Body = nullptr;
+};
+
+/// Adds the driving parts to the truck's node (not to its controller list).
+inline DrivingParts AddDrivingParts(Character* truck) {
+    Engine::GameObject* root = truck->gameObject();
+    DrivingParts parts;
+    parts.Agent = root->AddComponent<Engine::NavMeshAgent>();
+    parts.Agent->setSpeed(6.0f);
+    parts.Agent->setAcceleration(20.0f);
+    parts.Agent->setStoppingDistance(0.2f);
+    parts.Navigation = root->AddComponent<KOVA::Characters::NavigationController>();
+    parts.Navigation->SetAgent(parts.Agent);
+    parts.Speed = root->AddComponent<KOVA::Characters::CharacterSpeedController>();
+    parts.Stats = std::make_shared<KOVA::Characters::StatsModifiers>();
+    parts.Stats->m_DefaultSpeed = 6.0f;
+    parts.Stats->m_BoostIntensity = 6.0f;
+    parts.Stats->m_BoostDuration = 1.0f;
+    parts.Stats->m_AccelerationCurve = Engine::AnimationCurve::Constant(0, 1, 1);
+    parts.Stats->m_AccelerationCurveWhenHasTarget = Engine::AnimationCurve::Constant(0, 1, 1);
+    parts.Speed->SetStatsModifiers(parts.Stats);
+    Engine::GameObject* body = Engine::GameObject::Create("Body");
+    body->transform()->SetParent(root->transform(), false);
+    parts.Body = root->AddComponent<KOVA::Characters::LocalTransformController>();
+    parts.Body->SetLocalTransform(body->transform());
+    return parts;
+}
 
 class CharacterTest : public EngineTesting::EngineTest {
 protected:
@@ -126,6 +166,16 @@ protected:
         controller->Log = m_ControllerLog;
         character->AddCharacterController(controller);
         return controller;
+    }
+
+    /// Engine frames of 1/60 s (the agent moves), each followed by the truck's own steps.
+    static void Drive(Character* truck, int frames) {
+        constexpr float frame = 1.0f / 60.0f;
+        for (int i = 0; i < frames; ++i) {
+            Frame(frame);
+            truck->UpdateCharacter(frame);
+            truck->LateUpdateCharacter(frame);
+        }
     }
 
     /// The arena level's baked navigation data in the navigation world.

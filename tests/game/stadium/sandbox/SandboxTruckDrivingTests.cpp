@@ -46,27 +46,16 @@ protected:
     Character* Truck(Engine::Vector3 position = {-8, 0, -8}) {
         Character* truck = HandBuiltTruck(eCharacterName::Trundax, position);
         Engine::GameObject* root = truck->gameObject();
-        m_Agent = root->AddComponent<Engine::NavMeshAgent>();
-        m_Agent->setSpeed(6.0f);
-        m_Agent->setAcceleration(20.0f);
-        m_Agent->setStoppingDistance(0.2f);
-        m_Navigation = root->AddComponent<NavigationController>();
-        m_Navigation->SetAgent(m_Agent);
-        m_Speed = root->AddComponent<CharacterSpeedController>();
-        m_Stats = std::make_shared<StatsModifiers>();
-        m_Stats->m_DefaultSpeed = 6.0f;
-        m_Stats->m_BoostIntensity = 6.0f;
-        m_Stats->m_BoostDuration = 1.0f;
-        m_Stats->m_AccelerationCurve = Engine::AnimationCurve::Constant(0, 1, 1);
-        m_Stats->m_AccelerationCurveWhenHasTarget = Engine::AnimationCurve::Constant(0, 1, 1);
-        m_Speed->SetStatsModifiers(m_Stats);
-        Engine::GameObject* body = Engine::GameObject::Create("Body");
-        body->transform()->SetParent(root->transform(), false);
-        m_Body = root->AddComponent<LocalTransformController>();
-        m_Body->SetLocalTransform(body->transform());
+        const DrivingParts parts = AddDrivingParts(truck);
+        m_Agent = parts.Agent;
+        m_Navigation = parts.Navigation;
+        m_Speed = parts.Speed;
+        m_Stats = parts.Stats;
+        m_Body = parts.Body;
+        Engine::Transform* body = m_Body->LocalTransform();
         m_Wheels = root->AddComponent<WheelsController>();
         Engine::GameObject* front = Engine::GameObject::Create("Front");
-        front->transform()->SetParent(body->transform(), false);
+        front->transform()->SetParent(body, false);
         m_FrontWheel = front->transform();
         m_Wheels->SetWheels({front->transform()}, {front->transform()});
         m_Facing = root->AddComponent<FacingTargetController>();
@@ -78,14 +67,6 @@ protected:
         return truck;
     }
 
-    /// One engine frame (the agent moves), then the truck's own steps.
-    void Drive(Character* truck, int frames) {
-        for (int i = 0; i < frames; ++i) {
-            Frame(kFrame);
-            truck->UpdateCharacter(kFrame);
-            truck->LateUpdateCharacter(kFrame);
-        }
-    }
 
     Engine::NavMeshAgent* m_Agent = nullptr;
     NavigationController* m_Navigation = nullptr;
