@@ -10,7 +10,12 @@
 #include "game/stadium/sandbox/assets/AssetVisual.h"
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
+#include "game/stadium/sandbox/cameras/BaseCameraService.h"
+#include "game/stadium/sandbox/cameras/CameraDownScaler.h"
+#include "game/stadium/sandbox/cameras/CameraZone.h"
+#include "game/stadium/sandbox/cameras/FramerigLensOffset.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/cameras/VirtualCameraHandler.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
@@ -35,7 +40,9 @@
 #include "game/stadium/sandbox/states/KOVAState.h"
 #include "game/stadium/sandbox/states/MachineContext.h"
 #include "game/stadium/sandbox/states/MachineState.h"
+#include "game/stadium/sandbox/touches/AuxiliaryTouchable.h"
 #include "game/stadium/sandbox/touches/BaseTouchHandler.h"
+#include "game/stadium/sandbox/touches/TouchNavigationService.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectCullingGroup.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectService.h"
@@ -54,7 +61,14 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<SandboxServicesHandler, Services::ServicesHandler>("KOVA.SandboxServicesHandler");
     TypeRegistry::Register<Services::SandboxTestService, Services::SerializedService>(
         "KOVA.Services.SandboxTestService");
-    TypeRegistry::Register<SandboxCameraService, Services::SerializedService>("KOVA.SandboxCameraService");
+    TypeRegistry::Register<BaseCameraService, Services::SerializedService>("KOVA.BaseCameraService");
+    TypeRegistry::Register<SandboxCameraService, BaseCameraService>("KOVA.SandboxCameraService");
+    TypeRegistry::Register<VirtualCameraHandler, Engine::Behaviour>("KOVA.VirtualCameraHandler");
+    TypeRegistry::Register<CameraDownScaler, Engine::Behaviour>("KOVA.CameraDownScaler");
+    TypeRegistry::Register<Zones::CameraZone, Engine::Behaviour>("KOVA.Zones.CameraZone");
+    TypeRegistry::Register<Zones::PriorityCameraZone, Zones::CameraZone>("KOVA.Zones.PriorityCameraZone");
+    TypeRegistry::Register<Utilities::FramerigLensOffset, Engine::Rig::RigExtension>(
+        "KOVA.Utilities.FramerigLensOffset");
 
     TypeRegistry::Register<StateMachine::KOVAState, Engine::Behaviour>("KOVA.StateMachine.KOVAState");
     TypeRegistry::Register<StateMachine::MachineState, StateMachine::KOVAState>("KOVA.StateMachine.MachineState");
@@ -69,6 +83,9 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<Culling::TamselLODGroup, Engine::Behaviour>("KOVA.Culling.TamselLODGroup");
     TypeRegistry::Register<Culling::CullingGroupHandler, Engine::Behaviour>("KOVA.Culling.CullingGroupHandler");
     TypeRegistry::Register<Touches::BaseTouchHandler, Engine::Behaviour>("KOVA.Touches.BaseTouchHandler");
+    TypeRegistry::Register<Touches::AuxiliaryTouchable, Engine::Behaviour>("KOVA.Touches.AuxiliaryTouchable");
+    TypeRegistry::Register<Services::TouchNavigationService, Services::SerializedService>(
+        "KOVA.Services.TouchNavigationService");
 
     using namespace WorldObjects;
     TypeRegistry::Register<WorldObject, Engine::Behaviour>("KOVA.WorldObjects.WorldObject");
