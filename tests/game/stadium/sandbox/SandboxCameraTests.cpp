@@ -9,6 +9,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/LayerMask.h"
+#include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
 #include "engine/physics/BoxCollider.h"
@@ -18,12 +19,14 @@
 #include "engine/render/Screen.h"
 #include "engine/rig/CameraBrain.h"
 #include "engine/rig/CameraOffset.h"
+#include "engine/rig/DollyCart.h"
 #include "engine/rig/GroupComposer.h"
 #include "engine/rig/ImpulseSource.h"
 #include "engine/rig/VirtualCamera.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/audio/AudioListenerHandler.h"
+#include "game/stadium/sandbox/SandboxServicesHandler.h"
 #include "game/stadium/sandbox/cameras/CameraDownScaler.h"
 #include "game/stadium/sandbox/cameras/CameraZone.h"
 #include "game/stadium/sandbox/cameras/FramerigLensOffset.h"
@@ -327,6 +330,42 @@ TEST_F(SandboxCameraTest, LowMemoryDevicesRenderTheMainCameraSmaller) {
     KOVA::Culling::LODHelper::SetIsLowEnd(false);
     StartService()->CleanUp();
     EXPECT_EQ(m_Main->gameObject()->GetComponent<KOVA::CameraDownScaler>(), nullptr) << "not on other devices";
+}
+
+TEST_F(SandboxCameraTest, TheArenasZonesTakeTheViewFromItsDefaultCamera) {
+    // The arena's rig as the stadium's view turns it on: brain enabled, the cart stopped.
+    Engine::SceneManager::LoadScene("SandboxTestArena");
+    Frame();
+    Engine::GameObject::Find("CameraCart")->GetComponent<Engine::Rig::DollyCart>()->setEnabled(false);
+    auto* brain = Engine::GameObject::Find("GameplayCamera")->GetComponent<Engine::Rig::CameraBrain>();
+    brain->setEnabled(true);
+    Character* truck = HandBuiltTruck(eCharacterName::Trundax, {-2, 0, -6});
+    Engine::GameObject* anchor = Engine::GameObject::Create("LookAt");
+    anchor->transform()->SetParent(truck->transform(), false);
+    truck->SetLookAtAnchor(anchor->transform());
+    truck->Initialize(true, false);
+    auto* characters = Engine::GameObject::Create("Characters")->AddComponent<KOVA::Characters::CharacterService>();
+    KOVA::Services::Locator::Set(characters);
+    characters->SetCharactersInScene({truck});
+    characters->Initialize();
+    auto* handler = Engine::GameObject::Find("Services")->GetComponent<KOVA::SandboxServicesHandler>();
+    handler->InitializeServices();
+    auto* service = KOVA::Services::Locator::Get<SandboxCameraService>();
+    ASSERT_NE(service, nullptr);
+    const auto live = [&](Engine::Vector3 at) {
+        truck->transform()->setPosition(at);
+        for (int i = 0; i < 3; ++i) {
+            Frame(kCameraFrame);
+            handler->UpdateServices(kCameraFrame);
+        }
+        return brain->ActiveVirtualCamera() != nullptr ? brain->ActiveVirtualCamera()->gameObject()->name() : "";
+    };
+    EXPECT_EQ(live({-2, 0, -6}), "DefaultVirtualCamera");
+    EXPECT_EQ(live({0, 0, 8}), "RampCamera");
+    EXPECT_EQ(live({4, 0, 2}), "ObstacleCamera");
+    EXPECT_EQ(live({-8, 0, 0}), "SlopeCamera") << "the priority zone";
+    EXPECT_EQ(live({12, 0, -12}), "SlopeCamera") << "it keeps the view after the truck left every zone";
+    handler->CleanUpServices();
 }
 
 }  // namespace
