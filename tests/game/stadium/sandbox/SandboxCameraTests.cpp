@@ -12,6 +12,7 @@
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/Transform.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,9 @@
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/cameras/VirtualCameraHandler.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/characters/CharacterSpeedController.h"
+#include "game/stadium/sandbox/characters/NavigationController.h"
+#include "game/stadium/sandbox/characters/StatsModifiers.h"
 #include "game/stadium/sandbox/culling/LODHelper.h"
 #include "game/stadium/sandbox/utilities/KOVAHardwareManager.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
@@ -366,6 +370,47 @@ TEST_F(SandboxCameraTest, TheArenasZonesTakeTheViewFromItsDefaultCamera) {
     EXPECT_EQ(live({-8, 0, 0}), "SlopeCamera") << "the priority zone";
     EXPECT_EQ(live({12, 0, -12}), "SlopeCamera") << "it keeps the view after the truck left every zone";
     handler->CleanUpServices();
+}
+
+TEST_F(SandboxCameraTest, TheFieldOfViewWidensUpToEightAtFullBoostAndNotWithoutBoost) {
+    LoadArenaNavigation();
+    struct Case {
+        float boostIntensity;
+        float settled;
+    };
+    for (const Case& c : {Case{6.0f, SandboxCameraService::MAX_FOV_OFFSET}, Case{0.0f, 0.0f}}) {
+        SCOPED_TRACE(c.boostIntensity);
+        Character* truck = HandBuiltTruck(eCharacterName::Havrok, {-8, 0, -8});
+        auto* agent = truck->gameObject()->AddComponent<Engine::NavMeshAgent>();
+        auto* navigation = truck->gameObject()->AddComponent<KOVA::Characters::NavigationController>();
+        navigation->SetAgent(agent);
+        auto* speed = truck->gameObject()->AddComponent<KOVA::Characters::CharacterSpeedController>();
+        auto stats = std::make_shared<KOVA::Characters::StatsModifiers>();
+        stats->m_DefaultSpeed = 6.0f;
+        stats->m_BoostIntensity = c.boostIntensity;
+        stats->m_BoostDuration = 100.0f;
+        speed->SetStatsModifiers(stats);
+        truck->AddCharacterController(navigation);
+        truck->AddCharacterController(speed);
+        truck->Initialize(true, false);
+        KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>()->SetAsCurrentCharacter(truck);
+        SandboxCameraService* service = StartService();
+        service->ResetBrain();  // as the sandbox view does once the camera is on
+        speed->TriggerBoost(false);
+        for (int i = 0; i < 90; ++i) {  // the boost's top speed, held for a second and a half
+            Frame(kCameraFrame);
+            agent->setVelocity({0, 0, 6.0f + c.boostIntensity});
+            service->UpdateService(kCameraFrame);
+            m_Brain->ManualUpdate(kCameraFrame);
+        }
+        EXPECT_NEAR(service->CurrentFOVOffset(), c.settled, 0.05f);
+        KOVA::VirtualCameraHandler* handler = service->GetCameraHandler(m_Default);
+        ASSERT_NE(handler, nullptr);
+        EXPECT_FLOAT_EQ(handler->LensOffset()->m_Offset.FieldOfView, service->CurrentFOVOffset());
+        service->CleanUp();
+        Engine::Object::DestroyImmediate(service->gameObject());
+        KOVA::Services::Locator::Get<KOVA::Characters::CharacterService>()->SetAsCurrentCharacter(m_Truck);
+    }
 }
 
 }  // namespace
