@@ -5,7 +5,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/framework/GameFrameworkTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
 #include "game/stadium/sandbox/assets/AssetVisual.h"
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
@@ -53,7 +53,7 @@ namespace KOVA {
 
 void RegisterSandboxTypes() {
     if (!Engine::FirstRegistration(&RegisterSandboxTypes)) return;
-    Tamsel::Racing::RegisterGameFrameworkTypes();
+    Tamsel::Racing::RegisterGameAudioTypes();  // the camera service's listener handler, and the game framework
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<Services::SerializedService, Engine::Behaviour>("KOVA.Services.SerializedService");

@@ -356,6 +356,10 @@ TEST_F(SandboxCameraTest, TheArenasZonesTakeTheViewFromItsDefaultCamera) {
     handler->InitializeServices();
     auto* service = KOVA::Services::Locator::Get<SandboxCameraService>();
     ASSERT_NE(service, nullptr);
+    service->ActivateAudioListener(true);
+    EXPECT_EQ(
+        Engine::GameObject::Find("GameplayCamera")->GetComponent<Tamsel::Racing::AudioListenerHandler>()->Priority(),
+        BaseCameraService::ACTIVE_AUDIO_LISTENER_HANDER_PRIORITY);
     const auto live = [&](Engine::Vector3 at) {
         truck->transform()->setPosition(at);
         for (int i = 0; i < 3; ++i) {
