@@ -26,6 +26,9 @@ public:
     void HandleTouchEnded() override;
     void HandleTouchTapped() override;
 
+    /// The touch the phase hands over: the base handler's last touch event.
+    const Tamsel::Input::TouchEvent& CurrentTouchEvent() const { return TouchEvent(); }
+
     static void DescribeFields(Engine::FieldTable<CharacterTouchHandler>& fields);
 
 private:
