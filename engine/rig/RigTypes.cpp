@@ -7,6 +7,7 @@
 #include "engine/motion/MotionTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/rig/CameraBrain.h"
+#include "engine/rig/CameraOffset.h"
 #include "engine/rig/ClearShot.h"
 #include "engine/rig/CollisionExtension.h"
 #include "engine/rig/Composer.h"
@@ -66,6 +67,7 @@ void RegisterRigTypes() {
     TypeRegistry::Register<RigExtension, Behaviour>("RigExtension", eTypeFlags::NoFactory);
     TypeRegistry::Register<CollisionExtension, RigExtension>("CollisionExtension");
     TypeRegistry::Register<ImpulseListener, RigExtension>("ImpulseListener");
+    TypeRegistry::Register<CameraOffset, RigExtension>("CameraOffset");
 
     TypeRegistry::Register<TargetGroup, Behaviour>("TargetGroup");
     TypeRegistry::Register<ImpulseSource, Behaviour>("ImpulseSource");

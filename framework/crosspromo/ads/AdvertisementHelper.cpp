@@ -6,20 +6,29 @@ namespace Tamsel::Advertisement {
 
 namespace {
 
-bool& AdvertisementDisplayedFlag() {
-    static bool s_Displayed = false;
+struct AdvertisementFlags {
+    bool displayed = false;
+    bool attempting = false;
+};
+
+AdvertisementFlags& Flags() {
+    static AdvertisementFlags s_Flags;
     static const bool s_HookAdded = [] {
-        Engine::Application::AddResetHook("Tamsel.Advertisement.AdvertisementHelper", [] { s_Displayed = false; });
+        Engine::Application::AddResetHook("Tamsel.Advertisement.AdvertisementHelper", [] { s_Flags = {}; });
         return true;
     }();
     (void)s_HookAdded;
-    return s_Displayed;
+    return s_Flags;
 }
 
 }  // namespace
 
-bool AdvertisementHelper::IsAdBeingDisplayed() { return AdvertisementDisplayedFlag(); }
+bool AdvertisementHelper::IsAdBeingDisplayed() { return Flags().displayed; }
 
-void AdvertisementHelper::SetIsAdBeingDisplayed(bool displayed) { AdvertisementDisplayedFlag() = displayed; }
+void AdvertisementHelper::SetIsAdBeingDisplayed(bool displayed) { Flags().displayed = displayed; }
+
+bool AdvertisementHelper::IsAttemptingToShowAd() { return Flags().attempting; }
+
+void AdvertisementHelper::SetIsAttemptingToShowAd(bool attempting) { Flags().attempting = attempting; }
 
 }  // namespace Tamsel::Advertisement

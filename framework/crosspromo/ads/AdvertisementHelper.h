@@ -1,5 +1,6 @@
-// Whether an advertisement is on screen now, as the game's music asks it.
+// Whether an advertisement is on screen now or being brought up.
 // Stand-in: the ad framework's placements, statuses and the advertisements themselves.
+// The game's music and the sandbox's touch navigation ask it.
 // Until the ad framework sets it, no advertisement is ever displayed; tests
 // and the platform side set the flag by hand.
 #pragma once
@@ -13,6 +14,9 @@ public:
     /// True while the current advertisement's status is displayed.
     static bool IsAdBeingDisplayed();
     static void SetIsAdBeingDisplayed(bool displayed);
+    /// True while an advertisement is being brought up.
+    static bool IsAttemptingToShowAd();
+    static void SetIsAttemptingToShowAd(bool attempting);
 };
 
 }  // namespace Tamsel::Advertisement

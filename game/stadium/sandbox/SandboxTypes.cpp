@@ -5,11 +5,15 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
-#include "game/framework/GameFrameworkTypes.h"
+#include "game/audio/GameAudioTypes.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
 #include "game/stadium/sandbox/assets/AssetVisual.h"
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
+#include "game/stadium/sandbox/cameras/BaseCameraService.h"
+#include "game/stadium/sandbox/cameras/CameraDownScaler.h"
+#include "game/stadium/sandbox/cameras/CameraZone.h"
+#include "game/stadium/sandbox/cameras/FramerigLensOffset.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
 #include "game/stadium/sandbox/characters/CarStatusController.h"
@@ -27,6 +31,7 @@
 #include "game/stadium/sandbox/collisions/WorldObjectZoneDetectionReceiver.h"
 #include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
 #include "game/stadium/sandbox/collisions/ZoneDetectionReceiver.h"
+#include "game/stadium/sandbox/cameras/VirtualCameraHandler.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
@@ -55,7 +60,9 @@
 #include "game/stadium/sandbox/states/KOVAState.h"
 #include "game/stadium/sandbox/states/MachineContext.h"
 #include "game/stadium/sandbox/states/MachineState.h"
+#include "game/stadium/sandbox/touches/AuxiliaryTouchable.h"
 #include "game/stadium/sandbox/touches/BaseTouchHandler.h"
+#include "game/stadium/sandbox/touches/TouchNavigationService.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectCullingGroup.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectService.h"
@@ -66,7 +73,7 @@ namespace KOVA {
 
 void RegisterSandboxTypes() {
     if (!Engine::FirstRegistration(&RegisterSandboxTypes)) return;
-    Tamsel::Racing::RegisterGameFrameworkTypes();
+    Tamsel::Racing::RegisterGameAudioTypes();  // the camera service's listener handler, and the game framework
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<Services::SerializedService, Engine::Behaviour>("KOVA.Services.SerializedService");
@@ -75,7 +82,14 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<Services::SandboxTestService, Services::SerializedService>(
         "KOVA.Services.SandboxTestService");
     TypeRegistry::Register<Services::SandboxTestSceneRunner, Engine::Behaviour>("KOVA.Services.SandboxTestSceneRunner");
-    TypeRegistry::Register<SandboxCameraService, Services::SerializedService>("KOVA.SandboxCameraService");
+    TypeRegistry::Register<BaseCameraService, Services::SerializedService>("KOVA.BaseCameraService");
+    TypeRegistry::Register<SandboxCameraService, BaseCameraService>("KOVA.SandboxCameraService");
+    TypeRegistry::Register<VirtualCameraHandler, Engine::Behaviour>("KOVA.VirtualCameraHandler");
+    TypeRegistry::Register<CameraDownScaler, Engine::Behaviour>("KOVA.CameraDownScaler");
+    TypeRegistry::Register<Zones::CameraZone, Engine::Behaviour>("KOVA.Zones.CameraZone");
+    TypeRegistry::Register<Zones::PriorityCameraZone, Zones::CameraZone>("KOVA.Zones.PriorityCameraZone");
+    TypeRegistry::Register<Utilities::FramerigLensOffset, Engine::Rig::RigExtension>(
+        "KOVA.Utilities.FramerigLensOffset");
 
     TypeRegistry::Register<StateMachine::KOVAState, Engine::Behaviour>("KOVA.StateMachine.KOVAState");
     TypeRegistry::Register<StateMachine::MachineState, StateMachine::KOVAState>("KOVA.StateMachine.MachineState");
@@ -90,6 +104,9 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<Culling::TamselLODGroup, Engine::Behaviour>("KOVA.Culling.TamselLODGroup");
     TypeRegistry::Register<Culling::CullingGroupHandler, Engine::Behaviour>("KOVA.Culling.CullingGroupHandler");
     TypeRegistry::Register<Touches::BaseTouchHandler, Engine::Behaviour>("KOVA.Touches.BaseTouchHandler");
+    TypeRegistry::Register<Touches::AuxiliaryTouchable, Engine::Behaviour>("KOVA.Touches.AuxiliaryTouchable");
+    TypeRegistry::Register<Services::TouchNavigationService, Services::SerializedService>(
+        "KOVA.Services.TouchNavigationService");
 
     using namespace WorldObjects;
     TypeRegistry::Register<WorldObject, Engine::Behaviour>("KOVA.WorldObjects.WorldObject");

@@ -19,6 +19,7 @@
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/culling/CullingGroupHandler.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium/sandbox/touches/TouchNavigationService.h"
 
 namespace KOVA::Characters {
 
@@ -140,7 +141,8 @@ void Character::StopMovement(bool stopMovementHint) {
 }
 
 void Character::StopMovementHint() {
-    // Seam: hiding the destination marker (TouchNavigationService.UpdateDestinationVisual(false, true, zero, false)); touch navigation (subsystem 16).
+    if (Services::TouchNavigationService* navigation = Services::Locator::Get<Services::TouchNavigationService>())
+        navigation->UpdateDestinationVisual(false, true, Engine::Vector3::zero, false);
 }
 
 void Character::OnPause() {

@@ -18,22 +18,22 @@ void CharacterTouchHandler::CleanUp() {
 
 void CharacterTouchHandler::HandleTouchBegan() {
     BaseTouchHandler::HandleTouchBegan();
-    if (Character* character = m_Character.get()) character->OnTouchBegan(m_CurrentTouchEvent);
+    if (Character* character = m_Character.get()) character->OnTouchBegan(TouchEvent());
 }
 
 void CharacterTouchHandler::HandleTouchMoved() {
     BaseTouchHandler::HandleTouchMoved();
-    if (Character* character = m_Character.get()) character->OnTouchMoved(m_CurrentTouchEvent);
+    if (Character* character = m_Character.get()) character->OnTouchMoved(TouchEvent());
 }
 
 void CharacterTouchHandler::HandleTouchEnded() {
     BaseTouchHandler::HandleTouchEnded();
-    if (Character* character = m_Character.get()) character->OnTouchEnded(m_CurrentTouchEvent);
+    if (Character* character = m_Character.get()) character->OnTouchEnded(TouchEvent());
 }
 
 void CharacterTouchHandler::HandleTouchTapped() {
     BaseTouchHandler::HandleTouchTapped();
-    if (Character* character = m_Character.get()) character->OnTouchTapped(m_CurrentTouchEvent);
+    if (Character* character = m_Character.get()) character->OnTouchTapped(TouchEvent());
 }
 
 void CharacterTouchHandler::DescribeFields(Engine::FieldTable<CharacterTouchHandler>& fields) {

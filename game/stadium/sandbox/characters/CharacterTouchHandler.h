@@ -1,5 +1,6 @@
 // The truck's touchable part: each touch phase goes to the base handler
-// first, then to the truck with the touch being handled.
+// first, then to the truck with the touch being handled (the base's last
+// touch event).
 #pragma once
 
 #include "engine/Object.h"
@@ -25,16 +26,13 @@ public:
     void HandleTouchEnded() override;
     void HandleTouchTapped() override;
 
-    /// The touch the next phase hands over.
-    const Tamsel::Input::TouchEvent& CurrentTouchEvent() const { return m_CurrentTouchEvent; }
-    void SetCurrentTouchEvent(const Tamsel::Input::TouchEvent& touchEvent) { m_CurrentTouchEvent = touchEvent; }
+    /// The touch the phase hands over: the base handler's last touch event.
+    const Tamsel::Input::TouchEvent& CurrentTouchEvent() const { return TouchEvent(); }
 
     static void DescribeFields(Engine::FieldTable<CharacterTouchHandler>& fields);
 
 private:
     Engine::Ref<Character> m_Character;
-    // Seam: the current touch comes from the base handler's touch handling; touch navigation and touch handlers (subsystem 16).
-    Tamsel::Input::TouchEvent m_CurrentTouchEvent;
 };
 
 }  // namespace KOVA::Characters

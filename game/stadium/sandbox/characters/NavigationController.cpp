@@ -13,6 +13,9 @@
 #include "framework/core/logging/Detamsel.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/LocalTransformController.h"
+#include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium/sandbox/touches/TouchNavigationService.h"
+#include "game/stadium/sandbox/utilities/Vector3Extensions.h"
 
 namespace KOVA::Characters {
 
@@ -110,7 +113,17 @@ Engine::Vector3 NavigationController::MoveTo(Engine::Vector3 targetPosition, boo
     Engine::Vector3 result = targetPosition;
     if (!accepted && character != nullptr && character->NavigateFromBehaviour() && agent->SetDestination(destination))
         accepted = true;
-    // Seam: a replacement point from touch navigation (TouchNavigationService.ProcessInvalidDestination); touch navigation (subsystem 16).
+    if (!accepted) {
+        // The terrain under an unreachable point, when touch navigation finds one there.
+        if (Services::TouchNavigationService* navigation = Services::Locator::Get<Services::TouchNavigationService>()) {
+            const Engine::Vector3 replacement = navigation->ProcessInvalidDestination(targetPosition, source);
+            if (!Vector3Extensions::IsNaN(replacement) &&
+                agent->SetDestination(ClampDestination(source, replacement, isTap))) {
+                accepted = true;
+                result = replacement;
+            }
+        }
+    }
     if (!accepted) {
         Tamsel::Detamsel::LogWarning("NavigationController",
                                      "NavigationController.MoveTo => Invalid Position: " + VectorText(targetPosition));

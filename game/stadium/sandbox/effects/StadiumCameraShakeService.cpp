@@ -27,7 +27,7 @@ void StadiumCameraShakeService::TriggerShake(eShakeStrength strength) {
     if (cameraService == nullptr) return;
     const Engine::Rig::ImpulseDefinition* impulse = FindImpulse(strength);
     if (impulse == nullptr) return;
-    // Seam: the camera service plays the impulse (BaseCameraService.TriggerCameraShake(definition)); sandbox cameras (subsystem 16).
+    cameraService->TriggerCameraShake(*impulse);
 }
 
 }  // namespace KOVA::Services

@@ -21,6 +21,7 @@
 #include "game/stadium/sandbox/utilities/RendererExtensions.h"
 #include "game/stadium/sandbox/utilities/ShaderConstants.h"
 #include "game/stadium/sandbox/utilities/Vector3Extensions.h"
+#include "tests/game/stadium/sandbox/SandboxHardwareFakes.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -30,6 +31,8 @@ using KOVA::KOVAHardwareManager;
 using KOVA::LayerConstants;
 using KOVA::RendererExtensions;
 using KOVA::Vector3Extensions;
+using SandboxTesting::FakeDisplay;
+using SandboxTesting::FakeHardware;
 
 class SandboxLayersAndExtensionsTest : public EngineTesting::EngineTest {};
 
@@ -166,43 +169,6 @@ TEST_F(SandboxLayersAndExtensionsTest, ARandomValueComesFromTheListOrIsTheDefaul
         drawn[static_cast<std::size_t>(KOVA::ListExtensions::GetRandomValue(values, 0))] = true;
     EXPECT_EQ(drawn, (std::vector<bool>{false, true, true, true}));
 }
-
-/// A hardware service with one display of a given diagonal and resolution.
-class FakeDisplay : public Tamsel::Hardware::IDisplay {
-public:
-    FakeDisplay(float inches, int width, int height) : m_Inches(inches), m_Width(width), m_Height(height) {}
-    Tamsel::Hardware::DisplayResolution Resolution() const override { return {m_Width, m_Height}; }
-    float DensityDpi() const override { return 326.0f; }
-    float PhysicalSize() const override { return m_Inches; }
-    Engine::Rect ContentArea() const override { return {}; }
-    Engine::Rect ContentSafeArea() const override { return {}; }
-    std::vector<Engine::Rect> Cutouts() const override { return {}; }
-    int DensityScale() const override { return 2; }
-    DisplayEvent& AspectRatioChanged() override { return m_Changed; }
-
-private:
-    float m_Inches;
-    int m_Width;
-    int m_Height;
-    DisplayEvent m_Changed;
-};
-
-class FakeHardware : public Tamsel::Hardware::IHardwareService {
-public:
-    FakeHardware(std::shared_ptr<FakeDisplay> display, int memory, Engine::DeviceType type)
-        : m_Display(std::move(display)), m_Memory(memory), m_Type(type) {}
-    std::vector<std::shared_ptr<Tamsel::Hardware::IDevice>> Devices() const override {
-        if (m_Display == nullptr) return {};
-        return {m_Display};
-    }
-    int SystemMemorySize() const override { return m_Memory; }
-    Engine::DeviceType DeviceType() const override { return m_Type; }
-
-private:
-    std::shared_ptr<FakeDisplay> m_Display;
-    int m_Memory;
-    Engine::DeviceType m_Type;
-};
 
 TEST_F(SandboxLayersAndExtensionsTest, HardwareFactsComeFromTheServiceAndItsDisplay) {
     Engine::SystemInfo::setSystemMemorySize(8000);

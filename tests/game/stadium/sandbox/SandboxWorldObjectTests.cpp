@@ -195,7 +195,7 @@ TEST_F(SandboxWorldObjectTest, ATapReachesTheTouchableBehavioursAndMayEndTheStat
     worldObject->TryInitialize();
     Take();
     int touches = 0;
-    receiver->AddOnTouch({this, [&touches](KOVA::Touches::BaseTouchHandler*, auto) { ++touches; }});
+    receiver->AddOnTappedCallback({this, [&touches] { ++touches; }});
     receiver->HandleTouchTapped();
     EXPECT_EQ(touches, 1);
     EXPECT_EQ(Take(), (Log{"tap A", "activate B", "new state B", "deactivate A"}));
