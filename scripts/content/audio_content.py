@@ -169,6 +169,14 @@ VO += [
 VO += ['ONBOARDING_VANTORIA_INTRO_1', 'ONBOARDING_VANTORIA_INTRO_4', 'ONBOARDING_VANTORIA_INTRO_SKIP_SEQUENCE']
 # The main menu's podium wheel reminder and the new-week callouts (the generic line and the winter season's).
 VO += ['ONBOARDING_PRESENTING_MORE_WHEELS_ALT', 'VO_NEW_WORLDTRACKS_GENERIC_01', 'VO_NEW_WORLDTRACKS_WINTER_01']
+# The stadium: the onboarding's go-to-race line and the card characters' theme lines;
+# the track close-up's entry lines and the bomb's.
+VO += ['ONBOARDING_BUILDER_GOTORACE_INTRO_1']
+VO += ['RX_VO_SKY_VANE_THEME_%d' % n for n in range(42, 48)]
+VO += [
+    'ONBOARDING_TBZ_CUSTOMTRACK_BUTTONS_INTRO_1', 'ONBOARDING_TBZ_CUSTOMTRACK_BUTTONS_INTRO_2',
+    'ONBOARDING_TBZ_2P_UPSELL', 'TRACKBUILDERZONE_HOLD_TO_DELETE', 'TRACKBUILDERZONE_TRACK_DELETED_1',
+]
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}

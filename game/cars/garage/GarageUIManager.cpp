@@ -5,6 +5,7 @@
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/framework/ui/BackButtonListening.h"
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
@@ -16,23 +17,14 @@ Tamsel::Delegate<void()> BackHandler(GarageUIManager* manager) {
 }  // namespace
 
 void GarageUIManager::Initialize() {
-    if (UI::UIButton* button = m_BackButton.get()) {
-        button->ButtonFiredResponse.Remove(BackHandler(this));
-        button->ButtonFiredResponse.Add(BackHandler(this));
-    }
-    if (!Flow::FlowManager::IsInstanceNull()) {
-        Flow::FlowManager::Instance()->BackButtonReleased().Remove(BackHandler(this));
-        Flow::FlowManager::Instance()->BackButtonReleased().Add(BackHandler(this));
-    }
+    ListenToBackButtons(m_BackButton.get(), BackHandler(this));
     m_Listening = true;
 }
 
 void GarageUIManager::CleanUp() {
     if (!m_Listening) return;
     m_Listening = false;
-    if (UI::UIButton* button = m_BackButton.get()) button->ButtonFiredResponse.Remove(BackHandler(this));
-    if (!Flow::FlowManager::IsInstanceNull())
-        Flow::FlowManager::Instance()->BackButtonReleased().Remove(BackHandler(this));
+    StopListeningToBackButtons(m_BackButton.get(), BackHandler(this));
 }
 
 void GarageUIManager::Close() {

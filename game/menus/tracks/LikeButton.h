@@ -14,9 +14,9 @@ namespace Tamsel::Racing {
 class LikeButton : public TrackSharingButton {
 public:
     /// Hidden when the player liked the track; else it hides itself when tapped.
-    void Initialize(const Grids::StageData* stageData);
+    void Initialize(const Grids::StageData* stageData) override;
     /// Stops hiding itself on a tap.
-    void CleanUp();
+    void CleanUp() override;
     void OnButtonFired() { SetVisible(false); }
 
     void OnDestroy() override { CleanUp(); }

@@ -118,7 +118,6 @@ void MapInfo::TriggerStadiumCloseUp() {
     parameters.insert_or_assign(std::string(ASSIGNED_VISUAL_PARAMETER), std::any(m_MapVisual.get()));
     parameters.insert_or_assign(std::string(ASSIGNED_INFO_PARAMETER), std::any(this));
     if (m_StageData) SetSelectedStageId(m_StageData->StageId);
-    // Seam: the close-up popup's screen in the flow (STADIUM_CLOSE_UP_POPUP); the track close-up brings it.
     TriggerCardAction(CLOSE_UP_ACTION, parameters);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/flow_ui/sprites/TamselSprite.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/ui/BackButtonListening.h"
 #include "game/framework/ui/EliteUIPanel.h"
 
 namespace Tamsel::Racing {
@@ -24,14 +25,7 @@ void TriggerStadiumAction(std::string_view action) {
 }  // namespace
 
 void StadiumUIManager::Init() {
-    if (UI::UIButton* button = m_BackButton.get()) {
-        button->ButtonFiredResponse.Remove(BackHandler(this));
-        button->ButtonFiredResponse.Add(BackHandler(this));
-    }
-    if (!Flow::FlowManager::IsInstanceNull()) {
-        Flow::FlowManager::Instance()->BackButtonReleased().Remove(BackHandler(this));
-        Flow::FlowManager::Instance()->BackButtonReleased().Add(BackHandler(this));
-    }
+    ListenToBackButtons(m_BackButton.get(), BackHandler(this));
     m_Listening = true;
     if (m_SwapCharacters) UpdateCharactersVisuals();
 }
@@ -62,9 +56,7 @@ void StadiumUIManager::Hide(bool immediate) {
 void StadiumUIManager::CleanUp() {
     if (!m_Listening) return;
     m_Listening = false;
-    if (UI::UIButton* button = m_BackButton.get()) button->ButtonFiredResponse.Remove(BackHandler(this));
-    if (!Flow::FlowManager::IsInstanceNull())
-        Flow::FlowManager::Instance()->BackButtonReleased().Remove(BackHandler(this));
+    StopListeningToBackButtons(m_BackButton.get(), BackHandler(this));
 }
 
 void StadiumUIManager::UpdateCharactersVisuals() {

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/ui/EliteUIButton.h"
 #include "game/grid/files/StageData.h"
 #include "game/menus/tracks/LikeButton.h"
@@ -15,6 +16,10 @@ bool TrackSharingButton::IsVisible() const { return gameObject()->activeSelf(); 
 
 void TrackSharingButton::DescribeFields(Engine::FieldTable<TrackSharingButton>& f) {
     f.Field("m_UIButton", &TrackSharingButton::m_UIButton);
+}
+
+void UploadButton::DescribeFields(Engine::FieldTable<UploadButton>& f) {
+    f.Field("m_HintUIButtonEffect", &UploadButton::m_HintUIButtonEffect);
 }
 
 namespace {

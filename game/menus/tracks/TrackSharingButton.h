@@ -1,5 +1,6 @@
 // The base of a track card's sharing buttons (upload and like): the button
-// whose tap the card listens to, and showing or hiding it.
+// whose tap the card listens to, showing or hiding it, and the set-up and
+// clean-up each kind of button adds for its track.
 #pragma once
 
 #include "engine/Behaviour.h"
@@ -8,7 +9,11 @@
 
 namespace Tamsel::Racing {
 
+namespace Grids {
+class StageData;
+}
 class EliteUIButton;
+class HintUIButtonEffect;
 
 class TrackSharingButton : public Engine::Behaviour {
 public:
@@ -18,15 +23,23 @@ public:
     /// Shows or hides the button's object.
     void SetVisible(bool visible);
     bool IsVisible() const;
+    /// Sets the button up for the card's track (nothing in the base).
+    virtual void Initialize(const Grids::StageData* /*stageData*/) {}
+    /// Undoes what Initialize did (nothing in the base).
+    virtual void CleanUp() {}
 
     static void DescribeFields(Engine::FieldTable<TrackSharingButton>& f);
-    // Seam: the sharing buttons' own press looks and sounds; the world-track stadium and sharing issue brings them.
 };
 
-/// The card's share button: the player's own, connected, not yet shared track.
+/// The card's share button: the player's own, connected, not yet shared
+/// track. Its hint effect is what points the player at it.
 class UploadButton : public TrackSharingButton {
 public:
-    static void DescribeFields(Engine::FieldTable<UploadButton>& /*f*/) {}
+    Engine::Ref<Racing::HintUIButtonEffect> m_HintUIButtonEffect;
+
+    Racing::HintUIButtonEffect* HintUIButtonEffect() const { return m_HintUIButtonEffect.get(); }
+
+    static void DescribeFields(Engine::FieldTable<UploadButton>& f);
 };
 
 }  // namespace Tamsel::Racing

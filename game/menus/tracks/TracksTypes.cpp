@@ -11,10 +11,12 @@
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/StadiumCloseUpPopupView.h"
 #include "game/menus/tracks/LikeButton.h"
 #include "game/menus/tracks/MapScrollData.h"
 #include "game/menus/tracks/MapScrollDataItem.h"
 #include "game/menus/tracks/MapVisual.h"
+#include "game/menus/tracks/StadiumCloseUpPopupUIManager.h"
 #include "game/menus/tracks/StadiumContext.h"
 #include "game/menus/tracks/StadiumScreen.h"
 #include "game/menus/tracks/StadiumState.h"
@@ -22,6 +24,7 @@
 #include "game/menus/tracks/StadiumUIManager.h"
 #include "game/menus/tracks/StadiumUploadState.h"
 #include "game/menus/tracks/StadiumView.h"
+#include "game/menus/tracks/TrackDeletion.h"
 #include "game/menus/tracks/TrackSharingButton.h"
 
 namespace Tamsel::Racing {
@@ -49,6 +52,12 @@ void RegisterTracksTypes() {
     TypeRegistry::Register<StadiumIdleState, StadiumState>("Tamsel.Racing.StadiumIdleState");
     TypeRegistry::Register<StadiumUploadState, StadiumState>("Tamsel.Racing.StadiumUploadState");
     TypeRegistry::Register<StadiumView, Flow::View>("Tamsel.Racing.StadiumView");
+    TypeRegistry::Register<TrackDeletion, Engine::Behaviour>("Tamsel.Racing.TrackDeletion");
+    TypeRegistry::Register<StadiumCloseUpPopupSceneSetup, Engine::Behaviour>(
+        "Tamsel.Racing.StadiumCloseUpPopupSceneSetup");
+    TypeRegistry::Register<StadiumCloseUpPopupUIManager, Engine::Behaviour>(
+        "Tamsel.Racing.StadiumCloseUpPopupUIManager");
+    TypeRegistry::Register<StadiumCloseUpPopupView, Flow::View>("Tamsel.Racing.StadiumCloseUpPopupView");
 }
 
 }  // namespace Tamsel::Racing

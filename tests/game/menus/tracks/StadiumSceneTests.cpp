@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
+#include "game/menus/StadiumCloseUpPopupView.h"
 #include "game/menus/tracks/MapInfo.h"
+#include "game/menus/tracks/StadiumCloseUpPopupUIManager.h"
 #include "game/menus/tracks/StadiumContext.h"
 #include "game/menus/tracks/StadiumView.h"
+#include "game/menus/tracks/TrackDeletion.h"
 #include "tests/game/menus/tracks/TracksTestSupport.h"
 
 namespace {
@@ -75,6 +78,32 @@ TEST_F(StadiumSceneTest, AFocusGainRebuildsTheCardsAndKeepsTheCardShown) {
     Frames(2);
     EXPECT_NE(context->CardScrollData()->ScrollItemList().front()->GetInstanceID(), before) << "the cards were rebuilt";
     EXPECT_EQ(context->CardScrollData()->ScrollItemList().size(), 10u);
+}
+
+TEST_F(StadiumSceneTest, ATrackCardOpensItsCloseUpOverTheStadiumAndBackClosesIt) {
+    const auto track = AddTrack(1);
+    track->LapsCount = 2;
+    StadiumView* view = OpenStadium();
+    ASSERT_NE(view, nullptr);
+    MapVisual* card = CardOf(*view->GetStadiumContext()->CardScrollData(), track->StageId);
+    ASSERT_NE(card, nullptr);
+    card->MapButton()->ButtonFiredResponse.Invoke();
+    Frames(5);
+    auto* popup = dynamic_cast<StadiumCloseUpPopupView*>(FlowManager::Instance()->CurrentView());
+    ASSERT_NE(popup, nullptr) << "the close-up scene opened over the stadium";
+    EXPECT_EQ(popup->StageData(), track);
+    EXPECT_EQ(popup->m_LapCountText->text(), "2");
+    ASSERT_NE(popup->UIManager(), nullptr);
+    ASSERT_NE(popup->UIManager()->m_TrackDeletion.get(), nullptr);
+    Frames(40);  // the bomb's clip lengths come from its animator
+    popup->UIManager()->m_TrackDeletion->m_DeleteButton->ButtonDownResponse.Invoke();
+    EXPECT_FLOAT_EQ(popup->UIManager()->m_TrackDeletion->PhaseDuration(), 0.5f);
+    popup->UIManager()->m_TrackDeletion->m_DeleteButton->ButtonUpResponse.Invoke();
+
+    popup->UIManager()->m_BackButton->ButtonFiredResponse.Invoke();
+    Frames(60);
+    EXPECT_EQ(dynamic_cast<StadiumView*>(FlowManager::Instance()->CurrentView()), view) << "back on the stadium";
+    EXPECT_NE(records->GetDataById(track->StageId), nullptr);
 }
 
 }  // namespace

@@ -113,7 +113,7 @@ protected:
         auto& flow = *Tamsel::Flow::FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
         for (const char* key : {"GO_TO_STADIUM_CLOSE_UP_POPUP", "GO_TO_BUILDER_SCENE", "GO_TO_MEMORY_WARNING_POPUP",
-                                "CLOSE", "GO_TO_GARAGE"}) {
+                                "CLOSE", "GO_TO_GARAGE", "GO_TO_CAR_SELECTION", "GO_TO_CAR_SELECTION_MULTIPLAYER"}) {
             auto action = std::make_shared<Tamsel::Flow::ActionNode>(key, "RX_MAIN_MENU");
             if (auto* found = flow.FlowActions.Find(key))
                 *found = action;
