@@ -25,6 +25,8 @@
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessRunnerPlayState.h"
+#include "game/endless/EndlessRunnerSequenceStates.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/backbutton/SceneBackButtonViewComponent.h"
 #include "game/framework/services/RacingServices.h"
