@@ -30,10 +30,13 @@
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/framework/effects/TamselSpriteTimeline.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/IModeStage.h"
 #include "game/rendering/RacingVignettesHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "game/vehicles/VehicleAnimationController.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "game/vehicles/VehiclePickupEdgeVisual.h"
 #include "game/vehicles/VehiclePickupHandler.h"
 #include "game/vehicles/VehicleStateID.h"
 
@@ -362,6 +365,8 @@ void EndlessRunnerContext::PrepareRestart() {
     if (car != nullptr) {
         car->ResetVehicleState();
         if (VehiclePickupHandler* pickups = car->PickupHandler()) pickups->OnRaceRestarted();
+        if (VehicleAnimationController* animation = car->GetVehicleAnimationController())
+            if (VehiclePickupEdgeVisual* edge = animation->ShieldEffectVisual()) edge->HideVisual();
         SetVehicleState(car, eVehicleStateID::STOP);
     }
     SetScore(0.0f);
@@ -380,7 +385,8 @@ void EndlessRunnerContext::PrepareRestart() {
     }
     TrySetState(eEndlessRunnerModeID::ONBOARDING_POPUP);
     m_EntryPoint = "restart";
-    // Seam: the stage unpaused without resetting its time multiplier; the endless runner's scene view brings the stage.
+    if (IModeStage* stage = EndlessRunnerState::ModeStage(); stage != nullptr && stage->IsPaused())
+        stage->SetIsPaused(false, false);
 }
 
 void EndlessRunnerContext::OnGamePause() {

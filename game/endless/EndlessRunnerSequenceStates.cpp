@@ -188,7 +188,6 @@ void EndlessRunnerIntroState::StartState() {
     }
     PlayFlat("RXNA_ELD_TrundaxIntro", kIntroSoundDelay);
     VOController::PlayVoiceOver("RX_VO_TRUNDAX_INTRO_SEQUENCE", {}, VOICE_OVER_DELAY);
-    if (m_IntroTimeline.get() == nullptr) EndIntro();  // nothing to play: the intro is over at once
 }
 
 void EndlessRunnerIntroState::OnLoadingScreenHidden() {

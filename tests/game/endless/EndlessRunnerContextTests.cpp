@@ -213,8 +213,12 @@ TEST_F(EndlessRunTest, ARestartAfterAllWheelsWereWonNeverCountsPastTheIncrements
     Initialize(kRun);
     for (float score : {10.0f, 30.0f, 60.0f}) context->SetScore(score);
     ASSERT_EQ(context->NumberOfRedWheelsWon(), 3);
+    stage->paused = true;  // the pause menu's restart
     context->PrepareRestart();
     EXPECT_EQ(context->Score(), 0);
+    EXPECT_EQ(ScoreText(), "0.0");
+    EXPECT_FALSE(stage->paused);
+    EXPECT_EQ(context->EntryPoint(), "restart");
     for (float score : {10.0f, 30.0f, 60.0f, 100.0f, 200.0f, 400.0f}) context->SetScore(score);
     EXPECT_EQ(context->NumberOfRedWheelsWon(), 3) << "kept by the restart, never beyond the list";
 }

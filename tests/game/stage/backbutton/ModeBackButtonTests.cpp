@@ -11,6 +11,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
@@ -396,21 +397,26 @@ TEST_F(ModeBackButtonTest, TheEndlessRunnerAnswersByItsState) {
         std::string_view from;
         std::string_view to;
         bool closesPopup;
+        int presses;  // the intro's first press only shows its skip panel
     };
-    for (const Case& c : {Case{eEndlessRunnerModeID::INTRO, eEndlessRunnerModeID::COUNTDOWN, false},
-                          Case{eEndlessRunnerModeID::COUNTDOWN, eEndlessRunnerModeID::PAUSE, false},
-                          Case{eEndlessRunnerModeID::PLAY, eEndlessRunnerModeID::PAUSE, false},
-                          Case{eEndlessRunnerModeID::PAUSE, eEndlessRunnerModeID::COUNTDOWN, true}}) {
-        SCOPED_TRACE(std::string(c.from));
+    for (const Case& c : {Case{eEndlessRunnerModeID::INTRO, eEndlessRunnerModeID::INTRO, false, 1},
+                          Case{eEndlessRunnerModeID::INTRO, eEndlessRunnerModeID::COUNTDOWN, false, 2},
+                          Case{eEndlessRunnerModeID::COUNTDOWN, eEndlessRunnerModeID::PAUSE, false, 1},
+                          Case{eEndlessRunnerModeID::PLAY, eEndlessRunnerModeID::PAUSE, false, 1},
+                          Case{eEndlessRunnerModeID::PAUSE, eEndlessRunnerModeID::COUNTDOWN, true, 1}}) {
+        SCOPED_TRACE(std::string(c.from) + " x" + std::to_string(c.presses));
         TearDown();
         SetUp();
         InstallSceneChain();
-        auto* runner = Mode<EndlessRunnerContext, EndlessRunnerIntroState, EndlessRunnerCountdownState,
-                            EndlessRunnerPlayState, EndlessRunnerPauseState>(c.from);
+        // Onboarding done: a skipped intro passes the onboarding popup to the countdown.
+        Tamsel::Saving::SaveManager::Instance()->Save(EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE,
+                                                      true);
+        auto* runner = Mode<EndlessRunnerContext, EndlessRunnerIntroState, EndlessRunnerOnboardingPopupState,
+                            EndlessRunnerCountdownState, EndlessRunnerPlayState, EndlessRunnerPauseState>(c.from);
         Go("GO_TO_ENDLESS_RUNNER_SCENE");
         Go("GO_TO_ENDLESS_RUNNER_PAUSE_POPUP");
         if (!c.closesPopup) Go("CLOSE");
-        Back();
+        for (int press = 0; press < c.presses; ++press) Back();
         EXPECT_EQ(runner->CurrentState()->StateID(), c.to);
         EXPECT_EQ(TopKey(), "ENDLESS_RUNNER_SCENE");
         EXPECT_FALSE(QuitDialogOpened());
