@@ -24,6 +24,7 @@
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/endless/EndlessRunnerPlayState.h"
 #include "game/endless/EndlessRunnerSequenceStates.h"
+#include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/EndlessTypes.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/ObstacleCollidedGameEvent.h"
@@ -443,6 +444,27 @@ TEST_F(EndlessSequenceTest, WithoutOnboardingTheFirstPopupOpensAfterTwoSecondsAn
     EXPECT_TRUE(Saves().Load(EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, false));
     onboarding->TriggerNextStep();
     EXPECT_EQ(Current(), eEndlessRunnerModeID::PLAY);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EndlessSequenceTest, ATrackThatFailsToLoadLeavesTheModeInsteadOfWaitingBehindTheLoadingScreen) {
+    auto* initialize = AddState<EndlessRunnerInitializeState>();
+    auto* spawner = Engine::GameObject::Create("Track")->AddComponent<EndlessRunnerTrackSpawner>();
+    spawner->m_IntroSequencePieces = {"1x2_Straight_Endless", "1x2_Straight_Endless"};
+    spawner->m_TemplateLoader = [](const std::string&, const EndlessRunnerTrackSpawner::TemplateLoaded& loaded) {
+        loaded(nullptr);
+    };
+    initialize->m_TrackSpawner = spawner;
+    Initialize(kRun);
+    Engine::ScopedLogCapture log;
+    context->SetState(eEndlessRunnerModeID::INITIALIZE);
+    Frames(2);
+    EXPECT_TRUE(log->Contains(Engine::LogType::Error, "leaving for the main menu"));
+    EXPECT_EQ(Current(), eEndlessRunnerModeID::INITIALIZE) << "the intro never starts";
+    spawner->CleanUp();
 }
 
 }  // namespace
