@@ -67,7 +67,9 @@ constexpr const char* kModeBackButtonGraph = R"(<flow>
   <view key="MAP_NAME_POPUP" name="MapName" defaultAction="CLOSE"/>
   <view key="PAUSE_POPUP" name="Pause" defaultAction="CLOSE"/>
   <view key="PUZZLE_RACE_SCENE" name="PuzzleRace"/>
-  <view key="ENDLESS_RUNNER_SCENE" name="Endless"/>
+  <view key="ENDLESS_RUNNER_SCENE" name="Endless">
+    <action key="GO_TO_PAUSE_POPUP" view="ENDLESS_RUNNER_PAUSE_POPUP" popup="true"/>
+  </view>
   <view key="ENDLESS_RUNNER_PAUSE_POPUP" name="EndlessPause" defaultAction="CLOSE"/>
   <view key="CHALLENGE_PAYOFF" name="ChallengePayoff"/>
   <view key="ENDLESS_RUNNER_PAYOFF" name="EndlessPayoff"/>
@@ -395,15 +397,17 @@ TEST_F(ModeBackButtonTest, ARaceFromAPuzzleIsSkippedFromItsCountdownOnlyOnThePuz
 TEST_F(ModeBackButtonTest, TheEndlessRunnerAnswersByItsState) {
     struct Case {
         std::string_view from;
-        std::string_view to;
-        bool closesPopup;
         int presses;  // the intro's first press only shows its skip panel
+        std::string_view to;
+        std::string_view top;
     };
-    for (const Case& c : {Case{eEndlessRunnerModeID::INTRO, eEndlessRunnerModeID::INTRO, false, 1},
-                          Case{eEndlessRunnerModeID::INTRO, eEndlessRunnerModeID::COUNTDOWN, false, 2},
-                          Case{eEndlessRunnerModeID::COUNTDOWN, eEndlessRunnerModeID::PAUSE, false, 1},
-                          Case{eEndlessRunnerModeID::PLAY, eEndlessRunnerModeID::PAUSE, false, 1},
-                          Case{eEndlessRunnerModeID::PAUSE, eEndlessRunnerModeID::COUNTDOWN, true, 1}}) {
+    for (const Case& c :
+         {Case{eEndlessRunnerModeID::INTRO, 1, eEndlessRunnerModeID::INTRO, "ENDLESS_RUNNER_SCENE"},
+          Case{eEndlessRunnerModeID::INTRO, 2, eEndlessRunnerModeID::COUNTDOWN, "ENDLESS_RUNNER_SCENE"},
+          Case{eEndlessRunnerModeID::COUNTDOWN, 1, eEndlessRunnerModeID::PAUSE, "ENDLESS_RUNNER_PAUSE_POPUP"},
+          Case{eEndlessRunnerModeID::PLAY, 1, eEndlessRunnerModeID::PAUSE, "ENDLESS_RUNNER_PAUSE_POPUP"},
+          // Back in the pause resumes through the countdown and closes the popup.
+          Case{eEndlessRunnerModeID::PLAY, 2, eEndlessRunnerModeID::COUNTDOWN, "ENDLESS_RUNNER_SCENE"}}) {
         SCOPED_TRACE(std::string(c.from) + " x" + std::to_string(c.presses));
         TearDown();
         SetUp();
@@ -414,11 +418,9 @@ TEST_F(ModeBackButtonTest, TheEndlessRunnerAnswersByItsState) {
         auto* runner = Mode<EndlessRunnerContext, EndlessRunnerIntroState, EndlessRunnerOnboardingPopupState,
                             EndlessRunnerCountdownState, EndlessRunnerPlayState, EndlessRunnerPauseState>(c.from);
         Go("GO_TO_ENDLESS_RUNNER_SCENE");
-        Go("GO_TO_ENDLESS_RUNNER_PAUSE_POPUP");
-        if (!c.closesPopup) Go("CLOSE");
         for (int press = 0; press < c.presses; ++press) Back();
         EXPECT_EQ(runner->CurrentState()->StateID(), c.to);
-        EXPECT_EQ(TopKey(), "ENDLESS_RUNNER_SCENE");
+        EXPECT_EQ(TopKey(), c.top);
         EXPECT_FALSE(QuitDialogOpened());
     }
 }
