@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
 #include "bench/EndlessBenchTrack.h"
 #include "engine/Application.h"
@@ -46,17 +47,20 @@ void BM_EndlessRunScoreFrame(benchmark::State& state) {
         constexpr int kFramesPerPiece = 90;
         float totalDistance = 0.0f;
         int frame = 0;
-        for (auto _ : state) {
-            if (mainPaths.empty()) break;
-            const std::size_t index = static_cast<std::size_t>(frame / kFramesPerPiece) % mainPaths.size();
-            const TrackPath* path = mainPaths[index];
-            const float ratio = static_cast<float>(frame % kFramesPerPiece) / kFramesPerPiece;
-            if (frame % kFramesPerPiece == 0 && frame > 0) totalDistance += path->Length() * scorePerUnit;
-            const float nearest = path->GetNearestPoint(path->GetPointOnPath(ratio), 0.01f);
-            context->SetScore(totalDistance + path->Length() * nearest * scorePerUnit);
-            benchmark::DoNotOptimize(nearest);
-            ++frame;
-        }
+        Bench::MeasureAllocations(
+            state,
+            [&] {
+                if (mainPaths.empty()) return;
+                const std::size_t index = static_cast<std::size_t>(frame / kFramesPerPiece) % mainPaths.size();
+                const TrackPath* path = mainPaths[index];
+                const float ratio = static_cast<float>(frame % kFramesPerPiece) / kFramesPerPiece;
+                if (frame % kFramesPerPiece == 0 && frame > 0) totalDistance += path->Length() * scorePerUnit;
+                const float nearest = path->GetNearestPoint(path->GetPointOnPath(ratio), 0.01f);
+                context->SetScore(totalDistance + path->Length() * nearest * scorePerUnit);
+                benchmark::DoNotOptimize(nearest);
+                ++frame;
+            },
+            "allocs_per_frame");
         state.SetItemsProcessed(state.iterations());
         context->Cleanup();
         EndlessBench::CleanUpTrack(*spawner);
