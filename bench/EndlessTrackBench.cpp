@@ -8,52 +8,34 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchApplication.h"
+#include "bench/EndlessBenchTrack.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
-#include "framework/content/assets/AssetTypes.h"
 #include "game/endless/BackgroundPatternGenerator.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
-#include "game/endless/EndlessTypes.h"
 #include "game/grid/GridObject.h"
-#include "game/rendering/RenderingTypes.h"
 #include "game/tracks/road/TrackPieceComponent.h"
-#include "game/vehicles/car/VehicleCarTypes.h"
 
 namespace {
 
 using namespace Tamsel::Racing;
 
-void RegisterEndlessTrackBenchTypes() {
-    RegisterRenderingTypes();
-    Tamsel::Assets::RegisterAssetTypes();
-    RegisterEndlessTypes();
-    RegisterVehicleCarTypes();
-}
-
 void BM_EndlessSpawnAndEraseOnePiece(benchmark::State& state) {
-    Bench::StartApplication(RegisterEndlessTrackBenchTypes);
+    Bench::StartApplication(EndlessBench::RegisterEndlessBenchTypes);
     {
-        auto* track = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Endless/TrackSpawner"));
-        auto* backgrounds = Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Endless/BackgroundGenerator"));
-        auto* spawner = track != nullptr ? track->GetComponent<EndlessRunnerTrackSpawner>() : nullptr;
-        if (spawner == nullptr || backgrounds == nullptr) {
-            state.SkipWithError("no endless track template");
+        EndlessRunnerTrackSpawner* spawner = EndlessBench::LayTrack(state, [](EndlessRunnerTrackSpawner& track) {
+            auto* backgrounds =
+                Engine::Instantiate(Engine::Content::LoadTemplate("Templates/Endless/BackgroundGenerator"));
+            if (backgrounds == nullptr) return false;
+            track.m_BackgroundPatternGenerator = backgrounds->GetComponent<BackgroundPatternGenerator>();
+            return true;
+        });
+        if (spawner == nullptr) {
             Engine::Application::Reset();
             return;
         }
-        spawner->m_BackgroundPatternGenerator = backgrounds->GetComponent<BackgroundPatternGenerator>();
-        spawner->m_TemplateLoader = [](const std::string& id, const EndlessRunnerTrackSpawner::TemplateLoaded& loaded) {
-            loaded(Engine::Content::LoadTemplate("Templates/Endless/Pieces/" + id));
-        };
-        bool ready = false;
-        spawner->OnAllAssetsLoaded().Add({&ready, [&ready] { ready = true; }});
-        spawner->Initialize();
-        for (int frame = 0; frame < 60 && !ready; ++frame) Engine::Application::Tick(1.0f / 60.0f);
-        if (!ready) state.SkipWithError("the endless track did not load");
-        spawner->SpawnIntroSequence();
-        spawner->SpawnStartingSequence();
         const std::size_t carIndex = static_cast<std::size_t>(spawner->m_NumPiecesAheadBeforeErased) + 1;
         for (auto _ : state) {
             spawner->SpawnNewPiece(nullptr, true, TileObject::ePatternDifficulty::NONE, -1);
@@ -62,9 +44,7 @@ void BM_EndlessSpawnAndEraseOnePiece(benchmark::State& state) {
             Engine::Application::Tick(1.0f / 60.0f);
         }
         state.SetItemsProcessed(state.iterations());
-        for (const auto& piece : spawner->m_GeneratedPieces)
-            if (piece) piece->CleanUp();
-        spawner->CleanUp();
+        EndlessBench::CleanUpTrack(*spawner);
     }
     Engine::Application::Reset();
 }

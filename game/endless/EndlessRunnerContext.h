@@ -1,46 +1,67 @@
-// The endless runner's mode context and its states.
-// Stand-in: the runner's tiles, score, meter, configuration and onboarding.
-// The back button drives the intro, countdown, play and pause states.
+// The endless runner's mode context: the scene's state machine (INACTIVE
+// until the scene view sets INITIALIZE), the run's configuration, the score
+// and the best score with their counters, the red-wheel meter (one wheel
+// each time the score passes the next configured increment, at most one a
+// frame, none after the last), the coin-fed boost meter that starts the
+// car's endless boost, the chase camera, the restart in place and the run's
+// figures the telemetry reads. The stage updates it every frame.
 #pragma once
 
+#include <map>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Object.h"
+#include "engine/content/FieldTableFwd.h"
+#include "engine/motion/Tween.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/endless/EndlessRunnerCamera.h"
-#include "game/framework/backbutton/BackButtonScreenView.h"
-#include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/endless/EndlessRunnerConfiguration.h"
+#include "game/endless/EndlessRunnerState.h"
+#include "game/endless/TileObject.h"
 #include "game/framework/stage/GameSceneContext.h"
-#include "game/framework/states/IPauseState.h"
-#include "game/framework/states/MachineState.h"
+#include "game/framework/vehicles/IEndlessBoostConfiguration.h"
+
+namespace Engine {
+class Camera;
+class Director;
+class GameObject;
+class ParticleSystem;
+class Renderer;
+class TextMesh;
+class Transform;
+}  // namespace Engine
+
+namespace Tamsel::Sprites {
+class TamselSprite;
+}
+namespace Tamsel::UI {
+class UIPanel;
+}
+namespace Tamsel::Racing::Audio {
+class IEndlessSFXPlayer;
+}
 
 namespace Tamsel::Racing {
 
-/// The endless runner's state ids.
-struct eEndlessRunnerModeID {
-    static constexpr std::string_view INTRO = "INTRO";
-    static constexpr std::string_view ONBOARDING_POPUP = "ONBOARDING_POPUP";
-    static constexpr std::string_view COUNTDOWN = "COUNTDOWN";
-    static constexpr std::string_view PLAY = "PLAY";
-    static constexpr std::string_view PAUSE = "PAUSE";
-    static constexpr std::string_view PAYOFF = "PAYOFF";
-};
+class EndlessRunner3LaneController;
+class EndlessRunnerPlayState;
+class EndlessRunnerTrackSpawner;
+class GridObject;
+class RacingVignettesHandler;
+class TamselSpriteTimeline;
+class VehicleComponent;
 
-/// The runner's tuning values that its lanes and pickups read ("EndlessRunner").
-struct EndlessRunnerConfiguration {
-    float ShieldDuration = 15.0f;  // seconds a shield pickup lasts
-    float MagnetDuration = 10.0f;  // seconds a magnet pickup lasts
-    // Segments of each difficulty stage beyond its first (the track's pacing).
-    int VeryEasySegmentsCount = 2;
-    int EasySegmentsCount = 3;
-    int MediumSegmentsCount = 3;
-    int HardSegmentsCount = 4;
-    int VeryHardSegmentsCount = 5;
-};
-
-class EndlessRunnerContext : public GameSceneContext {
+class EndlessRunnerContext : public GameSceneContext, public IEndlessBoostConfiguration {
 public:
+    using ePatternDifficulty = TileObject::ePatternDifficulty;
+
+    static constexpr std::string_view RESTART_FROM_LAST_SCENE = "ENDLESS_RUNNER_GAME_OVER_SCENE";
+    static constexpr std::string_view ENDLESS_NEW_RECORD_SAVE_KEY = "ENDLESS_NEW_RECORD_SAVE_KEY";
+    static constexpr std::string_view NO_SCORE_TEXT = "--";
+
     eServiceInitializationPriority InitializationPriority() const override {
         return eServiceInitializationPriority::EndlessRunnerModeContext;
     }
@@ -49,68 +70,160 @@ public:
     }
     bool IsEndlessRunnerMode() const override { return true; }
 
-    /// Restarts the run in place (the pause menu's confirmed restart).
-    virtual void PrepareRestart() { ++m_RestartsPrepared; }
-    int RestartsPrepared() const { return m_RestartsPrepared; }
+    // --- Life cycle
+    void Initialize(const ParameterDictionary& parameters = NoParameters()) override;
+    void UpdateContext(float deltaTime) override;
+    void Cleanup() override;
+    /// Instantiates the chase camera under the context and has it follow player one's car.
+    void CreateEndlessRunnerCamera();
 
-    const EndlessRunnerConfiguration& Configuration() const { return m_Configuration; }
+    // --- Score and best score
+    void SetScore(float score);
+    void AddScore(float value);
+    void UpdateScoreUI(const std::string& text);
+    void UpdateHighScoreUI(const std::string& highscore, bool showNewHighScore);
+    void RevealNewBestText();
+    /// Shows (true) or hides the score panel.
+    void TriggerUIPanel(bool enabled);
+
+    // --- Red wheels and the boost meter
+    void UpdateRedWheelMeter(float value);
+    void CoinCollected();
+    void UpdateBoost(int value);
+    void OnBoostAnimationComplete();
+
+    // --- Restart, pause
+    /// Restarts the run in place (the pause menu's confirmed restart).
+    void PrepareRestart();
+    void OnGamePause();
+    void OnGameResume();
+    bool IsContextPaused() const { return m_IsPaused; }
+
+    // --- The run's figures
+    void SetGameplayTime(float seconds) { m_PlayDuration = seconds; }
+    void SetFailObjectName(std::string name) { m_TypeObstacleKilled = std::move(name); }
+    void SetTrackPiecesWithPlayer(const std::map<const GridObject*, ePatternDifficulty>& pieces) {
+        m_TrackPieceInfo = pieces;
+    }
+    int Score() const { return static_cast<int>(m_Score); }
+    float RawScore() const { return m_Score; }
+    int PlayDuration() const { return static_cast<int>(m_PlayDuration); }
+    int CoinsCollected() const { return m_CoinsCollected; }
+    int TimesRestarted() const { return m_TimesRestarted; }
+    int TotalNbRaces() const { return m_TotalNbRaces; }
+    const std::string& TypeObstacleKilled() const { return m_TypeObstacleKilled; }
+    const std::string& EntryPoint() const { return m_EntryPoint; }
+    const std::string& ExitReason() const { return m_ExitReason; }
+    const std::map<const GridObject*, ePatternDifficulty>& TrackPieceInfo() const { return m_TrackPieceInfo; }
+    int NumberOfRedWheelsWon() const { return m_NumberOfRedWheelsWon; }
+    bool WonAllRedWheels() const { return m_WonAllRedWheels; }
+    int HighScore() const { return m_HighScore; }
+    int BoostCount() const { return m_BoostCount; }
+    bool IsRestart() const { return m_HasRestarted; }
+    bool IsBoosting() const { return m_IsBoosting; }
+    bool SkippedIntro() const { return m_SkippedIntro; }
+    void SetSkippedIntro(bool value) { m_SkippedIntro = value; }
+    bool SkippedEndscreen() const { return m_SkippedEndscreen; }
+    void SetSkippedEndscreen(bool value) { m_SkippedEndscreen = value; }
+    void SetTotalNbRaces(int value) { m_TotalNbRaces = value; }
+    void SetExitReason(std::string reason) { m_ExitReason = std::move(reason); }
     /// The mode's current state is the one of that id.
     bool IsInState(std::string_view id) const {
         const MachineState* state = CurrentState();
         return state != nullptr && state->StateID() == id;
     }
 
-    EndlessRunnerConfiguration m_Configuration;
-    Engine::Ref<EndlessRunnerCamera> m_ChaseCamera;  // the chase camera, with the swipe detector under it
-    int TotalPowerUps = 0;                           // power-ups (not coins) collected in the run
-    int m_TimesRestarted = 0;                        // restarts from the pause menu, for the telemetry
-    std::string m_ExitReason;                        // why the last run ended, for the telemetry
+    // --- Accessors
+    const EndlessRunnerConfiguration& Configuration() const { return *m_ConfigHelper; }
+    EndlessRunnerConfiguration& ConfigHelper() { return *m_ConfigHelper; }
+    /// Runs with this configuration from now on (its red-wheel increments too).
+    void UseConfiguration(std::shared_ptr<EndlessRunnerConfiguration> configuration);
+    /// The scene's endless sound player, or none.
+    Audio::IEndlessSFXPlayer* SFXPlayer() const;
+    Flow::View* EndlessRunnerSceneView() const { return m_EndlessRunnerSceneView.get(); }
+    void SetEndlessRunnerSceneView(Flow::View* view) { m_EndlessRunnerSceneView = view; }
+    Engine::GameObject* EndlessRunnerCam() const { return m_EndlessRunnerCam.get(); }
+    Engine::Camera* EndlessCam() const { return m_EndlessCam.get(); }
+    EndlessRunner3LaneController* ThreeLaneController() const { return m_ThreeLaneController.get(); }
+    VehicleComponent* PlayerVehicle() const { return m_PlayerVehicle.get(); }
+
+    // --- The endless boost's phases
+    float BoostTopSpeedDuration() const override { return Configuration().BoostTopSpeedDuration; }
+    float BoostAccelerationDuration() const override { return Configuration().BoostAccelerationDuration; }
+    float BoostDecelerationDuration() const override { return Configuration().BoostDecelerationDuration; }
+
+    static void DescribeFields(Engine::FieldTable<EndlessRunnerContext>& f);
+
+    // Set in the scene.
+    Engine::Ref<Engine::GameObject> m_EndlessRunnerCameraPrefab;  // the chase camera's template
+    Engine::Ref<EndlessRunner3LaneController> m_ThreeLaneController;
+    Engine::Ref<EndlessRunnerTrackSpawner> m_TrackSpawner;
+    Engine::Ref<EndlessRunnerPlayState> m_PlayState;
+    Engine::Ref<Engine::Behaviour> m_EndlessSFXPlayer;  // answers IEndlessSFXPlayer
+    Engine::Ref<UI::UIPanel> m_ScorePanel;
+    Engine::Ref<Engine::TextMesh> m_ScoreCounter;
+    Engine::Ref<Engine::TextMesh> m_HighScoreCounter;
+    Engine::Ref<Engine::Director> m_NewBestSequence;  // the new-best reveal
+    std::vector<Engine::Ref<TamselSpriteTimeline>> m_SpriteTimelines;
+    Engine::Ref<Engine::GameObject> m_NewBestText;
+    Engine::Ref<Engine::GameObject> m_HighScoreObject;
+    Engine::Ref<Engine::Renderer> m_BoostCounter;  // the meter: offset fill, "_FloodColor" glow
+    Engine::Ref<Engine::ParticleSystem> m_LightningParticles;
+    Engine::Ref<Engine::ParticleSystem> m_FireParticles;
+    Engine::Ref<Engine::GameObject> m_DefaultFire;
+    Engine::Ref<Sprites::TamselSprite> m_FireGlow;
+    Engine::Ref<Sprites::TamselSprite> m_CounterUpEffect;
+    Engine::Ref<Engine::Transform> m_BoostWheel;
+    Engine::Ref<Engine::Transform> m_CounterUpSpinAnchor;
+    Engine::Ref<RacingVignettesHandler> m_VignettesHandler;
+    float m_PercentageShowLightning = 0.8f;
+
+    /// The chase camera's follower (the lane controller reads its swipe detector).
+    Engine::Ref<EndlessRunnerCamera> m_ChaseCamera;
+    int TotalPowerUps = 0;     // power-ups (not coins) collected in the run
+    int m_TimesRestarted = 0;  // restarts from the pause menu
+    std::string m_ExitReason;  // why the last run ended
 
 private:
-    int m_RestartsPrepared = 0;
-};
+    void KillMeterTweens();
+    /// The counter shows the score with one decimal; passing the best reveals the new best.
+    void OnScoreChanged();
 
-/// A runner state with its id.
-class EndlessRunnerState : public MachineState {
-protected:
-    explicit EndlessRunnerState(std::string_view id) { SetStateID(id); }
-    /// Switches the context to `id` when it has that state.
-    void SwitchTo(std::string_view id);
-};
+    std::shared_ptr<EndlessRunnerConfiguration> m_ConfigHelper = std::make_shared<EndlessRunnerConfiguration>();
+    std::vector<int> m_RedWheelIncrementProgression;
+    int m_TotalScoreForRedWheel = 0;
+    float m_CurrentScoreForRedWheel = 0.0f;
+    int m_NumberOfRedWheelsWon = 0;
+    bool m_WonAllRedWheels = false;
+    bool m_SkippedIntro = false;
+    bool m_SkippedEndscreen = false;
+    int m_BoostCount = 0;
+    bool m_IsBoosting = false;
+    bool m_HasRestarted = false;
+    bool m_IsPaused = false;
+    Engine::Ref<Engine::GameObject> m_EndlessRunnerCam;
+    Engine::Ref<Engine::Camera> m_EndlessCam;
+    Engine::Ref<VehicleComponent> m_PlayerVehicle;
+    Engine::Ref<Flow::View> m_EndlessRunnerSceneView;
+    std::map<const GridObject*, ePatternDifficulty> m_TrackPieceInfo;
+    std::string m_TypeObstacleKilled;
+    float m_PlayDuration = 0.0f;
+    int m_CoinsCollected = 0;
+    float m_Score = 0.0f;
+    int m_HighScore = 0;
+    bool m_UpdateHighScore = true;
+    bool m_DidHighScoreVO = false;
+    int m_TotalNbRaces = 0;
+    std::string m_EntryPoint;
+    std::string m_ScoreText;  // the counter's text, rebuilt in place
 
-class EndlessRunnerIntroState : public EndlessRunnerState {
-public:
-    EndlessRunnerIntroState() : EndlessRunnerState(eEndlessRunnerModeID::INTRO) {}
-    /// As the skip button: on to the countdown.
-    void DeviceBackButtonSkip() { SwitchTo(eEndlessRunnerModeID::COUNTDOWN); }
-};
-
-class EndlessRunnerCountdownState : public EndlessRunnerState {
-public:
-    EndlessRunnerCountdownState() : EndlessRunnerState(eEndlessRunnerModeID::COUNTDOWN) {}
-    /// Pauses from the countdown.
-    void DeviceBackButtonPause() { SwitchTo(eEndlessRunnerModeID::PAUSE); }
-};
-
-class EndlessRunnerPlayState : public EndlessRunnerState {
-public:
-    EndlessRunnerPlayState() : EndlessRunnerState(eEndlessRunnerModeID::PLAY) {}
-    /// As the pause button: pauses.
-    void DeviceBackButtonPause() { SwitchTo(eEndlessRunnerModeID::PAUSE); }
-};
-
-/// The runner's pause, as the shared pause popup drives it.
-class EndlessRunnerPauseState : public EndlessRunnerState, public IPauseState {
-public:
-    EndlessRunnerPauseState() : EndlessRunnerState(eEndlessRunnerModeID::PAUSE) {}
-    /// Resumes: back to the countdown.
-    void ResumePressed() override { SwitchTo(eEndlessRunnerModeID::COUNTDOWN); }
-    const std::string& BackButtonFlowAction() const override { return m_BackButtonFlowAction; }
-    /// Closes the popup.
-    void OnHomeButtonPressed() override;
-    GameSceneContext* Context() const override;
-
-    std::string m_BackButtonFlowAction = "CLOSE";
+    Engine::Tweening::Tween m_BoostMeterTween;
+    Engine::Tweening::Sequence m_GlowSequence;  // the fire glow's endless pulse
+    Engine::Tweening::Tween m_WheelPunch;
+    Engine::Tweening::Tween m_EndlessSpin;
+    Engine::Tweening::Sequence m_CounterUpFlash;
+    Engine::Tweening::Sequence m_MeterGlowSequence;  // the meter's "_FloodColor" glow
+    Engine::Tweening::Tween m_FireGlowFade;
 };
 
 }  // namespace Tamsel::Racing

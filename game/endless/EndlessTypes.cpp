@@ -10,13 +10,17 @@
 #include "game/endless/EndlessPickupCollider.h"
 #include "game/endless/EndlessRunner3LaneController.h"
 #include "game/endless/EndlessRunnerCamera.h"
+#include "game/endless/EndlessRunnerContext.h"
 #include "game/endless/EndlessRunnerPatternHelper.h"
+#include "game/endless/EndlessRunnerPlayState.h"
+#include "game/endless/EndlessRunnerSequenceStates.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/EndlessTerrainBlendShader.h"
 #include "game/endless/EndlessTerrainHandler.h"
 #include "game/endless/PatternGenerator.h"
 #include "game/endless/TileObject.h"
 #include "game/endless/TrackBGTileObject.h"
+#include "game/endless/TrundaxJawUIController.h"
 #include "game/tracks/GameTrackTypes.h"
 
 namespace Tamsel::Racing {
@@ -40,6 +44,22 @@ void RegisterEndlessTypes() {
     TypeRegistry::Register<PatternGenerator, Engine::Behaviour>("Tamsel.Racing.PatternGenerator");
     TypeRegistry::Register<EndlessRunnerPatternHelper, Engine::Behaviour>("Tamsel.Racing.EndlessRunnerPatternHelper");
     TypeRegistry::Register<EndlessPickupCollider, CollisionCastReceiver>("Tamsel.Racing.EndlessPickupCollider");
+    TypeRegistry::Register<TrundaxJawUIController, Engine::Behaviour>("Tamsel.Racing.TrundaxJawUIController");
+    // The mode context and its states.
+    TypeRegistry::Register<EndlessRunnerContext, GameSceneContext>("Tamsel.Racing.EndlessRunnerContext");
+    TypeRegistry::Register<EndlessRunnerState, MachineState>("Tamsel.Racing.EndlessRunnerState");
+    TypeRegistry::Register<EndlessRunnerInitializeState, EndlessRunnerState>(
+        "Tamsel.Racing.EndlessRunnerInitializeState");
+    TypeRegistry::Register<EndlessRunnerIntroState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerIntroState");
+    TypeRegistry::Register<EndlessRunnerOnboardingPopupState, EndlessRunnerState>(
+        "Tamsel.Racing.EndlessRunnerOnboardingPopupState");
+    TypeRegistry::Register<EndlessRunnerCountdownState, EndlessRunnerState>(
+        "Tamsel.Racing.EndlessRunnerCountdownState");
+    TypeRegistry::Register<EndlessRunnerStartState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerStartState");
+    TypeRegistry::Register<EndlessRunnerPlayState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerPlayState");
+    TypeRegistry::Register<EndlessRunnerPauseState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerPauseState");
+    TypeRegistry::Register<EndlessRunnerLoseState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerLoseState");
+    TypeRegistry::Register<EndlessRunnerGameOverState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerGameOverState");
 }
 
 }  // namespace Tamsel::Racing

@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/Debug.h"
 #include "engine/Format.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "engine/content/SerializationContext.h"
 #include "framework/core/json/JsonFile.h"
+#include "game/endless/EndlessConfigurationDocument.h"
 
 namespace Tamsel::Racing {
 
@@ -84,16 +82,7 @@ void Overrides::LoadFromJsonFile(Json::JsonFile& jsonFile) {
 }
 
 void Overrides::LoadFromJsonText(std::string_view text) {
-    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
-    if (!document.is_object()) {
-        Engine::Debug::LogError("[TileObjectOverridesConfiguration] The document is not a JSON object; it is ignored.");
-        return;
-    }
-    // The configuration's own members are not fields of the record.
-    for (std::string_view member : {std::string_view("Metadata"), FiltersKey, PriorityKey, ContentKey})
-        document.erase(std::string(member));
-    Engine::ReadContext context{std::string(FILE_NAME)};
-    Engine::FieldTable<TileObjectOverridesConfiguration>::Get().Read(*this, document, context);
+    if (!ReadEndlessConfigurationDocument(*this, text, FILE_NAME)) return;
     for (TrackPieceOverrideData& piece : m_OverrideList)
         for (AddedPatternOverride& added : piece.m_AddedPatterns)
             for (TileObject::eTileType& tile : added.m_Tiles) {

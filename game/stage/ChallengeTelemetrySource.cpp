@@ -41,12 +41,16 @@ int ChallengeTelemetrySource::PlayerOnePosition() const {
 }
 
 std::optional<IChallengeTelemetrySource::EndlessRunnerRun> ChallengeTelemetrySource::GetEndlessRunnerRun() const {
-    if (GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>() == nullptr) return std::nullopt;
+    const auto* runner = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
+    if (runner == nullptr) return std::nullopt;
     EndlessRunnerRun run;
+    run.PlayDuration = static_cast<float>(runner->PlayDuration());
+    run.RedWheelsEarned = runner->NumberOfRedWheelsWon();
+    run.Score = static_cast<float>(runner->Score());
     const auto player = GameStatus::IsInstanceNull() ? nullptr : GameStatus::Instance()->PlayerOneData();
     if (player != nullptr && player->VehicleDefinition() != nullptr)
         run.Car = Engine::EnumToString(player->VehicleDefinition()->VehicleID());
-    // Seam: the run's play duration, score, red wheels won and the pattern difficulty of the piece it ended on; the endless runner's counters bring them.
+    // Seam: the pattern difficulty of the piece the run ended on (the piece under the car); the endless runner's scene view brings the car's piece.
     return run;
 }
 

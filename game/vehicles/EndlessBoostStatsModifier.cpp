@@ -15,7 +15,6 @@ void EndlessBoostStatsModifier::DescribeFields(Engine::FieldTable<EndlessBoostSt
 float EndlessBoostStatsModifier::BoostDuration() {
     if (!m_SetConfigs) {
         const GameSceneContext* context = GameSceneContextWrapperService::SceneContext();
-        // Seam: the endless runner's context answering IEndlessBoostConfiguration from its configuration; the endless runner (subsystem 15).
         const auto* config = context != nullptr && context->IsEndlessRunnerMode()
                                  ? dynamic_cast<const IEndlessBoostConfiguration*>(context)
                                  : nullptr;

@@ -6,11 +6,12 @@
 // crocodile events are silent here.
 #pragma once
 
+#include "game/audio/IEndlessSFXPlayer.h"
 #include "game/audio/players/RaceSceneSFXPlayer.h"
 
 namespace Tamsel::Racing::Audio {
 
-class EndlessSFXPlayer : public RaceSceneSFXPlayer {
+class EndlessSFXPlayer : public RaceSceneSFXPlayer, public IEndlessSFXPlayer {
 public:
     static constexpr std::string_view COIN_NAME = "RXNA_ELD_Coin_";
     static constexpr int COIN_COUNT = 11;
@@ -22,10 +23,16 @@ public:
 
     /// Once per component: the voice of the human car, the handler, the machine sounds.
     void Initialize();
-    void UpdateEndlessSFX(float deltaTime);
-    void OnEndlessRestarted();
+    void UpdateEndlessSFX(float deltaTime) override;
+    void OnEndlessRestarted() override;
     /// Silences the voice first, then pauses as the race does.
     void OnGamePause();
+
+    // --- As the endless runner's sound player.
+    void InitializeEndlessSFX() override { Initialize(); }
+    void PauseEndlessSFX() override { OnGamePause(); }
+    void ResumeEndlessSFX() override { OnGameResume(); }
+    void CleanUpEndlessSFX() override { CleanUp(); }
 
     int CoinIndex() const { return m_CoinIndex; }
 

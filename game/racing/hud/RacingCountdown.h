@@ -13,6 +13,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "engine/motion/Tween.h"
 #include "framework/core/utilities/Timer.h"
+#include "game/framework/states/IModeCountdown.h"
 
 namespace Engine {
 class MeshText;
@@ -20,7 +21,7 @@ class MeshText;
 
 namespace Tamsel::Racing {
 
-class RacingCountdown : public Engine::Behaviour {
+class RacingCountdown : public Engine::Behaviour, public IModeCountdown {
 public:
     static constexpr int COUNTDOWN_START_TIME = 3;
     static constexpr int COUNTDOWN_PREVIOUS_TIME = -1;
@@ -52,6 +53,12 @@ public:
     bool IsCounting() const { return m_CountdownTimer.IsStarted(); }
     /// Shows or hides the countdown's object.
     void SetActive(bool active);
+
+    // --- As another mode's countdown.
+    void InitializeCountdown() override { Initialize(); }
+    void StartModeCountdown() override { StartCountdown(); }
+    void ShowCountdown(bool visible) override { SetActive(visible); }
+    Tamsel::Event<>& CountdownDone() override { return OnCountdownTimerDoneAction; }
 
     // --- Scene references.
     void SetCountdownTimerObject(Engine::GameObject* object);

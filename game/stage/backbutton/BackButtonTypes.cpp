@@ -6,7 +6,7 @@
 #include "framework/flow_ui/views/View.h"
 #include "game/cars/CarsTypes.h"
 #include "game/cars/screen/CarSelectionScreenTypes.h"
-#include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessTypes.h"
 #include "game/stage/PuzzleRaceSceneView.h"
 #include "game/stage/backbutton/ModeBackButtonActions.h"
 
@@ -20,11 +20,7 @@ void RegisterBackButtonTypes() {
     TypeRegistry::Register<PuzzleRaceSceneView, RaceSceneView>("Tamsel.Racing.PuzzleRaceSceneView");
 
     // The endless runner.
-    TypeRegistry::Register<EndlessRunnerContext, GameSceneContext>("Tamsel.Racing.EndlessRunnerContext");
-    TypeRegistry::Register<EndlessRunnerIntroState, MachineState>("Tamsel.Racing.EndlessRunnerIntroState");
-    TypeRegistry::Register<EndlessRunnerCountdownState, MachineState>("Tamsel.Racing.EndlessRunnerCountdownState");
-    TypeRegistry::Register<EndlessRunnerPlayState, MachineState>("Tamsel.Racing.EndlessRunnerPlayState");
-    TypeRegistry::Register<EndlessRunnerPauseState, MachineState>("Tamsel.Racing.EndlessRunnerPauseState");
+    RegisterEndlessTypes();
 
     // Car selection: the cards, lists and per-player contexts are the cars' own.
     RegisterCarsTypes();

@@ -13,6 +13,8 @@
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessRunnerPlayState.h"
+#include "game/endless/EndlessRunnerSequenceStates.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"

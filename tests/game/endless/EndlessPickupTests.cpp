@@ -125,8 +125,8 @@ TEST_F(EndlessPickupTest, TheMagnetPullsACoinFromUnderFiveUnitsAndKeepsAFlyingCo
 }
 
 TEST_F(EndlessPickupTest, EffectsLastTheConfiguredShieldAndMagnetTimesAndSevenSecondsOtherwise) {
-    context->m_Configuration.ShieldDuration = 12.0f;
-    context->m_Configuration.MagnetDuration = 8.0f;
+    context->ConfigHelper().ShieldDuration = 12.0f;
+    context->ConfigHelper().MagnetDuration = 8.0f;
     const std::pair<Kind, float> cases[] = {
         {Kind::SHIELD, 12.0f}, {Kind::MAGNET, 8.0f}, {Kind::NITRO, 7.0f}, {Kind::COIN, 7.0f}, {Kind::OIL, 7.0f}};
     for (const auto& [kind, seconds] : cases) {

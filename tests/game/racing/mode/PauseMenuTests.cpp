@@ -213,7 +213,7 @@ TEST_F(PauseMenuTest, AChallengeRestartGoesToItsCarSelectionOrRestartsAnotherMod
     menu->m_PauseView = view;
     menu->Init(&paused, false);
     menu->OnRestartConfirmed();
-    EXPECT_EQ(runner->RestartsPrepared(), 1);
+    EXPECT_EQ(runner->EntryPoint(), "restart") << "restarted in place";
     EXPECT_EQ(runner->m_TimesRestarted, 1);
     EXPECT_EQ(runner->m_ExitReason, "pause_restart");
     EXPECT_TRUE(recorder->asked.empty());

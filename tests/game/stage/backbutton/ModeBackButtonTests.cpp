@@ -11,6 +11,7 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/views/DialogView.h"
 #include "game/builder/BuilderModeCameraStates.h"
 #include "game/builder/BuilderModeContext.h"
@@ -25,6 +26,8 @@
 #include "game/challenges/puzzles/PuzzleModeContext.h"
 #include "game/challenges/puzzles/PuzzleModeIntroState.h"
 #include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessRunnerPlayState.h"
+#include "game/endless/EndlessRunnerSequenceStates.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/backbutton/SceneBackButtonViewComponent.h"
 #include "game/framework/services/RacingServices.h"
@@ -64,7 +67,9 @@ constexpr const char* kModeBackButtonGraph = R"(<flow>
   <view key="MAP_NAME_POPUP" name="MapName" defaultAction="CLOSE"/>
   <view key="PAUSE_POPUP" name="Pause" defaultAction="CLOSE"/>
   <view key="PUZZLE_RACE_SCENE" name="PuzzleRace"/>
-  <view key="ENDLESS_RUNNER_SCENE" name="Endless"/>
+  <view key="ENDLESS_RUNNER_SCENE" name="Endless">
+    <action key="GO_TO_PAUSE_POPUP" view="ENDLESS_RUNNER_PAUSE_POPUP" popup="true"/>
+  </view>
   <view key="ENDLESS_RUNNER_PAUSE_POPUP" name="EndlessPause" defaultAction="CLOSE"/>
   <view key="CHALLENGE_PAYOFF" name="ChallengePayoff"/>
   <view key="ENDLESS_RUNNER_PAYOFF" name="EndlessPayoff"/>
@@ -392,25 +397,30 @@ TEST_F(ModeBackButtonTest, ARaceFromAPuzzleIsSkippedFromItsCountdownOnlyOnThePuz
 TEST_F(ModeBackButtonTest, TheEndlessRunnerAnswersByItsState) {
     struct Case {
         std::string_view from;
+        int presses;  // the intro's first press only shows its skip panel
         std::string_view to;
-        bool closesPopup;
+        std::string_view top;
     };
-    for (const Case& c : {Case{eEndlessRunnerModeID::INTRO, eEndlessRunnerModeID::COUNTDOWN, false},
-                          Case{eEndlessRunnerModeID::COUNTDOWN, eEndlessRunnerModeID::PAUSE, false},
-                          Case{eEndlessRunnerModeID::PLAY, eEndlessRunnerModeID::PAUSE, false},
-                          Case{eEndlessRunnerModeID::PAUSE, eEndlessRunnerModeID::COUNTDOWN, true}}) {
-        SCOPED_TRACE(std::string(c.from));
+    for (const Case& c :
+         {Case{eEndlessRunnerModeID::INTRO, 1, eEndlessRunnerModeID::INTRO, "ENDLESS_RUNNER_SCENE"},
+          Case{eEndlessRunnerModeID::INTRO, 2, eEndlessRunnerModeID::COUNTDOWN, "ENDLESS_RUNNER_SCENE"},
+          Case{eEndlessRunnerModeID::COUNTDOWN, 1, eEndlessRunnerModeID::PAUSE, "ENDLESS_RUNNER_PAUSE_POPUP"},
+          Case{eEndlessRunnerModeID::PLAY, 1, eEndlessRunnerModeID::PAUSE, "ENDLESS_RUNNER_PAUSE_POPUP"},
+          // Back in the pause resumes through the countdown and closes the popup.
+          Case{eEndlessRunnerModeID::PLAY, 2, eEndlessRunnerModeID::COUNTDOWN, "ENDLESS_RUNNER_SCENE"}}) {
+        SCOPED_TRACE(std::string(c.from) + " x" + std::to_string(c.presses));
         TearDown();
         SetUp();
         InstallSceneChain();
-        auto* runner = Mode<EndlessRunnerContext, EndlessRunnerIntroState, EndlessRunnerCountdownState,
-                            EndlessRunnerPlayState, EndlessRunnerPauseState>(c.from);
+        // Onboarding done: a skipped intro passes the onboarding popup to the countdown.
+        Tamsel::Saving::SaveManager::Instance()->Save(EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE,
+                                                      true);
+        auto* runner = Mode<EndlessRunnerContext, EndlessRunnerIntroState, EndlessRunnerOnboardingPopupState,
+                            EndlessRunnerCountdownState, EndlessRunnerPlayState, EndlessRunnerPauseState>(c.from);
         Go("GO_TO_ENDLESS_RUNNER_SCENE");
-        Go("GO_TO_ENDLESS_RUNNER_PAUSE_POPUP");
-        if (!c.closesPopup) Go("CLOSE");
-        Back();
+        for (int press = 0; press < c.presses; ++press) Back();
         EXPECT_EQ(runner->CurrentState()->StateID(), c.to);
-        EXPECT_EQ(TopKey(), "ENDLESS_RUNNER_SCENE");
+        EXPECT_EQ(TopKey(), c.top);
         EXPECT_FALSE(QuitDialogOpened());
     }
 }
