@@ -1,5 +1,6 @@
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -92,12 +93,20 @@ void TouchNavigationService::Initialize() {
         service->AddOnCurrentCharacterChanged({this, &TouchNavigationService::OnCurrentCharacterChanged});
         m_SubscribedCharacterService = service;
     }
+    // The trucks' sensing and states reach the touch gate and the marker through this.
+    Locator::Set<Characters::ITouchNavigation>(this);
+}
+
+bool TouchNavigationService::IsTouchActiveReceiver(const WorldObjects::WorldObjectCastReceiver* receiver) const {
+    return std::find(m_TouchActiveReceivers.begin(), m_TouchActiveReceivers.end(), receiver) !=
+           m_TouchActiveReceivers.end();
 }
 
 void TouchNavigationService::CleanUp() {
     if (m_HasCleanedUp) return;
     m_HasInitialized = false;
     m_HasCleanedUp = true;
+    if (Locator::Get<Characters::ITouchNavigation>() == this) Locator::Remove<Characters::ITouchNavigation>();
     if (m_TouchableComponent && !Tamsel::Input::TouchManager::IsInstanceNull())
         m_TouchableComponent->UnregisterTouchComponent();
     m_TouchableComponent.reset();

@@ -22,6 +22,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "framework/flow_ui/input/TouchComponentInterfaces.h"
 #include "framework/flow_ui/input/TouchTypes.h"
+#include "game/stadium/sandbox/characters/ITouchNavigation.h"
 #include "game/stadium/sandbox/services/SerializedService.h"
 
 namespace Tamsel::Input {
@@ -43,7 +44,9 @@ class WorldObjectCastReceiver;
 
 namespace KOVA::Services {
 
-class TouchNavigationService : public SerializedService, public Tamsel::Input::ITouchable {
+class TouchNavigationService : public SerializedService,
+                               public Tamsel::Input::ITouchable,
+                               public Characters::ITouchNavigation {
 public:
     /// Height above each ground-cast point that the marker's terrain casts start from.
     static constexpr float VISUAL_RAYCAST_OFFSET = 0.25f;
@@ -81,7 +84,8 @@ public:
     void OnTouchEnded(const Tamsel::Input::TouchEvent& touchEvent) override;
 
     /// Shows, places or hides the destination markers.
-    void UpdateDestinationVisual(bool isMoving, bool newTouch, Engine::Vector3 destination, bool isInteraction);
+    void UpdateDestinationVisual(bool isMoving, bool newTouch, Engine::Vector3 destination,
+                                 bool isInteraction) override;
     /// The terrain point under an unreachable destination (cast from one unit
     /// above it, at most 5 units down), else the NaN vector.
     Engine::Vector3 ProcessInvalidDestination(Engine::Vector3 invalidDestination, Engine::Vector3 currentPosition);
@@ -101,6 +105,8 @@ public:
     eMovementType CurrentMovementType() const;
     const CastReceivers& TouchActiveReceivers() const { return m_TouchActiveReceivers; }
     bool CheckActiveReceivers() const { return m_CheckActiveReceivers; }
+    bool IsCheckingActiveReceivers() const override { return m_CheckActiveReceivers; }
+    bool IsTouchActiveReceiver(const WorldObjects::WorldObjectCastReceiver* receiver) const override;
     const std::vector<Engine::Ref<Engine::Collider>>& OutOfBoundsCollider() const { return m_OutOfBoundsColliders; }
     bool HasInitialized() const { return m_HasInitialized; }
     float HoldTimeCounter() const { return m_HoldTimeCounter; }

@@ -21,8 +21,8 @@ WorldObject* WorldObjectBehavior::CurrentWorldObject() const {
 }
 
 bool WorldObjectBehavior::IsAdShowingOrShown() {
-    // Seam: the flag that an advertisement is being brought up (IsAttemptingToShowAd); the ad framework (subsystem 20).
-    return Tamsel::Advertisement::AdvertisementHelper::IsAdBeingDisplayed();
+    return Tamsel::Advertisement::AdvertisementHelper::IsAttemptingToShowAd() ||
+           Tamsel::Advertisement::AdvertisementHelper::IsAdBeingDisplayed();
 }
 
 bool WorldObjectBehavior::ProcessBehaviour() {

@@ -28,6 +28,7 @@
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
 #include "game/stadium/sandbox/characters/CharacterDefinition.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
 #include "game/stadium/sandbox/utilities/Vector3Extensions.h"
 #include "tests/game/stadium/sandbox/SandboxCharacterTestSupport.h"
@@ -322,7 +323,10 @@ TEST_F(TouchNavigationTest, CleaningUpTwiceReleasesOnce) {
     EXPECT_EQ(surface->Priority(), Tamsel::Input::TouchPriority::Lowest);
     EXPECT_FALSE(surface->SwallowsTouches);
     EXPECT_TRUE(surface->HandleMultipleTouch);
+    // The trucks' sensing and states find it under their interface while it runs.
+    EXPECT_EQ(KOVA::Services::Locator::Get<KOVA::Characters::ITouchNavigation>(), navigation);
     m_Handler->CleanUpServices();
+    EXPECT_EQ(KOVA::Services::Locator::Get<KOVA::Characters::ITouchNavigation>(), nullptr);
     EXPECT_EQ(std::find(handlers.begin(), handlers.end(), surface), handlers.end());
     EXPECT_FALSE(navigation->HasInitialized());
     navigation->CleanUp();
