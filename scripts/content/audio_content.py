@@ -16,6 +16,7 @@ import json
 import math
 import struct
 
+from . import vehicle_content
 from .helpers import RESOURCES, Output
 
 # Music: long stereo pieces (seconds).
@@ -169,6 +170,11 @@ VO += [
 VO += ['ONBOARDING_VANTORIA_INTRO_1', 'ONBOARDING_VANTORIA_INTRO_4', 'ONBOARDING_VANTORIA_INTRO_SKIP_SEQUENCE']
 # The main menu's podium wheel reminder and the new-week callouts (the generic line and the winter season's).
 VO += ['ONBOARDING_PRESENTING_MORE_WHEELS_ALT', 'VO_NEW_WORLDTRACKS_GENERIC_01', 'VO_NEW_WORLDTRACKS_WINTER_01']
+# The showroom's introduction on the first visit.
+VO += ['ONBOARDING_SHOWROOM_INTRO_SEQUENCE']
+# The showroom's engine roars: one a car of the catalogue, named after the car ("<car>_EngineRoar").
+ENGINE_ROARS = [car + '_EngineRoar' for car in vehicle_content.HAND_WRITTEN_CARS] + [
+    extra[0] + '_EngineRoar' for extra in vehicle_content.EXTRA_CARS]
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}
@@ -268,7 +274,7 @@ def write(root=RESOURCES):
     out = Output(root)
     for name in MUSIC:
         out.text("Audio/Music/" + name + ".json", descriptor(48000, 2, music_seconds(name)))
-    for name in SFX + SFX_PLAYERS:
+    for name in SFX + SFX_PLAYERS + ENGINE_ROARS:
         out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, sfx_seconds(name)))
     for name, seconds in UI_SFX.items():
         out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, seconds))
