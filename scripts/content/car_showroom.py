@@ -12,7 +12,7 @@ camera at the orbit's origin); and the orbit's touch surface on the interface la
 buttons. Interface sizes are in the GUI camera's units (768 to the screen's height); the 3D part is in
 metres, the car about two long.
 """
-from .car_customization import button, node, part
+from .car_customization import node, part
 from .helpers import RESOURCES, Output, ref
 
 T = "Tamsel.Racing."
@@ -21,13 +21,15 @@ SCENE = "Scenes/CarShowroom.json"
 MATERIALS = "Materials/CarShowroom/"
 SEQUENCES = "Sequences/CarShowroom/"
 UI_LAYER = 8
-# Where the yaw transform turns: above the podium, so the camera (at its local (0, -3.65, -2)) looks
-# down at the car from behind and a tilt lifts it over the roof line.
-RIG_HEIGHT = 4.2
+# Where the yaw transform turns: above the podium, so the camera (at its local (0, -3.65, -2), the rig
+# scaled by RIG_SCALE so the whole car is in view) looks down at the car from behind, and a tilt lifts
+# it towards the roof, which rises with it.
+RIG_HEIGHT = 10.0
+RIG_SCALE = 2.5
 # How far under the floor the lift waits, and how long it takes to rise or sink.
 LIFT_DEPTH = -1.6
 LIFT_DURATION = 1.5
-ROOF_BASE = 3.0  # the roof's parent height; the roof's own local y runs from 0.725 to 3
+ROOF_BASE = 4.0  # the roof's parent height; the roof's own local y (0.725 to 3) is scaled by RIG_SCALE
 EDGE_BUTTONS = 4
 STATS = ["TIME_PLAYED", "CHALLENGES", "DISTANCE_TRAVELED", "LOOPS", "JUMPS", "DRIFTS", "CRASHES"]
 COLOURS = {
@@ -36,6 +38,22 @@ COLOURS = {
     "Back": [0.85, 0.25, 0.20, 1], "Edge": [0.25, 0.55, 0.90, 1], "Panel": [0.10, 0.12, 0.18, 1],
     "Stat": [0.30, 0.70, 0.45, 1], "Customize": [0.65, 0.35, 0.85, 1],
 }
+
+
+def button(name, position, size, material):
+    """A pressable block on the interface layer (its face too, so the GUI camera draws it)."""
+    face = part("Face", (0, 0, 0), (size[0], size[1], 4), material)
+    face["layer"] = UI_LAYER
+    return node(name, position, layer=UI_LAYER, components=[
+        {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
+        {"type": "Tamsel.UI.UIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}}],
+        children=[face])
+
+
+def ui_part(name, position, scale, material_path):
+    doc = part(name, position, scale, material_path)
+    doc["layer"] = UI_LAYER
+    return doc
 
 
 def material(colour):
@@ -49,12 +67,14 @@ def panel(name, position, hidden_offset, children, hidden_at_start=False):
     return node(name, position, components=[{"type": T + "EliteUIPanel", "fields": fields}], children=children)
 
 
-def text(name, position, size, font_size):
+def text(name, position, size, font_size, default=""):
+    """A fitted text; `default` shows until the showroom writes the car's own (and in a scene opened bare)."""
     return node(name, position, layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1], "enabled": False}},
-        {"type": "TextMesh", "fields": {"m_FontSize": font_size, "m_CharacterSize": 10, "m_Text": "",
+        {"type": "TextMesh", "fields": {"m_FontSize": font_size, "m_CharacterSize": 10, "m_Text": default,
                                         "m_Anchor": "MiddleCenter"}},
-        {"type": "Tamsel.UI.Components.Text.LocalizedText", "fields": {"TextColor": [1, 1, 1, 1]}}])
+        {"type": "Tamsel.UI.Components.Text.LocalizedText", "fields": {"TextColor": [1, 1, 1, 1],
+                                                                        "DefaultText": default}}])
 
 
 def edge_button(index):
@@ -63,7 +83,7 @@ def edge_button(index):
         {"type": "BoxCollider", "fields": {"size": [80, 80, 1]}},
         {"type": T + "EliteUIButton", "fields": {"ButtonFireSFX": {"resource": "Audio/SFX/RXNA_UI_ButtonFire"}}},
         {"type": T + "CarShowroomEdgesButton", "fields": {"m_EdgeButton": ref(path, T + "EliteUIButton")}}],
-        children=[part("Face", (0, 0, 0), (80, 80, 4), MATERIALS + "Edge")])
+        children=[ui_part("Face", (0, 0, 0), (80, 80, 4), MATERIALS + "Edge")])
     return doc
 
 
@@ -75,7 +95,7 @@ def stats_button(index, kind):
         {"type": T + "CarShowroomStatsButton", "fields": {
             "m_StatsType": kind, "m_StatsButton": ref(path, "Tamsel.UI.UIButton"),
             "m_StatsText": ref(path + "/Text", "Tamsel.UI.Components.Text.BoundedText")}}],
-        children=[part("Face", (0, 0, 2), (260, 60, 4), MATERIALS + "Stat"),
+        children=[ui_part("Face", (0, 0, 2), (260, 60, 4), MATERIALS + "Stat"),
                   text("Text", (0, 0, -4), (240, 40), 24)])
 
 
@@ -141,11 +161,12 @@ def scene():
         children=[
             panel("BackPanel", (0, 0, 0), (-300, 0, 0), [back]),
             panel("NameplatePanel", (0, 0, 0), (0, 300, 0), [
-                part("Plate", (0, 300, -40), (520, 110, 4), MATERIALS + "Panel"),
-                text("CarName", (0, 318, -50), (480, 50), 40), text("SkinName", (0, 275, -50), (480, 30), 26)]),
+                ui_part("Plate", (0, 300, -40), (520, 110, 4), MATERIALS + "Panel"),
+                text("CarName", (0, 318, -50), (480, 50), 40, "Showroom"),
+                text("SkinName", (0, 275, -50), (480, 30), 26)]),
             panel("EdgesPanel", (0, 0, 0), (0, -300, 0), [edge_button(i) for i in range(EDGE_BUTTONS)]),
             panel("StatsPanel", (0, 0, 0), (600, 0, 0),
-                  [part("Board", (420, 10, -40), (300, 520, 4), MATERIALS + "Panel")] +
+                  [ui_part("Board", (420, 10, -40), (300, 520, 4), MATERIALS + "Panel")] +
                   [stats_button(i, kind) for i, kind in enumerate(STATS)], hidden_at_start=True),
             button("EngineRoar", (560, -310, -50), (100, 70), MATERIALS + "Button"),
             button("StatsButton", (560, -220, -50), (100, 70), MATERIALS + "Stat"),
@@ -161,18 +182,20 @@ def scene():
         director("ShowSequence", "ShowVehicle"), director("HideSequence", "HideVehicle")])
 
     garage = node("Garage", children=[
-        part("Floor", (0, -0.35, 0), (14, 0.1, 14), MATERIALS + "Floor"),
-        part("BackWall", (0, 2.5, 6), (14, 6, 0.2), MATERIALS + "Wall"),
-        part("LeftWall", (-6, 2.5, 0), (0.2, 6, 14), MATERIALS + "Wall"),
-        part("RightWall", (6, 2.5, 0), (0.2, 6, 14), MATERIALS + "Wall"),
-        node("RoofBase", (0, ROOF_BASE, 0), children=[
-            node("Roof", (0, 0.725, 0), children=[part("Panel", (0, 0, 2.5), (14, 0.2, 9), MATERIALS + "Roof")])])])
+        part("Floor", (0, -0.35, 0), (24, 0.1, 24), MATERIALS + "Floor"),
+        part("BackWall", (0, 5, 9), (24, 12, 0.2), MATERIALS + "Wall"),
+        part("LeftWall", (-12, 5, 0), (0.2, 12, 24), MATERIALS + "Wall"),
+        part("RightWall", (12, 5, 0), (0.2, 12, 24), MATERIALS + "Wall"),
+        part("FrontWall", (0, 5, -9), (24, 12, 0.2), MATERIALS + "Wall"),
+        node("RoofBase", (0, ROOF_BASE, 0), scale=(1, RIG_SCALE, 1), children=[
+            node("Roof", (0, 0.725, 0), children=[part("Panel", (0, 0, 0), (24, 0.08, 24), MATERIALS + "Roof")])])])
 
     camera = node("ShowroomCamera", (0, -3.65, -2), euler=(15, 0, 0), components=[
         {"type": "Camera", "fields": {"fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 100, "depth": 5,
                                       "cullingMask": 1, "clearFlags": "SolidColor",
                                       "backgroundColor": [0.08, 0.09, 0.12, 1]}}])
-    rig = node("CameraYaw", (0, RIG_HEIGHT, 0), children=[node("CameraPitch", children=[camera])])
+    rig = node("CameraYaw", (0, RIG_HEIGHT, 0), scale=(RIG_SCALE,) * 3,
+               children=[node("CameraPitch", children=[camera])])
 
     orbit = node("Orbit", (0, 0, 200), layer=UI_LAYER, components=[
         {"type": "BoxCollider", "fields": {"size": [4000, 2000, 1]}},
