@@ -12,29 +12,30 @@ namespace {
 constexpr const char* kLogTag = "CarShowroomPodiumController";
 }
 
-void CarShowroomPodiumController::PlayShowVehicleSequence() {
-    Audio::CarShowroomAudioEvents::TriggerEvent(Audio::CarShowroomAudioEvents::eEventType::CAR_LIFT_UP);
-    Engine::Director* director = m_ShowSequenceDirector.get();
+void CarShowroomPodiumController::PlaySequence(Audio::CarShowroomAudioEvents::eEventType sound,
+                                               Engine::Director* director, StopHandler onStopped, Tamsel::Event<>& done,
+                                               std::string_view missing) {
+    Audio::CarShowroomAudioEvents::TriggerEvent(sound);
     if (director == nullptr) {
-        // Nothing to play: the car is up at once, so the showroom goes on.
-        Debugging::Detamsel::LogWarning(kLogTag, "The showroom has no show sequence; the car is shown at once.");
-        m_OnShowAnimDoneAction.Invoke();
+        // Nothing to play: the car is where the sequence would leave it at once, so the showroom goes on.
+        Debugging::Detamsel::LogWarning(kLogTag, missing);
+        done.Invoke();
         return;
     }
-    director->stopped.Add({this, &CarShowroomPodiumController::OnShowDirectorStopped});
+    director->stopped.Add({this, onStopped});
     director->Play();
 }
 
+void CarShowroomPodiumController::PlayShowVehicleSequence() {
+    PlaySequence(Audio::CarShowroomAudioEvents::eEventType::CAR_LIFT_UP, m_ShowSequenceDirector.get(),
+                 &CarShowroomPodiumController::OnShowDirectorStopped, m_OnShowAnimDoneAction,
+                 "The showroom has no show sequence; the car is shown at once.");
+}
+
 void CarShowroomPodiumController::PlayHideVehicleSequence() {
-    Audio::CarShowroomAudioEvents::TriggerEvent(Audio::CarShowroomAudioEvents::eEventType::CAR_LIFT_DOWN);
-    Engine::Director* director = m_HideSequenceDirector.get();
-    if (director == nullptr) {
-        Debugging::Detamsel::LogWarning(kLogTag, "The showroom has no hide sequence; the car is hidden at once.");
-        m_OnHideAnimDoneAction.Invoke();
-        return;
-    }
-    director->stopped.Add({this, &CarShowroomPodiumController::OnHideDirectorStopped});
-    director->Play();
+    PlaySequence(Audio::CarShowroomAudioEvents::eEventType::CAR_LIFT_DOWN, m_HideSequenceDirector.get(),
+                 &CarShowroomPodiumController::OnHideDirectorStopped, m_OnHideAnimDoneAction,
+                 "The showroom has no hide sequence; the car is hidden at once.");
 }
 
 void CarShowroomPodiumController::OnShowDirectorStopped(Engine::Director* director) {

@@ -3,10 +3,13 @@
 // event and, when its director stops, raises its done callback.
 #pragma once
 
+#include <string_view>
+
 #include "engine/Behaviour.h"
 #include "engine/Event.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "game/audio/GameAudioEvents.h"
 
 namespace Engine {
 class Director;
@@ -37,6 +40,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    using StopHandler = void (CarShowroomPodiumController::*)(Engine::Director*);
+    /// The sound, then the director with its stop handler; without a director `done` at once.
+    void PlaySequence(Audio::CarShowroomAudioEvents::eEventType sound, Engine::Director* director,
+                      StopHandler onStopped, Tamsel::Event<>& done, std::string_view missing);
     void OnShowDirectorStopped(Engine::Director* director);
     void OnHideDirectorStopped(Engine::Director* director);
 
