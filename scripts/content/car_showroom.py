@@ -70,7 +70,7 @@ def panel(name, position, hidden_offset, children, hidden_at_start=False):
 def text(name, position, size, font_size, default=""):
     """A fitted text; `default` shows until the showroom writes the car's own (and in a scene opened bare)."""
     return node(name, position, layer=UI_LAYER, components=[
-        {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1], "enabled": False}},
+        {"type": "BoxCollider", "fields": {"size": [size[0], size[1], 1]}},
         {"type": "TextMesh", "fields": {"m_FontSize": font_size, "m_CharacterSize": 10, "m_Text": default,
                                         "m_Anchor": "MiddleCenter"}},
         {"type": "Tamsel.UI.Components.Text.LocalizedText", "fields": {"TextColor": [1, 1, 1, 1],

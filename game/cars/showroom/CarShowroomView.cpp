@@ -29,6 +29,13 @@ void CarShowroomView::OnViewOpened() {
     // No car to show: an empty podium could not even be left, so the garage comes back at once.
     Debugging::Detamsel::LogError("CarShowroomView",
                                   "The showroom was opened without a SelectedVehicleDefinition; it closes.");
+    StartCoroutine(CloseWhenFlowIsIdle());
+}
+
+Engine::Routine CarShowroomView::CloseWhenFlowIsIdle() {
+    // The flow takes no action while it is still opening this view.
+    while (!Flow::FlowManager::IsInstanceNull() && Flow::FlowManager::Instance()->IsBusy())
+        co_await Engine::NextFrame{};
     if (!Flow::FlowManager::IsInstanceNull())
         Flow::FlowManager::Instance()->TriggerAction(CarShowroomUIManager::CLOSE_ACTION);
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Object.h"
+#include "engine/Routine.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
 
@@ -24,6 +25,10 @@ public:
     void OnViewClosed() override;
 
     static void DescribeFields(Engine::FieldTable<CarShowroomView>& f);
+
+private:
+    /// "CLOSE" once the flow has finished opening the showroom.
+    Engine::Routine CloseWhenFlowIsIdle();
 };
 
 }  // namespace Tamsel::Racing
