@@ -7,6 +7,7 @@
 #include "game/audio/players/SoundPlayerTypes.h"
 #include "game/cars/customization/CarCustomizationTypes.h"
 #include "game/cars/garage/GarageTypes.h"
+#include "game/cars/showroom/CarShowroomTypes.h"
 #include "game/challenges/puzzles/PuzzleHintTypes.h"
 #include "game/challenges/puzzles/PuzzleModeTypes.h"
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
@@ -44,6 +45,7 @@ void RegisterGameStageTypes() {
     RegisterMenusTypes();
     RegisterEndlessTypes();
     RegisterGarageTypes();
+    RegisterCarShowroomTypes();
     RegisterCarCustomizationTypes();
     RegisterMainMenuTypes();
     RegisterTracksTypes();

@@ -16,6 +16,7 @@ import json
 import math
 import struct
 
+from . import vehicle_content
 from .helpers import RESOURCES, Output
 
 # Music: long stereo pieces (seconds).
@@ -177,6 +178,11 @@ VO += [
     'ONBOARDING_TBZ_CUSTOMTRACK_BUTTONS_INTRO_1', 'ONBOARDING_TBZ_CUSTOMTRACK_BUTTONS_INTRO_2',
     'ONBOARDING_TBZ_2P_UPSELL', 'TRACKBUILDERZONE_HOLD_TO_DELETE', 'TRACKBUILDERZONE_TRACK_DELETED_1',
 ]
+# The showroom's introduction on the first visit.
+VO += ['ONBOARDING_SHOWROOM_INTRO_SEQUENCE']
+# The showroom's engine roars: one a car of the catalogue, named after the car ("<car>_EngineRoar").
+ENGINE_ROARS = [car + '_EngineRoar' for car in vehicle_content.HAND_WRITTEN_CARS] + [
+    extra[0] + '_EngineRoar' for extra in vehicle_content.EXTRA_CARS]
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}
@@ -276,7 +282,7 @@ def write(root=RESOURCES):
     out = Output(root)
     for name in MUSIC:
         out.text("Audio/Music/" + name + ".json", descriptor(48000, 2, music_seconds(name)))
-    for name in SFX + SFX_PLAYERS:
+    for name in SFX + SFX_PLAYERS + ENGINE_ROARS:
         out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, sfx_seconds(name)))
     for name, seconds in UI_SFX.items():
         out.text("Audio/SFX/" + name + ".json", descriptor(48000, 1, seconds))

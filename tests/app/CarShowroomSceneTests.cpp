@@ -1,0 +1,124 @@
+// The showroom opened from the garage through the app by a returning player:
+// once the garage is still, the won car's slot is pressed; the showroom
+// lifts the car on its podium, and a scripted drag
+// (tests/app/scripts/CarShowroomDrag.json) turns the camera around it. The
+// picture is taken a few frames after the finger lifts, before the camera
+// goes home; the scene dumped at that frame says where things are.
+#include <cmath>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/GameObject.h"
+#include "engine/math/Color32.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "game/cars/garage/GarageVehicleTouchHandler.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "tests/app/SecondLaunch.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
+#include "tests/support/TestPaths.h"
+
+namespace CarShowroomScene {
+
+using namespace PictureTesting;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 360;
+constexpr long kPress = 600;    // the garage has swept back to the default car's floor
+constexpr long kCapture = 920;  // the drag of CarShowroomDrag.json ends at frame 911
+
+const nlohmann::json* Child(const nlohmann::json& node, const std::string& name) {
+    const auto children = node.find("children");
+    if (children == node.end() || !children->is_array()) return nullptr;
+    for (const auto& child : *children)
+        if (child.is_object() && child.value("name", "") == name) return &child;
+    return nullptr;
+}
+
+/// One component of a dumped node's local transform value; 0 where the dump leaves it out (at rest).
+float Local(const nlohmann::json& node, const char* property, int index) {
+    const auto transform = node.find("transform");
+    if (transform == node.end() || !transform->is_object()) return 0.0f;
+    const auto value = transform->find(property);
+    return value != transform->end() && value->is_array() ? (*value)[index].get<float>() : 0.0f;
+}
+
+/// The dumped node at a path of names below `root`, or null.
+const nlohmann::json* At(const nlohmann::json& root, const std::vector<std::string>& path) {
+    const nlohmann::json* node = &root;
+    for (const std::string& name : path)
+        if ((node = Child(*node, name)) == nullptr) return nullptr;
+    return node;
+}
+
+}  // namespace CarShowroomScene
+
+namespace {
+
+using namespace CarShowroomScene;
+using namespace PictureTesting;
+
+class CarShowroomSceneTest : public EngineTesting::EngineTest {};
+
+TEST_F(CarShowroomSceneTest, ADragTurnsTheCameraAroundTheCarLiftedOnItsPodium) {
+    Tamsel::Racing::RunnerOptions options;
+    options.dataDir = dataDir().string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {kWidth, kHeight};
+    options.scene = "GARAGE";
+    options.frames = kCapture;
+    options.inputFile =
+        (std::filesystem::path(EngineTesting::SourceDir()) / "tests/app/scripts/CarShowroomDrag.json").string();
+    options.captures.push_back({kCapture, "showroom.png"});
+    options.sceneDumps.push_back({kCapture, "showroom.json"});
+    std::string pressed;
+    Tamsel::Racing::RunnerStep press;
+    press.beforeFrame = [&pressed](long frame) {
+        if (frame != kPress) return;
+        for (auto* slot : Engine::FindObjectsOfType<Tamsel::Racing::GarageVehicleTouchHandler>())
+            if (slot->Vehicle() && !slot->IsSilhouette() && slot->m_Button.get() != nullptr && pressed.empty()) {
+                pressed = slot->Vehicle()->ID();
+                slot->m_Button->ButtonFiredResponse.Invoke();
+            }
+    };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {press}, summary), 0) << summary;
+    ASSERT_FALSE(pressed.empty()) << "an unlocked car stood in the garage";
+    const Picture image = LoadPicture(dataDir() / "showroom.png", kWidth, kHeight);
+    ASSERT_FALSE(image.empty());
+    nlohmann::json dump;
+    const nlohmann::json* showroom = DumpedRoot(dataDir() / "showroom.json", dump, "CarShowroom");
+    ASSERT_NE(showroom, nullptr) << summary;
+
+    const nlohmann::json* lift = At(*showroom, {"Podium", "Lift"});
+    ASSERT_NE(lift, nullptr);
+    // A transform at rest is left out of the dump: the lift back at its origin is up.
+    const float liftHeight = Local(*lift, "localPosition", 1);
+    EXPECT_NEAR(liftHeight, 0.0f, 1e-3f) << "the podium is up";
+    const nlohmann::json* anchor = At(*showroom, {"Podium", "Lift", "Anchor"});
+    ASSERT_NE(anchor, nullptr);
+    ASSERT_TRUE(anchor->contains("children") && (*anchor)["children"].size() == 1u)
+        << "the pressed car (" << pressed << ") alone on the anchor";
+    const nlohmann::json* yaw = At(*showroom, {"CameraYaw"});
+    ASSERT_NE(yaw, nullptr);
+    EXPECT_GT(std::abs(Local(*yaw, "localRotation", 1)), 0.05f) << "the drag turned the camera";
+
+    // The picture: the car in its own colour over the podium's gold, both well inside the frame.
+    int car = 0, podium = 0;
+    for (int y = 40; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const Engine::Color32 c = image.At(x, y);
+            if (c.b > 180 && c.r < 100) ++car;
+            if (c.r > 180 && c.g > 120 && c.g < 190 && c.b < 90) ++podium;
+        }
+    const int pixels = kWidth * (kHeight - 40);
+    EXPECT_GT(car, pixels / 20) << "the car fills a good part of the picture";
+    EXPECT_GT(podium, pixels / 50) << "the podium shows under it";
+}
+
+}  // namespace
