@@ -12,8 +12,8 @@ camera at the orbit's origin); and the orbit's touch surface on the interface la
 buttons. Interface sizes are in the GUI camera's units (768 to the screen's height); the 3D part is in
 metres, the car about two long.
 """
-from .car_customization import node, part
-from .helpers import RESOURCES, Output, ref
+from .car_customization import part
+from .helpers import RESOURCES, Output, node, ref
 
 T = "Tamsel.Racing."
 ROOT = "CarShowroom"
@@ -178,7 +178,7 @@ def scene():
         node("Lift", (0, LIFT_DEPTH, 0), children=[
             part("Stand", (0, -0.15, 0), (3.2, 0.3, 3.2), MATERIALS + "Podium"),
             part("Ring", (0, -0.02, 0), (3.4, 0.06, 3.4), MATERIALS + "PodiumRing"),
-            node("Anchor", euler=(0, 30, 0))]),
+            node("Anchor", rotation=(0, 30, 0))]),
         director("ShowSequence", "ShowVehicle"), director("HideSequence", "HideVehicle")])
 
     garage = node("Garage", children=[
@@ -190,7 +190,7 @@ def scene():
         node("RoofBase", (0, ROOF_BASE, 0), scale=(1, RIG_SCALE, 1), children=[
             node("Roof", (0, 0.725, 0), children=[part("Panel", (0, 0, 0), (24, 0.08, 24), MATERIALS + "Roof")])])])
 
-    camera = node("ShowroomCamera", (0, -3.65, -2), euler=(15, 0, 0), components=[
+    camera = node("ShowroomCamera", (0, -3.65, -2), rotation=(15, 0, 0), components=[
         {"type": "Camera", "fields": {"fieldOfView": 60, "nearClipPlane": 0.1, "farClipPlane": 100, "depth": 5,
                                       "cullingMask": 1, "clearFlags": "SolidColor",
                                       "backgroundColor": [0.08, 0.09, 0.12, 1]}}])
