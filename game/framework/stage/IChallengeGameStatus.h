@@ -13,6 +13,9 @@
 namespace Tamsel::Racing {
 
 class VehicleDefinition;
+namespace Grids {
+class StageDataManager;
+}
 
 class IChallengeGameStatus {
 public:
@@ -30,6 +33,11 @@ public:
         static const std::string s_None;
         return s_None;
     }
+
+    /// Seats the saved human players again when none is seated.
+    virtual void LoadHumanPlayers() {}
+    /// The player's saved tracks, or null.
+    virtual Grids::StageDataManager* UserStageRecords() const { return nullptr; }
 
     /// The status installed now, or null.
     static IChallengeGameStatus* Current() { return s_Current; }
