@@ -8,13 +8,17 @@
 
 #include "bench/BenchApplication.h"
 #include "engine/Application.h"
+#include "framework/content/assets/AssetTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/challenges/ChallengeTypes.h"
 #include "game/challenges/VehicleProgressionManager.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/menus/mainmenu/RXMainMenuContext.h"
 #include "game/menus/mainmenu/RXMainMenuView.h"
+#include "game/rendering/RenderingTypes.h"
+#include "game/vehicles/VehicleTypes.h"
 
 namespace {
 
@@ -27,6 +31,15 @@ public:
     int CurrentFtuxStepNumber() const override { return RXMainMenuContext::FTUX_COMPLETED_STEP; }
 };
 
+/// The menu's types with the catalogue's: cars, rewards, visuals and assets.
+void RegisterMenuAndCatalogueTypes() {
+    RegisterChallengeTypes();
+    RegisterVehicleTypes();
+    RegisterRenderingTypes();
+    Tamsel::Assets::RegisterAssetTypes();
+    RegisterMainMenuTypes();
+}
+
 std::string MenuState() {
     auto* view = dynamic_cast<RXMainMenuView*>(Tamsel::Flow::FlowManager::Instance()->CurrentView());
     const RXMainMenuContext* context = view != nullptr ? view->Context() : nullptr;
@@ -36,14 +49,16 @@ std::string MenuState() {
 
 void BM_MainMenuOpenToIdle(benchmark::State& state) {
     int frames = 0;
+    int cars = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        Bench::StartApplication(RegisterMainMenuTypes);
+        Bench::StartApplication(RegisterMenuAndCatalogueTypes);
         auto progression = std::make_shared<VehicleProgressionManager>();
         RacingServices::Set(progression);
         progression->Initialize();
         progression->UnlockFtuxVehicle();
         progression->OnRewardPresented();  // the daily presentation was seen
+        cars = static_cast<int>(progression->AllCarDatas().size());
         RacingServices::Set<IFtuxProgress>(std::make_shared<CompletedOnboarding>());
         Tamsel::Flow::FlowManager& flow = *Tamsel::Flow::FlowManager::Instance();
         flow.Initialize("XML/Flow", "", "RX_MAIN_MENU");
@@ -65,6 +80,7 @@ void BM_MainMenuOpenToIdle(benchmark::State& state) {
         }
     }
     state.counters["frames"] = frames;
+    state.counters["cars"] = cars;
 }
 BENCHMARK(BM_MainMenuOpenToIdle)->Unit(benchmark::kMillisecond);
 

@@ -31,12 +31,12 @@
 #include "game/menus/mainmenu/RXUIManager.h"
 #include "tests/support/EngineTestFixture.h"
 
-namespace {
+namespace MainMenuAppTesting {
 
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-constexpr long kFrames = 1500;
+constexpr long kMenuAppFrames = 1500;
 
 RXMainMenuContext* MenuContext() {
     auto* view = dynamic_cast<RXMainMenuView*>(FlowManager::Instance()->CurrentView());
@@ -53,7 +53,8 @@ class MainMenuAppTest : public EngineTesting::EngineTest {
 protected:
     /// Runs the default start with the onboarding at `step` (set once the
     /// services are up), calling `check` after every frame while the menu is open.
-    void Run(int step, const std::function<bool(long)>& check, long frames = kFrames, const std::string& capture = "") {
+    void Run(int step, const std::function<bool(long)>& check, long frames = kMenuAppFrames,
+             const std::string& capture = "") {
         RunnerOptions options;
         options.dataDir = dataDir().string();
         options.resourcesDir = EngineTesting::ResourcesDir();
@@ -97,26 +98,25 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
             carOnPodium = anchor != nullptr && anchor->childCount() > 0;
             return true;
         },
-        kFrames, "menu.png");
+        kMenuAppFrames, "menu.png");
     EXPECT_GT(idleFrame, 0);
     EXPECT_TRUE(carOnPodium) << "the car of the day stands on the podium";
     const auto bytes = Engine::FileUtil::ReadAll(dataDir() / "menu.png");
     ASSERT_TRUE(bytes.has_value()) << "the capture was written";
     Engine::Texture2D image(1, 1);
     ASSERT_TRUE(image.LoadImage(*bytes));
-    // The podium (with its car) in the middle and the buttons below it draw more than the background.
-    const auto distinctColours = [&image](int x0, int y0, int x1, int y1) {
-        std::vector<std::uint32_t> seen;
-        for (int y = y0; y < y1; y += 2)
-            for (int x = x0; x < x1; x += 2) {
-                const Engine::Color32 c(image.GetPixel(x, y));
-                const std::uint32_t key = (c.r << 16) | (c.g << 8) | c.b;
-                if (std::find(seen.begin(), seen.end(), key) == seen.end()) seen.push_back(key);
-            }
-        return seen.size();
+    // The podium (bar, platform and the car on it) in the middle draws more than the black background,
+    // and the buttons' blue sprites stand at their places.
+    const auto count = [&image](int x0, int y0, int x1, int y1, const std::function<bool(Engine::Color32)>& wanted) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) n += wanted(Engine::Color32(image.GetPixel(x, y))) ? 1 : 0;
+        return n;
     };
-    EXPECT_GT(distinctColours(110, 50, 210, 130), 8u) << "the podium and its car";
-    EXPECT_GT(distinctColours(20, 5, 300, 60), 3u) << "the buttons' sprites";
+    const auto lit = [](Engine::Color32 c) { return c.r + c.g + c.b > 60; };
+    const auto buttonBlue = [](Engine::Color32 c) { return c.b > 180 && c.r < 140; };
+    EXPECT_GT(count(100, 80, 180, 125, lit), 40) << "the podium and its car";
+    EXPECT_GT(count(50, 105, 115, 135, buttonBlue), 40) << "the challenge button's sprite";
 }
 
 TEST_F(MainMenuAppTest, ANewPlayerSeesTheIntroAndLeavesItAtStepForty) {
@@ -159,4 +159,4 @@ TEST_F(MainMenuAppTest, TheForcedRaceReachesCarSelectionWithTheFirstSavedTrackSe
     EXPECT_EQ(action, "GO_TO_CAR_SELECTION");
 }
 
-}  // namespace
+}  // namespace MainMenuAppTesting
