@@ -1,6 +1,7 @@
 // What the challenge screens ask of the app-wide game status, which lives
 // above them: a new race seated (the person in seat one, the computer in the
-// seats after it) and the stage the next scene opens. The game status
+// seats after it) and the stage the next scene opens; the main menu also
+// asks for the saved players and tracks. The game status
 // answers it and installs itself as the current one while it lives.
 #pragma once
 
