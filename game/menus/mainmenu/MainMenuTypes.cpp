@@ -4,6 +4,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
 #include "game/menus/MenusTypes.h"
@@ -20,6 +21,7 @@ namespace Tamsel::Racing {
 
 void RegisterMainMenuTypes() {
     if (!Engine::FirstRegistration(&RegisterMainMenuTypes)) return;
+    RegisterGameFrameworkTypes();  // the states' and the context's bases
     RegisterMenusTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXUIManager, Engine::Behaviour>("Tamsel.Racing.RXUIManager");
