@@ -54,6 +54,7 @@ fs::path DefaultDataPath() {
 struct AppState {
     RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
     std::string version = "1.0.0";
+    std::string identifier = "com.tamsel.rallux";
 #ifdef NDEBUG
     bool developmentBuild = false;
 #else
@@ -115,6 +116,8 @@ bool Application::isMobilePlatform() {
 }
 const std::string& Application::version() { return ApplicationStatics().version; }
 void Application::setVersion(std::string version) { ApplicationStatics().version = std::move(version); }
+const std::string& Application::identifier() { return ApplicationStatics().identifier; }
+void Application::setIdentifier(std::string identifier) { ApplicationStatics().identifier = std::move(identifier); }
 bool Application::isDevelopmentBuild() { return ApplicationStatics().developmentBuild; }
 void Application::setIsDevelopmentBuild(bool value) { ApplicationStatics().developmentBuild = value; }
 int Application::targetFrameRate() { return ApplicationStatics().targetFrameRate; }

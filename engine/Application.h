@@ -47,6 +47,9 @@ public:
     static bool isEditor() { return false; }
     static const std::string& version();
     static void setVersion(std::string version);
+    /// The app's package identifier ("com.tamsel.rallux" unless set).
+    static const std::string& identifier();
+    static void setIdentifier(std::string identifier);
     static bool isDevelopmentBuild();
     static void setIsDevelopmentBuild(bool value);
     /// The frame rate the app asks the platform for; -1 (the default) lets

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <exception>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -29,6 +30,13 @@ struct ScheduledRoutine final : RoutineState {
     std::uint64_t order = 0;      // start order: within a step, routines resume in it
     eQueue queue = eQueue::None;  // where it waits now
     bool listedAsPolled = false;  // in the polled list, or about to join it
+    // Its place in the polled list while listed there (kNotPolled else), and
+    // whether the entry there holds its wait's condition (then the wait's
+    // own predicate is empty until the routine resumes or ends).
+    std::size_t polledAt = kNotPolled;
+    bool conditionInEntry = false;
+
+    static constexpr std::size_t kNotPolled = static_cast<std::size_t>(-1);
 };
 
 ScheduledRoutine& Scheduled(RoutineState& state) { return static_cast<ScheduledRoutine&>(state); }
@@ -156,28 +164,32 @@ private:
     std::size_t m_Stale = 0;
 };
 
-// How many entries ahead of the one asked the polled list fetches a condition.
-constexpr std::size_t kPolledFetchAhead = 16;
-
 // A routine in the polled list, with what the frame's step asks of it when
 // it waits on a condition of its own (no hold, no other kind of wait): the
-// step then reads the entry and calls the condition, not the whole state.
+// condition itself moves into the entry, so that the step walks the list
+// and calls the conditions in it as a plain loop would, without reaching
+// into the routines' states.
 struct PolledEntry {
+    std::function<bool()> condition;  // empty: asked through the state
     std::shared_ptr<RoutineState> state;
     std::uint64_t order = 0;
     const ObjectAnchor* anchor = nullptr;
-    const std::function<bool()>* condition = nullptr;  // null: asked through the state
     int suspendedFrame = 0;
     bool whileTrue = false;
 };
 
-PolledEntry PolledEntryOf(std::shared_ptr<RoutineState> state) {
+// The entry of a routine at place `at` of the polled list.
+PolledEntry PolledEntryOf(std::shared_ptr<RoutineState> state, std::size_t at) {
     PolledEntry e;
-    e.order = Scheduled(*state).order;
+    auto& scheduled = Scheduled(*state);
+    e.order = scheduled.order;
     e.anchor = state->ownerAnchor.get();
+    scheduled.polledAt = at;
     if (state->wait.kind == Routine::Wait::Kind::Predicate && state->wait.predicate && !state->holdWhile &&
-        e.anchor != nullptr) {
-        e.condition = &state->wait.predicate;
+        e.anchor != nullptr && !scheduled.conditionInEntry) {
+        e.condition = std::move(state->wait.predicate);
+        state->wait.predicate = nullptr;
+        scheduled.conditionInEntry = true;
         e.suspendedFrame = state->suspendedFrame;
         e.whileTrue = state->wait.whileTrue;
     }
@@ -198,8 +210,6 @@ struct Scheduler {
     std::uint64_t nextOrder = 0;
     bool allNeedsCompaction = false;
     bool polledNeedsCompaction = false;
-    bool polledFinished = false;  // a polled routine ended during the step: entries are checked against their states
-    int stepping = 0;             // steps under way (a routine may run one from inside another)
 };
 
 Scheduler& S() {
@@ -207,9 +217,20 @@ Scheduler& S() {
     return s_Scheduler;
 }
 
+// The routine's wait is over (it resumes or ends): the condition its polled
+// entry holds goes, as the wait's own would.
+void ReleaseCondition(RoutineState& state) {
+    auto& s = Scheduled(state);
+    if (!s.conditionInEntry) return;
+    s.conditionInEntry = false;
+    auto& polled = S().polled;
+    if (s.polledAt < polled.size() && polled[s.polledAt].state.get() == &state) polled[s.polledAt].condition = nullptr;
+}
+
 void Finish(RoutineState& state) {
     if (state.done) return;
     state.done = true;
+    ReleaseCondition(state);
     auto& s = Scheduled(state);
     switch (std::exchange(s.queue, eQueue::None)) {
         case eQueue::Scaled:
@@ -220,7 +241,6 @@ void Finish(RoutineState& state) {
             break;
         case eQueue::Polled:
             S().polledNeedsCompaction = true;
-            S().polledFinished = true;
             break;
         default:
             break;
@@ -283,6 +303,7 @@ void Enqueue(const std::shared_ptr<RoutineState>& state) {
 void Resume(const std::shared_ptr<RoutineState>& state) {
     if (state->done || !state->handle) return;
     state->running = true;
+    ReleaseCondition(*state);
     state->wait = {};
     state->handle.resume();
     state->running = false;
@@ -345,33 +366,48 @@ void VisitDue(const std::shared_ptr<RoutineState>& state) {
         Enqueue(state);
 }
 
+// Each listed routine learns its place in the polled list again.
+void NumberPolled() {
+    auto& polled = S().polled;
+    for (std::size_t i = 0; i < polled.size(); ++i) Scheduled(*polled[i].state).polledAt = i;
+}
+
 // The polled list takes in the routines that joined it, keeping start order,
 // and lets go of those that left it.
 void UpdatePolled() {
     Scheduler& s = S();
+    bool moved = false;
     if (s.polledNeedsCompaction) {
         s.polledNeedsCompaction = false;
+        const std::size_t before = s.polled.size();
         std::erase_if(s.polled, [](const PolledEntry& entry) {
             auto& r = Scheduled(*entry.state);
             if (r.queue == eQueue::Polled) return false;
             r.listedAsPolled = false;
+            r.polledAt = ScheduledRoutine::kNotPolled;
+            r.conditionInEntry = false;
             return true;
         });
+        moved = s.polled.size() != before;
     }
-    if (s.joining.empty()) return;
+    if (s.joining.empty()) {
+        if (moved) NumberPolled();
+        return;
+    }
     std::vector<std::shared_ptr<RoutineState>> joining = std::move(s.joining);
     s.joining.clear();
     const auto middle = static_cast<std::ptrdiff_t>(s.polled.size());
     for (std::shared_ptr<RoutineState>& state : joining) {
         auto& r = Scheduled(*state);
         if (r.queue == eQueue::Polled)
-            s.polled.push_back(PolledEntryOf(std::move(state)));
+            s.polled.push_back(PolledEntryOf(std::move(state), s.polled.size()));
         else
             r.listedAsPolled = false;
     }
     auto byOrder = [](const PolledEntry& x, const PolledEntry& y) { return x.order < y.order; };
     std::sort(s.polled.begin() + middle, s.polled.end(), byOrder);
     std::inplace_merge(s.polled.begin(), s.polled.begin() + middle, s.polled.end(), byOrder);
+    NumberPolled();
 }
 
 void CompactRoutines() {
@@ -502,47 +538,56 @@ void RoutineScheduler::ResumeReady() {
         });
     }
     std::sort(due.begin(), due.end(), InStartOrder{});
-    ++s.stepping;
-    if (s.stepping == 1) s.polledFinished = false;
     const std::size_t polledCount = s.polled.size();
     std::size_t p = 0, d = 0;
     while (true) {
+        // The run of polled routines up to the next due one that wait on a
+        // condition of their own and go on waiting, asked in a plain loop.
+        // An entry holds a condition only while its routine waits on it (the
+        // condition goes when the routine resumes or ends), so nothing else
+        // about the routine needs looking at. A condition may change the
+        // list, so its end is read again after each.
+        const std::uint64_t nextDue = d < due.size() ? due[d].order : std::numeric_limits<std::uint64_t>::max();
+        bool conditionMet = false;
+        while (p < polledCount) {
+            PolledEntry* entry = s.polled.data() + p;
+            if (entry >= s.polled.data() + s.polled.size() || entry->order >= nextDue || !entry->condition ||
+                entry->anchor->object == nullptr)
+                break;
+            if (frame > entry->suspendedFrame && entry->condition() != entry->whileTrue) {
+                conditionMet = true;
+                break;
+            }
+            ++p;
+        }
         const bool morePolled = p < polledCount && p < s.polled.size();
         if (!morePolled && d == due.size()) break;
-        if (!morePolled || (d < due.size() && due[d].order < s.polled[p].order)) {
+        if (!conditionMet && (!morePolled || (d < due.size() && due[d].order < s.polled[p].order))) {
             VisitDue(due[d++].state);
             continue;
         }
         const std::size_t at = p++;
-        // The conditions live with their routines, apart from the list: the
-        // one a few entries on is fetched while this one is asked.
-        if (at + kPolledFetchAhead < s.polled.size()) {
-            // Both ends: a condition may straddle two cache lines.
-            if (const auto* ahead = reinterpret_cast<const char*>(s.polled[at + kPolledFetchAhead].condition)) {
-                __builtin_prefetch(ahead);
-                __builtin_prefetch(ahead + sizeof(std::function<bool()>) - 1);
-            }
-        }
-        const PolledEntry& entry = s.polled[at];
-        if (entry.condition != nullptr && !s.polledFinished && s.stepping == 1 && entry.anchor->object != nullptr) {
-            // A condition of its own: asked from the entry alone.
-            if (frame <= entry.suspendedFrame || (*entry.condition)() == entry.whileTrue) continue;
-        } else {
+        if (!conditionMet) {
+            PolledEntry& entry = s.polled[at];
             RoutineState& state = *entry.state;
             if (Scheduled(state).queue != eQueue::Polled || state.done || state.running) continue;
             if (OwnerGone(state)) {
                 Finish(state);
                 continue;
             }
-            if (IsHeld(state) || !IsReady(state)) continue;
+            if (Scheduled(state).conditionInEntry && Scheduled(state).polledAt == at) {
+                // The entry holds the routine's condition (the wait's own is empty).
+                if (frame <= state.suspendedFrame || entry.condition() == entry.whileTrue) continue;
+            } else if (IsHeld(state) || !IsReady(state)) {
+                continue;
+            }
         }
-        std::shared_ptr<RoutineState> resumed = entry.state;
+        std::shared_ptr<RoutineState> resumed = s.polled[at].state;
         Resume(resumed);
         // Still polled: its entry takes in its new wait.
         if (at < s.polled.size() && s.polled[at].state == resumed && Scheduled(*resumed).queue == eQueue::Polled)
-            s.polled[at] = PolledEntryOf(std::move(resumed));
+            s.polled[at] = PolledEntryOf(std::move(resumed), at);
     }
-    --s.stepping;
     due.clear();
     s.dueBuffer = std::move(due);
     CompactRoutines();
@@ -598,7 +643,6 @@ void RoutineScheduler::Reset() {
     s.polled.clear();
     s.allNeedsCompaction = false;
     s.polledNeedsCompaction = false;
-    s.polledFinished = true;  // a step under way checks every entry against its state
 }
 
 namespace Internal {

@@ -1,7 +1,9 @@
 #include "app/runner/AppTypes.h"
 
 #include "app/runner/CarSelectionSample.h"
+#include "app/runner/EndlessTrackSample.h"
 #include "app/runner/EndlessWorldSample.h"
+#include "app/runner/MainMenuPiecesSample.h"
 #include "app/runner/VisibilitySample.h"
 #include "engine/net/NetworkSettings.h"
 #include "framework/launch/LaunchTypes.h"
@@ -23,6 +25,9 @@ void RegisterAppTypes() {
     CarSelectionSample::RegisterType();
     // The endless world sample scene's driver (dressed pieces, the car on its lanes, the chase camera).
     EndlessWorldSample::RegisterType();
+    EndlessTrackSample::RegisterType();
+    // The main-menu pieces sample scene's driver (the podium, the car of the day and the mini garage).
+    MainMenuPiecesSample::RegisterType();
 }
 
 }  // namespace Tamsel::Racing

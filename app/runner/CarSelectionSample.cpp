@@ -5,6 +5,7 @@
 #include "engine/content/FieldTable.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/cars/CarSelectionContext.h"
+#include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/IVehicleCatalog.h"
 #include "game/framework/services/RacingServices.h"
 
@@ -15,6 +16,8 @@ void CarSelectionSample::Update() {
     if (m_Opened || context == nullptr) return;
     const IVehicleCatalog* catalog = RacingServices::Get<IVehicleCatalog>();
     if (catalog == nullptr || catalog->AllCarDatas().empty()) return;
+    for (GameEnums::eVehicleID id : m_UnlockedCars)
+        if (const auto car = catalog->GetVehicleDefinition(id)) car->m_AlwaysUnlocked = true;
     context->gameObject()->SetActive(true);
     context->SetIsMultiplayer(false);
     context->Initialize();
@@ -29,6 +32,7 @@ void CarSelectionSample::OnDestroy() {
 
 void CarSelectionSample::DescribeFields(Engine::FieldTable<CarSelectionSample>& f) {
     f.Field("m_CarSelectionContext", &CarSelectionSample::m_CarSelectionContext);
+    f.Field("m_UnlockedCars", &CarSelectionSample::m_UnlockedCars);
 }
 
 void CarSelectionSample::RegisterType() {

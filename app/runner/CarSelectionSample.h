@@ -4,11 +4,17 @@
 // card), so a tap on a card puts that car on the podium. The player's
 // object waits inactive until the car catalogue is loaded (start-up fills
 // it after the scene is up), so its list is built from the whole catalogue.
+// The scene may list cars shown unlocked beside the tutorial car, for this
+// run only (nothing is saved), so that a tap can put another car on the
+// podium.
 #pragma once
+
+#include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "game/framework/enums/GameEnums.h"
 
 namespace Tamsel::Racing {
 
@@ -18,6 +24,8 @@ class CarSelectionSample final : public Engine::Behaviour {
 public:
     /// The player's context, set in the scene, on an object left inactive.
     Engine::Ref<CarSelectionContext> m_CarSelectionContext;
+    /// Cars shown unlocked in this run, set in the scene.
+    std::vector<GameEnums::eVehicleID> m_UnlockedCars;
 
     /// The context was opened.
     bool opened() const { return m_Opened; }

@@ -75,7 +75,7 @@ void EndlessWorldSample::Build() {
             anchors->m_RightAnchors.emplace_back(right);
         }
         m_Pieces.emplace_back(piece);
-        if (EndlessRunnerTrackSpawner* spawner = m_Spawner.get()) spawner->m_SpawnedTracks.emplace_back(piece);
+        if (EndlessRunnerTrackSpawner* spawner = m_Spawner.get()) spawner->m_GeneratedPieces.emplace_back(piece);
     }
 
     if (GridObject* car = m_Car.get()) {

@@ -34,6 +34,7 @@
 #include "engine/audio/AudioCapture.h"
 #include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
+#include "engine/content/EnumNames.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/navigation/NavMeshBaker.h"
@@ -51,15 +52,18 @@
 #include "framework/core/initialization/GameInitializer.h"
 #include "framework/core/initialization/InitializationSceneLoader.h"
 #include "framework/core/patterns/services/CoreServices.h"
+#include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeCatalogRefresher.h"
 #include "game/challenges/puzzles/PuzzleSolverScene.h"
 #include "game/debug/SimulationTimeDisplay.h"
+#include "game/endless/EndlessTrackContentCheck.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/saving/FileSaveLoadHandler.h"
+#include "game/framework/services/IVehicleCatalog.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/RaceResults.h"
@@ -172,7 +176,9 @@ fs::path InstalledStreamingAssets() {
 // --- One-shot commands -----------------------------------------------------------------
 
 RunExitCode CheckContentCommand(const RunnerOptions&, std::ostream& out, RunnerLogHandler&) {
-    const Engine::ContentReport report = Engine::ContentCheck::Run();
+    Engine::ContentReport report = Engine::ContentCheck::Run();
+    for (Engine::ContentIssue& issue : Tamsel::Racing::EndlessTrackContentCheck::Run())
+        report.issues.push_back(std::move(issue));
     out << "rallux: " << report.documents << " content documents checked, " << report.issues.size() << " problems\n"
         << report.ToString();
     return report.ok() ? RunExitCode::Ok : RunExitCode::BadInput;
@@ -479,14 +485,44 @@ std::string TrackStageId(const std::string& track) {
     return map["GridID"].get<std::string>();
 }
 
+// The stage id under which the race finds a shipped track by itself, as it
+// finds the track chosen in car selection: a world track's id (its
+// "GridID", from the roster), a race challenge's or a puzzle's name; none
+// for other tracks.
+std::string ShippedStageId(const TrackCatalog::Track* track, const std::string& text) {
+    if (track == nullptr) return {};
+    if (track->kind == "world track") return TrackStageId(text);
+    if (track->kind == "race challenge" || track->kind == "puzzle") return track->name;
+    return {};
+}
+
+// Opens the race on the track ("GO_TO_RACE_SCENE" with the track as its
+// custom map), the racers seated.
+bool OpenRace(Tamsel::Flow::FlowManager& flow, std::string track, int players) {
+    // The track is raced under its own id: its results are saved under it.
+    if (std::string id = TrackStageId(track); !id.empty())
+        Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(std::move(id));
+    Tamsel::Flow::ParameterDictionary parameters;
+    parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(track)));
+    // Racers open the race behind the versus screen, as car selection opens it.
+    if (players > 0)
+        if (auto* versus = Tamsel::Racing::CarSelectionRaceStart::MakeVersusScreen(flow))
+            parameters.emplace(std::string(Tamsel::Racing::RXLoadingScreen::CUSTOM_LOADING_SCREEN),
+                               std::any(static_cast<Tamsel::Flow::LoadingScreens::LoadingScreen*>(versus)));
+    return flow.TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters);
+}
+
 // Races a track: before the frames the track is read (a file, or a built-in
 // track by name); once start-up has opened its first view and the flow is
-// idle, the racers take their seats and the race opens on it
-// ("GO_TO_RACE_SCENE" with the track as its custom map), from whatever view
-// is open, with the onboarding completed.
-RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<RunnerLogHandler> log) {
+// idle, with the onboarding completed, the race opens on it from whatever
+// view is open. Through car selection, the shipped track becomes the
+// selected stage, as when the player chose it, and car selection opens
+// ("GO_TO_CAR_SELECTION"), whose race button opens the race on it.
+RunnerStep RaceTrackStep(const std::string& value, int players, bool viaCarSelection,
+                         std::shared_ptr<RunnerLogHandler> log) {
     struct State {
         std::string track;
+        std::string stageId;  // through car selection
         bool triggered = false;
     };
     auto state = std::make_shared<State>();
@@ -501,7 +537,13 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
             return unknown ? RunExitCode::UnknownScene : RunExitCode::BadInput;
         }
         state->track = std::move(*track);
-        return RunExitCode::Ok;
+        if (!viaCarSelection) return RunExitCode::Ok;
+        state->stageId = ShippedStageId(catalog.Find(value), state->track);
+        if (!state->stageId.empty()) return RunExitCode::Ok;
+        log->WriteMessage("rallux: --stage: " + value +
+                          " is no world track, race challenge or puzzle, which the race finds by its id after car "
+                          "selection\n");
+        return RunExitCode::BadInput;
     };
     step.afterFrame = [=](long) {
         using Tamsel::Flow::FlowManager;
@@ -509,7 +551,7 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
         FlowManager& flow = *FlowManager::Instance();
         if (flow.CurrentView() == nullptr || flow.IsBusy()) return RunExitCode::Ok;
         state->triggered = true;
-        if (std::string why; !Tamsel::Racing::CarSelectionRaceStart::SeatRacers(players, why)) {
+        if (std::string why; !viaCarSelection && !Tamsel::Racing::CarSelectionRaceStart::SeatRacers(players, why)) {
             log->WriteMessage("rallux: --players: " + why + "\n");
             return RunExitCode::BadInput;
         }
@@ -517,22 +559,49 @@ RunnerStep RaceTrackStep(const std::string& value, int players, std::shared_ptr<
         if (auto* ftux = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::FTUXController>();
             ftux != nullptr && !ftux->IsFtuxCompleted())
             ftux->SkipFtux();
-        // The track is raced under its own id: its results are saved under it.
-        if (std::string id = TrackStageId(state->track); !id.empty())
-            Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(std::move(id));
-        Tamsel::Flow::ParameterDictionary parameters;
-        parameters.emplace(std::string(GameSceneView::ParameterKeys::CUSTOM_MAP), std::any(std::move(state->track)));
-        // Racers open the race behind the versus screen, as car selection opens it.
-        if (players > 0)
-            if (auto* versus = Tamsel::Racing::CarSelectionRaceStart::MakeVersusScreen(flow))
-                parameters.emplace(std::string(Tamsel::Racing::RXLoadingScreen::CUSTOM_LOADING_SCREEN),
-                                   std::any(static_cast<Tamsel::Flow::LoadingScreens::LoadingScreen*>(versus)));
-        Engine::Debug::Log("rallux: --stage: opening the race on " + value);
-        if (flow.TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_RACE_SCENE, parameters))
-            return RunExitCode::Ok;
-        log->WriteMessage("rallux: --stage: the flow refused to open the race from the view " +
+        const char* what = viaCarSelection ? "car selection" : "the race";
+        Engine::Debug::Log(std::string("rallux: --stage: opening ") + what + " on " + value);
+        if (viaCarSelection) Tamsel::Racing::GameStatus::Instance()->SetSelectedStageId(state->stageId);
+        const bool opened = viaCarSelection
+                                ? flow.TriggerAction(GameConstants::FlowManagerConstants::Actions::GO_TO_CAR_SELECTION)
+                                : OpenRace(flow, std::move(state->track), players);
+        if (opened) return RunExitCode::Ok;
+        log->WriteMessage(std::string("rallux: --stage: the flow refused to open ") + what + " from the view " +
                           flow.CurrentView()->Key() + "\n");
         return RunExitCode::BadInput;
+    };
+    return step;
+}
+
+// Unlocks the cars (and saves them unlocked) as soon as start-up has made
+// the car catalogue, before any screen lists them: the run plays as a
+// player who has won them.
+RunnerStep UnlockCarsStep(std::vector<std::string> names, std::shared_ptr<RunnerLogHandler> log) {
+    auto done = std::make_shared<bool>(false);
+    RunnerStep step;
+    step.beforeFrames = [=] {
+        for (const std::string& name : names)
+            if (!Engine::EnumFromName<Tamsel::Racing::GameEnums::eVehicleID>(name)) {
+                log->WriteMessage("rallux: --unlock: " + name + " names no car\n");
+                return RunExitCode::BadInput;
+            }
+        return RunExitCode::Ok;
+    };
+    step.afterFrame = [=](long) {
+        const auto* catalog = Tamsel::Racing::RacingServices::Get<Tamsel::Racing::IVehicleCatalog>();
+        if (*done || catalog == nullptr || catalog->AllCarDatas().empty()) return RunExitCode::Ok;
+        *done = true;
+        for (const std::string& name : names)
+            if (const auto car =
+                    catalog->GetVehicleDefinition(*Engine::EnumFromName<Tamsel::Racing::GameEnums::eVehicleID>(name))) {
+                car->SetUnlocked(true);
+                car->SetShownInGarage(true);
+            } else {
+                log->WriteMessage("rallux: --unlock: the catalogue holds no " + name + "\n");
+                return RunExitCode::BadInput;
+            }
+        Tamsel::Saving::SaveManager::Instance()->Save();
+        return RunExitCode::Ok;
     };
     return step;
 }
@@ -640,7 +709,9 @@ void HeadlessRunner::AddOptionSteps() {
                                         path, DumpLoadedScenes(frame).dump(2) + "\n", &error);
                                 }));
     if (!m_Options.audioCapture.empty()) AddStep(AudioCaptureStep(m_Options.audioCapture));
-    if (!m_Options.stage.empty()) AddStep(RaceTrackStep(m_Options.stage, m_Options.players, m_Log));
+    if (!m_Options.unlockCars.empty()) AddStep(UnlockCarsStep(m_Options.unlockCars, m_Log));
+    if (!m_Options.stage.empty())
+        AddStep(RaceTrackStep(m_Options.stage, m_Options.players, m_Options.viaCarSelection, m_Log));
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {

@@ -141,18 +141,24 @@ void RunnerOptions::Describe(CLI::App& cli) {
         ->type_name("FILE|NAME")
         ->default_str("none");
     // With --stage, --scene may only name the race's scene: the race opens
-    // through the flow once start-up is done, as the game opens it.
+    // through the flow once start-up is done, as the game opens it; or the
+    // car selection, through which the player then opens the race.
     cli.final_callback([this, sceneOption] {
         if (stage.empty() || sceneOption->count() == 0) return;
-        if (scene != RACE_SCENE && scene != RACE_VIEW)
-            throw CLI::ValidationError(
-                "--stage",
-                std::string("excludes --scene other than ").append(RACE_SCENE).append(" (the race's scene)"));
+        viaCarSelection = scene == CAR_SELECTION_VIEW;
+        if (scene != RACE_SCENE && scene != RACE_VIEW && !viaCarSelection)
+            throw CLI::ValidationError("--stage", std::string("excludes --scene other than ")
+                                                      .append(RACE_SCENE)
+                                                      .append(" (the race's scene) and ")
+                                                      .append(CAR_SELECTION_VIEW));
         scene = "Initialization";
     });
     cli.add_option("--players", players,
                    "The --stage race's human players: 1 (against five AI cars) or 2; 0 races no cars")
         ->check(WholeNumberOptionRange(0, 2));
+    cli.add_option("--unlock", unlockCars,
+                   "Cars unlocked (and saved) as won, once start-up has made the car catalogue: eVehicleID names")
+        ->type_name("CAR");
     cli.add_option("--input", inputFile, "Scripted input to play, one entry a frame (JSON)")->default_str("none");
     cli.add_option("--seed", seed, "Seed of the random source")->check(WholeNumberOptionRange(0, UINT32_MAX));
     // Where files are.

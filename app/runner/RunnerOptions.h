@@ -41,6 +41,8 @@ struct RunnerOptions {
     /// The race's scene and its flow view, which --scene may name beside --stage.
     static constexpr const char* RACE_SCENE = "RXRaceScene";
     static constexpr const char* RACE_VIEW = "GAME_SCENE";
+    /// The car selection's flow view: beside --stage, the race opens through it.
+    static constexpr const char* CAR_SELECTION_VIEW = "CAR_SELECTION";
 
     long frames = 600;                     // frames to run; 0 runs until the game quits
     double frameTime = 1.0 / 60.0;         // seconds of game time one frame advances
@@ -54,21 +56,24 @@ struct RunnerOptions {
     std::string inputFile;                 // scripted input (JSON), one entry a frame
     std::string stage;                     // a track file or a built-in track's name to race once start-up is done
     int players = 1;                       // the race's human players (0: none, the track runs without cars)
-    ScreenSize screen;                     // the screen the cameras draw on
-    float dpi = 160.0f;                    // the screen's density
-    std::string device;                 // a device profile to run as (resources/DeviceProfiles); excludes the two above
-    std::string urlOpener;              // the program that opens the addresses the app opens; empty: none
-    std::vector<FrameFile> captures;    // screen captures (PNG) to write
-    std::vector<FrameFile> sceneDumps;  // loaded scenes (JSON) to write
-    std::string audioCapture;           // the master mix (WAV) to write at the end of the run
-    std::string streamingAssets;        // files shipped beside the app (asset packs); empty: the build's
-    bool offline = false;               // the internet reads unreachable and every web request fails at once
-    std::string buildPack;              // a folder of resources to build into an asset pack, then stop
-    std::string packOut;                // the file --build-pack (or --bake-navmesh) writes
-    std::string bakeNavMesh;            // a scene or template whose navigation data to bake into --out, then stop
-    bool checkContent = false;          // check every content document and stop
-    bool listScenes = false;            // print the known scenes and views and stop
-    bool listTracks = false;            // print the built-in tracks and stop
+    bool viaCarSelection = false;          // the --stage race opens through car selection (--scene CAR_SELECTION)
+    std::vector<std::string>
+        unlockCars;                   // cars (eVehicleID names) unlocked and saved once start-up has made the catalogue
+    ScreenSize screen;                // the screen the cameras draw on
+    float dpi = 160.0f;               // the screen's density
+    std::string device;               // a device profile to run as (resources/DeviceProfiles); excludes the two above
+    std::string urlOpener;            // the program that opens the addresses the app opens; empty: none
+    std::vector<FrameFile> captures;  // screen captures (PNG) to write
+    std::vector<FrameFile> sceneDumps;      // loaded scenes (JSON) to write
+    std::string audioCapture;               // the master mix (WAV) to write at the end of the run
+    std::string streamingAssets;            // files shipped beside the app (asset packs); empty: the build's
+    bool offline = false;                   // the internet reads unreachable and every web request fails at once
+    std::string buildPack;                  // a folder of resources to build into an asset pack, then stop
+    std::string packOut;                    // the file --build-pack (or --bake-navmesh) writes
+    std::string bakeNavMesh;                // a scene or template whose navigation data to bake into --out, then stop
+    bool checkContent = false;              // check every content document and stop
+    bool listScenes = false;                // print the known scenes and views and stop
+    bool listTracks = false;                // print the built-in tracks and stop
     bool refreshChallengeCatalogs = false;  // rebuild the challenge catalogs and progressions, then stop
     bool writeWorldwideRoster = false;      // write the world-track roster back into the resources, then stop
     std::string solvePuzzles;  // solve every built-in puzzle into this file (map -> solved puzzle), then stop

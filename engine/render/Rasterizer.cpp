@@ -125,7 +125,61 @@ struct PixelState {
     float cutoff = 0.5f;
     const ShaderProgram* program = nullptr;
     const Material* material = nullptr;
+    // The stencil test and write (see Shader.h), and colour writing.
+    CompareFunction stencilComp = CompareFunction::Disabled;
+    std::uint8_t stencilRef = 0;
+    StencilOp stencilPass = StencilOp::Keep;
+    bool colorWrite = true;
+    // A fill shader's cut-off: pixels past this u are not drawn.
+    bool fill = false;
+    float fillEnd = 1.0f;
 };
+
+std::uint8_t StencilValue(const Material& material, std::string_view name) {
+    return static_cast<std::uint8_t>(std::clamp(std::lround(material.GetFloat(name)), 0L, 255L));
+}
+
+bool StencilPasses(CompareFunction comp, std::uint8_t reference, std::uint8_t stored) {
+    switch (comp) {
+        case CompareFunction::Never:
+            return false;
+        case CompareFunction::Less:
+            return reference < stored;
+        case CompareFunction::Equal:
+            return reference == stored;
+        case CompareFunction::LessEqual:
+            return reference <= stored;
+        case CompareFunction::Greater:
+            return reference > stored;
+        case CompareFunction::NotEqual:
+            return reference != stored;
+        case CompareFunction::GreaterEqual:
+            return reference >= stored;
+        default:
+            return true;
+    }
+}
+
+std::uint8_t StencilAfter(StencilOp op, std::uint8_t reference, std::uint8_t stored) {
+    switch (op) {
+        case StencilOp::Zero:
+            return 0;
+        case StencilOp::Replace:
+            return reference;
+        case StencilOp::IncrementSaturate:
+            return stored == 255 ? stored : static_cast<std::uint8_t>(stored + 1);
+        case StencilOp::DecrementSaturate:
+            return stored == 0 ? stored : static_cast<std::uint8_t>(stored - 1);
+        case StencilOp::Invert:
+            return static_cast<std::uint8_t>(~stored);
+        case StencilOp::IncrementWrap:
+            return static_cast<std::uint8_t>(stored + 1);
+        case StencilOp::DecrementWrap:
+            return static_cast<std::uint8_t>(stored - 1);
+        default:
+            return stored;
+    }
+}
 
 struct ScreenVertex {
     float x, y, z, iw;
@@ -146,11 +200,13 @@ Rasterizer::Rasterizer(RenderTexture& target, int x, int y, int width, int heigh
 void Rasterizer::Clear(bool clearDepth, bool clearColor, Color color, float depth) {
     Color32* colors = m_Target.ColorBuffer();
     float* depths = m_Target.DepthBuffer();
+    std::uint8_t* stencils = m_Target.StencilBuffer();
     const Color32 c(color);
     for (int y = m_Y0; y < m_Y1; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * m_Width;
         if (clearColor) std::fill(colors + row + m_X0, colors + row + m_X1, c);
         if (clearDepth && depths) std::fill(depths + row + m_X0, depths + row + m_X1, depth);
+        if (clearDepth && stencils) std::fill(stencils + row + m_X0, stencils + row + m_X1, std::uint8_t{0});
     }
     m_Target.MarkWritten();
 }
@@ -197,6 +253,26 @@ void Rasterizer::Draw(const DrawCall& call) {
         lit = drawn->lit() && call.lighting != nullptr;
         if (drawn->program().fragment || drawn->program().vertex) ps.program = &drawn->program();
         ps.material = material;
+        if (material->HasFloat("_StencilComp")) {
+            const long comp = std::lround(material->GetFloat("_StencilComp"));
+            if (comp >= 1 && comp <= 8) {
+                ps.stencilComp = static_cast<CompareFunction>(comp);
+                ps.stencilRef = StencilValue(*material, "_StencilRef");
+                const long op = material->HasFloat("_StencilOp") ? std::lround(material->GetFloat("_StencilOp")) : 0;
+                if (op >= 0 && op <= 7) ps.stencilPass = static_cast<StencilOp>(op);
+            }
+        }
+        ps.colorWrite = !(material->HasFloat("_ColorMask") && material->GetFloat("_ColorMask") == 0.0f);
+        if (drawn->fillCutoff()) {
+            ps.fill = true;
+            const float cutoff = material->GetFloat("_Cutoff");
+            if (material->HasVector("_CutoffRange")) {
+                const Vector4 range = material->GetVector("_CutoffRange");
+                ps.fillEnd = range.x + (range.y - range.x) * cutoff;
+            } else {
+                ps.fillEnd = cutoff;
+            }
+        }
     }
     if (call.twoSided) cull = CullMode::Off;
     const bool fragmentHook = ps.program && ps.program->fragment;
@@ -249,6 +325,7 @@ void Rasterizer::Draw(const DrawCall& call) {
     // Per triangle: clip, project, cull, fill.
     Color32* colorBuffer = m_Target.ColorBuffer();
     float* depthBuffer = m_Target.DepthBuffer();
+    std::uint8_t* stencilBuffer = ps.stencilComp != CompareFunction::Disabled ? m_Target.StencilBuffer() : nullptr;
     const float vx = static_cast<float>(m_X0);
     const float vy = static_cast<float>(m_Y0);
     const float vw = static_cast<float>(m_X1 - m_X0);
@@ -366,7 +443,9 @@ void Rasterizer::Draw(const DrawCall& call) {
                 for (int x = xs; x <= xe; ++x) {
                     const std::size_t index = row + static_cast<std::size_t>(x);
                     const float z = q[count];
-                    if (!depthBuffer || z <= depthBuffer[index]) {
+                    const bool stencilPasses =
+                        !stencilBuffer || StencilPasses(ps.stencilComp, ps.stencilRef, stencilBuffer[index]);
+                    if (stencilPasses && (!depthBuffer || z <= depthBuffer[index])) {
                         const float pw = affine ? constantW : 1.0f / q[count + 1];
                         const Color vertexColor{q[0] * pw, q[1] * pw, q[2] * pw, q[3] * pw};
                         const float u = q[4] * pw;
@@ -385,16 +464,23 @@ void Rasterizer::Draw(const DrawCall& call) {
                             color = ps.program->fragment(input);
                         }
                         if (ps.alphaTest && color.a < ps.cutoff) keep = false;
+                        if (ps.fill && u > ps.fillEnd) keep = false;
                         if (keep) {
-                            if (ps.blend) {
-                                constexpr float k = 1.0f / 255.0f;
-                                const Color32 d = colorBuffer[index];
-                                const float a = Mathf::Clamp01(color.a);
-                                color = Color(color.r * a + d.r * k * (1.0f - a), color.g * a + d.g * k * (1.0f - a),
+                            if (ps.colorWrite) {
+                                if (ps.blend) {
+                                    constexpr float k = 1.0f / 255.0f;
+                                    const Color32 d = colorBuffer[index];
+                                    const float a = Mathf::Clamp01(color.a);
+                                    color =
+                                        Color(color.r * a + d.r * k * (1.0f - a), color.g * a + d.g * k * (1.0f - a),
                                               color.b * a + d.b * k * (1.0f - a), a + d.a * k * (1.0f - a));
+                                }
+                                colorBuffer[index] = ToColor32(color);
                             }
-                            colorBuffer[index] = ToColor32(color);
                             if (depthBuffer && ps.zWrite) depthBuffer[index] = z;
+                            if (stencilBuffer)
+                                stencilBuffer[index] =
+                                    StencilAfter(ps.stencilPass, ps.stencilRef, stencilBuffer[index]);
                         }
                     }
                     for (int i = 0; i < Planes; ++i) q[i] += dqx[i];

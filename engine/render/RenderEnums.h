@@ -76,6 +76,22 @@ ENGINE_RENDER_ENUM(CullMode, ENGINE_CULL_MODE)
 // clang-format on
 ENGINE_RENDER_ENUM(BlendMode, ENGINE_BLEND_MODE)
 
+// clang-format off
+/// A stencil test's comparison of the reference with the stored value (Disabled: no test).
+#define ENGINE_COMPARE_FUNCTION(X) \
+    X(Disabled, 0) X(Never, 1) X(Less, 2) X(Equal, 3) X(LessEqual, 4) X(Greater, 5) X(NotEqual, 6) X(GreaterEqual, 7) \
+        X(Always, 8)
+// clang-format on
+ENGINE_RENDER_ENUM(CompareFunction, ENGINE_COMPARE_FUNCTION)
+
+// clang-format off
+/// What a drawn pixel does to the stored stencil value.
+#define ENGINE_STENCIL_OP(X) \
+    X(Keep, 0) X(Zero, 1) X(Replace, 2) X(IncrementSaturate, 3) X(DecrementSaturate, 4) X(Invert, 5) \
+        X(IncrementWrap, 6) X(DecrementWrap, 7)
+// clang-format on
+ENGINE_RENDER_ENUM(StencilOp, ENGINE_STENCIL_OP)
+
 #define ENGINE_SHADOW_CASTING_MODE(X) X(Off, 0) X(On, 1) X(TwoSided, 2) X(ShadowsOnly, 3)
 ENGINE_RENDER_ENUM(ShadowCastingMode, ENGINE_SHADOW_CASTING_MODE)
 

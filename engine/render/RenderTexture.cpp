@@ -77,7 +77,7 @@ int RenderTexture::mipmapCount() const {
 }
 
 std::size_t RenderTexture::runtimeMemorySize() const {
-    return m_Color.size() * sizeof(Color32) + m_Depth.size() * sizeof(float);
+    return m_Color.size() * sizeof(Color32) + m_Depth.size() * sizeof(float) + m_Stencil.size();
 }
 
 bool RenderTexture::Editable(const char* what) const {
@@ -134,6 +134,7 @@ bool RenderTexture::Create() {
     const std::size_t count = static_cast<std::size_t>(d.width) * static_cast<std::size_t>(d.height);
     m_Color.assign(count, Color32(0, 0, 0, 0));
     if (d.depthBufferBits > 0) m_Depth.assign(count, 1.0f);
+    if (d.depthBufferBits >= 24) m_Stencil.assign(count, 0);
     m_Created = true;
     return true;
 }
@@ -142,6 +143,7 @@ void RenderTexture::Release() {
     m_Created = false;
     std::vector<Color32>().swap(m_Color);
     std::vector<float>().swap(m_Depth);
+    std::vector<std::uint8_t>().swap(m_Stencil);
 }
 
 Color32* RenderTexture::ColorBuffer() {
@@ -159,10 +161,16 @@ float* RenderTexture::DepthBuffer() {
     return m_Depth.empty() ? nullptr : m_Depth.data();
 }
 
+std::uint8_t* RenderTexture::StencilBuffer() {
+    ColorBuffer();
+    return m_Stencil.empty() ? nullptr : m_Stencil.data();
+}
+
 void RenderTexture::Clear(bool clearDepth, bool clearColor, Color color, float depthValue) {
     ColorBuffer();
     if (clearColor) std::fill(m_Color.begin(), m_Color.end(), Color32(color));
     if (clearDepth && !m_Depth.empty()) std::fill(m_Depth.begin(), m_Depth.end(), depthValue);
+    if (clearDepth) std::fill(m_Stencil.begin(), m_Stencil.end(), std::uint8_t{0});
     MarkWritten();
 }
 

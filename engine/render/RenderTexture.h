@@ -1,11 +1,13 @@
 // A texture cameras draw into. Its description (size, colour format, depth
 // buffer bits, anti-aliasing, mip maps) can change until it is created; the
 // software renderer keeps an 8-bit RGBA colour buffer and, with depth bits, a
-// float depth buffer. It is created on first use. One render texture (or
+// float depth buffer (24 or 32 bits carry an 8-bit stencil buffer beside it,
+// cleared with the depth). It is created on first use. One render texture (or
 // none: the screen) is the active target that clears, blits and read-backs
 // use. Temporary textures come from a pool keyed by description.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -110,7 +112,9 @@ public:
     /// Null without a depth buffer.
     float* DepthBuffer();
     bool HasDepthBuffer() const { return m_Descriptor.depthBufferBits > 0; }
-    /// Fills the colour and/or depth buffer.
+    /// Null without a stencil buffer (depth bits below 24).
+    std::uint8_t* StencilBuffer();
+    /// Fills the colour and/or depth buffer (the stencil with the depth, to 0).
     void Clear(bool clearDepth, bool clearColor, Color color, float depthValue = 1.0f);
 
     /// Frame in which something last wrote into the texture (renders, blits,
@@ -133,6 +137,7 @@ private:
     bool m_Created = false;
     std::vector<Color32> m_Color;
     std::vector<float> m_Depth;
+    std::vector<std::uint8_t> m_Stencil;
     int m_LastWriteFrame = -1;
     int m_RenderDepth = 0;
 };

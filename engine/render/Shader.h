@@ -6,6 +6,14 @@
 // name nobody registered gives null: a normal result, as in the engine.
 // Global values (floats, colours, vectors, textures, arrays) and global
 // keywords are kept here by name.
+//
+// Two effects come from a material's values whatever the shader: the stencil
+// (a material with a float "_StencilComp", set or declared by its shader,
+// tests each pixel's stored stencil value against "_StencilRef" by that
+// comparison, a CompareFunction, 0 for no test, and where it draws applies
+// "_StencilOp", a StencilOp, default Keep) and colour writing (a "_ColorMask"
+// of 0 draws no colour, so a mask only marks the stencil). A fill shader's
+// cut-off is the shader's own (Description::fillCutoff).
 #pragma once
 
 #include <functional>
@@ -69,6 +77,10 @@ public:
         bool zWrite = true;
         /// Takes the directional lights and ambient colour into account.
         bool lit = false;
+        /// Draws the image only up to its fill end along the main texture's u
+        /// (a bar filled to a fraction): the material's "_Cutoff", or with a
+        /// vector "_CutoffRange" (x from, y to) x + (y - x) x "_Cutoff".
+        bool fillCutoff = false;
         int maximumLOD = -1;
         ShaderProgram program;
     };
@@ -91,6 +103,7 @@ public:
     CullMode cull() const { return m_Description.cull; }
     bool zWrite() const { return m_Description.zWrite; }
     bool lit() const { return m_Description.lit; }
+    bool fillCutoff() const { return m_Description.fillCutoff; }
     const ShaderProgram& program() const { return m_Description.program; }
     /// A tag's value, or "" when the shader has no such tag.
     std::string GetTag(std::string_view tag) const;

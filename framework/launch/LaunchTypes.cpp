@@ -6,6 +6,7 @@
 #include "framework/launch/analytics/LaunchTelemetryAction.h"
 #include "framework/launch/android/LaunchAndroidAction.h"
 #include "framework/telemetry/abtest/ABTestingTypes.h"
+#include "framework/telemetry/debug/TelemetryDebugTypes.h"
 #include "framework/telemetry/startup/AnalyticsTypes.h"
 
 namespace Tamsel::Initialization::Launch {
@@ -16,6 +17,7 @@ void RegisterLaunchTypes() {
     Flow::RegisterFlowUiTypes();
     Tamsel::Analytics::RegisterAnalyticsTypes();
     Tamsel::ABTesting::RegisterABTestingTypes();
+    Tamsel::Analytics::Debugging::RegisterTelemetryDebugTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<Analytics::LaunchTelemetryAction, ScriptableAction>(
         "Tamsel.Initialization.Launch.Analytics.LaunchTelemetryAction");

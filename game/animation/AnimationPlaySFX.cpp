@@ -61,7 +61,7 @@ void AnimationPlaySFX::PlayRandomSound(Engine::Animator& animator) {
 
 void AnimationPlaySFX::RearmTimedSounds(Engine::Animator& animator) {
     const Character* character = animator.GetComponentInParent<Character>(true);
-    m_CurrentCharacter = character != nullptr ? character->m_CharacterDefinition.m_CharacterName : eCharacterName::NONE;
+    m_CurrentCharacter = character != nullptr ? character->CharacterName() : eCharacterName::NONE;
     Tamsel::Racing::RXAudioManager::ResetTimedTriggers(&m_TimedSFXs, false);
 }
 

@@ -9,7 +9,7 @@ namespace KOVA::Animation {
 void TriggerAnimationAfterCondition::OnStateEnter(Engine::Animator& /*animator*/,
                                                   const Engine::AnimatorStateInfo& /*stateInfo*/, int /*layerIndex*/) {
     CharacterService* service = Locator::Get<CharacterService>();
-    m_Character = service != nullptr ? service->m_CurrentCharacter.get() : nullptr;
+    m_Character = service != nullptr ? service->CurrentCharacter() : nullptr;
 }
 
 void TriggerAnimationAfterCondition::OnStateUpdate(Engine::Animator& animator,

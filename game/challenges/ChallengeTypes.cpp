@@ -6,6 +6,7 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/cars/CarCustomizationManagerData.h"
 #include "game/challenges/ChallengeMapCollectionData.h"
 #include "game/challenges/ChallengeProgressionData.h"
 #include "game/challenges/ChallengeProgressionDebugger.h"
@@ -21,6 +22,7 @@ void RegisterChallengeTypes() {
     using Engine::TypeRegistry;
     TypeRegistry::Register<VehicleProgressionManagerData, Engine::DataAsset>(
         "Tamsel.Racing.VehicleProgressionManagerData");
+    TypeRegistry::Register<CarCustomizationManagerData, Engine::DataAsset>("Tamsel.Racing.CarCustomizationManagerData");
     TypeRegistry::Register<PuzzleChallengeMapCollectionData, Engine::DataAsset>(
         "Tamsel.Racing.PuzzleChallengeMapCollectionData");
     TypeRegistry::Register<RaceChallengeMapCollectionData, Engine::DataAsset>(

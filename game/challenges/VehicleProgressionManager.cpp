@@ -12,6 +12,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "game/cars/CarCustomizationManagerData.h"
 #include "game/challenges/VehicleProgressionManagerData.h"
 #include "game/framework/definitions/RewardProgressionData.h"
 #include "game/framework/definitions/TrackDefinition.h"
@@ -128,7 +129,10 @@ void VehicleProgressionManager::Initialize() {
         m_RewardData->Initialize();
     else
         Debugging::Detamsel::LogErrorFormat(kRewardsLogTag, "The reward data {0} cannot be loaded.", REWARD_DATA_PATH);
-    // Seam: the custom-car definitions of CarCustomizationManagerData; cars and garage (subsystem 13).
+    m_CarCustomizationData = Engine::Content::LoadAsset<CarCustomizationManagerData>(CAR_CUSTOMIZATION_DATA_PATH);
+    if (!m_CarCustomizationData)
+        Debugging::Detamsel::LogErrorFormat(kRewardsLogTag, "The custom car data {0} cannot be loaded.",
+                                            CAR_CUSTOMIZATION_DATA_PATH);
 
     m_SaveData = VehicleProgressionSaveData::Load();
 
@@ -144,6 +148,8 @@ void VehicleProgressionManager::Initialize() {
         m_SaveData.CurrentDayRewardID.clear();
 
     for (const auto& car : AllCarDatas()) car->Initialize();
+    for (const auto& car : GetAllCarCustomizationVehicleDefinitions())
+        if (car) car->Initialize();
     SetCurrentReward();
 
     m_LoadedRewardDefinition = GetNextReward();
@@ -310,7 +316,7 @@ std::shared_ptr<VehicleDefinition> VehicleProgressionManager::GetVehicleDefiniti
 std::shared_ptr<VehicleDefinition> VehicleProgressionManager::GetVehicleDefinition(std::string_view carID) const {
     if (carID.empty()) return nullptr;
     for (const auto& car : AllCarDatas())
-        if (car->ID() == carID) return car;
+        if (car && car->ID() == carID) return car;
     return nullptr;
 }
 
@@ -410,7 +416,9 @@ std::shared_ptr<VehicleDefinition> VehicleProgressionManager::GetCarCustomizatio
     return nullptr;
 }
 
-const Cars& VehicleProgressionManager::GetAllCarCustomizationVehicleDefinitions() const { return NoCars(); }
+const Cars& VehicleProgressionManager::GetAllCarCustomizationVehicleDefinitions() const {
+    return m_CarCustomizationData ? m_CarCustomizationData->CustomCarDatas() : NoCars();
+}
 
 Cars VehicleProgressionManager::GetVehiclesWithEdges(Vehicles::eVehicleEdgeType edge, int number) const {
     Cars cars;

@@ -39,6 +39,7 @@ class RewardProgressionData;
 class TrackDefinition;
 class VehicleDefinition;
 class VehicleProgressionManagerData;
+class CarCustomizationManagerData;
 
 /// The saved progression record ("VehicleProgressionSaveData").
 struct VehicleProgressionSaveData {
@@ -162,6 +163,11 @@ public:
 
     const std::shared_ptr<VehicleProgressionManagerData>& Data() const { return m_Data; }
     const std::shared_ptr<RewardProgressionData>& RewardData() const { return m_RewardData; }
+    const std::shared_ptr<CarCustomizationManagerData>& CarCustomizationData() const { return m_CarCustomizationData; }
+    /// Replaces the custom-car catalogue (content tools and tests).
+    void SetCarCustomizationData(std::shared_ptr<CarCustomizationManagerData> data) {
+        m_CarCustomizationData = std::move(data);
+    }
     const VehicleProgressionSaveData& SaveRecord() const { return m_SaveData; }
 
 private:
@@ -199,6 +205,7 @@ private:
 
     std::shared_ptr<VehicleProgressionManagerData> m_Data;
     std::shared_ptr<RewardProgressionData> m_RewardData;
+    std::shared_ptr<CarCustomizationManagerData> m_CarCustomizationData;  // the custom-car catalogue
     VehicleProgressionSaveData m_SaveData;
     std::shared_ptr<RewardDefinition> m_LoadedRewardDefinition;
     VisualSlot<VehicleDefinition> m_Car;

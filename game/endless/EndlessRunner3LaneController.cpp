@@ -80,7 +80,7 @@ void EndlessRunner3LaneController::Initialize() {
     // The ramps find the controller among the scene's services.
     RacingServices::Set<IEndlessRunner3LaneController>(this);
     if (const EndlessRunnerTrackSpawner* spawner = m_TrackSpawner.get())
-        if (GridObject* oldest = spawner->OldestTrack()) AttachToTrack(oldest, 0.0f);
+        if (GridObject* oldest = spawner->GetOldestPiece()) AttachToTrack(oldest, 0.0f);
     if (m_SwipeDetector == nullptr)
         if (const EndlessRunnerContext* context = m_EndlessContext.get())
             if (const EndlessRunnerCamera* camera = context->m_ChaseCamera.get())

@@ -31,6 +31,12 @@ struct eEndlessRunnerModeID {
 struct EndlessRunnerConfiguration {
     float ShieldDuration = 15.0f;  // seconds a shield pickup lasts
     float MagnetDuration = 10.0f;  // seconds a magnet pickup lasts
+    // Segments of each difficulty stage beyond its first (the track's pacing).
+    int VeryEasySegmentsCount = 2;
+    int EasySegmentsCount = 3;
+    int MediumSegmentsCount = 3;
+    int HardSegmentsCount = 4;
+    int VeryHardSegmentsCount = 5;
 };
 
 class EndlessRunnerContext : public GameSceneContext {

@@ -10,9 +10,12 @@
 #include "game/endless/EndlessPickupCollider.h"
 #include "game/endless/EndlessRunner3LaneController.h"
 #include "game/endless/EndlessRunnerCamera.h"
+#include "game/endless/EndlessRunnerPatternHelper.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/endless/EndlessTerrainBlendShader.h"
 #include "game/endless/EndlessTerrainHandler.h"
+#include "game/endless/PatternGenerator.h"
+#include "game/endless/TileObject.h"
 #include "game/endless/TrackBGTileObject.h"
 #include "game/tracks/GameTrackTypes.h"
 
@@ -33,6 +36,9 @@ void RegisterEndlessTypes() {
     TypeRegistry::Register<EndlessRunner3LaneController, Engine::Behaviour>(
         "Tamsel.Racing.EndlessRunner3LaneController");
     TypeRegistry::Register<EndlessRunnerTrackSpawner, Engine::Behaviour>("Tamsel.Racing.EndlessRunnerTrackSpawner");
+    TypeRegistry::Register<TileObject, Engine::DataAsset>("Tamsel.Racing.TileObject");
+    TypeRegistry::Register<PatternGenerator, Engine::Behaviour>("Tamsel.Racing.PatternGenerator");
+    TypeRegistry::Register<EndlessRunnerPatternHelper, Engine::Behaviour>("Tamsel.Racing.EndlessRunnerPatternHelper");
     TypeRegistry::Register<EndlessPickupCollider, CollisionCastReceiver>("Tamsel.Racing.EndlessPickupCollider");
 }
 

@@ -32,6 +32,7 @@ public:
     std::vector<float> m_TargetDepth = DEFAULT_DEPTH_TARGETS();  // one depth per path anchor
     Engine::Ref<Engine::Transform> m_MoveTarget;
     Engine::Ref<MainMenuGarageManager> m_GarageManager;
+    // Seam: m_MainMenuContext, the scene reference to the main menu's context (RXMainMenuContext); the main menu's view and context bring it.
 
     /// Remembers where the car starts (the first time), then the waypoints.
     void Initialize() override;

@@ -44,6 +44,8 @@ public:
     static constexpr std::string_view STENCIL_COMP = "_StencilComp";
     static constexpr int STENCIL_REF_VALUE = 1;
     static constexpr int STENCIL_COMP_EQUAL = 3;  // drawn only where the stencil holds the reference
+    /// The garage window's shader: it marks the stencil with the reference where the window is.
+    static constexpr std::string_view WINDOW_SHADER = "Rallux/Stencil Window";
 
     // Set in the scene.
     Engine::Ref<Engine::Transform> m_NewCarAnchor;

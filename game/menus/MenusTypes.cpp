@@ -5,6 +5,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/RenderEnums.h"
+#include "engine/render/Shader.h"
 #include "game/menus/CarToGaragePath.h"
 #include "game/menus/ContentReleaseData.h"
 #include "game/menus/DailyCarTimeManager.h"
@@ -24,8 +26,42 @@
 
 namespace Tamsel::Racing {
 
+namespace {
+
+/// The menus' own shaders: the filled bar of the podium and its tokens (drawn
+/// up to "_Cutoff" along the bar, in "_CutoffRange"), and the mini garage's
+/// window, which marks the stencil the showcase cars are drawn through.
+void RegisterMenuShaders() {
+    using Engine::ShaderPropertyType;
+    Engine::Shader::Description fill;
+    fill.name = std::string(PodiumController::FILL_SHADER);
+    fill.properties = {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+                       {"_MainTex", ShaderPropertyType::Texture, {}, "white"},
+                       {"_Cutoff", ShaderPropertyType::Range, {1, 0, 0, 0}, ""},
+                       {"_CutoffRange", ShaderPropertyType::Vector, {0, 1, 0, 0}, ""},
+                       {"_Greyscale", ShaderPropertyType::Range, {0, 0, 0, 0}, ""}};
+    fill.cull = Engine::CullMode::Off;
+    fill.fillCutoff = true;
+    Engine::Shader::Register(std::move(fill));
+
+    Engine::Shader::Description window;
+    window.name = std::string(MainMenuGarageManager::WINDOW_SHADER);
+    window.renderQueue = 1990;  // before the cars it lets through
+    window.properties = {
+        {"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+        {"_StencilRef", ShaderPropertyType::Float, {MainMenuGarageManager::STENCIL_REF_VALUE, 0, 0, 0}, ""},
+        {"_StencilComp", ShaderPropertyType::Float, {static_cast<float>(Engine::CompareFunction::Always), 0, 0, 0}, ""},
+        {"_StencilOp", ShaderPropertyType::Float, {static_cast<float>(Engine::StencilOp::Replace), 0, 0, 0}, ""}};
+    window.zWrite = false;  // the cars behind the glass still pass the depth test
+    window.cull = Engine::CullMode::Off;
+    Engine::Shader::Register(std::move(window));
+}
+
+}  // namespace
+
 void RegisterMenusTypes() {
     if (!Engine::FirstRegistration(&RegisterMenusTypes)) return;
+    RegisterMenuShaders();
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXMainMenu::SeasonalAdditionsScriptable, Engine::DataAsset>(
         "Tamsel.Racing.RXMainMenu.SeasonalAdditionsScriptable");

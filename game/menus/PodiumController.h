@@ -39,6 +39,8 @@ public:
     static constexpr Engine::Vector3 EMPTY_ROTATION{0.0f, 78.0f, 0.0f};
     static constexpr Engine::Vector3 FULL_ROTATION{0.0f, 0.0f, 0.0f};
     static constexpr std::string_view GREYSCALE = "_Greyscale";
+    /// The filled bar's shader (the tokens' too): drawn up to "_Cutoff" along the bar.
+    static constexpr std::string_view FILL_SHADER = "Rallux/Unlit Cutoff";
     static constexpr float DEFAULT_RATIO_DURATION = 1.0f;     // SetBarRatio/SetWheelRatio without a duration
     static constexpr float LATER_INITIALIZE_DURATION = 0.5f;  // the bar's move when initialized again
     static constexpr float FTUX_RATIO_DURATION = 2.5f;

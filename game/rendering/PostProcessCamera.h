@@ -12,10 +12,10 @@
 #include "engine/Delegate.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "engine/render/Camera.h"
 #include "engine/render/CameraRenderHook.h"
 
 namespace Engine {
-class Camera;
 class RenderTexture;
 }  // namespace Engine
 

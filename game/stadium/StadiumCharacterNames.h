@@ -1,38 +1,8 @@
 // The monster-truck stadium's drivers, as the car selection names them to the stadium scene.
-// Stand-in: the stadium's character list and its reading of "LOAD_MONSTER_TRUCK_CHARACTER".
+// Stand-in: the stadium scene's reading of "LOAD_MONSTER_TRUCK_CHARACTER".
 // The stadium scene reads the boxed value of "LOAD_MONSTER_TRUCK_CHARACTER";
-// NONE lets the stadium choose its own character.
+// NONE lets the stadium choose its own character. The names are the
+// sandbox's trucks.
 #pragma once
 
-#include <array>
-#include <string_view>
-
-namespace KOVA::Characters {
-
-enum class eCharacterName : int {
-    NONE = 0,
-    Quintrel = 1,
-    Slovin = 2,
-    Fenwold = 3,
-    Vossak = 4,
-    QuintrelFrostlings = 5,
-    VossakNeon = 6,
-    Marrowick = 7,
-    Wexley = 8,
-    Trundax = 9,
-    Havrok = 10,
-    Embercall = 11,
-};
-
-inline constexpr int CHARACTER_NAME_COUNT = 12;
-
-/// The value's name ("NONE" for NONE).
-constexpr std::string_view CharacterNameOf(eCharacterName character) {
-    constexpr std::array<std::string_view, CHARACTER_NAME_COUNT> names = {
-        "NONE",       "Quintrel",  "Slovin", "Fenwold", "Vossak", "QuintrelFrostlings",
-        "VossakNeon", "Marrowick", "Wexley", "Trundax", "Havrok", "Embercall"};
-    const auto index = static_cast<int>(character);
-    return index >= 0 && index < CHARACTER_NAME_COUNT ? names[static_cast<std::size_t>(index)] : std::string_view();
-}
-
-}  // namespace KOVA::Characters
+#include "game/stadium/sandbox/characters/eCharacterName.h"

@@ -5,6 +5,7 @@
 #include "game/animation/GameAnimationTypes.h"
 #include "game/audio/players/BuilderModeSFXPlayer.h"
 #include "game/audio/players/SoundPlayerTypes.h"
+#include "game/cars/customization/CarCustomizationTypes.h"
 #include "game/cars/garage/GarageTypes.h"
 #include "game/challenges/puzzles/PuzzleHintTypes.h"
 #include "game/challenges/puzzles/PuzzleModeTypes.h"
@@ -14,6 +15,7 @@
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/mainmenu/MainMenuTypes.h"
+#include "game/menus/tracks/TracksTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stage/SceneViewTypes.h"
@@ -41,7 +43,9 @@ void RegisterGameStageTypes() {
     RegisterMenusTypes();
     RegisterEndlessTypes();
     RegisterGarageTypes();
+    RegisterCarCustomizationTypes();
     RegisterMainMenuTypes();
+    RegisterTracksTypes();
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.

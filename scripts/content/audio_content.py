@@ -167,6 +167,8 @@ VO += [
 ]
 # The garage's introduction: the sweep, the first car, and the onboarding's skip line.
 VO += ['ONBOARDING_VANTORIA_INTRO_1', 'ONBOARDING_VANTORIA_INTRO_4', 'ONBOARDING_VANTORIA_INTRO_SKIP_SEQUENCE']
+# The main menu's podium wheel reminder and the new-week callouts (the generic line and the winter season's).
+VO += ['ONBOARDING_PRESENTING_MORE_WHEELS_ALT', 'VO_NEW_WORLDTRACKS_GENERIC_01', 'VO_NEW_WORLDTRACKS_WINTER_01']
 VO_LOCALES = ["en", "fr"]
 # Seconds per locale: the French lines run a little longer, so a test can tell them apart.
 VO_SECONDS = {"en": 2.5, "fr": 3.0}

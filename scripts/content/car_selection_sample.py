@@ -39,7 +39,9 @@ def card_list():
             "InitialScrollData": ref("Player/List/Data", "Tamsel.Racing.CarCardScrollData"),
             "BeginClippingPoint": ref("Player/List/Begin", "Transform"),
             "EndClippingPoint": ref("Player/List/End", "Transform"),
-            "IsVertical": False, "IsLoopable": False, "SnapItems": True}}]}
+            "IsVertical": False, "IsLoopable": False, "SnapItems": True,
+            # The containers pass touches on to the cards' buttons, so that a tap selects a card.
+            "DetectButtonsInItemContainer": True}}]}
     return {"name": "List", "transform": {"localPosition": [0, LIST_Y, 0]}, "children": [
         data,
         {"name": "Begin", "transform": {"localPosition": [LIST_BEGIN_X, 0, 0]}},
@@ -80,7 +82,10 @@ def player():
 def scene():
     # The driver opens the player once the car catalogue is loaded.
     driver = {"name": "Sample", "components": [{"type": "CarSelectionSample", "fields": {
-        "m_CarSelectionContext": ref("Player", "Tamsel.Racing.CarSelectionContext")}}]}
+        "m_CarSelectionContext": ref("Player", "Tamsel.Racing.CarSelectionContext"),
+        # The tutorial car, which the list opens on, and the next card's car shown unlocked, so that a tap
+        # on that card loads another car.
+        "m_UnlockedCars": ["Pelmaro", "Quintrel"]}}]}
     return {"roots": [{"name": "Listener", "components": [{"type": "AudioListener"}]}, camera(), driver, player()]}
 
 

@@ -108,7 +108,9 @@ def player(root, name, seat, layout, other=None, challenge=False):
             "InitialScrollData": ref(base + "/List/Data", "Tamsel.Racing.CarCardScrollData"),
             "BeginClippingPoint": ref(base + "/List/Begin", "Transform"),
             "EndClippingPoint": ref(base + "/List/End", "Transform"),
-            "IsVertical": False, "IsLoopable": False, "SnapItems": True}}]}
+            "IsVertical": False, "IsLoopable": False, "SnapItems": True,
+            # The containers pass touches on to the cards' buttons, so that a tap selects a card.
+            "DetectButtonsInItemContainer": True}}]}
     card_list = {"name": "List", "transform": {"localPosition": [0, list_y, 0]}, "children": [
         data, {"name": "Begin", "transform": {"localPosition": [begin_x, 0, 0]}},
         {"name": "End", "transform": {"localPosition": [end_x, 0, 0]}}, controller]}

@@ -29,6 +29,9 @@ from . import car_selection_sample
 # The garage screen.
 from . import garage
 from . import car_selection_screens
+# The car customisation editor.
+from . import car_customization
+from . import monster_trucks
 from . import helpers
 from .helpers import RESOURCES, Output
 
@@ -39,7 +42,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            ramp_textures, pack_sources, vehicle_content, terrain_pool, tile_terrain, island, road_visuals,
            race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
-           car_selection_sample, car_selection_screens, garage)
+           car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each

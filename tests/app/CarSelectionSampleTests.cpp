@@ -1,14 +1,14 @@
 // The car selection sample scene ("Scenes/CarSelectionSample") run by the
-// app with a scripted tap on a card (in a fresh save the one unlocked car,
-// which the list also selects on opening): a few frames later the tapped car
-// stands on the podium and its card shows the selected colours (the
-// player's ramp on the card back, the car's picture in its own colours,
-// scaled up), beside locked cards drawn grey with a black picture. Where
-// each card and the podium stand on screen comes from the scene as the app
-// dumped it at the captured frame, through the scene's camera (one unit a
-// pixel, centred on the screen).
-#include <cstdlib>
-#include <optional>
+// app with a scripted tap on a card: the list opens on the tutorial car
+// (Pelmaro, the first card) and the tap takes the next card, Quintrel's,
+// which the scene shows unlocked as well. A few frames later Quintrel stands
+// on the podium and its card shows the selected colours (the player's ramp
+// on the card back, the car's picture in its own colours, scaled up), the
+// tutorial car's card is no longer selected, and locked cards are drawn
+// grey with a black picture. Where each card stands on screen, and which car
+// it shows, comes from the scene as the app dumped it at the captured frame,
+// through the scene's camera (one unit a pixel, centred on the screen).
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -17,65 +17,21 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/HeadlessRunner.h"
-#include "engine/FileUtil.h"
 #include "engine/math/Color32.h"
-#include "engine/render/Texture2D.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using Tamsel::Racing::HeadlessRunner;
+using namespace PictureTesting;
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 360;
 constexpr const char* kFrames = "150";  // the tap ends at frame 100 (tests/app/scripts/CarSelectionTap.json)
 
-/// An object of the dumped scene with its place on screen.
-struct Placed {
-    const nlohmann::json* node = nullptr;
-    float x = 0, y = 0, scale = 1;  // world position (x, y) and uniform scale
-};
-
-bool Active(const nlohmann::json& node) { return node.value("active", true); }
-
-/// Every active object under `node` named `name`, placed by composing the
-/// local positions and scales on the way (the list and the cards turn nothing).
-void Collect(const nlohmann::json& node, Placed parent, const std::string& name, std::vector<Placed>& out) {
-    if (!Active(node)) return;
-    Placed here = parent;
-    here.node = &node;
-    if (node.contains("transform")) {
-        const auto& t = node["transform"];
-        if (t.contains("localPosition")) {
-            here.x += parent.scale * t["localPosition"][0].get<float>();
-            here.y += parent.scale * t["localPosition"][1].get<float>();
-        }
-        if (t.contains("localScale")) here.scale *= t["localScale"][0].get<float>();
-    }
-    if (node.value("name", "") == name) out.push_back(here);
-    for (const auto& child : node.value("children", nlohmann::json::array())) Collect(child, here, name, out);
-}
-
-class CarSelectionSampleTest : public EngineTesting::EngineTest {
-protected:
-    std::vector<Engine::Color32> Capture(const char* name) {
-        Engine::Texture2D image(1, 1);
-        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / name);
-        const bool read = bytes.has_value() && image.LoadImage(*bytes);
-        EXPECT_TRUE(read && image.width() == kWidth && image.height() == kHeight) << name;
-        if (!read || image.width() != kWidth || image.height() != kHeight) return {};
-        return image.GetPixels32();
-    }
-    /// The pixel at a world point (row 0 at the bottom).
-    static Engine::Color32 At(const std::vector<Engine::Color32>& image, float worldX, float worldY) {
-        const int x = static_cast<int>(worldX + kWidth / 2.0f);
-        const int y = static_cast<int>(worldY + kHeight / 2.0f);
-        if (x < 0 || x >= kWidth || y < 0 || y >= kHeight) return Engine::Color32(0, 0, 0, 0);
-        return image[static_cast<std::size_t>(y) * kWidth + x];
-    }
-    static bool Grey(Engine::Color32 c) { return std::abs(c.r - c.g) <= 12 && std::abs(c.g - c.b) <= 12; }
-};
+class CarSelectionSampleTest : public EngineTesting::EngineTest {};
 
 TEST_F(CarSelectionSampleTest, TheTappedCarStandsOnThePodiumAndItsCardIsSelectedBesideGreyLockedCards) {
     const std::string tap =
@@ -90,36 +46,53 @@ TEST_F(CarSelectionSampleTest, TheTappedCarStandsOnThePodiumAndItsCardIsSelected
                                      "--dump-scene", std::string(kFrames) + ":after.json"};
     std::ostringstream out, log;
     ASSERT_EQ(HeadlessRunner::Main(args, {&out, &log, false}), 0) << out.str() << log.str();
-    const std::vector<Engine::Color32> image = Capture("after.png");
+    const Picture image = LoadPicture(dataDir() / "after.png", kWidth, kHeight);
     ASSERT_FALSE(image.empty());
-    const auto text = Engine::FileUtil::ReadAll(dataDir() / "after.json");
-    ASSERT_TRUE(text.has_value());
-    const nlohmann::json dump = nlohmann::json::parse(std::string(text->begin(), text->end()));
-    const nlohmann::json* player = nullptr;
-    for (const auto& scene : dump["scenes"])
-        for (const auto& root : scene["document"]["roots"])
-            if (root.value("name", "") == "Player") player = &root;
+    nlohmann::json dump;
+    const nlohmann::json* player = DumpedRoot(dataDir() / "after.json", dump, "Player");
     ASSERT_NE(player, nullptr);
 
-    // The list's centre (its begin and end clipping points at -310 and 110), where the selected card stands;
-    // the next card, locked, one item further; the cards' row 60 below the screen's middle.
-    std::vector<Placed> centre;
-    Collect(*player, {}, "CenterPoint", centre);
-    ASSERT_EQ(centre.size(), 1u);
-    const float selectedX = centre[0].x, lockedX = centre[0].x + 175, row = -60;
-    const Engine::Color32 picture = At(image, selectedX, row), lockedPicture = At(image, lockedX, row);
-    const Engine::Color32 back = At(image, selectedX, row + 60), lockedBack = At(image, lockedX, row + 60);
-    const Engine::Color32 podiumCar = At(image, 215, 0);
-    auto show = [](Engine::Color32 c) {
-        return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
-    };
-    SCOPED_TRACE("picture " + show(picture) + " locked picture " + show(lockedPicture) + " back " + show(back) +
-                 " locked back " + show(lockedBack) + " podium " + show(podiumCar));
-    EXPECT_TRUE(picture.r > 180 && picture.g < 80 && picture.b < 80) << "the selected car's own colours";
+    // The card visuals on screen by the car their picture shows.
+    std::map<std::string, Placed> cards;
+    for (const Placed& card : FindPlaced(*player, "CarCardVisual (Clone)")) {
+        if (card.x < -kWidth / 2.0f || card.x > kWidth / 2.0f) continue;
+        for (const auto& child : card.node->value("children", nlohmann::json::array()))
+            if (child.value("name", "") == "CarPicture")
+                for (const auto& component : child.value("components", nlohmann::json::array()))
+                    cards.emplace(component.value("fields", nlohmann::json::object()).value("_currentSprite", ""),
+                                  card);
+    }
+    ASSERT_TRUE(cards.contains("CarSelection_Quintrel") && cards.contains("CarSelection_Pelmaro"))
+        << "both unlocked cars on screen";
+    const Placed tapped = cards["CarSelection_Quintrel"], tutorial = cards["CarSelection_Pelmaro"];
+    const Placed* locked = nullptr;
+    for (const auto& [sprite, card] : cards)
+        if (sprite != "CarSelection_Quintrel" && sprite != "CarSelection_Pelmaro") locked = &card;
+    ASSERT_NE(locked, nullptr) << "a locked card on screen";
+
+    // A card's picture at its centre, its back 60 above.
+    const Engine::Color32 picture = image.AtWorld(tapped.x, tapped.y), back = image.AtWorld(tapped.x, tapped.y + 60);
+    const Engine::Color32 tutorialPicture = image.AtWorld(tutorial.x, tutorial.y);
+    const Engine::Color32 tutorialBack = image.AtWorld(tutorial.x, tutorial.y + 60);
+    const Engine::Color32 lockedPicture = image.AtWorld(locked->x, locked->y);
+    const Engine::Color32 lockedBack = image.AtWorld(locked->x, locked->y + 60);
+    const Engine::Color32 podiumCar = image.AtWorld(215, 0);
+    SCOPED_TRACE("picture " + Show(picture) + " back " + Show(back) + ", tutorial " + Show(tutorialPicture) + " / " +
+                 Show(tutorialBack) + ", locked " + Show(lockedPicture) + " / " + Show(lockedBack) + ", podium " +
+                 Show(podiumCar));
+    EXPECT_FALSE(Grey(picture)) << "the tapped car's own colours";
+    EXPECT_FALSE(Grey(tutorialPicture)) << "the tutorial car is unlocked too";
     EXPECT_TRUE(lockedPicture.r < 30 && lockedPicture.g < 30 && lockedPicture.b < 30) << "a locked car is black";
-    EXPECT_TRUE(Grey(back) && Grey(lockedBack));
+    EXPECT_TRUE(Grey(back) && Grey(tutorialBack) && Grey(lockedBack));
     EXPECT_GT(lockedBack.r, back.r + 20) << "the selected card back is darker than a locked one";
-    EXPECT_FALSE(Grey(podiumCar)) << "the car stands on the podium";
+    EXPECT_GT(tutorialBack.r, back.r + 20) << "the tutorial car's card is no longer selected";
+    EXPECT_FALSE(Grey(podiumCar)) << "a car stands on the podium";
+    const std::vector<Placed> anchor = FindPlaced(*player, "VehicleAnchor");
+    ASSERT_EQ(anchor.size(), 1u);
+    std::vector<std::string> onPodium;
+    for (const auto& child : anchor[0].node->value("children", nlohmann::json::array()))
+        onPodium.push_back(child.value("name", ""));
+    EXPECT_EQ(onPodium, std::vector<std::string>{"Quintrel (Clone)"}) << "the tapped car, alone";
 }
 
 }  // namespace

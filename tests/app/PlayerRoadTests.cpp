@@ -61,6 +61,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/app/RaceSeats.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
@@ -190,16 +191,8 @@ struct Drive {
                 return RunExitCode::Ok;
             case Phase::RaceScene:
                 if (!ViewIdle("GAME_SCENE")) return RunExitCode::Ok;
-                if (const auto* vehicles = RacingServices::Get<VehicleManager>())
-                    for (int i = 0; i < vehicles->TotalNumVehicles(); ++i)
-                        if (const VehicleComponent* car = vehicles->GetVehicle(i);
-                            car != nullptr && car->PlayerID() == GameEnums::ePlayerID::PLAYER_ONE)
-                            if (const auto* grid = car->GetComponentInParent<GridObject>())
-                                raceCarId = grid->gameObject()->GetInstanceID();
-                for (int seat = 1; seat <= 6; ++seat)
-                    if (const auto player =
-                            GameStatus::Instance()->GetPlayerData(static_cast<GameEnums::ePlayerID>(seat)))
-                        seats.emplace_back(player->VehicleDefinition()->VehicleID(), player->IsHuman());
+                raceCarId = AppTesting::PlayerOneRaceCarId();
+                seats = AppTesting::RaceSeats();
                 moments.raceStart = frame + 30;
                 moments.midRace = frame + 60 * 20;  // the pack on the road ahead of the camera
                 phase = Phase::Payoff;

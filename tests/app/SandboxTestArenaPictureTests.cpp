@@ -8,15 +8,15 @@
 #include <gtest/gtest.h>
 
 #include "app/runner/HeadlessRunner.h"
-#include "engine/FileUtil.h"
 #include "engine/math/Color32.h"
-#include "engine/render/Texture2D.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using Tamsel::Racing::HeadlessRunner;
+using namespace PictureTesting;
 
 class SandboxTestArenaPictureTest : public EngineTesting::EngineTest {};
 
@@ -35,21 +35,10 @@ TEST_F(SandboxTestArenaPictureTest, TheTowerShowsItsNearLevelNearAndItsFarLevelO
         int nearLevel = 0, farLevel = 0;
     };
     // The levels' unlit colours, told apart from the arena's other reds and blues.
-    auto close = [](const Engine::Color32& p, int r, int g, int b) {
-        return std::abs(p.r - r) <= 10 && std::abs(p.g - g) <= 10 && std::abs(p.b - b) <= 10;
-    };
     auto count = [&](const char* name) {
-        Count c;
-        Engine::Texture2D image(1, 1);
-        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / name);
-        EXPECT_TRUE(bytes.has_value() && image.LoadImage(*bytes)) << name;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const Engine::Color32 p(image.GetPixel(x, y));
-                c.nearLevel += close(p, 230, 25, 25);
-                c.farLevel += close(p, 25, 51, 242);
-            }
-        return c;
+        const Picture image = LoadPicture(dataDir() / name);
+        return Count{image.Count([](Engine::Color32 p) { return Near(p, 230, 25, 25); }),
+                     image.Count([](Engine::Color32 p) { return Near(p, 25, 51, 242); })};
     };
     const Count near = count("near.png");
     const Count far = count("far.png");

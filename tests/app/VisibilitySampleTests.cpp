@@ -15,20 +15,21 @@
 #include "app/runner/HeadlessRunner.h"
 #include "app/runner/VisibilitySample.h"
 #include "engine/Debug.h"
-#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/Transform.h"
+#include "engine/math/Color32.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CullingGroup.h"
-#include "engine/render/Texture2D.h"
 #include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
 
 using Tamsel::Racing::HeadlessRunner;
 using Tamsel::Racing::VisibilitySample;
+using namespace PictureTesting;
 
 class VisibilitySampleTest : public EngineTesting::EngineTest {};
 
@@ -107,18 +108,10 @@ TEST_F(VisibilitySampleTest, CapturesShowTheNearLevelNearAndTheFarLevelFar) {
         int red = 0, green = 0, blue = 0;
     };
     auto count = [&](const char* name) {
-        Count c;
-        Engine::Texture2D image(1, 1);
-        const auto bytes = Engine::FileUtil::ReadAll(dataDir() / name);
-        EXPECT_TRUE(bytes.has_value() && image.LoadImage(*bytes)) << name;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const Engine::Color32 p(image.GetPixel(x, y));
-                c.red += p.r > 180 && p.g < 60 && p.b < 60;
-                c.green += p.g > 150 && p.r < 120 && p.b < 120;
-                c.blue += p.b > 180 && p.r < 60 && p.g < 90;
-            }
-        return c;
+        const Picture image = LoadPicture(dataDir() / name);
+        return Count{image.Count([](Engine::Color32 p) { return p.r > 180 && p.g < 60 && p.b < 60; }),
+                     image.Count([](Engine::Color32 p) { return p.g > 150 && p.r < 120 && p.b < 120; }),
+                     image.Count([](Engine::Color32 p) { return p.b > 180 && p.r < 60 && p.g < 90; })};
     };
     const Count near = count("near.png");
     const Count far = count("far.png");

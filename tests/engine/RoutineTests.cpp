@@ -288,3 +288,85 @@ TEST_F(RoutineTest, ResumeInStartOrderWhateverTheyWaitOn) {
     EXPECT_FALSE(stopped.IsRunning());
     EXPECT_EQ(RoutineScheduler::ActiveCount(), 0u);
 }
+
+// A condition is held by its wait alone and goes the moment the wait ends:
+// when the routine resumes, when it is stopped between frames, and when
+// another routine stops it earlier in the same frame. A routine waiting on
+// one condition after another (until, then while), or on a condition after
+// a timed wait, is asked the condition it waits on now.
+TEST_F(RoutineTest, AConditionGoesWithItsWait) {
+    auto token = std::make_shared<int>(0);
+    bool ready = false;
+    int step = 0;
+    auto routine = [&](const std::shared_ptr<int>& held) -> Routine {
+        {
+            auto isReady = [held, &ready] { return ready; };
+            co_await WaitUntil{isReady};
+        }
+        step = 1;
+        {
+            auto stillReady = [held, &ready] { return ready; };
+            co_await WaitWhile{stillReady};
+        }
+        step = 2;
+        co_await WaitForSeconds{0.1f};
+        {
+            auto isReady = [held, &ready] { return ready; };
+            co_await WaitUntil{isReady};
+        }
+        step = 3;
+        auto never = [held] { return false; };
+        co_await WaitUntil{never};
+        step = 4;
+    };
+    Coroutine running = host->StartCoroutine(routine(token));
+    EXPECT_EQ(token.use_count(), 3) << "the test's, the named condition's and the wait's";
+    Frames(2);
+    EXPECT_EQ(step, 0);
+    EXPECT_EQ(token.use_count(), 3);
+    ready = true;
+    Frame();
+    EXPECT_EQ(step, 1);
+    Frames(2);
+    EXPECT_EQ(step, 1) << "waits while the second condition holds";
+    ready = false;
+    Frame();
+    EXPECT_EQ(step, 2);
+    EXPECT_EQ(token.use_count(), 1) << "a timed wait holds no condition";
+    Frames(10);
+    EXPECT_EQ(step, 2) << "its timed wait over, it waits on the third condition";
+    ready = true;
+    Frame();
+    EXPECT_EQ(step, 3);
+    EXPECT_EQ(token.use_count(), 3);
+    host->StopCoroutine(running);
+    EXPECT_EQ(token.use_count(), 1) << "stopped between frames, its condition goes at once";
+    Frames(2);
+    EXPECT_EQ(step, 3);
+
+    // Stopped by a routine that resumes before it in the same frame, with
+    // its condition already true: it never resumes, and its condition goes.
+    Coroutine victim;
+    bool stopped = false;
+    auto stopper = [&]() -> Routine {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        host->StopCoroutine(victim);
+        stopped = token.use_count() == 1;
+    };
+    auto waiting = [&](const std::shared_ptr<int>& held) -> Routine {
+        auto isReady = [held, &ready] { return ready; };
+        co_await WaitUntil{isReady};
+        step = 10;
+    };
+    ready = false;
+    host->StartCoroutine(stopper());
+    victim = host->StartCoroutine(waiting(token));
+    Frame();  // the condition is asked from its entry from now on
+    ready = true;
+    Frame();
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(step, 3);
+    EXPECT_FALSE(victim.IsRunning());
+    EXPECT_EQ(RoutineScheduler::ActiveCount(), 0u);
+}

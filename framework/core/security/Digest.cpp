@@ -10,6 +10,7 @@
 
 #include <stdexcept>
 
+#include <openssl/md5.h>
 #include <openssl/sha.h>
 
 namespace Tamsel::Security {
@@ -37,6 +38,10 @@ Digest::Sha1Bytes Digest::Sha1(std::string_view bytes) {
 
 Digest::Sha256Bytes Digest::Sha256(std::string_view bytes) {
     return Compute<SHA256_CTX, 32>(SHA256_Init, SHA256_Update, SHA256_Final, bytes);
+}
+
+Digest::Md5Bytes Digest::Md5(std::string_view bytes) {
+    return Compute<MD5_CTX, 16>(MD5_Init, MD5_Update, MD5_Final, bytes);
 }
 
 std::string Digest::ToHexUpper(const std::uint8_t* bytes, std::size_t count) {

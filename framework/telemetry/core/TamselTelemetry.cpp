@@ -14,6 +14,7 @@
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/projects/ProjectMetadata.h"
 #include "framework/core/saving/SaveManager.h"
+#include "framework/telemetry/android/GooglePlayTelemetry.h"
 #include "framework/telemetry/core/TelemetryText.h"
 #include "framework/telemetry/core/events/EventService.h"
 
@@ -34,6 +35,7 @@ struct FacadeState {
     std::vector<std::shared_ptr<TelemetryContext>> contextStack;
     bool isInitialized = false;
     Tamsel::Event<const std::string&> attributionTokenReceived;
+    std::unique_ptr<GooglePlay::GooglePlayTelemetry> installReferrer;  // the store's install report, once per run
 };
 
 FacadeState& FacadeStateOf() {
@@ -134,7 +136,10 @@ void TamselTelemetry::Initialize() {
         else
             Configuration();
         LoadLoggedEvents();
-        // Seam: the install-referrer report (GooglePlayTelemetry) starts here, outside the editor; the analytics back end and telemetry periphery bring it.
+        if (!Engine::Application::isEditor()) {
+            state.installReferrer = std::make_unique<GooglePlay::GooglePlayTelemetry>();
+            state.installReferrer->LogInstallReferrerDetails();
+        }
         const bool cloudEnabled =
             !Saving::SaveManager::IsInstanceNull() && Saving::SaveManager::Instance()->IsCloudEnabled();
         SetCustomUserProperty("ICLOUD_ENABLED", cloudEnabled ? "True" : "False");
@@ -337,6 +342,22 @@ void TamselTelemetry::RemoveEventHandler(const std::shared_ptr<IEventHandler>& h
 }
 void TamselTelemetry::RemoveTimedEventHandler(const std::shared_ptr<ITimedEventHandler>& handler) {
     std::erase(FacadeStateOf().timedEventHandlers, handler);
+}
+void TamselTelemetry::RemoveSavedEventHandler(const std::shared_ptr<ISavedEventHandler>& handler) {
+    std::erase(FacadeStateOf().savedEventHandlers, handler);
+}
+void TamselTelemetry::RemoveUserPropertyHandler(const std::shared_ptr<IUserPropertyHandler>& handler) {
+    std::erase(FacadeStateOf().userPropertyHandlers, handler);
+}
+
+std::vector<std::pair<std::string, std::int64_t>> TamselTelemetry::GetLoggedEventNames() {
+    std::vector<std::pair<std::string, std::int64_t>> names;
+    for (const auto& [name, value] : FacadeStateOf().telemetryEventNames) {
+        const std::int64_t* count = value.TryInteger();
+        const double* number = value.TryNumber();
+        names.emplace_back(name, count ? *count : number ? static_cast<std::int64_t>(*number) : 0);
+    }
+    return names;
 }
 
 Tamsel::Event<const std::string&>& TamselTelemetry::OnAttributionTokenReceived() {

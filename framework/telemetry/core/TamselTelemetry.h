@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -113,6 +114,8 @@ public:
     static void AddUserPropertyHandler(std::shared_ptr<IUserPropertyHandler> handler);
     static void RemoveEventHandler(const std::shared_ptr<IEventHandler>& handler);
     static void RemoveTimedEventHandler(const std::shared_ptr<ITimedEventHandler>& handler);
+    static void RemoveSavedEventHandler(const std::shared_ptr<ISavedEventHandler>& handler);
+    static void RemoveUserPropertyHandler(const std::shared_ptr<IUserPropertyHandler>& handler);
 
     /// Raised by AttributionTokenReceived with the token.
     static Tamsel::Event<const std::string&>& OnAttributionTokenReceived();
@@ -122,6 +125,8 @@ public:
 
     /// The number of names in the collection.
     static std::size_t GetTotalEventCounts();
+    /// The names of the collection in their order, each with its stored number.
+    static std::vector<std::pair<std::string, std::int64_t>> GetLoggedEventNames();
     static std::filesystem::path GetTelemetryEventsFilePath();
     /// Reads the event-name file (when it holds a JSON object) into the
     /// collection and tells the saved-event handlers of every name.

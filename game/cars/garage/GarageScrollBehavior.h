@@ -1,7 +1,7 @@
 // The garage scroller's momentum: the shared glide with a deceleration of
 // 100, a full-list spin that runs the other way, and end checks and snaps
 // measured at the controller's reference point (its snap-to-end anchor when
-// it has one) instead of the centre point.
+// it has one) instead of the centre point, along the scroll axis only.
 #pragma once
 
 #include "framework/flow_ui/scrolling/behaviours/MomentumScrollBehaviour.h"
@@ -20,14 +20,10 @@ public:
     GarageScrollItemController* GarageScroller() const;
 
     void Scroll360() override;
-    void CheckScrollEnd() override;
-    /// The shared end check with the reference point in place of the centre point.
-    void BaseCheckScrollEnd();
-    void SnapToSelectedComponent() override;
 
-private:
-    /// The axis coordinate of the controller's reference point.
-    float ReferenceOnAxis() const;
+protected:
+    /// The container's position with the controller's reference point on the axis.
+    Engine::Vector3 ReferencePoint(const Engine::Vector3& containerPosition) const override;
 };
 
 }  // namespace Tamsel::Racing

@@ -11,6 +11,20 @@
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
+#include "game/stadium/sandbox/characters/CharacterContext.h"
+#include "game/stadium/sandbox/characters/CharacterDefinition.h"
+#include "game/stadium/sandbox/characters/CharacterLineOfSightController.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/characters/CharacterSpeedController.h"
+#include "game/stadium/sandbox/characters/CharacterState.h"
+#include "game/stadium/sandbox/characters/CharacterTouchHandler.h"
+#include "game/stadium/sandbox/characters/FacingTargetController.h"
+#include "game/stadium/sandbox/characters/LocalTransformController.h"
+#include "game/stadium/sandbox/characters/NavigationController.h"
+#include "game/stadium/sandbox/characters/StatsModifiers.h"
+#include "game/stadium/sandbox/characters/WheelsController.h"
 #include "game/stadium/sandbox/culling/CullingGroupHandler.h"
 #include "game/stadium/sandbox/culling/TamselLODGroup.h"
 #include "game/stadium/sandbox/culling/TamselLODLimits.h"
@@ -69,6 +83,32 @@ void RegisterSandboxTypes() {
         "KOVA.WorldObjects.WorldObjectCullingGroup");
     TypeRegistry::Register<WorldObjectTouchReceiver, Touches::BaseTouchHandler>(
         "KOVA.WorldObjects.WorldObjectTouchReceiver");
+
+    RegisterCharacterTypes();
+}
+
+void RegisterCharacterTypes() {
+    using Engine::TypeRegistry;
+    using namespace Characters;
+    TypeRegistry::Register<CharacterDefinition, Engine::DataAsset>("KOVA.Characters.CharacterDefinition");
+    TypeRegistry::Register<StatsModifiers, Engine::DataAsset>("KOVA.Characters.StatsModifiers");
+    TypeRegistry::Register<Character, Engine::Behaviour>("KOVA.Characters.Character");
+    TypeRegistry::Register<SpawnableCharacter, Character>("KOVA.Characters.SpawnableCharacter");
+    TypeRegistry::Register<CharacterContext, StateMachine::MachineContext>("KOVA.Characters.CharacterContext");
+    TypeRegistry::Register<CharacterState, StateMachine::MachineState>("KOVA.Characters.CharacterState");
+    TypeRegistry::Register<CharacterTouchHandler, Touches::BaseTouchHandler>("KOVA.Characters.CharacterTouchHandler");
+    TypeRegistry::Register<CharacterBehaviourHandler, Engine::Behaviour>("KOVA.Characters.CharacterBehaviourHandler");
+    TypeRegistry::Register<BaseCharacterController, Engine::Behaviour>("KOVA.Characters.BaseCharacterController");
+    TypeRegistry::Register<NavigationController, BaseCharacterController>("KOVA.Characters.NavigationController");
+    TypeRegistry::Register<CharacterSpeedController, BaseCharacterController>(
+        "KOVA.Characters.CharacterSpeedController");
+    TypeRegistry::Register<LocalTransformController, BaseCharacterController>(
+        "KOVA.Characters.LocalTransformController");
+    TypeRegistry::Register<WheelsController, BaseCharacterController>("KOVA.Characters.WheelsController");
+    TypeRegistry::Register<FacingTargetController, BaseCharacterController>("KOVA.Characters.FacingTargetController");
+    TypeRegistry::Register<CharacterLineOfSightController, BaseCharacterController>(
+        "KOVA.Characters.CharacterLineOfSightController");
+    TypeRegistry::Register<CharacterService, Services::SerializedService>("KOVA.Characters.CharacterService");
 }
 
 }  // namespace KOVA

@@ -6,5 +6,7 @@
 namespace KOVA {
 
 void RegisterSandboxTypes();
+/// The trucks' types (part of RegisterSandboxTypes).
+void RegisterCharacterTypes();
 
 }  // namespace KOVA

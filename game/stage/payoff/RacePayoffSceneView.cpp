@@ -7,6 +7,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/menus/SeasonalService.h"
+#include "game/menus/tracks/StadiumStates.h"
 #include "game/stage/payoff/RacePayoffContext.h"
 
 namespace Tamsel::Racing {
@@ -25,7 +26,7 @@ RacePayoffSceneView* RacePayoffSceneView::Current() {
 
 void RacePayoffSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     Flow::View::OnViewLoaded(parameters);
-    // Seam: the stadium's marketing state told that a race payoff was triggered; the stadium marketing (subsystem 14).
+    StadiumMarketingState::HasTriggeredRacePayoff = true;
     if (RacePayoffContext* context = m_RacePayoffContext.get()) context->Initialize(parameters);
     m_RacePayoffTelemetry = RacePayoffTelemetry();
     m_JingleMusicTimer.SetIsHandlingPauseManager(true);

@@ -18,6 +18,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/StageNameData.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/racing/RacingModeContext.h"
 #include "game/stadium/sandbox/utilities/KOVAHardwareManager.h"
 #include "game/tracks/road/RXTrackConfig.h"
@@ -263,6 +264,8 @@ void GameStatus::LoadHumanPlayers() {
 
 void GameStatus::SetStageDataManager(std::shared_ptr<Racing::StageDataManager> manager) {
     m_StageDataManager = std::move(manager);
+    // The track collections below the game status find the saved tracks here.
+    RacingServices::Set<Racing::StageDataManager>(m_StageDataManager);
 }
 
 void GameStatus::SetStageNameData(std::shared_ptr<Racing::StageNameData> data) { m_StageNameData = std::move(data); }

@@ -346,3 +346,82 @@ TEST_F(RasterTest, AReplacementShaderDrawsOnlyTaggedMaterialsThroughItsProgramsW
     EXPECT_TRUE(SameColor(PixelAt(*target, 10, 10), kWhite)) << "its own shader again";
     EXPECT_TRUE(SameColor(PixelAt(*target, 50, 32), kWhite));
 }
+
+// A fill shader draws its image only up to its cut-off along u; with a
+// "_CutoffRange" the cut-off is a fraction of that range. The quad spans the
+// view, so column i's u is (i + 0.5) / 64.
+TEST_F(RasterTest, AFillShaderDrawsItsImageOnlyUpToItsCutoff) {
+    Shader::Description fill;
+    fill.name = "Test/FillCutoff";
+    fill.properties = {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+                       {"_Cutoff", ShaderPropertyType::Range, {1, 0, 0, 0}, ""}};
+    fill.fillCutoff = true;
+    auto shader = Shader::Register(fill);
+    struct Case {
+        float cutoff;
+        bool ranged;
+        Vector4 range;
+        int lastLit;  // -1: nothing drawn
+    };
+    const Case cases[] = {
+        {0.25f, false, {}, 15},
+        {1.0f, false, {}, 63},
+        {0.0f, false, {}, -1},
+        {0.5f, true, {0.5f, 1.0f, 0, 0}, 47},  // half of 0.5..1 ends at 0.75
+        {0.0f, true, {0.1f, 1.0f, 0, 0}, 5},   // the range's start: 0.1
+    };
+    Camera* camera = MakeCamera(true, target);
+    auto material = std::make_shared<Material>(shader);
+    material->setColor(Color::red);
+    AddDrawable("Bar", MakeQuad(-1, -1, 1, 1), material);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("cut-off " + std::to_string(c.cutoff) + (c.ranged ? " in a range" : ""));
+        material->SetFloat("_Cutoff", c.cutoff);
+        if (c.ranged) material->SetVector("_CutoffRange", c.range);
+        camera->Render();
+        if (c.lastLit >= 0) {
+            EXPECT_TRUE(SameColor(PixelAt(*target, c.lastLit, 32), kRed)) << "the bar's end";
+            EXPECT_TRUE(SameColor(PixelAt(*target, 0, 32), kRed)) << "the bar's start";
+        }
+        if (c.lastLit < 63) {
+            EXPECT_TRUE(SameColor(PixelAt(*target, c.lastLit + 1, 32), kBlack)) << "cut off";
+        }
+    }
+}
+
+// A mask marks the stencil without drawing colour; what is drawn after it
+// with a stencil comparison shows only where the comparison holds, and the
+// next frame's clear forgets the mask.
+TEST_F(RasterTest, AStencilMaskClipsWhatIsDrawnAfterIt) {
+    Camera* camera = MakeCamera(true, target, Color::blue);
+    auto mask = MakeMaterial(Color::white);
+    mask->setRenderQueue(1990);  // before the geometry it clips
+    mask->SetFloat("_StencilRef", 1);
+    mask->SetFloat("_StencilComp", static_cast<float>(CompareFunction::Always));
+    mask->SetFloat("_StencilOp", static_cast<float>(StencilOp::Replace));
+    mask->SetFloat("_ColorMask", 0);
+    MeshRenderer* window = AddDrawable("Window", MakeQuad(-1, -1, 0, 1, 1), mask);  // the left half, behind
+    auto clipped = MakeMaterial(Color::red);
+    clipped->SetFloat("_StencilRef", 1);
+    AddDrawable("Car", MakeQuad(-1, -1, 1, 1), clipped);
+
+    struct Case {
+        CompareFunction comp;
+        Color32 left, right;
+    };
+    const Case cases[] = {{CompareFunction::Equal, kRed, kBlue},
+                          {CompareFunction::NotEqual, kBlue, kRed},
+                          {CompareFunction::Disabled, kRed, kRed}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(Engine::EnumName(c.comp)));
+        clipped->SetFloat("_StencilComp", static_cast<float>(c.comp));
+        camera->Render();
+        EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), c.left)) << "inside the window";
+        EXPECT_TRUE(SameColor(PixelAt(*target, 54, 32), c.right)) << "outside it";
+    }
+
+    clipped->SetFloat("_StencilComp", static_cast<float>(CompareFunction::Equal));
+    window->setEnabled(false);
+    camera->Render();
+    EXPECT_TRUE(SameColor(PixelAt(*target, 10, 32), kBlue)) << "no mask this frame: nothing passes";
+}

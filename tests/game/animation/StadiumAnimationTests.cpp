@@ -9,6 +9,10 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/StateMachineBehaviour.h"
+#include "engine/content/Content.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/navigation/NavMeshData.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/animation/AnimationPlay3DSFX.h"
 #include "game/animation/AnimationPlaySFX.h"
@@ -23,6 +27,7 @@
 #include "game/rendering/ParticleEffect.h"
 #include "game/rendering/VFXHandler.h"
 #include "game/stadium/StadiumCharacters.h"
+#include "game/stadium/sandbox/characters/NavigationController.h"
 #include "tests/game/framework/animation/AnimationStateTestSupport.h"
 
 using Engine::Animator;
@@ -72,7 +77,9 @@ protected:
     /// An animator under a stadium character named `name`.
     static Animator* AnimatorUnderCharacter(KOVA::eCharacterName name) {
         Engine::GameObject* root = Engine::GameObject::Create("Character");
-        root->AddComponent<KOVA::Character>()->m_CharacterDefinition.m_CharacterName = name;
+        auto definition = std::make_shared<KOVA::CharacterDefinition>();
+        definition->m_CharacterName = name;
+        root->AddComponent<KOVA::Character>()->SetCharacterDefinition(definition);
         Engine::GameObject* body = Engine::GameObject::Create("Body");
         body->transform()->SetParent(root->transform(), false);
         return body->AddComponent<Animator>();
@@ -88,7 +95,7 @@ protected:
 }  // namespace
 
 TEST_F(GameAnimationTest, TimedSoundsPlayOncePerLoopAndOnlyForTheNearestCharacter) {
-    Animator* animator = AnimatorUnderCharacter(KOVA::eCharacterName::Ozzo);
+    Animator* animator = AnimatorUnderCharacter(KOVA::eCharacterName::Fenwold);
     auto sounds = MakeGame<KOVA::Animation::AnimationPlaySFX>(
         "KOVA.Animation.AnimationPlaySFX",
         {{"m_TimedSFXs",
@@ -96,7 +103,7 @@ TEST_F(GameAnimationTest, TimedSoundsPlayOncePerLoopAndOnlyForTheNearestCharacte
                        {{"SFXName", "Roar"}, {"TriggerTime", 0.5}},
                        {{"SFXName", "Wembi"}, {"TriggerTime", 0.1}, {"CharacterName", 2}}})}});
     sounds->OnStateEnter(*animator, GameStateInfo(0.0f), 0);
-    EXPECT_EQ(sounds->CurrentCharacter(), KOVA::eCharacterName::Ozzo);
+    EXPECT_EQ(sounds->CurrentCharacter(), KOVA::eCharacterName::Fenwold);
     sounds->OnStateUpdate(*animator, GameStateInfo(0.5f), 0);  // 1 s of a 2 s state
     EXPECT_EQ(Fired(sounds->TimedSFXs()), (std::vector<bool>{false, true, false})) << "another character's sound waits";
     // The update that passes the loop point (at 0.7 s of the second loop) re-arms
@@ -126,11 +133,23 @@ TEST_F(GameAnimationTest, TimedThreeDSoundsRearmAtEachLoopAndExit) {
 
 TEST_F(GameAnimationTest, AMovementTriggerFollowsThePlayersCharacter) {
     Engine::GameObject* root = Engine::GameObject::Create("Player");
+    // The truck stands on the navigation test mesh with its agent stopped.
+    auto mesh = Engine::Content::LoadAsset<Engine::NavMeshData>("Navigation/Tests/SquareWithHole");
+    ASSERT_TRUE(mesh);
+    const Engine::NavMeshDataInstance instance = Engine::NavMesh::AddNavMeshData(mesh.get());
+    root->transform()->setPosition({2, 0, 2});
+    auto* agent = root->AddComponent<Engine::NavMeshAgent>();
+    agent->setIsStopped(true);
     auto* character = root->AddComponent<KOVA::Character>();
-    auto speed = std::make_shared<KOVA::CharacterSpeedController>();
-    character->AddController(speed);
-    auto service = std::make_shared<KOVA::CharacterService>();
-    service->m_CurrentCharacter = character;
+    auto* navigation = root->AddComponent<KOVA::Characters::NavigationController>();
+    navigation->SetAgent(agent);
+    auto* speed = root->AddComponent<KOVA::CharacterSpeedController>();
+    character->AddCharacterController(navigation);
+    character->AddCharacterController(speed);
+    character->Initialize(true, false);
+    agent->setIsStopped(true);  // activation set the agent going again
+    auto* service = Engine::GameObject::Create("Characters")->AddComponent<KOVA::CharacterService>();
+    service->SetAsCurrentCharacter(character);
     Animator* animator = MakeAnimator();  // "Go" leaves "Open"
     Frame();
     auto trigger = MakeGame<KOVA::Animation::TriggerAnimationAfterCondition>(
@@ -145,11 +164,13 @@ TEST_F(GameAnimationTest, AMovementTriggerFollowsThePlayersCharacter) {
     trigger->OnStateUpdate(*animator, GameStateInfo(0.2f), 0);  // standing still
     Frame();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Open"));
-    speed->SetCharacterMoving(true);
+    agent->setIsStopped(false);
+    EXPECT_TRUE(speed->IsCharacterMoving());
     trigger->OnStateUpdate(*animator, GameStateInfo(1.5f), 0);
     EXPECT_EQ(trigger->LoopCount(), 0);
     Frame();
     EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Idle"));
+    Engine::NavMesh::RemoveNavMeshData(instance);
 }
 
 TEST_F(GameAnimationTest, ALoopingFollowerWrapsAtThePathEndAndHoldsOnAnEmptyPath) {

@@ -77,7 +77,7 @@ protected:
         wrapper = InstallSceneWrapper();
         context = MakeSceneContext<EndlessRunnerContext>(*wrapper, "Endless");
         auto* spawner = Engine::GameObject::Create("Spawner")->AddComponent<EndlessRunnerTrackSpawner>();
-        for (TrackPieceComponent* piece : road) spawner->m_SpawnedTracks.emplace_back(piece->OwnerGridObject());
+        for (TrackPieceComponent* piece : road) spawner->m_GeneratedPieces.emplace_back(piece->OwnerGridObject());
         swipes = Engine::GameObject::Create("Swipes")->AddComponent<VehicleSelection::SwipeDetector>();
         lanes = Engine::GameObject::Create("Lanes")->AddComponent<EndlessRunner3LaneController>();
         lanes->m_EndlessContext = context;

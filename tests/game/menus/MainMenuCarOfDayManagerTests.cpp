@@ -4,9 +4,16 @@
 // its visual fails to load, so the menu never waits for ever.
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/Resources.h"
+#include "engine/assets/Catalogs.h"
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -25,6 +32,7 @@
 #include "game/rendering/RenderingTypes.h"
 #include "game/vehicles/VehicleTypes.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
+#include "tests/support/TestPaths.h"
 
 namespace {
 
@@ -37,6 +45,28 @@ public:
     bool IsChallengeFTUXCompleted() const override { return true; }
     int CurrentFtuxStepNumber() const override { return 99990; }
 };
+
+/// A copy of the built-in resources at `at` (every file hard-linked, so
+/// nothing is copied) whose catalog indexes are written afresh without the
+/// entry `key`.
+void ResourcesWithoutCatalogEntry(const std::filesystem::path& at, const std::string& key) {
+    namespace fs = std::filesystem;
+    const fs::path source = EngineTesting::ResourcesDir();
+    fs::create_directories(at / "Catalog");
+    for (const auto& entry : fs::directory_iterator(source))
+        if (entry.path().filename() != "Catalog")
+            fs::copy(entry.path(), at / entry.path().filename(),
+                     fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    for (const auto& entry : fs::directory_iterator(source / "Catalog")) {
+        std::ifstream in(entry.path());
+        nlohmann::json index = nlohmann::json::parse(in);
+        auto& entries = index["entries"];
+        entries.erase(std::remove_if(entries.begin(), entries.end(),
+                                     [&key](const nlohmann::json& e) { return e.value("key", "") == key; }),
+                      entries.end());
+        std::ofstream(at / "Catalog" / entry.path().filename()) << index.dump(2);
+    }
+}
 
 class CarOfDayTest : public StatusTesting::StatusTest {
 protected:
@@ -140,7 +170,11 @@ TEST_F(CarOfDayTest, AMonsterTruckStandsSmallerLowerAndOnALoweredPlatform) {
 }
 
 TEST_F(CarOfDayTest, AFailedLoadOrNoRewardStillEndsTheMenusWait) {
-    MakeCurrentReward("Lumbrix");  // the one car the catalog keeps no reward visual for
+    MakeCurrentReward("Lumbrix");
+    // This test's own catalog lacks the car's reward visual, so its load fails.
+    ResourcesWithoutCatalogEntry(dataDir() / "resources", "LumbrixVisual");
+    Engine::Resources::SetRoot(dataDir() / "resources");
+    ASSERT_FALSE(Engine::AssetCatalog::Catalogs::Exists("LumbrixVisual"));
     manager->LoadNextVehicle(false);
     RunFrames();
     EXPECT_EQ(loaded, 1) << "raised with no car";

@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/GameObject.h"
+#include "engine/Resources.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "framework/content/configurations/DynamicConfiguration.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/crosspromo/hub/TamselNetworkHubButtonManager.h"
@@ -24,6 +26,7 @@
 #include "game/menus/ContentReleaseConfiguration.h"
 #include "game/menus/ContentReleaseData.h"
 #include "game/menus/mainmenu/MainMenuTypes.h"
+#include "game/menus/mainmenu/NewWeekCalloutManager.h"
 #include "game/menus/mainmenu/RXUIManager.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -182,6 +185,37 @@ TEST_F(RXUIManagerTest, TheNewsButtonFollowsTheContentRelease) {
     bool anyNews = false;
     for (const auto& button : ui->m_ButtonDatas) anyNews |= button.m_ButtonType == Type::CONTENT_POPUP;
     EXPECT_FALSE(anyNews);
+}
+
+// The menu's buttons as shipped: an entry with its button, hint and sliding
+// panel for every type the menu uses, the new-week marker on the community
+// button, and the news button dressed from the shipped content release.
+TEST_F(RXUIManagerTest, TheMenusButtonTemplateWiresEveryButtonItsPanelAndTheNews) {
+    Engine::GameObject* source = Engine::Resources::Load<Engine::GameObject>("Templates/MainMenu/MainMenuButtons");
+    ASSERT_NE(source, nullptr);
+    auto* shipped = Engine::Instantiate(source)->GetComponent<RXUIManager>();
+    ASSERT_NE(shipped, nullptr);
+    for (Type type : {Type::PUZZLE_MODE, Type::STADIUM, Type::GARAGE, Type::SETTINGS, Type::COMMUNITY,
+                      Type::CUSTOMIZATION, Type::CONTENT_POPUP}) {
+        SCOPED_TRACE(std::string(Engine::EnumName(type)));
+        const RXUIManager::UIButtonData* data = shipped->GetUIButtonData(type);
+        ASSERT_NE(data, nullptr);
+        EXPECT_NE(data->m_UIButton.get(), nullptr);
+        EXPECT_NE(data->m_HintButtonEffect.get(), nullptr);
+        EXPECT_NE(data->m_UIPanel.get(), nullptr);
+    }
+    const RXUIManager::UIButtonData* community = shipped->GetUIButtonData(Type::COMMUNITY);
+    EXPECT_NE(community->m_UIPanel->GetComponentInChildren<NewWeekCalloutManager>(true), nullptr)
+        << "the new-week marker sits on the community button";
+
+    shipped->Initialize(RXUIManager::NewsContent::FromConfiguration());
+    ASSERT_NE(shipped->GetUIButtonData(Type::CONTENT_POPUP), nullptr);
+    EXPECT_EQ(shipped->m_PopupButtonSprite->CurrentSprite(), "Icon_Play") << "the announced theme's news sprite";
+    EXPECT_TRUE(shipped->_newTagText->activeSelf()) << "the shipped release asks for the new tag";
+    shipped->SetStadiumButtonLayout(true);
+    EXPECT_TRUE(shipped->m_StadiumTwoButtonSprite->activeSelf());
+    EXPECT_FALSE(shipped->m_StadiumOneButtonSprite->activeSelf());
+    shipped->CleanUp();
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ float ScrollBehaviour::CentreOnAxis() const {
     return controller != nullptr ? controller->CenterPoint()->position()[controller->Axis()] : 0.0f;
 }
 
+Engine::Vector3 ScrollBehaviour::ReferencePoint(const Engine::Vector3& containerPosition) const {
+    Scrollers::ScrollItemController* controller = ScrollItemController.get();
+    return controller != nullptr ? controller->CenterPoint()->position() : containerPosition;
+}
+
 // --- Life cycle ------------------------------------------------------------------------
 
 void ScrollBehaviour::Initialize(Scrollers::ScrollItemController* controller) {
@@ -392,10 +397,12 @@ void ScrollBehaviour::CheckScrollEnd() {
         if (IsContainerIndex(selected) && controller->ReferenceOf(selected) == ScrollingToIndex) {
             const Engine::GameObject* go = controller->ItemContainers[static_cast<std::size_t>(selected)].get();
             if (go != nullptr) {
-                const float at = go->transform()->position()[controller->Axis()];
-                const float centre = CentreOnAxis();
-                if ((ScrollDirectionModifier > 0.0f && at >= centre) ||
-                    (ScrollDirectionModifier < 0.0f && at <= centre))
+                const int axis = controller->Axis();
+                const Engine::Vector3 position = go->transform()->position();
+                const float at = position[axis];
+                const float reference = ReferencePoint(position)[axis];
+                if ((ScrollDirectionModifier > 0.0f && at >= reference) ||
+                    (ScrollDirectionModifier < 0.0f && at <= reference))
                     IsScrolling = IgnoreScrollOnIndex;
             }
         } else {
@@ -433,9 +440,9 @@ void ScrollBehaviour::SnapToSelectedComponent() {
     const Engine::GameObject* go = controller->ItemContainers[static_cast<std::size_t>(selected)].get();
     if (go == nullptr) return;
     const Engine::Vector3 at = go->transform()->position();
-    const Engine::Vector3 centre = controller->CenterPoint()->position();
-    PreviousPosition = PreviousPosition - (at - centre);
-    const bool downwards = controller->IsVertical ? at.y >= centre.y : at.x <= centre.x;
+    const Engine::Vector3 reference = ReferencePoint(at);
+    PreviousPosition = PreviousPosition - (at - reference);
+    const bool downwards = controller->IsVertical ? at.y >= reference.y : at.x <= reference.x;
     if (downwards)
         MoveDownwards(PreviousPosition);
     else

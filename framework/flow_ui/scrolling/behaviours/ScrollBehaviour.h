@@ -117,6 +117,12 @@ protected:
     void PlaceNextTo(int containerIndex, int neighbour, bool after, Engine::Vector3 positionOffset);
     /// The axis coordinate of the controller's centre point.
     float CentreOnAxis() const;
+    /// The point the end check measures the selected container (at
+    /// `containerPosition`) against and the snap brings it to: the
+    /// controller's centre point. A list that stops its items elsewhere
+    /// gives its own point; keeping the container's cross-axis coordinates
+    /// makes the snap move the list along its axis only.
+    virtual Engine::Vector3 ReferencePoint(const Engine::Vector3& containerPosition) const;
 
     int ScrollingToIndex = 0;           // the data index a scroll-to moves to
     bool IsWithinDragAngle = false;     // the last drag step moved the list

@@ -10,6 +10,10 @@
 #include "engine/rig/CameraBrain.h"
 #include "game/stadium/sandbox/services/SerializedService.h"
 
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
 namespace KOVA {
 
 class SandboxCameraService : public Services::SerializedService {
@@ -28,6 +32,8 @@ public:
     /// The rig brain of the sandbox's cameras, or null.
     Engine::Rig::CameraBrain* FramerigBrain() const { return m_FramerigBrain.get(); }
     void SetFramerigBrain(Engine::Rig::CameraBrain* brain) { m_FramerigBrain = brain; }
+    /// The camera the rig drives, else the scene's main camera.
+    Engine::Camera* MainCamera() const;
 
     static void DescribeFields(Engine::FieldTable<SandboxCameraService>& fields);
 

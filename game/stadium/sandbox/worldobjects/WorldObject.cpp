@@ -20,6 +20,8 @@ namespace {
 WorldObjectService* RegisteredWorldObjectService() { return Services::Locator::Get<WorldObjectService>(); }
 }  // namespace
 
+void WorldObject::SetLineOfSightBoxCollider(Engine::BoxCollider* box) { m_LineOfSightBoxCollider = box; }
+
 void WorldObject::DescribeFields(Engine::FieldTable<WorldObject>& fields) {
     fields.Field("m_WorldObjectTags", &WorldObject::m_WorldObjectTags);
     fields.Field("m_LineOfSightBoxCollider", &WorldObject::m_LineOfSightBoxCollider);

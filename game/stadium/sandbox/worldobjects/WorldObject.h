@@ -37,6 +37,7 @@ class WorldObject : public Engine::Behaviour {
 public:
     const std::vector<std::string>& WorldObjectTags() const { return m_WorldObjectTags; }
     Engine::BoxCollider* LineOfSightBoxCollider() const { return m_LineOfSightBoxCollider.get(); }
+    void SetLineOfSightBoxCollider(Engine::BoxCollider* box);
     KOVA::AssetVisual* GetAssetVisual() const { return m_AssetVisual.get(); }
     WorldObjectTouchReceiver* GetWorldObjectTouchReceiver() const { return m_TouchReceiver.get(); }
     WorldObjectCullingGroup* CullingGroup() const { return m_CullingGroup.get(); }

@@ -3,6 +3,10 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/crosspromo/ads/AdvertisementHelper.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"
 
 namespace KOVA::WorldObjects {
@@ -23,8 +27,11 @@ bool WorldObjectBehavior::IsAdShowingOrShown() {
 
 bool WorldObjectBehavior::ProcessBehaviour() {
     m_IsBehaviourActive = true;
-    // Seam: offering the object to the current character's behaviour handler (ProcessBehaviours) through the character service; the sandbox's characters (subsystem 16).
-    const bool processed = false;
+    const Characters::CharacterService* service = Services::Locator::Get<Characters::CharacterService>();
+    Characters::Character* character = service != nullptr ? service->CurrentCharacter() : nullptr;
+    Characters::CharacterBehaviourHandler* handler =
+        character != nullptr ? character->GetCharacterBehaviourHandler() : nullptr;
+    const bool processed = handler != nullptr && handler->ProcessBehaviours(CurrentWorldObject());
     m_IsBehaviourActive = false;
     return processed;
 }

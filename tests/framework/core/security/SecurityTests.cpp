@@ -39,6 +39,20 @@ TEST(DigestTest, MatchesPublishedVectors) {
               "E3B0C44298FC1C149AFBF4C8996FB92427AE41E4649B934CA495991B7852B855");
 }
 
+TEST(DigestTest, Md5MatchesTheRfc1321Vectors) {
+    const std::pair<const char*, const char*> vectors[] = {
+        {"", "D41D8CD98F00B204E9800998ECF8427E"},
+        {"a", "0CC175B9C0F1B6A831C399E269772661"},
+        {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+        {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
+        {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+        {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+         "57EDF4A22BE3C955AC49DA2E2107B67A"},
+    };
+    for (const auto& [text, digest] : vectors) EXPECT_EQ(Digest::ToHexUpper(Digest::Md5(text)), digest) << text;
+}
+
 TEST(Base64Test, EncodesAndDecodesTheRfcVectors) {
     const std::pair<std::string_view, std::string_view> vectors[] = {
         {"", ""},

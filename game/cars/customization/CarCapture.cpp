@@ -1,0 +1,127 @@
+#include "game/cars/customization/CarCapture.h"
+
+#include <algorithm>
+
+#include "engine/Memory.h"
+#include "engine/Resources.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/FieldTable.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/QualitySettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Texture2D.h"
+#include "framework/core/extensions/RenderTextureExtensions.h"
+#include "framework/core/logging/Detamsel.h"
+#include "framework/device/images/ImageManager.h"
+
+namespace {
+constexpr std::string_view kLogTag = "CarCapture";
+constexpr std::string_view kTexturesFolder = "Textures/";
+constexpr int kAntiAliasing = 8;
+}  // namespace
+
+std::string CarCapture::AnchorFileName(std::string_view filename, const sCameraAnchor& anchor) {
+    std::string name(filename);
+    if (!anchor.Filename.empty()) name.append("_").append(anchor.Filename);
+    name.append(EXTENSION);
+    return name;
+}
+
+void CarCapture::ApplySettings() {
+    m_CurrentQualityLevel = Engine::QualitySettings::GetQualityLevel();
+    const std::vector<std::string> names = Engine::QualitySettings::names();
+    const auto found = std::find(names.begin(), names.end(), CAPTURE_QUALITY_LEVEL);
+    if (found != names.end()) Engine::QualitySettings::SetQualityLevel(static_cast<int>(found - names.begin()), true);
+}
+
+void CarCapture::RestoreSettings() { Engine::QualitySettings::SetQualityLevel(m_CurrentQualityLevel, true); }
+
+CarCapture::CaptureResult CarCapture::Capture(const std::filesystem::path& savePath, std::string_view filename) {
+    CaptureResult result;
+    result.Succeeded = !m_Anchors.empty();
+    if (m_Anchors.empty())
+        Tamsel::Debugging::Detamsel::LogError(kLogTag, "The capture has no anchors; no snapshot is taken.");
+    ApplySettings();
+    for (const sCameraAnchor& anchor : m_Anchors) {
+        const std::string name = AnchorFileName(filename, anchor);
+        Engine::Camera* camera = anchor.Camera.get();
+        const int width = anchor.TextureSize.x;
+        const int height = anchor.TextureSize.y;
+        if (camera == nullptr || width <= 0 || height <= 0 || anchor.CaptureResolution <= 0) {
+            Tamsel::Debugging::Detamsel::LogErrorFormat(
+                kLogTag, "The anchor of {0} has no camera or no size; it is not taken.", name);
+            result.Succeeded = false;
+            continue;
+        }
+        const auto texture =
+            RenderToTexture(camera, width, height, anchor.CaptureResolution, Engine::TextureFormat::ARGB32,
+                            Engine::RenderTextureFormat::ARGB32, nullptr, true, true, {}, 24, false);
+        if (!Tamsel::Device::ImageManager::SaveTextureToDisk(savePath, name, texture.get())) {
+            result.Succeeded = false;
+            continue;
+        }
+        result.Files.push_back(savePath / name);
+    }
+    RestoreSettings();
+    return result;
+}
+
+std::shared_ptr<Engine::Texture2D> CarCapture::RenderToTexture(
+    Engine::Camera* camera, int width, int height, int captureResolution, Engine::TextureFormat textureFormat,
+    Engine::RenderTextureFormat renderTextureFormat, std::shared_ptr<Engine::Texture2D> destination, bool apply,
+    bool respectAspect, std::string_view renderTexturePath, int depthBuffer, bool clearColourBuffer) {
+    if (camera == nullptr) return destination;
+    const int resolution = std::max(1, captureResolution);
+    std::shared_ptr<Engine::RenderTexture> target;
+    bool temporary = false;
+    if (!renderTexturePath.empty())
+        target = Engine::Resources::Load<Engine::RenderTexture>(std::string(kTexturesFolder) +
+                                                                std::string(renderTexturePath));
+    if (!target) {
+        target = Engine::RenderTexture::GetTemporary(width * resolution, height * resolution, depthBuffer,
+                                                     renderTextureFormat, Engine::RenderTextureReadWrite::Default,
+                                                     kAntiAliasing);
+        temporary = true;
+    }
+    Engine::RenderTexture::setActive(target.get());
+    if (clearColourBuffer) Tamsel::Extensions::RenderTextureExtensions::Clear(target.get());
+    if (respectAspect) camera->setAspect(static_cast<float>(width) / static_cast<float>(height));
+    const auto previousTarget = camera->targetTexture;
+    camera->targetTexture = target;
+    camera->Render();
+    if (!destination) destination = std::make_shared<Engine::Texture2D>(width, height, textureFormat, false);
+    std::shared_ptr<Engine::RenderTexture> small;
+    if (resolution != 1) {
+        small = Engine::RenderTexture::GetTemporary(width, height, depthBuffer, renderTextureFormat,
+                                                    Engine::RenderTextureReadWrite::Default, kAntiAliasing);
+        Engine::Graphics::Blit(target.get(), small.get());
+        camera->targetTexture = previousTarget;
+        if (temporary) Engine::RenderTexture::ReleaseTemporary(target);
+        target.reset();
+        Engine::RenderTexture::setActive(small.get());
+    }
+    destination->ReadPixels(Engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0,
+                            false);
+    if (apply) destination->Apply();
+    Engine::RenderTexture::setActive(nullptr);
+    if (renderTexturePath.empty() || temporary) camera->targetTexture = previousTarget;
+    if (small) Engine::RenderTexture::ReleaseTemporary(small);
+    if (target && temporary) Engine::RenderTexture::ReleaseTemporary(target);
+    Engine::Memory::UnloadUnusedAssets();
+    Engine::Memory::CollectGarbage();
+    return destination;
+}
+
+void CarCapture::sCameraAnchor::DescribeFields(Engine::FieldTable<sCameraAnchor>& f) {
+    f.Field("Camera", &sCameraAnchor::Camera);
+    f.Field("TextureSize", &sCameraAnchor::TextureSize);
+    f.Field("CaptureResolution", &sCameraAnchor::CaptureResolution);
+    f.Field("Filename", &sCameraAnchor::Filename);
+}
+
+void CarCapture::DescribeFields(Engine::FieldTable<CarCapture>& f) {
+    f.Field("m_Anchors", &CarCapture::m_Anchors);
+    f.Field("m_CurrentQualityLevel", &CarCapture::m_CurrentQualityLevel);
+}

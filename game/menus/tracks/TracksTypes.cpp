@@ -1,0 +1,54 @@
+#include "game/menus/tracks/TracksTypes.h"
+
+#include "engine/Behaviour.h"
+#include "engine/content/FieldCodecs.h"
+#include "engine/content/TypeRegistration.h"
+#include "engine/content/TypeRegistry.h"
+#include "framework/flow_ui/scrolling/ScrollData.h"
+#include "framework/flow_ui/scrolling/ScrollDataItem.h"
+#include "framework/flow_ui/scrolling/ScrollTypes.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/framework/states/FlowMachineContext.h"
+#include "game/framework/states/FlowMachineState.h"
+#include "game/menus/MenusTypes.h"
+#include "game/menus/tracks/LikeButton.h"
+#include "game/menus/tracks/MapScrollData.h"
+#include "game/menus/tracks/MapScrollDataItem.h"
+#include "game/menus/tracks/MapVisual.h"
+#include "game/menus/tracks/StadiumContext.h"
+#include "game/menus/tracks/StadiumScreen.h"
+#include "game/menus/tracks/StadiumState.h"
+#include "game/menus/tracks/StadiumStates.h"
+#include "game/menus/tracks/StadiumUIManager.h"
+#include "game/menus/tracks/StadiumUploadState.h"
+#include "game/menus/tracks/StadiumView.h"
+#include "game/menus/tracks/TrackSharingButton.h"
+
+namespace Tamsel::Racing {
+
+void RegisterTracksTypes() {
+    if (!Engine::FirstRegistration(&RegisterTracksTypes)) return;
+    RegisterMenusTypes();
+    // The cards stand on the scroll list's entries and data.
+    UI::Scrollers::RegisterScrollTypes();
+    using Engine::TypeRegistry;
+    TypeRegistry::Register<MapVisual, Engine::Behaviour>("Tamsel.Racing.MapVisual");
+    TypeRegistry::Register<TrackSharingButton, Engine::Behaviour>("Tamsel.Racing.TrackSharingButton");
+    TypeRegistry::Register<UploadButton, TrackSharingButton>("Tamsel.Racing.UploadButton");
+    TypeRegistry::Register<LikeButton, TrackSharingButton>("Tamsel.Racing.LikeButton");
+    TypeRegistry::Register<MapScrollDataItem, UI::Scrollers::ScrollDataItem>("Tamsel.Racing.MapScrollDataItem");
+    TypeRegistry::Register<MapScrollData, UI::Scrollers::ScrollData>("Tamsel.Racing.MapScrollData");
+    TypeRegistry::Register<StadiumUIManager, Engine::Behaviour>("Tamsel.Racing.StadiumUIManager");
+    TypeRegistry::Register<StadiumScreen, Engine::Behaviour>("Tamsel.Racing.StadiumScreen");
+    TypeRegistry::Register<StadiumContext, FlowMachineContext>("Tamsel.Racing.StadiumContext");
+    TypeRegistry::Register<StadiumState, FlowMachineState>("Tamsel.Racing.StadiumState");
+    TypeRegistry::Register<StadiumInitializationState, StadiumState>("Tamsel.Racing.StadiumInitializationState");
+    TypeRegistry::Register<StadiumFtuxState, StadiumState>("Tamsel.Racing.StadiumFtuxState");
+    TypeRegistry::Register<StadiumPostRaceFtuxState, StadiumState>("Tamsel.Racing.StadiumPostRaceFtuxState");
+    TypeRegistry::Register<StadiumMarketingState, StadiumState>("Tamsel.Racing.StadiumMarketingState");
+    TypeRegistry::Register<StadiumIdleState, StadiumState>("Tamsel.Racing.StadiumIdleState");
+    TypeRegistry::Register<StadiumUploadState, StadiumState>("Tamsel.Racing.StadiumUploadState");
+    TypeRegistry::Register<StadiumView, Flow::View>("Tamsel.Racing.StadiumView");
+}
+
+}  // namespace Tamsel::Racing
