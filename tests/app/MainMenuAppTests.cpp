@@ -94,7 +94,7 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
             if (MenuState() != "IDLE") return false;
             idleFrame = frame;
             const Engine::Transform* anchor =
-                FlowManager::Instance()->CurrentView()->transform()->Find("Podium/Platform/VehicleAnchor");
+                FlowManager::Instance()->CurrentView()->transform()->Find("Podium/Platform/CarHolder/VehicleAnchor");
             carOnPodium = anchor != nullptr && anchor->childCount() > 0;
             return true;
         },

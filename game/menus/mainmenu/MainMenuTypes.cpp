@@ -7,7 +7,9 @@
 #include "game/framework/GameFrameworkTypes.h"
 #include "game/framework/states/FlowMachineContext.h"
 #include "game/framework/states/FlowMachineState.h"
+#include "game/menus/DoAnimationPath.h"
 #include "game/menus/MenusTypes.h"
+#include "game/menus/mainmenu/CarToGaragePath.h"
 #include "game/menus/mainmenu/MainMenuFtuxStates.h"
 #include "game/menus/mainmenu/MainMenuMarketingState.h"
 #include "game/menus/mainmenu/MainMenuPayoffStates.h"
@@ -25,6 +27,7 @@ void RegisterMainMenuTypes() {
     RegisterMenusTypes();
     using Engine::TypeRegistry;
     TypeRegistry::Register<RXUIManager, Engine::Behaviour>("Tamsel.Racing.RXUIManager");
+    TypeRegistry::Register<CarToGaragePath, DoAnimationPath>("Tamsel.Racing.CarToGaragePath");
     TypeRegistry::Register<NewWeekCalloutManager, Engine::Behaviour>("Tamsel.Racing.NewWeekCalloutManager");
     TypeRegistry::Register<RXMainMenuContext, FlowMachineContext>("Tamsel.Racing.RXMainMenuContext");
     TypeRegistry::Register<RXMainMenuView, Flow::View>("Tamsel.Racing.RXMainMenuView");

@@ -222,8 +222,7 @@ void RXMainMenuNewChallengeHintState::SetHint() {
         chosen = Button::STADIUM;
     else if (tappedNewWeek)
         chosen = Button::COMMUNITY;
-    // Seam: the challenge zone's call-to-action flag of this run (read into the UI manager); the challenge zone (subsystem 12) brings it.
-    if (chosen != Button::NONE)
+    if (chosen != Button::NONE && !ui->CTAHintUsed())
         if (HintUIButtonEffect* hint = ui->GetHintUIButtonEffect(chosen)) hint->StartIdleHint();
 }
 

@@ -19,22 +19,30 @@
 #include "engine/content/Instantiate.h"
 #include "engine/motion/Director.h"
 #include "framework/content/assets/AssetTypes.h"
+#include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/telemetry/core/TelemetryServiceManager.h"
+#include "game/audio/VOController.h"
+#include "game/builder/ThemesAsset.h"
 #include "game/challenges/ChallengeTypes.h"
 #include "game/challenges/VehicleProgressionManager.h"
+#include "game/challenges/zone/ChallengeManager.h"
+#include "game/framework/effects/HintUIButtonEffect.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/services/ShortFtuxManager.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
+#include "game/framework/time/ValidatedTimeService.h"
 #include "game/grid/files/StageDataManager.h"
 #include "game/marketing/MarketingUtilities.h"
 #include "game/menus/PodiumController.h"
 #include "game/menus/mainmenu/MainMenuFtuxStates.h"
 #include "game/menus/mainmenu/MainMenuMarketingState.h"
 #include "game/menus/mainmenu/MainMenuTypes.h"
+#include "game/menus/mainmenu/NewWeekCalloutManager.h"
 #include "game/menus/mainmenu/RXMainMenuContext.h"
 #include "game/menus/mainmenu/RXMainMenuStates.h"
 #include "game/menus/mainmenu/RXMainMenuView.h"
@@ -99,6 +107,7 @@ protected:
     void TearDown() override {
         IChallengeGameStatus::SetCurrent(nullptr);
         MarketingUtilities::SetHouseAdStaged(false);
+        ChallengeManager::m_CTAHintUsed = false;
         telemetry.reset();
         cars.reset();
         StatusTest::TearDown();
@@ -138,6 +147,23 @@ protected:
         int count = 0;
         for (const auto& event : backEnd->sent) count += event.Name == name ? 1 : 0;
         return count;
+    }
+    /// Voice-overs played so far whose name starts with `prefix`.
+    static int VoiceOvers(std::string_view prefix) {
+        int count = 0;
+        for (const auto& line : VOController::PlayedVoiceOvers())
+            count += std::string_view(line.Name).starts_with(prefix) ? 1 : 0;
+        return count;
+    }
+    static bool Hinting(Button type) {
+        const HintUIButtonEffect* hint = Context()->GetRXUIManager()->GetHintUIButtonEffect(type);
+        return hint != nullptr && hint->IsHinting();
+    }
+    /// Back from the challenge-cleared scene: the chain after INITIALIZATION runs again.
+    void BackFromChallengeCleared(const ParameterDictionary& parameters = {}) {
+        visited.clear();
+        FlowManager::Instance()->SetLastActiveViewKey("CHALLENGE_CLEARED_SCENE");
+        View()->GainFocus(parameters);
     }
     static Engine::Director* Sequence(const std::string& name) {
         Engine::Transform* node = View()->transform()->Find("Sequences/" + name);
@@ -371,6 +397,111 @@ TEST_F(MainMenuTest, AStateIdTypedByHandInTheSceneIsRefusedWhenTheSceneLoads) {
     EXPECT_FALSE(idle->ShowStateIdInEditor());
     EXPECT_TRUE(capture.log().Contains(MainMenuState::HAND_TYPED_ID_ERROR));
     EXPECT_EQ(capture.log().Count(Engine::LogType::Error), 1u);
+}
+
+TEST_F(MainMenuTest, TheShortOnboardingsChallengeHintPulsesOnceAndNeverAgain) {
+    onboarding->skip = true;
+    cars->Manager()->OnRewardPresented();
+    Open(Steps::FTUX_COMPLETED);
+    Seconds(3.0f);
+    ASSERT_EQ(State(), "IDLE");
+    EXPECT_TRUE(ShortFtuxManager::ShortFtuxStepDone(ShortFtuxManager::SAW_CHALLENGE_PULSE_KEY));
+    EXPECT_EQ(VoiceOvers("CHALLENGEZONE_CTA"), 1);
+    const HintUIButtonEffect* hint = Context()->GetRXUIManager()->GetHintUIButtonEffect(Button::PUZZLE_MODE);
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->Repeating()) << "one pulse, no interval after it";
+    Seconds(10.0f);
+    EXPECT_FALSE(hint->IsHinting()) << "the pulse is over and does not come back";
+
+    BackFromChallengeCleared();
+    Seconds(3.0f);
+    EXPECT_EQ(State(), "IDLE");
+    EXPECT_EQ(VoiceOvers("CHALLENGEZONE_CTA"), 1) << "the saved step keeps it to once ever";
+}
+
+TEST_F(MainMenuTest, TheNewChallengeHintPointsAtTheNewThemeOrTheNewWeekUnlessTheZonesCallToActionWasUsed) {
+    struct Case {
+        const char* name;
+        bool themeSeen;
+        bool tappedNewWeek;
+        bool callToActionUsed;
+        Button hinted;  // NONE: no button
+    };
+    const std::vector<Case> cases = {
+        {"a theme not yet seen", false, false, false, Button::STADIUM},
+        {"the new week tapped", true, true, false, Button::COMMUNITY},
+        {"nothing new", true, false, false, Button::NONE},
+        {"the zone's call to action used this run", false, true, true, Button::NONE},
+    };
+    cars->Manager()->OnRewardPresented();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* saves = Tamsel::Saving::SaveManager::Instance();
+        saves->Save(ThemesAsset::GetThemeSaveKey(), c.themeSeen);
+        saves->Save(NewWeekCalloutManager::SAVE_TAPPED_NEW_WEEK, c.tappedNewWeek);
+        ChallengeManager::m_CTAHintUsed = c.callToActionUsed;
+        if (Context() == nullptr)
+            Open(Steps::FTUX_COMPLETED);
+        else
+            FlowManager::Instance()->TriggerAction("RELOAD_MAIN_MENU");
+        for (int frame = 0; frame < 30; ++frame) Frame();  // the old menu goes
+        for (int frame = 0; frame < 600 && State() != "IDLE"; ++frame) Frame();
+        ASSERT_EQ(State(), "IDLE");
+        EXPECT_EQ(Context()->GetRXUIManager()->CTAHintUsed(), c.callToActionUsed) << "copied when the buttons start";
+        for (Button type : {Button::STADIUM, Button::COMMUNITY, Button::PUZZLE_MODE})
+            EXPECT_EQ(Hinting(type), type == c.hinted) << Engine::EnumName(type);
+    }
+}
+
+TEST_F(MainMenuTest, ANewDayWhileTheMenuIsIdleDoesNotRunItsChainAgain) {
+    auto time = std::make_shared<ValidatedTimeService>();
+    RacingServices::Set(time);
+    cars->Manager()->OnRewardPresented();
+    Open(Steps::FTUX_COMPLETED);
+    Seconds(3.0f);
+    ASSERT_EQ(State(), "IDLE");
+    visited.clear();
+    const int welcomes = VoiceOvers("WELCOME_BACK");
+    time->TriggerNewDayEvent();
+    Seconds(1.0f);
+    EXPECT_TRUE(visited.empty());
+    EXPECT_EQ(State(), "IDLE");
+    EXPECT_EQ(VoiceOvers("WELCOME_BACK"), welcomes) << "the new day is the opening's business only";
+    EXPECT_TRUE(ButtonShown(Button::PUZZLE_MODE)) << "the buttons stay";
+}
+
+TEST_F(MainMenuTest, ACarPayoffWithNoLoadedCarLogsAndTheChainGoesOnToIdle) {
+    Open(Steps::FTUX_COMPLETED);
+    Seconds(8.0f);
+    ASSERT_EQ(State(), "IDLE");
+    cars->Manager()->CleanupVehicleVisual();
+    ASSERT_EQ(cars->Manager()->LoadedVehicleDefinition(), nullptr);
+    Engine::ScopedLogCapture capture;
+    ParameterDictionary won;
+    won.emplace("MM_CAR_WON_PAYOFF", std::any(true));
+    won.emplace("IS_PAYOFF", std::any(true));
+    BackFromChallengeCleared(won);
+    Seconds(4.0f);
+    EXPECT_TRUE(Context()->IsCarPayoff());
+    EXPECT_TRUE(capture.log().Contains("No loaded car to present"));
+    EXPECT_NE(std::find(visited.begin(), visited.end(), "NEW_CAR_PAYOFF"), visited.end());
+    EXPECT_FALSE(Sequence("Payoff")->isPlaying()) << "nothing to present, nothing to wait for";
+    EXPECT_EQ(State(), "IDLE");
+}
+
+TEST_F(MainMenuTest, TheMarketingTimeOutCountsOnlyWhileTheMenuIsTheCurrentView) {
+    cars->Manager()->OnRewardPresented();
+    Open(Steps::FTUX_COMPLETED);
+    for (int frame = 0; frame < 600 && State() != "MARKETING"; ++frame) Frame();
+    ASSERT_EQ(State(), "MARKETING");
+    auto* marketing = dynamic_cast<MainMenuMarketingState*>(Context()->CurrentState());
+    Seconds(1.0f);
+    FlowManager::Instance()->TriggerAction("GO_TO_DIALOG_PROMPT");
+    for (int frame = 0; frame < 120 && FlowManager::Instance()->CurrentView() == View(); ++frame) Frame();
+    ASSERT_NE(FlowManager::Instance()->CurrentView(), View()) << "a view opened over the menu";
+    Seconds(2.0f);
+    EXPECT_EQ(State(), "MARKETING") << "no time-out while another view is current";
+    EXPECT_EQ(marketing->InFocusTime(), 0.0f);
 }
 
 }  // namespace
