@@ -445,11 +445,13 @@ std::vector<PiecePoint> PiecePoints(const std::filesystem::path& picture) {
     return points;
 }
 
-/// The points on the screen below its top bar (the development build's frame-time display).
+/// The points on the screen below its top bar (the development build's
+/// frame-time display), of the pieces whose road covers their tile's centre
+/// (a curve's road bends around it).
 std::vector<PiecePoint> Framed(const std::vector<PiecePoint>& points) {
     std::vector<PiecePoint> framed;
     for (const PiecePoint& p : points)
-        if (OnScreen(p.at) && p.at.y < kScreenHeight * 0.8f) framed.push_back(p);
+        if (OnScreen(p.at) && p.at.y < kScreenHeight * 0.8f && p.item != kCurve) framed.push_back(p);
     return framed;
 }
 

@@ -116,7 +116,7 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
     const auto lit = [](Engine::Color32 c) { return c.r + c.g + c.b > 60; };
     const auto buttonBlue = [](Engine::Color32 c) { return c.b > 180 && c.r < 140; };
     EXPECT_GT(count(100, 80, 180, 125, lit), 40) << "the podium and its car";
-    EXPECT_GT(count(50, 105, 115, 135, buttonBlue), 40) << "the challenge button's sprite";
+    EXPECT_GT(count(72, 133, 106, 148, buttonBlue), 40) << "the challenge button's sprite";
 }
 
 TEST_F(MainMenuAppTest, ANewPlayerSeesTheIntroAndLeavesItAtStepForty) {
