@@ -106,7 +106,7 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
     Engine::Texture2D image(1, 1);
     ASSERT_TRUE(image.LoadImage(*bytes));
     // The podium (bar, platform and the car on it) in the middle draws more than the black background,
-    // and the buttons' blue sprites stand at their places.
+    // the buttons' blue sprites and the banner's card stand at their places (rows counted from the bottom).
     const auto count = [&image](int x0, int y0, int x1, int y1, const std::function<bool(Engine::Color32)>& wanted) {
         int n = 0;
         for (int y = y0; y < y1; ++y)
@@ -116,7 +116,9 @@ TEST_F(MainMenuAppTest, AFinishedOnboardingReachesIdleWithTheCarOfTheDayOnItsPod
     const auto lit = [](Engine::Color32 c) { return c.r + c.g + c.b > 60; };
     const auto buttonBlue = [](Engine::Color32 c) { return c.b > 180 && c.r < 140; };
     EXPECT_GT(count(100, 80, 180, 125, lit), 40) << "the podium and its car";
-    EXPECT_GT(count(72, 133, 106, 148, buttonBlue), 40) << "the challenge button's sprite";
+    EXPECT_GT(count(72, 32, 106, 46, buttonBlue), 40) << "the challenge button's sprite (the buttons' template)";
+    const auto light = [](Engine::Color32 c) { return c.r > 150 && c.g > 150 && c.b > 150; };
+    EXPECT_GT(count(125, 133, 195, 142, light), 200) << "the car-of-the-day banner's card (the banner's template)";
 }
 
 TEST_F(MainMenuAppTest, ANewPlayerSeesTheIntroAndLeavesItAtStepForty) {
