@@ -18,7 +18,14 @@ namespace Tamsel::Racing {
 class MarketingUtilities {
 public:
     /// Where in the game a house ad may show.
-    enum class eAdLocation { None = 0, MainMenu = 1, RaceCompleted = 2, ChallengeExit = 3, TrackSelection = 4 };
+    enum class eAdLocation {
+        None = 0,
+        ChallengeExit = 1,
+        RaceCompleted = 2,
+        Launch = 3,
+        MainMenu = 4,
+        TrackSelection = 5
+    };
 
     MarketingUtilities() = delete;
 

@@ -1,5 +1,4 @@
 // The remote switch of the onboarding: the "FTUXConfig" configuration.
-// Stand-in: the menus' other onboarding settings; only the skip flag.
 // Its document "Configs/FTUXConfig" (and the data server's answer) says
 // whether the whole onboarding is to be skipped (`SkipFtux`).
 #pragma once
@@ -13,6 +12,7 @@ namespace Tamsel::Racing {
 class FTUXConfiguration : public Configurations::Filtering::FilterableConfiguration {
 public:
     static constexpr std::string_view ConfigurationKey = "FTUXConfig";
+    static constexpr std::string_view FILENAME = ConfigurationKey;
 
     bool SkipFtux = false;  // skip the whole onboarding
 

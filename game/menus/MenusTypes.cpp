@@ -7,7 +7,6 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/RenderEnums.h"
 #include "engine/render/Shader.h"
-#include "game/menus/CarToGaragePath.h"
 #include "game/menus/ContentReleaseData.h"
 #include "game/menus/DailyCarTimeManager.h"
 #include "game/menus/DoAnimationPath.h"
@@ -74,7 +73,6 @@ void RegisterMenusTypes() {
     TypeRegistry::Register<DailyCarTimeManager, Engine::Behaviour>("Tamsel.Racing.DailyCarTimeManager");
     TypeRegistry::Register<MainMenuCarOfDayManager, Engine::Behaviour>("Tamsel.Racing.MainMenuCarOfDayManager");
     TypeRegistry::Register<DoAnimationPath, Engine::Behaviour>("Tamsel.Racing.DoAnimationPath");
-    TypeRegistry::Register<CarToGaragePath, DoAnimationPath>("Tamsel.Racing.CarToGaragePath");
     TypeRegistry::Register<MainMenuGarageManager, Engine::Behaviour>("Tamsel.Racing.MainMenuGarageManager");
     TypeRegistry::Register<MainMenuUIHandler, Engine::Behaviour>("Tamsel.Racing.MainMenuUIHandler");
     TypeRegistry::Register<PuzzleButtonUI, Engine::Behaviour>("Tamsel.Racing.PuzzleButtonUI");

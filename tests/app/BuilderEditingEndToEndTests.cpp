@@ -160,6 +160,42 @@ Tile* TileBeside(const Tile* tile, int columns, int rows) {
 
 GridObject* OccupantOf(const Tile* tile) { return tile != nullptr ? tile->SnappingGridObject() : nullptr; }
 
+/// The start piece's way on the grid, in whole tiles: ahead (where the race
+/// leaves the start) and aside (square to it, toward the larger part of the
+/// grid). A new track's start stands where one of the device's grid set-ups,
+/// drawn at random, puts it, facing +z or +x.
+struct TrackFrame {
+    int aheadX = 0, aheadZ = 1;
+    int asideX = 1, asideZ = 0;
+    /// The tile `aside` tiles across and `ahead` tiles along from `tile`, or null.
+    Tile* Step(const Tile* tile, int aside, int ahead) const {
+        return TileBeside(tile, aside * asideX + ahead * aheadX, aside * asideZ + ahead * aheadZ);
+    }
+};
+
+TrackFrame FrameOfTheStart() {
+    TrackFrame frame;
+    const auto* manager = RacingServices::Get<GridObjectManager>();
+    const GridObject* start = manager != nullptr ? manager->GetStartPiece() : nullptr;
+    if (start == nullptr || start->AssociatedTiles().empty()) return frame;
+    const Engine::Vector3 forward = start->transform()->forward();
+    frame.aheadX = static_cast<int>(std::lround(forward.x));
+    frame.aheadZ = static_cast<int>(std::lround(forward.z));
+    frame.asideX = frame.aheadZ;  // the right-hand side, seen from above
+    frame.asideZ = -frame.aheadX;
+    const Tile* from = start->AssociatedTiles().front().get();
+    int right = 0, left = 0;
+    for (int k = 1; k <= 8; ++k) {
+        right += frame.Step(from, k, 0) != nullptr ? 1 : 0;
+        left += frame.Step(from, -k, 0) != nullptr ? 1 : 0;
+    }
+    if (left > right) {
+        frame.asideX = -frame.asideX;
+        frame.asideZ = -frame.asideZ;
+    }
+    return frame;
+}
+
 /// A placed piece's tile centre where the builder camera shows it (screen
 /// pixels, y up) and the colour the screen shows there.
 struct PiecePoint {
@@ -409,11 +445,13 @@ std::vector<PiecePoint> PiecePoints(const std::filesystem::path& picture) {
     return points;
 }
 
-/// The points on the screen below its top bar (the development build's frame-time display).
+/// The points on the screen below its top bar (the development build's
+/// frame-time display), of the pieces whose road covers their tile's centre
+/// (a curve's road bends around it).
 std::vector<PiecePoint> Framed(const std::vector<PiecePoint>& points) {
     std::vector<PiecePoint> framed;
     for (const PiecePoint& p : points)
-        if (OnScreen(p.at) && p.at.y < kScreenHeight * 0.8f) framed.push_back(p);
+        if (OnScreen(p.at) && p.at.y < kScreenHeight * 0.8f && p.item != kCurve) framed.push_back(p);
     return framed;
 }
 
@@ -466,6 +504,7 @@ protected:
             Engine::Ref<GridObject> carried;
             Engine::Ref<GridObject> curve;
             Engine::Ref<GridObject> loose;
+            TrackFrame way;  // the start's, once the builder plays
             int extraPulls = 0;
         };
         auto marks = std::make_shared<Marks>();
@@ -527,15 +566,19 @@ protected:
         });
         // The Build button opens the selected track; in the app's run, where nothing selects one, a new track.
         script->Add("build", [tapInTopView](long) { return tapInTopView("BuildButton"); });
-        script->Add("builder in play", [](long) { return InPlay() ? 120L : Script::kNotYet; });
+        script->Add("builder in play", [marks](long) {
+            if (!InPlay()) return Script::kNotYet;
+            marks->way = FrameOfTheStart();
+            return 120L;
+        });
         for (int i = 0; i < 3; ++i)
             script->Add("a straight at the race's end", [pull, raceEnd](long) { return pull(kStraight, raceEnd()); });
         script->Add("a curve on the last straight", [run, marks, pull, raceEnd, fail](long) {
-            Tile* last = TileBeside(raceEnd(), 0, -1);
+            Tile* last = marks->way.Step(raceEnd(), 0, -1);
             if (OccupantOf(last) == nullptr || OccupantOf(last)->ItemID() != kStraight)
-                return fail("the straights do not run along +z");
+                return fail("the straights do not run ahead from the start");
             marks->curveTile = last;
-            marks->firstStraightTile = TileBeside(last, 0, -2);
+            marks->firstStraightTile = marks->way.Step(last, 0, -2);
             run->curveTile = last->TileIndex();
             return pull(kCurve, last);
         });
@@ -559,8 +602,8 @@ protected:
         script->Add("turned the other way", [run, marks, script, raceEnd, fail](long) {
             if (marks->curve.get() == nullptr) return fail("the curve is gone");
             const Tile* next = raceEnd();
-            const bool throughCurve =
-                next == TileBeside(marks->curveTile.get(), 1, 0) || next == TileBeside(marks->curveTile.get(), -1, 0);
+            const bool throughCurve = next == marks->way.Step(marks->curveTile.get(), 1, 0) ||
+                                      next == marks->way.Step(marks->curveTile.get(), -1, 0);
             run->curveTurnRotated = Turn(marks->curve.get());
             if ((!throughCurve || run->curveTurnRotated == run->curveTurnPlaced) && run->rotations < 4)
                 script->GoTo("the curve selected");
@@ -607,7 +650,7 @@ protected:
                     [tapButton](long) { return tapButton(BuilderUI()->m_DeleteGridObjectButton->transform()); });
         script->Add("a straight carried off the grid and back", [run, marks, screenOfTile, offGrid, play](long) {
             run->looseGoneByButton = OccupantOf(marks->looseTile.get()) == nullptr;
-            const Tile* tile = TileBeside(marks->firstStraightTile.get(), 0, 0);
+            const Tile* tile = marks->firstStraightTile.get();
             marks->carried = OccupantOf(tile);
             run->carriedTile = TileOf(marks->carried.get());
             const Engine::Vector2 at = screenOfTile(tile);
@@ -621,7 +664,7 @@ protected:
             if (run->carriedTileAfter < 0) {
                 run->carriedTileAfter = TileOf(marks->carried.get());
                 run->carriedSame = marks->carried.get() != nullptr &&
-                                   OccupantOf(TileBeside(marks->firstStraightTile.get(), 0, 0)) == marks->carried.get();
+                                   OccupantOf(marks->firstStraightTile.get()) == marks->carried.get();
             }
             auto* race = RacingServices::Get<RaceConfigurationManager>();
             if (race->IsRaceValid() || ++marks->extraPulls > kMostPulls) return 0L;

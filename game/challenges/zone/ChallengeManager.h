@@ -52,6 +52,11 @@ public:
     static constexpr int FTUX_AI_ROSTER_SIZE = 5;
     static constexpr int STEP_CHALLENGE_SELECTION_FIRST_CHALLENGE_RACE = 50;
     static constexpr int STEP_POST_FTUX_CAR_PAYOFF_MAIN_MENU = 60;
+    /// The challenge zone's call-to-action flag for this run of the app (it
+    /// lives as long as the process, never saved); the main menu's buttons
+    /// copy it when they initialize and its new-challenge hint stays quiet
+    /// while it is set.
+    static inline bool m_CTAHintUsed = false;
 
     ChallengeManager();
     ~ChallengeManager() override;

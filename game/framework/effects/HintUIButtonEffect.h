@@ -33,6 +33,10 @@ public:
     void StartIdleHint();
     /// Stops the hint and the interval; repeating again afterwards.
     void StopIdleHint();
+    /// A hint plays, or the interval to the next one runs.
+    bool IsHinting() const {
+        return m_IdleHintSequence.IsActive() || (m_IdleHintTimer.IsStarted() && !m_IdleHintTimer.IsDone());
+    }
     /// Puts the button's touch handler on (or takes it off) the touch
     /// manager's allowed list; nothing without a manager, button or handler.
     void AddToAllowableTouches();

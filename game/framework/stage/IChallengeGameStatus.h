@@ -1,6 +1,7 @@
 // What the challenge screens ask of the app-wide game status, which lives
 // above them: a new race seated (the person in seat one, the computer in the
-// seats after it) and the stage the next scene opens. The game status
+// seats after it) and the stage the next scene opens; the main menu also
+// asks for the saved players and tracks. The game status
 // answers it and installs itself as the current one while it lives.
 #pragma once
 
@@ -13,6 +14,9 @@
 namespace Tamsel::Racing {
 
 class VehicleDefinition;
+namespace Grids {
+class StageDataManager;
+}
 
 class IChallengeGameStatus {
 public:
@@ -30,6 +34,11 @@ public:
         static const std::string s_None;
         return s_None;
     }
+
+    /// Seats the saved human players again when none is seated.
+    virtual void LoadHumanPlayers() {}
+    /// The player's saved tracks, or null.
+    virtual Grids::StageDataManager* UserStageRecords() const { return nullptr; }
 
     /// The status installed now, or null.
     static IChallengeGameStatus* Current() { return s_Current; }

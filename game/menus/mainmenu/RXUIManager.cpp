@@ -87,7 +87,7 @@ void RXUIManager::Initialize(const NewsContent& news) {
         m_HubSubscribed = true;
     }
     if (ChallengeManager* challenges = m_ChallengeManager.get()) challenges->Initialize();
-    // Seam: the copy of the challenge zone's call-to-action flag of this run, which the menu's idle state reads; the challenge zone (subsystem 12).
+    m_CTAHintUsed = ChallengeManager::m_CTAHintUsed;
     SetMiniNewsPopup(news);
     CheckToHideContentReleaseButton();
 }

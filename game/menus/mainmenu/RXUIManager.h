@@ -127,6 +127,8 @@ public:
     eMainMenuUIButtonType LastMainMenuButtonTapped() const { return m_LastMainMenuButtonTapped; }
     bool IsHubButtonOpened() const { return m_IsHubButtonOpened; }
     ChallengeManager* GetChallengeManager() const { return m_ChallengeManager.get(); }
+    /// The challenge zone's call-to-action flag of this run, as it was when the buttons initialized.
+    bool CTAHintUsed() const { return m_CTAHintUsed; }
 
     static void DescribeFields(Engine::FieldTable<RXUIManager>& f);
 
@@ -149,6 +151,7 @@ private:
     eMainMenuUIButtonType m_LastMainMenuButtonTapped = eMainMenuUIButtonType::NONE;
     bool m_IsHubButtonOpened = false;
     bool m_HubSubscribed = false;
+    bool m_CTAHintUsed = false;                 // the zone's call-to-action flag, copied at initialization
     Engine::Vector3 _defaultNewButtonPosition;  // the news panel's local position at initialization
 };
 

@@ -121,7 +121,8 @@ public:
     /// When the vehicle progression is running and seats one and two are
     /// empty: the saved human cars take their seats again. A saved name that
     /// names no car is logged and skipped.
-    void LoadHumanPlayers();
+    void LoadHumanPlayers() override;
+    Grids::StageDataManager* UserStageRecords() const override { return m_StageDataManager.get(); }
 
     // Track selection and storage.
     const std::shared_ptr<Racing::StageDataManager>& StageDataManager() const { return m_StageDataManager; }

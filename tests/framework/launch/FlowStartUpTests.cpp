@@ -34,6 +34,7 @@
 #include "framework/meta/dialogs/AppQuitConfirmationDialog.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TestPaths.h"
@@ -70,6 +71,7 @@ protected:
         CoreLoadHooks::Register();
         Engine::SceneManager::SetBuildScenes({std::string(InitializationSceneLoader::SceneName)});
         Engine::RuntimeInitialize::Boot(scene);
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
     }
 
     static FlowManager& Flow() { return *FlowManager::Instance(); }

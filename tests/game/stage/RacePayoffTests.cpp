@@ -80,8 +80,11 @@ protected:
         std::vector<Engine::GameObject*> visuals;
         for (int p = 1; p <= count; ++p) {
             const bool gone = std::find(missing.begin(), missing.end(), p) != missing.end();
-            visuals.push_back(gone ? nullptr
-                                   : Engine::GameObject::Create(std::string("CarVisual").append(std::to_string(p))));
+            Engine::GameObject* visual =
+                gone ? nullptr : Engine::GameObject::Create(std::string("CarVisual").append(std::to_string(p)));
+            // Handed over as the race does: kept out of the main menu's scene, which is the active one.
+            if (visual != nullptr) Engine::Object::DontDestroyOnLoad(visual);
+            visuals.push_back(visual);
         }
         return visuals;
     }

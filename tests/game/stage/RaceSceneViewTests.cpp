@@ -80,6 +80,8 @@ protected:
     GridObject* LoadedCar(const std::string& key) {
         Engine::GameObject* car =
             Engine::Instantiate(Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/" + key));
+        // Handed over as car selection does: kept out of the menu's scene, which is the active one.
+        if (car != nullptr) Engine::Object::DontDestroyOnLoad(car);
         return car != nullptr ? car->GetComponent<GridObject>() : nullptr;
     }
 

@@ -12,6 +12,7 @@
 #include "game/challenges/payoff/ChallengePayoffTypes.h"
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -33,6 +34,7 @@ protected:
         using namespace Tamsel::Racing;
         StatusTest::SetUp();
         RegisterChallengePayoffTypes();
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
         onboarding = std::make_shared<TestPayoffOnboarding>();
         RacingServices::Set<IFtuxProgress>(onboarding);
         challenges = ChallengeTesting::MakeShippedService();

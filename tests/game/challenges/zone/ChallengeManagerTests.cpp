@@ -22,6 +22,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IChallengeGameStatus.h"
 #include "game/grid/GridObject.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/racing/mode/CarsRenderSetup.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
@@ -63,6 +64,7 @@ protected:
     void SetUp() override {
         StatusTest::SetUp();
         RegisterChallengeZoneTypes();
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
         onboarding = std::make_shared<TestCardOnboarding>();
         RacingServices::Set<IFtuxProgress>(onboarding);
         FlowManager& flow = *FlowManager::Instance();

@@ -25,6 +25,7 @@
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/marketing/MarketingUtilities.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/racing/mode/CarsRenderSetup.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -47,6 +48,7 @@ protected:
     void SetUp() override {
         StatusTest::SetUp();
         RegisterChallengeZoneTypes();
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
         onboarding = std::make_shared<TestZoneOnboarding>();
         RacingServices::Set<IFtuxProgress>(onboarding);
         events = Tamsel::Analytics::RecordingEventHandler::Install();

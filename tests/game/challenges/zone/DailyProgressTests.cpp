@@ -20,6 +20,7 @@
 #include "game/challenges/zone/DailyProgressionCard.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/time/ValidatedTimeService.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "tests/game/challenges/ChallengeServiceTestSupport.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
 
@@ -34,6 +35,7 @@ protected:
     void SetUp() override {
         StatusTest::SetUp();
         RegisterChallengeZoneTypes();
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
         service = ChallengeTesting::MakeShippedService();
     }
 

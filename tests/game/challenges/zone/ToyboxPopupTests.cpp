@@ -20,6 +20,7 @@
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/challenges/zone/ToyboxItemDataDataAsset.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/rendering/AssetVisual.h"
 #include "game/rendering/RenderingTypes.h"
 #include "tests/game/framework/definitions/StatusTestSupport.h"
@@ -38,6 +39,7 @@ protected:
         RegisterRenderingTypes();
         Tamsel::Assets::RegisterAssetTypes();
         RegisterChallengeZoneTypes();
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
         ValidatedTime::SetTrustedReference(DateTime(2026, 12, 29, 9, 30, 0, 0, Tamsel::Platform::eDateTimeKind::Utc));
         toybox = std::make_shared<ToyboxManager>();
         toybox->Initialize();

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "game/framework/GameFrameworkTypes.h"
+#include "game/menus/mainmenu/MainMenuTypes.h"
 #include "tests/framework/flow_ui/components/ScreenFitTestScreen.h"
 
 namespace {
@@ -20,6 +21,7 @@ protected:
     void SetUp() override {
         ScreenFitTest::SetUp();
         Tamsel::Racing::RegisterGameFrameworkTypes();
+        Tamsel::Racing::RegisterMainMenuTypes();  // the home screen the flow opens
         Engine::Screen::SetResolution(2048, 768);
         RegisterDisplay();
         service = RegisterUIService();

@@ -1,4 +1,4 @@
-#include "game/menus/CarToGaragePath.h"
+#include "game/menus/mainmenu/CarToGaragePath.h"
 
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -6,6 +6,7 @@
 #include "engine/motion/TweenShortcuts.h"
 #include "engine/render/Camera.h"
 #include "game/menus/MainMenuGarageManager.h"
+#include "game/menus/mainmenu/RXMainMenuContext.h"
 
 namespace Tamsel::Racing {
 
@@ -20,6 +21,7 @@ void CarToGaragePath::DescribeFields(Engine::FieldTable<CarToGaragePath>& f) {
     f.Field("m_TargetDepth", &CarToGaragePath::m_TargetDepth);
     f.Field("m_MoveTarget", &CarToGaragePath::m_MoveTarget);
     f.Field("m_GarageManager", &CarToGaragePath::m_GarageManager);
+    f.Field("m_MainMenuContext", &CarToGaragePath::m_MainMenuContext);
 }
 
 void CarToGaragePath::Initialize() {

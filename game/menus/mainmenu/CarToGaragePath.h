@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Object.h"
 #include "engine/math/Vector3.h"
 #include "game/menus/DoAnimationPath.h"
 
@@ -19,6 +20,7 @@ class Camera;
 namespace Tamsel::Racing {
 
 class MainMenuGarageManager;
+class RXMainMenuContext;
 
 class CarToGaragePath : public DoAnimationPath {
 public:
@@ -32,7 +34,7 @@ public:
     std::vector<float> m_TargetDepth = DEFAULT_DEPTH_TARGETS();  // one depth per path anchor
     Engine::Ref<Engine::Transform> m_MoveTarget;
     Engine::Ref<MainMenuGarageManager> m_GarageManager;
-    // Seam: m_MainMenuContext, the scene reference to the main menu's context (RXMainMenuContext); the main menu's view and context bring it.
+    Engine::Ref<RXMainMenuContext> m_MainMenuContext;  // the menu the garage stands in
 
     /// Remembers where the car starts (the first time), then the waypoints.
     void Initialize() override;
