@@ -1,5 +1,7 @@
 #include "game/cars/customization/CarCustomizationContext.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -105,6 +107,11 @@ void CarCustomizationContext::ScrollToInitialSelectedCar() {
     const int count = static_cast<int>(list->ComponentList.size());
     controller->SnapToItem(count > 0 ? (index + 3) % count : index + 3);
     controller->ScrollTo(controller->ScrollVelocity(), index, true, true);
+    // A card the list cannot bring to its centre (among the first of a list
+    // that does not loop) would stay out of sight after the snap: the list
+    // rests where it shows the card instead.
+    if (!controller->IsScrolling() && count > 0)
+        controller->SnapToItem(std::max(0, index - controller->ItemContainerCount() / 2));
 }
 
 void CarCustomizationContext::Cleanup() {
