@@ -86,7 +86,15 @@ void CarCustomizationContext::RebuildCarList() {
         list->PopulateMapScrollDataItems();
         list->Initialization(true);
     }
-    if (UI::Scrollers::ScrollItemController* controller = _scrollItemController.get()) controller->Initialize(true);
+    RebuildContainers();
+}
+
+void CarCustomizationContext::RebuildContainers() {
+    UI::Scrollers::ScrollItemController* controller = _scrollItemController.get();
+    if (controller == nullptr) return;
+    controller->Initialize(true);
+    // The new containers laid out from the first entry, each showing its card.
+    controller->InitContainers(0, false);
 }
 
 void CarCustomizationContext::InitializeCarScrollerData() {
@@ -95,7 +103,7 @@ void CarCustomizationContext::InitializeCarScrollerData() {
         list->RefreshMapScrollDataItems();
         list->Initialization(true);
     }
-    if (UI::Scrollers::ScrollItemController* controller = _scrollItemController.get()) controller->Initialize(true);
+    RebuildContainers();
 }
 
 void CarCustomizationContext::ScrollToInitialSelectedCar() {

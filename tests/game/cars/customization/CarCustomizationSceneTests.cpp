@@ -96,6 +96,13 @@ protected:
 TEST_F(CarCustomizationSceneTest, APickedCarIsPaintedAndSavedAsASnapshotPairAndFile) {
     ASSERT_NE(context->CarList(), nullptr);
     ASSERT_GE(context->CarList()->ScrollItemList().size(), 12u);
+    // The opened list lays its containers out along the list, each showing a card.
+    auto* controller = context->GetScrollItemController();
+    ASSERT_GT(controller->ItemContainerCount(), 1);
+    EXPECT_NE(controller->ItemContainers[0]->transform()->position().x,
+              controller->ItemContainers[1]->transform()->position().x);
+    for (int i = 0; i < controller->ItemContainerCount(); ++i)
+        EXPECT_GT(controller->ItemContainers[static_cast<std::size_t>(i)]->transform()->childCount(), 0) << i;
     CustomVehicleVisuals* car = Pick("PelmaroCustom");
     ASSERT_NE(car, nullptr);
     EXPECT_EQ(ui->LoadedVehicleDefinition()->ID(), "PelmaroCustom");
