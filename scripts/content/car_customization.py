@@ -180,7 +180,7 @@ def swatch_list(name, position):
         "InitialScrollData": ref(base + "/Data", "Tamsel.UI.Scrollers.ScrollData"),
         "BeginClippingPoint": ref(base + "/Begin", "Transform"), "EndClippingPoint": ref(base + "/End", "Transform"),
         "IsVertical": False, "IsLoopable": False, "NbItemContainer": 13, "SnapItems": False}}
-    return node(name, position, active=False, children=[
+    return node(name, position, children=[
         node("Data", components=[{"type": "Tamsel.UI.Scrollers.ScrollData", "fields": {
             "AutoFeedComponentList": True, "ShouldSortComponentList": False}}], children=items),
         node("Begin", (-420, 0, 0)), node("End", (420, 0, 0)), node("Controller", components=[controller])])
