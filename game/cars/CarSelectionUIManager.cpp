@@ -31,7 +31,6 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/grid/GridObject.h"
-#include "game/rendering/AssetLoader.h"
 #include "game/telemetry/RacingTelemetryService.h"
 #include "game/vehicles/VehicleVisual.h"
 
@@ -56,11 +55,9 @@ void SetText(UI::Components::Text::LocalizedText* text, const std::string& value
 
 }  // namespace
 
-GridObject* CarSelectionUIManager::LoadedVehicleGridObject() const { return m_LoadedVehicleGridObject.get(); }
-void CarSelectionUIManager::SetLoadedVehicleGridObject(GridObject* gridObject) {
-    m_LoadedVehicleGridObject = gridObject;
-}
-VehicleVisual* CarSelectionUIManager::LoadedVisual() const { return m_LoadedVisual.get(); }
+GridObject* CarSelectionUIManager::LoadedVehicleGridObject() const { return m_PodiumCar.LoadedCar(); }
+void CarSelectionUIManager::SetLoadedVehicleGridObject(GridObject* gridObject) { m_PodiumCar.SetLoadedCar(gridObject); }
+VehicleVisual* CarSelectionUIManager::LoadedVisual() const { return m_PodiumCar.LoadedVisual(); }
 CarCardScrollData* CarSelectionUIManager::CurrentScrollData() const { return m_CurrentScrollData.get(); }
 CarCardScrollData* CarSelectionUIManager::OtherPlayerScrollData() const { return m_OtherPlayerScrollData.get(); }
 UI::UIButton* CarSelectionUIManager::RaceButton() const { return m_RaceButton.get(); }
@@ -151,25 +148,13 @@ void CarSelectionUIManager::UnselectCurrentSelectedCard() {
 }
 
 void CarSelectionUIManager::DestroyLoadedCar() {
-    if (GridObject* car = m_LoadedVehicleGridObject.get()) {
-        car->CleanUp();
-        Engine::Object::Destroy(car->gameObject());
-    }
-    m_LoadedVehicleGridObject.reset();
-    m_LoadedVisual.reset();
+    m_PodiumCar.DestroyLoadedCar();
     m_LoadedVehicleDefinition.reset();
-}
-
-void CarSelectionUIManager::AbandonPendingLoad() {
-    if (!m_VehicleAssetLoader) return;
-    m_VehicleAssetLoader->Loaded.Remove({this, &CarSelectionUIManager::OnAssetLoaded});
-    AssetLoaderExtension::Unload(this, m_VehicleAssetLoader);
-    m_VehicleAssetLoader.reset();
 }
 
 void CarSelectionUIManager::LoadCurrentSelectedCar() {
     DestroyLoadedCar();
-    AbandonPendingLoad();
+    m_PodiumCar.AbandonPendingLoad();
     const auto card = m_CurrentSelectedCarCard.lock();
     const auto definition = card ? card->VehicleDefinition() : nullptr;
     if (!definition) return;
@@ -177,62 +162,10 @@ void CarSelectionUIManager::LoadCurrentSelectedCar() {
         const float truck = definition->IsMonsterTruck() ? MONSTER_TRUCK_ANCHOR_MULTIPLIER : 1.0f;
         anchor->setLocalScale(m_DefaultScale * (truck * definition->CustomScaleAnchorMultiplier()));
     }
-    AssetHandlePtr handle = AssetLoaderExtension::Load(this, definition->ID());
-    if (!handle) return;
-    m_VehicleAssetLoader = handle;
-    if (handle->IsLoaded())
-        OnAssetLoaded(*handle);
-    else
-        handle->Loaded.Add({this, &CarSelectionUIManager::OnAssetLoaded});
+    m_PodiumCar.Load(definition->ID(), m_VehicleAnchor.get(), [this](GridObject&) { OnCarPlaced(); });
 }
 
-void CarSelectionUIManager::OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::GameObject>& loaded) {
-    loaded.Loaded.Remove({this, &CarSelectionUIManager::OnAssetLoaded});
-    if (m_VehicleAssetLoader.get() != &loaded) {
-        // A superseded load: released, never instantiated.
-        AssetHandlePtr stale =
-            std::dynamic_pointer_cast<Tamsel::Assets::IAssetHandle<Engine::GameObject>>(loaded.shared_from_this());
-        if (stale) AssetLoaderExtension::Unload(this, stale);
-        return;
-    }
-    const Engine::Ref<CarSelectionUIManager> self(this);
-    AssetLoaderExtension::InstantiateAssetAsync(this, m_VehicleAssetLoader,
-                                                [self](Engine::GameObject* node, const AssetHandlePtr& handle) {
-                                                    if (CarSelectionUIManager* manager = self.get())
-                                                        manager->OnAssetInstantiated(node, handle);
-                                                    else if (node != nullptr)
-                                                        Engine::Object::Destroy(node);
-                                                });
-}
-
-void CarSelectionUIManager::OnAssetInstantiated(Engine::GameObject* instance, const AssetHandlePtr& handle) {
-    if (!handle || handle != m_VehicleAssetLoader) {
-        // A newer tap replaced this load meanwhile: its instance and handle go.
-        if (instance != nullptr) Engine::Object::Destroy(instance);
-        AssetHandlePtr stale = handle;
-        if (stale) AssetLoaderExtension::Unload(this, stale);
-        return;
-    }
-    GridObject* gridObject = instance != nullptr ? instance->GetComponent<GridObject>() : nullptr;
-    if (gridObject == nullptr) {
-        Engine::Debug::LogWarning(
-            std::string("[CarSelectionUIManager] The car ")
-                .append(handle->Key())
-                .append(instance ? " has no grid object; it is not placed." : " did not instantiate."));
-        if (instance != nullptr) Engine::Object::Destroy(instance);
-        AbandonPendingLoad();
-        return;
-    }
-    m_LoadedVehicleGridObject = gridObject;
-    // The car owns its asset from now on.
-    Tamsel::Assets::AssetHandlePtr owned = m_VehicleAssetLoader;
-    gridObject->TransferAssetHandlerReference(owned);
-    m_VehicleAssetLoader.reset();
-    Engine::Transform* car = gridObject->transform();
-    car->SetParent(m_VehicleAnchor.get(), false);
-    auto* visual = dynamic_cast<VehicleVisual*>(gridObject->Visual());
-    m_LoadedVisual = visual;
-    if (visual != nullptr) visual->Initialize(VehicleVisual::TrackDefinition::High);
+void CarSelectionUIManager::OnCarPlaced() {
     if (m_IsMultiplayer) SetNewMultiplayerLayer();
     const auto card = m_CurrentSelectedCarCard.lock();
     m_LoadedVehicleDefinition = card ? card->VehicleDefinition() : nullptr;
@@ -240,7 +173,7 @@ void CarSelectionUIManager::OnAssetInstantiated(Engine::GameObject* instance, co
 }
 
 void CarSelectionUIManager::SetNewMultiplayerLayer() {
-    VehicleVisual* visual = m_LoadedVisual.get();
+    VehicleVisual* visual = m_PodiumCar.LoadedVisual();
     if (visual == nullptr) return;
     int layer = 0;
     if (PlayerId() == GameEnums::ePlayerID::PLAYER_ONE)
@@ -363,8 +296,7 @@ void CarSelectionUIManager::DisconnectButtons() {
 
 void CarSelectionUIManager::CleanUp() {
     m_CurrentSelectedCarCard.reset();
-    m_LoadedVehicleGridObject.reset();
-    m_LoadedVisual.reset();
+    m_PodiumCar.Forget();
     m_LoadedVehicleDefinition.reset();
     m_VehicleProgressionManager = nullptr;
     m_OtherPlayerAlreadySelectedCardInfo.reset();
@@ -377,7 +309,7 @@ void CarSelectionUIManager::CleanUp() {
 }
 
 void CarSelectionUIManager::OnDestroy() {
-    AbandonPendingLoad();
+    m_PodiumCar.AbandonPendingLoad();
     TweenUtility::Destroy(m_CarEdgeIntroSequence, false);
     m_PodiumCircleSharedMaterial.reset();
 }

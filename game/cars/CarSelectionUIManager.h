@@ -18,6 +18,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/motion/Tween.h"
 #include "framework/content/assets/IAssetHandle.h"
+#include "game/cars/PodiumCarLoader.h"
 #include "game/framework/enums/GameEnums.h"
 #include "game/framework/vehicles/VehicleEdgeType.h"
 
@@ -134,7 +135,7 @@ public:
         return m_OtherPlayerAlreadySelectedCardInfo.lock().get();
     }
     /// The load not yet placed on the podium, or none.
-    const AssetHandlePtr& PendingVehicleAsset() const { return m_VehicleAssetLoader; }
+    const AssetHandlePtr& PendingVehicleAsset() const { return m_PodiumCar.PendingAsset(); }
     /// The back actions this manager triggered.
     int BackButtonActions() const { return m_BackButtonActions; }
 
@@ -167,21 +168,17 @@ public:
     std::string m_BackButtonFlowAction{"CLOSE"};
 
 private:
-    void OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::GameObject>& handle);
-    void OnAssetInstantiated(Engine::GameObject* instance, const AssetHandlePtr& handle);
     /// The car on the podium destroyed and forgotten.
     void DestroyLoadedCar();
-    /// The pending load abandoned: its callback removed, the handle released.
-    void AbandonPendingLoad();
+    /// The newest pick's car is on the podium: its layer, definition and the context told.
+    void OnCarPlaced();
     void DisconnectButtons();
 
     std::weak_ptr<CarCardInfo> m_CurrentSelectedCarCard;  // owned by its scroll item
     std::string m_InitialCarId;                           // the card selected when the screen opened
     int m_CarSelectedCount = 0;                           // selections after the initial one
     bool m_IsMultiplayer = false;
-    AssetHandlePtr m_VehicleAssetLoader;  // the pending load
-    Engine::Ref<GridObject> m_LoadedVehicleGridObject;
-    Engine::Ref<VehicleVisual> m_LoadedVisual;
+    PodiumCarLoader m_PodiumCar{this, "CarSelectionUIManager"};  // the placed car and the pending load
     std::shared_ptr<VehicleDefinition> m_LoadedVehicleDefinition;
     IVehicleCatalog* m_VehicleProgressionManager = nullptr;
     std::weak_ptr<CarCardInfo> m_OtherPlayerAlreadySelectedCardInfo;  // the other list's card this choice marked

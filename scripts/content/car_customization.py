@@ -44,6 +44,14 @@ def part(name, position, scale, material, enabled=True):
         {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK}}, {"type": "MeshRenderer", "fields": renderer}])
 
 
+def on_ui_layer(doc):
+    """The node and everything under it on the GUI camera's layer (a child keeps no parent's layer)."""
+    doc["layer"] = UI_LAYER
+    for child in doc.get("children", []):
+        on_ui_layer(child)
+    return doc
+
+
 def hexcolour(key):
     return [int(key[i:i + 2], 16) / 255.0 for i in (0, 2, 4)] + [1.0]
 
@@ -155,7 +163,7 @@ def swatch_list(name, position):
         "InitialScrollData": ref(base + "/Data", "Tamsel.UI.Scrollers.ScrollData"),
         "BeginClippingPoint": ref(base + "/Begin", "Transform"), "EndClippingPoint": ref(base + "/End", "Transform"),
         "IsVertical": False, "IsLoopable": False, "NbItemContainer": 13, "SnapItems": False}}
-    return node(name, position, active=False, children=[
+    return node(name, position, children=[
         node("Data", components=[{"type": "Tamsel.UI.Scrollers.ScrollData", "fields": {
             "AutoFeedComponentList": True, "ShouldSortComponentList": False}}], children=items),
         node("Begin", (-420, 0, 0)), node("End", (420, 0, 0)), node("Controller", components=[controller])])
@@ -315,16 +323,16 @@ def scene():
                                       node("Anchor")])
     view = node(ROOT, components=[{"type": T + "CarCustomizationView", "fields": {
         "_carCustomizationContext": ref(context_path, T + "CarCustomizationContext")}}],
-        children=[context, ui, podium, node("Anchors", children=anchors), perspective, snapshot, top_camera,
-                  capture, car_list, swatch_list("Swatches", (0, -300, -30)),
-                  decal_panel("SideDecals", ["Flames", "Stripes"]), decal_panel("TopDecals", ["Stripes", "Stars"]),
-                  dots])
+        children=[context, on_ui_layer(ui), podium, node("Anchors", children=anchors), perspective, snapshot,
+                  top_camera, capture, on_ui_layer(car_list), on_ui_layer(swatch_list("Swatches", (0, -300, -30))),
+                  on_ui_layer(decal_panel("SideDecals", ["Flames", "Stripes"])),
+                  on_ui_layer(decal_panel("TopDecals", ["Stripes", "Stars"])), on_ui_layer(dots)])
     return {"roots": [view]}
 
 
 def popup():
     root = "CarCustomizationSavePopup"
-    return {"roots": [node(root, components=[{"type": T + "CarCustomizationSavePopupView", "fields": {
+    return {"roots": [on_ui_layer(node(root, components=[{"type": T + "CarCustomizationSavePopupView", "fields": {
         "_confirmButton": ref(root + "/Panel/Confirm", "Tamsel.UI.UIButton"),
         "_backgroundButton": ref(root + "/Background", "Tamsel.UI.UIButton"),
         "_panel": ref(root + "/Panel", T + "EliteUIPanel"),
@@ -333,7 +341,7 @@ def popup():
         node("Panel", components=[{"type": T + "EliteUIPanel", "fields": {
             "m_HiddenPositionDiff": [0, -900, 0], "m_AnimationDuration": 0.3}}], children=[
             part("Snapshot", (0, 40, -10), (420, 420, 2), MATERIALS + "Snapshot"),
-            button("Confirm", (0, -250, -20), (160, 80), MATERIALS + "Save")])])]}
+            button("Confirm", (0, -250, -20), (160, 80), MATERIALS + "Save")])]))]}
 
 
 def write(root=RESOURCES):

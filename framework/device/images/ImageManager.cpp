@@ -1,10 +1,17 @@
 #include "framework/device/images/ImageManager.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 #include <vector>
 
+#include "engine/Memory.h"
+#include "engine/Resources.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 #include "framework/core/logging/Detamsel.h"
 
@@ -14,6 +21,9 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::string_view kLogTag = "ImageManager";
+constexpr std::string_view kTexturesFolder = "Textures/";
+constexpr std::string_view kTargetName = "ImageManager";
+constexpr int kAntiAliasing = 8;
 /// Refuses names that would leave the folder.
 bool IsPlainFileName(std::string_view name) {
     if (name.empty() || name == "." || name == "..") return false;
@@ -77,6 +87,91 @@ std::shared_ptr<Engine::Texture2D> ImageManager::LoadTextureFromDisk(const fs::p
     auto texture = std::make_shared<Engine::Texture2D>(2, 2, Engine::TextureFormat::RGB24, false);
     if (!texture->LoadImage(std::span<const std::uint8_t>(bytes.data(), bytes.size()))) return nullptr;
     return texture;
+}
+
+bool ImageManager::DeleteFileFromDisk(const fs::path& folder, std::string_view fileName) {
+    if (!IsPlainFileName(fileName)) return false;
+    const fs::path path = folder / fs::path(std::string(fileName));
+    std::error_code error;
+    if (!fs::exists(path, error)) return true;
+    if (!fs::is_regular_file(path, error) || !fs::remove(path, error) || error) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not delete the file : {0}", path.string());
+        return false;
+    }
+    return true;
+}
+
+bool ImageManager::RenameFileFromDisk(const fs::path& oldFolder, std::string_view oldFileName,
+                                      const fs::path& newFolder, std::string_view newFileName) {
+    if (!IsPlainFileName(oldFileName) || !IsPlainFileName(newFileName)) return false;
+    const fs::path from = oldFolder / fs::path(std::string(oldFileName));
+    const fs::path to = newFolder / fs::path(std::string(newFileName));
+    std::error_code error;
+    if (!fs::is_regular_file(from, error)) return false;
+    if (fs::exists(to, error)) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not move {0}: {1} already exists.", from.string(),
+                                            to.string());
+        return false;
+    }
+    fs::create_directories(newFolder, error);
+    fs::rename(from, to, error);
+    if (error) {
+        Debugging::Detamsel::LogErrorFormat(kLogTag, "Could not move {0} to {1}: {2}", from.string(), to.string(),
+                                            error.message());
+        return false;
+    }
+    return true;
+}
+
+std::shared_ptr<Engine::Texture2D> ImageManager::RenderToTexture(
+    Engine::Camera* camera, int width, int height, Engine::TextureFormat textureFormat,
+    Engine::RenderTextureFormat renderTextureFormat, std::shared_ptr<Engine::Texture2D> destination, bool apply,
+    bool respectAspect, std::string_view renderTexturePath, int depthBuffer, bool clearColourBuffer,
+    bool garbageCollect, int resolution) {
+    if (camera == nullptr || width <= 0 || height <= 0) return destination;
+    resolution = std::max(1, resolution);
+    std::shared_ptr<Engine::RenderTexture> target;
+    const bool temporary = renderTexturePath.empty();
+    if (!temporary) {
+        const std::string path = std::string(kTexturesFolder) + std::string(renderTexturePath);
+        target = Engine::Resources::Load<Engine::RenderTexture>(path);
+        if (!target) {
+            Debugging::Detamsel::LogErrorFormat(kLogTag, "{0} is no render texture; nothing is rendered.", path);
+            return destination;
+        }
+    } else {
+        target = Engine::RenderTexture::GetTemporary(width * resolution, height * resolution, depthBuffer,
+                                                     renderTextureFormat, Engine::RenderTextureReadWrite::Default,
+                                                     kAntiAliasing);
+    }
+    target->setName(std::string(kTargetName));
+    Engine::RenderTexture::setActive(target.get());
+    if (clearColourBuffer) Engine::GL::Clear(true, true, s_clearColor);
+    if (respectAspect) camera->setAspect(static_cast<float>(width) / static_cast<float>(height));
+    const auto previousTarget = camera->targetTexture;
+    camera->targetTexture = target;
+    camera->Render();
+    if (!destination) destination = std::make_shared<Engine::Texture2D>(width, height, textureFormat, false);
+    std::shared_ptr<Engine::RenderTexture> small;
+    if (resolution != 1) {
+        // The supersampled picture scaled down to the size read back.
+        small = Engine::RenderTexture::GetTemporary(width, height, depthBuffer, renderTextureFormat,
+                                                    Engine::RenderTextureReadWrite::Default, kAntiAliasing);
+        Engine::Graphics::Blit(target.get(), small.get());
+        Engine::RenderTexture::setActive(small.get());
+    }
+    destination->ReadPixels(Engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0,
+                            false);
+    if (apply) destination->Apply();
+    Engine::RenderTexture::setActive(nullptr);
+    if (temporary) {
+        camera->targetTexture = previousTarget;
+        Engine::RenderTexture::ReleaseTemporary(target);
+    }
+    if (small) Engine::RenderTexture::ReleaseTemporary(small);
+    Engine::Memory::UnloadUnusedAssets();
+    if (garbageCollect) Engine::Memory::CollectGarbage();
+    return destination;
 }
 
 }  // namespace Tamsel::Device

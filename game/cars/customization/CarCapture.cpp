@@ -1,25 +1,18 @@
 #include "game/cars/customization/CarCapture.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "engine/Memory.h"
-#include "engine/Resources.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Graphics.h"
 #include "engine/render/QualitySettings.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
-#include "framework/core/extensions/RenderTextureExtensions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/device/images/ImageManager.h"
 
 namespace {
 constexpr std::string_view kLogTag = "CarCapture";
-constexpr std::string_view kTexturesFolder = "Textures/";
-constexpr int kAntiAliasing = 8;
 }  // namespace
 
 std::string CarCapture::AnchorFileName(std::string_view filename, const sCameraAnchor& anchor) {
@@ -72,46 +65,9 @@ std::shared_ptr<Engine::Texture2D> CarCapture::RenderToTexture(
     Engine::Camera* camera, int width, int height, int captureResolution, Engine::TextureFormat textureFormat,
     Engine::RenderTextureFormat renderTextureFormat, std::shared_ptr<Engine::Texture2D> destination, bool apply,
     bool respectAspect, std::string_view renderTexturePath, int depthBuffer, bool clearColourBuffer) {
-    if (camera == nullptr) return destination;
-    const int resolution = std::max(1, captureResolution);
-    std::shared_ptr<Engine::RenderTexture> target;
-    bool temporary = false;
-    if (!renderTexturePath.empty())
-        target = Engine::Resources::Load<Engine::RenderTexture>(std::string(kTexturesFolder) +
-                                                                std::string(renderTexturePath));
-    if (!target) {
-        target = Engine::RenderTexture::GetTemporary(width * resolution, height * resolution, depthBuffer,
-                                                     renderTextureFormat, Engine::RenderTextureReadWrite::Default,
-                                                     kAntiAliasing);
-        temporary = true;
-    }
-    Engine::RenderTexture::setActive(target.get());
-    if (clearColourBuffer) Tamsel::Extensions::RenderTextureExtensions::Clear(target.get());
-    if (respectAspect) camera->setAspect(static_cast<float>(width) / static_cast<float>(height));
-    const auto previousTarget = camera->targetTexture;
-    camera->targetTexture = target;
-    camera->Render();
-    if (!destination) destination = std::make_shared<Engine::Texture2D>(width, height, textureFormat, false);
-    std::shared_ptr<Engine::RenderTexture> small;
-    if (resolution != 1) {
-        small = Engine::RenderTexture::GetTemporary(width, height, depthBuffer, renderTextureFormat,
-                                                    Engine::RenderTextureReadWrite::Default, kAntiAliasing);
-        Engine::Graphics::Blit(target.get(), small.get());
-        camera->targetTexture = previousTarget;
-        if (temporary) Engine::RenderTexture::ReleaseTemporary(target);
-        target.reset();
-        Engine::RenderTexture::setActive(small.get());
-    }
-    destination->ReadPixels(Engine::Rect(0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)), 0, 0,
-                            false);
-    if (apply) destination->Apply();
-    Engine::RenderTexture::setActive(nullptr);
-    if (renderTexturePath.empty() || temporary) camera->targetTexture = previousTarget;
-    if (small) Engine::RenderTexture::ReleaseTemporary(small);
-    if (target && temporary) Engine::RenderTexture::ReleaseTemporary(target);
-    Engine::Memory::UnloadUnusedAssets();
-    Engine::Memory::CollectGarbage();
-    return destination;
+    return Tamsel::Device::ImageManager::RenderToTexture(
+        camera, width, height, textureFormat, renderTextureFormat, std::move(destination), apply, respectAspect,
+        renderTexturePath, depthBuffer, clearColourBuffer, true, captureResolution);
 }
 
 void CarCapture::sCameraAnchor::DescribeFields(Engine::FieldTable<sCameraAnchor>& f) {

@@ -8,6 +8,7 @@
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollData.h"
 #include "framework/flow_ui/scrolling/ScrollItemController.h"
+#include "game/cars/customization/CarCustomizationContext.h"
 #include "game/cars/customization/CarCustomizationPalette.h"
 #include "game/cars/customization/CarCustomizationUIManager.h"
 #include "game/cars/customization/CustomVehicleVisuals.h"
@@ -41,13 +42,38 @@ void CarCustomizationBaseColorSelectionState::Start() { SetScrollerActive(false)
 
 void CarCustomizationBaseColorSelectionState::StartState() {
     CarCustomizationState::StartState();
-    SetScrollerActive(true);
     if (UI::Scrollers::ScrollItemController* scroller = _mainColorScroller.get()) {
         scroller->UnregisterObserver(this);
         scroller->RegisterObserver(this);
         _observing = true;
     }
     SelectOnly(_lastSelectedID);
+    if (CustomVehicleVisuals* visuals = Visuals()) {
+        SetScrollerActive(true);
+        OnCarReady(*visuals);
+        return;
+    }
+    // The picked car is still loading: the swatches come once it is placed.
+    SetScrollerActive(false);
+    if (Racing::CarCustomizationContext* context = CustomizationContext()) {
+        context->OnCarLoaded().Add({this, &CarCustomizationBaseColorSelectionState::OnCarLoaded});
+        _waitingForCar = true;
+    }
+}
+
+void CarCustomizationBaseColorSelectionState::OnCarLoaded(Racing::CarCustomizationContext* /*context*/) {
+    StopWaitingForCar();
+    CustomVehicleVisuals* visuals = Visuals();
+    if (visuals == nullptr) return;
+    SetScrollerActive(true);
+    OnCarReady(*visuals);
+}
+
+void CarCustomizationBaseColorSelectionState::StopWaitingForCar() {
+    if (!_waitingForCar) return;
+    _waitingForCar = false;
+    if (Racing::CarCustomizationContext* context = CustomizationContext())
+        context->OnCarLoaded().Remove({this, &CarCustomizationBaseColorSelectionState::OnCarLoaded});
 }
 
 void CarCustomizationBaseColorSelectionState::OnNotify(Patterns::Observer::ISubject* /*subject*/,
@@ -69,6 +95,7 @@ void CarCustomizationBaseColorSelectionState::OnNotify(Patterns::Observer::ISubj
 }
 
 void CarCustomizationBaseColorSelectionState::LeaveState() {
+    StopWaitingForCar();
     SetScrollerActive(false);
     if (_observing)
         if (UI::Scrollers::ScrollItemController* scroller = _mainColorScroller.get())
@@ -90,6 +117,7 @@ void CarCustomizationBaseColorSelectionState::CancelState() {
 }
 
 void CarCustomizationBaseColorSelectionState::CleanUp() {
+    StopWaitingForCar();
     if (_observing)
         if (UI::Scrollers::ScrollItemController* scroller = _mainColorScroller.get())
             scroller->UnregisterObserver(this);
@@ -113,10 +141,7 @@ void CarCustomizationMainColorSelectionState::RevertColor(CustomVehicleVisuals& 
     visuals.RevertPrimaryColors();
 }
 
-void CarCustomizationRimColorSelectionState::StartState() {
-    CarCustomizationBaseColorSelectionState::StartState();
-    if (CustomVehicleVisuals* visuals = Visuals()) visuals->StartRimPulse();
-}
+void CarCustomizationRimColorSelectionState::OnCarReady(CustomVehicleVisuals& visuals) { visuals.StartRimPulse(); }
 void CarCustomizationRimColorSelectionState::LeaveState() {
     if (CustomVehicleVisuals* visuals = Visuals()) visuals->EndRimPulse();
     CarCustomizationBaseColorSelectionState::LeaveState();
@@ -127,9 +152,8 @@ void CarCustomizationRimColorSelectionState::ApplyColor(CustomVehicleVisuals& vi
 void CarCustomizationRimColorSelectionState::RevertColor(CustomVehicleVisuals& visuals) { visuals.RevertRimColors(); }
 void CarCustomizationRimColorSelectionState::OnColorApplied(CustomVehicleVisuals& visuals) { visuals.EndRimPulse(); }
 
-void CarCustomizationWindowColorSelectionState::StartState() {
-    CarCustomizationBaseColorSelectionState::StartState();
-    if (CustomVehicleVisuals* visuals = Visuals()) visuals->StartWindowPulse();
+void CarCustomizationWindowColorSelectionState::OnCarReady(CustomVehicleVisuals& visuals) {
+    visuals.StartWindowPulse();
 }
 void CarCustomizationWindowColorSelectionState::LeaveState() {
     if (CustomVehicleVisuals* visuals = Visuals()) visuals->EndWindowPulse();

@@ -2,7 +2,8 @@
 // item ids are palette keys. A tap on a swatch paints the step's part with
 // its ramp value and marks it the only one selected; going back reverts the
 // part to the car data's default. Rims and windows pulse until a colour is
-// tapped or the step is left.
+// tapped or the step is left. While the picked car is still loading the
+// swatches are off; they come (and the pulse starts) once it is placed.
 #pragma once
 
 #include <string>
@@ -17,6 +18,9 @@ class ScrollItemController;
 }
 namespace CarCustomization::Vehicle {
 class CustomVehicleVisuals;
+}
+namespace Tamsel::Racing {
+class CarCustomizationContext;
 }
 
 namespace Tamsel {
@@ -44,12 +48,19 @@ protected:
     virtual void RevertColor(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) = 0;
     /// After a tap that painted the part (the pulsing steps stop pulsing).
     virtual void OnColorApplied(CarCustomization::Vehicle::CustomVehicleVisuals& /*visuals*/) {}
+    /// The step has a placed car to paint (the pulsing steps start pulsing).
+    virtual void OnCarReady(CarCustomization::Vehicle::CustomVehicleVisuals& /*visuals*/) {}
     CarCustomization::Vehicle::CustomVehicleVisuals* Visuals() const;
     void SetScrollerActive(bool active);
     void SelectOnly(const std::string& id);
 
     std::string _lastSelectedID;
     bool _observing = false;
+    bool _waitingForCar = false;  // subscribed to the context's car-loaded event
+
+private:
+    void OnCarLoaded(Racing::CarCustomizationContext* context);
+    void StopWaitingForCar();
 };
 
 }  // namespace Tamsel
@@ -64,10 +75,10 @@ protected:
 
 class CarCustomizationRimColorSelectionState : public CarCustomizationBaseColorSelectionState {
 public:
-    void StartState() override;
     void LeaveState() override;
 
 protected:
+    void OnCarReady(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) override;
     void ApplyColor(CarCustomization::Vehicle::CustomVehicleVisuals& visuals, float ramp) override;
     void RevertColor(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) override;
     void OnColorApplied(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) override;
@@ -75,10 +86,10 @@ protected:
 
 class CarCustomizationWindowColorSelectionState : public CarCustomizationBaseColorSelectionState {
 public:
-    void StartState() override;
     void LeaveState() override;
 
 protected:
+    void OnCarReady(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) override;
     void ApplyColor(CarCustomization::Vehicle::CustomVehicleVisuals& visuals, float ramp) override;
     void RevertColor(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) override;
     void OnColorApplied(CarCustomization::Vehicle::CustomVehicleVisuals& visuals) override;

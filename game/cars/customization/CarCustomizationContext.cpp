@@ -1,5 +1,7 @@
 #include "game/cars/customization/CarCustomizationContext.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/FieldCodecs.h"
@@ -84,7 +86,15 @@ void CarCustomizationContext::RebuildCarList() {
         list->PopulateMapScrollDataItems();
         list->Initialization(true);
     }
-    if (UI::Scrollers::ScrollItemController* controller = _scrollItemController.get()) controller->Initialize(true);
+    RebuildContainers();
+}
+
+void CarCustomizationContext::RebuildContainers() {
+    UI::Scrollers::ScrollItemController* controller = _scrollItemController.get();
+    if (controller == nullptr) return;
+    controller->Initialize(true);
+    // The new containers laid out from the first entry, each showing its card.
+    controller->InitContainers(0, false);
 }
 
 void CarCustomizationContext::InitializeCarScrollerData() {
@@ -93,7 +103,7 @@ void CarCustomizationContext::InitializeCarScrollerData() {
         list->RefreshMapScrollDataItems();
         list->Initialization(true);
     }
-    if (UI::Scrollers::ScrollItemController* controller = _scrollItemController.get()) controller->Initialize(true);
+    RebuildContainers();
 }
 
 void CarCustomizationContext::ScrollToInitialSelectedCar() {
@@ -105,6 +115,11 @@ void CarCustomizationContext::ScrollToInitialSelectedCar() {
     const int count = static_cast<int>(list->ComponentList.size());
     controller->SnapToItem(count > 0 ? (index + 3) % count : index + 3);
     controller->ScrollTo(controller->ScrollVelocity(), index, true, true);
+    // A card the list cannot bring to its centre (among the first of a list
+    // that does not loop) would stay out of sight after the snap: the list
+    // rests where it shows the card instead.
+    if (!controller->IsScrolling() && count > 0)
+        controller->SnapToItem(std::max(0, index - controller->ItemContainerCount() / 2));
 }
 
 void CarCustomizationContext::Cleanup() {

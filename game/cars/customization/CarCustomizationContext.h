@@ -65,6 +65,8 @@ public:
 
 private:
     void ResetItemContainers();
+    /// The list's containers made again and laid out from its first entry.
+    void RebuildContainers();
 
     Tamsel::Event<CarCustomizationContext*> _onCarLoaded;
 };

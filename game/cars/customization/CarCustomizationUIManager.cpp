@@ -28,14 +28,12 @@
 #include "game/framework/popups/GenericMessagePopupView.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/grid/GridObject.h"
-#include "game/rendering/AssetLoader.h"
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
 
 namespace {
 
-using Assets::AssetLoaderExtension;
 using Flow::FlowManager;
 constexpr std::string_view kLogTag = "CarCustomizationUIManager";
 
@@ -170,10 +168,10 @@ void CarCustomizationUIManager::OnSaveFailed() {
 // The car on the podium.
 
 CarCustomization::Vehicle::CustomVehicleVisuals* CarCustomizationUIManager::CustomVehicleVisuals() const {
-    return _loadedVehicleGridObject.get() != nullptr ? _customVehicleVisuals.get() : nullptr;
+    return _podiumCar.LoadedCar() != nullptr ? _customVehicleVisuals.get() : nullptr;
 }
 
-GridObject* CarCustomizationUIManager::LoadedVehicleGridObject() const { return _loadedVehicleGridObject.get(); }
+GridObject* CarCustomizationUIManager::LoadedVehicleGridObject() const { return _podiumCar.LoadedCar(); }
 
 void CarCustomizationUIManager::SetCurrentSelectedCard(std::shared_ptr<CarCustomizationCardInfo> card) {
     _currentSelectedCarCard = std::move(card);
@@ -194,96 +192,41 @@ void CarCustomizationUIManager::SetupInitialSelectedCar() {
 }
 
 void CarCustomizationUIManager::DestroyLoadedCar() {
-    if (GridObject* car = _loadedVehicleGridObject.get()) {
-        car->CleanUp();
-        Engine::Object::Destroy(car->gameObject());
-    }
-    _loadedVehicleGridObject.reset();
-    _loadedVisual.reset();
+    _podiumCar.DestroyLoadedCar();
     _loadedVehicleDefinition.reset();
     // The old car's look goes with it: no pick reaches a destroyed car.
     _customVehicleVisuals.reset();
 }
 
-void CarCustomizationUIManager::AbandonPendingLoad() {
-    if (!_vehicleAssetLoader) return;
-    _vehicleAssetLoader->Loaded.Remove({this, &CarCustomizationUIManager::OnAssetLoaded});
-    AssetLoaderExtension::Unload(this, _vehicleAssetLoader);
-    _vehicleAssetLoader.reset();
-}
-
 void CarCustomizationUIManager::LoadCurrentSelectedCar() {
     DestroyLoadedCar();
-    AbandonPendingLoad();
+    _podiumCar.AbandonPendingLoad();
     const auto definition = _currentSelectedCarCard ? _currentSelectedCarCard->VehicleDefinition() : nullptr;
     if (!definition) return;
     if (Engine::Transform* anchor = _vehiclePodiumAnchor.get())
         anchor->setLocalScale(_defaultVehicleScale * definition->CustomScaleAnchorMultiplier());
     _isCustomCarMonsterTruck = definition->IsMonsterTruck();
-    AssetHandlePtr handle = AssetLoaderExtension::Load(this, definition->ID());
-    if (!handle) return;
-    _vehicleAssetLoader = handle;
-    if (handle->IsLoaded())
-        OnAssetLoaded(*handle);
-    else
-        handle->Loaded.Add({this, &CarCustomizationUIManager::OnAssetLoaded});
-}
-
-void CarCustomizationUIManager::OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::GameObject>& loaded) {
-    loaded.Loaded.Remove({this, &CarCustomizationUIManager::OnAssetLoaded});
-    if (_vehicleAssetLoader.get() != &loaded) {
-        AssetHandlePtr stale =
-            std::dynamic_pointer_cast<Tamsel::Assets::IAssetHandle<Engine::GameObject>>(loaded.shared_from_this());
-        if (stale) AssetLoaderExtension::Unload(this, stale);
-        return;
-    }
-    const Engine::Ref<CarCustomizationUIManager> self(this);
-    AssetLoaderExtension::InstantiateAssetAsync(this, _vehicleAssetLoader,
-                                                [self](Engine::GameObject* node, const AssetHandlePtr& handle) {
-                                                    if (CarCustomizationUIManager* manager = self.get())
-                                                        manager->OnAssetInstantiated(node, handle);
-                                                    else if (node != nullptr)
-                                                        Engine::Object::Destroy(node);
-                                                });
-}
-
-void CarCustomizationUIManager::OnAssetInstantiated(Engine::GameObject* instance, const AssetHandlePtr& handle) {
-    if (!handle || handle != _vehicleAssetLoader) {
-        // A newer pick replaced this load meanwhile: its instance and handle go.
-        if (instance != nullptr) Engine::Object::Destroy(instance);
-        AssetHandlePtr stale = handle;
-        if (stale) AssetLoaderExtension::Unload(this, stale);
-        return;
-    }
-    GridObject* gridObject = instance != nullptr ? instance->GetComponent<GridObject>() : nullptr;
-    if (gridObject == nullptr) {
-        Debugging::Detamsel::LogWarningFormat(kLogTag, "The car {0} has no grid object; it is not placed.",
-                                              handle->Key());
-        if (instance != nullptr) Engine::Object::Destroy(instance);
-        AbandonPendingLoad();
-        return;
-    }
-    Tamsel::Assets::AssetHandlePtr owned = _vehicleAssetLoader;
-    gridObject->TransferAssetHandlerReference(owned);
-    _vehicleAssetLoader.reset();
-    PlaceCar(gridObject);
+    _podiumCar.Load(definition->ID(), _vehiclePodiumAnchor.get(), [this](GridObject& car) { OnCarPlaced(car); });
 }
 
 void CarCustomizationUIManager::PlaceCar(GridObject* car) {
     if (car == nullptr) return;
-    _loadedVehicleGridObject = car;
+    _podiumCar.SetLoadedCar(car);
     car->transform()->SetParent(_vehiclePodiumAnchor.get(), false);
-    auto* visual = dynamic_cast<VehicleVisual*>(car->Visual());
-    _loadedVisual = visual;
-    if (visual != nullptr) visual->Initialize(VehicleVisual::TrackDefinition::High);
+    if (auto* visual = dynamic_cast<VehicleVisual*>(car->Visual()))
+        visual->Initialize(VehicleVisual::TrackDefinition::High);
+    OnCarPlaced(*car);
+}
+
+void CarCustomizationUIManager::OnCarPlaced(GridObject& car) {
     _loadedVehicleDefinition = _currentSelectedCarCard ? _currentSelectedCarCard->VehicleDefinition() : nullptr;
-    _customVehicleVisuals = car->GetComponentInChildren<CarCustomization::Vehicle::CustomVehicleVisuals>(true);
+    _customVehicleVisuals = car.GetComponentInChildren<CarCustomization::Vehicle::CustomVehicleVisuals>(true);
     if (CarCustomizationContext* context = _carCustomizationContext.get()) context->TriggerCarLoadedAction();
 }
 
 void CarCustomizationUIManager::OnDestroy() {
     Dispose();
-    AbandonPendingLoad();
+    _podiumCar.AbandonPendingLoad();
     _currentSelectedCarCard.reset();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
 #include "framework/content/assets/IAssetHandle.h"
+#include "game/cars/PodiumCarLoader.h"
 
 class CarCapture;
 
@@ -78,7 +79,7 @@ public:
     bool IsCustomCarMonsterTruck() const { return _isCustomCarMonsterTruck; }
     GridObject* LoadedVehicleGridObject() const;
     const std::shared_ptr<VehicleDefinition>& LoadedVehicleDefinition() const { return _loadedVehicleDefinition; }
-    const AssetHandlePtr& PendingVehicleAsset() const { return _vehicleAssetLoader; }
+    const AssetHandlePtr& PendingVehicleAsset() const { return _podiumCar.PendingAsset(); }
     const std::string& LastActiveView() const { return _lastActiveView; }
     const std::string& InitialCarId() const { return _initialCarId; }
 
@@ -98,17 +99,14 @@ public:
     Engine::Ref<CarCapture> _carImageCapture;
 
 private:
-    void OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::GameObject>& handle);
-    void OnAssetInstantiated(Engine::GameObject* instance, const AssetHandlePtr& handle);
     void DestroyLoadedCar();
-    void AbandonPendingLoad();
+    /// The newest pick's car is on the podium: its definition and look kept, the steps told.
+    void OnCarPlaced(GridObject& car);
     void SubscribeButtons(bool subscribe);
     /// The save's failure: the error popup, and the editor stays open.
     void OnSaveFailed();
 
-    AssetHandlePtr _vehicleAssetLoader;  // the pending load
-    Engine::Ref<GridObject> _loadedVehicleGridObject;
-    Engine::Ref<VehicleVisual> _loadedVisual;
+    PodiumCarLoader _podiumCar{this, "CarCustomizationUIManager"};  // the placed car and the pending load
     std::shared_ptr<VehicleDefinition> _loadedVehicleDefinition;
     Engine::Ref<CarCustomization::Vehicle::CustomVehicleVisuals> _customVehicleVisuals;
     bool _isCustomCarMonsterTruck = false;

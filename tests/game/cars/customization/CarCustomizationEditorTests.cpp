@@ -32,7 +32,7 @@ protected:
         return state;
     }
 
-    void Build(bool topDecals = true) {
+    void Build(bool topDecals = true, bool placeCar = true) {
         root = Engine::GameObject::Create("Editor");
         context = root->AddComponent<CarCustomizationContext>();
         context->SetUseEngineUpdate(false);
@@ -76,14 +76,19 @@ protected:
         context->SetStartMachineOnInitialize(false);
         context->Initialize();
 
+        MakeCar(topDecals);
+        context->StartContext();
+        if (placeCar) ui->PlaceCar(grid);
+    }
+
+    /// A car as a load instantiates it, not yet placed.
+    void MakeCar(bool topDecals = true) {
         auto data = Data();
         data->HasTopDecals = topDecals;
         Engine::GameObject* carObject = Engine::GameObject::Create("PelmaroCustom");
-        auto* grid = carObject->AddComponent<GridObject>();
+        grid = carObject->AddComponent<GridObject>();
         car = MakeVisuals(data);
         car->transform()->SetParent(carObject->transform(), false);
-        context->StartContext();
-        ui->PlaceCar(grid);
     }
 
     void Tap(const char* key) {
@@ -117,6 +122,7 @@ protected:
     CarCustomizationState *main = nullptr, *rim = nullptr, *window = nullptr, *side = nullptr, *top = nullptr,
                           *save = nullptr;
     CustomVehicleVisuals* car = nullptr;
+    GridObject* grid = nullptr;
 };
 
 TEST_F(EditorTest, SwatchTapsPaintThePartAndGoingBackRevertsIt) {
@@ -182,6 +188,40 @@ TEST_F(EditorTest, ATapWhileNoCarIsPlacedPaintsNothing) {
     EXPECT_EQ(ui->CustomVehicleVisuals(), nullptr);
     Tap("FFFFFF");
     EXPECT_EQ(ui->CustomVehicleVisuals(), nullptr);
+}
+
+// The player went on while the picked car still loads: the swatches stay
+// off and the rims do not pulse until the car is placed.
+TEST_F(EditorTest, TheSwatchesWaitForThePickedCar) {
+    Build(true, false);
+    Next();
+    ASSERT_EQ(Current(), "BODY");
+    EXPECT_FALSE(swatches->gameObject()->activeSelf()) << "no swatches before the car";
+    Next();
+    ASSERT_EQ(Current(), "RIM");
+    EXPECT_FALSE(swatches->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Ramp(car->_rimRenderers[0].get(), CustomVehicleVisuals::s_emissionPulseSpeed), 0.0f);
+
+    ui->PlaceCar(grid);
+    EXPECT_TRUE(swatches->gameObject()->activeSelf()) << "the placed car brings them";
+    EXPECT_FLOAT_EQ(Ramp(car->_rimRenderers[0].get(), CustomVehicleVisuals::s_emissionPulseSpeed), 4.25f);
+    Tap("FFFFFF");
+    EXPECT_EQ(car->RimColor(), 1.0f);
+
+    // Left before its car came, a step no longer waits for it.
+    Back();
+    ASSERT_EQ(Current(), "BODY");
+    ui->LoadCurrentSelectedCar();  // the car goes; the next one is on its way
+    Next();
+    ASSERT_EQ(Current(), "RIM");
+    Next();
+    ASSERT_EQ(Current(), "WINDOW");
+    MakeCar();
+    ui->PlaceCar(grid);
+    EXPECT_TRUE(swatches->gameObject()->activeSelf());
+    EXPECT_FLOAT_EQ(Ramp(car->_rimRenderers[0].get(), CustomVehicleVisuals::s_emissionPulseSpeed), 0.0f)
+        << "the rim step was left: no rim pulse";
+    EXPECT_FLOAT_EQ(Ramp(car->_windowRenderers[0].get(), CustomVehicleVisuals::s_emissionPulseSpeed), 4.25f);
 }
 
 TEST_F(EditorTest, LeavingReturnsToTheScreenItCameFrom) {
