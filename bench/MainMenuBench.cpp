@@ -5,9 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 #include "bench/BenchApplication.h"
 #include "engine/Application.h"
+#include "engine/Debug.h"
 #include "framework/content/assets/AssetTypes.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/challenges/ChallengeTypes.h"
@@ -53,6 +55,9 @@ void BM_MainMenuOpenToIdle(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Bench::StartApplication(RegisterMenuAndCatalogueTypes);
+        // The marketing state ends by its time-out, which it logs as an
+        // error: that one is the expected outcome, kept out of the run's log.
+        Engine::ScopedLogCapture capture;
         auto progression = std::make_shared<VehicleProgressionManager>();
         RacingServices::Set(progression);
         progression->Initialize();
@@ -71,11 +76,20 @@ void BM_MainMenuOpenToIdle(benchmark::State& state) {
         }
         state.PauseTiming();
         const bool idle = MenuState() == "IDLE";
+        std::string unexpected;
+        for (const auto& entry : capture->Entries())
+            if ((entry.type == Engine::LogType::Error || entry.type == Engine::LogType::Exception) &&
+                entry.message.find("MainMenuMarketingState timed out") == std::string::npos)
+                unexpected = entry.message;
         RacingServices::Clear();
         Engine::Application::Reset();
         state.ResumeTiming();
         if (!idle) {
             state.SkipWithError("the menu did not reach IDLE");
+            break;
+        }
+        if (!unexpected.empty()) {
+            state.SkipWithError(("the menu logged an error: " + unexpected).c_str());
             break;
         }
     }
