@@ -53,9 +53,8 @@ void BM_SandboxCollisionAndZoneCast(benchmark::State& state) {
     std::vector<WorldObject*> objects;
     // A 10 x 10 field of crates on the collision layer; the sweep's line crosses one row of them.
     for (int i = 0; i < 100; ++i) {
-        WorldObject* crate = SensedObject("Crate" + std::to_string(i),
-                                          {static_cast<float>(i % 10) * 2.0f - 9.0f, 0.5f,
-                                           static_cast<float>(i / 10) * 2.0f - 9.0f});
+        WorldObject* crate = SensedObject("Crate" + std::to_string(i), {static_cast<float>(i % 10) * 2.0f - 9.0f, 0.5f,
+                                                                        static_cast<float>(i / 10) * 2.0f - 9.0f});
         crate->gameObject()->setLayer(layers.COLLISION_DETECTION);
         crate->gameObject()->AddComponent<Engine::BoxCollider>();
         auto* handler = crate->gameObject()->AddComponent<WorldObjectCollisionHandler>();

@@ -10,28 +10,14 @@
 #include "game/stadium/sandbox/assets/AssetVisual.h"
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
+#include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
 #include "game/stadium/sandbox/cameras/BaseCameraService.h"
 #include "game/stadium/sandbox/cameras/CameraDownScaler.h"
 #include "game/stadium/sandbox/cameras/CameraZone.h"
 #include "game/stadium/sandbox/cameras/FramerigLensOffset.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
-#include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
-#include "game/stadium/sandbox/characters/CarStatusController.h"
-#include "game/stadium/sandbox/characters/VehicleSFXController.h"
-#include "game/stadium/sandbox/characters/states/CharacterBoostState.h"
-#include "game/stadium/sandbox/characters/states/CharacterDeactivatedState.h"
-#include "game/stadium/sandbox/characters/states/CharacterIdleState.h"
-#include "game/stadium/sandbox/characters/states/CharacterMoveByOtherState.h"
-#include "game/stadium/sandbox/characters/states/CharacterMoveToTargetState.h"
-#include "game/stadium/sandbox/characters/states/CharacterMovingState.h"
-#include "game/stadium/sandbox/characters/states/CharacterNotMovableState.h"
-#include "game/stadium/sandbox/collisions/CollisionController.h"
-#include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
-#include "game/stadium/sandbox/collisions/WorldObjectCollisionHandler.h"
-#include "game/stadium/sandbox/collisions/WorldObjectZoneDetectionReceiver.h"
-#include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
-#include "game/stadium/sandbox/collisions/ZoneDetectionReceiver.h"
 #include "game/stadium/sandbox/cameras/VirtualCameraHandler.h"
+#include "game/stadium/sandbox/characters/CarStatusController.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
@@ -45,7 +31,21 @@
 #include "game/stadium/sandbox/characters/LocalTransformController.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
 #include "game/stadium/sandbox/characters/StatsModifiers.h"
+#include "game/stadium/sandbox/characters/VehicleSFXController.h"
 #include "game/stadium/sandbox/characters/WheelsController.h"
+#include "game/stadium/sandbox/characters/states/CharacterBoostState.h"
+#include "game/stadium/sandbox/characters/states/CharacterDeactivatedState.h"
+#include "game/stadium/sandbox/characters/states/CharacterIdleState.h"
+#include "game/stadium/sandbox/characters/states/CharacterMoveByOtherState.h"
+#include "game/stadium/sandbox/characters/states/CharacterMoveToTargetState.h"
+#include "game/stadium/sandbox/characters/states/CharacterMovingState.h"
+#include "game/stadium/sandbox/characters/states/CharacterNotMovableState.h"
+#include "game/stadium/sandbox/collisions/CollisionController.h"
+#include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
+#include "game/stadium/sandbox/collisions/WorldObjectCollisionHandler.h"
+#include "game/stadium/sandbox/collisions/WorldObjectZoneDetectionReceiver.h"
+#include "game/stadium/sandbox/collisions/ZoneDetectionCasterController.h"
+#include "game/stadium/sandbox/collisions/ZoneDetectionReceiver.h"
 #include "game/stadium/sandbox/culling/CullingGroupHandler.h"
 #include "game/stadium/sandbox/culling/TamselLODGroup.h"
 #include "game/stadium/sandbox/culling/TamselLODLimits.h"
@@ -167,8 +167,7 @@ void RegisterCollisionAndStateTypes() {
     TypeRegistry::Register<WorldObjectCastReceiver, Engine::Behaviour>("KOVA.WorldObjects.WorldObjectCastReceiver");
     TypeRegistry::Register<WorldObjectCollisionHandler, WorldObjectBaseController>(
         "KOVA.WorldObjects.WorldObjectCollisionHandler");
-    TypeRegistry::Register<ZoneDetectionReceiver, WorldObjectBaseController>(
-        "KOVA.WorldObjects.ZoneDetectionReceiver");
+    TypeRegistry::Register<ZoneDetectionReceiver, WorldObjectBaseController>("KOVA.WorldObjects.ZoneDetectionReceiver");
     TypeRegistry::Register<WorldObjectZoneDetectionReceiver, ZoneDetectionReceiver>(
         "KOVA.WorldObjects.WorldObjectZoneDetectionReceiver");
     TypeRegistry::Register<BoostPadBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.BoostPadBehaviour");

@@ -34,8 +34,8 @@ void BoostPadBehaviour::EnableBoostPad() {
 void BoostPadBehaviour::TriggerBoost(Characters::Character* character) {
     Characters::CharacterContext* context = character != nullptr ? character->GetCharacterContext() : nullptr;
     if (context == nullptr) return;
-    auto* boost = dynamic_cast<Characters::CharacterBoostState*>(
-        context->GetState(Characters::eCharacterStateID::BOOST.Value()));
+    auto* boost =
+        dynamic_cast<Characters::CharacterBoostState*>(context->GetState(Characters::eCharacterStateID::BOOST.Value()));
     if (boost == nullptr) return;
     if (Engine::Collider* collider = m_Collider.get()) collider->setEnabled(false);
     const bool boosting = context->CurrentCharacterState() == boost;

@@ -9,8 +9,8 @@
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
-#include "engine/physics/Collider.h"
 #include "engine/content/FieldTableFwd.h"
+#include "engine/physics/Collider.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectBehavior.h"
 
 namespace KOVA::WorldObjects {

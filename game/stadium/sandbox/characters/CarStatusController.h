@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/content/FieldTableFwd.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/stadium/sandbox/characters/BaseCharacterController.h"
 
 namespace KOVA::Characters {

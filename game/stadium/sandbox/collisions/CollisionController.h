@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/Object.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/math/Vector3.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "game/stadium/sandbox/characters/BaseCharacterController.h"
 

@@ -136,12 +136,11 @@ protected:
 
 TEST_F(SandboxCollisionTest, OneSweepGivesEachWorldObjectOneBatchOfItsHits) {
     WorldObject* crate = SensingObject("Crate");
-    WorldObjectCollisionHandler* handler =
-        Handler(crate, {Receiver(crate, {0, 1, 0}), Receiver(crate, {0, 1, 2})});
+    WorldObjectCollisionHandler* handler = Handler(crate, {Receiver(crate, {0, 1, 0}), Receiver(crate, {0, 1, 2})});
     WorldObject* barrel = SensingObject("Barrel");
     Handler(barrel, {Receiver(barrel, {0, 1, -2})});
     WorldObject* plain = SensingObject("Plain");
-    Receiver(plain, {0, 1, 3}, false);                        // a collider without a receiver
+    Receiver(plain, {0, 1, 3}, false);                               // a collider without a receiver
     WorldObjectCastReceiver* unbound = Receiver(plain, {0, 1, -3});  // never bound to a handler
     WorldObject* bare = SensingObject("Bare", false);
     Handler(bare, {Receiver(bare, {0, 1, 1})});  // its handler has no context

@@ -67,7 +67,6 @@ protected:
         return truck;
     }
 
-
     Engine::NavMeshAgent* m_Agent = nullptr;
     NavigationController* m_Navigation = nullptr;
     CharacterSpeedController* m_Speed = nullptr;

@@ -89,8 +89,8 @@ void CharacterBoostState::DriveForward() {
     if (navigation == nullptr || character == nullptr) return;
     const Engine::Transform* truck = character->transform();
     bool isMovingSuccessful = false;
-    navigation->MoveTo(truck->position() + truck->forward() * FORWARD_DISTANCE_TO_RESET_EACH_FRAME,
-                       isMovingSuccessful, false, true);
+    navigation->MoveTo(truck->position() + truck->forward() * FORWARD_DISTANCE_TO_RESET_EACH_FRAME, isMovingSuccessful,
+                       false, true);
 }
 
 void CharacterBoostState::UpdateMachineState(float deltaTime) {

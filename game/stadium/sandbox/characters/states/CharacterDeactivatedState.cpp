@@ -32,7 +32,8 @@ void CharacterDeactivatedState::OnCancel() {
 void CharacterDeactivatedState::UpdateMachineState(float deltaTime) {
     CharacterState::UpdateMachineState(deltaTime);
     if (!_resetLocalOnUpdate) return;
-    if (Character* character = CurrentCharacter()) Tamsel::Racing::Utilities::TRUtilities::ResetLocal(character->transform());
+    if (Character* character = CurrentCharacter())
+        Tamsel::Racing::Utilities::TRUtilities::ResetLocal(character->transform());
 }
 
 void CharacterDeactivatedState::Reactivate() {
