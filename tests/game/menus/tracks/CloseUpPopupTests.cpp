@@ -298,9 +298,11 @@ TEST_F(CloseUpPopupTest, TheBombLetGoWhileReleasingExplodesAndEmptiesTheSlotWith
     EXPECT_NE(records->GetDataById(other->StageId), nullptr) << "the other slots stay";
     EXPECT_TRUE(std::filesystem::exists(Grids::StageScreenshotHandler::DefaultFolder() / (other->StageId + ".png")));
     EXPECT_TRUE(RaceResults::HasRecord(other->StageId));
-    EXPECT_TRUE(Engine::IsAlive(deletion)) << "the explosion still plays";
+    // Watched through a handle: the bomb's component is freed when it goes.
+    const Engine::Ref<TrackDeletion> bomb(deletion);
+    EXPECT_NE(bomb.get(), nullptr) << "the explosion still plays";
     Frames(130);
-    EXPECT_FALSE(Engine::IsAlive(deletion)) << "and then the bomb is gone";
+    EXPECT_EQ(bomb.get(), nullptr) << "and then the bomb is gone";
 }
 
 TEST_F(CloseUpPopupTest, AStageIdTheTrackFilesRefuseDeletesNothing) {
