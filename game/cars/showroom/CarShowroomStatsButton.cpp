@@ -9,6 +9,7 @@
 namespace Tamsel::Racing {
 
 const std::map<CarShowroomStatsButton::eStatsType, std::string_view>& CarShowroomStatsButton::STATS_TYPE_TO_VOS() {
+    // Seam: the statistics' voice-over lines (every key is empty); the car statistics, which no subsystem brings yet.
     static const std::map<eStatsType, std::string_view> table = {
         {eStatsType::TIME_PLAYED, ""}, {eStatsType::CHALLENGES, ""}, {eStatsType::DISTANCE_TRAVELED, ""},
         {eStatsType::LOOPS, ""},       {eStatsType::JUMPS, ""},      {eStatsType::DRIFTS, ""},

@@ -1,5 +1,5 @@
-// One button of the showroom's stats panel: a statistic of the car (its
-// text, empty for now) whose press plays that statistic's voice-over.
+// One button of the showroom's stats panel: a statistic of the car, shown
+// as its text, whose press plays that statistic's voice-over.
 #pragma once
 
 #include <map>
@@ -38,7 +38,7 @@ class CarShowroomStatsButton : public Engine::Behaviour {
 public:
     using eStatsType = CarShowroomStats::eStatsType;
 
-    /// The voice-over of each statistic: every one is empty so far.
+    /// The voice-over key of each statistic.
     static const std::map<eStatsType, std::string_view>& STATS_TYPE_TO_VOS();
 
     // Set in the scene.

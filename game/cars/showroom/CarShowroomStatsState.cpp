@@ -11,6 +11,7 @@ namespace Tamsel::Racing {
 
 void CarShowroomStatsState::Initialize(MachineContext* context) {
     CarShowroomState::Initialize(context);
+    // Seam: each statistic's text for the car (the buttons show none); the car statistics, which no subsystem brings yet.
     for (const auto& button : m_StatsButtons)
         if (CarShowroomStatsButton* stats = button.get()) stats->Initialize("");
 }
