@@ -7,13 +7,12 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "game/grid/GridObject.h"
-#include "game/rendering/AssetLoader.h"
 #include "game/vehicles/VehicleVisual.h"
 
 namespace Tamsel::Racing {
 
 PodiumCarLoader::PodiumCarLoader(Engine::Behaviour* owner, std::string logTag)
-    : m_Owner(owner), m_LogTag(std::move(logTag)) {}
+    : m_Owner(owner), m_LogTag(std::move(logTag)), m_Loader(owner) {}
 
 GridObject* PodiumCarLoader::LoadedCar() const { return m_Loaded.get(); }
 void PodiumCarLoader::SetLoadedCar(GridObject* car) { m_Loaded = car; }
@@ -29,10 +28,7 @@ void PodiumCarLoader::DestroyLoadedCar() {
 }
 
 void PodiumCarLoader::AbandonPendingLoad() {
-    if (!m_Pending) return;
-    m_Pending->Loaded.Remove({this, &PodiumCarLoader::OnAssetLoaded});
-    AssetLoaderExtension::Unload(m_Owner, m_Pending);
-    m_Pending.reset();
+    m_Loader.AbandonPendingLoad();
     m_OnPlaced = nullptr;
 }
 
@@ -44,70 +40,42 @@ void PodiumCarLoader::Forget() {
 bool PodiumCarLoader::Load(std::string_view key, Engine::Transform* anchor, PlacedCallback onPlaced) {
     DestroyLoadedCar();
     AbandonPendingLoad();
-    AssetHandlePtr handle = AssetLoaderExtension::Load(m_Owner, key);
-    if (!handle) return false;
-    m_Pending = handle;
     m_Anchor = anchor;
     m_OnPlaced = std::move(onPlaced);
-    if (handle->IsLoaded())
-        OnAssetLoaded(*handle);
-    else
-        handle->Loaded.Add({this, &PodiumCarLoader::OnAssetLoaded});
-    return true;
+    m_FailedAtOnce = false;
+    m_InLoad = true;
+    const Engine::Ref<Engine::Behaviour> owner(m_Owner);  // tells a late instantiation that the owner is gone
+    m_Loader.Load(key, [this, owner, name = std::string(key)](Engine::GameObject* instance, AssetHandlePtr& handle) {
+        if (owner.get() == nullptr) return false;
+        if (instance == nullptr && m_InLoad) m_FailedAtOnce = true;
+        return Place(name, instance, handle);
+    });
+    m_InLoad = false;
+    return !m_FailedAtOnce;
 }
 
-void PodiumCarLoader::OnAssetLoaded(Tamsel::Assets::IAssetHandle<Engine::GameObject>& loaded) {
-    loaded.Loaded.Remove({this, &PodiumCarLoader::OnAssetLoaded});
-    if (m_Pending.get() != &loaded) {
-        // A superseded load: released, never instantiated.
-        AssetHandlePtr stale =
-            std::dynamic_pointer_cast<Tamsel::Assets::IAssetHandle<Engine::GameObject>>(loaded.shared_from_this());
-        if (stale) AssetLoaderExtension::Unload(m_Owner, stale);
-        return;
-    }
-    const Engine::Ref<Engine::Behaviour> owner(m_Owner);  // tells the instantiation that the owner is gone
-    AssetLoaderExtension::InstantiateAssetAsync(m_Owner, m_Pending,
-                                                [this, owner](Engine::GameObject* node, const AssetHandlePtr& handle) {
-                                                    // The loader lives in its owner: gone with it.
-                                                    if (owner.get() != nullptr)
-                                                        OnAssetInstantiated(node, handle);
-                                                    else if (node != nullptr)
-                                                        Engine::Object::Destroy(node);
-                                                });
-}
-
-void PodiumCarLoader::OnAssetInstantiated(Engine::GameObject* instance, const AssetHandlePtr& handle) {
-    if (!handle || handle != m_Pending) {
-        // A newer pick replaced this load meanwhile: its instance and handle go.
-        if (instance != nullptr) Engine::Object::Destroy(instance);
-        AssetHandlePtr stale = handle;
-        if (stale) AssetLoaderExtension::Unload(m_Owner, stale);
-        return;
-    }
+bool PodiumCarLoader::Place(const std::string& key, Engine::GameObject* instance, AssetHandlePtr& handle) {
+    PlacedCallback onPlaced = std::exchange(m_OnPlaced, nullptr);
     GridObject* gridObject = instance != nullptr ? instance->GetComponent<GridObject>() : nullptr;
     if (gridObject == nullptr) {
-        Engine::Debug::LogWarning(
-            std::string("[")
-                .append(m_LogTag)
-                .append("] The car ")
-                .append(handle->Key())
-                .append(instance ? " has no grid object; it is not placed." : " did not instantiate."));
-        if (instance != nullptr) Engine::Object::Destroy(instance);
-        AbandonPendingLoad();
-        return;
+        Engine::Debug::LogWarning(std::string("[")
+                                      .append(m_LogTag)
+                                      .append("] The car ")
+                                      .append(key)
+                                      .append(instance != nullptr ? " has no grid object; it is not placed."
+                                                                  : " could not be loaded; it is not placed."));
+        return false;
     }
     m_Loaded = gridObject;
     // The car owns its asset from now on.
-    Tamsel::Assets::AssetHandlePtr owned = m_Pending;
+    Tamsel::Assets::AssetHandlePtr owned = std::exchange(handle, nullptr);
     gridObject->TransferAssetHandlerReference(owned);
-    m_Pending.reset();
     gridObject->transform()->SetParent(m_Anchor.get(), false);
     auto* visual = dynamic_cast<VehicleVisual*>(gridObject->Visual());
     m_LoadedVisual = visual;
     if (visual != nullptr) visual->Initialize(VehicleVisual::TrackDefinition::High);
-    PlacedCallback onPlaced = std::move(m_OnPlaced);
-    m_OnPlaced = nullptr;
     if (onPlaced) onPlaced(*gridObject);
+    return true;
 }
 
 }  // namespace Tamsel::Racing
