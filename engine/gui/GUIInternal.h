@@ -121,9 +121,11 @@ ImU32 Tint(Color color, bool background);
 
 // Drawing into the current ImGui window (drawing pass only).
 ImDrawList* DrawList();
-/// A texture stretched over a screen rectangle, kept at its border in nine slices.
+/// A texture stretched over a screen rectangle, kept at its border in nine
+/// slices. The borders are in texels; on screen each is `borderScale` pixels
+/// a texel wide (the GUI matrix's scale).
 void DrawImage(const std::shared_ptr<Texture>& texture, const ImRect& screen, int borderLeft, int borderRight,
-               int borderTop, int borderBottom, ImU32 tint, bool engineRows);
+               int borderTop, int borderBottom, ImU32 tint, bool engineRows, ImVec2 borderScale = ImVec2(1.0f, 1.0f));
 /// Keeps a texture alive until the frame is drawn; returns ImGui's id for it.
 ImTextureID TextureId(const std::shared_ptr<Texture>& texture);
 std::shared_ptr<Texture> TextureForId(ImTextureID id);

@@ -81,12 +81,8 @@ void GUIStyle::DrawBackground(const Rect& position, const GUIStyleState& state) 
     const std::shared_ptr<Texture2D>& image = state.background ? state.background : normal.background;
     if (!image) return;
     const GUIInternal::PassState& p = GUIInternal::Pass();
-    auto scaled = [](int pixels, float scale) {
-        return static_cast<int>(std::lround(static_cast<float>(pixels) * scale));
-    };
-    GUIInternal::DrawImage(image, GUIInternal::ToScreen(position), scaled(border.left, p.scale.x),
-                           scaled(border.right, p.scale.x), scaled(border.top, p.scale.y),
-                           scaled(border.bottom, p.scale.y), GUIInternal::Tint(Color::white, true), true);
+    GUIInternal::DrawImage(image, GUIInternal::ToScreen(position), border.left, border.right, border.top, border.bottom,
+                           GUIInternal::Tint(Color::white, true), true, ImVec2(p.scale.x, p.scale.y));
 }
 
 void GUIStyle::DrawContent(const Rect& position, const GUIContent& content, const GUIStyleState& state) const {

@@ -491,25 +491,31 @@ std::shared_ptr<Texture> TextureForId(ImTextureID id) {
 }
 
 void DrawImage(const std::shared_ptr<Texture>& texture, const ImRect& screen, int borderLeft, int borderRight,
-               int borderTop, int borderBottom, ImU32 tint, bool engineRows) {
+               int borderTop, int borderBottom, ImU32 tint, bool engineRows, ImVec2 borderScale) {
     ImDrawList* drawList = DrawList();
     if (drawList == nullptr || !texture || texture->width() <= 0 || texture->height() <= 0) return;
     if (screen.GetWidth() <= 0.0f || screen.GetHeight() <= 0.0f) return;
     const ImTextureID id = TextureId(texture);
     const float tw = static_cast<float>(texture->width());
     const float th = static_cast<float>(texture->height());
-    // Slice edges in texels and in screen pixels; borders that do not fit are left out.
-    const bool fitsX = borderLeft + borderRight < texture->width() && borderLeft + borderRight <= screen.GetWidth();
-    const bool fitsY = borderTop + borderBottom < texture->height() && borderTop + borderBottom <= screen.GetHeight();
-    const float l = fitsX ? static_cast<float>(std::max(0, borderLeft)) : 0.0f;
-    const float r = fitsX ? static_cast<float>(std::max(0, borderRight)) : 0.0f;
-    const float t = fitsY ? static_cast<float>(std::max(0, borderTop)) : 0.0f;
-    const float b = fitsY ? static_cast<float>(std::max(0, borderBottom)) : 0.0f;
-    const float xs[4] = {screen.Min.x, screen.Min.x + l, screen.Max.x - r, screen.Max.x};
-    const float ys[4] = {screen.Min.y, screen.Min.y + t, screen.Max.y - b, screen.Max.y};
-    const float us[4] = {0.0f, l / tw, 1.0f - r / tw, 1.0f};
+    // Slice edges in texels and in screen pixels; borders that do not fit
+    // the texture or the rectangle are left out.
+    const float l = static_cast<float>(std::max(0, borderLeft));
+    const float r = static_cast<float>(std::max(0, borderRight));
+    const float t = static_cast<float>(std::max(0, borderTop));
+    const float b = static_cast<float>(std::max(0, borderBottom));
+    auto onScreen = [](float texels, float scale) { return std::round(texels * scale); };
+    const bool fitsX = l + r < tw && onScreen(l, borderScale.x) + onScreen(r, borderScale.x) <= screen.GetWidth();
+    const bool fitsY = t + b < th && onScreen(t, borderScale.y) + onScreen(b, borderScale.y) <= screen.GetHeight();
+    const float sl = fitsX ? onScreen(l, borderScale.x) : 0.0f;
+    const float sr = fitsX ? onScreen(r, borderScale.x) : 0.0f;
+    const float st = fitsY ? onScreen(t, borderScale.y) : 0.0f;
+    const float sb = fitsY ? onScreen(b, borderScale.y) : 0.0f;
+    const float xs[4] = {screen.Min.x, screen.Min.x + sl, screen.Max.x - sr, screen.Max.x};
+    const float ys[4] = {screen.Min.y, screen.Min.y + st, screen.Max.y - sb, screen.Max.y};
+    const float us[4] = {0.0f, fitsX ? l / tw : 0.0f, fitsX ? 1.0f - r / tw : 1.0f, 1.0f};
     // Texture rows: the engine's images keep row 0 at the bottom, so v runs upwards.
-    float vs[4] = {0.0f, t / th, 1.0f - b / th, 1.0f};
+    float vs[4] = {0.0f, fitsY ? t / th : 0.0f, fitsY ? 1.0f - b / th : 1.0f, 1.0f};
     if (engineRows)
         for (float& v : vs) v = 1.0f - v;
     for (int row = 0; row < 3; ++row)

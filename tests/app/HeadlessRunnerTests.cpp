@@ -44,6 +44,7 @@
 #include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/FileSystemTestSupport.h"
+#include "tests/support/PicturePixels.h"
 #include "tests/support/TestPaths.h"
 
 namespace {
@@ -643,6 +644,49 @@ std::vector<std::string> RacePiecesOfDump(const fs::path& file) {
             for (const nlohmann::json& root : scene.at("document").at("roots")) walk(root);
     std::sort(pieces.begin(), pieces.end());
     return pieces;
+}
+
+TEST_F(HeadlessRunnerTest, ADevelopmentRunShowsTheTelemetryConsoleWithTheEventsAndPropertiesSoFar) {
+    // On a 1024 x 768 screen the console's window stands at (62, 84), 900 x
+    // 600 from the top left; the pictures keep row 0 at the bottom.
+    auto listed = [](const PictureTesting::Picture& picture, auto accepts) {
+        int count = 0;
+        for (int y = 768 - 684; y < 768 - 110; ++y)
+            for (int x = 62; x < 600; ++x) count += accepts(picture.At(x, y)) ? 1 : 0;
+        return count;
+    };
+    auto cyan = [](Engine::Color32 c) { return c.r < 80 && c.g > 180 && c.b > 180; };
+    auto white = [](Engine::Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; };
+    auto title = [&](const PictureTesting::Picture& picture) {
+        int count = 0;
+        for (int y = 768 - 104; y < 768 - 84; ++y)
+            for (int x = 62; x < 962; ++x) count += white(picture.At(x, y)) ? 1 : 0;
+        return count;
+    };
+
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    const auto configuration = Engine::FileUtil::ReadAll(fs::path(resources.root()) / "Configs/Telemetry.json");
+    ASSERT_TRUE(configuration.has_value());
+    nlohmann::json document = nlohmann::json::parse(*configuration);
+    document["ShowConsoleWindow"] = true;
+    resources.Write("Configs/Telemetry.json", document.dump(2));
+
+    const RunResult shown = Run({"--resources", resources.root(), "--dev", "--frames", "15", "--screen", "1024x768",
+                                 "--capture", "15:console.png"});
+    ASSERT_EQ(shown.code, 0) << shown.out << shown.log;
+    const PictureTesting::Picture console = PictureTesting::LoadPicture(dataDir() / "console.png", 1024, 768);
+    ASSERT_FALSE(console.empty());
+    EXPECT_GT(title(console), 200) << "the title with its counts";
+    EXPECT_GT(listed(console, cyan), 500) << "the configurations' user properties, in cyan";
+    EXPECT_GT(listed(console, white), 500) << "the events logged, white as their back ends let them through";
+
+    // The shipped configuration keeps the console hidden, even in a development run.
+    const RunResult hidden = Run({"--dev", "--frames", "15", "--screen", "1024x768", "--capture", "15:hidden.png"});
+    ASSERT_EQ(hidden.code, 0) << hidden.out << hidden.log;
+    const PictureTesting::Picture plain = PictureTesting::LoadPicture(dataDir() / "hidden.png", 1024, 768);
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(title(plain), 0);
+    EXPECT_EQ(listed(plain, cyan), 0);
 }
 
 TEST_F(HeadlessRunnerTest, AStageByNameOrByFileIsRaced) {

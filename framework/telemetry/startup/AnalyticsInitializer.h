@@ -1,7 +1,8 @@
 // The analytics package's start-up: installs the configuration system's
 // user-property sink (every configuration load from then on reports its
 // "CONFIG_" property) and the facade's start-up steps, then starts the
-// facade, which makes and loads the "Telemetry" configuration.
+// facade, which makes and loads the "Telemetry" configuration. A development
+// build also places the telemetry console from its template.
 #pragma once
 
 #include "framework/core/initialization/ModuleInitializer.h"
@@ -13,6 +14,8 @@ class AnalyticsInitializer : public Tamsel::Initialization::ModuleInitializerT<A
 public:
     /// What InitializeModule does, for start-ups without the module list.
     static void StartTelemetry(const AnalyticsSettings* settings);
+    /// Instantiates the console template of the settings (kept across scenes).
+    static void PlaceConsole(const AnalyticsSettings* settings);
 
 protected:
     void InitializeModule() override;

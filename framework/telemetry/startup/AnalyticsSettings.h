@@ -1,5 +1,5 @@
 // The analytics package's settings: the search-ad attribution switch and
-// the console template's resource path (read by nothing here), and the
+// the console template's resource path (placed in development builds), and the
 // e-mail recipient of the telemetry console, empty unless the build sets it.
 #pragma once
 

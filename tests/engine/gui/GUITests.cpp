@@ -489,4 +489,27 @@ TEST_F(GUITest, TheGUIDrawsOverTheScreenBufferWhenAFrameIsRendered) {
     EXPECT_EQ(at(700, 500).a, 0) << "outside it";
 }
 
+TEST_F(GUITest, AScaledBoxKeepsItsOnePixelEdgeAndFillsItsMiddle) {
+    // A style's background is a 3 x 3 picture sliced at a border of one
+    // texel: under a scaling matrix the edge grows with the scale, and the
+    // rest is the fill, never the picture stretched in thirds.
+    drawer->draw = [] {
+        GUI::setMatrix(Matrix4x4::Scale(Vector3(1.875f, 1.40625f, 1.0f)));
+        GUI::Box(Rect(100, 100, 200, 100), "");
+    };
+    RenderTexture& screen = RenderPipeline::ScreenBuffer();
+    RenderPipeline::RequestFrame();
+    Frame();
+    const Color32* pixels = screen.ColorBuffer();
+    const auto at = [&](int x, int yFromTop) { return pixels[(600 - 1 - yFromTop) * 800 + x]; };
+    // On screen the box spans x 187.5 to 562.5 and y 140.6 to 281.3.
+    const Color32 middle = at(375, 210);
+    for (int x : {192, 250, 500, 557}) {
+        const Color32 c = at(x, 210);
+        EXPECT_TRUE(c.r == middle.r && c.g == middle.g && c.b == middle.b && c.a == middle.a) << "x " << x;
+    }
+    const Color32 edge = at(188, 210);
+    EXPECT_FALSE(edge.r == middle.r && edge.g == middle.g && edge.b == middle.b) << "the left edge";
+}
+
 }  // namespace
