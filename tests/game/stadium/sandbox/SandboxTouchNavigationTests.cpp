@@ -10,10 +10,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
 #include "engine/content/Content.h"
 #include "engine/input/Input.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -30,6 +33,7 @@
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
+#include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stadium/sandbox/utilities/Vector3Extensions.h"
 #include "tests/game/stadium/sandbox/SandboxCharacterTestSupport.h"
 #include "tests/support/ScriptedTouches.h"
@@ -294,6 +298,35 @@ TEST_F(TouchNavigationTest, AnUnreachablePointIsReplacedByTheTerrainAtMostFourUn
     EXPECT_TRUE(KOVA::Vector3Extensions::IsNaN(navigation->ProcessInvalidDestination({-12, 4.1f, -12}, {})));
     EXPECT_TRUE(KOVA::Vector3Extensions::IsNaN(navigation->ProcessInvalidDestination({-30, 1, -30}, {})))
         << "off the arena";
+}
+
+TEST_F(TouchNavigationTest, AMoveOntoUnconnectedGroundDrivesTheTruckTowardsTheTerrainUnderThePoint) {
+    // An island: the arena's mesh again, 100 units east, not connected to the truck's.
+    LoadArenaNavigation();
+    ASSERT_TRUE(Engine::NavMesh::AddNavMeshData(m_ArenaMesh.get(), {100, 0, 0}).valid());
+    Character* truck = Truck({-8, 0, -8}, false);
+    const DrivingParts parts = AddDrivingParts(truck);
+    truck->AddCharacterController(parts.Navigation);
+    truck->Initialize(true, false);
+    StartServices(truck);
+    const Engine::Vector3 island{92, 1.5f, -8};
+
+    bool moving = true;
+    {
+        Engine::ScopedLogCapture log;
+        parts.Navigation->MoveTo(island, moving, false, true);
+        EXPECT_FALSE(moving) << "no terrain under the point: refused";
+        EXPECT_TRUE(log->Contains("NavigationController.MoveTo => Invalid Position: "));
+    }
+
+    Engine::GameObject* ground = Engine::GameObject::Create("IslandGround");
+    ground->setLayer(KOVA::LayerConstants::Layers().TERRAIN);
+    ground->transform()->setPosition({100, -0.5f, 0});
+    ground->AddComponent<Engine::BoxCollider>()->setSize({40, 1, 40});
+    Frame();
+    const Engine::Vector3 driven = parts.Navigation->MoveTo(island, moving, false, true);
+    EXPECT_TRUE(moving);
+    EXPECT_THAT(driven, Near(Engine::Vector3(92, 0, -8))) << "the terrain under the point";
 }
 
 TEST_F(TouchNavigationTest, TheMarkerTakesTheTrucksColourOnItsOwnCopyAndMagentaLeavesIt) {
