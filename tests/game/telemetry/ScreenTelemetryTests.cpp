@@ -598,7 +598,8 @@ protected:
 TEST_F(BuilderTelemetryTest, PiecesAreCountedByKindAndThemeAndListedOncePerThemeWithMappingData) {
     Grid grid;
     grid.SnappedObjects = {{"Road_1x1_Straight", "B1"}, {"Road_1x1_Turn", "B2"}, {"Dino_1x4_Loop", "D1"}};
-    grid.TrayTypesByTheme = {{BASIC, BASIC, EPIC}, {0, 0, EPIC}};
+    // The default theme's mapping lists the two roads, the dinosaur theme's the loop.
+    grid.TrayTypesByTheme = {{BASIC, BASIC, 0}, {0, 0, EPIC}};
     grid.Tiles = {{20, true}, {20, true}, {20, false}, {5, false}};
     grid.TabChanged = 2;
     grid.TabStarted = "DEFAULT";
@@ -607,7 +608,7 @@ TEST_F(BuilderTelemetryTest, PiecesAreCountedByKindAndThemeAndListedOncePerTheme
     grid.TimesEdited = 4;
     const Params& sent = Visit(grid);
     EXPECT_EQ(sent.at("basic_tracks_placed"), "2");
-    EXPECT_EQ(sent.at("dino_special_tracks_placed"), "2") << "counted in both themes' passes";
+    EXPECT_EQ(sent.at("dino_special_tracks_placed"), "1");
     EXPECT_EQ(sent.at("special_tracks_placed"), "0");
     EXPECT_EQ(sent.at("list_all_tracks_placed"), "B1,B2,D1,B1,B2,D1");
     EXPECT_EQ(sent.at("paint_placed"), "2");
