@@ -25,8 +25,9 @@ const T* FindPauseParameter(const Flow::ParameterDictionary& parameters, std::st
 }  // namespace
 
 void PausePopupView::OnViewLoaded(const ParameterDictionary& parameters) {
+    // Made before the load is announced: it takes its entry point from the load's parameters.
+    m_PauseMenuTelemetry = std::make_unique<Events::PauseMenuTelemetry>(this);
     View::OnViewLoaded(parameters);
-    // Seam: the pause menu's telemetry object for the view; the race screen telemetry brings it.
     const bool* multiplayer = FindPauseParameter<bool>(parameters, PauseParameters::IS_MULTIPLAYER);
     m_IsMultiplayer = multiplayer != nullptr && *multiplayer;
     if (RacingModePauseState* const* state =

@@ -8,11 +8,13 @@
 // step), or neither (the menu's panel shows again).
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/telemetry/PauseMenuTelemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -44,9 +46,10 @@ public:
     static void DescribeFields(Engine::FieldTable<PausePopupView>& f);
 
 private:
-    Engine::Ref<RacingModePauseState> m_PauseState;  // the race's pause, from "PAUSE_STATE"
-    IPauseState* m_OtherPauseState = nullptr;        // another mode's pause, from "PAUSE_STATE"
-    bool m_IsMultiplayer = false;                    // "IS_MULTIPLAYER", false without it
+    Engine::Ref<RacingModePauseState> m_PauseState;                    // the race's pause, from "PAUSE_STATE"
+    IPauseState* m_OtherPauseState = nullptr;                          // another mode's pause, from "PAUSE_STATE"
+    bool m_IsMultiplayer = false;                                      // "IS_MULTIPLAYER", false without it
+    std::unique_ptr<Events::PauseMenuTelemetry> m_PauseMenuTelemetry;  // the popup's report
 };
 
 }  // namespace Tamsel::Racing

@@ -96,7 +96,9 @@ void BuilderSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
 }
 
 void BuilderSceneView::SendBuilderVisitTelemetry() {
-    // Seam: the builder visit's telemetry and the entry point it records in the telemetry service; the builder-mode telemetry brings them.
+    BuilderVisitTelemetry::RecordEntryPoint(FromViewKey());
+    m_BuilderModeTelemetry = std::make_unique<BuilderVisitTelemetry>(this);
+    m_BuilderModeTelemetry->SendStartBuilderModeEvent();
 }
 
 void BuilderSceneView::PlayBuilderMusic() {

@@ -6,6 +6,9 @@
 // exit (save and leave, or the naming sequence for an unnamed track).
 #pragma once
 
+#include <memory>
+
+#include "game/stage/BuilderVisitTelemetry.h"
 #include "game/stage/GameSceneView.h"
 
 namespace Tamsel::Racing {
@@ -49,6 +52,7 @@ private:
     /// While the onboarding runs: the panels its current state allows, at once, and the tray reopened.
     void TryShowUI(BuilderModeContext& context);
     bool m_ListensToMechanics = false;
+    std::unique_ptr<BuilderVisitTelemetry> m_BuilderModeTelemetry;  // the visit's report
 };
 
 }  // namespace Tamsel::Racing

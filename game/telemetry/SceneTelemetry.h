@@ -5,8 +5,12 @@
 // no time rather than a negative one.
 #pragma once
 
+#include <any>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "engine/Object.h"
 #include "framework/core/patterns/observer/ISubject.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/flow_ui/flow/FlowTypes.h"
@@ -20,6 +24,11 @@ namespace Tamsel::Racing::Events {
 /// A start time and the whole seconds since it.
 class TelemetryTracker {
 public:
+    /// Where the reporters read the time; empty: the device's UTC clock.
+    using Clock = std::function<Platform::DateTime()>;
+    /// Replaces the clock of every reporter (an empty one restores the device's).
+    static void SetClock(Clock clock);
+
     TelemetryTracker();
     virtual ~TelemetryTracker() = default;
 
@@ -32,6 +41,8 @@ protected:
     void RestartTime();
 
 private:
+    static Platform::DateTime Now();
+
     Platform::DateTime m_StartTime;
 };
 
@@ -57,10 +68,20 @@ protected:
     virtual void CloseView(const Flow::ParameterDictionary& parameters);
     virtual void SendEvent(const Flow::ParameterDictionary& /*parameters*/) {}
 
-    Flow::View* ObservedView() const { return m_ViewSubject; }
+    Flow::View* ObservedView() const { return m_ViewSubject.get(); }
+
+    /// The flow's last active view key and last used action key (empty without a flow).
+    static std::string LastActiveViewKey();
+    static std::string LastUsedActionKey();
+    /// The text a parameter value holds (a string, a string view or characters); empty otherwise.
+    static std::string_view ParameterText(const std::any& value);
+    /// True when a value of the parameters is that text.
+    static bool HasParameterValue(const Flow::ParameterDictionary& parameters, std::string_view value);
+    /// "True" or "False".
+    static std::string_view BoolText(bool value) { return value ? "True" : "False"; }
 
 private:
-    Flow::View* m_ViewSubject = nullptr;
+    Engine::Ref<Flow::View> m_ViewSubject;  // none once cleaned, or once the view is destroyed
     bool m_DidLoseFocus = false;
 };
 

@@ -30,6 +30,8 @@
 #include "framework/flow_ui/scrolling/ItemContainer.h"
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/views/View.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeMapNamePopupView.h"
@@ -74,8 +76,9 @@ struct BuilderRun {
     std::string name;          // the name the reels gave
     std::string savedName;     // the track's record once named
     std::string carSelectionStage;
-    std::string raceStage;  // the stage the race scene opened on
-    int racePieces = 0;     // straights on the race scene's grid
+    std::string raceStage;                                   // the stage the race scene opened on
+    int racePieces = 0;                                      // straights on the race scene's grid
+    std::vector<Tamsel::Analytics::TelemetryRecord> events;  // every event the facade sent
 };
 
 class BuilderEndToEndTest : public EngineTesting::EngineTest {
@@ -221,6 +224,16 @@ protected:
             }
             return RunExitCode::Ok;
         };
+        auto events = std::make_shared<std::shared_ptr<Tamsel::Analytics::RecordingEventHandler>>();
+        step.beforeFrames = [events] {
+            *events = Tamsel::Analytics::RecordingEventHandler::Install();
+            return RunExitCode::Ok;
+        };
+        step.afterRun = [run, events] {
+            run->events = (*events)->Events();
+            Tamsel::Analytics::TamselTelemetry::RemoveEventHandler(*events);
+            return RunExitCode::Ok;
+        };
         runner.AddStep(std::move(step));
         run->exitCode = static_cast<int>(runner.Run());
         run->summary = out.str() + log.str();
@@ -253,4 +266,35 @@ TEST_F(BuilderEndToEndTest, ATrackBuiltByFingersIsNamedSavedAndRaced) {
     EXPECT_EQ(run.carSelectionStage, run.builderStage) << "one player chosen for the built track";
     EXPECT_EQ(run.raceStage, run.builderStage) << "the race scene opens on the saved track";
     EXPECT_EQ(run.racePieces, run.piecesOnGrid) << "with its pieces";
+
+    // The visit's reports: the builder left by its race button, the car
+    // selection of a race, the race started on the player's own track;
+    // the name the player gave the track is in none of them.
+    const auto named = [&run](const std::string& name) {
+        std::vector<const Tamsel::Analytics::EventParameters*> found;
+        for (const auto& event : run.events)
+            if (event.Name == name) found.push_back(&event.Parameters);
+        return found;
+    };
+    const auto start = named("StartBuilderMode");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0]->at("entry_point"), "main_menu");
+    const auto complete = named("CompleteBuilderMode");
+    ASSERT_EQ(complete.size(), 1u);
+    EXPECT_EQ(complete[0]->at("exit_reason"), "race");
+    EXPECT_NE(complete[0]->at("list_all_tracks_placed").find(BuilderEndToEnd::kPiece), std::string::npos);
+    EXPECT_GE(std::stoi(complete[0]->at("basic_tracks_placed")), run.piecesOnGrid);
+    EXPECT_NE(complete[0]->at("nb_total_tiles_used"), "0");
+    const auto carSelect = named("CloseCarSelect");
+    ASSERT_EQ(carSelect.size(), 1u);
+    EXPECT_EQ(carSelect[0]->at("entry_point"), "race_start");
+    EXPECT_EQ(carSelect[0]->at("type_challenge"), "race");
+    const auto race = named("StartRace");
+    ASSERT_EQ(race.size(), 1u);
+    EXPECT_EQ(race[0]->at("track_type"), "my_track");
+    for (const auto& event : run.events)
+        for (const auto& [key, value] : event.Parameters) {
+            EXPECT_EQ(value.find(run.name), std::string::npos) << event.Name << " " << key;
+            EXPECT_EQ(value.find(saved), std::string::npos) << event.Name << " " << key;
+        }
 }

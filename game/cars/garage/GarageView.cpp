@@ -22,6 +22,7 @@ void GarageView::SetDisabledComponentsActive(bool active) {
 }
 
 void GarageView::OnViewLoading(const Flow::ParameterDictionary& parameters) {
+    m_GarageTelemetry = std::make_unique<Events::GarageTelemetry>(this);
     SeasonalService::PlaySeasonalMainMenuMusic();
     transform()->setPosition(kOutOfSight);
     SetDisabledComponentsActive(false);

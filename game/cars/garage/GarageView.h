@@ -3,11 +3,13 @@
 // loading screen up until those cars are placed; it then starts the context.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/telemetry/GarageTelemetry.h"
 
 namespace Engine {
 class GameObject;
@@ -36,7 +38,7 @@ public:
 
 private:
     void SetDisabledComponentsActive(bool active);
-    // Seam: the view's garage telemetry (opened with the view, it reports the visit from the garage tracker); game telemetry part 2 brings it.
+    std::unique_ptr<Events::GarageTelemetry> m_GarageTelemetry;  // made when the view starts loading
 };
 
 }  // namespace Tamsel::Racing

@@ -8,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Transform.h"
+#include "engine/content/EnumNames.h"
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "engine/render/QualitySettings.h"
@@ -16,6 +17,7 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/audio/VOController.h"
 #include "game/audio/players/MenuSFXPlayers.h"
+#include "game/cars/CarCardInfo.h"
 #include "game/cars/CarCardScrollData.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
@@ -65,6 +67,22 @@ CarSelectionUIManager* CarSelectionView::PlayerUIManager(std::size_t index) cons
     return context != nullptr ? context->GetCarSelectionUIManager() : nullptr;
 }
 
+Events::CarSelectTelemetry::CarSelection CarSelectionView::TelemetrySelection() const {
+    Events::CarSelectTelemetry::CarSelection selection;
+    selection.IsMultiplayer = m_IsMultiplayer;
+    const CarSelectionUIManager* first = PlayerUIManager(0);
+    const CarSelectionUIManager* second = PlayerUIManager(1);
+    selection.FirstTapped = first != nullptr ? first->CarSelectedCount() : 0;
+    selection.SecondTapped = second != nullptr ? second->CarSelectedCount() : 0;
+    if (first != nullptr) {
+        selection.DefaultCar = first->InitialSelectedCarId();
+        const CarCardInfo* card = first->CurrentSelectedCarCard();
+        if (card != nullptr && card->VehicleDefinition() != nullptr)
+            selection.SelectedCar = Engine::EnumToString(card->VehicleDefinition()->VehicleID());
+    }
+    return selection;
+}
+
 // --- Loading and opening ---------------------------------------------------------------
 
 void CarSelectionView::OnViewLoaded(const ParameterDictionary& parameters) {
@@ -83,7 +101,7 @@ void CarSelectionView::OnViewLoaded(const ParameterDictionary& parameters) {
     Engine::QualitySettings::setShadowDistance(m_CarSelectionContexts.size() < 2 ? SINGLE_PLAYER_SHADOW_DISTANCE
                                                                                  : MULTIPLAYER_SHADOW_DISTANCE);
     SeasonalService::PlaySeasonalMainMenuMusic();
-    // Seam: the screen's telemetry tracker (CarSelectTelemetry) is created here; game telemetry part 2 brings it.
+    m_CarSelectTelemetry = std::make_unique<Events::CarSelectTelemetry>(this, [this] { return TelemetrySelection(); });
     m_Loaded = true;
 
     const auto found =

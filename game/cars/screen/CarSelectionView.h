@@ -19,6 +19,7 @@
 #include "game/framework/backbutton/BackButtonScreenView.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/enums/GameEnums.h"
+#include "game/telemetry/CarSelectTelemetry.h"
 #include "game/telemetry/RacingTelemetryService.h"
 
 namespace Tamsel::Racing::Audio {
@@ -133,6 +134,9 @@ private:
     bool m_Loaded = false;
     int m_RacesLaunched = 0;
     std::unique_ptr<Audio::CarSelectionSFXPlayer> m_SFXPlayer;
+    std::unique_ptr<Events::CarSelectTelemetry> m_CarSelectTelemetry;  // the visit's report
+    /// What the report reads of the screen when it closes.
+    Events::CarSelectTelemetry::CarSelection TelemetrySelection() const;
 };
 
 }  // namespace Tamsel::Racing

@@ -11,6 +11,9 @@
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/challenges/zone/ChallengeManager.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/menus/Seasonal.h"
+#include "game/menus/SeasonalService.h"
 #include "game/menus/mainmenu/RXMainMenuContext.h"
 #include "game/menus/mainmenu/RXUIManager.h"
 #include "game/menus/mainmenu/eMainMenuStateID.h"
@@ -53,7 +56,16 @@ void RXMainMenuView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     // The scene's back-button view component creates and drops the back-button service.
     SetDisabledComponentsActive(true);
     if (RXMainMenuContext* context = m_Context.get()) context->ViewLoaded();
-    // Seam: the main menu's telemetry tracker made for the view; game telemetry part 2 (subsystem 17) brings it.
+    m_MainMenuTelemetry = std::make_unique<Events::MainMenuTelemetry>(this, [this] {
+        Events::MainMenuTelemetry::MainMenuState menu;
+        const RXMainMenuContext* context = m_Context.get();
+        if (const RXUIManager* ui = context != nullptr ? context->GetRXUIManager() : nullptr)
+            menu.LastButtonTapped = static_cast<int>(ui->LastMainMenuButtonTapped());
+        const auto* seasons = RacingServices::Get<SeasonalService>();
+        if (seasons != nullptr && seasons->ActiveSeasonal() != nullptr)
+            menu.SeasonalActive = seasons->ActiveSeasonal()->IsActive();
+        return menu;
+    });
 }
 
 void RXMainMenuView::OnViewOpened() {

@@ -7,12 +7,14 @@
 // active scene back.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/Object.h"
 #include "engine/Scene.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/telemetry/MainMenuTelemetry.h"
 
 namespace Engine {
 class GameObject;
@@ -52,6 +54,7 @@ private:
     void SetDisabledComponentsActive(bool active);
 
     Engine::Scene m_LastActiveScene;
+    std::unique_ptr<Events::MainMenuTelemetry> m_MainMenuTelemetry;  // the visit's report
     // Seam: the content-release view component (the news popup's data holder on "ContentReleaseViewComponent"); cross-promotion and ads (subsystem 20) bring it.
 };
 

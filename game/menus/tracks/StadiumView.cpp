@@ -5,6 +5,7 @@
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "game/audio/VOController.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/menus/tracks/StadiumContext.h"
 #include "game/menus/tracks/StadiumUIManager.h"
 #include "game/racing/mode/RXLoadingScreen.h"
@@ -13,7 +14,16 @@
 namespace Tamsel::Racing {
 
 void StadiumView::SetupTelemetry() {
-    // Seam: the stadium's telemetry object (StadiumTelemetry, the my-tracks reporter); game telemetry part 2 brings it.
+    m_StadiumTelemetry = std::make_unique<Events::StadiumTelemetry>(this, [] {
+        Events::StadiumTelemetry::SavedTracks tracks;
+        if (const auto* saved = RacingServices::Get<Grids::StageDataManager>())
+            for (const auto& stage : saved->UserCreatedStages()) {
+                if (stage == nullptr) continue;
+                if (!stage->IsEmpty) tracks.MyTracksAvailable += 1;
+                if (stage->IsWorldwideMap) tracks.TracksSharedAvailable += 1;
+            }
+        return tracks;
+    });
 }
 
 void StadiumView::OnViewLoading(const Flow::ParameterDictionary& parameters) {

@@ -4,12 +4,14 @@
 // return to it rebuilds the cards. The world-track stadium derives from it.
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
 #include "game/builder/ThemeTray.h"
+#include "game/telemetry/StadiumTelemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -43,6 +45,7 @@ protected:
 
 private:
     ThemeTray::eTrayTheme m_InitialTheme = ThemeTray::eTrayTheme::DEFAULT;
+    std::unique_ptr<Events::StadiumTelemetry> m_StadiumTelemetry;  // the visit's report
 };
 
 }  // namespace Tamsel::Racing

@@ -271,7 +271,8 @@ void RaceChallengePauseMenu::DoInit(bool isMultiplayer) {
     PauseMenu::DoInit(isMultiplayer);
     m_BackButtonFlowAction = std::string(Actions::CLOSE);
     m_HasTelemetry = m_PauseView.get() != nullptr;
-    // Seam: the endless runner's telemetry object made for the pause view; the race screen telemetry brings it.
+    m_EndlessRunnerTelemetry =
+        m_HasTelemetry ? std::make_unique<Events::EndlessRunnerTelemetry>(m_PauseView.get()) : nullptr;
 }
 
 void RaceChallengePauseMenu::TryRepositionPauseButtons() { RepositionPauseButtons(false); }
@@ -314,7 +315,7 @@ void RaceChallengePauseMenu::TriggerCarSelectAction() {
         if (m_HasTelemetry) {
             ++runner->m_TimesRestarted;
             runner->m_ExitReason = "pause_restart";
-            // Seam: the endless runner's telemetry sent (EndlessRunnerTelemetry.SendTelemetry); the race screen telemetry brings it.
+            if (m_EndlessRunnerTelemetry != nullptr) m_EndlessRunnerTelemetry->SendTelemetry();
         }
         runner->PrepareRestart();
     } else if (auto* stadium = dynamic_cast<KOVA::MonsterTruckStadiumContext*>(context)) {

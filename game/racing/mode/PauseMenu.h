@@ -9,11 +9,13 @@
 // to one action: a press while the panel slides or is away does nothing.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "game/telemetry/EndlessRunnerTelemetry.h"
 
 namespace Engine {
 class GameObject;
@@ -129,7 +131,8 @@ protected:
     virtual void SendChallengeCancelledEvent();
 
 private:
-    bool m_HasTelemetry = false;  // set when the pause view is set
+    bool m_HasTelemetry = false;                                               // set when the pause view is set
+    std::unique_ptr<Events::EndlessRunnerTelemetry> m_EndlessRunnerTelemetry;  // the run's report, for the pause view
 };
 
 }  // namespace Tamsel::Racing

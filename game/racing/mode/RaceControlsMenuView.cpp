@@ -33,7 +33,7 @@ void RaceControlsMenuView::OnViewLoaded(const ParameterDictionary& parameters) {
     show(single, !m_IsTwoPlayerRace, pauseState);
     show(one, m_IsTwoPlayerRace, pauseState);
     show(two, m_IsTwoPlayerRace, pauseState);
-    // Seam: the race-controls telemetry object of the view; the race screen telemetry brings it.
+    m_RaceControlTelemetry = std::make_unique<Events::RaceControlTelemetry>(this, m_IsTwoPlayerRace);
 }
 
 void RaceControlsMenuView::OnViewOpened() {

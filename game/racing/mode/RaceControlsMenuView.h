@@ -4,9 +4,12 @@
 // "CLOSE", with "ResumeGame" when its play button closed it.
 #pragma once
 
+#include <memory>
+
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/telemetry/RaceControlTelemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -28,7 +31,8 @@ public:
     static void DescribeFields(Engine::FieldTable<RaceControlsMenuView>& f);
 
 private:
-    bool m_IsTwoPlayerRace = false;  // decided when loaded
+    bool m_IsTwoPlayerRace = false;                                        // decided when loaded
+    std::unique_ptr<Events::RaceControlTelemetry> m_RaceControlTelemetry;  // the popup's report
 };
 
 }  // namespace Tamsel::Racing

@@ -17,7 +17,7 @@ void SteeringWheelHintPopupView::DescribeFields(Engine::FieldTable<SteeringWheel
 
 void SteeringWheelOnboardingPopupView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     SteeringWheelHintPopupView::OnViewLoaded(parameters);
-    // Seam: the control-choice telemetry object of the view (m_ControlChoiceTelemetry); the screen telemetry brings it.
+    m_ControlChoiceTelemetry = std::make_unique<Events::ControlChoiceTelemetry>(this);
 }
 
 }  // namespace Tamsel::Racing

@@ -4,9 +4,12 @@
 // manager the view starts once loaded.
 #pragma once
 
+#include <memory>
+
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/telemetry/ControlChoiceTelemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -25,6 +28,9 @@ public:
 class SteeringWheelOnboardingPopupView : public SteeringWheelHintPopupView {
 public:
     void OnViewLoaded(const Flow::ParameterDictionary& parameters) override;
+
+private:
+    std::unique_ptr<Events::ControlChoiceTelemetry> m_ControlChoiceTelemetry;  // the popup's report
 };
 
 }  // namespace Tamsel::Racing

@@ -36,6 +36,7 @@
 #include "game/rendering/SceneAmbientLight.h"
 #include "game/rendering/StageLightManager.h"
 #include "game/stage/ChallengeTelemetrySource.h"
+#include "game/stage/EndlessRunnerTelemetrySource.h"
 #include "game/stage/status/GameStatus.h"
 #include "game/telemetry/RacingTelemetryService.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
@@ -223,6 +224,8 @@ void LapforgeInitializer::CreateRacingServices() const {
 
     // The challenge and reward trackers read the modes through it.
     RacingServices::Set<Racing::IChallengeTelemetrySource>(std::make_shared<Racing::ChallengeTelemetrySource>());
+    RacingServices::Set<Racing::IEndlessRunnerTelemetrySource>(
+        std::make_shared<Racing::EndlessRunnerTelemetrySource>());
     Racing::RacingTelemetryService* telemetry = nullptr;
     if (const Racing::RacingTelemetryService* original = m_TelemetryServiceAsset.get())
         telemetry = Engine::Instantiate(original);

@@ -28,7 +28,8 @@ void RacePayoffSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     Flow::View::OnViewLoaded(parameters);
     StadiumMarketingState::HasTriggeredRacePayoff = true;
     if (RacePayoffContext* context = m_RacePayoffContext.get()) context->Initialize(parameters);
-    m_RacePayoffTelemetry = RacePayoffTelemetry();
+    m_RacePayoffTelemetry = std::make_unique<RacePayoffTelemetry>(this);
+    RacePayoffTelemetry::SetSelectedAction(RacePayoffTelemetry::RacePayoffAction::NONE);
     m_JingleMusicTimer.SetIsHandlingPauseManager(true);
     m_JingleMusicTimer.OnDone = [] { SeasonalService::PlaySeasonalMainMenuMusic(); };
 }

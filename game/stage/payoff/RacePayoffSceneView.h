@@ -5,6 +5,8 @@
 // takes.
 #pragma once
 
+#include <memory>
+
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/utilities/Timer.h"
@@ -32,7 +34,7 @@ public:
     void CloseView(const ParameterDictionary& parameters) override;
 
     Engine::Behaviour* BuilderModeLoadingScreen() const { return m_BuilderModeLoadingScreen.get(); }
-    RacePayoffTelemetry& Telemetry() { return m_RacePayoffTelemetry; }
+    RacePayoffTelemetry& Telemetry() { return *m_RacePayoffTelemetry; }
     const Tamsel::Utilities::Timer& JingleMusicTimer() const { return m_JingleMusicTimer; }
 
     /// The flow's current view as a payoff view, or null.
@@ -45,7 +47,8 @@ protected:
     void OnDestroy() override;
 
 private:
-    RacePayoffTelemetry m_RacePayoffTelemetry;    // the button the player took
+    // The screen's report and the button the player took.
+    std::unique_ptr<RacePayoffTelemetry> m_RacePayoffTelemetry = std::make_unique<RacePayoffTelemetry>();
     Tamsel::Utilities::Timer m_JingleMusicTimer;  // the jingle's length; its end plays the menu music
 };
 

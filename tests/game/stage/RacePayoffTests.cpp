@@ -20,6 +20,8 @@
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
+#include "framework/telemetry/core/RecordingEventHandler.h"
+#include "framework/telemetry/core/TamselTelemetry.h"
 #include "game/audio/VOController.h"
 #include "game/builder/FTUXController.h"
 #include "game/challenges/ChallengeProgressionManager.h"
@@ -284,6 +286,7 @@ TEST_F(RacePayoffTest, TheButtonsLeadOnAndRecordTheChoice) {
     auto stages = std::make_shared<Grids::StageDataManager>();
     ASSERT_EQ(stages->TrySaveCurrentStage(kStageId, "Mine", false, false, true, 3), Utilities::eFileSaveResult::OK);
     status->SetStageDataManager(stages);
+    const auto events = Tamsel::Analytics::RecordingEventHandler::Install();
     ASSERT_NE(OpenPayoff(nullptr), nullptr);
     RacePayoffUIManager* ui = UI();
 
@@ -292,6 +295,12 @@ TEST_F(RacePayoffTest, TheButtonsLeadOnAndRecordTheChoice) {
     EXPECT_EQ(RacePayoffTelemetry::SelectedAction(), Action::CHOOSE_CAR);
     EXPECT_EQ(telemetry->Race().CurrentRacesRestarted, 1);
     Frames(30);
+    const auto closed = events->EventsNamed("CloseNextScreen");
+    Tamsel::Analytics::TamselTelemetry::RemoveEventHandler(events);
+    ASSERT_EQ(closed.size(), 1u) << "the payoff screen reports its close";
+    EXPECT_EQ(closed[0].Parameters.at("exit_reason"), "choose_car");
+    EXPECT_EQ(closed[0].Parameters.at("race_type"), "user") << "the player's own track";
+    EXPECT_EQ(closed[0].Parameters.at("share_track_tapped"), "False");
 
     ASSERT_NE(OpenPayoff(nullptr), nullptr);
     UI()->m_UploadButton.get()->ButtonFiredResponse.Invoke();

@@ -1,0 +1,64 @@
+#include "game/telemetry/CarSelectTelemetry.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+
+#include "engine/Object.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/telemetry/RacingTelemetryService.h"
+#include "game/telemetry/Telemetry.h"
+
+namespace Tamsel::Racing::Events {
+
+namespace {
+
+std::string LowerCased(std::string_view text) {
+    std::string lower(text);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower;
+}
+
+/// The name of the flow's current view, in lower case; empty without one.
+std::string CurrentViewName() {
+    if (Flow::FlowManager::IsInstanceNull()) return {};
+    const Flow::View* current = Flow::FlowManager::Instance()->CurrentView();
+    return current != nullptr ? LowerCased(current->name()) : std::string();
+}
+
+}  // namespace
+
+CarSelectTelemetry::CarSelectTelemetry(Flow::View* view, CarSelectionReader readSelection)
+    : SceneTelemetry(view), m_View(std::move(readSelection)), m_EntryViewKey(LastActiveViewKey()) {}
+
+void CarSelectTelemetry::Clean() {
+    SceneTelemetry::Clean();
+    m_View = nullptr;
+}
+
+void CarSelectTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/) {
+    if (LastActiveViewKey() == "CHALLENGE_SELECTION_SCENE") return;
+    const std::string entry = m_EntryViewKey == "PAUSE_POPUP" ? "race_pause" : "race_start";
+    const auto* service = RacingServices::Get<RacingTelemetryService>();
+    const CarSelectExitReason reason =
+        service != nullptr ? service->GetCarSelectExitReason() : CarSelectExitReason::RETURN;
+    const std::string exitReason = LowerCased(Engine::EnumToString(reason));
+    const CarSelection selection = m_View ? m_View() : CarSelection{};
+    if (selection.IsMultiplayer) {
+        Telemetry::CloseVSModeCarSelect(std::to_string(selection.FirstTapped), std::to_string(selection.SecondTapped),
+                                        exitReason, GetDuration(), entry);
+        return;
+    }
+    const std::string viewName = CurrentViewName();
+    std::string entryPoint = entry;
+    std::string typeChallenge = "race";
+    if (viewName.find("endless") != std::string::npos)
+        entryPoint = typeChallenge = "endless_runner";
+    else if (viewName.find("destroyer") != std::string::npos)
+        entryPoint = typeChallenge = "monster_truck";
+    Telemetry::CloseCarSelect(std::to_string(selection.FirstTapped), typeChallenge, selection.DefaultCar, GetDuration(),
+                              LowerCased(selection.SelectedCar), exitReason, entryPoint);
+}
+
+}  // namespace Tamsel::Racing::Events

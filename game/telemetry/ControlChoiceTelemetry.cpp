@@ -1,0 +1,13 @@
+#include "game/telemetry/ControlChoiceTelemetry.h"
+
+#include "game/telemetry/RacingTelemetryService.h"
+#include "game/telemetry/Telemetry.h"
+
+namespace Tamsel::Racing::Events {
+
+void ControlChoiceTelemetry::SendEvent(const Flow::ParameterDictionary& /*parameters*/) {
+    Telemetry::CloseControlChoice(RacingTelemetryService::GetCurrentControl(eRaceControlsPlayerMode::SINGLEPLAYER),
+                                  GetDuration());
+}
+
+}  // namespace Tamsel::Racing::Events
