@@ -9,6 +9,8 @@
   knob, two arrows and a pad; and the builder's trash icon, off and on;
 - CastCharacters.json, one face for each of the six cast characters that
   the stadium's signs show;
+- TrackCards.json, the stadium's track-card frames, the empty slot's
+  create-new face and the signs behind the cast characters' faces;
 - TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
@@ -60,6 +62,21 @@ ATLASES = {
         # The builder's trash icon, off and lit (grey faces the tray tints red).
         "UI_Icon_Trash_Off_GS": (128, 240, 48, 48, (200, 200, 200, 255), (120, 120, 120, 255)),
         "UI_Icon_Trash_On_GS": (176, 240, 48, 48, (250, 250, 250, 255), (160, 160, 160, 255)),
+    }),
+    # The stadium's track cards: the frames of the player's own track, of a
+    # shared one and of a world track (drawn behind the thumbnail), the
+    # empty slot's create-new face, and the stadium sign behind each cast
+    # character's face.
+    "TrackCards": (288, 88, {
+        "UI_TrackSharing_CardPersonal": (0, 0, 96, 64, (245, 245, 235, 255), (120, 110, 90, 255)),
+        "UI_TrackSharing_CardPersonalWorldwide": (96, 0, 96, 64, (255, 205, 60, 255), (170, 120, 10, 255)),
+        "UI_TrackSharing_CreateNew": (192, 0, 96, 64, (90, 170, 110, 255), (40, 100, 60, 255)),
+        "UI_Stadium_Sign_Dorvo": (0, 64, 48, 24, (140, 40, 30, 255), (70, 20, 15, 255)),
+        "UI_Stadium_Sign_Wembi": (48, 64, 48, 24, (30, 90, 150, 255), (15, 45, 75, 255)),
+        "UI_Stadium_Sign_Ozzo": (96, 64, 48, 24, (170, 130, 10, 255), (85, 65, 5, 255)),
+        "UI_Stadium_Sign_Pellow": (144, 64, 48, 24, (60, 120, 40, 255), (30, 60, 20, 255)),
+        "UI_Stadium_Sign_Rindo": (192, 64, 48, 24, (100, 50, 140, 255), (50, 25, 70, 255)),
+        "UI_Stadium_Sign_Jantz": (240, 64, 48, 24, (160, 70, 110, 255), (80, 35, 55, 255)),
     }),
     # The six cast characters of the stadium's signs, one face colour each.
     "CastCharacters": (192, 32, {
