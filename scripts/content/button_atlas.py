@@ -65,18 +65,24 @@ ATLASES = {
     }),
     # The stadium's track cards: the frames of the player's own track, of a
     # shared one and of a world track (drawn behind the thumbnail), the
-    # empty slot's create-new face, and the stadium sign behind each cast
-    # character's face.
-    "TrackCards": (288, 88, {
+    # empty slot's create-new face, and the stadium's sign and face of each
+    # cast character (pale, so no card's thumbnail colour is among them).
+    "TrackCards": (288, 112, {
         "UI_TrackSharing_CardPersonal": (0, 0, 96, 64, (245, 245, 235, 255), (120, 110, 90, 255)),
         "UI_TrackSharing_CardPersonalWorldwide": (96, 0, 96, 64, (255, 205, 60, 255), (170, 120, 10, 255)),
         "UI_TrackSharing_CreateNew": (192, 0, 96, 64, (90, 170, 110, 255), (40, 100, 60, 255)),
-        "UI_Stadium_Sign_Dorvo": (0, 64, 48, 24, (140, 40, 30, 255), (70, 20, 15, 255)),
-        "UI_Stadium_Sign_Wembi": (48, 64, 48, 24, (30, 90, 150, 255), (15, 45, 75, 255)),
-        "UI_Stadium_Sign_Ozzo": (96, 64, 48, 24, (170, 130, 10, 255), (85, 65, 5, 255)),
-        "UI_Stadium_Sign_Pellow": (144, 64, 48, 24, (60, 120, 40, 255), (30, 60, 20, 255)),
-        "UI_Stadium_Sign_Rindo": (192, 64, 48, 24, (100, 50, 140, 255), (50, 25, 70, 255)),
-        "UI_Stadium_Sign_Jantz": (240, 64, 48, 24, (160, 70, 110, 255), (80, 35, 55, 255)),
+        "UI_Stadium_Sign_Dorvo": (0, 64, 48, 24, (200, 130, 120, 255), (120, 80, 70, 255)),
+        "UI_Stadium_Sign_Wembi": (48, 64, 48, 24, (130, 170, 210, 255), (80, 100, 130, 255)),
+        "UI_Stadium_Sign_Ozzo": (96, 64, 48, 24, (220, 200, 120, 255), (130, 120, 70, 255)),
+        "UI_Stadium_Sign_Pellow": (144, 64, 48, 24, (150, 200, 130, 255), (90, 120, 80, 255)),
+        "UI_Stadium_Sign_Rindo": (192, 64, 48, 24, (180, 150, 210, 255), (110, 90, 130, 255)),
+        "UI_Stadium_Sign_Jantz": (240, 64, 48, 24, (220, 160, 190, 255), (130, 100, 115, 255)),
+        "UI_Stadium_Icon_Dorvo": (0, 88, 24, 24, (250, 190, 170, 255), (170, 120, 100, 255)),
+        "UI_Stadium_Icon_Wembi": (24, 88, 24, 24, (190, 220, 250, 255), (120, 140, 170, 255)),
+        "UI_Stadium_Icon_Ozzo": (48, 88, 24, 24, (250, 240, 170, 255), (170, 160, 100, 255)),
+        "UI_Stadium_Icon_Pellow": (72, 88, 24, 24, (200, 240, 180, 255), (130, 160, 110, 255)),
+        "UI_Stadium_Icon_Rindo": (96, 88, 24, 24, (220, 200, 250, 255), (150, 130, 170, 255)),
+        "UI_Stadium_Icon_Jantz": (120, 88, 24, 24, (250, 210, 230, 255), (170, 140, 150, 255)),
     }),
     # The six cast characters of the stadium's signs, one face colour each.
     "CastCharacters": (192, 32, {

@@ -1,6 +1,7 @@
 """Writes the world-track stadium (resources/Scenes/CommunityStadium.json), its card-burn animator
-(resources/Animation/Stadium/CardBurnTransition.json) and the track-is-online popup
-(resources/Scenes/TrackIsOnlinePopup.json).
+(resources/Animation/Stadium/CardBurnTransition.json), the track-is-online popup
+(resources/Scenes/TrackIsOnlinePopup.json) and the shake of the track close-up while its bomb is held
+(resources/Sequences/Stadium/DeletionShake.json, looped by the close-up's scene-shake player).
 
 The world-track stadium is the stadium of the player's own tracks (the hand-written
 resources/Scenes/Stadium.json) with three rows of cards in a vertical scroller: the season's tracks,
@@ -168,9 +169,25 @@ def online_popup():
                     {"type": "Tamsel.UI.Components.Text.BoundedText", "fields": {"TextColor": [1, 1, 1, 1]}}]}]}]}]}]}
 
 
+SHAKE = "Sequences/Stadium/DeletionShake"
+SHAKE_STEP = 0.05  # seconds between the shake's extremes
+SHAKE_OFFSETS = (0, 6, -6, 4, -4, 6, -6, 0)  # the close-up's x, world units
+
+
+def deletion_shake():
+    """The close-up's screen shaken sideways, a loop of SHAKE_STEP * 7 seconds."""
+    length = SHAKE_STEP * (len(SHAKE_OFFSETS) - 1)
+    keys = [[round(i * SHAKE_STEP, 3), x, 0, 0] for i, x in enumerate(SHAKE_OFFSETS)]
+    return {"name": "DeletionShake", "duration": round(length, 3), "tracks": [
+        {"kind": "AnimationTrack", "name": "Screen", "clips": [{"start": 0, "duration": round(length, 3), "clip": {
+            "name": "DeletionShake", "length": round(length, 3), "curves": [
+                {"path": "", "type": "Transform", "property": "localPosition.x", "keys": keys}]}}]}]}
+
+
 def write(root=RESOURCES):
     out = Output(root)
     out.json("Scenes/%s.json" % SCENE, scene())
     out.json(BURN_CONTROLLER + ".json", burn_controller())
     out.json("Scenes/TrackIsOnlinePopup.json", online_popup())
+    out.json(SHAKE + ".json", deletion_shake())
     return out.written
