@@ -47,12 +47,12 @@ public:
     void CleanUp();
     void Update() override;
 
-    const Utilities::Timer& AutoCloseTimer() const { return m_AutoCloseTimer; }
+    const ::Tamsel::Utilities::Timer& AutoCloseTimer() const { return m_AutoCloseTimer; }
 
     static void DescribeFields(Engine::FieldTable<TrackIsOnlineUIManager>& f);
 
 private:
-    Utilities::Timer m_AutoCloseTimer;
+    ::Tamsel::Utilities::Timer m_AutoCloseTimer;
     Engine::Tweening::Tween m_IconSequence;
     bool m_Closing = false;
 };

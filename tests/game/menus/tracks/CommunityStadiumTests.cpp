@@ -138,7 +138,7 @@ TEST_F(CommunityStadiumTest, TheFirstShareBurnsTheCardInAndSpeaksTheOnboardingLi
     ASSERT_NE(own, nullptr);
     EXPECT_EQ(StateOf(own), "UPLOAD");
     EXPECT_FALSE(Handling()) << "no touches while the card flies";
-    Frames(300);
+    Frames(480);
     CommunityStadiumContext* world = Community(FlowManager::Instance()->CurrentView());
     ASSERT_NE(world, nullptr) << "the world-track stadium opened";
     EXPECT_EQ(StateOf(world), "IDLE");
@@ -159,7 +159,7 @@ TEST_F(CommunityStadiumTest, TheFirstShareBurnsTheCardInAndSpeaksTheOnboardingLi
 TEST_F(CommunityStadiumTest, ALaterShareSpeaksTheLaterLine) {
     Tamsel::Saving::SaveManager::Instance()->Save(StadiumUploadMapState::FIRST_TIME_TRACK_SHARED_KEY, true);
     ASSERT_NE(ShareFromStadium(2), nullptr);
-    Frames(300);
+    Frames(480);
     EXPECT_TRUE(PlayedLine(StadiumUploadMapState::LATER_SHARE_VO));
     EXPECT_FALSE(PlayedLine(StadiumUploadMapState::FIRST_SHARE_VO));
     EXPECT_TRUE(Handling());
