@@ -79,7 +79,7 @@ def rows(stadium_scroller):
         node("HideShared", (0, -200, 0), layer=8, children=[
             {"name": "Label", "layer": 8, "transform": {"localPosition": [0, 0, -1]}, "components": [
                 {"type": "TextMesh", "fields": {"m_FontSize": 24, "m_CharacterSize": 10,
-                                                "m_Text": "SHARE_A_TRACK", "m_Anchor": "MiddleCenter"}},
+                                                "m_Text": "Share a track to see it here", "m_Anchor": "MiddleCenter"}},
                 {"type": "Tamsel.UI.Components.Text.BoundedText", "fields": {"TextColor": [1, 1, 1, 1]}}]}])]}
 
 
