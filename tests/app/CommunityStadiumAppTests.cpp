@@ -37,14 +37,15 @@ protected:
     void WriteTrack() {
         const auto saves = dataDir() / "SaveFiles";
         std::filesystem::create_directories(saves);
-        const nlohmann::json record = {{"StageId", kTrackId}, {"StageName", "Green_Loop"}, {"IsEmpty", false},
-                                       {"HasDisconnectedStartTrack", false}, {"IsWorldwideMap", false},
-                                       {"LapsCount", 1}};
+        const nlohmann::json record = {{"StageId", kTrackId},     {"StageName", "Green_Loop"},
+                                       {"IsEmpty", false},        {"HasDisconnectedStartTrack", false},
+                                       {"IsWorldwideMap", false}, {"LapsCount", 1}};
         const nlohmann::json slots = {{"0", record.dump()}};
         ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(saves / "StageDataManagerSaveFile.json", slots.dump()));
     }
     std::string Run(std::vector<std::string> extra) {
-        std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(), "--data-dir", dataDir().string(),
+        std::vector<std::string> args = {"--resources", EngineTesting::ResourcesDir(),
+                                         "--data-dir",  dataDir().string(),
                                          "--scene",     "STADIUM",
                                          "--screen",    std::to_string(kWidth) + "x" + std::to_string(kHeight)};
         args.insert(args.end(), extra.begin(), extra.end());
