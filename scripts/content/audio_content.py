@@ -178,6 +178,12 @@ VO += [
     'ONBOARDING_TBZ_CUSTOMTRACK_BUTTONS_INTRO_1', 'ONBOARDING_TBZ_CUSTOMTRACK_BUTTONS_INTRO_2',
     'ONBOARDING_TBZ_2P_UPSELL', 'TRACKBUILDERZONE_HOLD_TO_DELETE', 'TRACKBUILDERZONE_TRACK_DELETED_1',
 ]
+# The world-track stadium: the share's lines (the first share's and the later ones'), the entry lines
+# (the holidays' and the plain one) and the track-is-online popup's.
+VO += [
+    'WORLD_TRACKS_ONBOARDING_FIRSTTRACK_SHARED', 'WORLD_TRACKS_YOU_SHARE_TRACK_1', 'WORLD_TRACKS_YOU_SHARE_TRACK_2',
+    'SEASONAL_WORLDTRACKS_HOLIDAYS_1', 'WORLD_TRACKS_ACCESSED_1', 'WORLD_TRACKS_ACCESSED_2', 'ONLINE_REWARD_1',
+]
 # The showroom's introduction on the first visit.
 VO += ['ONBOARDING_SHOWROOM_INTRO_SEQUENCE']
 # The showroom's engine roars: one a car of the catalogue, named after the car ("<car>_EngineRoar").

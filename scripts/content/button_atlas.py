@@ -9,6 +9,8 @@
   knob, two arrows and a pad; and the builder's trash icon, off and on;
 - CastCharacters.json, one face for each of the six cast characters that
   the stadium's signs show;
+- TrackCards.json, the stadium's track-card frames, the empty slot's
+  create-new face and the signs behind the cast characters' faces;
 - TrayTabs.json, the builder tray's tabs: a tab body, one icon per tray
   type with its pressed ("Push") variant, the tray background the tab
   panel tints, the new-item badge and a theme character's face;
@@ -60,6 +62,27 @@ ATLASES = {
         # The builder's trash icon, off and lit (grey faces the tray tints red).
         "UI_Icon_Trash_Off_GS": (128, 240, 48, 48, (200, 200, 200, 255), (120, 120, 120, 255)),
         "UI_Icon_Trash_On_GS": (176, 240, 48, 48, (250, 250, 250, 255), (160, 160, 160, 255)),
+    }),
+    # The stadium's track cards: the frames of the player's own track, of a
+    # shared one and of a world track (drawn behind the thumbnail), the
+    # empty slot's create-new face, and the stadium's sign and face of each
+    # cast character (pale, so no card's thumbnail colour is among them).
+    "TrackCards": (288, 112, {
+        "UI_TrackSharing_CardPersonal": (0, 0, 96, 64, (245, 245, 235, 255), (120, 110, 90, 255)),
+        "UI_TrackSharing_CardPersonalWorldwide": (96, 0, 96, 64, (255, 205, 60, 255), (170, 120, 10, 255)),
+        "UI_TrackSharing_CreateNew": (192, 0, 96, 64, (90, 170, 110, 255), (40, 100, 60, 255)),
+        "UI_Stadium_Sign_Dorvo": (0, 64, 48, 24, (200, 130, 120, 255), (120, 80, 70, 255)),
+        "UI_Stadium_Sign_Wembi": (48, 64, 48, 24, (130, 170, 210, 255), (80, 100, 130, 255)),
+        "UI_Stadium_Sign_Ozzo": (96, 64, 48, 24, (220, 200, 120, 255), (130, 120, 70, 255)),
+        "UI_Stadium_Sign_Pellow": (144, 64, 48, 24, (150, 200, 130, 255), (90, 120, 80, 255)),
+        "UI_Stadium_Sign_Rindo": (192, 64, 48, 24, (180, 150, 210, 255), (110, 90, 130, 255)),
+        "UI_Stadium_Sign_Jantz": (240, 64, 48, 24, (220, 160, 190, 255), (130, 100, 115, 255)),
+        "UI_Stadium_Icon_Dorvo": (0, 88, 24, 24, (250, 190, 170, 255), (170, 120, 100, 255)),
+        "UI_Stadium_Icon_Wembi": (24, 88, 24, 24, (190, 220, 250, 255), (120, 140, 170, 255)),
+        "UI_Stadium_Icon_Ozzo": (48, 88, 24, 24, (250, 240, 170, 255), (170, 160, 100, 255)),
+        "UI_Stadium_Icon_Pellow": (72, 88, 24, 24, (200, 240, 180, 255), (130, 160, 110, 255)),
+        "UI_Stadium_Icon_Rindo": (96, 88, 24, 24, (220, 200, 250, 255), (150, 130, 170, 255)),
+        "UI_Stadium_Icon_Jantz": (120, 88, 24, 24, (250, 210, 230, 255), (170, 140, 150, 255)),
     }),
     # The six cast characters of the stadium's signs, one face colour each.
     "CastCharacters": (192, 32, {

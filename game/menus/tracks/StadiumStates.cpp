@@ -10,6 +10,8 @@
 #include "game/framework/services/IFtuxProgress.h"
 #include "game/framework/services/ShortFtuxManager.h"
 #include "game/marketing/MarketingUtilities.h"
+#include "game/menus/RXSeasonalVisualsManager.h"
+#include "game/menus/tracks/CommunityStadiumContext.h"
 #include "game/menus/tracks/MapScrollData.h"
 #include "game/menus/tracks/MapScrollDataItem.h"
 #include "game/menus/tracks/MapVisual.h"
@@ -29,8 +31,11 @@ bool IsFtuxCompleted(const StadiumContext* context) {
 
 void StadiumInitializationState::Initialize(MachineContext* context) {
     StadiumState::Initialize(context);
-    if (StadiumContext* stadium = CurrentContext())
-        if (StadiumUIManager* ui = stadium->GetStadiumUIManager()) ui->Init();
+    StadiumContext* stadium = CurrentContext();
+    if (stadium == nullptr) return;
+    if (StadiumUIManager* ui = stadium->GetStadiumUIManager()) ui->Init();
+    if (const auto* community = dynamic_cast<const CommunityStadiumContext*>(stadium))
+        if (RXSeasonalVisualsManager* seasonal = community->SeasonalVisualsManager()) seasonal->Initialize();
 }
 
 void StadiumInitializationState::StartState() {

@@ -32,7 +32,11 @@ void StadiumView::OnViewLoading(const Flow::ParameterDictionary& parameters) {
     if (const auto* theme = Flow::FindParameter<ThemeTray::eTrayTheme>(parameters, THEME_TO_OPEN_PARAMETER))
         m_InitialTheme = *theme;
     VOController::PerStadiumSessionFlags::ResetFlags();
-    if (StadiumContext* context = m_StadiumContext.get()) context->Initialize(parameters);
+    if (StadiumContext* context = m_StadiumContext.get()) {
+        // Every state hears the parameters before the machine initialises.
+        context->InitializeWithFlowParameter(parameters);
+        context->Initialize(parameters);
+    }
     if (Flow::FlowManager::IsInstanceNull()) return;
     const std::string& from = Flow::FlowManager::Instance()->LastActiveViewKey();
     if (auto* telemetry = RacingServices::Get<RacingTelemetryService>()) {

@@ -12,6 +12,8 @@
 #include "game/framework/states/FlowMachineState.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/StadiumCloseUpPopupView.h"
+#include "game/menus/tracks/CommunityStadiumContext.h"
+#include "game/menus/tracks/CommunityStadiumStates.h"
 #include "game/menus/tracks/LikeButton.h"
 #include "game/menus/tracks/MapScrollData.h"
 #include "game/menus/tracks/MapScrollDataItem.h"
@@ -25,6 +27,7 @@
 #include "game/menus/tracks/StadiumUploadState.h"
 #include "game/menus/tracks/StadiumView.h"
 #include "game/menus/tracks/TrackDeletion.h"
+#include "game/menus/tracks/TrackIsOnlinePopupView.h"
 #include "game/menus/tracks/TrackSharingButton.h"
 
 namespace Tamsel::Racing {
@@ -50,8 +53,17 @@ void RegisterTracksTypes() {
     TypeRegistry::Register<StadiumPostRaceFtuxState, StadiumState>("Tamsel.Racing.StadiumPostRaceFtuxState");
     TypeRegistry::Register<StadiumMarketingState, StadiumState>("Tamsel.Racing.StadiumMarketingState");
     TypeRegistry::Register<StadiumIdleState, StadiumState>("Tamsel.Racing.StadiumIdleState");
-    TypeRegistry::Register<StadiumUploadState, StadiumState>("Tamsel.Racing.StadiumUploadState");
+    TypeRegistry::Register<StadiumGoToUploadState, StadiumState>("Tamsel.Racing.StadiumGoToUploadState");
+    TypeRegistry::Register<StadiumUploadMapState, StadiumState>("Tamsel.Racing.StadiumUploadMapState");
+    TypeRegistry::Register<CommunityStadiumIdleState, StadiumState>("Tamsel.Racing.CommunityStadiumIdleState");
+    TypeRegistry::Register<StadiumSeasonalState, StadiumState>("Tamsel.Racing.StadiumSeasonalState");
+    TypeRegistry::Register<CommunityStadiumContext, StadiumContext>("Tamsel.Racing.CommunityStadiumContext");
+    TypeRegistry::Register<StadiumVerticalScrollerDataItem, UI::Scrollers::ScrollDataItem>(
+        "Tamsel.Racing.StadiumVerticalScrollerDataItem");
     TypeRegistry::Register<StadiumView, Flow::View>("Tamsel.Racing.StadiumView");
+    TypeRegistry::Register<CommunityStadiumView, StadiumView>("Tamsel.Racing.CommunityStadiumView");
+    TypeRegistry::Register<TrackIsOnlineUIManager, Engine::Behaviour>("Tamsel.Racing.TrackIsOnlineUIManager");
+    TypeRegistry::Register<TrackIsOnlinePopupView, Flow::View>("Tamsel.Racing.TrackIsOnlinePopupView");
     TypeRegistry::Register<TrackDeletion, Engine::Behaviour>("Tamsel.Racing.TrackDeletion");
     TypeRegistry::Register<StadiumCloseUpPopupSceneSetup, Engine::Behaviour>(
         "Tamsel.Racing.StadiumCloseUpPopupSceneSetup");

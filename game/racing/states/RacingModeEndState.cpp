@@ -19,6 +19,8 @@
 #include "game/grid/GridObject.h"
 #include "game/grid/GridObjectManager.h"
 #include "game/grid/files/GridLoader.h"
+#include "game/grid/files/StageData.h"
+#include "game/menus/TrackSharingManager.h"
 #include "game/racing/AIManager.h"
 #include "game/racing/PlayerEvaluationHandler.h"
 #include "game/racing/RaceChallengeContext.h"
@@ -168,7 +170,14 @@ void RacingModeEndState::DescribeFields(Engine::FieldTable<RacingModeEndState>& 
 void FreePlayRacingModeEndState::StartState() {
     RacingModeEndState::StartState();
     IncrementProperty(Properties::TOTAL_NB_RACE_COMPLETED);
-    // Seam: the world and seasonal track race counts; the track sharing brings the world tracks.
+    const TrackSharingManager* sharing = RacingServices::Get<TrackSharingManager>();
+    const Grids::StageData* world = sharing != nullptr ? sharing->GetDataById(StageId()) : nullptr;
+    if (world == nullptr || !world->IsWorldwideMap) return;
+    const auto& seasonal = sharing->SeasonalMaps();
+    const bool isSeasonal = std::any_of(seasonal.begin(), seasonal.end(), [world](const auto& record) {
+        return record != nullptr && record->StageName == world->StageName;
+    });
+    IncrementProperty(isSeasonal ? Properties::TOTAL_NB_WW_RACE_SEASONAL : Properties::TOTAL_NB_WW_RACE_COMPLETED);
 }
 
 void PuzzleRacingModeEndState::StartState() {

@@ -75,8 +75,10 @@ void Unhook(const Engine::Ref<UI::UIButton>& button, T* owner, void (T::*handler
 Grids::StageData* FindWorldTrack(std::string_view stageId) {
     const auto* sharing = RacingServices::Get<TrackSharingManager>();
     if (sharing == nullptr) return nullptr;
-    // Seam: the seasonal tracks searched after the world tracks; the seasons (subsystem 14).
-    return sharing->GetDataById(stageId);
+    if (Grids::StageData* world = sharing->GetDataById(stageId)) return world;
+    for (const auto& record : sharing->SeasonalMaps())
+        if (record != nullptr && record->StageId == stageId) return record.get();
+    return nullptr;
 }
 
 }  // namespace

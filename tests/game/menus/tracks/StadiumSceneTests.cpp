@@ -59,7 +59,8 @@ TEST_F(StadiumSceneTest, TheStadiumOpensOnItsCardsAndAShareTapSharesTheTrack) {
     EXPECT_FALSE(share->IsVisible());
     EXPECT_TRUE(records->GetDataById(track->StageId)->IsWorldwideMap) << "the track is shared";
     EXPECT_EQ(status->selected, track->StageId);
-    EXPECT_EQ(context->PreviousStateID(), "UPLOAD") << "the stadium went through its share state";
+    ASSERT_NE(context->CurrentState(), nullptr);
+    EXPECT_EQ(context->CurrentState()->StateID(), "UPLOAD") << "the card flies off to the world-track stadium";
 }
 
 TEST_F(StadiumSceneTest, AFocusGainRebuildsTheCardsAndKeepsTheCardShown) {
