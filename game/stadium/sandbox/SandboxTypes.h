@@ -10,5 +10,7 @@ void RegisterSandboxTypes();
 void RegisterCharacterTypes();
 /// The trucks' sensing and states and the world objects' receivers (part of RegisterCharacterTypes).
 void RegisterCollisionAndStateTypes();
+/// The world objects' trigger, flow, navigation, truck and parenting behaviours (part of RegisterSandboxTypes).
+void RegisterWorldObjectBehaviourTypes();
 
 }  // namespace KOVA
