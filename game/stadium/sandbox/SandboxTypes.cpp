@@ -128,6 +128,7 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<Utilities::CommentScript, Engine::Behaviour>("KOVA.Utilities.CommentScript");
 
     RegisterCharacterTypes();
+    RegisterWorldObjectAnimationTypes();
 }
 
 void RegisterCharacterTypes() {

@@ -10,5 +10,7 @@ void RegisterSandboxTypes();
 void RegisterCharacterTypes();
 /// The trucks' sensing and states and the world objects' receivers (part of RegisterCharacterTypes).
 void RegisterCollisionAndStateTypes();
+/// The world objects' move, rotate, scale and animation behaviours (part of RegisterSandboxTypes).
+void RegisterWorldObjectAnimationTypes();
 
 }  // namespace KOVA
