@@ -13,8 +13,10 @@
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium/sandbox/animation/MoveToBehaviour.h"
 #include "game/stadium/sandbox/animation/PathLerp.h"
+#include "game/stadium/sandbox/animation/RotateToBehaviour.h"
 #include "game/stadium/sandbox/animation/RotationLerp.h"
 #include "game/stadium/sandbox/animation/ScaleLerp.h"
+#include "game/stadium/sandbox/animation/ScaleToBehaviour.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/utilities/Vector3Extensions.h"
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
@@ -366,6 +368,70 @@ TEST_F(SandboxTransformBehaviourTest, AMoveWithoutDestinationDoesNothingAndClean
     EXPECT_FALSE(move->MovePath().IsInitialized());
     Update(0.5f);
     EXPECT_TRUE(Near(m_Object->transform()->position(), Vector3(1, 0, 0), 1e-5f)) << "stopped where it was";
+}
+
+TEST_F(SandboxTransformBehaviourTest, ARotationCutShortByItsStatesEndForgetsItsTargetAndReadsItAgain) {
+    Transform* target = Node("Target");
+    target->setRotation(Quaternion::Euler(0, 90, 0));
+    auto* rotate = MakeObject<RotateToBehaviour>("Ramp");
+    rotate->SetRotateToTransform(target);
+    rotate->RotationPath().SetDuration(1.0f);
+    Start();
+    Update(0.5f);
+    EXPECT_NEAR(Quaternion::Angle(m_Object->transform()->rotation(), Quaternion::Euler(0, 45, 0)), 0.0f, 0.05f);
+    m_Object->ForceEndCurrentState();  // mid-turn
+    EXPECT_FALSE(rotate->RotateToQuaternion().has_value());
+    EXPECT_FALSE(rotate->RotationPath().IsInitialized());
+
+    target->setRotation(Quaternion::Euler(0, -90, 0));
+    Restart();
+    Update(1.0f);
+    EXPECT_NEAR(Quaternion::Angle(m_Object->transform()->rotation(), Quaternion::Euler(0, -90, 0)), 0.0f, 0.05f)
+        << "the new run read the moved target";
+    EXPECT_FALSE(rotate->RotateToQuaternion().has_value()) << "forgotten once done too";
+}
+
+TEST_F(SandboxTransformBehaviourTest, AManualRotationTurnsByEulerAnglesAndMayEndTheState) {
+    auto* rotate = MakeObject<RotateToBehaviour>("Sign");
+    rotate->SetManualRotation({0, 180, 0});
+    rotate->SetEndStateOnDone(true);
+    rotate->RotationPath().SetDuration(0.5f);
+    Start();
+    Update(0.25f);
+    EXPECT_EQ(StateId(), "RUN");
+    Update(0.25f);
+    EXPECT_EQ(StateId(), "AFTER");
+    EXPECT_NEAR(m_Object->transform()->eulerAngles().y, 180.0f, 0.05f);
+
+    // Without a target or a manual rotation there is nothing to turn to.
+    auto* idle = MakeObject<RotateToBehaviour>("Idle");
+    Start();
+    EXPECT_FALSE(idle->RotationPath().IsInitialized());
+}
+
+TEST_F(SandboxTransformBehaviourTest, AScaleRunsFromItsSetStartToItsTargetAndStaysWhereItWasWhenCutShort) {
+    Transform* target = Node("Target");
+    target->setLocalScale({3, 3, 3});
+    auto* scale = MakeObject<ScaleToBehaviour>("Prize");
+    scale->SetStartingScale({1, 1, 1});
+    scale->SetScaleToTransform(target);
+    scale->SetEndStateOnDone(true);
+    scale->ScalePath().SetDuration(1.0f);
+    m_Object->transform()->setLocalScale({5, 5, 5});
+    Start();
+    EXPECT_TRUE(Near(m_Object->transform()->localScale(), Vector3(1, 1, 1), 1e-5f)) << "from the set start";
+    Update(1.0f);
+    EXPECT_TRUE(Near(m_Object->transform()->localScale(), Vector3(3, 3, 3), 1e-5f));
+    EXPECT_EQ(StateId(), "AFTER");
+
+    auto* cut = MakeObject<ScaleToBehaviour>("Balloon");
+    cut->SetEndScale({2, 2, 2});
+    cut->ScalePath().SetDuration(1.0f);
+    Start();
+    Update(0.5f);
+    m_Object->ForceEndCurrentState();
+    Update(0.5f);
+    EXPECT_TRUE(Near(m_Object->transform()->localScale(), Vector3(1.5f, 1.5f, 1.5f), 1e-5f));
 }
 
 }  // namespace
