@@ -141,6 +141,7 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<Utilities::CommentScript, Engine::Behaviour>("KOVA.Utilities.CommentScript");
 
     RegisterCharacterTypes();
+    RegisterWorldObjectAnimationTypes();
     RegisterWorldObjectBehaviourTypes();
 }
 
