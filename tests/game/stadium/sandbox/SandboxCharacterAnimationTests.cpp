@@ -248,9 +248,12 @@ struct LeanCase {
 };
 
 TEST_F(CharacterAnimationTest, AFullSpeedTurnLeansFullyIntoTheTurnMirroredInReverse) {
+    LoadArenaNavigation();  // the normalised speed is the agent's
     for (const LeanCase& c : {LeanCase{false, 1.0f}, LeanCase{true, -1.0f}}) {
-        Character* truck = HandBuiltTruck(eCharacterName::Havrok);
+        Character* truck = HandBuiltTruck(eCharacterName::Havrok, {-8, 0, -8});
         CharacterTesting::DrivingParts parts = CharacterTesting::AddDrivingParts(truck);
+        parts.Agent->setUpdatePosition(false);
+        parts.Agent->setUpdateRotation(false);
         auto* animation = truck->gameObject()->AddComponent<CharacterAnimationController>();
         Engine::Animator* body = MakeAnimator("LeanBody", truck->transform());
         animation->Animators() = {body};
@@ -268,13 +271,14 @@ TEST_F(CharacterAnimationTest, AFullSpeedTurnLeansFullyIntoTheTurnMirroredInReve
         if (c.reverse)
             parts.Navigation->FlipMovingDirection(KOVA::Characters::NavigationController::eMovingDirection::BACKWARD);
         truck->GetCharacterContext()->SetState(eCharacterStateID::MOVING.Value());
-        parts.Speed->SetCurrentSpeed(6.0f, true);  // the default speed: normalised 1
+        parts.Speed->SetCurrentSpeed(6.0f, false);  // the default speed: normalised 1
         for (int i = 0; i < 10; ++i) {
             Engine::Transform* root = truck->transform();
             Engine::Vector3 euler = root->eulerAngles();
             euler.y += 2.0f;  // 120 degrees a second to the right
             root->setEulerAngles(euler);
             Frame();
+            parts.Agent->setVelocity(root->forward() * 6.0f);
             truck->UpdateCharacter(1.0f / 60.0f);
         }
         EXPECT_NEAR(body->GetFloat("SideLean"), c.side, 1e-3f) << c.reverse;
@@ -282,9 +286,11 @@ TEST_F(CharacterAnimationTest, AFullSpeedTurnLeansFullyIntoTheTurnMirroredInReve
         EXPECT_FLOAT_EQ(body->GetFloat("ForwardLean"), -0.1f);  // no boost: at rest
 
         // A boost of twice the default speed leans fully forward.
-        parts.Speed->SetCurrentSpeed(12.0f, true);
+        parts.Speed->SetCurrentSpeed(12.0f, false);
+        parts.Agent->setSpeed(12.0f);
         for (int i = 0; i < 3; ++i) {
             Frame();
+            parts.Agent->setVelocity(truck->transform()->forward() * 12.0f);
             truck->UpdateCharacter(1.0f / 60.0f);
         }
         EXPECT_NEAR(body->GetFloat("ForwardLean"), 1.0f, 1e-3f);
