@@ -36,6 +36,7 @@
 #include "game/stadium/sandbox/characters/CharacterContext.h"
 #include "game/stadium/sandbox/characters/CharacterDefinition.h"
 #include "game/stadium/sandbox/characters/CharacterLineOfSightController.h"
+#include "game/stadium/sandbox/characters/CharacterPresentationTypes.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/CharacterState.h"
@@ -193,6 +194,7 @@ void RegisterCollisionAndStateTypes() {
     TypeRegistry::Register<CharacterBoostState, CharacterState>("KOVA.Characters.CharacterBoostState");
     TypeRegistry::Register<CharacterNotMovableState, CharacterState>("KOVA.Characters.CharacterNotMovableState");
     TypeRegistry::Register<CharacterDeactivatedState, CharacterState>("KOVA.Characters.CharacterDeactivatedState");
+    RegisterCharacterPresentationTypes();
 }
 
 void RegisterWorldObjectBehaviourTypes() {
