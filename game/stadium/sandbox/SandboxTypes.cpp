@@ -13,6 +13,8 @@
 #include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
 #include "game/stadium/sandbox/behaviours/CameraShakeBehaviour.h"
 #include "game/stadium/sandbox/behaviours/ChangeParentBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CharacterAnimationBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CharacterMoveToBehaviour.h"
 #include "game/stadium/sandbox/behaviours/EndStateBehaviour.h"
 #include "game/stadium/sandbox/behaviours/FollowTransformBehaviour.h"
 #include "game/stadium/sandbox/behaviours/FollowTransformController.h"
@@ -218,6 +220,10 @@ void RegisterWorldObjectBehaviourTypes() {
         "KOVA.WorldObjects.FollowTransformController");
     TypeRegistry::Register<FollowTransformBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.FollowTransformBehaviour");
     TypeRegistry::Register<ChangeParentBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.ChangeParentBehaviour");
+    TypeRegistry::Register<CharacterAnimationBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.CharacterAnimationBehaviour");
+    TypeRegistry::Register<RXN::WorldObjects::CharacterMoveToBehaviour, MoveToBehaviour>(
+        "RXN.WorldObjects.CharacterMoveToBehaviour");
 }
 
 }  // namespace KOVA

@@ -6,14 +6,22 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/Debug.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "game/framework/GameFrameworkTypes.h"
 #include "game/stadium/sandbox/behaviours/ChangeParentBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CharacterAnimationBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CharacterMoveToBehaviour.h"
 #include "game/stadium/sandbox/behaviours/FollowTransformBehaviour.h"
 #include "game/stadium/sandbox/behaviours/FollowTransformController.h"
 #include "game/stadium/sandbox/behaviours/ModifyCurrentCharacterBehaviour.h"
 #include "game/stadium/sandbox/behaviours/NavigateToBehaviour.h"
+#include "game/stadium/sandbox/characters/CharacterAnimationController.h"
 #include "game/stadium/sandbox/characters/ITouchNavigation.h"
+#include "game/stadium/sandbox/characters/eAnimationEvent.h"
 #include "game/stadium/sandbox/characters/states/CharacterBoostState.h"
 #include "game/stadium/sandbox/characters/states/CharacterDeactivatedState.h"
 #include "game/stadium/sandbox/characters/states/CharacterIdleState.h"
@@ -30,6 +38,7 @@ namespace CharacterBehaviourTests {
 
 using namespace BehaviourTesting;
 using namespace KOVA::Characters;
+using KOVA::Characters::Animation::eAnimationEvent;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
@@ -280,6 +289,121 @@ TEST_F(BehaviourTest, AFollowerSmoothsWithTheSandboxsFrameTimeSoItStandsStillInT
     target->transform()->setPosition({0, 0, 0});
     worldObject->LateUpdateWorldObject(0.1f);
     EXPECT_EQ(follower->transform()->position(), Engine::Vector3(10, 0, 0));
+}
+
+TEST_F(CharacterBehaviourTest, AScriptedMoveDrivesTheTruckWithItsAgentOffAndBacksOutTheWayItCame) {
+    Character* truck = Driver();
+    WorldObject* gate = Object("Gate");
+    WorldObjectState* state = AddState(gate, "OPEN");
+    auto* move = Add<RXN::WorldObjects::CharacterMoveToBehaviour>(state);
+    move->SetTriggerOnActivate(false);
+    move->SetHasDynamicMovePosition(true);
+    Engine::GameObject* spot = Engine::GameObject::Create("Spot");
+    spot->transform()->setPosition({-8, 0, -4});
+    move->SetMoveToTransform(spot->transform());
+    Start(gate);
+
+    move->TriggerBehavior();
+    EXPECT_FALSE(m_Parts.Agent->enabled()) << "off for the whole move";
+    EXPECT_EQ(gate->transform()->position(), Engine::Vector3::zero) << "the truck moves, not the object";
+    for (int i = 0; i < 70; ++i) gate->UpdateWorldObject(kFrame);
+    const Engine::Vector3 arrived = truck->transform()->position();
+    EXPECT_NEAR(arrived.x, -8.0f, 0.05f);
+    EXPECT_NEAR(arrived.z, -4.0f, 0.05f);
+    EXPECT_TRUE(m_Parts.Agent->enabled()) << "restarted at the end";
+
+    // Driving towards +x, then backing out three units the way it came.
+    ASSERT_TRUE(truck->TryManualMoveTo({0, 0, -4}, true, true));
+    Drive(truck, 30);
+    const Engine::Vector3 velocity = m_Parts.Navigation->Velocity();
+    ASSERT_GT(velocity.magnitude(), 0.1f);
+    const Engine::Vector3 from = truck->transform()->position();
+    move->SetBackOut(true, 3.0f);
+    move->TriggerBehavior();
+    const Engine::Vector3 expected = from - velocity.normalized() * 3.0f;
+    EXPECT_LT((spot->transform()->position() - expected).magnitude(), 1e-3f);
+}
+
+class CharacterAnimationBehaviourTest : public BehaviourTest {
+protected:
+    void SetUp() override {
+        BehaviourTest::SetUp();
+        Tamsel::Racing::RegisterGameFrameworkTypes();
+        m_Animation = m_Current->gameObject()->AddComponent<CharacterAnimationController>();
+        const nlohmann::json doc = nlohmann::json::parse(R"({
+          "name": "Truck",
+          "parameters": [ { "name": "Stomp", "type": "Trigger" }, { "name": "Pick", "type": "Int" },
+                          { "name": "RunSpeed", "type": "Float" } ],
+          "clips": [ { "name": "Idle", "length": 1, "isLooping": true } ],
+          "layers": [ { "name": "Base Layer", "stateMachine": { "states": [ { "name": "Idle", "motion": "Idle" } ] } } ]
+        })");
+        Engine::GameObject* body = Engine::GameObject::Create("Body");
+        body->transform()->SetParent(m_Current->transform(), false);
+        body->SetActive(false);
+        m_Animator = body->AddComponent<Engine::Animator>();
+        m_Animator->setRuntimeAnimatorController(Engine::AnimatorController::FromJson(doc, "test"));
+        body->SetActive(true);
+        m_Animation->Animators() = {m_Animator};
+        m_Current->AddCharacterController(m_Animation);
+        m_Animation->Initialize(m_Current);
+    }
+
+    CharacterAnimationController* m_Animation = nullptr;
+    Engine::Animator* m_Animator = nullptr;
+};
+
+TEST_F(CharacterAnimationBehaviourTest, EventNoneChangesOnlyTheRunnerFlagAndTheParameters) {
+    int fired = 0;
+    const CharacterAnimationController::ListenerHandler listener{
+        &fired, [&fired](const eAnimationEvent&, CharacterAnimationController::Callback,
+                         const CharacterAnimationController::ProgressionCallbacks*) { ++fired; }};
+    for (const eAnimationEvent* event :
+         {&eAnimationEvent::NONE, &eAnimationEvent::IDLE, &eAnimationEvent::MOVING, &eAnimationEvent::SNAP_TO_IDLE,
+          &eAnimationEvent::DIZZY, &eAnimationEvent::STOMP})
+        m_Animation->RegisterAnimationEventListener(*event, listener);
+    WorldObject* stage = Object("Stage");
+    WorldObjectState* state = AddState(stage, "SHOW");
+    auto* animation = Add<CharacterAnimationBehaviour>(state);
+    animation->SetUpdateAnimationRunners(true, false);
+    animation->SetIntParameter(true, "Pick", 3);
+    animation->SetFloatParameter(true, "RunSpeed", 0.5f);
+    Start(stage);  // its state's begin triggers it
+    EXPECT_EQ(fired, 0) << "no event";
+    EXPECT_FALSE(m_Animation->UpdateAnimationRunners());
+    EXPECT_EQ(m_Animator->GetInteger("Pick"), 3);
+    EXPECT_FLOAT_EQ(m_Animator->GetFloat("RunSpeed"), 0.5f);
+}
+
+TEST_F(CharacterAnimationBehaviourTest, AnEventsEndEndsTheStateUnlessTheStateEndedFirst) {
+    CharacterAnimationController::Callback ended;
+    const CharacterAnimationController::ListenerHandler listener{
+        &ended, [&ended](const eAnimationEvent&, CharacterAnimationController::Callback callback,
+                         const CharacterAnimationController::ProgressionCallbacks*) { ended = std::move(callback); }};
+    m_Animation->RegisterAnimationEventListener(eAnimationEvent::STOMP, listener);
+    WorldObject* stage = Object("Stage");
+    WorldObjectState* show = AddState(stage, "SHOW");
+    show->SetNextStateField(AddState(stage, "DONE"));
+    auto* animation = Add<CharacterAnimationBehaviour>(show);
+    auto* after = Target<TestCountingBehaviour>(show);
+    animation->SetAnimationEvent("STOMP");
+    animation->SetEndStateOnAnimationEnded(true);
+    animation->SetBehaviourToTriggerOnAnimationEnded(after);
+    Start(stage);
+    ASSERT_TRUE(ended);
+    ended();
+    EXPECT_EQ(StateOf(stage), "DONE");
+    EXPECT_EQ(after->Triggers, 1);
+
+    // A named truck that is not loaded is logged, and nothing more happens.
+    Engine::ScopedLogCapture log;
+    animation->SetUseDeactivatedCharacter(true, eCharacterName::Embercall);
+    ended = nullptr;
+    animation->TriggerBehavior();
+    EXPECT_FALSE(ended);
+    bool logged = false;
+    for (const auto& entry : log->Entries())
+        logged |= entry.message.find("Character not loaded Embercall") != std::string::npos;
+    EXPECT_TRUE(logged);
 }
 
 }  // namespace CharacterBehaviourTests

@@ -1,8 +1,8 @@
 // The test arena's wired objects as the game ships them: a barrel that
 // breaks on the third hit with shakes and comes back after its timer, a
 // banner that greets only the first visit of the app run, a lever that breaks
-// the tagged crate, a beacon the truck is sent to and a carrier's cargo on
-// its hook.
+// the tagged crate, a beacon the truck is sent to, a carrier's cargo on its
+// hook and a garage that drives the truck into its bay.
 #include <gtest/gtest.h>
 
 #include "engine/Debug.h"
@@ -71,7 +71,7 @@ protected:
 TEST_F(ArenaBehaviourTest, TheWiredObjectsRunAsAuthored) {
     Engine::ScopedLogCapture log;
     Load();
-    for (const char* name : {"Barrel", "Banner", "Lever", "Beacon", "Carrier"})
+    for (const char* name : {"Barrel", "Banner", "Lever", "Beacon", "Carrier", "Garage"})
         EXPECT_TRUE(WorldObjectValidator::Problems(*Find(name)).empty()) << name;
 
     WorldObject* barrel = Find("Barrel");
@@ -95,6 +95,11 @@ TEST_F(ArenaBehaviourTest, TheWiredObjectsRunAsAuthored) {
     auto* beacon = Find("Beacon")->GetBehaviour<NavigateToBehaviour>();
     ASSERT_NE(beacon, nullptr);
     EXPECT_EQ(beacon->NavigateToPosition(), Node("Beacon", "Arrival")->transform()->position());
+
+    Find("Garage")->Context()->OnCollisionReceived(Hit());
+    Run(1.1f);
+    EXPECT_EQ(m_Truck->transform()->position(), Node("Garage", "Bay")->transform()->position())
+        << "the bump drove the truck into the bay";
 
     Engine::Transform* cargo = Node("Carrier", "Hook/Cargo")->transform();
     EXPECT_EQ(cargo->localPosition(), Engine::Vector3(0, -1, 0));
