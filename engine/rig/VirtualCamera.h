@@ -10,6 +10,7 @@
 // beyond far) is refused: logged once, and the camera holds its last state.
 #pragma once
 
+#include "engine/GameObject.h"
 #include "engine/content/FieldTableFwd.h"
 #include "engine/rig/LensSettings.h"
 #include "engine/rig/VirtualCameraBase.h"

@@ -68,6 +68,7 @@ void TierManager::Initialize() {
     m_UseLowEndRenderTexture = m_HasLowMemory || systemMemory <= LOW_SYSTEM_MEM_RENDER_TEXTURE_LIMIT - 1;
     if (m_CurrentSettings != nullptr) SetCurrentTier();
     KOVA::Culling::LODHelper::SetIsLowEnd(m_HasLowMemory);
+    KOVA::Culling::LODHelper::SetHighEndPhysicsQuery(&TierManager::MTStadiumHighEndPhysicsOn);
 }
 
 void TierManager::Clear() {

@@ -4,8 +4,14 @@ catalog index that finds the templates by key. Every truck shares the test truck
 in order (driving, facing, sight, the collision sweep and the zone caster), the seven states with their
 transitions and next states, the behaviour mapping, the agent, a capsule collider with a kinematic
 rigid body, a body with four wheels and four ground-cast points, the sight, look-at and hint anchors and a culling
-sphere; only the name, the colours and the body's tint differ."""
-from .helpers import RESOURCES, Output
+sphere; only the name, the colours and the body's tint differ. Their presentation is shared too: the body's
+animator with the trucks' animation events and updaters, the stunts, the status trails and sounds with the glint
+sheen and the spin-out sequence, the engine loops, two spotlights, the bloom and a dynamic visual with two
+loadable anchors; the sound descriptors of the trucks' keys, the animator controller, the spin-out sequence and
+the two loadable visuals (with their catalog entries) are written here as well."""
+from .asset_visuals import visual_template
+from .audio_content import descriptor, sfx_seconds
+from .helpers import RESOURCES, Output, clip, particles, rotation_sequence
 
 NAMES = ["Quintrel", "Slovin", "Fenwold", "Vossak", "QuintrelFrostlings", "VossakNeon", "Marrowick", "Wexley",
          "Trundax", "Havrok", "Embercall"]
@@ -39,6 +45,28 @@ CONTROLLERS = ["KOVA.Characters.NavigationController", "KOVA.Characters.Characte
                "KOVA.Characters.LocalTransformController", "KOVA.Characters.WheelsController",
                "KOVA.Characters.FacingTargetController", "KOVA.Characters.CharacterLineOfSightController",
                "KOVA.Characters.CollisionController", "KOVA.Characters.ZoneDetectionCasterController"]
+# The presentation controllers, after the driving ones (the animation controller first: the others listen to it).
+PRESENTATION = ["KOVA.Characters.CharacterAnimationController", "KOVA.Characters.CharacterStuntController",
+                "KOVA.Characters.CarStatusController", "KOVA.Characters.VehicleSFXController",
+                "KOVA.Characters.VehicleSpotlightController", "KOVA.Characters.BloomVFXController",
+                "KOVA.Characters.DynamicCharacterVisualController"]
+
+# The body's animator: its controller, parameters, and the truck's animation events (event, trigger).
+ANIMATOR_CONTROLLER = "Animation/MonsterTrucks/MonsterTruck"
+CLIPS = "Animation/MonsterTrucks/Clips/"
+ANIMATOR_TRIGGERS = ["Idle", "Dizzy", "Stomp", "SpecialIdle"]
+ANIMATOR_FLOATS = ["RunSpeed", "SideLean", "ForwardLean", "Reverse"]
+ANIMATION_EVENTS = [("SNAP_TO_IDLE", "Idle"), ("DIZZY", "Dizzy"), ("STOMP", "Stomp")]
+# The statuses' trails (particle list field, colour) and the sounds the trucks play.
+TRAILS = [("m_WaterParticlesSystems", "Water", [0.4, 0.7, 1, 1]), ("m_MudParticleSystems", "Mud", [0.4, 0.25, 0.1, 1]),
+          ("m_FruitParticlesSystems", "Fruit", [1, 0.5, 0.1, 1]), ("m_TarParticlesSystems", "Tar", [0.1, 0.1, 0.1, 1]),
+          ("m_SwampParticlesSystems", "Swamp", [0.3, 0.45, 0.2, 1])]
+SOUNDS = ["KOVA_Car_ChaseIdle", "KOVA_Car_ChaseGo", "KOVA_Car_ChaseSlower", "KOVA_Car_Water_START",
+          "KOVA_Car_Water_LOOP", "KOVA_Car_Water_END", "KOVA_Car_Mud_START", "KOVA_Car_Mud_LOOP", "KOVA_Car_Mud_END"]
+SPIN_OUT = "Sequences/MonsterTrucks/SpinOut"
+GLINT_MATERIAL = "Materials/Physics/Pushed"
+# The loadable parts of the dynamic visual: (catalog key, its mesh's position).
+LOADABLE_VISUALS = [("MonsterTruckVisual_Horns", (0, 1.55, 0.3)), ("MonsterTruckVisual_Flag", (0, 1.8, -0.6))]
 
 
 def ref(path, component):
@@ -80,6 +108,110 @@ def mesh(name, position, scale, material):
 
 def point(name, position):
     return {"name": name, "transform": {"localPosition": list(position)}}
+
+
+def animator_controller():
+    """Triggers enter their state from any state; the one-shot states go back to Drive at their clip's end."""
+    def state(name, looping):
+        entry = {"name": name, "motion": CLIPS + name,
+                 "behaviours": [{"type": "KOVA.Animation.AnimationStateBehaviour", "fields": {"m_StateID": name}}]}
+        if not looping:
+            entry["transitions"] = [{"destinationState": "Drive", "hasExitTime": True, "exitTime": 1, "duration": 0}]
+        return entry
+    return {
+        "name": "MonsterTruck",
+        "parameters": [{"name": t, "type": "Trigger"} for t in ANIMATOR_TRIGGERS]
+        + [{"name": f, "type": "Float"} for f in ANIMATOR_FLOATS],
+        "layers": [{"name": "Base Layer", "stateMachine": {
+            "defaultState": "Drive",
+            "states": [state("Drive", True)] + [state(t, False) for t in ANIMATOR_TRIGGERS if t != "Idle"],
+            "anyStateTransitions": [{"destinationState": "Drive" if t == "Idle" else t, "duration": 0,
+                                     "canTransitionToSelf": False, "conditions": [{"mode": "If", "parameter": t}]}
+                                    for t in ANIMATOR_TRIGGERS],
+        }}],
+    }
+
+
+def loadable_visual(key, position):
+    """A loadable part of the trucks' dynamic visual: a small mesh with its own part component."""
+    doc = {"name": key, "components": [
+        {"type": "KOVA.AssetVisual", "fields": {"m_LocalMin": [-0.2, 0, -0.2], "m_LocalMax": [0.2, 0.4, 0.2]}},
+        {"type": "KOVA.Characters.DynamicCharacterVisual", "fields": {"m_AnimationEvents": [
+            {"m_AnimationEvent": "STOMP", "m_AnimationTriggers": []}]}}],
+        "children": [mesh("Mesh", position, (0.3, 0.3, 0.3), WHEEL_MATERIAL)]}
+    return visual_template(doc, TEMPLATES + key + ".json")
+
+
+def presentation(name):
+    """The presentation controllers' components and the nodes they need (children of the root)."""
+    body = "Body"
+    events = [{"m_AnimationEvent": event, "m_AnimationTriggers": [{"m_TriggerName": trigger, "m_AnimatorId": 0}]}
+              for event, trigger in ANIMATION_EVENTS]
+    events[1]["m_AnimationEndedCallback"] = {"m_CallbackStateID": "Dizzy"}
+    updaters = [ref("", "KOVA.Characters.CharacterRunAnimUpdater"), ref("", "KOVA.Characters.IdleAnimUpdater"),
+                ref("", "KOVA.Characters.LeaningAnimUpdater")]
+    animator = ref(body, "Animator")
+    stunt = {"AnimationEvent": "STOMP", "StuntTransform": ref(body, "Transform"), "PlayCompletely": True,
+             "Tweens": [{"StuntType": "Scale", "VectorValue": [1.1, 0.8, 1.1], "LerpTime": 0.15, "Append": True},
+                        {"StuntType": "Position", "IsLocal": True, "VectorValue": [0, 0.3, 0], "LerpTime": 0.15,
+                         "Append": False, "InsertTime": 0.05},
+                        {"StuntType": "Scale", "VectorValue": [1, 1, 1], "LerpTime": 0.2, "Append": True},
+                        {"StuntType": "Position", "IsLocal": True, "VectorValue": [0, 0, 0], "LerpTime": 0.2,
+                         "Append": True}]}
+    status = {"m_CharacterMeshRenderers": [ref("Body/Chassis", "MeshRenderer"), ref("Body/Cabin", "MeshRenderer")],
+              "_defaultParticleSystems": [ref("Effects/Exhaust", "ParticleSystem")],
+              "m_DizzyParticleSystems": [ref("Effects/Dizzy", "ParticleSystem")],
+              "m_GlintHints": [ref("Effects/Glint", "ParticleSystem")],
+              "m_StartExplosion": ref("Effects/Splash", "ParticleSystem"),
+              "m_GlintSheenHint": {"resource": GLINT_MATERIAL},
+              "m_SpinOutTimeline": ref("SpinOut", "Director")}
+    for field, trail, _ in TRAILS:
+        status[field] = [ref("Effects/" + trail + "Trail", "ParticleSystem")]
+    components = [
+        {"type": "KOVA.Characters.CharacterAnimationController", "fields": {
+            "m_Animators": [animator], "m_AnimationUpdaters": updaters, "m_AnimationEvents": events}},
+        {"type": "KOVA.Characters.CharacterStuntController", "fields": {"_stuntData": [stunt]}},
+        {"type": "KOVA.Characters.CarStatusController", "fields": status},
+        {"type": "KOVA.Characters.VehicleSFXController", "fields": {}},
+        {"type": "KOVA.Characters.VehicleSpotlightController", "fields": {"_LightDatas": [
+            {"Light": ref("Spotlights/" + side, "Light"), "LightColor": [1, 0.95, 0.8, 1], "Intensity": 2.0}
+            for side in ("Left", "Right")]}},
+        {"type": "KOVA.Characters.BloomVFXController", "fields": {"m_Renderer": ref("Body/Cabin", "MeshRenderer")}},
+        {"type": "KOVA.Characters.DynamicCharacterVisualController", "fields": {
+            "m_DynamicVisualDatas": [{"m_CharacterVisualType": "NONE", "m_LoadableAnchors": [
+                ref("Visuals/" + key[len("MonsterTruckVisual_"):], "KOVA.GenericAssetAnchor")
+                for key, _ in LOADABLE_VISUALS]}],
+            "m_ListenerSceneNodes": [{"ref": ""}]}},
+        {"type": "KOVA.Animation.RunningAnimationUpdater", "fields": {"m_Animator": animator, "m_MaxSpeed": 6.0}},
+        {"type": "KOVA.Characters.CharacterRunAnimUpdater", "fields": {
+            "m_Animator": animator, "m_RunAnimUpdater": ref("", "KOVA.Animation.RunningAnimationUpdater")}},
+        {"type": "KOVA.Characters.IdleAnimUpdater", "fields": {
+            "m_Animator": animator, "m_SpecialIdleTriggerName": "SpecialIdle"}},
+        {"type": "KOVA.Characters.LeaningAnimUpdater", "fields": {
+            "m_Animator": animator, "m_DirectionParam": "Reverse",
+            "m_SideLeanParameter": {"ParameterName": "SideLean", "m_SmoothDampTime": 0.15},
+            "m_ForwardLeanParameter": {"ParameterName": "ForwardLean", "m_SmoothDampTime": 0.2}}},
+    ]
+    effects = [particles("Exhaust", [0.6, 0.6, 0.6, 1], 6, (0, 0.9, -1.0)),
+               particles("Dizzy", [1, 0.9, 0.2, 1], 8, (0, 2.0, 0), "Sphere"),
+               particles("Glint", [1, 1, 1, 1], 6, (0, 1.4, 0), "Sphere"),
+               particles("Splash", [0.5, 0.8, 1, 1], 20, (0, 0.5, 0), "Sphere")]
+    effects += [particles(trail + "Trail", colour, 10, (0, 0.2, -0.9)) for _, trail, colour in TRAILS]
+    children = [
+        {"name": "Effects", "children": effects},
+        {"name": "Spotlights", "children": [
+            {"name": side, "transform": {"localPosition": [x, 1.0, 1.0]},
+             "components": [{"type": "Light", "fields": {"type": "Spot", "color": [1, 1, 1, 1], "intensity": 1}}]}
+            for side, x in (("Left", -0.4), ("Right", 0.4))]},
+        {"name": "SpinOut", "components": [{"type": "Director", "fields": {
+            "m_PlayableAsset": {"resource": SPIN_OUT}, "m_UpdateMode": "GameTime", "m_WrapMode": "None",
+            "m_PlayOnAwake": False, "m_Bindings": [{"track": "Target", "object": {"ref": body}}]}}]},
+        {"name": "Visuals", "children": [
+            {"name": key[len("MonsterTruckVisual_"):], "components": [
+                {"type": "KOVA.GenericAssetAnchor", "fields": {"m_CatalogKey": key}}]}
+            for key, _ in LOADABLE_VISUALS]},
+    ]
+    return components, children
 
 
 def template(index, name):
@@ -133,8 +265,11 @@ def template(index, name):
             "m_BoundingSphereLocations": [ref("CullingSphere", "Transform")], "m_BoundingSpheresRadius": 1.6,
             "m_IsStatic": False}},
     ]
-    return {"name": PREFIX + name, "components": components, "children": [
-        body, states,
+    shown, nodes = presentation(name)
+    components[1]["fields"]["m_CharacterControllers"] += [ref("", kind) for kind in PRESENTATION]
+    body["components"] = [{"type": "Animator", "fields": {"m_Controller": ANIMATOR_CONTROLLER}}]
+    return {"name": PREFIX + name, "components": components + shown, "children": [
+        body, states] + nodes + [
         point("LookAtAnchor", (0, 1.2, 0)),
         point("HintAnchor", (0, 2.5, 0)),
         point("SightAnchor", (0, 1.0, 0.9)),
@@ -145,8 +280,11 @@ def template(index, name):
 
 
 def catalog():
-    return {"entries": [{"key": PREFIX + name, "guid": "7a1c%028x" % (index + 1), "path": TEMPLATES + PREFIX + name,
-                         "type": "GameObject", "labels": ["monstertrucks"]} for index, name in enumerate(NAMES)]}
+    entries = [{"key": PREFIX + name, "guid": "7a1c%028x" % (index + 1), "path": TEMPLATES + PREFIX + name,
+                "type": "GameObject", "labels": ["monstertrucks"]} for index, name in enumerate(NAMES)]
+    entries += [{"key": key, "guid": "7a1d%028x" % (index + 1), "path": TEMPLATES + key, "type": "GameObject",
+                 "labels": ["monstertrucks"]} for index, (key, _) in enumerate(LOADABLE_VISUALS)]
+    return {"entries": entries}
 
 
 def write(root=RESOURCES):
@@ -156,4 +294,12 @@ def write(root=RESOURCES):
         out.json("DataAssets/MonsterTrucks/" + name + ".json", definition(index, name))
         out.json(TEMPLATES + PREFIX + name + ".json", template(index, name))
     out.json("Catalog/MonsterTrucks.json", catalog())
+    out.json(ANIMATOR_CONTROLLER + ".json", animator_controller())
+    for state in ["Drive"] + [t for t in ANIMATOR_TRIGGERS if t != "Idle"]:
+        out.json(CLIPS + state + ".json", clip(state, 1.0 if state != "Stomp" else 0.5, state == "Drive"))
+    out.json(SPIN_OUT + ".json", rotation_sequence("SpinOut", 1.0, [(0, 0), (0.5, 360), (1, 720)]))
+    for key, position in LOADABLE_VISUALS:
+        out.json(TEMPLATES + key + ".json", loadable_visual(key, position))
+    for sound in SOUNDS:
+        out.text("Audio/SFX/" + sound + ".json", descriptor(48000, 1, sfx_seconds(sound)))
     return out.written

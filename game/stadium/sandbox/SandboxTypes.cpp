@@ -11,6 +11,21 @@
 #include "game/stadium/sandbox/assets/BaseAssetAnchor.h"
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
 #include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CameraShakeBehaviour.h"
+#include "game/stadium/sandbox/behaviours/ChangeParentBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CharacterAnimationBehaviour.h"
+#include "game/stadium/sandbox/behaviours/CharacterMoveToBehaviour.h"
+#include "game/stadium/sandbox/behaviours/EndStateBehaviour.h"
+#include "game/stadium/sandbox/behaviours/FollowTransformBehaviour.h"
+#include "game/stadium/sandbox/behaviours/FollowTransformController.h"
+#include "game/stadium/sandbox/behaviours/ModifyCurrentCharacterBehaviour.h"
+#include "game/stadium/sandbox/behaviours/NavigateToBehaviour.h"
+#include "game/stadium/sandbox/behaviours/OtherWorldObjectStateBehaviour.h"
+#include "game/stadium/sandbox/behaviours/SetActiveBehaviour.h"
+#include "game/stadium/sandbox/behaviours/TimerBehaviour.h"
+#include "game/stadium/sandbox/behaviours/TriggerCounterBehaviour.h"
+#include "game/stadium/sandbox/behaviours/TriggerCounterController.h"
+#include "game/stadium/sandbox/behaviours/WorldObjectTriggerBehaviour.h"
 #include "game/stadium/sandbox/cameras/BaseCameraService.h"
 #include "game/stadium/sandbox/cameras/CameraDownScaler.h"
 #include "game/stadium/sandbox/cameras/CameraZone.h"
@@ -23,6 +38,7 @@
 #include "game/stadium/sandbox/characters/CharacterContext.h"
 #include "game/stadium/sandbox/characters/CharacterDefinition.h"
 #include "game/stadium/sandbox/characters/CharacterLineOfSightController.h"
+#include "game/stadium/sandbox/characters/CharacterPresentationTypes.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/CharacterState.h"
@@ -128,6 +144,8 @@ void RegisterSandboxTypes() {
     TypeRegistry::Register<Utilities::CommentScript, Engine::Behaviour>("KOVA.Utilities.CommentScript");
 
     RegisterCharacterTypes();
+    RegisterWorldObjectAnimationTypes();
+    RegisterWorldObjectBehaviourTypes();
 }
 
 void RegisterCharacterTypes() {
@@ -178,6 +196,34 @@ void RegisterCollisionAndStateTypes() {
     TypeRegistry::Register<CharacterBoostState, CharacterState>("KOVA.Characters.CharacterBoostState");
     TypeRegistry::Register<CharacterNotMovableState, CharacterState>("KOVA.Characters.CharacterNotMovableState");
     TypeRegistry::Register<CharacterDeactivatedState, CharacterState>("KOVA.Characters.CharacterDeactivatedState");
+    RegisterCharacterPresentationTypes();
+}
+
+void RegisterWorldObjectBehaviourTypes() {
+    using Engine::TypeRegistry;
+    using namespace WorldObjects;
+    TypeRegistry::Register<WorldObjectTriggerBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.WorldObjectTriggerBehaviour");
+    TypeRegistry::Register<TriggerCounterBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.TriggerCounterBehaviour");
+    TypeRegistry::Register<TriggerCounterController, WorldObjectBaseController>(
+        "KOVA.WorldObjects.TriggerCounterController");
+    TypeRegistry::Register<TimerBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.TimerBehaviour");
+    TypeRegistry::Register<OtherWorldObjectStateBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.OtherWorldObjectStateBehaviour");
+    TypeRegistry::Register<EndStateBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.EndStateBehaviour");
+    TypeRegistry::Register<SetActiveBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.SetActiveBehaviour");
+    TypeRegistry::Register<CameraShakeBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.CameraShakeBehaviour");
+    TypeRegistry::Register<NavigateToBehaviour, WorldObjectTouchableBehavior>("KOVA.WorldObjects.NavigateToBehaviour");
+    TypeRegistry::Register<ModifyCurrentCharacterBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.ModifyCurrentCharacterBehaviour");
+    TypeRegistry::Register<FollowTransformController, WorldObjectBaseController>(
+        "KOVA.WorldObjects.FollowTransformController");
+    TypeRegistry::Register<FollowTransformBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.FollowTransformBehaviour");
+    TypeRegistry::Register<ChangeParentBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.ChangeParentBehaviour");
+    TypeRegistry::Register<CharacterAnimationBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.CharacterAnimationBehaviour");
+    TypeRegistry::Register<RXN::WorldObjects::CharacterMoveToBehaviour, MoveToBehaviour>(
+        "RXN.WorldObjects.CharacterMoveToBehaviour");
 }
 
 }  // namespace KOVA

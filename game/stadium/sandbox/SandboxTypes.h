@@ -10,5 +10,9 @@ void RegisterSandboxTypes();
 void RegisterCharacterTypes();
 /// The trucks' sensing and states and the world objects' receivers (part of RegisterCharacterTypes).
 void RegisterCollisionAndStateTypes();
+/// The world objects' move, rotate, scale and animation behaviours (part of RegisterSandboxTypes).
+void RegisterWorldObjectAnimationTypes();
+/// The world objects' trigger, flow, navigation, truck and parenting behaviours (part of RegisterSandboxTypes).
+void RegisterWorldObjectBehaviourTypes();
 
 }  // namespace KOVA

@@ -11,6 +11,7 @@
 #include "framework/flow_ui/cameras/CameraManager.h"
 #include "game/stadium/sandbox/assets/AssetVisual.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/characters/CharacterAnimationController.h"
 #include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
 #include "game/stadium/sandbox/characters/CharacterContext.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
@@ -147,12 +148,12 @@ void Character::StopMovementHint() {
 
 void Character::OnPause() {
     if (NavigationController* navigation = GetCharacterController<NavigationController>()) navigation->Stop();
-    // Seam: pausing the truck's animators (CharacterAnimationController.Pause); character animation (subsystem 16).
+    if (auto* animation = GetCharacterController<CharacterAnimationController>()) animation->Pause();
 }
 
 void Character::OnResume() {
     if (NavigationController* navigation = GetCharacterController<NavigationController>()) navigation->Resume();
-    // Seam: resuming the truck's animators (CharacterAnimationController.Resume); character animation (subsystem 16).
+    if (auto* animation = GetCharacterController<CharacterAnimationController>()) animation->Resume();
 }
 
 void Character::OnTouchBegan(const Tamsel::Input::TouchEvent& touchEvent) {

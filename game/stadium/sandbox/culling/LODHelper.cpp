@@ -18,6 +18,11 @@ void LODHelper::SetIsLowEnd(bool value) {
     s_IsLowEnd = value;
 }
 
+void LODHelper::SetHighEndPhysicsQuery(bool (*query)()) {
+    Engine::Application::AddResetHook("KOVA.Culling.LODHelper.HighEndPhysics", [] { s_HighEndPhysicsQuery = nullptr; });
+    s_HighEndPhysicsQuery = query;
+}
+
 float LODHelper::GetWorldSpaceScale(const Engine::Transform& transform) {
     const Engine::Vector3 scale = transform.lossyScale();
     return std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});

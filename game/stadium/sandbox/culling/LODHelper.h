@@ -1,7 +1,9 @@
 // The sandbox's level-of-detail arithmetic and the low-end flag that the
 // device tiers set at start-up (the tier manager's low-memory flag): culling
 // groups shorten their distance bands and level-of-detail groups move their
-// transitions towards coarser levels on a low-end device.
+// transitions towards coarser levels on a low-end device. The tiers also
+// answer whether the stadium's high-end physics is on, which gates the
+// world objects' high-end-only triggers.
 #pragma once
 
 namespace Engine {
@@ -18,6 +20,10 @@ public:
 
     static bool IsLowEnd() { return s_IsLowEnd; }
     static void SetIsLowEnd(bool value);
+    /// The tier manager's answer; false while no tier manager answers.
+    static bool IsHighEndPhysicsOn() { return s_HighEndPhysicsQuery != nullptr && s_HighEndPhysicsQuery(); }
+    /// Who answers IsHighEndPhysicsOn (the tier manager at start-up; null: nobody).
+    static void SetHighEndPhysicsQuery(bool (*query)());
 
     /// The first level whose transition height is at most the group's
     /// relative height for the camera (the engine's current camera when
@@ -38,6 +44,7 @@ public:
 
 private:
     static inline bool s_IsLowEnd = false;
+    static inline bool (*s_HighEndPhysicsQuery)() = nullptr;
 };
 
 }  // namespace KOVA::Culling

@@ -4,7 +4,9 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "game/rendering/RenderingTypes.h"
+#include "game/rendering/TierManager.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
+#include "game/stadium/sandbox/characters/VehicleSpotlightController.h"
 #include "game/stadium/sandbox/effects/LaserMachineBehaviour.h"
 #include "game/stadium/sandbox/effects/MonsterTruckLightingService.h"
 #include "game/stadium/sandbox/effects/SandboxTierHandler.h"
@@ -27,6 +29,11 @@ void RegisterSandboxEffectsTypes() {
     TypeRegistry::Register<SandboxVFXHandler, SerializedService>("KOVA.Services.SandboxVFXHandler");
     TypeRegistry::Register<WorldObjects::LaserMachineBehaviour, WorldObjects::WorldObjectBehavior>(
         "KOVA.WorldObjects.LaserMachineBehaviour");
+    // The trucks' spotlights follow the device tier while a tier manager is awake.
+    Characters::VehicleSpotlightController::SetTierQuery([] {
+        using Tamsel::Racing::Tiers::TierManager;
+        return TierManager::IsInstanceNull() || TierManager::MTStadiumSpotlightOn();
+    });
 }
 
 }  // namespace KOVA

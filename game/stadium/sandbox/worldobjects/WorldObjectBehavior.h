@@ -6,6 +6,9 @@
 // behaviour type.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/Behaviour.h"
 #include "engine/Object.h"
 #include "engine/content/EnumNames.h"
@@ -70,6 +73,9 @@ public:
     /// Disarms the behaviour; subclasses act, then call this first.
     virtual void TriggerBehavior();
     virtual void OnNewVisualLoaded(Engine::GameObject* /*asset*/) {}
+    /// Appends what is wrong with the behaviour's authored ids (the object's
+    /// set-up reports them by the object's name).
+    virtual void AuthoringProblems(std::vector<std::string>& /*problems*/) const {}
     virtual void OnVisualUnloading(Engine::GameObject* /*asset*/) {}
 
     static void DescribeFields(Engine::FieldTable<WorldObjectBehavior>& fields);

@@ -40,8 +40,15 @@ std::vector<std::string> WorldObjectValidator::Problems(const WorldObject& world
             add("the state id \"{1}\" is used twice.", id);
         if (const StateMachine::MachineState* next = state->NextState(); next != nullptr && own.count(next) == 0)
             add("the next state of \"{1}\" is not a state of this object.", id);
-        for (std::size_t b = 0; b < state->AllBehaviours().size(); ++b)
-            if (!state->AllBehaviours()[b]) add("the state \"{1}\" has an empty behaviour entry.", id);
+        std::vector<std::string> behaviourProblems;
+        for (std::size_t b = 0; b < state->AllBehaviours().size(); ++b) {
+            if (const WorldObjectBehavior* behaviour = state->AllBehaviours()[b].get())
+                behaviour->AuthoringProblems(behaviourProblems);
+            else
+                add("the state \"{1}\" has an empty behaviour entry.", id);
+        }
+        for (const std::string& problem : behaviourProblems)
+            problems.push_back("[WorldObject] " + name + ": " + problem);
     }
     if (const StateMachine::MachineState* initial = context->InitialState();
         initial != nullptr && own.count(initial) == 0)

@@ -1,6 +1,7 @@
 // The checks of an authored world object, run when it is set up: its tags
 // name tag values, and its context's states have ids of their own, next
-// states of the same context and no empty behaviour entries. Each problem is
+// states of the same context and no empty behaviour entries, and its
+// behaviours' authored ids name what they stand for. Each problem is
 // logged with the object's name and the id at fault; the object still runs,
 // with the faulty entries skipped.
 #pragma once

@@ -97,7 +97,7 @@ TEST_F(CharacterServiceTest, EveryTruckTemplateIsSoundAndTrundaxLoadsWithItsPart
     Frames(2);
     Character* truck = service->GetCharacter(eCharacterName::Trundax);
     ASSERT_NE(truck, nullptr);
-    EXPECT_EQ(truck->CharacterControllers().size(), 8u);
+    EXPECT_EQ(truck->CharacterControllers().size(), 15u);  // driving and sensing, then presentation
     EXPECT_NE(truck->GetCharacterController<NavigationController>(), nullptr);
     auto* collisions = truck->GetCharacterController<KOVA::Characters::CollisionController>();
     ASSERT_NE(collisions, nullptr);
