@@ -4,7 +4,7 @@ catalog index that finds the templates by key. Every truck shares the test truck
 in order (driving, facing, sight, the collision sweep and the zone caster), the seven states with their
 transitions and next states, the behaviour mapping, the agent, a capsule collider with a kinematic
 rigid body, a body with four wheels and four ground-cast points, the sight, look-at and hint anchors and a culling
-sphere; only the name, the colours and the body's tint differ. Their presentation is shared too: the body's
+sphere, and the truck's asset visual over its hierarchy; only the name, the colours and the body's tint differ. Their presentation is shared too: the body's
 animator with the trucks' animation events and updaters, the stunts, the status trails and sounds with the glint
 sheen and the spin-out sequence, the engine loops, two spotlights, the bloom and a dynamic visual with two
 loadable anchors; the sound descriptors of the trucks' keys, the animator controller, the spin-out sequence and
@@ -241,6 +241,7 @@ def template(index, name):
     controllers[6]["fields"] = {"m_CapsuleCollider": ref("", "CapsuleCollider")}
     controllers[7]["fields"] = {"m_Radius": ZONE_RADIUS}
     components = [
+        {"type": "KOVA.AssetVisual", "fields": {"m_LocalMin": [-0.8, 0, -1.0], "m_LocalMax": [0.8, 1.6, 1.0]}},
         {"type": "NavMeshAgent", "fields": {"speed": 6.0, "acceleration": 12.0, "angularSpeed": 360.0,
                                             "stoppingDistance": 0.2, "autoBraking": True, "radius": 0.9,
                                             "height": 1.5, "avoidancePriority": 50}},
@@ -252,6 +253,7 @@ def template(index, name):
             "m_CharacterContext": ref("", "KOVA.Characters.CharacterContext"),
             "m_CharacterControllers": [ref("", kind) for kind in CONTROLLERS],
             "m_LookAtAnchor": ref("LookAtAnchor", "Transform"),
+            "m_AssetVisual": ref("", "KOVA.AssetVisual"),
         }},
         {"type": "KOVA.Characters.CharacterContext", "fields": {
             "m_Character": ref("", "KOVA.Characters.Character"),
@@ -266,7 +268,7 @@ def template(index, name):
             "m_IsStatic": False}},
     ]
     shown, nodes = presentation(name)
-    components[1]["fields"]["m_CharacterControllers"] += [ref("", kind) for kind in PRESENTATION]
+    components[2]["fields"]["m_CharacterControllers"] += [ref("", kind) for kind in PRESENTATION]
     body["components"] = [{"type": "Animator", "fields": {"m_Controller": ANIMATOR_CONTROLLER}}]
     return {"name": PREFIX + name, "components": components + shown, "children": [
         body, states] + nodes + [
@@ -292,7 +294,8 @@ def write(root=RESOURCES):
     out.json(STATS + ".json", stats())
     for index, name in enumerate(NAMES):
         out.json("DataAssets/MonsterTrucks/" + name + ".json", definition(index, name))
-        out.json(TEMPLATES + PREFIX + name + ".json", template(index, name))
+        relative = TEMPLATES + PREFIX + name + ".json"
+        out.json(relative, visual_template(template(index, name), relative))
     out.json("Catalog/MonsterTrucks.json", catalog())
     out.json(ANIMATOR_CONTROLLER + ".json", animator_controller())
     for state in ["Drive"] + [t for t in ANIMATOR_TRIGGERS if t != "Idle"]:

@@ -11,6 +11,8 @@
 #include "engine/Time.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
 #include "game/stadium/sandbox/characters/CharacterLineOfSightController.h"
 #include "game/stadium/sandbox/characters/CharacterSpeedController.h"
 #include "game/stadium/sandbox/characters/FacingTargetController.h"
@@ -312,3 +314,28 @@ TEST_F(TruckDrivingTest, LineOfSightIsBlockedByTheNearerObstacleAndClearFromInsi
 }
 
 }  // namespace
+
+TEST_F(TruckDrivingTest, TheTrucksKinematicBodyPushesARestingBoxInThePhysicsStep) {
+    Engine::GameObject* ground = Engine::GameObject::Create("Ground");
+    ground->transform()->setPosition({-8, -0.5f, -4});
+    ground->AddComponent<Engine::BoxCollider>()->setSize({20, 1, 20});
+    Character* truck = Truck();
+    auto* capsule = truck->gameObject()->AddComponent<Engine::CapsuleCollider>();
+    capsule->setCenter({0, 0.9f, 0});
+    capsule->setRadius(0.9f);
+    capsule->setHeight(2.0f);
+    capsule->setDirection(2);
+    truck->gameObject()->AddComponent<Engine::Rigidbody>()->setIsKinematic(true);
+    Engine::GameObject* crate = Engine::GameObject::Create("Crate");
+    crate->transform()->setPosition({-8, 0.5f, -4});
+    crate->AddComponent<Engine::BoxCollider>();
+    auto* body = crate->AddComponent<Engine::Rigidbody>();
+    body->setMass(1.0f);
+    Drive(truck, 30);  // the crate settles
+    const Engine::Vector3 rest = body->position();
+    bool moving = false;
+    m_Navigation->MoveTo({-8, 0, 0}, moving, true, true);  // straight through the crate
+    ASSERT_TRUE(moving);
+    Drive(truck, 120);
+    EXPECT_GT(body->position().z, rest.z + 0.5f) << "the agent's truck shoved the crate along";
+}

@@ -497,6 +497,11 @@ TEST_F(TruckPresentationTest, TheTemplateTruckIsDressedAndLoadsItsDynamicVisualO
         EXPECT_TRUE(entry.type != Engine::LogType::Error || entry.message.find("MainCamera") != std::string::npos)
             << entry.message;
 
+    KOVA::AssetVisual* visual = truck->GetAssetVisual();
+    ASSERT_NE(visual, nullptr);
+    EXPECT_NE(visual->GetAsset<Engine::MeshRenderer>("Chassis"), nullptr) << "its map answers by name and type";
+    EXPECT_EQ(visual->GetFirstAsset<CarStatusController>(), truck->GetCharacterController<CarStatusController>());
+
     auto* animation = truck->GetCharacterController<CharacterAnimationController>();
     ASSERT_NE(animation, nullptr);
     ASSERT_NE(animation->GetAnimator(0), nullptr);
