@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium/sandbox/animation/TransformBehaviourHelpers.h"
 
 namespace KOVA::WorldObjects {
 
@@ -61,15 +61,12 @@ void MoveToBehaviour::UpdateBehaviour(float deltaTime) {
 }
 
 Engine::Transform* MoveToBehaviour::TransformToMove() const {
-    if (!m_MoveWorldObject) return m_OverrideTransformToMove.get();
-    const WorldObject* worldObject = CurrentWorldObject();
-    return worldObject != nullptr ? worldObject->transform() : nullptr;
+    return TransformBehaviourHelpers::ItemOf(*this, m_MoveWorldObject, m_OverrideTransformToMove.get());
 }
 
 void MoveToBehaviour::OnMoveDone() {
     m_MovePath.CleanUp();
-    if (!m_EndStateOnDone) return;
-    if (WorldObject* worldObject = CurrentWorldObject()) worldObject->ForceEndCurrentState();
+    if (m_EndStateOnDone) TransformBehaviourHelpers::EndCurrentState(*this);
 }
 
 void MoveToBehaviour::DescribeFields(Engine::FieldTable<MoveToBehaviour>& fields) {

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium/sandbox/animation/TransformBehaviourHelpers.h"
 
 namespace KOVA::WorldObjects {
 
@@ -28,13 +28,8 @@ void RotateToBehaviour::TriggerBehavior() {
     WorldObjectBehavior::TriggerBehavior();
     const Engine::Transform* target = m_RotateToTransform.get();
     if (!m_RotateToQuaternion && target == nullptr && !m_UseManualRotation) return;
-    Engine::Transform* item = nullptr;
-    if (m_RotateWorldObject) {
-        const WorldObject* worldObject = CurrentWorldObject();
-        item = worldObject != nullptr ? worldObject->transform() : nullptr;
-    } else {
-        item = m_OverrideTransformToRotate.get();
-    }
+    Engine::Transform* item =
+        TransformBehaviourHelpers::ItemOf(*this, m_RotateWorldObject, m_OverrideTransformToRotate.get());
     if (!m_RotateToQuaternion) {
         m_RotateToQuaternion = m_UseManualRotation ? Engine::Quaternion::Euler(m_ManualRotation) : RotationOf(*target);
     } else if (m_HasDynamicRotation && target != nullptr) {
@@ -51,8 +46,7 @@ void RotateToBehaviour::UpdateBehaviour(float deltaTime) {
     if (!m_RotationPath.IsDone()) return;
     m_RotationPath.CleanUp();
     m_RotateToQuaternion.reset();
-    if (!m_EndStateOnDone) return;
-    if (WorldObject* worldObject = CurrentWorldObject()) worldObject->ForceEndCurrentState();
+    if (m_EndStateOnDone) TransformBehaviourHelpers::EndCurrentState(*this);
 }
 
 void RotateToBehaviour::DescribeFields(Engine::FieldTable<RotateToBehaviour>& fields) {

@@ -2,7 +2,7 @@
 
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
-#include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium/sandbox/animation/TransformBehaviourHelpers.h"
 
 namespace KOVA::WorldObjects {
 
@@ -17,13 +17,8 @@ void ScaleToBehaviour::CleanUp() {
 
 void ScaleToBehaviour::TriggerBehavior() {
     WorldObjectBehavior::TriggerBehavior();
-    Engine::Transform* item = nullptr;
-    if (m_ScaleWorldObject) {
-        const WorldObject* worldObject = CurrentWorldObject();
-        item = worldObject != nullptr ? worldObject->transform() : nullptr;
-    } else {
-        item = m_OverrideTransformToScale.get();
-    }
+    Engine::Transform* item =
+        TransformBehaviourHelpers::ItemOf(*this, m_ScaleWorldObject, m_OverrideTransformToScale.get());
     if (item == nullptr) return;
     const Engine::Vector3 start = m_OverrideStartScale ? m_StartingScale : item->localScale();
     const Engine::Transform* target = m_ScaleToTransform.get();
@@ -34,8 +29,7 @@ void ScaleToBehaviour::TriggerBehavior() {
 void ScaleToBehaviour::UpdateBehaviour(float deltaTime) {
     if (!m_ScalePath.IsInitialized() || m_ScalePath.IsDone()) return;
     m_ScalePath.UpdateScale(deltaTime);
-    if (!m_ScalePath.IsDone() || !m_EndStateOnDone) return;
-    if (WorldObject* worldObject = CurrentWorldObject()) worldObject->ForceEndCurrentState();
+    if (m_ScalePath.IsDone() && m_EndStateOnDone) TransformBehaviourHelpers::EndCurrentState(*this);
 }
 
 void ScaleToBehaviour::DescribeFields(Engine::FieldTable<ScaleToBehaviour>& fields) {
