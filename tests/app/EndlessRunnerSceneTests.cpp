@@ -1,0 +1,178 @@
+// The endless run as `rallux` plays it at 320 x 180: once start-up has
+// opened its first screen, player one is seated (with the endless
+// onboarding done) and "GO_TO_ENDLESS_RUNNER_SCENE" opens the run, whose
+// view loads the car and the chasing truck itself. Frames only from then
+// on: the truck's intro, the countdown and the run. A picture taken a second
+// into PLAY shows the car on the track, the score counter's digits and the
+// boost meter. Without a car to load the run leaves for the main menu
+// instead of waiting behind its loading screen.
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/math/Color32.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/text/TextMesh.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessRunnerSequenceStates.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/stage/CarSelectionRaceStart.h"
+#include "game/vehicles/VehicleManager.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
+#include "tests/support/TestPaths.h"
+
+namespace EndlessRunnerScene {
+
+using namespace Tamsel::Racing;
+using Tamsel::Flow::FlowManager;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+constexpr long kFrameLimit = 60 * 90;
+constexpr long kPictureAfterPlay = 60;  // frames into PLAY
+
+RunnerOptions Options(const std::filesystem::path& dataDir) {
+    RunnerOptions options;
+    options.dataDir = dataDir.string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {kWidth, kHeight};
+    options.seed = 7;
+    options.frames = kFrameLimit;
+    return options;
+}
+
+EndlessRunnerContext* Runner() { return GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>(); }
+
+/// The driver: opens the run once start-up is done, then watches its states.
+struct Drive {
+    bool seat = true;  // a car to load; without one the run cannot start
+    std::filesystem::path picture;
+    bool opened = false;
+    std::string firstView;
+    std::vector<std::string> states;  // every state the run entered, in order
+    long playFrame = 0;
+    std::string scoreText;           // at the picture
+    std::vector<std::string> views;  // the top view's key each time it changed, after the run opened
+
+    RunExitCode AfterFrame(long frame) {
+        FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
+        if (flow == nullptr) return RunExitCode::Ok;
+        if (!opened) {
+            if (flow->CurrentView() == nullptr || flow->IsBusy()) return RunExitCode::Ok;
+            opened = true;
+            firstView = flow->CurrentView()->Key();
+            Tamsel::Saving::SaveManager::Instance()->Save(
+                EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
+            if (std::string why; seat && !CarSelectionRaceStart::SeatRacers(1, why)) {
+                ADD_FAILURE() << why;
+                Engine::Application::Quit();
+                return RunExitCode::Ok;
+            }
+            EXPECT_TRUE(flow->TriggerAction("GO_TO_ENDLESS_RUNNER_SCENE"));
+            return RunExitCode::Ok;
+        }
+        if (const std::string top = ScreenFingers::TopViewKey(); views.empty() || views.back() != top)
+            views.push_back(top);
+        if (const EndlessRunnerContext* runner = Runner(); runner != nullptr && runner->CurrentState() != nullptr) {
+            const std::string id = runner->CurrentState()->StateID();
+            if (states.empty() || states.back() != id) states.push_back(id);
+            if (id == eEndlessRunnerModeID::PLAY && playFrame == 0) playFrame = frame;
+            if (playFrame != 0 && frame == playFrame + kPictureAfterPlay) {
+                std::string error;
+                EXPECT_TRUE(Engine::ScreenCapture::WriteScreenshot(picture, 1, &error)) << error;
+                if (runner->m_ScoreCounter) scoreText = runner->m_ScoreCounter->text();
+            }
+            if (id == eEndlessRunnerModeID::GAME_OVER) Engine::Application::Quit();
+        }
+        if (!seat && views.size() >= 2 && views.back() == "RX_MAIN_MENU") Engine::Application::Quit();
+        return RunExitCode::Ok;
+    }
+};
+
+class EndlessRunnerSceneTest : public EngineTesting::EngineTest {
+protected:
+    std::shared_ptr<Drive> Run(bool seat, std::string& summary) {
+        auto drive = std::make_shared<Drive>();
+        drive->seat = seat;
+        drive->picture = dataDir() / "play.png";
+        RunnerStep step;
+        step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+        std::ostringstream out, log;
+        HeadlessRunner runner(Options(dataDir()), {&out, &log, false});
+        runner.AddStep(std::move(step));
+        EXPECT_EQ(runner.Run(), RunExitCode::Ok);
+        summary = out.str() + log.str();
+        return drive;
+    }
+    std::vector<Engine::Color32> Picture(const std::filesystem::path& path) {
+        Engine::Texture2D image(1, 1);
+        const auto bytes = Engine::FileUtil::ReadAll(path);
+        const bool read = bytes.has_value() && image.LoadImage(*bytes);
+        EXPECT_TRUE(read && image.width() == kWidth && image.height() == kHeight) << path;
+        if (!read || image.width() != kWidth || image.height() != kHeight) return {};
+        return image.GetPixels32();
+    }
+    /// Pixels that pass `test` in the rectangle [x0, x1) x [y0, y1) (rows from the top).
+    template <typename Test>
+    static int Count(const std::vector<Engine::Color32>& image, int x0, int x1, int y0, int y1, Test test) {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (test(image[static_cast<std::size_t>(y) * kWidth + x])) ++count;
+        return count;
+    }
+};
+
+}  // namespace EndlessRunnerScene
+
+using EndlessRunnerScene::EndlessRunnerSceneTest;
+
+TEST_F(EndlessRunnerSceneTest, TheRunGoesThroughTheIntroAndCountdownAndShowsTheCarScoreAndMeterDuringPlay) {
+    using namespace EndlessRunnerScene;
+    std::string summary;
+    const auto drive = Run(true, summary);
+    ASSERT_TRUE(drive->opened) << summary;
+    const std::vector<std::string> start = {"INACTIVE",  "INITIALIZE", "INTRO", "ONBOARDING_POPUP",
+                                            "COUNTDOWN", "START",      "PLAY"};
+    ASSERT_GE(drive->states.size(), start.size()) << summary;
+    EXPECT_EQ(std::vector<std::string>(drive->states.begin(), drive->states.begin() + start.size()), start)
+        << "onboarding saved complete: through ONBOARDING_POPUP at once";
+    ASSERT_NE(drive->playFrame, 0) << summary;
+    EXPECT_NE(drive->scoreText, "--") << "the counter shows the distance once the car runs";
+    EXPECT_NE(drive->scoreText.find('.'), std::string::npos) << drive->scoreText;
+
+    const std::vector<Engine::Color32> picture = Picture(drive->picture);
+    ASSERT_FALSE(picture.empty());
+    auto car = [](Engine::Color32 c) { return c.r > 180 && c.g < 90 && c.b < 90; };
+    auto digit = [](Engine::Color32 c) { return c.r > 220 && c.g > 220 && c.b > 220; };
+    auto meterFrame = [](Engine::Color32 c) { return c.r > 130 && c.r < 170 && c.g > 45 && c.g < 80 && c.b > 200; };
+    EXPECT_GT(Count(picture, kWidth / 4, kWidth * 3 / 4, kHeight / 3, kHeight, car), 80) << "the car on the track";
+    EXPECT_GT(Count(picture, 0, kWidth / 2, 0, kHeight / 3, digit), 10) << "the score counter's digits";
+    EXPECT_GT(Count(picture, 0, kWidth / 2, 0, kHeight / 3, meterFrame), 20) << "the boost meter";
+}
+
+TEST_F(EndlessRunnerSceneTest, WithoutACarToLoadTheRunLeavesForTheMainMenu) {
+    using namespace EndlessRunnerScene;
+    std::string summary;
+    const auto drive = Run(false, summary);
+    ASSERT_TRUE(drive->opened) << summary;
+    EXPECT_NE(summary.find("The endless run cannot start"), std::string::npos) << summary;
+    ASSERT_FALSE(drive->views.empty()) << summary;
+    EXPECT_EQ(drive->views.back(), "RX_MAIN_MENU") << summary;
+    EXPECT_TRUE(std::find(drive->states.begin(), drive->states.end(), "INITIALIZE") == drive->states.end())
+        << "the mode never starts";
+}
