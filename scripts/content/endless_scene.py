@@ -27,6 +27,12 @@ HUD = "EndlessHUD"
 INTRO_SEQUENCE = "Sequences/Endless/Intro"
 MATERIALS = "Materials/EndlessHUD/"
 TEXTURES = "Textures/EndlessHUD/"
+JAW_CONTROLLER = "Animation/Endless/TrundaxJaw"
+JAW_CLIPS = "Animation/Clips/Endless/TrundaxJaw/"
+# The jaw's poses: how far each half stands from the screen's middle (off screen when open).
+JAW_POSES = (("JawOpen", 9.0), ("JawHalfway", 4.2), ("JawClosed", 1.4))
+TRUCK_CONTROLLER = "Animation/Endless/TrundaxTruck"
+TRUCK_CLIPS = "Animation/Clips/Endless/TrundaxTruck/"
 TRUCK_ID = "TrundaxMonsterTruck_NPC"
 TRUCK_PATH = "GameScene/Prefabs/Vehicles/" + TRUCK_ID
 UI_LAYER = race_hud.UI_LAYER
@@ -135,7 +141,11 @@ def hud():
            [ui("SkipIntroButton", [{"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface1"}},
                                    {"type": "BoxCollider", "fields": {"size": [16, 9, 0.1]}}])],
            position=(6, -4, 0)),
-        ui("Jaw", [{"type": "Tamsel.Racing.TrundaxJawUIController"}], position=(0, 0, 3)),
+        ui("Jaw", [{"type": "Animator", "fields": {"m_Controller": JAW_CONTROLLER}},
+                   {"type": "Tamsel.Racing.TrundaxJawUIController",
+                    "fields": {"m_JawAnimator": ref(HUD + "/Jaw", "Animator")}}],
+           [ui_quad("Upper", "Jaw", (0, 9, 0), (18, 6, 1)), ui_quad("Lower", "Jaw", (0, -9, 0), (18, 6, 1))],
+           position=(0, 0, 3)),
         ui_quad("Fader", "Fader", (0, 0, 1), (40, 24, 1))])
 
 
@@ -152,6 +162,7 @@ def hud_materials():
                                                      "offset": [0, 0.5]}}},
         "PauseButton.json": {"shader": "Unlit/Transparent", "colors": {"_Color": [1, 1, 1, 0.9]}},
         "Fader.json": {"shader": "Unlit/Transparent", "colors": {"_Color": [0, 0, 0, 0]}},
+        "Jaw.json": {"shader": "Unlit/Transparent", "colors": {"_Color": [0.55, 0.1, 0.12, 1]}},
     }, {"MeterFill.png": png(4, 32, meter)}
 
 
@@ -294,11 +305,54 @@ def intro_sequence():
          "markers": [{"time": time, "name": name} for time, name in INTRO_MARKERS]}]}
 
 
+def jaw_controller():
+    """A state per pose, reached from any state by its trigger; "OpenMultiplier" speeds the opening."""
+    return {"name": "TrundaxJaw",
+            "parameters": [{"name": name, "type": "Trigger"} for name, _ in JAW_POSES] +
+                          [{"name": "OpenMultiplier", "type": "Float", "defaultFloat": 1.0}],
+            "layers": [{"name": "Base Layer", "stateMachine": {
+                "defaultState": "JawOpen",
+                "anyStateTransitions": [{"destinationState": name, "duration": 0, "canTransitionToSelf": False,
+                                         "conditions": [{"mode": "If", "parameter": name}]} for name, _ in JAW_POSES],
+                "states": [{"name": name, "motion": JAW_CLIPS + name} for name, _ in JAW_POSES]}}]}
+
+
+def jaw_clip(name, gap):
+    keys = lambda sign: [[0, sign * gap, 0, 0], [0.25, sign * gap, 0, 0]]
+    return {"name": name, "length": 0.25, "isLooping": False, "curves": [
+        {"path": "Upper", "type": "Transform", "property": "localPosition.y", "keys": keys(1)},
+        {"path": "Lower", "type": "Transform", "property": "localPosition.y", "keys": keys(-1)}]}
+
+
+def truck_controller():
+    """Idle until "StartAnimating"; then the body rocks as the truck roars (the mouth closes unless
+    "CanCloseMouth" is off)."""
+    return {"name": "TrundaxTruck",
+            "parameters": [{"name": "StartAnimating", "type": "Trigger"}, {"name": "OpenMouth", "type": "Trigger"},
+                           {"name": "CanCloseMouth", "type": "Bool", "defaultBool": True}],
+            "layers": [{"name": "Base Layer", "stateMachine": {
+                "defaultState": "Idle",
+                "anyStateTransitions": [{"destinationState": "Roar", "duration": 0, "canTransitionToSelf": False,
+                                         "conditions": [{"mode": "If", "parameter": "StartAnimating"}]}],
+                "states": [{"name": "Idle", "motion": TRUCK_CLIPS + "Idle"},
+                           {"name": "Roar", "motion": TRUCK_CLIPS + "Roar"}]}}]}
+
+
+def truck_clip(name):
+    if name == "Idle":
+        keys, length = [[0, 1, 0, 0]], 0.1
+    else:
+        keys, length = [[0, 1, 0, 0], [0.3, 1.15, 0, 0], [0.6, 0.95, 0, 0], [0.9, 1, 0, 0]], 0.9
+    return {"name": name, "length": length, "isLooping": name == "Idle",
+            "curves": [{"path": "Visual", "type": "Transform", "property": "localScale.y", "keys": keys}]}
+
+
 def truck():
     """The Trundax monster truck as the chasing truck: its own item id, so the scene hands it its asset."""
     document = copy.deepcopy(vehicle_content.car("TrundaxMonsterTruck"))
     document["name"] = TRUCK_ID
     document["components"][0]["fields"]["m_ItemID"] = TRUCK_ID
+    document["components"].append({"type": "Animator", "fields": {"m_Controller": TRUCK_CONTROLLER}})
     return document
 
 
@@ -309,6 +363,12 @@ def write(root):
     out.json(TRUCK_PATH + ".json", truck())
     out.json("Catalog/EndlessScene.json",
              {"entries": [catalog_entry("vehicles", TRUCK_ID, TRUCK_ID, TRUCK_PATH)]})
+    out.json(JAW_CONTROLLER + ".json", jaw_controller())
+    for name, gap in JAW_POSES:
+        out.json(JAW_CLIPS + name + ".json", jaw_clip(name, gap))
+    out.json(TRUCK_CONTROLLER + ".json", truck_controller())
+    for name in ("Idle", "Roar"):
+        out.json(TRUCK_CLIPS + name + ".json", truck_clip(name))
     materials, textures = hud_materials()
     for name, document in materials.items():
         out.json(MATERIALS + name, document)

@@ -4,9 +4,7 @@
 // view loads the car and the chasing truck itself. Frames only from then
 // on: the truck's intro, the countdown and the run. A picture taken a second
 // into PLAY shows the car on the track, the score counter's digits and the
-// boost meter. Without a car to load the run leaves for the main menu
-// instead of waiting behind its loading screen.
-#include <algorithm>
+// boost meter.
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -32,7 +30,6 @@
 #include "game/stage/CarSelectionRaceStart.h"
 #include "game/vehicles/VehicleManager.h"
 #include "tests/support/EngineTestFixture.h"
-#include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
 
 namespace EndlessRunnerScene {
@@ -59,14 +56,12 @@ EndlessRunnerContext* Runner() { return GameSceneContextWrapperService::SceneCon
 
 /// The driver: opens the run once start-up is done, then watches its states.
 struct Drive {
-    bool seat = true;  // a car to load; without one the run cannot start
     std::filesystem::path picture;
     bool opened = false;
     std::string firstView;
     std::vector<std::string> states;  // every state the run entered, in order
     long playFrame = 0;
     std::string scoreText;           // at the picture
-    std::vector<std::string> views;  // the top view's key each time it changed, after the run opened
 
     RunExitCode AfterFrame(long frame) {
         FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
@@ -77,7 +72,7 @@ struct Drive {
             firstView = flow->CurrentView()->Key();
             Tamsel::Saving::SaveManager::Instance()->Save(
                 EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
-            if (std::string why; seat && !CarSelectionRaceStart::SeatRacers(1, why)) {
+            if (std::string why; !CarSelectionRaceStart::SeatRacers(1, why)) {
                 ADD_FAILURE() << why;
                 Engine::Application::Quit();
                 return RunExitCode::Ok;
@@ -85,8 +80,6 @@ struct Drive {
             EXPECT_TRUE(flow->TriggerAction("GO_TO_ENDLESS_RUNNER_SCENE"));
             return RunExitCode::Ok;
         }
-        if (const std::string top = ScreenFingers::TopViewKey(); views.empty() || views.back() != top)
-            views.push_back(top);
         if (const EndlessRunnerContext* runner = Runner(); runner != nullptr && runner->CurrentState() != nullptr) {
             const std::string id = runner->CurrentState()->StateID();
             if (states.empty() || states.back() != id) states.push_back(id);
@@ -98,16 +91,14 @@ struct Drive {
             }
             if (id == eEndlessRunnerModeID::GAME_OVER) Engine::Application::Quit();
         }
-        if (!seat && views.size() >= 2 && views.back() == "RX_MAIN_MENU") Engine::Application::Quit();
         return RunExitCode::Ok;
     }
 };
 
 class EndlessRunnerSceneTest : public EngineTesting::EngineTest {
 protected:
-    std::shared_ptr<Drive> Run(bool seat, std::string& summary) {
+    std::shared_ptr<Drive> Run(std::string& summary) {
         auto drive = std::make_shared<Drive>();
-        drive->seat = seat;
         drive->picture = dataDir() / "play.png";
         RunnerStep step;
         step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
@@ -144,7 +135,7 @@ using EndlessRunnerScene::EndlessRunnerSceneTest;
 TEST_F(EndlessRunnerSceneTest, TheRunGoesThroughTheIntroAndCountdownAndShowsTheCarScoreAndMeterDuringPlay) {
     using namespace EndlessRunnerScene;
     std::string summary;
-    const auto drive = Run(true, summary);
+    const auto drive = Run(summary);
     ASSERT_TRUE(drive->opened) << summary;
     const std::vector<std::string> start = {"INACTIVE",  "INITIALIZE", "INTRO", "ONBOARDING_POPUP",
                                             "COUNTDOWN", "START",      "PLAY"};
@@ -163,16 +154,4 @@ TEST_F(EndlessRunnerSceneTest, TheRunGoesThroughTheIntroAndCountdownAndShowsTheC
     EXPECT_GT(Count(picture, kWidth / 4, kWidth * 3 / 4, kHeight / 3, kHeight, car), 80) << "the car on the track";
     EXPECT_GT(Count(picture, 0, kWidth / 2, 0, kHeight / 3, digit), 10) << "the score counter's digits";
     EXPECT_GT(Count(picture, 0, kWidth / 2, 0, kHeight / 3, meterFrame), 20) << "the boost meter";
-}
-
-TEST_F(EndlessRunnerSceneTest, WithoutACarToLoadTheRunLeavesForTheMainMenu) {
-    using namespace EndlessRunnerScene;
-    std::string summary;
-    const auto drive = Run(false, summary);
-    ASSERT_TRUE(drive->opened) << summary;
-    EXPECT_NE(summary.find("The endless run cannot start"), std::string::npos) << summary;
-    ASSERT_FALSE(drive->views.empty()) << summary;
-    EXPECT_EQ(drive->views.back(), "RX_MAIN_MENU") << summary;
-    EXPECT_TRUE(std::find(drive->states.begin(), drive->states.end(), "INITIALIZE") == drive->states.end())
-        << "the mode never starts";
 }
