@@ -25,6 +25,8 @@ STATES = MODE + "/States"
 WORLD = MODE + "/World"
 HUD = "EndlessHUD"
 INTRO_SEQUENCE = "Sequences/Endless/Intro"
+# The run's own built-in map: an empty grid, so a track selected before never loads under the endless pieces.
+EMPTY_MAP = "Maps/Endless/EndlessRunnerStage"
 MATERIALS = "Materials/EndlessHUD/"
 TEXTURES = "Textures/EndlessHUD/"
 JAW_CONTROLLER = "Animation/Endless/TrundaxJaw"
@@ -228,10 +230,33 @@ def intro_decorations():
         block("Banner", (0, 4, 6), (12.5, 1, 0.3), "Materials/Grid/Piece")])
 
 
+def track_spawner():
+    """The shipped spawner template, its references made the scene's, with the background generator."""
+    from .helpers import SOURCE
+    import json
+    at = WORLD + "/TrackSpawner"
+    document = json.loads((SOURCE / "Templates/Endless/TrackSpawner.json").read_text())
+
+    def rebase(value):
+        if isinstance(value, dict):
+            if isinstance(value.get("ref"), str) and "component" in value:
+                value["ref"] = at + ("/" + value["ref"] if value["ref"] else "")
+            for item in value.values():
+                rebase(item)
+        elif isinstance(value, list):
+            for item in value:
+                rebase(item)
+    rebase(document)
+    document["name"] = "TrackSpawner"
+    document["components"][0]["fields"]["m_BackgroundPatternGenerator"] = ref(
+        WORLD + "/Backgrounds", "Tamsel.Racing.BackgroundPatternGenerator")
+    return document
+
+
 def world():
     spawner = ref(WORLD + "/TrackSpawner", "Tamsel.Racing.EndlessRunnerTrackSpawner")
     return node("World", children=[
-        node("TrackSpawner", template="Templates/Endless/TrackSpawner"),
+        track_spawner(),
         node("Backgrounds", template="Templates/Endless/BackgroundGenerator"),
         node("Lanes", [{"type": "Tamsel.Racing.EndlessRunner3LaneController", "fields": {
             "m_EndlessContext": ref(MODE, "Tamsel.Racing.EndlessRunnerContext"), "m_TrackSpawner": spawner}}]),
@@ -293,7 +318,7 @@ def race_scene_root():
 
 def scene():
     view = {"type": "Tamsel.Racing.EndlessRunnerSceneView", "fields": {
-        "m_Stage": ref(ROOT + "/Stage", "Tamsel.Racing.Stage")}}
+        "m_Stage": ref(ROOT + "/Stage", "Tamsel.Racing.Stage"), "m_CustomMap": EMPTY_MAP}}
     return {"roots": [
         {"name": ROOT, "components": [view, {"type": "Tamsel.Racing.GameScene"}], "children": stage_and_services()},
         hud()]}
@@ -360,6 +385,10 @@ def write(root):
     out = Output(root)
     out.json(SCENE, scene())
     out.json(INTRO_SEQUENCE + ".json", intro_sequence())
+    out.json(EMPTY_MAP + ".json", {"GridID": "EndlessRunnerStage", "SnappingGridObjects": {}, "FreeformGridObjects": {},
+                                   "GridIsValid": False, "Vehicles": {}, "Tiles": {}, "TrayItemsLimitsData": {},
+                                   "GridBoundsData": {"GridSizeDataWidth": -1, "GridSizeDataLeftBounds": -1,
+                                                      "GridSizeDataRightBounds": -1}})
     out.json(TRUCK_PATH + ".json", truck())
     out.json("Catalog/EndlessScene.json",
              {"entries": [catalog_entry("vehicles", TRUCK_ID, TRUCK_ID, TRUCK_PATH)]})
