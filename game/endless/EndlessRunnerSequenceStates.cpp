@@ -113,7 +113,7 @@ void EndlessRunnerInitializeState::StartState() {
     if (context != nullptr) spawner->SetDistanceMultiplier(context->Configuration().ScorePerUnit);
     m_ChallengeProgressionManager = RacingServices::Get<ChallengeProgressionManager>();
     if (ChallengeProgressionManager* progression = m_ChallengeProgressionManager) {
-        using GameEnums::eChallengeType;
+        using eChallengeType = GameEnums::eChallengeType;
         progression->OnEndlessRunnerStarted(eChallengeType::RACE_CHALLENGE,
                                             progression->GetCurrentChallengeID(eChallengeType::RACE_CHALLENGE));
     }

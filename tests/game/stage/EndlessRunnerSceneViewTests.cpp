@@ -94,8 +94,9 @@ TEST_F(EndlessRunnerSceneViewTest, TheViewLoadsThePlayersCarAndTheTruckOrTakesTh
         ASSERT_EQ(Cars()->NumberOfPlayerVehicles(), 1);
         EXPECT_EQ(Cars()->GetPlayerVehicle(0)->PlayerID(), ePlayerID::PLAYER_ONE);
         EXPECT_EQ(Cars()->NumberOfNonPlayerVehicles(), handed ? 0 : 1) << "the truck comes only with loaded cars";
-        if (handed) EXPECT_EQ(Cars()->GetPlayerVehicle(0)->GetComponent<GridObject>(), given);
-        if (!handed) {
+        if (handed) {
+            EXPECT_EQ(Cars()->GetPlayerVehicle(0)->GetComponent<GridObject>(), given);
+        } else {
             const auto* truck = Cars()->GetNonPlayerVehicle(0)->GetComponent<GridObject>();
             EXPECT_EQ(truck->ItemID(), EndlessRunnerSceneView::TRUN_DAX_ID);
             EXPECT_NE(truck->AssetHandle(), nullptr) << "the truck holds its asset";
