@@ -61,7 +61,7 @@ struct Drive {
     std::string firstView;
     std::vector<std::string> states;  // every state the run entered, in order
     long playFrame = 0;
-    std::string scoreText;           // at the picture
+    std::string scoreText;  // at the picture
 
     RunExitCode AfterFrame(long frame) {
         FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
