@@ -39,6 +39,14 @@ class EndlessRunnerTrackSpawner;
 class PowerUpCoinEvent;
 class TrundaxJawUIController;
 
+/// Where the mode waits until the scene view has the cars (it never ends itself).
+class EndlessRunnerInactiveState : public EndlessRunnerState {
+public:
+    EndlessRunnerInactiveState() : EndlessRunnerState(eEndlessRunnerModeID::INACTIVE) {}
+
+    static void DescribeFields(Engine::FieldTable<EndlessRunnerInactiveState>&) {}
+};
+
 class EndlessRunnerInitializeState : public EndlessRunnerState {
 public:
     EndlessRunnerInitializeState() : EndlessRunnerState(eEndlessRunnerModeID::INITIALIZE) {}

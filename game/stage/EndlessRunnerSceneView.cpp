@@ -12,6 +12,7 @@
 #include "framework/core/utilities/DelayCall.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessRunnerTrackSpawner.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
@@ -23,6 +24,7 @@
 #include "game/rendering/VFXHandler.h"
 #include "game/stage/Stage.h"
 #include "game/stage/status/GameStatus.h"
+#include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -299,7 +301,12 @@ void EndlessRunnerSceneView::StopListening() {
 
 void EndlessRunnerSceneView::Cleanup() {
     GameSceneView::Cleanup();
-    if (EndlessRunnerContext* context = m_EndlessRunnerModeContext.get()) context->SetEndlessRunnerSceneView(nullptr);
+    if (EndlessRunnerContext* context = m_EndlessRunnerModeContext.get()) {
+        context->SetEndlessRunnerSceneView(nullptr);
+        // The track's pieces are cleaned now, before the scene that holds them goes (the stage cleans up
+        // at the frame's end).
+        if (EndlessRunnerTrackSpawner* spawner = context->m_TrackSpawner.get()) spawner->CleanUp();
+    }
     m_EndlessRunnerModeContext = nullptr;
     ReleaseVehicles();
 }

@@ -47,7 +47,7 @@ INTRO_MARKERS = (
     (3.1, "OpenTrundax2DJaw"))
 INTRO_DURATION = 3.4
 
-STATE_LIST = (("Inactive", "Tamsel.Racing.EndlessRunnerState", "INACTIVE"),
+STATE_LIST = (("Inactive", "Tamsel.Racing.EndlessRunnerInactiveState", "INACTIVE"),
               ("Initialize", "Tamsel.Racing.EndlessRunnerInitializeState", "INITIALIZE"),
               ("Intro", "Tamsel.Racing.EndlessRunnerIntroState", "INTRO"),
               ("OnboardingPopup", "Tamsel.Racing.EndlessRunnerOnboardingPopupState", "ONBOARDING_POPUP"),
