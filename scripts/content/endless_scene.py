@@ -285,7 +285,7 @@ def mode():
         "m_CounterUpSpinAnchor": ref(panel + "/BoostMeter/Wheel/CounterUpSpinAnchor", "Transform"),
         "m_PercentageShowLightning": 0.8}}
     intro = {"type": "Director", "fields": {
-        "m_PlayableAsset": {"resource": INTRO_SEQUENCE}, "m_UpdateMode": "GameTime", "m_WrapMode": "Hold",
+        "m_PlayableAsset": {"resource": INTRO_SEQUENCE}, "m_UpdateMode": "GameTime", "m_WrapMode": "None",
         "m_PlayOnAwake": False, "m_Bindings": [{"track": "Signals", "object": {"ref": STATES + "/Intro"}}]}}
     return node("EndlessMode", [context, {"type": "Tamsel.Racing.GameSceneContextWrapperService", "fields": {
         "m_GameSceneContext": ref(MODE, "Tamsel.Racing.EndlessRunnerContext")}}],

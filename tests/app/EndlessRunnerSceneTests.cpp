@@ -5,7 +5,9 @@
 // on: the truck's intro, the countdown and the run. A picture taken a second
 // into PLAY shows the car on the track, the score counter's digits and the
 // boost meter.
+#include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -32,14 +34,14 @@
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
 
-namespace EndlessRunnerScene {
+namespace EndlessRunnerApp {
 
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
 constexpr int kWidth = 320;
 constexpr int kHeight = 180;
-constexpr long kFrameLimit = 60 * 90;
+constexpr long kFrameLimit = 60 * 40;
 constexpr long kPictureAfterPlay = 60;  // frames into PLAY
 
 RunnerOptions Options(const std::filesystem::path& dataDir) {
@@ -49,6 +51,7 @@ RunnerOptions Options(const std::filesystem::path& dataDir) {
     options.screen = {kWidth, kHeight};
     options.seed = 7;
     options.frames = kFrameLimit;
+    options.logLevel = std::getenv("ENDLESS_APP_LOG") != nullptr ? "log" : "warning";
     return options;
 }
 
@@ -61,6 +64,7 @@ struct Drive {
     std::string firstView;
     std::vector<std::string> states;  // every state the run entered, in order
     long playFrame = 0;
+    EndlessRunnerContext* watched = nullptr;
     std::string scoreText;  // at the picture
 
     RunExitCode AfterFrame(long frame) {
@@ -80,16 +84,29 @@ struct Drive {
             EXPECT_TRUE(flow->TriggerAction("GO_TO_ENDLESS_RUNNER_SCENE"));
             return RunExitCode::Ok;
         }
-        if (const EndlessRunnerContext* runner = Runner(); runner != nullptr && runner->CurrentState() != nullptr) {
+        if (EndlessRunnerContext* runner = Runner(); runner != nullptr && runner->CurrentState() != nullptr) {
             const std::string id = runner->CurrentState()->StateID();
-            if (states.empty() || states.back() != id) states.push_back(id);
+            if (watched != runner) {
+                // From here on every state is heard as it starts, also those passed within a frame.
+                watched = runner;
+                states.push_back(id);
+                runner->OnContextStatusUpdated().Add(Tamsel::Delegate<void()>(this, [this] {
+                    if (const MachineState* state = watched != nullptr ? watched->CurrentState() : nullptr)
+                        states.push_back(state->StateID());
+                }));
+            }
             if (id == eEndlessRunnerModeID::PLAY && playFrame == 0) playFrame = frame;
             if (playFrame != 0 && frame == playFrame + kPictureAfterPlay) {
                 std::string error;
                 EXPECT_TRUE(Engine::ScreenCapture::WriteScreenshot(picture, 1, &error)) << error;
+                if (const char* keep = std::getenv("ENDLESS_APP_PICTURE")) Engine::ScreenCapture::WriteScreenshot(keep);
                 if (runner->m_ScoreCounter) scoreText = runner->m_ScoreCounter->text();
             }
-            if (id == eEndlessRunnerModeID::GAME_OVER) Engine::Application::Quit();
+            if (id == eEndlessRunnerModeID::GAME_OVER) {
+                runner->OnContextStatusUpdated().Remove(Tamsel::Delegate<void()>(this, [] {}));
+                watched = nullptr;
+                Engine::Application::Quit();
+            }
         }
         return RunExitCode::Ok;
     }
@@ -106,6 +123,7 @@ protected:
         HeadlessRunner runner(Options(dataDir()), {&out, &log, false});
         runner.AddStep(std::move(step));
         EXPECT_EQ(runner.Run(), RunExitCode::Ok);
+        if (std::getenv("ENDLESS_APP_LOG") != nullptr) std::cerr << log.str();
         summary = out.str() + log.str();
         return drive;
     }
@@ -128,20 +146,22 @@ protected:
     }
 };
 
-}  // namespace EndlessRunnerScene
+}  // namespace EndlessRunnerApp
 
-using EndlessRunnerScene::EndlessRunnerSceneTest;
+using EndlessRunnerApp::EndlessRunnerSceneTest;
 
 TEST_F(EndlessRunnerSceneTest, TheRunGoesThroughTheIntroAndCountdownAndShowsTheCarScoreAndMeterDuringPlay) {
-    using namespace EndlessRunnerScene;
+    using EndlessRunnerApp::kHeight;
+    using EndlessRunnerApp::kWidth;
     std::string summary;
     const auto drive = Run(summary);
     ASSERT_TRUE(drive->opened) << summary;
-    const std::vector<std::string> start = {"INACTIVE",  "INITIALIZE", "INTRO", "ONBOARDING_POPUP",
-                                            "COUNTDOWN", "START",      "PLAY"};
-    ASSERT_GE(drive->states.size(), start.size()) << summary;
-    EXPECT_EQ(std::vector<std::string>(drive->states.begin(), drive->states.begin() + start.size()), start)
-        << "onboarding saved complete: through ONBOARDING_POPUP at once";
+    // The car runs into the first obstacle in its lane (the seeded track's): a head-on hit ends the run.
+    const std::vector<std::string> order = {"INITIALIZE", "INTRO", "ONBOARDING_POPUP", "COUNTDOWN", "START",
+                                            "PLAY",       "LOSE",  "GAME_OVER"};
+    std::string seen;
+    for (const std::string& state : drive->states) seen += state + " ";
+    EXPECT_EQ(drive->states, order) << seen << "(onboarding saved complete: through ONBOARDING_POPUP at once)";
     ASSERT_NE(drive->playFrame, 0) << summary;
     EXPECT_NE(drive->scoreText, "--") << "the counter shows the distance once the car runs";
     EXPECT_NE(drive->scoreText.find('.'), std::string::npos) << drive->scoreText;
