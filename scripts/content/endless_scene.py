@@ -83,9 +83,12 @@ def ui(name, components=(), children=(), position=(0, 0, 0), scale=None, active=
 
 
 def ui_quad(name, material, position=(0, 0, 0), scale=(1, 1, 1), active=True):
-    return ui(name, [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
-                     {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": MATERIALS + material}]}}],
-              position=position, scale=scale, active=active)
+    """A flat quad facing the GUI camera: the tile quad (which lies flat) stood up, `scale` its width and height."""
+    document = ui(name, [{"type": "MeshFilter", "fields": {"sharedMesh": QUAD}},
+                         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": MATERIALS + material}]}}],
+                  position=position, scale=(scale[0], 1, scale[1]), active=active)
+    document["transform"]["localRotation"] = [0.7071068, 0, 0, -0.7071068]
+    return document
 
 
 def counter(name, value, position, size):
@@ -100,9 +103,9 @@ def score_panel():
     return ui("ScorePanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
         "HiddenPositionDiff": [0, 3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": False}}], [
         ui_quad("Backing", "ScoreBacking", (0, 0, 0.2), (5.6, 1.6, 1)),
-        counter("ScoreCounter", "--", (-0.6, 0.15, 0), 0.06),
-        ui("HighScore", children=[counter("HighScoreCounter", "--", (0, 0, 0), 0.03)], position=(-0.6, -0.5, 0)),
-        counter("NewBestText", "NEW BEST!", (-0.6, 0.9, 0), 0.03),
+        counter("ScoreCounter", "--", (-0.6, 0.15, 0), 0.12),
+        ui("HighScore", children=[counter("HighScoreCounter", "--", (0, 0, 0), 0.06)], position=(-0.6, -0.5, 0)),
+        counter("NewBestText", "NEW BEST!", (-0.6, 0.9, 0), 0.06),
         ui("BoostMeter", children=[
             ui_quad("Frame", "MeterFrame", (0, 0, 0.1), (1.2, 1.3, 1)),
             ui_quad("Fill", "MeterFill", (0, 0, 0), (1.0, 1.1, 1)),
@@ -129,8 +132,12 @@ def retag(document):
     return document
 
 
+# The GUI camera shows 768 units from bottom to top; the HUD is laid out in screen heights of 9 units.
+HUD_SCALE = 768 / 9
+
+
 def hud():
-    return ui(HUD, children=[
+    return ui(HUD, scale=(HUD_SCALE, HUD_SCALE, 1), children=[
         score_panel(),
         countdown(),
         ui("PauseLeftScreenAnchor", position=(-7, 4, 0)), ui("PauseRightScreenAnchor", position=(7, 4, 0)),

@@ -141,7 +141,7 @@ protected:
         int count = 0;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x)
-                if (test(image[static_cast<std::size_t>(y) * kWidth + x])) ++count;
+                if (test(image[static_cast<std::size_t>(kHeight - 1 - y) * kWidth + x])) ++count;  // bottom row first
         return count;
     }
 };
