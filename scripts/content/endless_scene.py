@@ -106,9 +106,9 @@ def score_panel():
     return ui("ScorePanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
         "HiddenPositionDiff": [0, 3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": False}}], [
         ui_quad("Backing", "ScoreBacking", (0, 0, 0.2), (5.6, 1.6, 1)),
-        counter("ScoreCounter", "--", (-0.6, 0.15, 0), 0.12),
-        ui("HighScore", children=[counter("HighScoreCounter", "--", (0, 0, 0), 0.06)], position=(-0.6, -0.5, 0)),
-        counter("NewBestText", "NEW BEST!", (-0.6, 0.9, 0), 0.06),
+        counter("ScoreCounter", "--", (-0.6, 0.15, 0), 0.18),
+        ui("HighScore", children=[counter("HighScoreCounter", "--", (0, 0, 0), 0.09)], position=(-0.6, -0.5, 0)),
+        counter("NewBestText", "NEW BEST!", (-0.6, 0.9, 0), 0.08),
         ui("BoostMeter", children=[
             ui_quad("Frame", "MeterFrame", (0, 0, 0.1), (1.2, 1.3, 1)),
             ui_quad("Fill", "MeterFill", (0, 0, 0), (1.0, 1.1, 1)),
