@@ -1,5 +1,9 @@
 #include "game/stadium/mode/SandboxView.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/SceneManager.h"
 #include "engine/Time.h"
 #include "engine/content/FieldCodecs.h"
@@ -71,8 +75,10 @@ void SandboxView::EnableBloomPostProcess(bool enable) {
 
 void SandboxView::SetCameraEnabled(std::string_view cameraName, bool isEnabled) {
     if (Tamsel::Cameras::CameraManager::IsInstanceNull()) return;
-    if (Engine::Camera* camera = (*Tamsel::Cameras::CameraManager::Instance())[cameraName])
-        camera->setEnabled(isEnabled);
+    const Tamsel::Cameras::CameraManager& cameras = *Tamsel::Cameras::CameraManager::Instance();
+    const std::vector<std::string> names = cameras.RegisteredKeys();
+    if (std::find(names.begin(), names.end(), cameraName) == names.end()) return;  // a name it does not hold
+    if (Engine::Camera* camera = cameras[cameraName]) camera->setEnabled(isEnabled);
 }
 
 void SandboxView::SetCurrentSceneAsActiveScene() {

@@ -20,6 +20,7 @@
 #include "game/stadium/StadiumCharacterNames.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterLoader.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stage/GameStageTypes.h"
@@ -55,16 +56,19 @@ protected:
         EngineTest::SetUp();
         Tamsel::Racing::RegisterGameStageTypes();
         Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
-        Flow().Initialize("XML/Flow", "", "");
+        // The stadium is opened from the monster-truck car selection, as in the game.
+        Flow().Initialize("XML/Flow", "", "MONSTER_TRUCK_CAR_SELECTION");
+        Flow().Launch();
+        for (int i = 0; i < 60 && (Flow().CurrentView() == nullptr || Flow().IsBusy()); ++i) Frame();
     }
     static FlowManager& Flow() { return *FlowManager::Instance(); }
 
     /// Opens the stadium through the flow; the view once its scene is there.
-    RXN::MonsterTruckStadiumSceneView* Open(const Tamsel::Racing::ParameterDictionary& parameters) {
+    ::RXN::MonsterTruckStadiumSceneView* Open(const Tamsel::Racing::ParameterDictionary& parameters) {
         Flow().TriggerAction("GO_TO_MONSTER_TRUCK_STADIUM_SCENE", parameters);
         for (int i = 0; i < 10 && m_View == nullptr; ++i) {
             Frame();
-            m_View = Engine::FindObjectOfType<RXN::MonsterTruckStadiumSceneView>();
+            m_View = Engine::FindObjectOfType<::RXN::MonsterTruckStadiumSceneView>();
         }
         if (m_View != nullptr && m_View->Context() != nullptr) {
             m_Initialize = m_View->Context()->gameObject()->AddComponent<CountingInitializeState>();
@@ -82,7 +86,7 @@ protected:
         return current != nullptr ? current->CharacterName() : eCharacterName::NONE;
     }
 
-    RXN::MonsterTruckStadiumSceneView* m_View = nullptr;
+    ::RXN::MonsterTruckStadiumSceneView* m_View = nullptr;
     CountingInitializeState* m_Initialize = nullptr;
 };
 
@@ -102,7 +106,7 @@ TEST_F(MonsterTruckStadiumSceneTest, TheChosenTruckBecomesCurrentAndStartsTheMod
     RunUntilStarted();
     ASSERT_TRUE(m_View->HasStartedMode());
     EXPECT_EQ(CurrentTruck(), eCharacterName::Havrok);
-    RXN::MonsterTruckStadiumContext* context = m_View->Context();
+    ::RXN::MonsterTruckStadiumContext* context = m_View->Context();
     EXPECT_TRUE(context->IsInitialized());
     EXPECT_EQ(GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>(), context);
     EXPECT_EQ(m_Initialize->Starts, 1);
