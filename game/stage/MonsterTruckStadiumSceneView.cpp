@@ -83,7 +83,12 @@ void MonsterTruckStadiumSceneView::StartMonsterTruckStadiumMode() {
     context->Initialize();
     context->SetSceneView(this);
     // Seam: the stadium run states (INITIALIZE chooses, loads and places the level and lets the loading screen go; then INTRO, COUNTDOWN, PLAY and the rest); the stadium run states bring them.
-    context->TrySetState(eMonsterTruckStadiumModeID::INITIALIZE.Value());
+    if (context->TrySetState(eMonsterTruckStadiumModeID::INITIALIZE.Value())) return;
+    // A scene without INITIALIZE would keep its loading screen for ever: it is let go at once.
+    Engine::Debug::LogWarning(
+        "[MonsterTruckStadiumSceneView] The stadium's mode has no INITIALIZE state; the "
+        "loading screen is let go without a level.");
+    StopLoading();
 }
 
 void MonsterTruckStadiumSceneView::UpdateViewElements(float deltaTime) {

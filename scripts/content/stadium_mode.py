@@ -260,6 +260,7 @@ def scene():
             {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.75, 0.95, 1],
                                           "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200}},
             {"type": "CameraBrain", "fields": {"enabled": False}},
+            {"type": "Tamsel.Cameras.ManagedCamera", "fields": {"CameraName": "GameplayCamera"}},
             {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
             node("TouchSurface", position=(0, 0, 1), components=[
                 {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}])]),
@@ -271,6 +272,8 @@ def scene():
         node("Sun", rotation=[50, -30, 0], components=[{"type": "Light", "fields": {"type": "Directional",
                                                                                    "intensity": 1}}]),
     ])
+    camera_node = next(child for child in root["children"] if child["name"] == "GameplayCamera")
+    camera_node["tag"] = "MainCamera"  # the camera the screen is drawn with
     return {"roots": [root]}
 
 
