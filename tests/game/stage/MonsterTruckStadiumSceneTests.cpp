@@ -25,6 +25,7 @@
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stage/GameStageTypes.h"
 #include "game/stage/MonsterTruckStadiumSceneView.h"
+#include "tests/support/CountingMachineState.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -35,19 +36,9 @@ using Tamsel::Flow::FlowManager;
 using Tamsel::Racing::GameSceneContextWrapperService;
 
 /// The INITIALIZE the run states will bring, counting its starts and updates.
-class CountingInitializeState : public Tamsel::Racing::MachineState {
+class CountingInitializeState : public EngineTesting::CountingMachineState {
 public:
-    CountingInitializeState() { SetStateID("INITIALIZE"); }
-    void StartState() override {
-        MachineState::StartState();
-        ++Starts;
-    }
-    void UpdateState(float deltaTime) override {
-        MachineState::UpdateState(deltaTime);
-        ++Updates;
-    }
-    int Starts = 0;
-    int Updates = 0;
+    CountingInitializeState() : CountingMachineState("INITIALIZE") {}
 };
 
 class MonsterTruckStadiumSceneTest : public EngineTesting::EngineTest {

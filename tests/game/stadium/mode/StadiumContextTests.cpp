@@ -21,6 +21,7 @@
 #include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "tests/support/CountingMachineState.h"
 #include "tests/support/EngineTestFixture.h"
 
 namespace {
@@ -29,20 +30,7 @@ using RXN::MonsterTruckStadiumContext;
 using RXN::MTStadiumScoreEvent;
 using Tamsel::Racing::Utilities::GameEventDispatcher;
 
-/// A state that counts its starts and updates.
-class CountingStadiumState : public Tamsel::Racing::MachineState {
-public:
-    void StartState() override {
-        MachineState::StartState();
-        ++Starts;
-    }
-    void UpdateState(float deltaTime) override {
-        MachineState::UpdateState(deltaTime);
-        ++Updates;
-    }
-    int Starts = 0;
-    int Updates = 0;
-};
+using CountingStadiumState = EngineTesting::CountingMachineState;
 
 nlohmann::json Ref(const std::string& path, const std::string& component) {
     return {{"ref", path}, {"component", component}};
