@@ -1,7 +1,12 @@
-// The monster-truck stadium's mode context, as far as the builder's hint manager reads it.
-// Stand-in: the monster-truck stadium mode and its sandbox framework.
-// Where its inactivity tap hint points and its restart in place.
+// The monster-truck stadium's mode context as the game below the stadium mode
+// reads it: its priorities, where its inactivity tap hint points, its restart
+// in place and the values of the level being played that the telemetry
+// reports. The mode itself (RXN::MonsterTruckStadiumContext, in
+// game/stadium/mode) derives from it; the builder's hint manager, the pause
+// menus and the payoff find it through the scene's context wrapper.
 #pragma once
+
+#include <string>
 
 #include "engine/Object.h"
 #include "engine/Transform.h"
@@ -18,15 +23,33 @@ public:
         return Tamsel::Racing::eServiceCleanUpPriority::MonsterTruckStadiumModeContext;
     }
 
-    /// Restarts the stadium level in place (the pause menu's confirmed restart).
-    virtual void PrepareRestart() { ++m_RestartsPrepared; }
-    int RestartsPrepared() const { return m_RestartsPrepared; }
+    /// Restarts the level in place (the pause menu's confirmed restart).
+    virtual void PrepareRestart() {}
 
-    /// Where the stadium's inactivity tap hint points.
-    Engine::Ref<Engine::Transform> inactivityHintTransform;
+    /// Where the inactivity tap hint points: a node the truck keeps ahead of itself.
+    Engine::Transform* InactivityHintTransform() const { return m_InactivityHintTransform.get(); }
+    void SetInactivityHintTransform(Engine::Transform* anchor) { m_InactivityHintTransform = anchor; }
 
-private:
-    int m_RestartsPrepared = 0;
+    // What the telemetry reports of the level.
+    /// Whether the player skipped the level's intro.
+    bool SkippedIntro() const { return m_SkippedIntro; }
+    void SetSkippedIntro(bool value) { m_SkippedIntro = value; }
+    /// Seconds played in the level.
+    float PlayDuration() const { return m_PlayDuration; }
+    void SetPlayDuration(float seconds) { m_PlayDuration = seconds; }
+    /// The key of the level played.
+    const std::string& LevelName() const { return m_LevelName; }
+    void SetLevelName(std::string name) { m_LevelName = std::move(name); }
+    /// Red wheels won in the level.
+    int WheelsEarned() const { return m_WheelsEarned; }
+    void SetWheelsEarned(int wheels) { m_WheelsEarned = wheels; }
+
+protected:
+    Engine::Ref<Engine::Transform> m_InactivityHintTransform;  // set in the scene
+    bool m_SkippedIntro = false;
+    float m_PlayDuration = 0.0f;
+    std::string m_LevelName;
+    int m_WheelsEarned = 0;
 };
 
 }  // namespace KOVA

@@ -64,10 +64,13 @@ std::optional<IChallengeTelemetrySource::EndlessRunnerRun> ChallengeTelemetrySou
 }
 
 std::optional<IChallengeTelemetrySource::StadiumLevel> ChallengeTelemetrySource::GetStadiumLevel() const {
-    if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() == nullptr)
-        return std::nullopt;
-    // Seam: the level's play duration, red wheels earned and level name; the stadium mode context brings them.
-    return StadiumLevel{};
+    const auto* stadium = GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>();
+    if (stadium == nullptr) return std::nullopt;
+    StadiumLevel level;
+    level.PlayDuration = stadium->PlayDuration();
+    level.WheelsEarned = stadium->WheelsEarned();
+    level.LevelName = stadium->LevelName();
+    return level;
 }
 
 }  // namespace Tamsel::Racing

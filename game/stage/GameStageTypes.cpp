@@ -18,6 +18,7 @@
 #include "game/menus/mainmenu/MainMenuTypes.h"
 #include "game/menus/tracks/TracksTypes.h"
 #include "game/rendering/scene/RenderingSceneTypes.h"
+#include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 #include "game/stadium/sandbox/effects/SandboxEffectsTypes.h"
 #include "game/stage/SceneViewTypes.h"
@@ -52,6 +53,7 @@ void RegisterGameStageTypes() {
     // The stadium's sandbox framework.
     KOVA::RegisterSandboxTypes();
     KOVA::RegisterSandboxEffectsTypes();
+    ::RXN::RegisterStadiumModeTypes();
     // The builder's sounds find a piece's tray by its item id, which the grid layer knows.
     Audio::BuilderModeSFXPlayer::GridObjectItemIdReader() = [](const GridObject* gridObject) {
         return gridObject != nullptr ? gridObject->ItemID() : std::string();

@@ -8,11 +8,14 @@
 #include "game/stage/BuilderSceneView.h"
 #include "game/stage/EndlessRunnerSceneView.h"
 #include "game/stage/GameSceneView.h"
+#include "game/stage/MonsterTruckStadiumSceneView.h"
+#include "game/stage/MonsterTruckStadiumServicesHandler.h"
 #include "game/stage/PuzzleRacingTransition.h"
 #include "game/stage/PuzzleSceneView.h"
 #include "game/stage/RaceChallengeSceneView.h"
 #include "game/stage/RaceSceneView.h"
 #include "game/stage/RacingModeLoadingScreen.h"
+#include "game/stage/StageServicesHandler.h"
 #include "game/stage/backbutton/BackButtonTypes.h"
 #include "game/stage/payoff/RacePayoffContext.h"
 #include "game/stage/payoff/RacePayoffSceneView.h"
@@ -43,6 +46,10 @@ void RegisterSceneViewTypes() {
     // The car-selection screen's race button.
     // The back-button chains' mode steps and the screens and states they test.
     RegisterBackButtonTypes();
+    // The stadium's screen and its game-side services (over the stadium mode's types).
+    TypeRegistry::Register<::RXN::MonsterTruckStadiumServicesHandler, StageServicesHandler>(
+        "RXN.MonsterTruckStadiumServicesHandler");
+    TypeRegistry::Register<::RXN::MonsterTruckStadiumSceneView, ::RXN::SandboxView>("RXN.MonsterTruckStadiumSceneView");
 }
 
 }  // namespace Tamsel::Racing

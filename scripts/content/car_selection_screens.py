@@ -267,7 +267,7 @@ def write(root=RESOURCES):
                     launch="GO_TO_ENDLESS_RUNNER_SCENE", exit_reason="ENDLESS_RUNNER"))
     out.json("Scenes/MonsterTruckCarSelection.json",
              screen("MonsterTruckCarSelection", "Tamsel.CarSelectionMonsterTruckView", [ONE], races=False,
-                    launch="GO_TO_MONSTER_TRUCK_STADIUM", exit_reason="MONSTER_TRUCK"))
+                    launch="GO_TO_MONSTER_TRUCK_STADIUM_SCENE", exit_reason="MONSTER_TRUCK"))
     out.json("Scenes/RaceChallengeCarSelection.json",
              screen("RaceChallengeCarSelection", "Tamsel.Racing.RaceChallengeCarSelectionView", [ONE],
                     extra=edge_banner, launch="GO_TO_RACE_CHALLENGE_SCENE"))

@@ -38,6 +38,8 @@ from . import monster_trucks
 from . import community_stadium
 # The endless run's scene, its HUD, intro sequence and chasing truck.
 from . import endless_scene
+# The monster-truck stadium mode: its levels, level list, configuration and scene.
+from . import stadium_mode
 from . import helpers
 from .helpers import RESOURCES, Output
 
@@ -49,7 +51,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
-           community_stadium, endless_scene)
+           community_stadium, endless_scene, stadium_mode)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each

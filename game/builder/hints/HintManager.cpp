@@ -273,7 +273,7 @@ bool HintManager::IsVisibleOnScreen(const Engine::Camera* camera, Engine::Vector
 void HintManager::TriggerHint() {
     if (m_RaceConfigurationManager == nullptr) {
         if (auto* stadium = GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>())
-            if (const Engine::Transform* anchor = stadium->inactivityHintTransform.get())
+            if (const Engine::Transform* anchor = stadium->InactivityHintTransform())
                 TriggerTapHint(anchor->position());
         return;
     }

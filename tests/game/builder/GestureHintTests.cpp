@@ -192,7 +192,7 @@ TEST_F(GestureHintTest, WithoutARaceTheStadiumsInactivityHintTapsItsAnchor) {
     auto* stadium = Engine::GameObject::Create("Stadium")->AddComponent<KOVA::MonsterTruckStadiumContext>();
     auto* anchor = Engine::GameObject::Create("HintAnchor")->transform();
     anchor->setPosition({7, 8, 9});
-    stadium->inactivityHintTransform = anchor;
+    stadium->SetInactivityHintTransform(anchor);
     wrapper->SetGameSceneContext(stadium);
     auto* hints = Build<HintManager>(
         {{"name", "Hints"},

@@ -1,0 +1,288 @@
+"""Writes the monster-truck stadium mode's content: the level templates ("MTStadium-<name>" under
+Templates/Stadium/Levels/, each root an MTStadiumLevel with its baked navigation data, its spawn anchors and its
+world objects), the level list asset (the onboarding level, the fixed progression ending "MTStadium-Lvl10", the
+random levels), the default "MonsterTruckStadium" configuration, the catalog index that finds the levels by key,
+and the stadium scene (its sandbox and game-side service lists, the context wrapper, the mode context with its
+level loader, the score counter and its anchors, the display anchor and the gameplay camera).
+
+The navigation data under Navigation/Stadium/ is not written here: it is what rallux --bake-navmesh gives for each
+template (the engine's navigation tests check that it still matches). Colliders of the Default layer make the
+walkable ground; visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
+the bake."""
+from .helpers import RESOURCES, Output, catalog_entry, node
+
+LEVELS = "Templates/Stadium/Levels/"
+NAVIGATION = "Navigation/Stadium/"
+LEVEL_LIST = "DataAssets/Stadium/MTLevelList"
+CONFIGURATION = "Configs/MonsterTruckStadium"
+SCENE = "Scenes/MonsterTruckStadium"
+BLOCK_MESH = {"resource": "Meshes/Grid/PieceBlock"}
+FLOOR_MATERIAL = "Materials/Grid/Tile"
+OBSTACLE_MATERIAL = "Materials/Physics/Kinematic"
+CRATE_MATERIAL = "Materials/Physics/Stack"
+VISUAL_LAYER = 1  # TransparentFX: seen, but left out of the navigation bake
+WORLD_OBJECT_LAYER = 23  # CollisionDetectionKOVA: the trucks' collision sweep finds them
+
+FTUX = "MTStadium-Ftux"
+FIXED = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
+RANDOM = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
+DEFAULT_WIN_SCORE_MULTIPLIER = 0.6
+CUSTOM_MULTIPLIERS = [("MTStadium-Lvl10", 0.7)]
+
+# Each level: its arena's half size, its blocks (name, centre, size, yaw), its ramp and platform (or none), its
+# spawn anchors and its crates (name, position). The first level keeps the layout its shipped navigation data
+# was baked from.
+LEVEL_LAYOUTS = {
+    FTUX: {
+        "half": 12,
+        "blocks": [("Obstacle1", (6, 1, 6), (2, 2, 2), 0)],
+        "ramp": None,
+        "spawns": [(0, 0, -6)],
+        "crates": [("Crate1", (0, 0, 4))],
+    },
+    "MTStadium-Lvl1": {
+        "half": 20,
+        "blocks": [("Obstacle1", (-12, 1, -12), (3, 2, 3), 0), ("Obstacle2", (-12, 1, 10), (2, 2, 6), 45),
+                   ("Obstacle3", (0, 1.5, -4), (4, 3, 2), 0), ("Obstacle4", (-4, 1, 12), (2, 2, 2), 0),
+                   ("Obstacle5", (14, 1, -14), (4, 2, 2), 20), ("Obstacle6", (-2, 0.15, 4), (10, 0.3, 0.6), 0)],
+        "ramp": ((10, 0.87, 0), (4, 0.2, 8), -14, (10, 0.97, 6.9), (8, 1.94, 6.2)),
+        "spawns": [(-8, 0, -14), (8, 0, -10)],
+        "crates": [("Crate1", (-6, 0, -8)), ("Crate2", (4, 0, 8)), ("Crate3", (12, 0, -6))],
+    },
+    "MTStadium-Lvl2": {
+        "half": 16,
+        "blocks": [("Obstacle1", (-6, 1, 0), (2, 2, 8), 0), ("Obstacle2", (6, 1, 0), (2, 2, 8), 0)],
+        "ramp": None,
+        "spawns": [(0, 0, -12), (0, 0, 12)],
+        "crates": [("Crate1", (0, 0, 0)), ("Crate2", (-10, 0, 8)), ("Crate3", (10, 0, -8)), ("Crate4", (10, 0, 8))],
+    },
+    "MTStadium-Lvl10": {
+        "half": 18,
+        "blocks": [("Obstacle1", (0, 1, 0), (4, 2, 4), 45), ("Obstacle2", (-10, 1, -10), (3, 2, 3), 0),
+                   ("Obstacle3", (10, 1, 10), (3, 2, 3), 0)],
+        "ramp": None,
+        "spawns": [(-12, 0, 12), (12, 0, -12)],
+        "crates": [("Crate1", (-6, 0, 6)), ("Crate2", (6, 0, -6)), ("Crate3", (-12, 0, 0)), ("Crate4", (12, 0, 0)),
+                   ("Crate5", (0, 0, 12))],
+    },
+}
+
+
+def ref(path, component=None):
+    """A reference to a component of the node at `path`, or to the node itself."""
+    return {"ref": path, "component": component} if component else {"ref": path}
+
+
+def yaw(degrees):
+    return [0, degrees, 0] if degrees else None
+
+
+def visual(size, material, center=(0, 0, 0)):
+    """A block's look: the block mesh scaled to the collider, on a layer the bake leaves out."""
+    return node("Visual", position=center, scale=size, layer=VISUAL_LAYER, components=[
+        {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
+
+
+def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL):
+    doc = node(name, position=center, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
+               children=[visual(size, material)])
+    if degrees:
+        doc["transform"]["localRotation"] = yaw(degrees)
+    return doc
+
+
+def crate(name, position):
+    """A breakable world object: idle until the truck hits it, then broken."""
+    base = "WorldObjects/" + name
+    idle = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectState")
+    broken = ref(base + "/States/Broken", "KOVA.WorldObjects.WorldObjectState")
+    doc = node(name, position=position, layer=WORLD_OBJECT_LAYER, components=[
+        {"type": "KOVA.WorldObjects.WorldObject", "fields": {
+            "m_WorldObjectTags": ["MT_STADIUM_WO"],
+            "m_Context": ref(base, "KOVA.WorldObjects.WorldObjectContext"),
+            "m_ShadowTransform": ref(base + "/Shadow", "Transform"), "m_ShadowRadius": 1.2,
+            "m_CreateCharacterLikeShadow": True}},
+        {"type": "KOVA.WorldObjects.WorldObjectContext", "fields": {"m_States": [idle, broken],
+                                                                   "m_InitialState": idle}},
+        {"type": "BoxCollider", "fields": {"center": [0, 0.6, 0], "size": [1.2, 1.2, 1.2]}}],
+        children=[
+            node("Visual", position=(0, 0.6, 0), scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
+                {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+                {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}]),
+            node("Shadow", position=(0, 0.01, 0)),
+            node("States", children=[
+                node("Idle", components=[
+                    {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {
+                        "m_MachineStateID": "IDLE", "m_NextState": broken,
+                        "m_WorldObjectBehaviors": [ref(base + "/States/Idle",
+                                                       "KOVA.WorldObjects.WorldObjectBehavior")]}},
+                    {"type": "KOVA.WorldObjects.WorldObjectBehavior", "fields": {"m_ItemBehaviourType": "NONE"}}]),
+                node("Broken", components=[
+                    {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {"m_MachineStateID": "BROKEN"}}])])])
+    return doc
+
+
+def level(key, layout):
+    half = layout["half"]
+    children = [block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL)]
+    children += [block(name, center, size, degrees) for name, center, size, degrees in layout["blocks"]]
+    if layout["ramp"]:
+        ramp_center, ramp_size, pitch, platform_center, platform_size = layout["ramp"]
+        ramp = block("Ramp", ramp_center, ramp_size)
+        ramp["transform"]["localRotation"] = [pitch, 0, 0]
+        children += [ramp, block("Platform", platform_center, platform_size)]
+    spawns = [node("Spawn%d" % (index + 1), position=position) for index, position in enumerate(layout["spawns"])]
+    crates = [crate(name, position) for name, position in layout["crates"]]
+    children += [node("SpawnAnchors", children=spawns), node("WorldObjects", children=crates)]
+    level_type = "RXN.FtuxMTStadiumLevel" if key == FTUX else "RXN.MTStadiumLevel"
+    fields = {
+        "m_NavMeshData": {"resource": NAVIGATION + key},
+        "m_WorldObjects": [ref("WorldObjects/" + name, "KOVA.WorldObjects.WorldObject")
+                           for name, _ in layout["crates"]],
+        "m_SpawnAnchors": [ref("SpawnAnchors/" + spawn["name"], "Transform") for spawn in spawns],
+    }
+    if key == FTUX:
+        fields["BreakableWO"] = ref("WorldObjects/Crate1", "KOVA.WorldObjects.WorldObject")
+        fields["CamZoneTap"] = ref("CamZoneTap")
+        fields["MonsterTruckMask"] = ref("MonsterTruckMask")
+        children += [node("CamZoneTap", position=(0, 0, -2)), node("MonsterTruckMask", active=False)]
+    return {"name": key, "components": [
+        {"type": level_type, "fields": fields},
+        {"type": "NavMeshBakeSettings", "fields": {
+            "m_AgentRadius": 1.0, "m_AgentHeight": 2.0, "m_AgentMaxSlope": 40, "m_AgentClimb": 0.4,
+            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default"]}}],
+        "children": children}
+
+
+def level_list():
+    return {"type": "RXN.MTLevelListDataAsset", "fields": {
+        "m_FtuxLevel": FTUX, "m_FixedProgression": FIXED, "m_RandomLevels": RANDOM}}
+
+
+def configuration():
+    return {
+        "Metadata": {"Version": "1.0"},
+        "DefaultWinScoreMultiplier": DEFAULT_WIN_SCORE_MULTIPLIER,
+        "FixedProgressionLevels": [],
+        "RandomProgressionLevels": [],
+        "CustomScoreMultiplierPerLevels": [{"LevelName": name, "WinScoreMultiplier": value}
+                                           for name, value in CUSTOM_MULTIPLIERS],
+    }
+
+
+def catalog():
+    keys = [FTUX] + [key for key in FIXED + RANDOM if key != FTUX]
+    unique = list(dict.fromkeys(keys))
+    return {"entries": [catalog_entry("stadiumlevels", key, key, LEVELS + key) for key in unique]}
+
+
+VIEW = "MonsterTruckStadium"
+
+
+def scene():
+    """The stadium scene: the view at its root, the services, the mode, the counter and the cameras."""
+    context = ref(VIEW + "/Mode", "RXN.MonsterTruckStadiumContext")
+    services = VIEW + "/Services/"
+    counter = VIEW + "/HUD/ScoreCounter/"
+    sandbox_services = [
+        ref(services + "WorldObjectService", "KOVA.WorldObjects.WorldObjectService"),
+        ref(services + "CharacterService", "KOVA.Characters.CharacterService"),
+        ref(services + "TouchNavigationService", "KOVA.Services.TouchNavigationService"),
+        ref(services + "SandboxCameraService", "KOVA.SandboxCameraService"),
+    ]
+    camera = VIEW + "/GameplayCamera"
+    root = node(VIEW, components=[{"type": "RXN.MonsterTruckStadiumSceneView", "fields": {
+        "m_ServicesHandler": ref(VIEW + "/Services", "KOVA.SandboxServicesHandler"),
+        "m_StageServicesHandler": ref(VIEW + "/GameServices", "RXN.MonsterTruckStadiumServicesHandler"),
+        "m_MonsterTruckStadiumContext": context,
+        "m_DefaultCharacter": 9,
+    }}], children=[
+        node("Services", components=[{"type": "KOVA.SandboxServicesHandler",
+                                      "fields": {"m_SerializedServices": sandbox_services}}], children=[
+            node("WorldObjectService", components=[{"type": "KOVA.WorldObjects.WorldObjectService"}]),
+            node("CharacterService", components=[{"type": "KOVA.Characters.CharacterService", "fields": {
+                "m_CharactersAnchor": ref(VIEW + "/Characters", "Transform")}}]),
+            node("TouchNavigationService", components=[{"type": "KOVA.Services.TouchNavigationService", "fields": {
+                "m_Collider": ref(camera + "/TouchSurface", "BoxCollider")}}]),
+            node("SandboxCameraService", components=[{"type": "KOVA.SandboxCameraService", "fields": {
+                "m_MainCamera": ref(camera, "Camera"),
+                "m_FramerigBrain": ref(camera, "CameraBrain"),
+                "m_DefaultVirtualCamera": ref(VIEW + "/CameraRig/DefaultVirtualCamera", "VirtualCamera"),
+                "m_VirtualCamerasAnchor": ref(VIEW + "/CameraRig/VirtualCameras", "Transform"),
+                "m_AudioListenerHandler": ref(camera, "Tamsel.Racing.AudioListenerHandler")}}]),
+        ]),
+        node("GameServices", components=[
+            {"type": "RXN.MonsterTruckStadiumServicesHandler", "fields": {
+                "m_SerializedServiceList": ref(VIEW + "/GameServices", "Tamsel.Racing.SerializedRacingServiceList")}},
+            {"type": "Tamsel.Racing.SerializedRacingServiceList", "fields": {"m_SerializedServices": [
+                ref(VIEW + "/GameServices/ContextWrapper", "Tamsel.Racing.GameSceneContextWrapperService")]}}],
+            children=[node("ContextWrapper", components=[
+                {"type": "Tamsel.Racing.GameSceneContextWrapperService", "fields": {"m_GameSceneContext": context}}])]),
+        node("Mode", components=[{"type": "RXN.MonsterTruckStadiumContext", "fields": {
+            "m_UseEngineUpdate": False,
+            "m_StartMachineOnInitialize": False,
+            "m_LevelLoader": ref(VIEW + "/Mode/LevelLoader", "RXN.MTStadiumLevelLoader"),
+            "m_InactivityHintTransform": ref(VIEW + "/Mode/InactivityHint", "Transform"),
+            "m_TreatToPosition": ref(counter + "TreatToPosition", "Transform"),
+            "m_ScoreCounter": ref(counter + "Fill", "MeshRenderer"),
+            "m_ScoreCounterGlow": ref(counter + "Glow", "MeshRenderer"),
+            "m_ScoreCounterFlare": ref(counter + "FlareParent/Flare"),
+            "m_FlareParent": ref(counter + "FlareParent", "Transform"),
+            "m_CounterTopAnchor": ref(counter + "TopAnchor", "Transform"),
+            "m_CounterBottomAnchor": ref(counter + "BottomAnchor", "Transform"),
+            "m_StreakVOKey": "MT_STADIUM_STREAK_RANDOM",
+            "m_CrowdLoopStartKey": "RXNA_MT_CROWD_START",
+            "m_CrowdLoopKey": "RXNA_MT_CROWD_LOOP",
+            "m_CrowdLoopEndKey": "RXNA_MT_CROWD_END",
+            "m_StreakThreshold": 5}}], children=[
+            node("LevelLoader", components=[{"type": "RXN.MTStadiumLevelLoader", "fields": {
+                "m_LevelList": {"resource": LEVEL_LIST}}}]),
+            node("InactivityHint"),
+        ]),
+        node("Characters"),
+        node("DisplayAnchor", position=(0, 0, -4)),
+        node("HUD", position=(-18, 0, 10), children=[
+            node("ScoreCounter", children=[
+                node("BottomAnchor", position=(0, 0, 0)),
+                node("TopAnchor", position=(0, 8, 0)),
+                node("Fill", position=(0, 4, 0), scale=(1, 8, 1), components=[
+                    {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+                    {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}]),
+                node("Glow", position=(0, 4, 0), scale=(1.1, 8.1, 1.1), active=False, components=[
+                    {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+                    {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": OBSTACLE_MATERIAL}]}}]),
+                node("TreatToPosition"),
+                node("FlareParent", children=[node("Flare", active=False)]),
+            ]),
+        ]),
+        node("GameplayCamera", position=(0, 22, -26), rotation=[40, 0, 0], components=[
+            {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.75, 0.95, 1],
+                                          "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200}},
+            {"type": "CameraBrain", "fields": {"enabled": False}},
+            {"type": "Tamsel.Cameras.ManagedCamera", "fields": {"CameraName": "GameplayCamera"}},
+            {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
+            node("TouchSurface", position=(0, 0, 1), components=[
+                {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}])]),
+        node("CameraRig", children=[
+            node("DefaultVirtualCamera", position=(0, 22, -26), rotation=[40, 0, 0], components=[
+                {"type": "VirtualCamera", "fields": {"m_Priority": 10, "m_Lens": {
+                    "FieldOfView": 60, "NearClipPlane": 0.3, "FarClipPlane": 200}}}]),
+            node("VirtualCameras")]),
+        node("Sun", rotation=[50, -30, 0], components=[{"type": "Light", "fields": {"type": "Directional",
+                                                                                   "intensity": 1}}]),
+    ])
+    camera_node = next(child for child in root["children"] if child["name"] == "GameplayCamera")
+    camera_node["tag"] = "MainCamera"  # the camera the screen is drawn with
+    return {"roots": [root]}
+
+
+def write(root=RESOURCES):
+    out = Output(root)
+    for key, layout in LEVEL_LAYOUTS.items():
+        out.json(LEVELS + key + ".json", level(key, layout))
+    out.json(LEVEL_LIST + ".json", level_list())
+    out.json(CONFIGURATION + ".json", configuration())
+    out.json("Catalog/StadiumLevels.json", catalog())
+    out.json(SCENE + ".json", scene())
+    return out.written

@@ -1,0 +1,163 @@
+// The monster-truck stadium as the game ships it: its documents read cleanly,
+// the flow opens it with a truck (or, without one, with its default truck),
+// the mode starts once the truck is current and only once per opening, the
+// pause stops the tweens but not the mode, and closing takes everything down.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Debug.h"
+#include "engine/GameObject.h"
+#include "engine/SceneManager.h"
+#include "engine/content/ContentCheck.h"
+#include "engine/motion/Tweens.h"
+#include "engine/physics/Physics.h"
+#include "framework/core/pausing/PauseManager.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/framework/states/MachineState.h"
+#include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/stadium/StadiumCharacterNames.h"
+#include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/sandbox/characters/Character.h"
+#include "game/stadium/sandbox/characters/CharacterLoader.h"
+#include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/services/Locator.h"
+#include "game/stage/GameStageTypes.h"
+#include "game/stage/MonsterTruckStadiumSceneView.h"
+#include "tests/support/CountingMachineState.h"
+#include "tests/support/EngineTestFixture.h"
+
+namespace {
+
+using KOVA::Characters::CharacterService;
+using KOVA::Characters::eCharacterName;
+using Tamsel::Flow::FlowManager;
+using Tamsel::Racing::GameSceneContextWrapperService;
+
+/// The INITIALIZE the run states will bring, counting its starts and updates.
+class CountingInitializeState : public EngineTesting::CountingMachineState {
+public:
+    CountingInitializeState() : CountingMachineState("INITIALIZE") {}
+};
+
+class MonsterTruckStadiumSceneTest : public EngineTesting::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Tamsel::Racing::RegisterGameStageTypes();
+        Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
+        // The stadium is opened from the monster-truck car selection, as in the game.
+        Flow().Initialize("XML/Flow", "", "MONSTER_TRUCK_CAR_SELECTION");
+        Flow().Launch();
+        for (int i = 0; i < 60 && (Flow().CurrentView() == nullptr || Flow().IsBusy()); ++i) Frame();
+    }
+    static FlowManager& Flow() { return *FlowManager::Instance(); }
+
+    /// Opens the stadium through the flow; the view once its scene is there.
+    ::RXN::MonsterTruckStadiumSceneView* Open(const Tamsel::Racing::ParameterDictionary& parameters) {
+        Flow().TriggerAction("GO_TO_MONSTER_TRUCK_STADIUM_SCENE", parameters);
+        for (int i = 0; i < 10 && m_View == nullptr; ++i) {
+            Frame();
+            m_View = Engine::FindObjectOfType<::RXN::MonsterTruckStadiumSceneView>();
+        }
+        if (m_View != nullptr && m_View->Context() != nullptr) {
+            m_Initialize = m_View->Context()->gameObject()->AddComponent<CountingInitializeState>();
+            m_View->Context()->AddState(m_Initialize);
+        }
+        return m_View;
+    }
+    /// Runs frames until the mode has started (at most two seconds).
+    void RunUntilStarted() {
+        for (int i = 0; i < 120 && !(m_View->HasStartedMode()); ++i) Frame();
+    }
+    static CharacterService* Characters() { return KOVA::Services::Locator::Get<CharacterService>(); }
+    static eCharacterName CurrentTruck() {
+        const auto* current = Characters() != nullptr ? Characters()->CurrentCharacter() : nullptr;
+        return current != nullptr ? current->CharacterName() : eCharacterName::NONE;
+    }
+
+    ::RXN::MonsterTruckStadiumSceneView* m_View = nullptr;
+    CountingInitializeState* m_Initialize = nullptr;
+};
+
+TEST_F(MonsterTruckStadiumSceneTest, TheStadiumsDocumentsReadCleanly) {
+    for (const char* document : {"Scenes/MonsterTruckStadium", "Templates/Stadium/Levels/MTStadium-Ftux",
+                                 "Templates/Stadium/Levels/MTStadium-Lvl1", "Templates/Stadium/Levels/MTStadium-Lvl2",
+                                 "Templates/Stadium/Levels/MTStadium-Lvl10", "DataAssets/Stadium/MTLevelList"}) {
+        const Engine::ContentReport report = Engine::ContentCheck::CheckDocument(document);
+        EXPECT_TRUE(report.ok()) << document << ": " << report.ToString();
+    }
+}
+
+TEST_F(MonsterTruckStadiumSceneTest, TheChosenTruckBecomesCurrentAndStartsTheModeOnce) {
+    Tamsel::Racing::ParameterDictionary parameters;
+    parameters.emplace(std::string(KOVA::LOAD_MONSTER_TRUCK_CHARACTER), std::any(eCharacterName::Havrok));
+    ASSERT_NE(Open(parameters), nullptr);
+    RunUntilStarted();
+    ASSERT_TRUE(m_View->HasStartedMode());
+    EXPECT_EQ(CurrentTruck(), eCharacterName::Havrok);
+    ::RXN::MonsterTruckStadiumContext* context = m_View->Context();
+    EXPECT_TRUE(context->IsInitialized());
+    EXPECT_EQ(GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>(), context);
+    EXPECT_EQ(m_Initialize->Starts, 1);
+    EXPECT_TRUE(m_View->IsLoading()) << "the loading screen waits for the run states' INITIALIZE";
+
+    // Another truck made current changes the truck only.
+    Characters()->LoadOtherCharacter(eCharacterName::Slovin, [](KOVA::Characters::CharacterLoader* loader) {
+        Characters()->SetAsCurrentCharacter(loader->GetCharacter());
+    });
+    for (int i = 0; i < 120 && CurrentTruck() != eCharacterName::Slovin; ++i) Frame();
+    ASSERT_EQ(CurrentTruck(), eCharacterName::Slovin);
+    EXPECT_EQ(m_Initialize->Starts, 1);
+}
+
+TEST_F(MonsterTruckStadiumSceneTest, OpenedWithoutATruckItDrivesItsDefaultTruck) {
+    for (const std::any& value : {std::any(), std::any(eCharacterName::NONE), std::any(std::string("Trundax"))}) {
+        SCOPED_TRACE(value.has_value() ? value.type().name() : "absent");
+        Engine::ScopedLogCapture log;
+        Tamsel::Racing::ParameterDictionary parameters;
+        if (value.has_value()) parameters.emplace(std::string(KOVA::LOAD_MONSTER_TRUCK_CHARACTER), value);
+        EXPECT_EQ(KOVA::ReadMonsterTruckCharacter(parameters), eCharacterName::NONE);
+    }
+    Engine::ScopedLogCapture log;
+    ASSERT_NE(Open({}), nullptr);
+    RunUntilStarted();
+    ASSERT_TRUE(m_View->HasStartedMode()) << "the mode starts with the default truck";
+    EXPECT_EQ(CurrentTruck(), m_View->DefaultCharacter());
+    EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "without a truck"));
+}
+
+TEST_F(MonsterTruckStadiumSceneTest, ThePauseStopsTheTweensButNotTheMode) {
+    ASSERT_NE(Open({}), nullptr);
+    RunUntilStarted();
+    ASSERT_TRUE(m_View->HasStartedMode());
+    float value = 0.0f;
+    Engine::Tweening::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
+        .SetUpdate(Engine::Tweening::UpdateType::Manual);
+    Tamsel::Pausing::PauseManager::Instance().Pause();
+    const int updates = m_Initialize->Updates;
+    m_View->UpdateViewElements(0.5f);
+    EXPECT_FLOAT_EQ(value, 0.0f);
+    EXPECT_EQ(m_Initialize->Updates, updates + 1);
+    Tamsel::Pausing::PauseManager::Instance().Resume();
+    m_View->UpdateViewElements(0.5f);
+    EXPECT_GT(value, 0.0f);
+}
+
+TEST_F(MonsterTruckStadiumSceneTest, ClosingTakesTheGameSideServicesDownAndGivesTheActiveSceneBack) {
+    const Engine::Scene before = Engine::SceneManager::GetActiveScene();
+    ASSERT_NE(Open({}), nullptr);
+    RunUntilStarted();
+    ASSERT_TRUE(m_View->HasStartedMode());
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene().name(), "MonsterTruckStadium");
+    m_View->StopLoading();
+    Frames(5);
+    Flow().TriggerAction("CLOSE");
+    Frames(10);
+    EXPECT_EQ(GameSceneContextWrapperService::SceneContext(), nullptr);
+    EXPECT_EQ(KOVA::Services::Locator::Get<CharacterService>(), nullptr);
+    EXPECT_EQ(Engine::SceneManager::GetActiveScene(), before);
+}
+
+}  // namespace
