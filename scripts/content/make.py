@@ -34,6 +34,8 @@ from . import car_customization
 # The car showroom.
 from . import car_showroom
 from . import monster_trucks
+# The endless runner's screens.
+from . import endless_screens
 from . import helpers
 from .helpers import RESOURCES, Output
 
@@ -44,7 +46,8 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            ramp_textures, pack_sources, vehicle_content, terrain_pool, tile_terrain, island, road_visuals,
            race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
-           car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom)
+           car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
+           endless_screens)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each
