@@ -5,8 +5,8 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/FieldTable.h"
 #include "framework/flow_ui/buttons/UIButton.h"
-#include "framework/flow_ui/flow/FlowManager.h"
 #include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/screens/ScreenFlow.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/IPauseState.h"
@@ -22,9 +22,7 @@ namespace {
 
 using Actions = GameConstants::FlowManagerConstants::Actions;
 
-void TriggerFlowAction(std::string_view action) {
-    if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(action);
-}
+using EndlessScreens::TriggerFlowAction;
 
 }  // namespace
 

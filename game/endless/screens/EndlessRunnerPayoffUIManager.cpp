@@ -6,15 +6,13 @@
 #include "engine/text/TextMesh.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
-#include "framework/flow_ui/flow/FlowManager.h"
+#include "game/endless/screens/ScreenFlow.h"
 
 namespace Tamsel::Racing {
 
 namespace {
 
-void TriggerFlowAction(std::string_view action) {
-    if (!action.empty() && !Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(action);
-}
+using EndlessScreens::TriggerFlowAction;
 
 void Show(Engine::TextMesh* text, int value) {
     if (text != nullptr) text->setText(std::to_string(value));

@@ -18,13 +18,13 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
-#include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "game/audio/VOController.h"
 #include "game/endless/EndlessRunnerConfiguration.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/endless/TrundaxJawUIController.h"
 #include "game/endless/screens/ScoreBar.h"
+#include "game/endless/screens/ScreenFlow.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 
@@ -65,9 +65,7 @@ void StopDriveMeterLoop() {
         audio->StopLoopingSFX(EndlessRunnerScoreSequence::DRIVE_METER_LOOP, true);
 }
 
-void TriggerFlowAction(std::string_view action, const Flow::ParameterDictionary* parameters = nullptr) {
-    if (!Flow::FlowManager::IsInstanceNull()) Flow::FlowManager::Instance()->TriggerAction(action, parameters);
-}
+using EndlessScreens::TriggerFlowAction;
 
 void Trigger(Engine::Animator* animator, std::string_view trigger) {
     if (animator != nullptr) animator->SetTrigger(trigger);
