@@ -1,6 +1,7 @@
 #include "game/endless/EndlessRunnerSequenceStates.h"
 
 #include <any>
+#include <utility>
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,7 @@
 #include "game/audio/GameAudioEvents.h"
 #include "game/audio/IEndlessSFXPlayer.h"
 #include "game/audio/VOController.h"
+#include "game/challenges/ChallengeProgressionManager.h"
 #include "game/endless/EndlessRunner3LaneController.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
@@ -34,6 +36,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/IModeStage.h"
 #include "game/framework/states/IModeCountdown.h"
+#include "game/grid/GridObjectManager.h"
 #include "game/telemetry/TelemetryCustomUserPropertiesHandler.h"
 #include "game/tracks/road/TrackPieceComponent.h"
 #include "game/vehicles/VehicleComponent.h"
@@ -89,7 +92,7 @@ void EndlessRunnerInitializeState::DescribeFields(Engine::FieldTable<EndlessRunn
 
 void EndlessRunnerInitializeState::StartState() {
     EndlessRunnerState::StartState();
-    // Seam: the grid-object manager ignoring touches for the run; the endless runner's scene view brings the grid.
+    if (auto* objects = RacingServices::Get<GridObjectManager>()) objects->SetDisableTouches(true);
     if (VehicleComponent* car = PlayerCar()) {
         car->ResetVehicleState();
         car->m_LastUpdatedLaneType = static_cast<int>(eLaneType::CENTER);
@@ -108,7 +111,12 @@ void EndlessRunnerInitializeState::StartState() {
     spawner->OnLoadFailed().Add({this, &EndlessRunnerInitializeState::OnLoadFailed});
     spawner->Initialize();
     if (context != nullptr) spawner->SetDistanceMultiplier(context->Configuration().ScorePerUnit);
-    // Seam: the challenge progression's record of an endless-runner start; the challenge progression brings it.
+    m_ChallengeProgressionManager = RacingServices::Get<ChallengeProgressionManager>();
+    if (ChallengeProgressionManager* progression = m_ChallengeProgressionManager) {
+        using eChallengeType = GameEnums::eChallengeType;
+        progression->OnEndlessRunnerStarted(eChallengeType::RACE_CHALLENGE,
+                                            progression->GetCurrentChallengeID(eChallengeType::RACE_CHALLENGE));
+    }
 }
 
 void EndlessRunnerInitializeState::Unhook() {
@@ -186,7 +194,9 @@ void EndlessRunnerIntroState::StartState() {
         intro->stopped.Add({this, &EndlessRunnerIntroState::OnIntroStopped});
         intro->Play();
     }
-    PlayFlat("RXNA_ELD_TrundaxIntro", kIntroSoundDelay);
+    m_IntroSound = Tamsel::Audio::AudioManager::LoadSFXClip("RXNA_ELD_TrundaxIntro");
+    if (Tamsel::Audio::AudioManager* audio = Sounds(); audio != nullptr && m_IntroSound != nullptr)
+        audio->PlaySFX(m_IntroSound, kIntroSoundDelay, 1.0f);
     VOController::PlayVoiceOver("RX_VO_TRUNDAX_INTRO_SEQUENCE", {}, VOICE_OVER_DELAY);
 }
 
@@ -220,7 +230,8 @@ void EndlessRunnerIntroState::PlaceTrundaxOnTrack() {
     VehicleComponent* truck = TruckCar();
     if (truck == nullptr) return;
     m_TrundaxAnimator = truck->GetComponentInChildren<Engine::Animator>(true);
-    // Seam: the truck set to drive itself (its autopilot); the endless runner's truck brings it.
+    if (truck->m_VehicleContext != nullptr)
+        truck->m_VehicleContext->TrySetState(Engine::EnumName(eVehicleStateID::AUTOPILOT));
     const EndlessRunnerTrackSpawner* spawner = m_TrackSpawner.get();
     GridObject* oldest = spawner != nullptr ? spawner->GetOldestPiece() : nullptr;
     auto* piece = oldest != nullptr ? oldest->GetComponentInChildren<TrackPieceComponent>(true) : nullptr;
@@ -250,6 +261,25 @@ void EndlessRunnerIntroState::OpenTrundax2DJaw() {
     if (TrundaxJawUIController* jaw = m_JawUIController.get()) jaw->TriggerJawOpen();
 }
 
+void EndlessRunnerIntroState::OnNotify(Engine::Director&, const Engine::SequenceTrack&, const Engine::Marker& marker) {
+    using Event = void (EndlessRunnerIntroState::*)();
+    static constexpr std::pair<std::string_view, Event> kEvents[] = {
+        {"StartTimeSlow", &EndlessRunnerIntroState::StartTimeSlow},
+        {"EndTimeSlow", &EndlessRunnerIntroState::EndTimeSlow},
+        {"PlaceTrundaxOnTrack", &EndlessRunnerIntroState::PlaceTrundaxOnTrack},
+        {"StartAnimatingTrundax", &EndlessRunnerIntroState::StartAnimatingTrundax},
+        {"KeepTrundaxMouthOpen", &EndlessRunnerIntroState::KeepTrundaxMouthOpen},
+        {"StartShowingTrundax2DJaw", &EndlessRunnerIntroState::StartShowingTrundax2DJaw},
+        {"CloseTrundax2DJaw", &EndlessRunnerIntroState::CloseTrundax2DJaw},
+        {"OpenTrundax2DJaw", &EndlessRunnerIntroState::OpenTrundax2DJaw}};
+    if (!IsStateActive()) return;
+    for (const auto& [name, event] : kEvents)
+        if (marker.name == name) {
+            (this->*event)();
+            return;
+        }
+}
+
 void EndlessRunnerIntroState::OnSkipIntroButtonPressed() {
     if (!IsStateActive() || m_IsSkipping) return;
     if (!m_SkipPanelShown) {
@@ -265,7 +295,8 @@ void EndlessRunnerIntroState::OnSkipIntroButtonPressed() {
         intro->Evaluate();
     }
     VOController::StopCurrentVoiceOver();
-    // Seam: the intro sound stopped on a skip; the audio manager's named one-shots bring it.
+    if (Tamsel::Audio::AudioManager* audio = Sounds(); audio != nullptr && m_IntroSound != nullptr)
+        audio->StopSFX(m_IntroSound);
     if (EndlessRunnerContext* context = EndlessContext()) context->SetSkippedIntro(true);
     EndIntro();
 }

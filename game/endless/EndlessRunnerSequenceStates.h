@@ -7,17 +7,20 @@
 // START, PAUSE, LOSE and GAME_OVER (on to the score screen).
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
+#include "engine/motion/SequenceAsset.h"
 #include "game/endless/EndlessRunnerState.h"
 #include "game/framework/states/IPauseState.h"
 #include "game/framework/states/ManualUpdateTimer.h"
 
 namespace Engine {
 class Animator;
+class AudioClip;
 class Director;
 class GameObject;
 class Renderer;
@@ -30,10 +33,19 @@ class UIPanel;
 
 namespace Tamsel::Racing {
 
+class ChallengeProgressionManager;
 class EndlessRunner3LaneController;
 class EndlessRunnerTrackSpawner;
 class PowerUpCoinEvent;
 class TrundaxJawUIController;
+
+/// Where the mode waits until the scene view has the cars (it never ends itself).
+class EndlessRunnerInactiveState : public EndlessRunnerState {
+public:
+    EndlessRunnerInactiveState() : EndlessRunnerState(eEndlessRunnerModeID::INACTIVE) {}
+
+    static void DescribeFields(Engine::FieldTable<EndlessRunnerInactiveState>&) {}
+};
 
 class EndlessRunnerInitializeState : public EndlessRunnerState {
 public:
@@ -47,6 +59,7 @@ public:
 
     Engine::Ref<EndlessRunnerTrackSpawner> m_TrackSpawner;
     Engine::Ref<EndlessRunner3LaneController> m_ThreeLaneController;
+    ChallengeProgressionManager* m_ChallengeProgressionManager = nullptr;  // the app's service, taken at start
 
     static void DescribeFields(Engine::FieldTable<EndlessRunnerInitializeState>& f);
 
@@ -54,7 +67,8 @@ private:
     void Unhook();
 };
 
-class EndlessRunnerIntroState : public EndlessRunnerState {
+/// The intro sequence calls its keyed events by their names (the markers of its signal track).
+class EndlessRunnerIntroState : public EndlessRunnerState, public Engine::INotificationReceiver {
 public:
     EndlessRunnerIntroState() : EndlessRunnerState(eEndlessRunnerModeID::INTRO) {}
     void StartState() override;
@@ -70,6 +84,8 @@ public:
     void StartShowingTrundax2DJaw();
     void CloseTrundax2DJaw();
     void OpenTrundax2DJaw();
+    /// A marker of the intro sequence named after one of the keyed events runs it.
+    void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
     /// The first press shows the skip panel; a press while it shows skips.
     void OnSkipIntroButtonPressed();
@@ -103,6 +119,7 @@ private:
     void RestoreTimeScale();
 
     Engine::Ref<Engine::Animator> m_TrundaxAnimator;
+    std::shared_ptr<Engine::AudioClip> m_IntroSound;  // stopped on a skip
     bool m_IsSkipping = false;
     bool m_SkipPanelShown = false;
     bool m_IsSlowed = false;

@@ -370,6 +370,12 @@ void EndlessRunnerTrackSpawner::CleanUp() {
     m_AllAssetsCallbackFired = false;
     m_LoadedTrackPieces.clear();
     m_PiecesLoading.clear();
+    // The pieces still laid are cleaned as the erase cleans them, so none is left to die uncleaned.
+    for (const Engine::Ref<GridObject>& laid : m_GeneratedPieces)
+        if (GridObject* piece = laid.get()) {
+            if (!piece->HasCleanedUp()) piece->CleanUp();
+            Engine::Object::Destroy(piece->gameObject());
+        }
     m_GeneratedPieces.clear();
     m_GeneratedAssets.clear();
     m_GeneratedDifficulties.clear();

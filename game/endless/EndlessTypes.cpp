@@ -48,6 +48,7 @@ void RegisterEndlessTypes() {
     // The mode context and its states.
     TypeRegistry::Register<EndlessRunnerContext, GameSceneContext>("Tamsel.Racing.EndlessRunnerContext");
     TypeRegistry::Register<EndlessRunnerState, MachineState>("Tamsel.Racing.EndlessRunnerState");
+    TypeRegistry::Register<EndlessRunnerInactiveState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerInactiveState");
     TypeRegistry::Register<EndlessRunnerInitializeState, EndlessRunnerState>(
         "Tamsel.Racing.EndlessRunnerInitializeState");
     TypeRegistry::Register<EndlessRunnerIntroState, EndlessRunnerState>("Tamsel.Racing.EndlessRunnerIntroState");

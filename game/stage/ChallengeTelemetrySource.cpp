@@ -1,12 +1,15 @@
 #include "game/stage/ChallengeTelemetrySource.h"
 
 #include "engine/content/EnumNames.h"
+#include "framework/tracks/track/TrackPath.h"
 #include "game/challenges/ChallengeProgressionManager.h"
 #include "game/challenges/VehicleProgressionManager.h"
+#include "game/endless/EndlessRunner3LaneController.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/GridObject.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/stage/status/GameStatus.h"
 
@@ -50,7 +53,13 @@ std::optional<IChallengeTelemetrySource::EndlessRunnerRun> ChallengeTelemetrySou
     const auto player = GameStatus::IsInstanceNull() ? nullptr : GameStatus::Instance()->PlayerOneData();
     if (player != nullptr && player->VehicleDefinition() != nullptr)
         run.Car = Engine::EnumToString(player->VehicleDefinition()->VehicleID());
-    // Seam: the pattern difficulty of the piece the run ended on (the piece under the car); the endless runner's scene view brings the car's piece.
+    // The piece under the car: the one whose lane path the car follows, by the difficulty the spawner gave it.
+    const EndlessRunner3LaneController* lanes = runner->ThreeLaneController();
+    const Gameplay::Tracks::Track::TrackPath* path = lanes != nullptr ? lanes->LanePath() : nullptr;
+    const auto* piece = path != nullptr ? path->GetComponentInParent<GridObject>() : nullptr;
+    if (const auto found = runner->TrackPieceInfo().find(piece);
+        piece != nullptr && found != runner->TrackPieceInfo().end())
+        run.Level = Engine::EnumToString(found->second);
     return run;
 }
 

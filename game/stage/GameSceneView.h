@@ -97,7 +97,6 @@ protected:
     void UseBuilderMeshLevels();
     /// The same with the tier's racing mesh levels (the race and endless-runner scenes).
     void UseRacingMeshLevels();
-    // Seam: the endless runner's scene view calls UseRacingMeshLevels; the endless runner brings it.
 
     /// The stage's leave request: popups at once, anything else pending.
     void OnStageFlowActionTriggered(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp);

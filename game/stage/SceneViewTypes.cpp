@@ -6,6 +6,7 @@
 #include "game/framework/stage/GameSceneTransition.h"
 #include "game/stage/BenchmarkSceneView.h"
 #include "game/stage/BuilderSceneView.h"
+#include "game/stage/EndlessRunnerSceneView.h"
 #include "game/stage/GameSceneView.h"
 #include "game/stage/PuzzleRacingTransition.h"
 #include "game/stage/PuzzleSceneView.h"
@@ -28,6 +29,7 @@ void RegisterSceneViewTypes() {
     TypeRegistry::Register<BenchmarkSceneView, GameSceneView>("Tamsel.Racing.BenchmarkSceneView");
     TypeRegistry::Register<RaceSceneView, GameSceneView>("Tamsel.Racing.RaceSceneView");
     TypeRegistry::Register<RaceChallengeSceneView, RaceSceneView>("Tamsel.Racing.RaceChallengeSceneView");
+    TypeRegistry::Register<EndlessRunnerSceneView, GameSceneView>("Tamsel.Racing.EndlessRunnerSceneView");
     TypeRegistry::Register<PuzzleRacingTransition, GameSceneTransition>("Tamsel.Racing.PuzzleRacingTransition");
     // The versus screen in front of a race.
     TypeRegistry::Register<RacingModeLoadingScreen, RXLoadingScreen>("Tamsel.Racing.RacingModeLoadingScreen");

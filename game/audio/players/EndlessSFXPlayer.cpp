@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "engine/content/FieldCodecs.h"
+#include "engine/render/Camera.h"
 #include "game/audio/players/GameSFX.h"
+#include "game/endless/EndlessRunnerContext.h"
 #include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
 
@@ -20,8 +23,11 @@ void EndlessSFXPlayer::Initialize() {
         parameters.emplace(std::string(CarSFXPlayer::InitializationParameters::NUM_PLAYERS), 1);
         m_Player->Initialize(parameters);
     }
-    // Seam: the endless runner's camera, whose listener the shared sounds follow; endless runner (subsystem 15).
-    InitializeShared({});
+    // The shared sounds follow the chase camera, which the run has made by now.
+    StadiumSFXPlayer::CameraList cameras;
+    if (const auto* runner = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>())
+        if (Engine::Camera* camera = runner->EndlessCam()) cameras.emplace_back(camera);
+    InitializeShared(cameras);
 }
 
 void EndlessSFXPlayer::UpdateEndlessSFX(float deltaTime) {
