@@ -10,7 +10,7 @@ at x 0; the marker (the car) and the truck, each with its animator (Chomp), the 
 sticker), the best-score label and text, the mask with its start and end, the motion lines, and a skip
 button over the whole screen. The bars are 415 units apart, five on screen.
 
-The onboarding popup: a swipe surface over the whole screen (its detector shared by the four managers),
+The onboarding popup: a frame around the paused run, a swipe surface over the whole screen (its detector shared by the four managers),
 the obstacle and gauge highlights, and one manager a step, each with its text panel, hand, voice-over and
 screen button; the avoid-obstacle manager waits for the run's first coin (time-out 6 s), the gauge manager
 ends the onboarding.
@@ -50,12 +50,12 @@ ANIMATORS = {
     "ScoreFlag": (["Idle", "Flag_In"], ["Flag_In"], []),
 }
 CLIP_LENGTHS = {"Idle": 1.0, "Chomp": 0.5, "Explosion": 0.6, "Flag_In": 0.4}
-# The onboarding steps: (manager, text key, voice-over, starts the next step, ends the onboarding).
+# The onboarding steps: (manager, text, voice-over, starts the next step, ends the onboarding).
 STEPS = [
-    ("SwipeLeft", "ENDLESS_ONBOARDING_SWIPE_LEFT", "RX_VO_ENDLESS_ONBOARDING_SWIPE_LEFT", True, False),
-    ("SwipeRight", "ENDLESS_ONBOARDING_SWIPE_RIGHT", "RX_VO_ENDLESS_ONBOARDING_SWIPE_RIGHT", True, False),
-    ("AvoidObstacle", "ENDLESS_ONBOARDING_AVOID_OBSTACLE", "RX_VO_ENDLESS_ONBOARDING_AVOID_OBSTACLE", False, False),
-    ("UIGauge", "ENDLESS_ONBOARDING_UI_GAUGE", "RX_VO_ENDLESS_ONBOARDING_UI_GAUGE", True, True),
+    ("SwipeLeft", "SWIPE LEFT!", "RX_VO_ENDLESS_ONBOARDING_SWIPE_LEFT", True, False),
+    ("SwipeRight", "SWIPE RIGHT!", "RX_VO_ENDLESS_ONBOARDING_SWIPE_RIGHT", True, False),
+    ("AvoidObstacle", "DODGE THE OBSTACLE!", "RX_VO_ENDLESS_ONBOARDING_AVOID_OBSTACLE", False, False),
+    ("UIGauge", "COINS FILL YOUR BOOST!", "RX_VO_ENDLESS_ONBOARDING_UI_GAUGE", True, True),
 ]
 VOICE_OVERS = [step[2] for step in STEPS]
 
@@ -192,7 +192,7 @@ def score_scene():
 
 
 def step_manager(index, step):
-    name, key, voice_over, next_step, completes = step
+    name, caption, voice_over, next_step, completes = step
     path = POPUP + "/" + name + "/"
     fields = {
         "m_TextPanel": ref(path + "TextPanel", T + "EliteUIPanel"),
@@ -207,7 +207,7 @@ def step_manager(index, step):
     return node(name, components=[{"type": T + "EndlessRunnerOnboardingUIManager", "fields": fields}], children=[
         panel("TextPanel", (0, 0, 0), (0, 400, 0), [
             block("Board", (0, 250, -10), (700, 110, 2), "Panel"),
-            text("Text", (0, 250, -12), 34, key, (660, 90))]),
+            text("Text", (0, 250, -12), 34, caption, (660, 90))]),
         node("Hand", hand_at, children=[block("Palm", (0, 0, 0), (60, 80, 2), "Hand"),
                                         block("Finger", (0, 55, 0), (18, 40, 2), "Hand")]),
         node("ScreenButton", (0, 0, 40), components=[
@@ -226,6 +226,12 @@ def popup_scene():
         "m_AvoidObstacleUIManager": ref(r + "AvoidObstacle", T + "EndlessRunnerOnboardingUIManager"),
         "m_UIGaugeUIManager": ref(r + "UIGauge", T + "EndlessRunnerOnboardingUIManager")}}],
         children=[
+            # The frame around the paused run, shown with every step.
+            node("Frame", (0, 0, -2), children=[
+                block("Top", (0, 372, 0), (1400, 16, 2), "Highlight"),
+                block("Bottom", (0, -372, 0), (1400, 16, 2), "Highlight"),
+                block("Left", (-672, 0, 0), (16, 760, 2), "Highlight"),
+                block("Right", (672, 0, 0), (16, 760, 2), "Highlight")]),
             node("Swipe", (0, 0, 30), components=[
                 {"type": T + "VehicleSelection.SwipeDetector", "fields": {
                     "m_HandleMultipleTouch": False, "m_SwallowsTouches": True, "m_Priority": "High"}},
