@@ -7,13 +7,11 @@
 #include "engine/GameObject.h"
 #include "engine/content/EnumNames.h"
 #include "engine/content/FieldTable.h"
-#include "engine/render/MeshRenderer.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/core/utilities/DelayCall.h"
 #include "game/audio/RXAudioManager.h"
 #include "game/endless/EndlessRunnerContext.h"
 #include "game/endless/EndlessRunnerTrackSpawner.h"
-#include "game/framework/constants/GameConstants.h"
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -179,12 +177,6 @@ void EndlessRunnerSceneView::CheckAllVehiclesInstantiated() {
     StartWhenMechanicsReady();
 }
 
-void EndlessRunnerSceneView::SetVehicleRenderersToDefaultLayer(GridObject* gridObject) {
-    if (gridObject == nullptr) return;
-    for (Engine::MeshRenderer* renderer : gridObject->GetComponentsInChildren<Engine::MeshRenderer>(true))
-        renderer->gameObject()->setLayer(GameConstants::LayerInfo::Layers::DEFAULT_LAYER());
-}
-
 void EndlessRunnerSceneView::SetupVehicle(GridObject* gridObject, ePlayerID playerId) {
     if (gridObject == nullptr) return;
     auto* vehicle = gridObject->GetComponent<VehicleComponent>();
@@ -192,15 +184,7 @@ void EndlessRunnerSceneView::SetupVehicle(GridObject* gridObject, ePlayerID play
         FailLoading("the car handed over for " + Engine::EnumToString(playerId) + " has no vehicle");
         return;
     }
-    SetVehicleRenderersToDefaultLayer(gridObject);
-    const GameStatus* status = Status();
-    const GameStatus::PlayerDataPtr player = status != nullptr ? status->GetPlayerData(playerId) : nullptr;
-    const bool human = player != nullptr && player->IsHuman();
-    if (player != nullptr) {
-        vehicle->SetPlayer(playerId, human);
-        vehicle->m_VehicleLapDetector.m_RaceProgress = player->RaceProgress();
-    }
-    if (VehicleManager* vehicles = SceneVehicles()) vehicles->RegisterVehicle(gridObject, vehicle, human);
+    JoinAsPlayer(gridObject, vehicle, playerId);
 }
 
 // --- Starting the mode ------------------------------------------------------------------------
@@ -279,10 +263,7 @@ void EndlessRunnerSceneView::OnViewOpened() {
 void EndlessRunnerSceneView::ReleaseVehicles() {
     if (VehicleManager* vehicles = SceneVehicles()) vehicles->DestroyAllVehicles();
     StopListening();
-    const std::vector<AssetHandlePtr> handles = m_VehicleHandles->handles();
-    m_VehicleHandles->Clear();
-    for (AssetHandlePtr handle : handles)
-        if (!handle->IsDisposed()) AssetLoaderExtension::Unload(this, handle);
+    UnloadVehicleAssets(*m_VehicleHandles);
     m_VehiclePlayerData.clear();
     m_InstancesByHandle.clear();
     m_InstantiationStarted = false;

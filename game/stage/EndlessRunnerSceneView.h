@@ -56,8 +56,6 @@ public:
     void ReleaseVehicles();
     /// A loaded car joins the run as that player's.
     void SetupVehicle(GridObject* gridObject, GameEnums::ePlayerID playerId);
-    /// The car's mesh renderers move to the default layer (a car from car selection's podium).
-    static void SetVehicleRenderersToDefaultLayer(GridObject* gridObject);
 
     /// The scene's endless context (null before the mode starts and after clean-up).
     EndlessRunnerContext* EndlessRunnerModeContext() const;

@@ -8,18 +8,27 @@
 #include "engine/Resources.h"
 #include "engine/SceneManager.h"
 #include "engine/content/FieldCodecs.h"
+#include "engine/render/MeshRenderer.h"
+#include "framework/content/assets/AssetHandleCollection.h"
 #include "framework/core/extensions/TransformExtensions.h"
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
+#include "game/framework/constants/GameConstants.h"
+#include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneTransition.h"
+#include "game/grid/GridObject.h"
+#include "game/rendering/AssetLoader.h"
 #include "game/rendering/LODSetting.h"
 #include "game/rendering/StageLightManager.h"
 #include "game/rendering/TierManager.h"
 #include "game/stage/Stage.h"
 #include "game/stage/StageServicesHandler.h"
 #include "game/stage/status/GameStatus.h"
+#include "game/stage/status/PlayerData.h"
+#include "game/vehicles/VehicleComponent.h"
+#include "game/vehicles/VehicleManager.h"
 
 namespace Tamsel::Racing {
 
@@ -167,6 +176,32 @@ void GameSceneView::OnViewClosed() {
     if (CleanupOnViewClosed()) Cleanup();
     DropBackButtonService();
     if (m_LastActiveScene.IsValid()) Engine::SceneManager::SetActiveScene(m_LastActiveScene);
+}
+
+void GameSceneView::SetVehicleRenderersToDefaultLayer(VehicleComponent* vehicle) {
+    if (Engine::GameObject* visual = vehicle != nullptr ? vehicle->Visual() : nullptr)
+        for (Engine::MeshRenderer* renderer : visual->GetComponentsInChildren<Engine::MeshRenderer>(true))
+            renderer->gameObject()->setLayer(GameConstants::LayerInfo::Layers::DEFAULT_LAYER());
+}
+
+void GameSceneView::JoinAsPlayer(GridObject* gridObject, VehicleComponent* vehicle, GameEnums::ePlayerID playerId) {
+    if (gridObject == nullptr || vehicle == nullptr) return;
+    SetVehicleRenderersToDefaultLayer(vehicle);
+    const GameStatus* status = GameStatus::IsInstanceNull() ? nullptr : GameStatus::Instance();
+    const GameStatus::PlayerDataPtr player = status != nullptr ? status->GetPlayerData(playerId) : nullptr;
+    const bool human = player != nullptr && player->IsHuman();
+    if (player != nullptr) {
+        vehicle->SetPlayer(playerId, human);
+        vehicle->m_VehicleLapDetector.m_RaceProgress = player->RaceProgress();
+    }
+    if (auto* vehicles = RacingServices::Get<VehicleManager>()) vehicles->RegisterVehicle(gridObject, vehicle, human);
+}
+
+void GameSceneView::UnloadVehicleAssets(Assets::AssetHandleCollection& handles) {
+    const std::vector<Assets::AssetHandlePtr> held = handles.handles();
+    handles.Clear();
+    for (Assets::AssetHandlePtr handle : held)
+        if (!handle->IsDisposed()) AssetLoaderExtension::Unload(this, handle);
 }
 
 void GameSceneView::Cleanup() {

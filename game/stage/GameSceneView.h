@@ -21,12 +21,19 @@
 #include "engine/Transform.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/framework/enums/GameEnums.h"
 #include "game/framework/stage/IScenePoolAnchor.h"
 #include "game/framework/states/ParameterDictionary.h"
+
+namespace Tamsel::Assets {
+class AssetHandleCollection;
+}
 
 namespace Tamsel::Racing {
 
 class GameSceneBackButtonService;
+class GridObject;
+class VehicleComponent;
 class GameSceneTransition;
 class Stage;
 
@@ -97,6 +104,15 @@ protected:
     void UseBuilderMeshLevels();
     /// The same with the tier's racing mesh levels (the race and endless-runner scenes).
     void UseRacingMeshLevels();
+
+    /// A car loaded for the scene (or handed over) joins it as that player's: its visual's mesh renderers on
+    /// the default layer, the player's data from the game status, registered with the vehicle manager
+    /// (human as the data says).
+    static void JoinAsPlayer(GridObject* gridObject, VehicleComponent* vehicle, GameEnums::ePlayerID playerId);
+    /// The car's visual's mesh renderers move to the default layer (a car from a podium's layer).
+    static void SetVehicleRenderersToDefaultLayer(VehicleComponent* vehicle);
+    /// Empties the collection, unloading every asset of it not yet disposed.
+    void UnloadVehicleAssets(Assets::AssetHandleCollection& handles);
 
     /// The stage's leave request: popups at once, anything else pending.
     void OnStageFlowActionTriggered(const std::string& actionKey, const ParameterDictionary& parameters, bool isPopUp);

@@ -272,17 +272,7 @@ void RaceSceneView::SetupVehicle(GridObject* gridObject, ePlayerID playerId) {
         Detamsel::LogError(kRaceSceneLogTag, "The car handed over for " + SeatName(playerId) + " has no vehicle");
         return;
     }
-    if (Engine::GameObject* visual = car->Visual())
-        for (Engine::MeshRenderer* renderer : visual->GetComponentsInChildren<Engine::MeshRenderer>(true))
-            renderer->gameObject()->setLayer(GameConstants::LayerInfo::Layers::DEFAULT_LAYER());
-    const GameStatus* status = Status();
-    const GameStatus::PlayerDataPtr player = status != nullptr ? status->GetPlayerData(playerId) : nullptr;
-    const bool human = player != nullptr && player->IsHuman();
-    if (player != nullptr) {
-        car->SetPlayer(playerId, human);
-        car->m_VehicleLapDetector.m_RaceProgress = player->RaceProgress();
-    }
-    if (VehicleManager* vehicles = SceneVehicles()) vehicles->RegisterVehicle(gridObject, car, human);
+    JoinAsPlayer(gridObject, car, playerId);
 }
 
 // --- Starting the race ---------------------------------------------------------------------
@@ -418,10 +408,7 @@ bool RaceSceneView::HasSolidTerrain(Engine::Vector3 position) {
 void RaceSceneView::ReleaseVehicles() {
     if (VehicleManager* vehicles = SceneVehicles()) vehicles->DestroyAllVehicles();
     StopListeningToHandles();
-    const std::vector<AssetHandlePtr> handles = m_VehicleHandles->handles();
-    m_VehicleHandles->Clear();
-    for (AssetHandlePtr handle : handles)
-        if (!handle->IsDisposed()) AssetLoaderExtension::Unload(this, handle);
+    UnloadVehicleAssets(*m_VehicleHandles);
     m_VehiclePlayerData.clear();
     m_InstantiatedVehicles.clear();
     m_InstantiationStarted = false;

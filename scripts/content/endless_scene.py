@@ -9,12 +9,13 @@
   boost meter with its "_FloodColor" glow and offset fill, the lightning), the 3-2-1-GO countdown, the pause
   button with its three anchors, the skip-intro panel, the jaw and the full-screen fader;
 - the intro sequence (Sequences/Endless/Intro) with the eight keyed events as markers of its signal track;
+- the run's two sounds (the truck's intro roar, its bite);
 - the chasing truck "TrundaxMonsterTruck_NPC" (the Trundax monster truck, driven by nobody) and its catalog
   entry (Catalog/EndlessScene.json).
 """
 import copy
 
-from . import race_hud, vehicle_content
+from . import audio_content, race_hud, vehicle_content
 from .helpers import Output, catalog_entry, png, ref
 
 SCENE = "Scenes/EndlessRunnerScene.json"
@@ -36,6 +37,8 @@ JAW_POSES = (("JawOpen", 9.0), ("JawHalfway", 4.2), ("JawClosed", 1.4))
 TRUCK_CONTROLLER = "Animation/Endless/TrundaxTruck"
 TRUCK_CLIPS = "Animation/Clips/Endless/TrundaxTruck/"
 TRUCK_ID = "TrundaxMonsterTruck_NPC"
+# The run's own sounds (key: seconds): the truck's intro roar and the bite that ends the run.
+SOUNDS = {"RXNA_ELD_TrundaxIntro": 2.5, "RXNA_ER_TrundaxEats": 1.0}
 TRUCK_PATH = "GameScene/Prefabs/Vehicles/" + TRUCK_ID
 UI_LAYER = race_hud.UI_LAYER
 QUAD = {"resource": "Meshes/Grid/TileQuad"}
@@ -103,9 +106,9 @@ def score_panel():
     return ui("ScorePanel", [{"type": "Tamsel.UI.UIPanel", "fields": {
         "HiddenPositionDiff": [0, 3, 0], "AnimationDuration": 0.3, "IsHiddenAtStart": False}}], [
         ui_quad("Backing", "ScoreBacking", (0, 0, 0.2), (5.6, 1.6, 1)),
-        counter("ScoreCounter", "--", (-0.6, 0.15, 0), 0.12),
-        ui("HighScore", children=[counter("HighScoreCounter", "--", (0, 0, 0), 0.06)], position=(-0.6, -0.5, 0)),
-        counter("NewBestText", "NEW BEST!", (-0.6, 0.9, 0), 0.06),
+        counter("ScoreCounter", "--", (-0.6, 0.15, 0), 0.18),
+        ui("HighScore", children=[counter("HighScoreCounter", "--", (0, 0, 0), 0.09)], position=(-0.6, -0.5, 0)),
+        counter("NewBestText", "NEW BEST!", (-0.6, 0.9, 0), 0.08),
         ui("BoostMeter", children=[
             ui_quad("Frame", "MeterFrame", (0, 0, 0.1), (1.2, 1.3, 1)),
             ui_quad("Fill", "MeterFill", (0, 0, 0), (1.0, 1.1, 1)),
@@ -405,6 +408,8 @@ def write(root):
     out.json(TRUCK_CONTROLLER + ".json", truck_controller())
     for name in ("Idle", "Roar"):
         out.json(TRUCK_CLIPS + name + ".json", truck_clip(name))
+    for name, seconds in SOUNDS.items():
+        out.text("Audio/SFX/" + name + ".json", audio_content.descriptor(48000, 1, seconds))
     materials, textures = hud_materials()
     for name, document in materials.items():
         out.json(MATERIALS + name, document)
