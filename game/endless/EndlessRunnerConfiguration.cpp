@@ -65,7 +65,8 @@ bool EndlessRunnerConfiguration::Validate() {
     const bool increments = UsableIncrements(ScoreNeededToRedWheel);
     const bool coins = CoinsToBoost > 0;
     const bool speed = CharacterSpeed > 0.0f;
-    if (increments && coins && speed) return true;
+    const bool flagStep = EndlessFlagPerExtraDistance > 0;  // the score screen's bars step by it
+    if (increments && coins && speed && flagStep) return true;
     const std::unique_ptr<EndlessRunnerConfiguration> builtIn = BuiltIn();
     auto report = [&builtIn](std::string_view field) {
         Engine::Debug::LogError(Tamsel::Format("[{0}] {1} must be above 0 (a list of at least one such value); {2}.",
@@ -86,6 +87,10 @@ bool EndlessRunnerConfiguration::Validate() {
     if (!speed) {
         report("CharacterSpeed");
         CharacterSpeed = builtIn ? std::max(builtIn->CharacterSpeed, 0.0f) : 0.0f;
+    }
+    if (!flagStep) {
+        report("EndlessFlagPerExtraDistance");
+        EndlessFlagPerExtraDistance = builtIn ? std::max(builtIn->EndlessFlagPerExtraDistance, 0) : 0;
     }
     return false;
 }

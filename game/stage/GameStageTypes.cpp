@@ -13,6 +13,7 @@
 #include "game/challenges/puzzles/PuzzleSequenceTypes.h"
 #include "game/challenges/zone/ChallengeZoneTypes.h"
 #include "game/endless/EndlessTypes.h"
+#include "game/endless/screens/EndlessScreenTypes.h"
 #include "game/grid/GridObject.h"
 #include "game/menus/MenusTypes.h"
 #include "game/menus/mainmenu/MainMenuTypes.h"
@@ -45,6 +46,7 @@ void RegisterGameStageTypes() {
     RegisterPuzzleModeTypes();
     RegisterMenusTypes();
     RegisterEndlessTypes();
+    RegisterEndlessScreenTypes();
     RegisterGarageTypes();
     RegisterCarShowroomTypes();
     RegisterCarCustomizationTypes();

@@ -26,11 +26,15 @@ MUSIC = [
     'RXNA_Music_Race1_FAST', 'RXNA_Music_Race2_FAST', 'RXNA_Music_Race3_FAST', 'RXNA_Music_Race_2',
     'RXNA_Music_Race_3', 'RXNA_Music_Race_NR_LOOP', 'RXNA_Music_Race_NR_START', 'RXNA_Jingle_EORPayoff_Main',
 ]
+# The endless score screen's jingle.
+MUSIC += ['RXNA_Jingle_EOCPayoff_Intro']
 MUSIC_SECONDS = {"_Main": 6.0, "_Start": 8.0, "_Intro": 8.0, "_START": 8.0, "_FAST": 90.0}
 MUSIC_DEFAULT_SECONDS = 120.0
 
 # Sound effects: short mono sounds; the loop parts of looping sounds a little longer.
 SFX = [
+    # The endless score screen's.
+    'RXNA_ELD_PO_DriveMeter', 'RXNA_ELD_PO_TrundaxPass', 'RXNA_ELD_NewHighScore',
     'RXNA_CS_CarSelect', 'RXNA_ELD_Coin_1', 'RXNA_ELD_Coin_11', 'RXNA_ELD_Magnet_END', 'RXNA_ELD_Magnet_LOOP',
     'RXNA_ELD_Magnet_START', 'RXNA_ELD_UI_NewBest', 'RXNA_MS_Banners', 'RXNA_MS_ChallengeDown',
     'RXNA_MS_ChallengeGreen', 'RXNA_MS_ChallengeSlam', 'RXNA_MS_ChallengeTap', 'RXNA_MS_UPtoCorner', 'RXNA_Race_321',
@@ -186,6 +190,9 @@ VO += [
 ]
 # The showroom's introduction on the first visit.
 VO += ['ONBOARDING_SHOWROOM_INTRO_SEQUENCE']
+# The endless runner's onboarding popups.
+VO += ['RX_VO_ENDLESS_ONBOARDING_SWIPE_LEFT', 'RX_VO_ENDLESS_ONBOARDING_SWIPE_RIGHT',
+       'RX_VO_ENDLESS_ONBOARDING_AVOID_OBSTACLE', 'RX_VO_ENDLESS_ONBOARDING_UI_GAUGE']
 # The showroom's engine roars: one a car of the catalogue, named after the car ("<car>_EngineRoar").
 ENGINE_ROARS = [car + '_EngineRoar' for car in vehicle_content.HAND_WRITTEN_CARS] + [
     extra[0] + '_EngineRoar' for extra in vehicle_content.EXTRA_CARS]

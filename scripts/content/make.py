@@ -36,6 +36,8 @@ from . import car_showroom
 from . import monster_trucks
 # The world-track stadium, its card burn and the track-is-online popup.
 from . import community_stadium
+# The endless runner's screens.
+from . import endless_screens
 # The endless run's scene, its HUD, intro sequence and chasing truck.
 from . import endless_scene
 # The monster-truck stadium mode: its levels, level list, configuration and scene.
@@ -51,7 +53,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
-           community_stadium, endless_scene, stadium_mode)
+           community_stadium, endless_scene, endless_screens, stadium_mode)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each
