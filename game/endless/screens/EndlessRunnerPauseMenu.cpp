@@ -50,7 +50,7 @@ void EndlessRunnerPauseMenu::OnChallengeFired() {
     GameSceneContext* context = OtherPauseState() != nullptr ? OtherPauseState()->Context() : nullptr;
     if (auto* runner = dynamic_cast<EndlessRunnerContext*>(context)) {
         runner->m_ExitReason = "pause_return";
-        // Seam: the endless runner's telemetry event sent (EndlessRunnerTelemetry.SendTelemetry); the endless telemetry brings it.
+        SendEndlessRunnerTelemetry();
         if (challenge != nullptr) challenge->SendEndlessRunnerEvent(true, false);
     }
     if (GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>() != nullptr)

@@ -20,7 +20,7 @@ void EndlessRunnerPayoffSceneView::DescribeFields(Engine::FieldTable<EndlessRunn
 
 void EndlessRunnerPayoffSceneView::OnViewLoaded(const Flow::ParameterDictionary& parameters) {
     m_Context = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
-    // Seam: the endless runner's telemetry object made for this view (EndlessRunnerTelemetry); the endless telemetry brings it.
+    m_Telemetry = std::make_unique<Events::EndlessRunnerTelemetry>(this);
     if (EndlessRunnerPayoffUIManager* manager = m_EndlessRunnerPayoffUIManager.get()) manager->Initialize();
     m_JingleMusicTimer.SetIsHandlingPauseManager(true);
     m_JingleMusicTimer.OnDone = [this] { RestartMusicMenuIntro(); };
@@ -38,7 +38,7 @@ void EndlessRunnerPayoffSceneView::OnViewOpened() {
     m_JingleMusicTimer.Start(clip ? clip->length() : 0.0f);
     if (EndlessRunnerPayoffUIManager* manager = m_EndlessRunnerPayoffUIManager.get())
         manager->UpdateScoreUI(m_Context != nullptr ? m_Context->Score() : 0);
-    // Seam: the endless runner's telemetry event sent (EndlessRunnerTelemetry.SendTelemetry); the endless telemetry brings it.
+    if (m_Telemetry != nullptr) m_Telemetry->SendTelemetry();
 }
 
 void EndlessRunnerPayoffSceneView::RestartMusicMenuIntro() { SeasonalService::PlaySeasonalMainMenuMusic(); }
@@ -48,6 +48,7 @@ void EndlessRunnerPayoffSceneView::OnViewClosed() {
     m_JingleMusicTimer.Stop();
     m_JingleMusicTimer.OnDone = nullptr;
     m_Context = nullptr;
+    m_Telemetry.reset();
     Flow::View::OnViewClosed();
 }
 

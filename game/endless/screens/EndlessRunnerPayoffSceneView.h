@@ -3,10 +3,13 @@
 // music; the run's score and the best score; restart and home.
 #pragma once
 
+#include <memory>
+
 #include "engine/Object.h"
 #include "engine/content/FieldTableFwd.h"
 #include "framework/core/utilities/Timer.h"
 #include "framework/flow_ui/views/View.h"
+#include "game/telemetry/EndlessRunnerTelemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -37,6 +40,7 @@ protected:
 private:
     Tamsel::Utilities::Timer m_JingleMusicTimer;
     EndlessRunnerContext* m_Context = nullptr;
+    std::unique_ptr<Events::EndlessRunnerTelemetry> m_Telemetry;  // the run's report, sent as the payoff opens
 };
 
 }  // namespace Tamsel::Racing

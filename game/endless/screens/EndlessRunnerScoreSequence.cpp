@@ -18,6 +18,7 @@
 #include "framework/audio/AudioManager.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/text/BoundedText.h"
 #include "game/audio/VOController.h"
 #include "game/endless/EndlessRunnerConfiguration.h"
@@ -27,6 +28,7 @@
 #include "game/endless/screens/ScreenFlow.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/telemetry/EndlessRunnerTelemetry.h"
 
 namespace Tamsel::Racing {
 
@@ -433,7 +435,8 @@ void EndlessRunnerScoreSequence::GoToNextScene() {
     TriggerFlowAction(Actions::CLOSE);
     const int wheels = m_EndlessRunnerContext != nullptr ? m_EndlessRunnerContext->NumberOfRedWheelsWon() : 0;
     if (wheels < 1) {
-        // Seam: the endless runner's telemetry event sent with the current view (EndlessRunnerTelemetry); the endless telemetry brings it.
+        if (!Flow::FlowManager::IsInstanceNull())
+            Events::EndlessRunnerTelemetry(Flow::FlowManager::Instance()->CurrentView()).SendTelemetry();
         TriggerFlowAction(Actions::GO_TO_CHALLENGE_ZONE);
         return;
     }

@@ -277,6 +277,10 @@ void RaceChallengePauseMenu::DoInit(bool isMultiplayer) {
 
 void RaceChallengePauseMenu::TryRepositionPauseButtons() { RepositionPauseButtons(false); }
 
+void RaceChallengePauseMenu::SendEndlessRunnerTelemetry() {
+    if (m_EndlessRunnerTelemetry != nullptr) m_EndlessRunnerTelemetry->SendTelemetry();
+}
+
 void RaceChallengePauseMenu::SendChallengeCancelledEvent() {
     if (auto* challenges = RacingServices::Get<ChallengeProgressionManager>())
         challenges->OnChallengeCancelled(GameEnums::eChallengeType::RACE_CHALLENGE);
@@ -315,7 +319,7 @@ void RaceChallengePauseMenu::TriggerCarSelectAction() {
         if (m_HasTelemetry) {
             ++runner->m_TimesRestarted;
             runner->m_ExitReason = "pause_restart";
-            if (m_EndlessRunnerTelemetry != nullptr) m_EndlessRunnerTelemetry->SendTelemetry();
+            SendEndlessRunnerTelemetry();
         }
         runner->PrepareRestart();
     } else if (auto* stadium = dynamic_cast<KOVA::MonsterTruckStadiumContext*>(context)) {

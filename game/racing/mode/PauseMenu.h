@@ -122,6 +122,8 @@ public:
     static void DescribeFields(Engine::FieldTable<RaceChallengePauseMenu>& f);
 
 protected:
+    /// Sends the endless run's report now (a pause view with telemetry only).
+    void SendEndlessRunnerTelemetry();
     void DoInit(bool isMultiplayer) override;
     void OnBackButtonFired() override;
     void TriggerCarSelectAction() override;

@@ -4,6 +4,7 @@
 // zone and back, the payoff's best score, and the shipped scenes wired up.
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "framework/device/video/TamselVideoPlayer.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/input/TouchTypes.h"
+#include "framework/telemetry/core/TelemetryServiceManager.h"
 #include "game/endless/EndlessRunner3LaneController.h"
 #include "game/endless/EndlessRunnerConfiguration.h"
 #include "game/endless/EndlessRunnerContext.h"
@@ -41,6 +43,8 @@
 #include "game/framework/states/IPauseState.h"
 #include "game/framework/ui/EliteUIPanel.h"
 #include "game/racing/RacingTypes.h"
+#include "game/telemetry/IEndlessRunnerTelemetrySource.h"
+#include "tests/framework/telemetry/support/RecordingTelemetryService.h"
 #include "tests/game/racing/FlowActionRecorder.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/RecordingModeStage.h"
@@ -194,6 +198,20 @@ TEST_F(ScoreScreenTest, PositionsAndScoresInterpolateBetweenTheBarsAroundThem) {
 }
 
 TEST_F(ScoreScreenTest, ARunBelowTheRecordKeepsItAndLeavesForTheChallengeZoneAfterTwoSeconds) {
+    // The run's report goes out once, as the screen leaves without a wheel.
+    struct OneRun final : IEndlessRunnerTelemetrySource {
+        std::optional<EndlessRunnerRunReport> GetEndlessRunnerRunReport() const override {
+            return EndlessRunnerRunReport{};
+        }
+    };
+    RacingServices::Set<IEndlessRunnerTelemetrySource>(std::make_shared<OneRun>());
+    auto backEnd = std::make_shared<TelemetryTesting::RecordingTelemetryService>();
+    backEnd->started = true;
+    Tamsel::Analytics::TelemetryServiceManager::Add(backEnd);
+    auto reports = [&backEnd] {
+        return std::count_if(backEnd->sent.begin(), backEnd->sent.end(),
+                             [](const auto& event) { return event.Name == "CloseEndlessRunner"; });
+    };
     Saves().Save(EndlessRunnerScoreSequence::NEW_RECORD_SAVE_KEY, 500);
     Configure({300, 400}, 50);
     context->SetScore(120.0f);
@@ -210,8 +228,11 @@ TEST_F(ScoreScreenTest, ARunBelowTheRecordKeepsItAndLeavesForTheChallengeZoneAft
     EXPECT_TRUE(recorder->asked.empty());
     Run(0.6f);  // and half a second later the screen leaves
     EXPECT_EQ(recorder->Keys(), (Keys{"CLOSE", "GO_TO_CHALLENGE_ZONE"})) << "no red wheel won";
+    EXPECT_EQ(reports(), 1);
     Run(5.0f);
     EXPECT_EQ(recorder->asked.size(), 2u) << "left once";
+    EXPECT_EQ(reports(), 1);
+    RacingServices::Remove<IEndlessRunnerTelemetrySource>();
     EXPECT_EQ(Saves().Load(EndlessRunnerScoreSequence::NEW_RECORD_SAVE_KEY, 0), 500);
     EXPECT_FALSE(sequence->m_NewRecordSticker->activeSelf());
     sequence->CleanUp();
