@@ -29,8 +29,8 @@
 #include "game/endless/EndlessRunnerSequenceStates.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/stage/CarSelectionRaceStart.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/app/EndlessAppRun.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -39,21 +39,10 @@ namespace EndlessRunnerApp {
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+using EndlessAppRun::kHeight;
+using EndlessAppRun::kWidth;
 constexpr long kFrameLimit = 60 * 40;
 constexpr long kPictureAfterPlay = 60;  // frames into PLAY
-
-RunnerOptions Options(const std::filesystem::path& dataDir) {
-    RunnerOptions options;
-    options.dataDir = dataDir.string();
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    options.screen = {kWidth, kHeight};
-    options.seed = 7;
-    options.frames = kFrameLimit;
-    options.logLevel = std::getenv("ENDLESS_APP_LOG") != nullptr ? "log" : "warning";
-    return options;
-}
 
 EndlessRunnerContext* Runner() { return GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>(); }
 
@@ -71,17 +60,12 @@ struct Drive {
         FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
         if (flow == nullptr) return RunExitCode::Ok;
         if (!opened) {
-            if (flow->CurrentView() == nullptr || flow->IsBusy()) return RunExitCode::Ok;
+            if (!EndlessAppRun::StartUpDone(*flow)) return RunExitCode::Ok;
             opened = true;
             firstView = flow->CurrentView()->Key();
             Tamsel::Saving::SaveManager::Instance()->Save(
                 EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
-            if (std::string why; !CarSelectionRaceStart::SeatRacers(1, why)) {
-                ADD_FAILURE() << why;
-                Engine::Application::Quit();
-                return RunExitCode::Ok;
-            }
-            EXPECT_TRUE(flow->TriggerAction("GO_TO_ENDLESS_RUNNER_SCENE"));
+            EndlessAppRun::OpenRun(*flow);
             return RunExitCode::Ok;
         }
         if (EndlessRunnerContext* runner = Runner(); runner != nullptr && runner->CurrentState() != nullptr) {
@@ -120,7 +104,7 @@ protected:
         RunnerStep step;
         step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
         std::ostringstream out, log;
-        HeadlessRunner runner(Options(dataDir()), {&out, &log, false});
+        HeadlessRunner runner(EndlessAppRun::Options(dataDir(), kFrameLimit), {&out, &log, false});
         runner.AddStep(std::move(step));
         EXPECT_EQ(runner.Run(), RunExitCode::Ok);
         if (std::getenv("ENDLESS_APP_LOG") != nullptr) std::cerr << log.str();

@@ -32,7 +32,7 @@
 #include "game/endless/screens/EndlessRunnerOnboardingUIManager.h"
 #include "game/framework/input/SwipeDetector.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/stage/CarSelectionRaceStart.h"
+#include "tests/app/EndlessAppRun.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
 
@@ -41,20 +41,10 @@ namespace EndlessScreensApp {
 using namespace Tamsel::Racing;
 using Tamsel::Flow::FlowManager;
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 180;
+using EndlessAppRun::kHeight;
+using EndlessAppRun::kWidth;
 constexpr long kFrameLimit = 60 * 120;
 constexpr long kAnswerAfter = 30;  // frames a popup shows before it is answered
-
-RunnerOptions Options(const std::filesystem::path& dataDir) {
-    RunnerOptions options;
-    options.dataDir = dataDir.string();
-    options.resourcesDir = EngineTesting::ResourcesDir();
-    options.screen = {kWidth, kHeight};
-    options.seed = 7;
-    options.frames = kFrameLimit;
-    return options;
-}
 
 struct Drive {
     std::filesystem::path picture;
@@ -85,14 +75,9 @@ struct Drive {
         FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
         if (flow == nullptr) return RunExitCode::Ok;
         if (!opened) {
-            if (flow->CurrentView() == nullptr || flow->IsBusy()) return RunExitCode::Ok;
+            if (!EndlessAppRun::StartUpDone(*flow)) return RunExitCode::Ok;
             opened = true;
-            if (std::string why; !CarSelectionRaceStart::SeatRacers(1, why)) {
-                ADD_FAILURE() << why;
-                Engine::Application::Quit();
-                return RunExitCode::Ok;
-            }
-            EXPECT_TRUE(flow->TriggerAction("GO_TO_ENDLESS_RUNNER_SCENE"));
+            EndlessAppRun::OpenRun(*flow);
             return RunExitCode::Ok;
         }
         if (const auto* runner = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
@@ -149,7 +134,7 @@ TEST_F(EndlessScreensAppTest, AFirstRunAnswersItsFourOnboardingPopupsAndEndsOnTh
     RunnerStep step;
     step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
     std::ostringstream out, log;
-    HeadlessRunner runner(EndlessScreensApp::Options(dataDir()), {&out, &log, false});
+    HeadlessRunner runner(EndlessAppRun::Options(dataDir(), EndlessScreensApp::kFrameLimit), {&out, &log, false});
     runner.AddStep(std::move(step));
     EXPECT_EQ(runner.Run(), RunExitCode::Ok);
     const std::string summary = out.str() + log.str();
