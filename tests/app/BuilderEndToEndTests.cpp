@@ -6,6 +6,8 @@
 // through the engine's input as a scripted source, at the screen points the
 // interface and builder cameras show the cells, tiles and buttons at.
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -13,14 +15,17 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "app/runner/HeadlessRunner.h"
 #include "engine/Application.h"
 #include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/analytics/AnalyticsSdk.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
+#include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -32,6 +37,8 @@
 #include "framework/flow_ui/views/View.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
 #include "framework/telemetry/core/TamselTelemetry.h"
+#include "framework/telemetry/core/TelemetryServiceManager.h"
+#include "framework/telemetry/sdk/TellwaveTelemetryService.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeMapNamePopupView.h"
@@ -52,8 +59,10 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
+#include "tests/framework/core/support/ResourcesTestFixture.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
+#include "tests/support/TestHttpServer.h"
 #include "tests/support/TestPaths.h"
 
 namespace BuilderEndToEnd {
@@ -86,11 +95,11 @@ protected:
     static constexpr long kFrameLimit = 60 * 90;
     static constexpr int kMostPulls = 8;
 
-    BuilderRun Run() {
+    BuilderRun Run(const std::string& resources) {
         auto run = std::make_shared<BuilderRun>();
         RunnerOptions options;
         options.dataDir = dataDir().string();
-        options.resourcesDir = EngineTesting::ResourcesDir();
+        options.resourcesDir = resources;
         options.scene = "RXBuilderScene";
         options.screen = {320, 180};
         options.frames = kFrameLimit;
@@ -104,6 +113,7 @@ protected:
             long next = 150;  // the builder camera alone frames the grid by then
             bool chosen = false;
             int waits = 0;
+            int flushes = 0;
         };
         auto drive = std::make_shared<Drive>();
 
@@ -218,9 +228,20 @@ protected:
                     drive->next = frame + 30;
                     return RunExitCode::Ok;
                 }
-                case Phase::Done:
+                case Phase::Done: {
+                    // What the analytics client still holds goes to its server before the run ends.
+                    auto tellwave = Tamsel::Analytics::TelemetryServiceManager::GetService<
+                        Tamsel::Analytics::Tellwave::TellwaveTelemetryService>();
+                    if (tellwave != nullptr && drive->flushes < 600 &&
+                        (tellwave->Sdk().PendingCount() > 0 || tellwave->Sdk().IsUploading())) {
+                        ++drive->flushes;
+                        tellwave->Sdk().Flush();
+                        Engine::WebRequest::WaitForActivity(std::chrono::milliseconds(5));
+                        return RunExitCode::Ok;
+                    }
                     Engine::Application::Quit();
                     return RunExitCode::Ok;
+                }
             }
             return RunExitCode::Ok;
         };
@@ -246,7 +267,18 @@ protected:
 using BuilderEndToEnd::BuilderEndToEndTest;
 
 TEST_F(BuilderEndToEndTest, ATrackBuiltByFingersIsNamedSavedAndRaced) {
-    const BuilderEndToEnd::BuilderRun run = Run();
+    // The analytics back end posts to a server of the test's own.
+    EngineTesting::TestHttpServer server;
+    server.ServeStatus("/batch", 200);
+    CoreSpineTesting::ShippedResourcesCopy resources;
+    const auto tellwave = Engine::FileUtil::ReadAll(std::filesystem::path(resources.root()) / "Configs/Tellwave.json");
+    ASSERT_TRUE(tellwave.has_value());
+    nlohmann::ordered_json document = nlohmann::ordered_json::parse(*tellwave);
+    document["ApiKey"] = "builder-road-key";
+    document["ServerUrlOverride"] = server.Url("/batch");
+    resources.Write("Configs/Tellwave.json", document.dump(2));
+
+    const BuilderEndToEnd::BuilderRun run = Run(resources.root());
     ASSERT_EQ(run.exitCode, 0) << run.summary;
     EXPECT_GE(run.piecesPulled, 1);
     EXPECT_TRUE(run.raceValid) << "the pulled straights extend the race path";
@@ -297,4 +329,17 @@ TEST_F(BuilderEndToEndTest, ATrackBuiltByFingersIsNamedSavedAndRaced) {
             EXPECT_EQ(value.find(run.name), std::string::npos) << event.Name << " " << key;
             EXPECT_EQ(value.find(saved), std::string::npos) << event.Name << " " << key;
         }
+
+    // The same reports reached the analytics server, and no request carried the track's name.
+    std::vector<std::string> posted;
+    for (const auto& request : server.Requests()) {
+        EXPECT_EQ(request.body.find(run.name), std::string::npos);
+        EXPECT_EQ(request.body.find(saved), std::string::npos);
+        const auto body = nlohmann::json::parse(request.body, nullptr, false);
+        if (body.is_discarded() || !body.contains("events")) continue;
+        for (const auto& event : body["events"])
+            if (event.contains("event_type")) posted.push_back(event["event_type"].get<std::string>());
+    }
+    for (const char* name : {"StartBuilderMode", "CompleteBuilderMode", "CloseCarSelect", "StartRace"})
+        EXPECT_NE(std::find(posted.begin(), posted.end(), name), posted.end()) << name << " posted";
 }
