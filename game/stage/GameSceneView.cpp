@@ -14,6 +14,7 @@
 #include "framework/core/logging/Detamsel.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/input/TouchManager.h"
+#include "framework/flow_ui/views/ActiveScene.h"
 #include "game/framework/backbutton/GameSceneBackButtonService.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/framework/services/RacingServices.h"
@@ -119,15 +120,7 @@ void GameSceneView::OnViewLoaded(const ParameterDictionary& parameters) {
     m_BackButtonService = std::make_unique<GameSceneBackButtonService>();
     m_BackButtonService->Initialize(nullptr);
 
-    m_LastActiveScene = Engine::SceneManager::GetActiveScene();
-    const std::string& ownScene = gameObject()->scene().name();
-    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
-        if (scene.name() == ownScene) {
-            Engine::SceneManager::SetActiveScene(scene);
-            break;
-        }
-    }
+    m_LastActiveScene = Tamsel::Flow::ActivateSceneByName(gameObject()->scene().name());
 }
 
 void GameSceneView::GainFocus(const ParameterDictionary& parameters) {

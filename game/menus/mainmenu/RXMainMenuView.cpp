@@ -10,6 +10,7 @@
 #include "framework/crosspromo/hub/TamselNetworkHubButtonManager.h"
 #include "framework/flow_ui/flow/ActionNode.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/ActiveScene.h"
 #include "game/challenges/zone/ChallengeManager.h"
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/Seasonal.h"
@@ -35,14 +36,7 @@ void RXMainMenuView::SetDisabledComponentsActive(bool active) {
 void RXMainMenuView::OnViewLoading(const Flow::ParameterDictionary& parameters) {
     SetDisabledComponentsActive(false);
     const Flow::ParameterDictionary copy = parameters;
-    m_LastActiveScene = Engine::SceneManager::GetActiveScene();
-    const std::string& ownScene = gameObject()->scene().name();
-    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
-        if (scene.name() != ownScene) continue;
-        Engine::SceneManager::SetActiveScene(scene);
-        break;
-    }
+    m_LastActiveScene = Flow::ActivateSceneByName(gameObject()->scene().name());
     if (RXMainMenuContext* context = m_Context.get())
         context->Initialize(copy);
     else

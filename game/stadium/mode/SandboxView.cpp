@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
+#include "framework/flow_ui/views/ActiveScene.h"
 #include "framework/rendering/bloom/BloomPostProcess.h"
 #include "game/rendering/TierManager.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
@@ -82,14 +83,7 @@ void SandboxView::SetCameraEnabled(std::string_view cameraName, bool isEnabled) 
 }
 
 void SandboxView::SetCurrentSceneAsActiveScene() {
-    m_LastActiveScene = Engine::SceneManager::GetActiveScene();
-    const std::string& ownScene = gameObject()->scene().name();
-    for (int i = 0; i < Engine::SceneManager::sceneCount(); ++i) {
-        const Engine::Scene scene = Engine::SceneManager::GetSceneAt(i);
-        if (scene.name() != ownScene) continue;
-        Engine::SceneManager::SetActiveScene(scene);
-        break;
-    }
+    m_LastActiveScene = Tamsel::Flow::ActivateSceneByName(gameObject()->scene().name());
 }
 
 void SandboxView::ResetActiveScene() {
