@@ -184,13 +184,16 @@ void MonsterTruckStadiumIntroState::StartState() {
     HookSkipButton(true);
     ShowIntroElements(true);
     SetUpCharacter();
-    if (Engine::Director* sequence = m_IntroSequence.get()) {
-        sequence->stopped.Add({this, &MonsterTruckStadiumIntroState::OnSequenceStopped});
-        sequence->setTime(0.0);
-        sequence->Play();
-    }
     if (KOVA::Services::MonsterTruckLightingService* lighting = LightingService())
         lighting->StartLightingSequence(2.0f, false);
+    Engine::Director* sequence = m_IntroSequence.get();
+    if (sequence == nullptr) {
+        OnSequenceEnded();  // nothing to show: the truck goes back and the countdown follows
+        return;
+    }
+    sequence->stopped.Add({this, &MonsterTruckStadiumIntroState::OnSequenceStopped});
+    sequence->setTime(0.0);
+    sequence->Play();
 }
 
 void MonsterTruckStadiumIntroState::SetUpCharacter() {

@@ -1,6 +1,6 @@
 // The stadium's run and end-of-level states under a real context: PLAY
-// scoring to the target (inside one event too, and at a multiplier of 0.5
-// after half the announced total), PAUSE cancelling PLAY and resuming
+// scoring to the target (inside one event too, and after the level's share
+// of the announced total), PAUSE cancelling PLAY and resuming
 // through the countdown, a restart emptying the score, a second intro
 // ending at once, and SLOW_DOWN timed in real seconds with its default.
 #include <memory>
@@ -17,13 +17,18 @@
 #include "engine/content/Instantiate.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/racing/hud/RacingCountdown.h"
+#include "game/stadium/mode/MTLevelListDataAsset.h"
+#include "game/stadium/mode/MTStadiumLevel.h"
+#include "game/stadium/mode/MTStadiumLevelLoader.h"
 #include "game/stadium/mode/MTStadiumScoreEvent.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/MonsterTruckStadiumEndStates.h"
 #include "game/stadium/mode/MonsterTruckStadiumRunStates.h"
 #include "game/stadium/mode/StadiumModeTypes.h"
+#include "game/stadium/mode/StadiumScoreBehaviour.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectService.h"
 #include "tests/game/audio/GameAudioTestSupport.h"
 
 namespace {
@@ -55,7 +60,9 @@ protected:
                 {{"m_UseEngineUpdate", false},
                  {"m_StartMachineOnInitialize", false},
                  {"m_States",
-                  {StateRef("States/INTRO", "RXN.MonsterTruckStadiumIntroState"),
+                  {StateRef("States/INITIALIZE", "RXN.MonsterTruckStadiumInitializationState"),
+                   StateRef("States/ONBOARDING_POPUP", "RXN.MonsterTruckStadiumOnboardingState"),
+                   StateRef("States/INTRO", "RXN.MonsterTruckStadiumIntroState"),
                    StateRef("States/COUNTDOWN", "RXN.MonsterTruckStadiumCountdownState"),
                    StateRef("States/START", "RXN.MonsterTruckStadiumStartState"),
                    StateRef("States/PLAY", "RXN.MonsterTruckStadiumPlayState"),
@@ -64,12 +71,19 @@ protected:
                    StateRef("States/OUTRO", "RXN.MonsterTruckStadiumOutroState")}},
                  {"m_LevelLoader", StateRef("Loader", "RXN.MTStadiumLevelLoader")}}}}}},
             {"children",
-             {{{"name", "Loader"}, {"components", {{{"type", "RXN.MTStadiumLevelLoader"}}}}},
+             {{{"name", "Loader"},
+               {"components",
+                {{{"type", "RXN.MTStadiumLevelLoader"},
+                  {"fields", {{"m_LevelList", {{"resource", "DataAssets/Stadium/MTLevelList"}}}}}}}}},
               {{"name", "Countdown"}, {"components", {{{"type", "Tamsel.Racing.UI.RacingCountdown"}}}}},
               {{"name", "PauseButton"}, {"components", {{{"type", "Tamsel.UI.UIButton"}}}}},
               {{"name", "States"},
                {"children",
-                {State("INTRO", "MonsterTruckStadiumIntroState"),
+                {State("INITIALIZE", "MonsterTruckStadiumInitializationState",
+                       {{"m_Countdown", StateRef("Countdown", "Tamsel.Racing.UI.RacingCountdown")},
+                        {"m_IntroState", StateRef("States/INTRO", "RXN.MonsterTruckStadiumIntroState")}}),
+                 State("ONBOARDING_POPUP", "MonsterTruckStadiumOnboardingState"),
+                 State("INTRO", "MonsterTruckStadiumIntroState"),
                  State("COUNTDOWN", "MonsterTruckStadiumCountdownState",
                        {{"m_Countdown", StateRef("Countdown", "Tamsel.Racing.UI.RacingCountdown")}}),
                  State("START", "MonsterTruckStadiumStartState"),
@@ -83,6 +97,10 @@ protected:
         ASSERT_NE(m_Context, nullptr);
         auto* characters = Engine::GameObject::Create("Characters")->AddComponent<KOVA::Characters::CharacterService>();
         KOVA::Services::Locator::Set<KOVA::Characters::CharacterService>(characters);
+        auto* worldObjects =
+            Engine::GameObject::Create("WorldObjects")->AddComponent<KOVA::WorldObjects::WorldObjectService>();
+        KOVA::Services::Locator::Set(worldObjects);
+        worldObjects->Initialize();
         m_Context->Initialize();  // the states take their ids
         // INITIALIZE prepares the countdown display in a visit.
         m_Context->transform()
@@ -90,6 +108,7 @@ protected:
             ->gameObject()
             ->GetComponent<Tamsel::Racing::RacingCountdown>()
             ->Initialize();
+        Link("INITIALIZE", "INTRO");
         Link("INTRO", "COUNTDOWN");
         Link("COUNTDOWN", "START");
         Link("START", "PLAY");
@@ -97,8 +116,10 @@ protected:
         Link("SLOW_DOWN", "OUTRO");
     }
     void TearDown() override {
+        RXN::MTLevelListDataAsset::SetDebugLevel({});
         if (m_Context != nullptr) m_Context->Cleanup();
         KOVA::Services::Locator::Set<KOVA::Characters::CharacterService>(nullptr);
+        KOVA::Services::Locator::Set<KOVA::WorldObjects::WorldObjectService>(nullptr);
         Engine::Time::setTimeScale(1.0f);
         GameAudioTest::TearDown();
     }
@@ -133,6 +154,44 @@ protected:
     MonsterTruckStadiumContext* m_Context = nullptr;
 };
 
+TEST_F(StadiumRunStatesTest, AVisitLoadsTheLevelUnderItsKeyAndPlaysItsCratesToTheTarget) {
+    struct Case {
+        const char* level;
+        const char* after;  // the state once the level is up
+    };
+    for (const Case& c : {Case{"MTStadium-Lvl1", "PLAY"}, Case{"MTStadium-Ftux", "ONBOARDING_POPUP"}}) {
+        SCOPED_TRACE(c.level);
+        RXN::MTLevelListDataAsset::SetDebugLevel(c.level);
+        ASSERT_TRUE(m_Context->TrySetState("INITIALIZE"));
+        for (int i = 0; i < 60 && m_Context->LevelLoader()->Level() == nullptr; ++i) Seconds(1.0f / 30.0f);
+        RXN::MTStadiumLevel* level = m_Context->LevelLoader()->Level();
+        ASSERT_NE(level, nullptr);
+        EXPECT_EQ(m_Context->LevelName(), c.level) << "the loader's key, whatever the object is called";
+        if (std::string(c.after) == "PLAY") {
+            Seconds(3.6f);  // no intro sequence; the countdown
+            ASSERT_EQ(Current(), "PLAY");
+            ASSERT_GT(m_Context->MaxScore(), 0.0f) << "the crates announced their scores";
+            // Each crate hit scores through its own score behaviour, until the target.
+            int hits = 0;
+            for (const auto& crate : level->WorldObjects()) {
+                if (Current() != "PLAY" || crate.get() == nullptr) break;
+                Engine::Transform* idle = crate->transform()->Find("States/Idle");
+                auto* score =
+                    idle != nullptr ? idle->gameObject()->GetComponent<RXN::StadiumScoreBehaviour>() : nullptr;
+                ASSERT_NE(score, nullptr);
+                score->TriggerBehavior();
+                ++hits;
+            }
+            EXPECT_EQ(Current(), "SLOW_DOWN") << "won after " << hits << " of " << level->WorldObjects().size();
+            EXPECT_LT(hits, static_cast<int>(level->WorldObjects().size()) + 1);
+        } else {
+            EXPECT_EQ(Current(), c.after);
+        }
+        m_Context->LevelLoader()->CleanUp(false);
+        Frame();
+    }
+}
+
 TEST_F(StadiumRunStatesTest, TheTargetReachedInsideOneEventEndsPlayThatFrame) {
     Announce(10);
     Announce(10);
@@ -149,11 +208,12 @@ TEST_F(StadiumRunStatesTest, TheTargetReachedInsideOneEventEndsPlayThatFrame) {
     EXPECT_FLOAT_EQ(Play()->Score(), scored) << "points after the end are not counted";
 }
 
-TEST_F(StadiumRunStatesTest, ALevelAtMultiplierHalfIsWonAfterHalfTheAnnouncedTotal) {
+TEST_F(StadiumRunStatesTest, ALevelIsWonByTheFirstEventReachingItsShareOfTheAnnouncedTotal) {
     for (int crate = 0; crate < 4; ++crate) Announce(5);
     m_Context->SetConfigLevelMaxScore("AnyLevel");
-    // The configuration's multiplier is scene data; this case fixes it at 0.5 through the announced total.
-    const float multiplier = m_Context->ConfigLevelScoreMultiplier();
+    const float multiplier = m_Context->ConfigLevelScoreMultiplier();  // the configuration's share (0.5 to 0.7)
+    ASSERT_GT(multiplier, 0.0f);
+    ASSERT_LT(multiplier, 1.0f);
     ASSERT_TRUE(m_Context->TrySetState("PLAY"));
     float scored = 0.0f;
     while (Current() == "PLAY" && scored < 100.0f) {
@@ -195,11 +255,9 @@ TEST_F(StadiumRunStatesTest, PauseCancelsPlayAndResumesThroughTheCountdown) {
 TEST_F(StadiumRunStatesTest, ASecondIntroEndsAtOnce) {
     auto* intro = dynamic_cast<RXN::MonsterTruckStadiumIntroState*>(m_Context->GetState("INTRO"));
     ASSERT_TRUE(m_Context->TrySetState("INTRO"));
-    EXPECT_EQ(Current(), "INTRO") << "the first intro waits for its sequence (none here) or a skip";
-    intro->OnSkipButtonPressed();  // no skip panel: the first press skips
+    EXPECT_EQ(Current(), "COUNTDOWN") << "an intro without a sequence must not hold the visit";
     EXPECT_TRUE(intro->HasPlayedIntro());
-    EXPECT_TRUE(m_Context->SkippedIntro());
-    EXPECT_EQ(Current(), "COUNTDOWN");
+    EXPECT_FALSE(m_Context->SkippedIntro());
     ASSERT_TRUE(m_Context->TrySetState("INTRO"));
     EXPECT_EQ(Current(), "COUNTDOWN") << "a second intro ends at once";
 }
