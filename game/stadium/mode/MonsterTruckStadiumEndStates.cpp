@@ -111,7 +111,13 @@ void MonsterTruckStadiumSlowDownState::StartState() {
 void MonsterTruckStadiumSlowDownState::Update() {
     // Real seconds, whatever the time scale and whichever state is current.
     if (m_BarHideTimer != nullptr) m_BarHideTimer->Update();
-    if (m_StateTimer != nullptr) m_StateTimer->Update();
+    if (m_StateTimer == nullptr) return;
+    m_StateTimer->Update();
+    // Let go of a finished timer here, not inside its own completion.
+    if (m_StateTimer != nullptr && m_StateTimer->IsDone()) {
+        m_StateTimer->OnDone = nullptr;
+        m_StateTimer.reset();
+    }
 }
 
 void MonsterTruckStadiumSlowDownState::OnHideBar() {
@@ -139,7 +145,6 @@ void MonsterTruckStadiumSlowDownState::OnStateDone() {
     if (Engine::MeshRenderer* fade = m_ScreenFade.get()) fade->gameObject()->SetActive(false);
     if (Engine::Transform* text = m_FinishText.get()) text->gameObject()->SetActive(false);
     // A state shorter than the bar's wait leaves the banner to come during the outro.
-    m_StateTimer.reset();
     if (IsStateActive()) EndState();
 }
 
