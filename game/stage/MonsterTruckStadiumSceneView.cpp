@@ -82,7 +82,6 @@ void MonsterTruckStadiumSceneView::StartMonsterTruckStadiumMode() {
     if (context == nullptr) return;
     context->Initialize();
     context->SetSceneView(this);
-    // Seam: the stadium run states (INITIALIZE chooses, loads and places the level and lets the loading screen go; then INTRO, COUNTDOWN, PLAY and the rest); the stadium run states bring them.
     if (context->TrySetState(eMonsterTruckStadiumModeID::INITIALIZE.Value())) return;
     // A scene without INITIALIZE would keep its loading screen for ever: it is let go at once.
     Engine::Debug::LogWarning(

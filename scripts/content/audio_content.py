@@ -95,6 +95,8 @@ SFX = [
     'RXNA_Race_WaterfallCross', 'RXNA_TS_1pv2pSelect', 'RXNA_TS_SelectedTrack', 'RXNA_TS_TrackBurn',
     'RXNA_TS_TrackInPlace', 'RXNA_TS_TrackInfoPannel', 'RXNA_TS_VsScreen', 'RXNA_TS_VsScreenSmash',
 ]
+# The stadium's run: its intro, crowd cheers, finish buzzer and outro.
+SFX += ['RXNA_MT_Intro', 'RXNA_MT_Crowd_Cheer_1', 'RXNA_MT_Crowd_Cheer_2', 'RXNA_MT_Buzzer', 'RXNA_MT_Outro']
 
 # Interface sounds: very short mono clicks (seconds): the buttons' press and fire sounds, the
 # panels' slides in and out, the toggles' on and off, and the touch sounds of list entries and
@@ -145,6 +147,9 @@ VO = [
     'WORLD_TRACK_PLACE_HOLDER_CARD', 'RACE_FINISH_CHOICE_CHALLENGES', 'RACE_FINISH_CHOICE_1', 'TRACKSHARING_WHATSNEXT_1',
     'ONLINE_WHATSNEXT_1', 'LIKE_REWARD_1', 'CAR_WIN_PRESENTATION_ALT', 'ONBOARDING_RACE_PICKUP_EXPLANATION_ALT',
 ]
+# The stadium's onboarding and inactivity lines.
+VO += ['RX_VO_MONSTER_STADIUM_FTUX_SEQUENCE_1', 'RX_VO_MONSTER_STADIUM_FTUX_SEQUENCE_2',
+       'RX_VO_MONSTER_STADIUM_INACTIVITY']
 # The builder onboarding's and the rotation tutorial's lines.
 VO += [
     'ONBOARDING_FREEBUILDER_CONNECTING_TRACK', 'ONBOARDING_FREEBUILDER_RACE_BUTTON_INTRO',

@@ -92,11 +92,64 @@ def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL):
     return doc
 
 
+CRATE_SCORE = 5  # each crate's share of its level's target
+
+
+def state(name, kind, next_state=None, **fields):
+    """A stadium state of the mode: its id is its name; `next_state` names its follower."""
+    fields = dict(fields, m_MonsterTruckStadiumModeStateID=name, m_ShowStateIdInEditor=False)
+    if next_state is not None:
+        fields["m_NextState"] = ref(VIEW + "/Mode/States/" + next_state[0], "RXN." + next_state[1])
+    return node(name, components=[{"type": "RXN." + kind, "fields": fields}])
+
+
+STATES = [
+    ("INITIALIZE", "MonsterTruckStadiumInitializationState"),
+    ("INTRO", "MonsterTruckStadiumIntroState"),
+    ("ONBOARDING_POPUP", "MonsterTruckStadiumOnboardingState"),
+    ("COUNTDOWN", "MonsterTruckStadiumCountdownState"),
+    ("START", "MonsterTruckStadiumStartState"),
+    ("PLAY", "MonsterTruckStadiumPlayState"),
+    ("PAUSE", "MonsterTruckStadiumPauseState"),
+    ("SLOW_DOWN", "MonsterTruckStadiumSlowDownState"),
+    ("OUTRO", "MonsterTruckStadiumOutroState"),
+    ("GAME_OVER", "MonsterTruckStadiumGameOverState"),
+]
+
+
+def states():
+    """The mode's states in the chain INITIALIZE, INTRO, COUNTDOWN, START, PLAY, SLOW_DOWN, OUTRO, GAME_OVER."""
+    kinds = dict(STATES)
+    follower = {"INITIALIZE": "INTRO", "INTRO": "COUNTDOWN", "ONBOARDING_POPUP": "INITIALIZE",
+                "COUNTDOWN": "START", "START": "PLAY", "PLAY": "SLOW_DOWN", "SLOW_DOWN": "OUTRO",
+                "OUTRO": "GAME_OVER"}
+    countdown = ref(VIEW + "/HUD/Countdown", "Tamsel.Racing.UI.RacingCountdown")
+    display = ref(VIEW + "/DisplayAnchor", "Transform")
+    fields = {
+        "INITIALIZE": {"m_Countdown": countdown,
+                       "m_IntroState": ref(VIEW + "/Mode/States/INTRO", "RXN.MonsterTruckStadiumIntroState")},
+        "INTRO": {"m_CharacterDisplayAnchor": display, "m_IntroSFX": "RXNA_MT_Intro"},
+        "COUNTDOWN": {"m_Countdown": countdown},
+        "PLAY": {"m_PauseButton": ref(VIEW + "/HUD/PauseButton", "Tamsel.UI.UIButton"),
+                 "m_InactivityVO": "RX_VO_MONSTER_STADIUM_INACTIVITY",
+                 "m_CrowdSFXs": ["RXNA_MT_Crowd_Cheer_1", "RXNA_MT_Crowd_Cheer_2"]},
+        "SLOW_DOWN": {"m_StateDuration": 3.0},
+        "OUTRO": {"m_CharacterDisplayAnchor": display},
+    }
+    children = []
+    for name, kind in STATES:
+        nxt = follower.get(name)
+        children.append(state(name, kind, (nxt, kinds[nxt]) if nxt else None, **fields.get(name, {})))
+    return node("States", children=children)
+
+
 def crate(name, position):
     """A breakable world object: idle until the truck hits it, then broken."""
     base = "WorldObjects/" + name
     idle = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectState")
     broken = ref(base + "/States/Broken", "KOVA.WorldObjects.WorldObjectState")
+    hit = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectTriggerBehaviour")
+    score = ref(base + "/States/Idle", "RXN.StadiumScoreBehaviour")
     doc = node(name, position=position, layer=WORLD_OBJECT_LAYER, components=[
         {"type": "KOVA.WorldObjects.WorldObject", "fields": {
             "m_WorldObjectTags": ["MT_STADIUM_WO"],
@@ -115,9 +168,12 @@ def crate(name, position):
                 node("Idle", components=[
                     {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {
                         "m_MachineStateID": "IDLE", "m_NextState": broken,
-                        "m_WorldObjectBehaviors": [ref(base + "/States/Idle",
-                                                       "KOVA.WorldObjects.WorldObjectBehavior")]}},
-                    {"type": "KOVA.WorldObjects.WorldObjectBehavior", "fields": {"m_ItemBehaviourType": "NONE"}}]),
+                        "m_WorldObjectBehaviors": [hit, score]}},
+                    # A hit scores the crate and breaks it.
+                    {"type": "KOVA.WorldObjects.WorldObjectTriggerBehaviour", "fields": {
+                        "m_TriggerOnCollision": True, "m_EndStateOnTrigger": True,
+                        "m_BehaviorsToTrigger": [score]}},
+                    {"type": "RXN.StadiumScoreBehaviour", "fields": {"m_Score": CRATE_SCORE}}]),
                 node("Broken", components=[
                     {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {"m_MachineStateID": "BROKEN"}}])])])
     return doc
@@ -235,7 +291,9 @@ def scene():
             "m_CrowdLoopStartKey": "RXNA_MT_CROWD_START",
             "m_CrowdLoopKey": "RXNA_MT_CROWD_LOOP",
             "m_CrowdLoopEndKey": "RXNA_MT_CROWD_END",
-            "m_StreakThreshold": 5}}], children=[
+            "m_StreakThreshold": 5,
+            "m_States": [ref(VIEW + "/Mode/States/" + name, "RXN." + kind) for name, kind in STATES]}}], children=[
+            states(),
             node("LevelLoader", components=[{"type": "RXN.MTStadiumLevelLoader", "fields": {
                 "m_LevelList": {"resource": LEVEL_LIST}}}]),
             node("InactivityHint"),
@@ -243,6 +301,8 @@ def scene():
         node("Characters"),
         node("DisplayAnchor", position=(0, 0, -4)),
         node("HUD", position=(-18, 0, 10), children=[
+            node("Countdown", components=[{"type": "Tamsel.Racing.UI.RacingCountdown"}]),
+            node("PauseButton", position=(36, 10, 0), components=[{"type": "Tamsel.UI.UIButton"}]),
             node("ScoreCounter", children=[
                 node("BottomAnchor", position=(0, 0, 0)),
                 node("TopAnchor", position=(0, 8, 0)),

@@ -16,6 +16,7 @@
 #include "game/builder/hints/HintManager.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/stadium/mode/MTStadiumScoreEvent.h"
+#include "game/stadium/mode/MonsterTruckStadiumRunStates.h"
 #include "game/stadium/mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
@@ -232,7 +233,8 @@ void MonsterTruckStadiumContext::TriggerScorePanel(bool show, bool useUnscaledTi
 }
 
 void MonsterTruckStadiumContext::PrepareRestart() {
-    // Seam: the PLAY state's restart (its score back to 0, the counter emptied over 0.5 s); the stadium run states bring it.
+    if (auto* play = dynamic_cast<MonsterTruckStadiumPlayState*>(GetState(eMonsterTruckStadiumModeID::PLAY.Value())))
+        play->OnRestart();
     m_LevelMaxScore = 0.0f;
     if (MTStadiumLevelLoader* loader = m_LevelLoader.get()) loader->CleanUp(true);
     TrySetState(eMonsterTruckStadiumModeID::INITIALIZE.Value());

@@ -2,13 +2,21 @@
 
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "game/racing/RacingTypes.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/FtuxArrowsBehaviour.h"
 #include "game/stadium/mode/FtuxMTStadiumLevel.h"
 #include "game/stadium/mode/MTLevelListDataAsset.h"
 #include "game/stadium/mode/MTStadiumLevel.h"
 #include "game/stadium/mode/MTStadiumLevelLoader.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/MonsterTruckStadiumEndStates.h"
+#include "game/stadium/mode/MonsterTruckStadiumOnboardingState.h"
+#include "game/stadium/mode/MonsterTruckStadiumRunStates.h"
+#include "game/stadium/mode/SFXBehaviour.h"
 #include "game/stadium/mode/SandboxView.h"
+#include "game/stadium/mode/StadiumScoreBehaviour.h"
+#include "game/stadium/mode/StadiumScreenShakeBehaviour.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
 
 namespace RXN {
@@ -16,6 +24,7 @@ namespace RXN {
 void RegisterStadiumModeTypes() {
     if (!Engine::FirstRegistration(&RegisterStadiumModeTypes)) return;
     KOVA::RegisterSandboxTypes();
+    Tamsel::Racing::RegisterRacingTypes();  // the countdown display
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<MTLevelListDataAsset, Engine::DataAsset>("RXN.MTLevelListDataAsset");
@@ -27,6 +36,32 @@ void RegisterStadiumModeTypes() {
     TypeRegistry::Register<MonsterTruckStadiumContext, KOVA::MonsterTruckStadiumContext>(
         "RXN.MonsterTruckStadiumContext");
     TypeRegistry::Register<SandboxView, Tamsel::Flow::View>("RXN.SandboxView");
+    using KOVA::WorldObjects::WorldObjectBehavior;
+    TypeRegistry::Register<StadiumScoreBehaviour, WorldObjectBehavior>("RXN.StadiumScoreBehaviour");
+    TypeRegistry::Register<SFXBehaviour, WorldObjectBehavior>("RXN.SFXBehaviour");
+    TypeRegistry::Register<StadiumScreenShakeBehaviour, WorldObjectBehavior>("RXN.StadiumScreenShakeBehaviour");
+    TypeRegistry::Register<FtuxArrowsBehaviour, WorldObjectBehavior>("RXN.FtuxArrowsBehaviour");
+    using Tamsel::Racing::MachineState;
+    TypeRegistry::Register<MonsterTruckStadiumState, MachineState>("RXN.MonsterTruckStadiumState");
+    TypeRegistry::Register<MonsterTruckStadiumInitializationState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumInitializationState");
+    TypeRegistry::Register<MonsterTruckStadiumIntroState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumIntroState");
+    TypeRegistry::Register<MonsterTruckStadiumOnboardingState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumOnboardingState");
+    TypeRegistry::Register<MonsterTruckStadiumCountdownState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumCountdownState");
+    TypeRegistry::Register<MonsterTruckStadiumStartState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumStartState");
+    TypeRegistry::Register<MonsterTruckStadiumPlayState, MonsterTruckStadiumState>("RXN.MonsterTruckStadiumPlayState");
+    TypeRegistry::Register<MonsterTruckStadiumPauseState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumPauseState");
+    TypeRegistry::Register<MonsterTruckStadiumSlowDownState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumSlowDownState");
+    TypeRegistry::Register<MonsterTruckStadiumOutroState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumOutroState");
+    TypeRegistry::Register<MonsterTruckStadiumGameOverState, MonsterTruckStadiumState>(
+        "RXN.MonsterTruckStadiumGameOverState");
 }
 
 }  // namespace RXN

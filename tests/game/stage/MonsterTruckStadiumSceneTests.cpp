@@ -35,10 +35,10 @@ using KOVA::Characters::eCharacterName;
 using Tamsel::Flow::FlowManager;
 using Tamsel::Racing::GameSceneContextWrapperService;
 
-/// The INITIALIZE the run states will bring, counting its starts and updates.
-class CountingInitializeState : public EngineTesting::CountingMachineState {
+/// A state of the test's own beside the scene's, counting its starts and updates.
+class CountingProbeState : public EngineTesting::CountingMachineState {
 public:
-    CountingInitializeState() : CountingMachineState("INITIALIZE") {}
+    CountingProbeState() : CountingMachineState("PROBE") {}
 };
 
 class MonsterTruckStadiumSceneTest : public EngineTesting::EngineTest {
@@ -62,8 +62,8 @@ protected:
             m_View = Engine::FindObjectOfType<::RXN::MonsterTruckStadiumSceneView>();
         }
         if (m_View != nullptr && m_View->Context() != nullptr) {
-            m_Initialize = m_View->Context()->gameObject()->AddComponent<CountingInitializeState>();
-            m_View->Context()->AddState(m_Initialize);
+            m_Probe = m_View->Context()->gameObject()->AddComponent<CountingProbeState>();
+            m_View->Context()->AddState(m_Probe);
         }
         return m_View;
     }
@@ -78,7 +78,13 @@ protected:
     }
 
     ::RXN::MonsterTruckStadiumSceneView* m_View = nullptr;
-    CountingInitializeState* m_Initialize = nullptr;
+    /// The id of the mode's current state.
+    std::string CurrentState() const {
+        const auto* state = m_View->Context()->CurrentState();
+        return state != nullptr ? state->StateID() : std::string();
+    }
+
+    CountingProbeState* m_Probe = nullptr;
 };
 
 TEST_F(MonsterTruckStadiumSceneTest, TheStadiumsDocumentsReadCleanly) {
@@ -100,8 +106,9 @@ TEST_F(MonsterTruckStadiumSceneTest, TheChosenTruckBecomesCurrentAndStartsTheMod
     ::RXN::MonsterTruckStadiumContext* context = m_View->Context();
     EXPECT_TRUE(context->IsInitialized());
     EXPECT_EQ(GameSceneContextWrapperService::SceneContextAs<KOVA::MonsterTruckStadiumContext>(), context);
-    EXPECT_EQ(m_Initialize->Starts, 1);
-    EXPECT_TRUE(m_View->IsLoading()) << "the loading screen waits for the run states' INITIALIZE";
+    // The first visit of the day: INITIALIZE loads the onboarding level and hands over to its state.
+    const std::string started = CurrentState();
+    EXPECT_TRUE(started == "INITIALIZE" || started == "ONBOARDING_POPUP") << started;
 
     // Another truck made current changes the truck only.
     Characters()->LoadOtherCharacter(eCharacterName::Slovin, [](KOVA::Characters::CharacterLoader* loader) {
@@ -109,7 +116,8 @@ TEST_F(MonsterTruckStadiumSceneTest, TheChosenTruckBecomesCurrentAndStartsTheMod
     });
     for (int i = 0; i < 120 && CurrentTruck() != eCharacterName::Slovin; ++i) Frame();
     ASSERT_EQ(CurrentTruck(), eCharacterName::Slovin);
-    EXPECT_EQ(m_Initialize->Starts, 1);
+    const std::string after = CurrentState();
+    EXPECT_TRUE(after == "INITIALIZE" || after == "ONBOARDING_POPUP") << "the mode is not started again: " << after;
 }
 
 TEST_F(MonsterTruckStadiumSceneTest, OpenedWithoutATruckItDrivesItsDefaultTruck) {
@@ -136,10 +144,11 @@ TEST_F(MonsterTruckStadiumSceneTest, ThePauseStopsTheTweensButNotTheMode) {
     Engine::Tweening::Tweens::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 1.0f)
         .SetUpdate(Engine::Tweening::UpdateType::Manual);
     Tamsel::Pausing::PauseManager::Instance().Pause();
-    const int updates = m_Initialize->Updates;
+    ASSERT_TRUE(m_View->Context()->TrySetState("PROBE"));
+    const int updates = m_Probe->Updates;
     m_View->UpdateViewElements(0.5f);
     EXPECT_FLOAT_EQ(value, 0.0f);
-    EXPECT_EQ(m_Initialize->Updates, updates + 1);
+    EXPECT_EQ(m_Probe->Updates, updates + 1);
     Tamsel::Pausing::PauseManager::Instance().Resume();
     m_View->UpdateViewElements(0.5f);
     EXPECT_GT(value, 0.0f);
