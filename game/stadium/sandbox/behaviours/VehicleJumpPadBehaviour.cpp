@@ -67,9 +67,13 @@ void VehicleJumpPadBehaviour::CleanUp() {
     m_JumpCharacterService.reset();
 }
 
+Characters::CharacterService* VehicleJumpPadBehaviour::CharacterService() const {
+    Characters::CharacterService* service = m_JumpCharacterService.get();
+    return service != nullptr ? service : Services::Locator::Get<Characters::CharacterService>();
+}
+
 Characters::Character* VehicleJumpPadBehaviour::CurrentCharacter() const {
-    const Characters::CharacterService* service = m_JumpCharacterService.get();
-    if (service == nullptr) service = Services::Locator::Get<Characters::CharacterService>();
+    const Characters::CharacterService* service = CharacterService();
     return service != nullptr ? service->CurrentCharacter() : nullptr;
 }
 
@@ -177,7 +181,7 @@ void VehicleJumpPadBehaviour::OnAllTimelineDone() {
 void VehicleJumpPadBehaviour::EndBehaviour() {
     using namespace Characters;
     if (Character* character = CurrentCharacter()) {
-        const CharacterService* service = m_JumpCharacterService.get();
+        const Characters::CharacterService* service = CharacterService();
         if (m_ResetParentAnchorOnEnd && service != nullptr)
             character->transform()->SetParent(service->CharactersAnchor(), true);
         if (m_EnableNavigationOnEnd)

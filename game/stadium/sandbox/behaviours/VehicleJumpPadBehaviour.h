@@ -93,6 +93,7 @@ private:
     void MoveToAnchor(Characters::Character* character);
     void OnTimelineStopped(Engine::Director* director);
     void StopListening();
+    Characters::CharacterService* CharacterService() const;
     Characters::Character* CurrentCharacter() const;
     void SetEntranceActive(bool active);
 
