@@ -27,16 +27,6 @@ struct DrivingTruck {
     KOVA::Characters::ZoneDetectionCasterController* Caster = nullptr;
 };
 
-template <typename T>
-T* AddDrivingState(Engine::GameObject* root, const eCharacterStateID& id, std::vector<std::string> transitions) {
-    Engine::GameObject* node = Engine::GameObject::Create(id.Value());
-    node->transform()->SetParent(root->transform(), false);
-    auto* state = node->AddComponent<T>();
-    state->SetCharacterStateID(id.Value());
-    state->SetStateTransitions(std::move(transitions));
-    return state;
-}
-
 /// The truck under `parent` at the point, heading `yaw` degrees, initialised active.
 inline DrivingTruck MakeDrivingTruck(Engine::Transform* parent, Engine::Vector3 position, float yaw = 0.0f) {
     using namespace KOVA::Characters;
@@ -53,10 +43,10 @@ inline DrivingTruck MakeDrivingTruck(Engine::Transform* parent, Engine::Vector3 
     auto* context = root->AddComponent<CharacterContext>();
     context->SetCharacter(made.Truck);
     made.Truck->SetCharacterContext(context);
-    context->SetInitialState(AddDrivingState<CharacterIdleState>(root, eCharacterStateID::IDLE, {"MOVING", "BOOST"}));
-    AddDrivingState<CharacterMovingState>(root, eCharacterStateID::MOVING, {"BOOST"});
-    AddDrivingState<CharacterBoostState>(root, eCharacterStateID::BOOST, {"BOOST"});
-    AddDrivingState<CharacterMoveByOtherState>(root, eCharacterStateID::MOVE_BY_OTHER, {});
+    context->SetInitialState(AddTruckState<CharacterIdleState>(root, eCharacterStateID::IDLE, {"MOVING", "BOOST"}));
+    AddTruckState<CharacterMovingState>(root, eCharacterStateID::MOVING, {"BOOST"});
+    AddTruckState<CharacterBoostState>(root, eCharacterStateID::BOOST, {"BOOST"});
+    AddTruckState<CharacterMoveByOtherState>(root, eCharacterStateID::MOVE_BY_OTHER, {});
     made.Parts = AddDrivingParts(made.Truck);
     made.Status = root->AddComponent<CarStatusController>();
     made.Tar = Engine::GameObject::Create("Tar")->AddComponent<Engine::ParticleSystem>();
