@@ -17,6 +17,7 @@
 #include "engine/content/FieldCodecs.h"
 #include "engine/content/ResourceReferenceCodec.h"
 #include "engine/motion/SequenceAsset.h"
+#include "engine/motion/SequenceTrackKinds.h"
 
 namespace Engine {
 
@@ -48,6 +49,12 @@ std::map<std::string, std::weak_ptr<SequenceAsset>, std::less<>>& LoadedSequence
     }();
     (void)s_Hooked;
     return s_Sequences;
+}
+
+/// The track kinds the code registered, by name.
+std::map<std::string, SequenceTrackKinds::Reader, std::less<>>& RegisteredTrackKinds() {
+    static std::map<std::string, SequenceTrackKinds::Reader, std::less<>> s_Kinds;
+    return s_Kinds;
 }
 
 /// Reports every key of the object that is not one of `known`.
@@ -200,6 +207,9 @@ void ReadSequenceTrack(const nlohmann::json& json, SequenceAsset& asset, ReadCon
     } else if (kind == kSequenceSignalKind) {
         ReportUnknownSequenceKeys(json, {"kind", "name", "muted", "markers"}, context);
         track = &asset.AddTrack<SignalTrack>(name);
+    } else if (const SequenceTrackKinds::Reader* reader = SequenceTrackKinds::Find(kind)) {
+        track = (*reader)(json, asset, name, context);
+        if (track == nullptr) return;
     } else {
         auto place = context.AtField("kind");
         context.Report(eContentIssue::UnknownType,
@@ -221,6 +231,16 @@ nlohmann::json WriteSequenceMarkers(const SequenceTrack& track) {
 }
 
 }  // namespace
+
+void SequenceTrackKinds::Register(std::string kind, Reader reader) {
+    RegisteredTrackKinds()[std::move(kind)] = std::move(reader);
+}
+
+const SequenceTrackKinds::Reader* SequenceTrackKinds::Find(std::string_view kind) {
+    const auto& kinds = RegisteredTrackKinds();
+    const auto it = kinds.find(kind);
+    return it != kinds.end() ? &it->second : nullptr;
+}
 
 std::shared_ptr<SequenceAsset> SequenceAsset::FromJson(const nlohmann::json& json, ReadContext& context) {
     if (!json.is_object()) {

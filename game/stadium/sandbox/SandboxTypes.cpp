@@ -12,6 +12,7 @@
 #include "game/stadium/sandbox/assets/GenericAssetAnchor.h"
 #include "game/stadium/sandbox/behaviours/BoostPadBehaviour.h"
 #include "game/stadium/sandbox/behaviours/CameraShakeBehaviour.h"
+#include "game/stadium/sandbox/behaviours/ChangeMaterialShaderPropertyBehaviour.h"
 #include "game/stadium/sandbox/behaviours/ChangeParentBehaviour.h"
 #include "game/stadium/sandbox/behaviours/CharacterAnimationBehaviour.h"
 #include "game/stadium/sandbox/behaviours/CharacterMoveToBehaviour.h"
@@ -22,9 +23,12 @@
 #include "game/stadium/sandbox/behaviours/NavigateToBehaviour.h"
 #include "game/stadium/sandbox/behaviours/OtherWorldObjectStateBehaviour.h"
 #include "game/stadium/sandbox/behaviours/SetActiveBehaviour.h"
+#include "game/stadium/sandbox/behaviours/SurfaceBehaviour.h"
 #include "game/stadium/sandbox/behaviours/TimerBehaviour.h"
 #include "game/stadium/sandbox/behaviours/TriggerCounterBehaviour.h"
 #include "game/stadium/sandbox/behaviours/TriggerCounterController.h"
+#include "game/stadium/sandbox/behaviours/VehicleJumpPadBehaviour.h"
+#include "game/stadium/sandbox/behaviours/WorldObjectTimelineBehaviour.h"
 #include "game/stadium/sandbox/behaviours/WorldObjectTriggerBehaviour.h"
 #include "game/stadium/sandbox/cameras/BaseCameraService.h"
 #include "game/stadium/sandbox/cameras/CameraDownScaler.h"
@@ -76,6 +80,7 @@
 #include "game/stadium/sandbox/states/KOVAState.h"
 #include "game/stadium/sandbox/states/MachineContext.h"
 #include "game/stadium/sandbox/states/MachineState.h"
+#include "game/stadium/sandbox/timelines/CharacterClips.h"
 #include "game/stadium/sandbox/touches/AuxiliaryTouchable.h"
 #include "game/stadium/sandbox/touches/BaseTouchHandler.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
@@ -146,6 +151,7 @@ void RegisterSandboxTypes() {
     RegisterCharacterTypes();
     RegisterWorldObjectAnimationTypes();
     RegisterWorldObjectBehaviourTypes();
+    Timelines::RegisterCharacterClipTracks();
 }
 
 void RegisterCharacterTypes() {
@@ -224,6 +230,12 @@ void RegisterWorldObjectBehaviourTypes() {
         "KOVA.WorldObjects.CharacterAnimationBehaviour");
     TypeRegistry::Register<RXN::WorldObjects::CharacterMoveToBehaviour, MoveToBehaviour>(
         "RXN.WorldObjects.CharacterMoveToBehaviour");
+    TypeRegistry::Register<VehicleJumpPadBehaviour, NavigateToBehaviour>("KOVA.WorldObjects.VehicleJumpPadBehaviour");
+    TypeRegistry::Register<SurfaceBehaviour, WorldObjectBehavior>("KOVA.WorldObjects.SurfaceBehaviour");
+    TypeRegistry::Register<ChangeMaterialShaderPropertyBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.ChangeMaterialShaderPropertyBehaviour");
+    TypeRegistry::Register<WorldObjectTimelineBehaviour, WorldObjectBehavior>(
+        "KOVA.WorldObjects.WorldObjectTimelineBehaviour");
 }
 
 }  // namespace KOVA

@@ -13,6 +13,7 @@
 #include "game/stadium/sandbox/effects/SandboxVFXHandler.h"
 #include "game/stadium/sandbox/effects/StadiumCameraShakeService.h"
 #include "game/stadium/sandbox/effects/TimescaleService.h"
+#include "game/stadium/sandbox/effects/WorldObjectParticleBehaviour.h"
 
 namespace KOVA {
 
@@ -29,6 +30,8 @@ void RegisterSandboxEffectsTypes() {
     TypeRegistry::Register<SandboxVFXHandler, SerializedService>("KOVA.Services.SandboxVFXHandler");
     TypeRegistry::Register<WorldObjects::LaserMachineBehaviour, WorldObjects::WorldObjectBehavior>(
         "KOVA.WorldObjects.LaserMachineBehaviour");
+    TypeRegistry::Register<WorldObjects::WorldObjectParticleBehaviour, WorldObjects::WorldObjectBehavior>(
+        "KOVA.WorldObjects.WorldObjectParticleBehaviour");
     // The trucks' spotlights follow the device tier while a tier manager is awake.
     Characters::VehicleSpotlightController::SetTierQuery([] {
         using Tamsel::Racing::Tiers::TierManager;

@@ -61,17 +61,6 @@ protected:
         KOVA::Services::Locator::Set(m_TouchNavigation);
     }
 
-    template <typename T>
-    static T* AddTruckState(Engine::GameObject* root, const eCharacterStateID& id,
-                            std::vector<std::string> transitions = {}) {
-        Engine::GameObject* node = Engine::GameObject::Create(id.Value());
-        node->transform()->SetParent(root->transform(), false);
-        auto* state = node->AddComponent<T>();
-        state->SetCharacterStateID(id.Value());
-        state->SetStateTransitions(std::move(transitions));
-        return state;
-    }
-
     /// A truck with the real states and its driving parts on the arena floor, made current.
     Character* Driver(Engine::Vector3 position = {-8, 0, -8}) {
         Engine::GameObject* root = Engine::GameObject::Create("Driver");

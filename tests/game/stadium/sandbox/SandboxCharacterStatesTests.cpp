@@ -71,16 +71,6 @@ protected:
         KOVA::Services::Locator::Set<ITouchNavigation>(m_Marker);
     }
 
-    template <typename T>
-    T* AddState(Engine::GameObject* root, const eCharacterStateID& id, std::vector<std::string> transitions = {}) {
-        Engine::GameObject* node = Engine::GameObject::Create(id.Value());
-        node->transform()->SetParent(root->transform(), false);
-        auto* state = node->AddComponent<T>();
-        state->SetCharacterStateID(id.Value());
-        state->SetStateTransitions(std::move(transitions));
-        return state;
-    }
-
     /// A truck on the arena floor with the seven states and the controllers they use, initialised active.
     Character* Truck(Engine::Vector3 position = {-8, 0, -8}) {
         Engine::GameObject* root = Engine::GameObject::Create("Truck");
@@ -95,14 +85,14 @@ protected:
         m_Behaviours = root->AddComponent<CharacterBehaviourHandler>();
         m_Behaviours->BehaviourTransitionMapping().push_back({eItemBehaviourType::INTERACT, "MOVE_TO_TARGET", {}});
         truck->SetCharacterBehaviourHandler(m_Behaviours);
-        auto* idle = AddState<CharacterIdleState>(root, eCharacterStateID::IDLE, {"MOVE_TO_TARGET", "BOOST"});
+        auto* idle = AddTruckState<CharacterIdleState>(root, eCharacterStateID::IDLE, {"MOVE_TO_TARGET", "BOOST"});
         context->SetInitialState(idle);
-        AddState<CharacterMovingState>(root, eCharacterStateID::MOVING, {"MOVE_TO_TARGET", "BOOST"});
-        AddState<CharacterMoveToTargetState>(root, eCharacterStateID::MOVE_TO_TARGET)->SetNextStateField(idle);
-        AddState<CharacterMoveByOtherState>(root, eCharacterStateID::MOVE_BY_OTHER)->SetNextStateField(idle);
-        AddState<CharacterBoostState>(root, eCharacterStateID::BOOST, {"BOOST"});
-        AddState<CharacterNotMovableState>(root, eCharacterStateID::NOT_MOVABLE)->SetNextStateField(idle);
-        m_Deactivated = AddState<CharacterDeactivatedState>(root, eCharacterStateID::DEACTIVATED);
+        AddTruckState<CharacterMovingState>(root, eCharacterStateID::MOVING, {"MOVE_TO_TARGET", "BOOST"});
+        AddTruckState<CharacterMoveToTargetState>(root, eCharacterStateID::MOVE_TO_TARGET)->SetNextStateField(idle);
+        AddTruckState<CharacterMoveByOtherState>(root, eCharacterStateID::MOVE_BY_OTHER)->SetNextStateField(idle);
+        AddTruckState<CharacterBoostState>(root, eCharacterStateID::BOOST, {"BOOST"});
+        AddTruckState<CharacterNotMovableState>(root, eCharacterStateID::NOT_MOVABLE)->SetNextStateField(idle);
+        m_Deactivated = AddTruckState<CharacterDeactivatedState>(root, eCharacterStateID::DEACTIVATED);
         m_Deactivated->SetNextStateField(idle);
 
         const DrivingParts parts = AddDrivingParts(truck);

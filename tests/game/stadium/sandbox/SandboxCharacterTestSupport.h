@@ -113,6 +113,17 @@ inline DrivingParts AddDrivingParts(Character* truck) {
     return parts;
 }
 
+/// A truck state of type T on a child node of the truck's root, with its id and transitions.
+template <typename T>
+T* AddTruckState(Engine::GameObject* root, const eCharacterStateID& id, std::vector<std::string> transitions = {}) {
+    Engine::GameObject* node = Engine::GameObject::Create(id.Value());
+    node->transform()->SetParent(root->transform(), false);
+    auto* state = node->AddComponent<T>();
+    state->SetCharacterStateID(id.Value());
+    state->SetStateTransitions(std::move(transitions));
+    return state;
+}
+
 class CharacterTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
