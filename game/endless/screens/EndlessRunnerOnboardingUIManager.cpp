@@ -171,7 +171,7 @@ void EndlessRunnerOnboardingUIManager::ExitPopup() {
     SteeringWheelHintUIManager::ExitPopup();  // "CLOSE"
     if (m_CompletesOnboarding && !Saving::SaveManager::IsInstanceNull())
         Saving::SaveManager::Instance()->Save(EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
-    if (EndlessRunnerOnboardingPopupState* state = OnboardingState(m_Context)) {
+    if (EndlessRunnerOnboardingPopupState* state = OnboardingState(m_Context.get())) {
         if (m_TriggerNextStepOnDone)
             state->TriggerNextStepWithDelay(m_DelayToNextStep);
         else if (m_NextStepTimeOut > 0.0f)

@@ -102,7 +102,7 @@ private:
 
     Engine::Vector2 m_SwipeStartPosition;
     eSwipeDirections m_SwipeDirectionCheck = eSwipeDirections::NONE;
-    EndlessRunnerContext* m_Context = nullptr;
+    Engine::Ref<EndlessRunnerContext> m_Context;
     bool m_IsClosingPopup = false;
     bool m_IsPausing = false;  // this popup holds the global pause
     std::shared_ptr<Engine::Material> m_VideoMaterial;

@@ -47,7 +47,7 @@ void EndlessRunnerPayoffSceneView::OnViewClosed() {
     if (EndlessRunnerPayoffUIManager* manager = m_EndlessRunnerPayoffUIManager.get()) manager->CleanUp();
     m_JingleMusicTimer.Stop();
     m_JingleMusicTimer.OnDone = nullptr;
-    m_Context = nullptr;
+    m_Context.reset();
     m_Telemetry.reset();
     Flow::View::OnViewClosed();
 }

@@ -39,7 +39,7 @@ protected:
 
 private:
     Tamsel::Utilities::Timer m_JingleMusicTimer;
-    EndlessRunnerContext* m_Context = nullptr;
+    Engine::Ref<EndlessRunnerContext> m_Context;
     std::unique_ptr<Events::EndlessRunnerTelemetry> m_Telemetry;  // the run's report, sent as the payoff opens
 };
 

@@ -124,7 +124,7 @@ void EndlessRunnerScoreSequence::DescribeFields(Engine::FieldTable<EndlessRunner
 void EndlessRunnerScoreSequence::Initialize() {
     m_HasLeft = false;
     m_EndlessRunnerContext = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
-    if (const EndlessRunnerContext* context = m_EndlessRunnerContext) {
+    if (const EndlessRunnerContext* context = m_EndlessRunnerContext.get()) {
         const EndlessRunnerConfiguration& configuration = context->Configuration();
         // The step divides the scores below: one that is not above 0 keeps the screen's own.
         m_PointsBetweenSteps = configuration.EndlessFlagPerExtraDistance > 0 ? configuration.EndlessFlagPerExtraDistance
@@ -477,7 +477,7 @@ void EndlessRunnerScoreSequence::CleanUp() {
     m_EndTimer.OnDone = nullptr;
     m_AudioTimer.OnDone = nullptr;
     KillTweens();
-    m_EndlessRunnerContext = nullptr;
+    m_EndlessRunnerContext.reset();
 }
 
 void EndlessRunnerScoreSequence::OnDestroy() {

@@ -139,7 +139,7 @@ private:
     Engine::Tweening::Tween CounterTween(float to, float duration);
 
     std::vector<Engine::Ref<ScoreBar>> m_ScoreBars;
-    EndlessRunnerContext* m_EndlessRunnerContext = nullptr;
+    Engine::Ref<EndlessRunnerContext> m_EndlessRunnerContext;
     Engine::Tweening::Sequence m_PlayerMoveTween;
     Engine::Tweening::Sequence m_NewRecordSequence;
     int m_MiddleScore = 0;
