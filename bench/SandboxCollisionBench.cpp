@@ -9,6 +9,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
+#include "bench/SandboxBenchTruck.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -75,18 +76,12 @@ void BM_SandboxCollisionAndZoneCast(benchmark::State& state) {
     }
     for (WorldObject* object : objects) object->Initialize();
 
-    Engine::GameObject* root = Engine::GameObject::Create("Truck");
-    root->transform()->setPosition({-10, 0, 1});
-    auto* truck = root->AddComponent<Character>();
-    auto* capsule = root->AddComponent<Engine::CapsuleCollider>();
-    capsule->setCenter({0, 0.9f, 0});
-    capsule->setRadius(0.5f);
-    capsule->setDirection(0);
-    auto* collisions = root->AddComponent<CollisionController>();
-    collisions->SetCapsuleCollider(capsule);
+    const Bench::SweepTruck sweep = Bench::MakeSweepTruck({-10, 0, 1});
+    Engine::GameObject* root = sweep.Root;
+    Character* truck = sweep.Truck;
+    CollisionController* collisions = sweep.Collisions;
     auto* zones = root->AddComponent<ZoneDetectionCasterController>();
     zones->SetZoneRadius(15.0f);
-    truck->AddCharacterController(collisions);
     truck->AddCharacterController(zones);
     Engine::Application::Tick(1.0f / 60.0f);
     truck->Initialize(true, true);

@@ -11,6 +11,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
+#include "bench/SandboxBenchTruck.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -86,15 +87,10 @@ void BM_SandboxTriggerBehavioursFromSweeps(benchmark::State& state) {
 
     auto* characters = Engine::GameObject::Create("Characters")->AddComponent<CharacterService>();
     KOVA::Services::Locator::Set(characters);
-    Engine::GameObject* root = Engine::GameObject::Create("Truck");
-    auto* truck = root->AddComponent<Character>();
-    auto* capsule = root->AddComponent<Engine::CapsuleCollider>();
-    capsule->setCenter({0, 0.9f, 0});
-    capsule->setRadius(0.5f);
-    capsule->setDirection(0);
-    auto* collisions = root->AddComponent<CollisionController>();
-    collisions->SetCapsuleCollider(capsule);
-    truck->AddCharacterController(collisions);
+    const Bench::SweepTruck sweep = Bench::MakeSweepTruck();
+    Engine::GameObject* root = sweep.Root;
+    Character* truck = sweep.Truck;
+    CollisionController* collisions = sweep.Collisions;
     Engine::Application::Tick(kTriggerBenchFrame);
     truck->Initialize(true, true);
     characters->SetAsCurrentCharacter(truck);
