@@ -10,6 +10,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/content/Content.h"
+#include "engine/content/TypeRegistry.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "framework/flow_ui/cameras/CameraManager.h"
@@ -18,6 +20,7 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/stadium/mode/BaseCollectibleToUIBehaviour.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/MonsterTruckStadiumState.h"
 #include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/mode/TimescaleBehaviour.h"
 #include "game/stadium/mode/VOBehaviour.h"
@@ -37,11 +40,17 @@ using RXN::WorldObjects::BaseCollectibleToUIBehaviour;
 using RXN::WorldObjects::VOBehaviour;
 using Tamsel::Racing::VOController;
 
+/// A stadium state that does nothing of its own.
+class TestPlainStadiumState : public RXN::MonsterTruckStadiumState {};
+
 class FeedbackBehaviourTest : public GameAudioTesting::GameAudioTest {
 protected:
     void SetUp() override {
         GameAudioTest::SetUp();
         RXN::RegisterStadiumModeTypes();
+        ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));  // the sandbox's layers
+        Engine::TypeRegistry::Register<TestPlainStadiumState, RXN::MonsterTruckStadiumState>(
+            "FeedbackBehaviourTest.TestPlainStadiumState");
         m_WorldObjects =
             Engine::GameObject::Create("WorldObjects")->AddComponent<KOVA::WorldObjects::WorldObjectService>();
         KOVA::Services::Locator::Set(m_WorldObjects);
@@ -87,13 +96,14 @@ protected:
     /// The stadium mode context of the scene with the states INTRO and PLAY, in `state`.
     void Stadium(const std::string& state) {
         const auto stateNode = [](const char* id) {
-            return nlohmann::json{
-                {"name", id},
-                {"components",
-                 {{{"type", "RXN.MonsterTruckStadiumState"}, {"fields", {{"m_MonsterTruckStadiumModeStateID", id}}}}}}};
+            return nlohmann::json{{"name", id},
+                                  {"components",
+                                   {{{"type", "FeedbackBehaviourTest.TestPlainStadiumState"},
+                                     {"fields", {{"m_MonsterTruckStadiumModeStateID", id}}}}}}};
         };
         const auto ref = [](const char* id) {
-            return nlohmann::json{{"ref", std::string("States/") + id}, {"component", "RXN.MonsterTruckStadiumState"}};
+            return nlohmann::json{{"ref", std::string("States/") + id},
+                                  {"component", "FeedbackBehaviourTest.TestPlainStadiumState"}};
         };
         const nlohmann::json document = {
             {"name", "Mode"},
@@ -105,7 +115,7 @@ protected:
                  {"m_States", {ref("INTRO"), ref("PLAY")}},
                  {"m_TreatToPosition", {{"ref", "Treat"}, {"component", "Transform"}}}}}}}},
             {"children",
-             {{{"name", "Treat"}, {"transform", {{"localPosition", {5, 6, 7}}}}},
+             {{{"name", "Treat"}, {"transform", {{"localPosition", {5, 6, 9}}}}},
               {{"name", "States"}, {"children", {stateNode("INTRO"), stateNode("PLAY")}}}}}};
         m_Template = Engine::Content::BuildTemplate(document, "FeedbackBehaviourTest");
         m_Context = Engine::Instantiate(m_Template.get())->GetComponent<RXN::MonsterTruckStadiumContext>();
@@ -173,6 +183,8 @@ protected:
 TEST_F(CollectibleTest, TheObjectKeepsItsScreenSpotInTheInterfaceAndFliesToTheMeter) {
     Stadium("PLAY");
     m_Object->TryInitialize();
+    const Engine::Vector3 meter = m_Collectible->GetTreatTarget();
+    EXPECT_EQ(meter, m_Context->TreatToPosition()->position()) << "the stadium's treat point";
     const Engine::Vector3 viewport = m_WorldCamera->WorldToViewportPoint(m_Gem->transform()->position());
     int collected = 0;
     m_Collectible->OnCollected().Add({&collected, [&collected](BaseCollectibleToUIBehaviour*) { ++collected; }});
@@ -183,7 +195,7 @@ TEST_F(CollectibleTest, TheObjectKeepsItsScreenSpotInTheInterfaceAndFliesToTheMe
     const Engine::Vector3 onScreen = gui->WorldToViewportPoint(m_Gem->transform()->position());
     EXPECT_NEAR(onScreen.x, viewport.x, 0.02f);
     EXPECT_NEAR(onScreen.y, viewport.y, 0.02f);
-    EXPECT_FLOAT_EQ(m_Gem->transform()->position().z, 7.0f) << "at the depth of the treat point";
+    EXPECT_FLOAT_EQ(m_Gem->transform()->position().z, meter.z) << "at the depth of the treat point";
     EXPECT_FLOAT_EQ(m_Gem->transform()->localScale().x, 30.0f);
     EXPECT_EQ(m_Gem->layer(), KOVA::LayerConstants::Layers().UI);
     EXPECT_TRUE(m_Trail->enabled());
@@ -191,7 +203,7 @@ TEST_F(CollectibleTest, TheObjectKeepsItsScreenSpotInTheInterfaceAndFliesToTheMe
     Step(0.5f);
     EXPECT_EQ(StateOf(m_Object), "IDLE") << "still flying";
     Step(0.6f);
-    EXPECT_LT(Engine::Vector3::Distance(m_Gem->transform()->position(), {5, 6, 7}), 0.01f) << "at the meter";
+    EXPECT_LT(Engine::Vector3::Distance(m_Gem->transform()->position(), meter), 0.01f) << "at the meter";
     EXPECT_EQ(StateOf(m_Object), "OTHER") << "arrival ends its state";
     EXPECT_EQ(m_Collectible->CurrentPath(), nullptr);
 }
@@ -229,7 +241,7 @@ TEST_F(CollectibleTest, WithoutPathsItArrivesAtOnceAndOutsideTheStadiumTheTarget
 TEST_F(FeedbackBehaviourTest, AVoiceOverPlaysOnlyInItsStadiumStateAndTriggersItsFollowUpOnEnd) {
     WorldObject* object = nullptr;
     auto* vo = ObjectWith<VOBehaviour>(object);
-    vo->SetVoiceOverToPlay("CHALLENGEZONE_CTA_1");
+    vo->SetVoiceOverToPlay("RACE_WRONG_WAY");
     vo->SetPlayInState("PLAY");
     vo->SetPlayOn(false, false, false);
     auto* followUp =
@@ -237,7 +249,7 @@ TEST_F(FeedbackBehaviourTest, AVoiceOverPlaysOnlyInItsStadiumStateAndTriggersIts
     vo->SetBehaviourToTriggerOnVOEnd(followUp);
     const auto played = [] {
         int count = 0;
-        for (const auto& line : VOController::PlayedVoiceOvers()) count += line.Name == "CHALLENGEZONE_CTA_1";
+        for (const auto& line : VOController::PlayedVoiceOvers()) count += line.Name == "RACE_WRONG_WAY";
         return count;
     };
     const int before = played();
@@ -250,10 +262,12 @@ TEST_F(FeedbackBehaviourTest, AVoiceOverPlaysOnlyInItsStadiumStateAndTriggersIts
     m_Context->SetState("PLAY");
     vo->TriggerBehavior();
     EXPECT_EQ(played(), before + 1);
+    Frame();
+    ASSERT_TRUE(VOController::IsPlaying());
     vo->SetSkipIfSameVOAlreadyPlaying(true);
     vo->TriggerBehavior();
     EXPECT_EQ(played(), before + 1) << "the same line is still playing";
-    for (int i = 0; i < 600 && VOController::IsPlaying(); ++i) Frame();
+    Frames(180);  // the line lasts 2.5 s
     EXPECT_FALSE(VOController::IsPlaying());
     EXPECT_EQ(followUp->Triggers, 1) << "the line's end fires the follow-up";
 }
