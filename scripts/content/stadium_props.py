@@ -11,6 +11,7 @@ TransparentFX."""
 from .helpers import RESOURCES, Output, node
 
 ARENA = "Scenes/StadiumPropsArena"
+ARENA_BARREL = (0, 0, -9)  # in front of the arena's camera
 BLOCK_MESH = {"resource": "Meshes/Grid/PieceBlock"}  # its pivot at the bottom centre
 RED = "Materials/Physics/Stack"
 YELLOW = "Materials/Physics/Pushed"
@@ -27,6 +28,7 @@ PUSH = "RXN.WorldObjects.ModifyRigidbodyBehaviour"
 FREEZE_ROTATION = 112  # the three rotation axes
 HELD_IN_STACK = 122  # the rotation axes and sideways movement
 HIGH_END_DEBRIS = True  # the debris bodies come only with high-end stadium physics
+BY_ITSELF_INTERVAL = 1.5  # seconds between two hits of the arena's barrel
 
 
 def ref(path, component=None):
@@ -94,8 +96,9 @@ def hit_trigger(targets=(), end_state=True, once=False):
 
 
 def barrel(base, position, by_itself=False):
-    """Three damage steps: cracked, broken into debris bodies (high end only), a stump; destroyed on the third
-    hit. Its look variant (red or yellow) is shared by its three looks. `by_itself`: a hit every second."""
+    """Three damage steps: cracked, broken into (blue) debris bodies, cleared to a stump; destroyed on the third hit. Its
+    look variant (red or yellow) is shared by its three looks. In a level the debris come only with high-end
+    stadium physics; `by_itself` (the arena): a hit every 1.5 s, and the debris on every tier."""
     name = "Barrel"
     path = base + name
     states_path = path + "/States/"
@@ -109,13 +112,13 @@ def barrel(base, position, by_itself=False):
     pieces = [look("Whole", (1.2, 1.6, 1.2), RED), look("Cracked", (1.2, 1.1, 1.2), RED, active=False),
               node("Debris", active=False, children=[
                   node(piece, position=offset, layer=PROP_LAYER, components=[box_collider((0.5, 0.5, 0.5)), body(0.5)],
-                       children=[look("Look", (0.5, 0.5, 0.5), YELLOW)]) for piece, offset in debris]),
-              look("Stump", (1.2, 0.3, 1.2), RED, active=False)]
+                       children=[look("Look", (0.5, 0.5, 0.5), GREY)]) for piece, offset in debris]),
+              look("Stump", (1.3, 0.8, 1.3), RED, active=False)]
     steps = [
         {"HighEndOnly": False, "m_ToDisable": [ref(path + "/Pieces/Whole")], "m_ToEnable": [ref(path + "/Pieces/Cracked")]},
-        {"HighEndOnly": HIGH_END_DEBRIS, "m_ToDisable": [ref(path + "/Pieces/Cracked")],
+        {"HighEndOnly": HIGH_END_DEBRIS and not by_itself, "m_ToDisable": [ref(path + "/Pieces/Cracked")],
          "m_ToEnable": [ref(path + "/Pieces/Debris")]},
-        {"HighEndOnly": False, "m_ToDisable": [], "m_ToEnable": [ref(path + "/Pieces/Stump")]},
+        {"HighEndOnly": False, "m_ToDisable": [ref(path + "/Pieces/Debris")], "m_ToEnable": [ref(path + "/Pieces/Stump")]},
     ]
     visuals = [{"m_ToggleObjects": False,
                 "m_Renderers": [ref(path + "/Pieces/" + piece, "MeshRenderer") for piece in ("Whole", "Cracked", "Stump")],
@@ -125,7 +128,7 @@ def barrel(base, position, by_itself=False):
         "m_DestroyedState": ref(states_path + "DESTROYED", STATE),
         "m_ToEnableOnCollision": enable, "m_ToDisableOnCollision": disable}}
     if by_itself:
-        wait = {"type": TIMER, "fields": {"m_TimerDuration": 1.0, "m_ForceEndCurrentState": True}}
+        wait = {"type": TIMER, "fields": {"m_TimerDuration": BY_ITSELF_INTERVAL, "m_ForceEndCurrentState": True}}
         intact_state = state("INTACT", "INTACT", [ref(states_path + "INTACT", TIMER)], hit, [wait])
     else:
         intact_state = state("INTACT", "INTACT", [ref(states_path + "INTACT", TRIGGER)], hit, [hit_trigger()])
@@ -298,12 +301,13 @@ def slow_motion_zone(base, position):
                 after=(0.7, [("Tamsel.TimescaleBehaviour", {"m_ResetTimescale": True, "m_TimescaleEaseDuration": 0.5})]))
 
 
-def props(base, half, by_itself=False):
+def props(base, half, by_itself=False, barrel_at=None):
     """Every prop under a node "Props" at `base` (a path ending in "/" or empty), laid out near the corners of an
-    arena of half size `half`; returns the node and the paths of its world objects."""
+    arena of half size `half` (the barrel at `barrel_at` when given); returns the node and the paths of its
+    world objects."""
     base = base + "Props/"
     edge = half - 4
-    children = [barrel(base, (edge, 0, edge), by_itself)]
+    children = [barrel(base, barrel_at or (edge, 0, edge), by_itself)]
     children += stack(base, (-edge, 0, edge - 2))
     children += [cone(base, (-edge + 3, 0, edge)), crane(base, (0, 0, edge + 1))]
     children += platform(base, (edge - 2, 0, -edge))
@@ -336,12 +340,13 @@ def arena():
     """The props arena: a floor, a camera over the props, the sandbox services run by the test-scene runner."""
     view = "StadiumPropsArena"
     services = view + "/Services"
-    props_root, world_objects = props(view + "/", 12, by_itself=True)
+    props_root, world_objects = props(view + "/", 12, by_itself=True, barrel_at=ARENA_BARREL)
     return {"roots": [node(view, children=[
         node("Floor", position=(0, -0.5, 0), components=[box_collider((40, 1, 40))], children=[
             look("Look", (40, 1, 40), FLOOR)]),
         props_root,
-        node("Camera", position=(0, 16, -18), rotation=[40, 0, 0], components=[
+        # Close on the barrel; the other props stand behind it.
+        node("Camera", position=(0, 3, -14), rotation=[12, 0, 0], components=[
             {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.75, 0.95, 1],
                                           "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200}}]),
         node("Sun", rotation=[50, -30, 0], components=[{"type": "Light", "fields": {"type": "Directional",
