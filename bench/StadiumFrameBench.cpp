@@ -16,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/content/TypeRegistry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/navigation/NavMeshData.h"
@@ -24,6 +25,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/MonsterTruckStadiumState.h"
 #include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
@@ -60,6 +62,9 @@ WorldObject* AddWorldObject(const std::string& name, Engine::Vector3 position) {
     return worldObject;
 }
 
+/// A stadium state with nothing of its own: the frame measures the context.
+class BenchPlainStadiumState : public RXN::MonsterTruckStadiumState {};
+
 /// The stadium mode context with one plain state, started in it.
 RXN::MonsterTruckStadiumContext* ModeContext(std::unique_ptr<Engine::GameObject>& keep) {
     const nlohmann::json document = {
@@ -69,13 +74,13 @@ RXN::MonsterTruckStadiumContext* ModeContext(std::unique_ptr<Engine::GameObject>
            {"fields",
             {{"m_UseEngineUpdate", false},
              {"m_StartMachineOnInitialize", false},
-             {"m_States", {{{"ref", "States/PLAY"}, {"component", "RXN.MonsterTruckStadiumState"}}}}}}}}},
+             {"m_States", {{{"ref", "States/PLAY"}, {"component", "StadiumFrameBench.PlainState"}}}}}}}}},
         {"children",
          {{{"name", "States"},
            {"children",
             {{{"name", "PLAY"},
               {"components",
-               {{{"type", "RXN.MonsterTruckStadiumState"},
+               {{{"type", "StadiumFrameBench.PlainState"},
                  {"fields", {{"m_MonsterTruckStadiumModeStateID", "PLAY"}}}}}}}}}}}}};
     keep = Engine::Content::BuildTemplate(document, "StadiumFrameBench");
     auto* context = Engine::Instantiate(keep.get())->GetComponent<RXN::MonsterTruckStadiumContext>();
@@ -87,6 +92,8 @@ RXN::MonsterTruckStadiumContext* ModeContext(std::unique_ptr<Engine::GameObject>
 
 void BM_StadiumFrame(benchmark::State& state) {
     Bench::StartApplication(RXN::RegisterStadiumModeTypes);
+    Engine::TypeRegistry::Register<BenchPlainStadiumState, RXN::MonsterTruckStadiumState>(
+        "StadiumFrameBench.PlainState");
     Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings");
     Engine::Application::Tick(kFrame);
     auto mesh = Engine::Content::LoadAsset<Engine::NavMeshData>("Navigation/Stadium/MTStadium-TestArena");
