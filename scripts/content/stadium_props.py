@@ -26,7 +26,7 @@ SET_ACTIVE = "KOVA.WorldObjects.SetActiveBehaviour"
 TIMER = "KOVA.WorldObjects.TimerBehaviour"
 PUSH = "RXN.WorldObjects.ModifyRigidbodyBehaviour"
 FREEZE_ROTATION = 112  # the three rotation axes
-HELD_IN_STACK = 122  # the rotation axes and sideways movement
+HELD_IN_STACK = 126  # every axis, moving and turning
 HIGH_END_DEBRIS = True  # the debris bodies come only with high-end stadium physics
 BY_ITSELF_INTERVAL = 1.5  # seconds between two hits of the arena's barrel
 
@@ -147,19 +147,23 @@ def barrel(base, position, by_itself=False):
 
 
 def stack(base, position):
-    """Three boxes held upright in a stack until a hit frees and pushes them; each settles for good."""
+    """Three boxes held still in a stack (every axis frozen: a resting body's jitter would count as settling)
+    until a hit on any of them frees all three and pushes the one hit; each settles for good."""
+    names = ["Stack%d" % (level + 1) for level in range(3)]
+    bodies = [ref(base + name, "Rigidbody") for name in names]
     boxes = []
-    for level in range(3):
-        name = "Stack%d" % (level + 1)
+    for level, name in enumerate(names):
         path = base + name
         idle = path + "/States/IDLE"
+        free = {"type": PUSH, "fields": {"m_RigidBodies": bodies, "m_AddForce": False, "m_SetConstraints": True,
+                                         "m_RigidbodyConstraints": 0}}
+        push = {"type": PUSH, "fields": {"m_RigidBodies": [ref(path, "Rigidbody")], "m_ForceMultiplier": 4}}
         boxes.append(world_object(
             name, base, (position[0], position[1] + level, position[2]), ["IDLE", "FREE"], "IDLE",
             children=[look("Look", (1, 1, 1), RED if level % 2 == 0 else YELLOW), node("States", children=[
-                state("IDLE", "IDLE", [ref(idle, TRIGGER)], ref(path + "/States/FREE", STATE), [
-                    hit_trigger([ref(idle, PUSH)]),
-                    {"type": PUSH, "fields": {"m_RigidBodies": [ref(path, "Rigidbody")], "m_SetConstraints": True,
-                                              "m_RigidbodyConstraints": 0, "m_ForceMultiplier": 4}}]),
+                state("IDLE", "IDLE", [ref(idle, TRIGGER)], ref(path + "/States/FREE", STATE),
+                      [hit_trigger([ref(idle + "/Free", PUSH), ref(idle + "/Push", PUSH)])],
+                      children=[node("Free", components=[free]), node("Push", components=[push])]),
                 state("FREE", "FREE", [])])],
             components=[box_collider((1, 1, 1)), body(1.0, HELD_IN_STACK),
                         {"type": "RXN.WorldObjects.StackableRigidbodyController", "fields": {
