@@ -56,6 +56,7 @@ void MultiStepBreakableVisualsController::SetParticle(const BreakableVisualData&
 
 void MultiStepBreakableVisualsController::SetupInitVisuals() {
     m_MaterialIndex = -1;
+    int firstCount = 0;  // the variants of the first material entry
     for (const BreakableVisualData& data : m_InitVisuals) {
         if (data.m_ToggleObjects) {
             if (data.m_Objects.empty()) continue;
@@ -67,17 +68,18 @@ void MultiStepBreakableVisualsController::SetupInitVisuals() {
         }
         const int count = static_cast<int>(data.m_Materials.size());
         if (count == 0) continue;
-        if (m_MaterialIndex < 0) m_MaterialIndex = Engine::Random::Range(0, count);
-        int index = m_MaterialIndex;
-        if (index >= count) {
-            // Every material entry must list as many variants as the first: this one takes its own last.
+        if (m_MaterialIndex < 0) {
+            m_MaterialIndex = Engine::Random::Range(0, count);
+            firstCount = count;
+        }
+        if (count < firstCount)
+            // Every material entry must list as many variants as the first: this one keeps to its own.
             Tamsel::Debugging::Detamsel::LogErrorFormat(
                 KOVA::WorldObjects::WorldObjectValidator::LOG_TAG, this,
                 "[MultiStepBreakableVisualsController] {0}: a material entry lists {1} materials, fewer than the "
-                "first entry; it shows its last one.",
-                gameObject()->name(), count);
-            index = count - 1;
-        }
+                "{2} of the first entry; it shows at most its last one.",
+                gameObject()->name(), count, firstCount);
+        const int index = std::min(m_MaterialIndex, count - 1);
         for (const auto& renderer : data.m_Renderers)
             if (Engine::MeshRenderer* target = renderer.get()) target->setSharedMaterial(data.m_Materials[index]);
         SetParticle(data, index);

@@ -148,7 +148,8 @@ TEST_F(BreakableTest, OneLookVariantIsSharedByTheMaterialEntriesAndAShortEntryIs
         EXPECT_EQ(renderers[0]->sharedMaterial(), materials[shared]);
         EXPECT_EQ(renderers[1]->sharedMaterial(), materials[shared]) << "every entry shows the same variant";
         EXPECT_EQ(renderers[2]->sharedMaterial(), materials[0]) << "a short entry keeps to its own materials";
-        EXPECT_EQ(log->Contains("fewer than the first entry"), shared > 0);
+        EXPECT_TRUE(log->Contains(Engine::LogType::Error, "fewer than the 3 of the first entry"))
+            << "reported whatever variant was drawn";
         EXPECT_NE(objects.m_Objects[0]->activeSelf(), objects.m_Objects[1]->activeSelf()) << "one object kept";
     }
 }
