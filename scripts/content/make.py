@@ -42,6 +42,7 @@ from . import endless_screens
 from . import endless_scene
 # The monster-truck stadium mode: its levels, level list, configuration and scene.
 from . import stadium_mode
+from . import stadium_props
 from . import helpers
 from .helpers import RESOURCES, Output
 
@@ -53,7 +54,7 @@ WRITERS = (track_event_pieces, machine_pieces, hazard_pieces, station_pieces, sh
            race_camera_controller, race_hud, ai_content, race_pickups, asset_visuals, vehicle_states, benchmark_scene,
            puzzle_scene, test_pictures, visibility_sample, physics_sample, car_selection, video_sample,
            car_selection_sample, car_selection_screens, garage, car_customization, monster_trucks, car_showroom,
-           community_stadium, endless_scene, endless_screens, stadium_mode)
+           community_stadium, endless_scene, endless_screens, stadium_mode, stadium_props)
 MANIFEST = "GENERATED.txt"
 MANIFEST_HEADER = """\
 # The files under resources/ that scripts/make-content writes, under the writer that writes each

@@ -9,6 +9,7 @@ The navigation data under Navigation/Stadium/ is not written here: it is what ra
 template (the engine's navigation tests check that it still matches). Colliders of the Default layer make the
 walkable ground; visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
 the bake."""
+from . import stadium_props
 from .helpers import RESOURCES, Output, catalog_entry, node
 
 LEVELS = "Templates/Stadium/Levels/"
@@ -198,6 +199,7 @@ def level(key, layout):
                            for name, _ in layout["crates"]],
         "m_SpawnAnchors": [ref("SpawnAnchors/" + spawn["name"], "Transform") for spawn in spawns],
     }
+    stadium_props.add_to_level(key, half, children, fields)
     if key == FTUX:
         fields["BreakableWO"] = ref("WorldObjects/Crate1", "KOVA.WorldObjects.WorldObject")
         fields["CamZoneTap"] = ref("CamZoneTap")

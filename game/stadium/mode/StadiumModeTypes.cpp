@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "game/racing/RacingTypes.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/BaseCollectibleToUIBehaviour.h"
 #include "game/stadium/mode/FtuxArrowsBehaviour.h"
 #include "game/stadium/mode/FtuxMTStadiumLevel.h"
 #include "game/stadium/mode/MTLevelListDataAsset.h"
@@ -17,7 +18,10 @@
 #include "game/stadium/mode/SandboxView.h"
 #include "game/stadium/mode/StadiumScoreBehaviour.h"
 #include "game/stadium/mode/StadiumScreenShakeBehaviour.h"
+#include "game/stadium/mode/TimescaleBehaviour.h"
+#include "game/stadium/mode/VOBehaviour.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
+#include "game/stadium/sandbox/props/StadiumPropTypes.h"
 
 namespace RXN {
 
@@ -41,6 +45,13 @@ void RegisterStadiumModeTypes() {
     TypeRegistry::Register<SFXBehaviour, WorldObjectBehavior>("RXN.SFXBehaviour");
     TypeRegistry::Register<StadiumScreenShakeBehaviour, WorldObjectBehavior>("RXN.StadiumScreenShakeBehaviour");
     TypeRegistry::Register<FtuxArrowsBehaviour, WorldObjectBehavior>("RXN.FtuxArrowsBehaviour");
+    // The props of the levels, the collectibles, voice-over and time-scale behaviours.
+    RegisterStadiumPropTypes();
+    TypeRegistry::Register<WorldObjects::BaseTreatToMeter, WorldObjectBehavior>("RXN.WorldObjects.BaseTreatToMeter");
+    TypeRegistry::Register<WorldObjects::BaseCollectibleToUIBehaviour, WorldObjects::BaseTreatToMeter>(
+        "RXN.WorldObjects.BaseCollectibleToUIBehaviour");
+    TypeRegistry::Register<WorldObjects::VOBehaviour, WorldObjectBehavior>("RXN.WorldObjects.VOBehaviour");
+    TypeRegistry::Register<Tamsel::TimescaleBehaviour, WorldObjectBehavior>("Tamsel.TimescaleBehaviour");
     using Tamsel::Racing::MachineState;
     TypeRegistry::Register<MonsterTruckStadiumState, MachineState>("RXN.MonsterTruckStadiumState");
     TypeRegistry::Register<MonsterTruckStadiumInitializationState, MonsterTruckStadiumState>(
