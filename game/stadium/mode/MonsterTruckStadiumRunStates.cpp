@@ -112,7 +112,7 @@ void MonsterTruckStadiumInitializationState::OnLevelLoaded(MTStadiumLevel* level
         return;
     }
     StopSceneViewLoading();
-    if (Tamsel::Flow::FlowManager::IsInstanceNull()) {
+    if (!IsLoadingScreenUp()) {  // opened without one (as the first screen): nothing will hide
         OnReady();
         return;
     }
