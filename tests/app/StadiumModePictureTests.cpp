@@ -114,7 +114,8 @@ TEST_F(StadiumModePictureTest, AfterInitializeTheTruckStandsAtItsSpawnAnchorBesi
         HeadlessRunner runner(options, {&out, &log, false});
         runner.AddStep(std::move(step));
         ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
-        ASSERT_GT(watch->shown, 0) << "the onboarding level never came up: " << watch->lastState << out.str() << log.str();
+        ASSERT_GT(watch->shown, 0) << "the onboarding level never came up: " << watch->lastState << out.str()
+                                   << log.str();
     }
     EXPECT_NE(watch->truck.find("Trundax"), std::string::npos) << watch->truck;
     EXPECT_GE(watch->spawnDistance, 0.0f);
