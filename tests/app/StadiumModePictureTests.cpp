@@ -25,6 +25,7 @@
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stage/MonsterTruckStadiumSceneView.h"
+#include "tests/app/StadiumPictureColours.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
@@ -92,9 +93,9 @@ struct Watch {
 
 bool Sky(Engine::Color32 c) { return c.b > 200 && c.g > 160 && c.r > 110 && c.r < 170; }
 bool Floor(Engine::Color32 c) { return std::abs(c.r - 92) < 14 && std::abs(c.g - 94) < 14 && std::abs(c.b - 102) < 14; }
-bool CrateRed(Engine::Color32 c) { return c.r > 180 && c.g < 80 && c.b < 70; }
-bool CounterOrange(Engine::Color32 c) { return c.r > 200 && c.g > 100 && c.g < 180 && c.b < 40; }
-bool CounterFrame(Engine::Color32 c) { return c.r < 50 && c.g < 45 && c.b > 55 && c.b < 100; }
+using StadiumPictureColours::CounterFrame;
+using StadiumPictureColours::CounterOrange;
+using StadiumPictureColours::CrateRed;
 
 class StadiumModePictureTest : public EngineTesting::EngineTest {};
 

@@ -56,6 +56,7 @@
 #include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"
 #include "game/stage/MonsterTruckStadiumSceneView.h"
 #include "tests/app/SecondLaunch.h"
+#include "tests/app/StadiumPictureColours.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
@@ -403,9 +404,9 @@ TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRe
 
 namespace StadiumVisit {
 
-bool CrateRed(Engine::Color32 c) { return c.r > 180 && c.g < 80 && c.b < 70; }
-bool CounterOrange(Engine::Color32 c) { return c.r > 200 && c.g > 100 && c.g < 180 && c.b < 40; }
-bool CounterFrame(Engine::Color32 c) { return c.r < 50 && c.g < 45 && c.b > 55 && c.b < 100; }
+using StadiumPictureColours::CounterFrame;
+using StadiumPictureColours::CounterOrange;
+using StadiumPictureColours::CrateRed;
 
 /// The rows (bottom to top) a colour covers in the picture: first and last, or -1, -1.
 template <typename Test>
