@@ -17,6 +17,7 @@
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/sprites/TamselSprite.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
@@ -24,6 +25,8 @@
 #include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/stadium/StadiumCharacterNames.h"
 #include "game/stadium/mode/MTLevelListDataAsset.h"
+#include "game/stadium/mode/MTStadiumLevel.h"
+#include "game/stadium/mode/MTStadiumLevelLoader.h"
 #include "game/stadium/mode/MTStadiumScoreEvent.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/MonsterTruckStadiumEndStates.h"
@@ -243,6 +246,18 @@ TEST_F(MonsterTruckStadiumSceneTest, ClosingMidwayThroughTheOnboardingSavesNoDay
     ASSERT_TRUE(RunUntil("ONBOARDING_POPUP")) << CurrentState();
     Frames(60);  // the tap hint is up
     ASSERT_EQ(CurrentState(), "ONBOARDING_POPUP");
+    // The tracing arrows run towards the crate: one lit at a time.
+    const ::RXN::MTStadiumLevel* level = m_View->Context()->LevelLoader()->Level();
+    ASSERT_NE(level, nullptr);
+    const Engine::Transform* arrows = level->transform()->Find("WorldObjects/TracingArrows");
+    ASSERT_NE(arrows, nullptr);
+    int lit = 0, shown = 0;
+    for (const auto* sprite : arrows->gameObject()->GetComponentsInChildren<Tamsel::Sprites::TamselSprite>()) {
+        ++shown;
+        lit += sprite->CurrentSprite() == "UI_MonsterTruck_TracingArrowFull" ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 4);
+    EXPECT_EQ(lit, 1);
     Flow().TriggerAction("CLOSE");
     Frames(10);
     EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load("MTStadiumLastFtuxDate", std::string()), "")
