@@ -103,7 +103,7 @@ void MonsterTruckStadiumOnboardingState::StartState() {
         EndState();  // done today already
         return;
     }
-    if (!IsSceneViewLoading() || Tamsel::Flow::FlowManager::IsInstanceNull()) {
+    if (!IsSceneViewLoading() || !IsLoadingScreenUp()) {
         StopSceneViewLoading();
         OnLoadingScreenGone();
         return;

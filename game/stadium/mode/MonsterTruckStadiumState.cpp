@@ -94,6 +94,11 @@ bool MonsterTruckStadiumState::IsSceneViewLoading() const {
     return view != nullptr && view->IsLoading();
 }
 
+bool MonsterTruckStadiumState::IsLoadingScreenUp() {
+    return !Tamsel::Flow::FlowManager::IsInstanceNull() &&
+           Tamsel::Flow::FlowManager::Instance()->LoadingScreen() != nullptr;
+}
+
 void MonsterTruckStadiumState::StopSceneViewLoading() const {
     const MonsterTruckStadiumContext* context = StadiumContext();
     auto* view = context != nullptr ? dynamic_cast<Tamsel::Flow::View*>(context->SceneView()) : nullptr;

@@ -73,6 +73,9 @@ protected:
     /// Whether the scene view is still showing its loading screen.
     bool IsSceneViewLoading() const;
     /// Lets the scene view's loading screen go.
+    /// The flow shows a loading screen, whose hiding a state may wait for; a
+    /// stadium opened as the first screen has none, and goes on at once.
+    static bool IsLoadingScreenUp();
     void StopSceneViewLoading() const;
 
 private:
