@@ -6,8 +6,8 @@ and the stadium scene (its sandbox and game-side service lists, the context wrap
 level loader, the score counter and its anchors, the display anchor and the gameplay camera).
 
 The navigation data under Navigation/Stadium/ is not written here: it is what rallux --bake-navmesh gives for each
-template (the engine's navigation tests check that it still matches). Colliders of the Default layer make the
-walkable ground; visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
+template (the engine's navigation tests check that it still matches). Colliders of the Default and Terrain layers
+make the walkable ground (the floor is Terrain, which touch navigation casts onto); visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
 the bake."""
 from .helpers import RESOURCES, Output, catalog_entry, node
 
@@ -22,6 +22,7 @@ OBSTACLE_MATERIAL = "Materials/Physics/Kinematic"
 CRATE_MATERIAL = "Materials/Physics/Stack"
 VISUAL_LAYER = 1  # TransparentFX: seen, but left out of the navigation bake
 WORLD_OBJECT_LAYER = 23  # CollisionDetectionKOVA: the trucks' collision sweep finds them
+TERRAIN_LAYER = 21  # Terrain: the floor, baked with the Default layer's blocks
 
 FTUX = "MTStadium-Ftux"
 FIXED = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
@@ -84,9 +85,9 @@ def visual(size, material, center=(0, 0, 0)):
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
 
 
-def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL):
+def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL, layer=None):
     doc = node(name, position=center, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
-               children=[visual(size, material)])
+               children=[visual(size, material)], layer=layer)
     if degrees:
         doc["transform"]["localRotation"] = yaw(degrees)
     return doc
@@ -181,7 +182,8 @@ def crate(name, position):
 
 def level(key, layout):
     half = layout["half"]
-    children = [block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL)]
+    # The floor is terrain: touch navigation casts onto it and the truck's body follows its slope.
+    children = [block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL, layer=TERRAIN_LAYER)]
     children += [block(name, center, size, degrees) for name, center, size, degrees in layout["blocks"]]
     if layout["ramp"]:
         ramp_center, ramp_size, pitch, platform_center, platform_size = layout["ramp"]
@@ -207,7 +209,7 @@ def level(key, layout):
         {"type": level_type, "fields": fields},
         {"type": "NavMeshBakeSettings", "fields": {
             "m_AgentRadius": 1.0, "m_AgentHeight": 2.0, "m_AgentMaxSlope": 40, "m_AgentClimb": 0.4,
-            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default"]}}],
+            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default", "Terrain"]}}],
         "children": children}
 
 
@@ -236,6 +238,29 @@ def catalog():
 VIEW = "MonsterTruckStadium"
 
 
+# Touch navigation's markers (tap, hold, interaction), in the truck's marker colour.
+MARKERS = [("TapMarker", 1.5, "Materials/Sandbox/NavigationMarker"),
+           ("HoldMarker", 1.0, "Materials/Sandbox/NavigationMarker"),
+           ("InteractionMarker", 2.0, "Materials/Sandbox/InteractionMarker")]
+
+
+def navigation_markers():
+    return node("NavigationMarkers", children=[
+        node(name, scale=(size, 1, size), active=False, components=[
+            {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/TileQuad"}}},
+            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
+        for name, size, material in MARKERS])
+
+
+def navigation_marker_fields():
+    markers = VIEW + "/NavigationMarkers/"
+    return {"m_UseDefaultMarkerColor": False,
+            "m_TapMoveVisual": ref(markers + "TapMarker", "Transform"),
+            "m_HoldMoveVisual": ref(markers + "HoldMarker", "Transform"),
+            "m_InteractionVisual": ref(markers + "InteractionMarker", "Transform"),
+            "m_MarkerMeshRenderers": [ref(markers + name, "MeshRenderer") for name, _, _ in MARKERS[:2]]}
+
+
 def scene():
     """The stadium scene: the view at its root, the services, the mode, the counter and the cameras."""
     context = ref(VIEW + "/Mode", "RXN.MonsterTruckStadiumContext")
@@ -259,8 +284,8 @@ def scene():
             node("WorldObjectService", components=[{"type": "KOVA.WorldObjects.WorldObjectService"}]),
             node("CharacterService", components=[{"type": "KOVA.Characters.CharacterService", "fields": {
                 "m_CharactersAnchor": ref(VIEW + "/Characters", "Transform")}}]),
-            node("TouchNavigationService", components=[{"type": "KOVA.Services.TouchNavigationService", "fields": {
-                "m_Collider": ref(camera + "/TouchSurface", "BoxCollider")}}]),
+            node("TouchNavigationService", components=[{"type": "KOVA.Services.TouchNavigationService", "fields": dict(
+                {"m_Collider": ref(camera + "/TouchSurface", "BoxCollider")}, **navigation_marker_fields())}]),
             node("SandboxCameraService", components=[{"type": "KOVA.SandboxCameraService", "fields": {
                 "m_MainCamera": ref(camera, "Camera"),
                 "m_FramerigBrain": ref(camera, "CameraBrain"),
@@ -299,6 +324,7 @@ def scene():
             node("InactivityHint"),
         ]),
         node("Characters"),
+        navigation_markers(),
         node("DisplayAnchor", position=(0, 0, -4)),
         node("HUD", position=(-18, 0, 10), children=[
             node("Countdown", components=[{"type": "Tamsel.Racing.UI.RacingCountdown"}]),
