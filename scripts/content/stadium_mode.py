@@ -6,8 +6,8 @@ and the stadium scene (its sandbox and game-side service lists, the context wrap
 level loader, the score counter and its anchors, the display anchor and the gameplay camera).
 
 The navigation data under Navigation/Stadium/ is not written here: it is what rallux --bake-navmesh gives for each
-template (the engine's navigation tests check that it still matches). Colliders of the Default and Terrain layers
-make the walkable ground (the floor is Terrain, which touch navigation casts onto); visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
+template (the engine's navigation tests check that it still matches). Colliders of the Default layer make the
+walkable ground (the floor's twin on the Terrain layer, which touch navigation casts onto, is left out); visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
 the bake."""
 from .helpers import RESOURCES, Output, catalog_entry, node
 
@@ -22,7 +22,7 @@ OBSTACLE_MATERIAL = "Materials/Physics/Kinematic"
 CRATE_MATERIAL = "Materials/Physics/Stack"
 VISUAL_LAYER = 1  # TransparentFX: seen, but left out of the navigation bake
 WORLD_OBJECT_LAYER = 23  # CollisionDetectionKOVA: the trucks' collision sweep finds them
-TERRAIN_LAYER = 21  # Terrain: the floor, baked with the Default layer's blocks
+TERRAIN_LAYER = 21  # Terrain: the floor's twin that touches and the trucks' bodies cast onto
 
 FTUX = "MTStadium-Ftux"
 FIXED = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
@@ -85,9 +85,9 @@ def visual(size, material, center=(0, 0, 0)):
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
 
 
-def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL, layer=None):
+def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL):
     doc = node(name, position=center, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
-               children=[visual(size, material)], layer=layer)
+               children=[visual(size, material)])
     if degrees:
         doc["transform"]["localRotation"] = yaw(degrees)
     return doc
@@ -182,8 +182,12 @@ def crate(name, position):
 
 def level(key, layout):
     half = layout["half"]
-    # The floor is terrain: touch navigation casts onto it and the truck's body follows its slope.
-    children = [block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL, layer=TERRAIN_LAYER)]
+    # The floor's twin on the Terrain layer is what touch navigation casts onto and the truck's body follows
+    # (the bake reads the Default layer only).
+    floor = block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL)
+    floor["children"].append(node("Ground", layer=TERRAIN_LAYER, components=[
+        {"type": "BoxCollider", "fields": {"size": [2 * half, 1, 2 * half]}}]))
+    children = [floor]
     children += [block(name, center, size, degrees) for name, center, size, degrees in layout["blocks"]]
     if layout["ramp"]:
         ramp_center, ramp_size, pitch, platform_center, platform_size = layout["ramp"]
@@ -209,7 +213,7 @@ def level(key, layout):
         {"type": level_type, "fields": fields},
         {"type": "NavMeshBakeSettings", "fields": {
             "m_AgentRadius": 1.0, "m_AgentHeight": 2.0, "m_AgentMaxSlope": 40, "m_AgentClimb": 0.4,
-            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default", "Terrain"]}}],
+            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default"]}}],
         "children": children}
 
 
@@ -245,10 +249,12 @@ MARKERS = [("TapMarker", 1.5, "Materials/Sandbox/NavigationMarker"),
 
 
 def navigation_markers():
+    """Each marker is a thin slab lying on the point the service puts the marker on, above the floor."""
     return node("NavigationMarkers", children=[
-        node(name, scale=(size, 1, size), active=False, components=[
-            {"type": "MeshFilter", "fields": {"sharedMesh": {"resource": "Meshes/Grid/TileQuad"}}},
-            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
+        node(name, scale=(size, 1, size), active=False, children=[node("Mesh", position=(0, 0.02, 0),
+                                                                       scale=(1, 0.04, 1), components=[
+            {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])])
         for name, size, material in MARKERS])
 
 
@@ -258,7 +264,7 @@ def navigation_marker_fields():
             "m_TapMoveVisual": ref(markers + "TapMarker", "Transform"),
             "m_HoldMoveVisual": ref(markers + "HoldMarker", "Transform"),
             "m_InteractionVisual": ref(markers + "InteractionMarker", "Transform"),
-            "m_MarkerMeshRenderers": [ref(markers + name, "MeshRenderer") for name, _, _ in MARKERS[:2]]}
+            "m_MarkerMeshRenderers": [ref(markers + name + "/Mesh", "MeshRenderer") for name, _, _ in MARKERS[:2]]}
 
 
 def scene():
@@ -347,6 +353,8 @@ def scene():
                                           "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200}},
             {"type": "CameraBrain", "fields": {"enabled": False}},
             {"type": "Tamsel.Cameras.ManagedCamera", "fields": {"CameraName": "GameplayCamera"}},
+            # The touch manager hit-tests touches through it, onto the touch surface before it.
+            {"type": "Tamsel.Cameras.CameraSetup", "fields": {"AddToTouchManager": True}},
             {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
             node("TouchSurface", position=(0, 0, 1), components=[
                 {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}])]),
