@@ -10,6 +10,7 @@
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/motion/Animation.h"
+#include "engine/motion/AnimatorPoses.h"
 #include "engine/motion/Director.h"
 #include "engine/render/RenderTypes.h"
 
@@ -33,6 +34,13 @@ void DescribeAnimation(FieldTable<Animation>& f) {
     f.Property("m_WrapMode", &Animation::wrapMode, &Animation::setWrapMode);
 }
 
+void DescribeAnimatorPoses(FieldTable<AnimatorPoses>& f) {
+    f.Property("m_Clips", &AnimatorPoses::clips, &AnimatorPoses::setClips);
+    f.Property(
+        "m_Parameters", [](const AnimatorPoses& p) { return p.parameters(); },
+        [](AnimatorPoses& p, std::vector<std::string> names) { p.setParameters(std::move(names)); });
+}
+
 }  // namespace
 
 void RegisterMotionTypes() {
@@ -41,6 +49,7 @@ void RegisterMotionTypes() {
     RegisterRenderTypes();
     TypeRegistry::Register<Animation, Behaviour>("Animation", &DescribeAnimation);
     TypeRegistry::Register<Director, Behaviour>("Director", &DescribeDirectorFields);
+    TypeRegistry::Register<AnimatorPoses, Behaviour>("AnimatorPoses", &DescribeAnimatorPoses);
 }
 
 }  // namespace Engine

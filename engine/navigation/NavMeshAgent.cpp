@@ -86,8 +86,20 @@ void NavMeshAgent::setAvoidancePriority(int priority) { m_AvoidancePriority = st
 
 void NavMeshAgent::OnEnable() {
     NavMeshWorld& world = NavMeshWorld::Get();
-    m_State = std::make_unique<NavMeshAgentState>();
-    m_State->corridor.init(NavMeshWorld::kMaxPathPolygons);
+    if (m_SpareState) {
+        // The record of the last spell, as new: its corridor keeps its buffer.
+        m_State = std::move(m_SpareState);
+        NavMeshAgentState& s = *m_State;
+        const float origin[3] = {0.0f, 0.0f, 0.0f};
+        s.corridor.reset(0, origin);
+        s.onMesh = s.hasPath = s.pathPending = s.hasDestination = s.stopped = s.warnedStill = false;
+        s.position = s.velocity = s.desiredVelocity = s.lastWritten = s.destination = Vector3::zero;
+        s.requestFrame = 0;
+        s.status = NavMeshPathStatus::PathComplete;
+    } else {
+        m_State = std::make_unique<NavMeshAgentState>();
+        m_State->corridor.init(NavMeshWorld::kMaxPathPolygons);
+    }
     world.Register(this);
     if (!world.Place(*this, transform()->position() - Vector3(0.0f, m_BaseOffset, 0.0f))) {
         Debug::LogWarning("The navigation agent on '" + gameObject()->name() +
@@ -103,7 +115,7 @@ void NavMeshAgent::OnEnable() {
 
 void NavMeshAgent::OnDisable() {
     NavMeshWorld::Get().Unregister(this);
-    m_State.reset();
+    m_SpareState = std::move(m_State);
 }
 
 bool NavMeshAgent::isOnNavMesh() const {

@@ -120,6 +120,8 @@ private:
     bool m_UpdateRotation = true;
 
     std::unique_ptr<NavMeshAgentState> m_State;  // the world's record of it while enabled
+    // The record of the last enabled spell, kept so that enabling again allocates nothing.
+    std::unique_ptr<NavMeshAgentState> m_SpareState;
 };
 
 }  // namespace Engine

@@ -110,6 +110,9 @@ private:
     std::vector<Instance> m_Instances;
     std::uint64_t m_NextId = 1;
     std::vector<NavMeshAgent*> m_Agents;  // enabled agents, in the order they were enabled
+    // Kept between steps so that a step allocates nothing once they have grown.
+    std::vector<NavMeshAgent*> m_StepAgents;  // the agents a step moves (hooks may change m_Agents meanwhile)
+    std::vector<Vector3> m_SeparationPush;    // each agent's push away from its neighbours
 };
 
 }  // namespace Engine

@@ -530,7 +530,8 @@ void NavMeshWorld::MoveAgent(NavMeshAgent& agent, float dt) {
 
 void NavMeshWorld::Separate() {
     const std::size_t n = m_Agents.size();
-    std::vector<Vector3> push(n, Vector3::zero);
+    std::vector<Vector3>& push = m_SeparationPush;
+    push.assign(n, Vector3::zero);
     for (std::size_t i = 0; i < n; ++i) {
         NavMeshAgent& a = *m_Agents[i];
         if (!a.m_State->onMesh) continue;
@@ -574,8 +575,8 @@ void NavMeshWorld::Separate() {
 
 void NavMeshWorld::Step(float dt) {
     if (m_Agents.empty()) return;
-    const std::vector<NavMeshAgent*> agents = m_Agents;  // a hook may enable or disable agents
-    for (NavMeshAgent* agent : agents) {
+    m_StepAgents.assign(m_Agents.begin(), m_Agents.end());  // a hook may enable or disable agents
+    for (NavMeshAgent* agent : m_StepAgents) {
         if (!agent->m_State) continue;
         CheckOnMesh(*agent);
         if (agent->m_State->onMesh) MoveAgent(*agent, dt);

@@ -61,6 +61,11 @@ void NativeCalls::Post(std::function<void()> work) {
 }
 
 std::size_t NativeCalls::DeliverPending() {
+    {
+        // Most frames have nothing to deliver: they make no batch (an empty queue still allocates).
+        std::lock_guard lock(NativeQueue().mutex);
+        if (NativeQueue().work.empty()) return 0;
+    }
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(NativeQueue().mutex);

@@ -5,10 +5,14 @@ in order (driving, facing, sight, the collision sweep and the zone caster), the 
 transitions and next states, the behaviour mapping, the agent, a capsule collider with a kinematic
 rigid body, a body with four wheels and four ground-cast points, the sight, look-at and hint anchors and a culling
 sphere, and the truck's asset visual over its hierarchy; only the name, the colours and the body's tint differ. Their presentation is shared too: the body's
-animator with the trucks' animation events and updaters, the stunts, the status trails and sounds with the glint
+animator with the trucks' animation events and updaters, the body's lean poses (two clips keyed by the lean
+parameters), the stunts, the status trails and sounds with the glint
 sheen and the spin-out sequence, the engine loops, two spotlights, the bloom and a dynamic visual with two
-loadable anchors; the sound descriptors of the trucks' keys, the animator controller, the spin-out sequence and
-the two loadable visuals (with their catalog entries) are written here as well."""
+loadable anchors; the sound descriptors of the trucks' keys, the animator controller, the spin-out sequence, the
+two loadable visuals (with their catalog entries) and the wheel and roof materials the trucks share are written here
+as well."""
+import math
+
 from .asset_visuals import visual_template
 from .audio_content import descriptor, sfx_seconds
 from .helpers import RESOURCES, Output, clip, particles, rotation_sequence
@@ -20,7 +24,11 @@ STATS = "DataAssets/MonsterTrucks/TruckStats"
 TEMPLATES = "Templates/MonsterTrucks/"
 BODY_MESH = {"resource": "Meshes/Grid/PieceBlock"}
 TINTS = ["Materials/Physics/Stack", "Materials/Physics/Pushed", "Materials/Physics/Kinematic"]
-WHEEL_MATERIAL = "Materials/Physics/Kinematic"
+# The parts every truck shares the look of: dark tyres and a teal roof (the cabin), so that a picture tells the
+# truck's wheels and roof from its body and from the arenas' floors and blocks.
+WHEEL_MATERIAL = "Materials/MonsterTrucks/Wheel"
+ROOF_MATERIAL = "Materials/MonsterTrucks/Roof"
+SHARED_MATERIALS = [(WHEEL_MATERIAL, [0.08, 0.08, 0.08, 1]), (ROOF_MATERIAL, [0.1, 0.8, 0.75, 1])]
 
 # The states: each one's id, its class, the states world-object behaviours may send the truck to from it, and
 # the state it ends into (None: it is left only by being sent elsewhere).
@@ -57,6 +65,13 @@ CLIPS = "Animation/MonsterTrucks/Clips/"
 ANIMATOR_TRIGGERS = ["Idle", "Dizzy", "Stomp", "SpecialIdle"]
 ANIMATOR_FLOATS = ["RunSpeed", "SideLean", "ForwardLean", "Reverse"]
 ANIMATION_EVENTS = [("SNAP_TO_IDLE", "Idle"), ("DIZZY", "Dizzy"), ("STOMP", "Stomp")]
+# The body's lean poses (AnimatorPoses on the body): each clip is keyed by its lean parameter's value as its time,
+# rolling (side) or pitching (forward) the chassis and the cabin about the wheels' axle line, the body's parts
+# whose lean shows. (clip, parameter, axis of the turn, [(parameter value, degrees)]).
+AXLE_HEIGHT = 0.45
+LEAN_PARTS = [("Chassis", (0, 0.8, 0)), ("Cabin", (0, 1.2, -0.2))]
+LEANS = [("LeanSide", "SideLean", "z", [(-1, 14.0), (0, 0.0), (1, -14.0)]),
+         ("LeanForward", "ForwardLean", "x", [(-0.1, 1.0), (0, 0.0), (1, -8.0)])]
 # The statuses' trails (particle list field, colour) and the sounds the trucks play.
 TRAILS = [("m_WaterParticlesSystems", "Water", [0.4, 0.7, 1, 1]), ("m_MudParticleSystems", "Mud", [0.4, 0.25, 0.1, 1]),
           ("m_FruitParticlesSystems", "Fruit", [1, 0.5, 0.1, 1]), ("m_TarParticlesSystems", "Tar", [0.1, 0.1, 0.1, 1]),
@@ -130,6 +145,27 @@ def animator_controller():
                                     for t in ANIMATOR_TRIGGERS],
         }}],
     }
+
+
+def lean_clip(name, axis, keys):
+    """A lean pose: each part turned about the axle line by the key's angle, its position following the turn."""
+    curves = []
+    for part, (x, y, z) in LEAN_PARTS:
+        height = y - AXLE_HEIGHT
+        angles, moved = [], {}
+        for value, degrees in keys:
+            a = math.radians(degrees)
+            angles.append([value, degrees, 0, 0])
+            if axis == "z":  # a roll: the part swings sideways (its small drop is left to the forward pose's height)
+                moved.setdefault("x", []).append([value, round(x - height * math.sin(a), 4), 0, 0])
+            else:  # a pitch: the part swings along the truck
+                moved.setdefault("y", []).append([value, round(AXLE_HEIGHT + height * math.cos(a) - z * math.sin(a), 4), 0, 0])
+                moved.setdefault("z", []).append([value, round(height * math.sin(a) + z * math.cos(a), 4), 0, 0])
+        curves.append({"path": part, "type": "Transform", "property": "localEulerAngles." + axis, "keys": angles})
+        for coordinate, position_keys in sorted(moved.items()):
+            curves.append({"path": part, "type": "Transform", "property": "localPosition." + coordinate,
+                           "keys": position_keys})
+    return {"name": name, "length": keys[-1][0], "isLooping": False, "curves": curves}
 
 
 def loadable_visual(key, position):
@@ -218,7 +254,7 @@ def template(index, name):
     tint = TINTS[index % len(TINTS)]
     body = {"name": "Body", "children": [
         mesh("Chassis", (0, 0.8, 0), (1.2, 0.5, 1.8), tint),
-        mesh("Cabin", (0, 1.2, -0.2), (0.9, 0.4, 0.9), tint),
+        mesh("Cabin", (0, 1.2, -0.2), (0.9, 0.4, 0.9), ROOF_MATERIAL),
     ] + [mesh(wheel, pos, (0.3, 0.9, 0.9), WHEEL_MATERIAL) for wheel, pos in WHEELS]
       + [point("GroundCast" + wheel[5:], (pos[0], 0, pos[2])) for wheel, pos in WHEELS]}
     def state_fields(state, transitions, next_state):
@@ -269,7 +305,10 @@ def template(index, name):
     ]
     shown, nodes = presentation(name)
     components[2]["fields"]["m_CharacterControllers"] += [ref("", kind) for kind in PRESENTATION]
-    body["components"] = [{"type": "Animator", "fields": {"m_Controller": ANIMATOR_CONTROLLER}}]
+    body["components"] = [{"type": "Animator", "fields": {"m_Controller": ANIMATOR_CONTROLLER}},
+                          {"type": "AnimatorPoses", "fields": {
+                              "m_Clips": [{"resource": CLIPS + clip_name} for clip_name, _, _, _ in LEANS],
+                              "m_Parameters": [parameter for _, parameter, _, _ in LEANS]}}]
     return {"name": PREFIX + name, "components": components + shown, "children": [
         body, states] + nodes + [
         point("LookAtAnchor", (0, 1.2, 0)),
@@ -292,6 +331,8 @@ def catalog():
 def write(root=RESOURCES):
     out = Output(root)
     out.json(STATS + ".json", stats())
+    for material, colour in SHARED_MATERIALS:
+        out.json(material + ".json", {"shader": "Unlit/Color", "colors": {"_Color": colour}})
     for index, name in enumerate(NAMES):
         out.json("DataAssets/MonsterTrucks/" + name + ".json", definition(index, name))
         relative = TEMPLATES + PREFIX + name + ".json"
@@ -300,6 +341,8 @@ def write(root=RESOURCES):
     out.json(ANIMATOR_CONTROLLER + ".json", animator_controller())
     for state in ["Drive"] + [t for t in ANIMATOR_TRIGGERS if t != "Idle"]:
         out.json(CLIPS + state + ".json", clip(state, 1.0 if state != "Stomp" else 0.5, state == "Drive"))
+    for clip_name, _, axis, keys in LEANS:
+        out.json(CLIPS + clip_name + ".json", lean_clip(clip_name, axis, keys))
     out.json(SPIN_OUT + ".json", rotation_sequence("SpinOut", 1.0, [(0, 0), (0.5, 360), (1, 720)]))
     for key, position in LOADABLE_VISUALS:
         out.json(TEMPLATES + key + ".json", loadable_visual(key, position))

@@ -394,6 +394,31 @@ def catalog():
 VIEW = "MonsterTruckStadium"
 
 
+# Touch navigation's markers (tap, hold, interaction), in the truck's marker colour.
+MARKERS = [("TapMarker", 1.5, "Materials/Sandbox/NavigationMarker"),
+           ("HoldMarker", 1.0, "Materials/Sandbox/NavigationMarker"),
+           ("InteractionMarker", 2.0, "Materials/Sandbox/InteractionMarker")]
+
+
+def navigation_markers():
+    """Each marker is a thin slab lying on the point the service puts the marker on, above the floor."""
+    return node("NavigationMarkers", children=[
+        node(name, scale=(size, 1, size), active=False, children=[node("Mesh", position=(0, 0.02, 0),
+                                                                       scale=(1, 0.04, 1), components=[
+            {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+            {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])])
+        for name, size, material in MARKERS])
+
+
+def navigation_marker_fields():
+    markers = VIEW + "/NavigationMarkers/"
+    return {"m_UseDefaultMarkerColor": False,
+            "m_TapMoveVisual": ref(markers + "TapMarker", "Transform"),
+            "m_HoldMoveVisual": ref(markers + "HoldMarker", "Transform"),
+            "m_InteractionVisual": ref(markers + "InteractionMarker", "Transform"),
+            "m_MarkerMeshRenderers": [ref(markers + name + "/Mesh", "MeshRenderer") for name, _, _ in MARKERS[:2]]}
+
+
 def scene():
     """The stadium scene: the view at its root, the services, the mode, the counter and the cameras."""
     context = ref(VIEW + "/Mode", "RXN.MonsterTruckStadiumContext")
@@ -417,8 +442,8 @@ def scene():
             node("WorldObjectService", components=[{"type": "KOVA.WorldObjects.WorldObjectService"}]),
             node("CharacterService", components=[{"type": "KOVA.Characters.CharacterService", "fields": {
                 "m_CharactersAnchor": ref(VIEW + "/Characters", "Transform")}}]),
-            node("TouchNavigationService", components=[{"type": "KOVA.Services.TouchNavigationService", "fields": {
-                "m_Collider": ref(camera + "/TouchSurface", "BoxCollider")}}]),
+            node("TouchNavigationService", components=[{"type": "KOVA.Services.TouchNavigationService", "fields": dict(
+                {"m_Collider": ref(camera + "/TouchSurface", "BoxCollider")}, **navigation_marker_fields())}]),
             node("SandboxCameraService", components=[{"type": "KOVA.SandboxCameraService", "fields": {
                 "m_MainCamera": ref(camera, "Camera"),
                 "m_FramerigBrain": ref(camera, "CameraBrain"),
@@ -457,6 +482,7 @@ def scene():
             node("InactivityHint"),
         ]),
         node("Characters"),
+        navigation_markers(),
         node("DisplayAnchor", position=(0, 0, -4)),
         node("HUD", position=(-18, 0, 10), children=[
             node("Countdown", components=[{"type": "Tamsel.Racing.UI.RacingCountdown"}]),

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Debug.h"
 #include "engine/FixedUpdate.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/physics/BoxCollider.h"
@@ -315,6 +316,24 @@ TEST_F(MoveToTargetTest, ArrivingWithoutSightEndsTheStateInsteadOfLeavingTheTruc
     ASSERT_EQ(truck->CurrentStateID(), eCharacterStateID::MOVE_TO_TARGET);
     EXPECT_TRUE(DriveUntil(truck, eCharacterStateID::IDLE));
     EXPECT_FALSE(truck->IsCharacterBusy());
+}
+
+TEST_F(MoveToTargetTest, BegunWithoutATargetTheTruckTakesItsNextStateInsteadOfStayingBusy) {
+    for (bool queued : {false, true}) {
+        Character* truck = Truck();
+        Drive(truck, 2);
+        CharacterContext* context = truck->GetCharacterContext();
+        if (queued) context->AddStateToActionQueue(eCharacterStateID::NOT_MOVABLE);
+        Engine::ScopedLogCapture log;
+        context->SetState(eCharacterStateID::MOVE_TO_TARGET.Value());  // set straight: no behaviour chose a target
+        EXPECT_EQ(truck->CurrentStateID(), queued ? eCharacterStateID::NOT_MOVABLE : eCharacterStateID::IDLE);
+        EXPECT_FALSE(context->HasActionsInQueue());
+        EXPECT_TRUE(log->Contains(Engine::LogType::Warning, "began without a target"));
+        Drive(truck, 5);
+        EXPECT_EQ(truck->CurrentStateID(), queued ? eCharacterStateID::NOT_MOVABLE : eCharacterStateID::IDLE)
+            << "nothing drives it back";
+        Engine::Object::DestroyImmediate(truck->gameObject());
+    }
 }
 
 TEST_F(MoveToTargetTest, ABehaviourSendsTheTruckOnlyAlongItsStateTransitions) {

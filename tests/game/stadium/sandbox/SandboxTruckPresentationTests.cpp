@@ -8,8 +8,10 @@
 
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
+#include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
+#include "engine/math/Mathf.h"
 #include "engine/motion/Director.h"
 #include "engine/motion/Tweens.h"
 #include "engine/render/Material.h"
@@ -533,5 +535,38 @@ TEST_F(TruckPresentationTest, TheTemplateTruckIsDressedAndLoadsItsDynamicVisualO
     EXPECT_EQ(entry->UnloadedAnchors().size(), 2u);
     EXPECT_TRUE(entry->AllVisualInstances().empty());
     EXPECT_EQ(animation->ListenerCount(eAnimationEvent::STOMP), 1u);
+    service->CleanUp();
+}
+
+TEST_F(TruckPresentationTest, TheTemplateTrucksLeanParametersTurnItsChassisAndRoofAboutTheAxle) {
+    auto* service = Engine::GameObject::Create("Characters")->AddComponent<CharacterService>();
+    KOVA::Services::Locator::Set(service);
+    service->Initialize();
+    service->LoadOtherCharacter(eCharacterName::Trundax, {}, Engine::Vector3(0, 0, 0));
+    Frames(2);
+    Character* truck = service->GetCharacter(eCharacterName::Trundax);
+    ASSERT_NE(truck, nullptr);
+    Engine::Transform* body = truck->transform()->Find("Body");
+    Engine::Transform* roof = truck->transform()->Find("Body/Cabin");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(roof, nullptr);
+    auto* animator = body->gameObject()->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+
+    struct Case {
+        float side, forward;
+        float roofX, roll, pitch;  // the roof's local x, its roll (z) and pitch (x) in degrees
+    };
+    // The roof stands 0.75 above the axle line: a 14° roll swings it 0.18 sideways.
+    for (const Case c :
+         {Case{0, 0, 0, 0, 0}, Case{1, 0, 0.181f, -14, 0}, Case{-1, 0, -0.181f, 14, 0}, Case{0, 1, 0, 0, -8}}) {
+        animator->SetFloat("SideLean", c.side);
+        animator->SetFloat("ForwardLean", c.forward);
+        Frame();  // the poses follow in the late frame
+        SCOPED_TRACE(testing::Message() << "side " << c.side << ", forward " << c.forward);
+        EXPECT_NEAR(roof->localPosition().x, c.roofX, 0.005f);
+        EXPECT_NEAR(Engine::Mathf::DeltaAngle(0.0f, roof->localEulerAngles().z), c.roll, 0.1f);
+        EXPECT_NEAR(Engine::Mathf::DeltaAngle(0.0f, roof->localEulerAngles().x), c.pitch, 0.1f);
+    }
     service->CleanUp();
 }

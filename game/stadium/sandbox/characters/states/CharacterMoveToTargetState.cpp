@@ -1,5 +1,6 @@
 #include "game/stadium/sandbox/characters/states/CharacterMoveToTargetState.h"
 
+#include "engine/Debug.h"
 #include "engine/Transform.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterBehaviourHandler.h"
@@ -27,7 +28,14 @@ void CharacterMoveToTargetState::OnBegin() {
         character != nullptr ? character->GetCharacterBehaviourHandler() : nullptr;
     m_CurrentTargetWorldObject = behaviours != nullptr ? behaviours->CurrentWorldObject() : nullptr;
     const WorldObjects::WorldObject* target = m_CurrentTargetWorldObject.get();
-    if (target == nullptr) return;
+    if (target == nullptr) {
+        // Sent here without a world object to drive to (set straight rather than by a behaviour): there is
+        // nothing to reach, so the truck takes its next state at once instead of staying busy for ever.
+        Engine::Debug::LogWarning(
+            "[CharacterMoveToTargetState] MOVE_TO_TARGET began without a target; the truck takes its next state.");
+        GoToNextState();
+        return;
+    }
     m_LineOfSightCheck = true;
     m_TargetPosition = target->transform()->position();
     if (NavigationController* navigation = m_NavigationController.get()) {

@@ -1,7 +1,9 @@
 // The truck driving to the world object a behaviour sent it to: every
 // physics step it looks for the target, and once it sees it, it stops and
 // takes the next queued state; arriving without seeing it does the same, so
-// the truck is never left busy. A touch ends the state instead of moving.
+// the truck is never left busy. Begun without a target (no behaviour sent it),
+// it logs and takes the next state at once. A touch ends the state instead
+// of moving.
 #pragma once
 
 #include "engine/Object.h"
