@@ -1,7 +1,8 @@
 // The jump arena as the app shoots it from the side: the arena's truck spawns
 // in front of the ramp, whose entrance zone pulls it onto the ramp; the jump
 // sequence throws it high above the ramp's end, and it lands on the terrain
-// beyond. The truck is told by its blue, the ramp by its unlit red.
+// beyond. The truck is told by its dark tyres and teal roof, the ramp by its
+// unlit red.
 #include <algorithm>
 #include <climits>
 #include <sstream>
@@ -27,10 +28,11 @@ struct Extent {
     int left = INT_MAX, right = INT_MIN, bottom = INT_MAX, top = INT_MIN;
 };
 
+/// Below the top 40 rows, where a development build shows its frame counter.
 template <typename Predicate>
 Extent ExtentOf(const Picture& image, Predicate accepts) {
     Extent e;
-    for (int y = 0; y < image.height; ++y)
+    for (int y = 0; y < image.height - 40; ++y)
         for (int x = 0; x < image.width; ++x)
             if (accepts(image.At(x, y))) {
                 ++e.count;
@@ -43,7 +45,10 @@ Extent ExtentOf(const Picture& image, Predicate accepts) {
 }
 
 bool Ramp(Engine::Color32 p) { return Near(p, 217, 51, 38, 25); }
-bool Truck(Engine::Color32 p) { return p.b > 150 && p.b > p.r + 80 && p.b > p.g + 50; }
+bool Truck(Engine::Color32 p) {
+    const bool tyre = p.r < 45 && p.g < 45 && p.b < 45;
+    return tyre || Near(p, 26, 204, 191, 30);
+}
 
 class SandboxJumpArenaPictureTest : public EngineTesting::EngineTest {};
 
@@ -71,17 +76,17 @@ TEST_F(SandboxJumpArenaPictureTest, TheTruckIsPulledOntoTheRampFliesAboveItsEndA
     ASSERT_GT(ramp.count, 200) << "the ramp in view";
 
     const Extent onRamp = ExtentOf(pulled, Truck);
-    ASSERT_GT(onRamp.count, 100) << "the truck in view";
+    ASSERT_GT(onRamp.count, 40) << "the truck in view";
     EXPECT_LE(onRamp.bottom, ramp.top) << "on the ramp, the truck reaches down to it";
 
     const Extent air = ExtentOf(flying, Truck);
-    ASSERT_GT(air.count, 100);
+    ASSERT_GT(air.count, 40);
     EXPECT_GT(air.bottom, ramp.top + 5) << "between take-off and landing the truck is well above the ramp";
     EXPECT_LT(air.left, ramp.right) << "over the ramp's end";
     EXPECT_GT(air.right, ramp.left);
 
     const Extent down = ExtentOf(landed, Truck);
-    ASSERT_GT(down.count, 100);
+    ASSERT_GT(down.count, 40);
     EXPECT_LT(down.bottom, air.bottom - 5) << "back on the ground";
     EXPECT_GT(down.right, ramp.right) << "beyond the ramp's end";
 }

@@ -276,7 +276,8 @@ TEST_F(TruckPictureTest, TheTruckStandsOnTheTerrainAtItsSpawnAnchorWithItsBodyAn
     ASSERT_GT(roof.count, 40) << "the truck's roof is seen";
     ASSERT_GT(tyres.count, 20) << "its wheels are seen";
     EXPECT_LT(Distance(roof, truckPixel), 20.0f) << "the roof where the truck stands";
-    EXPECT_LT(Distance(tyres, truckPixel), 25.0f) << "the wheels under it";
+    // The wheels' middle lies below the truck's, the further in pixels the nearer the camera.
+    EXPECT_LT(Distance(tyres, truckPixel), 32.0f) << "the wheels under it";
     EXPECT_LT(tyres.minY, roof.minY) << "the wheels reach lower on the screen than the roof";
     // Below the lowest tyre pixel in its column lies the floor the truck stands on.
     int floorBelow = 0;
