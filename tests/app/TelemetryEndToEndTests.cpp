@@ -1,0 +1,355 @@
+// The screens' reports through the app as `rallux` boots it at 320 x 180,
+// with the analytics back end posting to a server of the test's own
+// (tests/app/AnalyticsBackEnd.h): a race to its payoff and the payoff's
+// button, on the player's own saved track and on a world track of this
+// week's list, each carrying a name planted for the test; and an endless run
+// to its end. Every report the facade sent reaches the server as it was
+// sent, and neither the facade nor any request carries a planted name.
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "framework/core/platform/DateTime.h"
+#include "framework/core/platform/TimeSpan.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/endless/EndlessRunnerContext.h"
+#include "game/endless/EndlessRunnerSequenceStates.h"
+#include "game/framework/services/RacingServices.h"
+#include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "game/grid/files/StageData.h"
+#include "game/menus/TrackSharingManager.h"
+#include "game/stage/payoff/RacePayoffUIManager.h"
+#include "game/stage/status/GameStatus.h"
+#include "tests/app/AnalyticsBackEnd.h"
+#include "tests/app/EndlessAppRun.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/ScreenFingers.h"
+#include "tests/support/TestPaths.h"
+
+namespace TelemetryEndToEnd {
+
+using namespace Tamsel::Racing;
+using AnalyticsBackEnd::Named;
+using AnalyticsBackEnd::TestAnalyticsServer;
+using Tamsel::Flow::FlowManager;
+
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+
+/// The view is on top, its change done and touches handled again.
+bool ViewIdle(const char* key) {
+    return ScreenFingers::TopViewKey() == key && ScreenFingers::FlowIdle() && ScreenFingers::TouchesHandled();
+}
+
+bool AllDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c); });
+}
+
+// --- A race to its payoff ------------------------------------------------------------------
+
+/// The payoff's button a race leaves by.
+enum class PayoffButton { Edit, Home };
+
+/// One race and its payoff, and what the run showed.
+struct PayoffRoad {
+    PayoffButton button = PayoffButton::Home;
+    const char* next = "";  // the view the button opens
+    long payoffFrame = 0;
+    long tapFrame = 0;
+    long nextFrame = 0;
+    std::optional<int> worldIndex;  // the raced track's index in the world-track table, when it has one
+
+    RunExitCode AfterFrame(long frame, TestAnalyticsServer& analytics) {
+        if (payoffFrame == 0) {
+            if (!ViewIdle("RACE_PAYOFF_SCENE")) return RunExitCode::Ok;
+            payoffFrame = frame;
+            if (const auto* sharing = RacingServices::Get<TrackSharingManager>())
+                if (int index = 0;
+                    sharing->GetMapIndex(sharing->GetDataById(GameStatus::Instance()->SelectedStageId()), index))
+                    worldIndex = index;
+            return RunExitCode::Ok;
+        }
+        if (tapFrame == 0) {
+            if (frame < payoffFrame + 240) return RunExitCode::Ok;  // the podium's entrance played
+            const auto* ui = Engine::FindObjectOfType<RacePayoffUIManager>();
+            const Tamsel::UI::UIButton* target =
+                ui == nullptr ? nullptr
+                              : (button == PayoffButton::Edit ? ui->m_EditTrackButton : ui->m_HomeButton).get();
+            tapFrame = frame + ScreenFingers::TapObject(ScreenFingers::GuiCamera(),
+                                                        target != nullptr ? target->transform() : nullptr);
+            return RunExitCode::Ok;
+        }
+        if (nextFrame == 0) {
+            if (!ViewIdle(next)) return RunExitCode::Ok;
+            nextFrame = frame;
+        }
+        analytics.FlushThenQuit();
+        return RunExitCode::Ok;
+    }
+};
+
+class TelemetryEndToEndTest : public EngineTesting::EngineTest {
+protected:
+    static constexpr long kRaceFrameLimit = 60 * 300;
+
+    /// Races the track (a built-in name) for one player to its payoff and leaves it by the button.
+    std::shared_ptr<PayoffRoad> RaceToPayoff(TestAnalyticsServer& analytics, const std::string& track,
+                                             PayoffButton button, std::string& summary) {
+        auto road = std::make_shared<PayoffRoad>();
+        road->button = button;
+        road->next = button == PayoffButton::Edit ? "BUILDER_SCENE" : "RX_MAIN_MENU";
+        RunnerOptions options;
+        options.dataDir = dataDir().string();
+        options.resourcesDir = analytics.ResourcesRoot();
+        options.screen = {kWidth, kHeight};
+        options.stage = track;
+        options.players = 1;
+        options.seed = 7;
+        options.frames = kRaceFrameLimit;
+        std::ostringstream out, log;
+        HeadlessRunner runner(options, {&out, &log, false});
+        RunnerStep step;
+        step.afterFrame = [road, &analytics](long frame) { return road->AfterFrame(frame, analytics); };
+        runner.AddStep(std::move(step));
+        runner.AddStep(analytics.RecordingStep());
+        EXPECT_EQ(runner.Run(), RunExitCode::Ok);
+        summary = out.str() + log.str();
+        return road;
+    }
+
+    /// The data folder's saved-track slots hold these records.
+    void WriteSavedTracks(const std::vector<Grids::StageData>& records) {
+        nlohmann::json slots = nlohmann::json::object();
+        for (std::size_t i = 0; i < records.size(); ++i) slots[std::to_string(i)] = records[i].ToJson();
+        WriteDataFile("SaveFiles/StageDataManagerSaveFile.json", slots.dump());
+    }
+    void WriteDataFile(const std::string& relativePath, const std::string& text) {
+        const std::filesystem::path file = dataDir() / relativePath;
+        std::filesystem::create_directories(file.parent_path());
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(file, text)) << file;
+    }
+    static std::string Shipped(const std::string& relativePath) {
+        const auto text =
+            Engine::FileUtil::ReadAll(std::filesystem::path(EngineTesting::ResourcesDir()) / relativePath);
+        EXPECT_TRUE(text.has_value()) << relativePath;
+        return text.value_or(std::string());
+    }
+};
+
+/// The race's three reports as the facade sent them, checked for a one-player race on a track of `trackType`.
+void ExpectRaceReports(const std::vector<Tamsel::Analytics::TelemetryRecord>& events, const char* trackType,
+                       const std::string& detail) {
+    const auto start = Named(events, "StartRace");
+    const auto end = Named(events, "CompleteRace");
+    ASSERT_EQ(start.size(), 1u);
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(AnalyticsBackEnd::KeysOf(*AnalyticsBackEnd::FirstNamed(events, "StartRace")),
+              (std::vector<std::string>{"race_number", "p1_car_selected", "p2_car_selected", "multiplayer_selected",
+                                        "track_repeated", "track_type", "track_type_detail", "track_quality",
+                                        "is_liked", "custom"}));
+    EXPECT_EQ(start[0].at("race_number"), "1");
+    EXPECT_EQ(start[0].at("track_repeated"), "false") << "a first race on the track";
+    EXPECT_EQ(start[0].at("track_type"), trackType);
+    EXPECT_EQ(start[0].at("track_type_detail"), detail);
+    EXPECT_EQ(end[0].at("track_type"), trackType);
+    EXPECT_EQ(end[0].at("track_type_detail"), detail);
+    EXPECT_EQ(end[0].at("exit_reason"), "complete");
+    EXPECT_EQ(end[0].at("multiplayer_selected"), "False");
+    EXPECT_EQ(end[0].at("p1_car_selected"), start[0].at("p1_car_selected"));
+}
+
+}  // namespace TelemetryEndToEnd
+
+using TelemetryEndToEnd::TelemetryEndToEndTest;
+
+TEST_F(TelemetryEndToEndTest, ARaceOnTheOwnSavedTrackReportsItsPayoffsEditButtonAndNeverTheTracksName) {
+    using namespace TelemetryEndToEnd;
+    const std::string planted = "Planted_Own_Name_Qx7";
+    // The player's saved track is the built-in circuit, under its id, with the name they gave it.
+    Grids::StageData own;
+    own.StageId = "ClosedCircuit";
+    own.StageName = planted;
+    own.IsEmpty = false;
+    own.LapsCount = 1;
+    own.StageCreatedDate = Tamsel::Platform::DateTime::Now();
+    WriteSavedTracks({own});
+    WriteDataFile("SaveFiles/ClosedCircuit.json", Shipped("Maps/RaceValidation/ClosedCircuit.json"));
+
+    TestAnalyticsServer analytics("race-payoff-key");
+    std::string summary;
+    const auto road = RaceToPayoff(analytics, "ClosedCircuit", PayoffButton::Edit, summary);
+    ASSERT_NE(road->nextFrame, 0) << "the payoff's edit button opens the builder\n" << summary;
+    const auto events = analytics.Events();
+
+    ExpectRaceReports(events, "my_track", "none");
+    const auto next = Named(events, "CloseNextScreen");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(AnalyticsBackEnd::KeysOf(*AnalyticsBackEnd::FirstNamed(events, "CloseNextScreen")),
+              (std::vector<std::string>{"race_number", "race_type", "exit_reason", "share_track_tapped", "custom"}));
+    EXPECT_EQ(next[0].at("race_number"), "1");
+    EXPECT_EQ(next[0].at("race_type"), "user");
+    EXPECT_EQ(next[0].at("exit_reason"), "edit");
+    const auto builder = Named(events, "StartBuilderMode");
+    ASSERT_EQ(builder.size(), 1u);
+    EXPECT_EQ(builder[0].at("entry_point"), "whats_next_screen") << "the builder entered from the payoff";
+
+    AnalyticsBackEnd::ExpectPostedAsSent({"StartRace", "CompleteRace", "CloseNextScreen", "StartBuilderMode"}, events,
+                                         analytics);
+    AnalyticsBackEnd::ExpectNowhere(planted, events, analytics);
+}
+
+TEST_F(TelemetryEndToEndTest, ARaceOnAWorldTrackOfThisWeekReportsItsIndexAndThePayoffsHomeButtonButNeverItsName) {
+    using namespace TelemetryEndToEnd;
+    const std::string track = "BASIC_Tiny_Square_2a543a1b-4670-5f94-89c5-1f28f1fd3de6";
+    const std::string trackId = "2a543a1b-4670-5f94-89c5-1f28f1fd3de6";
+    const std::string plantedRoster = "Planted_Roster_Name_Qx7";
+    const std::string plantedPlayed = "Planted_Played_Name_Qx7";
+
+    TestAnalyticsServer analytics("world-race-key");
+    // The world track's name in the shipped roster is the planted one.
+    const std::string rosterPath = "Stadium/WorldwideMaps/Jsons/WorldwideMapRosterSaveFile.json";
+    nlohmann::ordered_json roster = nlohmann::ordered_json::parse(Shipped(rosterPath));
+    std::optional<Grids::StageData> raced;
+    for (auto& [key, text] : roster.items()) {
+        std::optional<Grids::StageData> record = Grids::StageData::FromJson(text.get<std::string>());
+        ASSERT_TRUE(record.has_value()) << key;
+        if (record->StageId != trackId) continue;
+        record->StageName = plantedRoster;
+        text = record->ToJson();
+        raced = record;
+    }
+    ASSERT_TRUE(raced.has_value()) << "the roster holds the track";
+    analytics.WriteResource(rosterPath, roster.dump());
+    // The player raced it two days ago: this week's list, made at this first launch, takes it again.
+    raced->StageName = plantedPlayed;
+    raced->LastTimePlayed = Tamsel::Platform::DateTime::Now() - Tamsel::Platform::TimeSpan::FromDays(2);
+    WriteDataFile("SaveFiles/PreviouslyPlayedMapsSaveFile.json", nlohmann::json{{"0", raced->ToJson()}}.dump());
+
+    std::string summary;
+    const auto road = RaceToPayoff(analytics, track, PayoffButton::Home, summary);
+    ASSERT_NE(road->nextFrame, 0) << "the payoff's home button opens the main menu\n" << summary;
+    ASSERT_TRUE(road->worldIndex.has_value()) << "the track has its index in the world-track table";
+    const auto events = analytics.Events();
+
+    ExpectRaceReports(events, "ww_track", "worldwide_" + std::to_string(*road->worldIndex));
+    const auto start = Named(events, "StartRace");
+    ASSERT_EQ(start.size(), 1u);
+    EXPECT_EQ(start[0].at("track_quality"), "basic");
+    const auto next = Named(events, "CloseNextScreen");
+    ASSERT_EQ(next.size(), 1u);
+    EXPECT_EQ(next[0].at("race_type"), "game");
+    EXPECT_EQ(next[0].at("exit_reason"), "main_menu");
+
+    AnalyticsBackEnd::ExpectPostedAsSent({"StartRace", "CompleteRace", "CloseNextScreen"}, events, analytics);
+    AnalyticsBackEnd::ExpectNowhere(plantedRoster, events, analytics);
+    AnalyticsBackEnd::ExpectNowhere(plantedPlayed, events, analytics);
+}
+
+// --- An endless run ------------------------------------------------------------------------
+
+namespace TelemetryEndToEnd {
+
+/// Opens the endless run once start-up is done (its onboarding done), and
+/// ends the run once the run's report has gone out and the flow is idle.
+struct EndlessRoad {
+    bool opened = false;
+    bool sawGameOver = false;
+    long reportedFrame = 0;
+
+    RunExitCode AfterFrame(long frame, TestAnalyticsServer& analytics) {
+        FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
+        if (flow == nullptr) return RunExitCode::Ok;
+        if (!opened) {
+            if (!EndlessAppRun::StartUpDone(*flow)) return RunExitCode::Ok;
+            opened = true;
+            Tamsel::Saving::SaveManager::Instance()->Save(
+                EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
+            EndlessAppRun::OpenRun(*flow);
+            return RunExitCode::Ok;
+        }
+        if (const auto* runner = GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>();
+            runner != nullptr && runner->CurrentState() != nullptr &&
+            runner->CurrentState()->StateID() == eEndlessRunnerModeID::GAME_OVER)
+            sawGameOver = true;
+        if (reportedFrame == 0) {
+            if (!analytics.Sent("CloseEndlessRunner") || flow->IsBusy()) return RunExitCode::Ok;
+            reportedFrame = frame;
+        }
+        if (frame < reportedFrame + 30) return RunExitCode::Ok;
+        analytics.FlushThenQuit();
+        return RunExitCode::Ok;
+    }
+};
+
+}  // namespace TelemetryEndToEnd
+
+TEST_F(TelemetryEndToEndTest, AnEndlessRunToItsEndReportsTheRunToTheServer) {
+    using namespace TelemetryEndToEnd;
+    TestAnalyticsServer analytics("endless-run-key");
+    auto road = std::make_shared<EndlessRoad>();
+    RunnerOptions options = EndlessAppRun::Options(dataDir(), 60 * 120);
+    options.resourcesDir = analytics.ResourcesRoot();
+    std::ostringstream out, log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    RunnerStep step;
+    step.afterFrame = [road, &analytics](long frame) { return road->AfterFrame(frame, analytics); };
+    runner.AddStep(std::move(step));
+    runner.AddStep(analytics.RecordingStep());
+    EXPECT_EQ(runner.Run(), RunExitCode::Ok);
+    const std::string summary = out.str() + log.str();
+    ASSERT_TRUE(road->sawGameOver) << summary;
+    ASSERT_NE(road->reportedFrame, 0) << "the run's end sends its report\n" << summary;
+    const auto events = analytics.Events();
+
+    const auto* first = AnalyticsBackEnd::FirstNamed(events, "CloseEndlessRunner");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AnalyticsBackEnd::KeysOf(*first), (std::vector<std::string>{"entry_point",
+                                                                          "exit_reason",
+                                                                          "future_level_piece_killed",
+                                                                          "future_piece",
+                                                                          "level_piece_killed",
+                                                                          "unique_piece_killed",
+                                                                          "nb_coins",
+                                                                          "score_achieved",
+                                                                          "play_duration",
+                                                                          "previous_level_piece_killed",
+                                                                          "previous_piece",
+                                                                          "type_obstacle_killed",
+                                                                          "unique_piece_is_curved",
+                                                                          "car_played",
+                                                                          "times_restart",
+                                                                          "red_wheels_earned",
+                                                                          "power_ups_collected",
+                                                                          "nb_endless_runner_race",
+                                                                          "skip_intro",
+                                                                          "skip_endscreen",
+                                                                          "custom"}));
+    const auto run = Named(events, "CloseEndlessRunner");
+    ASSERT_EQ(run.size(), 1u) << "one report for one run";
+    for (const char* key : {"nb_coins", "score_achieved", "play_duration", "times_restart", "red_wheels_earned",
+                            "power_ups_collected", "nb_endless_runner_race"})
+        EXPECT_TRUE(AllDigits(run[0].at(key))) << key << " = " << run[0].at(key);
+    EXPECT_EQ(run[0].at("times_restart"), "0");
+    EXPECT_FALSE(run[0].at("car_played").empty());
+    EXPECT_FALSE(run[0].at("previous_piece").empty()) << "the run went over track pieces";
+    for (const char* key : {"skip_intro", "skip_endscreen"})
+        EXPECT_TRUE(run[0].at(key) == "True" || run[0].at(key) == "False") << key;
+
+    AnalyticsBackEnd::ExpectPostedAsSent({"CloseEndlessRunner"}, events, analytics);
+}
