@@ -170,6 +170,17 @@ inline const Tamsel::Analytics::TelemetryRecord* FirstNamed(
     return nullptr;
 }
 
+/// The events, one a line with their values, for a failure's message.
+inline std::string Describe(const std::vector<Tamsel::Analytics::TelemetryRecord>& events) {
+    std::string text;
+    for (const auto& event : events) {
+        text += event.Name;
+        for (const auto& [key, value] : event.Parameters) text += " " + key + "=" + value;
+        text += "\n";
+    }
+    return text;
+}
+
 /// Each of the named events was sent and reached the server as it was sent:
 /// as many times, with the same keys and values.
 inline void ExpectPostedAsSent(std::initializer_list<std::string_view> names,

@@ -2,10 +2,11 @@
 // with the analytics back end posting to a server of the test's own
 // (tests/app/AnalyticsBackEnd.h): a race to its payoff and the payoff's
 // button, on the player's own saved track and on a world track of this
-// week's list, each carrying a name planted for the test; and an endless run
-// to its end. Every report the facade sent reaches the server as it was
+// week's list, each carrying a name planted for the test; an endless run
+// to its end; and a stadium visit left by its pause popup. Every report the facade sent reaches the server as it was
 // sent, and neither the facade nor any request carries a planted name.
 #include <algorithm>
+#include <any>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -34,6 +35,13 @@
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/files/StageData.h"
 #include "game/menus/TrackSharingManager.h"
+#include "game/racing/mode/PauseMenu.h"
+#include "game/stadium/StadiumCharacterNames.h"
+#include "game/stadium/mode/MTLevelListDataAsset.h"
+#include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/MonsterTruckStadiumOnboardingState.h"
+#include "game/stadium/sandbox/characters/eCharacterName.h"
+#include "game/stage/MonsterTruckStadiumSceneView.h"
 #include "game/stage/payoff/RacePayoffUIManager.h"
 #include "game/stage/status/GameStatus.h"
 #include "tests/app/AnalyticsBackEnd.h"
@@ -352,4 +360,134 @@ TEST_F(TelemetryEndToEndTest, AnEndlessRunToItsEndReportsTheRunToTheServer) {
         EXPECT_TRUE(run[0].at(key) == "True" || run[0].at(key) == "False") << key;
 
     AnalyticsBackEnd::ExpectPostedAsSent({"CloseEndlessRunner"}, events, analytics);
+}
+
+// --- A stadium visit -----------------------------------------------------------------------
+
+namespace TelemetryEndToEnd {
+
+/// Opens the stadium through the flow from the monster-truck car selection
+/// with a truck once start-up is done (today's onboarding done), pauses the
+/// level with its pause button once it plays and leaves it by the pause
+/// popup's home button; ends the run once the stadium is gone.
+struct StadiumRoad {
+    bool opened = false;
+    long playFrame = 0;
+    long pauseTapFrame = 0;
+    long popupFrame = 0;
+    long homeTapFrame = 0;
+    long leftFrame = 0;
+    std::vector<std::string> views;  // the top views in the order they came up
+
+    RunExitCode AfterFrame(long frame, TestAnalyticsServer& analytics) {
+        FlowManager* flow = FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance();
+        if (flow == nullptr) return RunExitCode::Ok;
+        if (const std::string top = ScreenFingers::TopViewKey(); views.empty() || views.back() != top)
+            views.push_back(top);
+        if (!opened) {
+            if (!EndlessAppRun::StartUpDone(*flow)) return RunExitCode::Ok;
+            opened = true;
+            Tamsel::Saving::SaveManager::Instance()->Save(
+                RXN::MonsterTruckStadiumOnboardingState::LAST_FTUX_DATE_KEY,
+                RXN::MTLevelListDataAsset::DateString(Tamsel::Platform::DateTime::Now()), true);
+            Tamsel::Racing::ParameterDictionary parameters;
+            parameters.emplace(std::string(KOVA::LOAD_MONSTER_TRUCK_CHARACTER),
+                               std::any(KOVA::Characters::eCharacterName::Havrok));
+            EXPECT_TRUE(flow->TriggerAction("GO_TO_MONSTER_TRUCK_STADIUM_SCENE", parameters));
+            return RunExitCode::Ok;
+        }
+        const auto* view = Engine::FindObjectOfType<RXN::MonsterTruckStadiumSceneView>();
+        RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
+        const Tamsel::Racing::MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
+        if (playFrame == 0) {
+            if (state == nullptr || state->StateID() != "PLAY" || !ViewIdle("MONSTER_TRUCK_STADIUM_SCENE"))
+                return RunExitCode::Ok;
+            playFrame = frame;
+            return RunExitCode::Ok;
+        }
+        if (pauseTapFrame == 0) {
+            if (frame < playFrame + 60) return RunExitCode::Ok;
+            // The level's pause button on the stadium's HUD has no touch area in
+            // the scene yet: it is pressed as a tap on it would press it.
+            const Engine::Transform* hud = view->transform()->root()->Find("HUD/PauseButton");
+            auto* pause = hud != nullptr ? hud->gameObject()->GetComponent<Tamsel::UI::UIButton>() : nullptr;
+            if (pause == nullptr) {
+                ADD_FAILURE() << "the stadium's HUD has its pause button";
+                Engine::Application::Quit();
+                return RunExitCode::Ok;
+            }
+            pause->ButtonFiredResponse.Invoke();
+            pauseTapFrame = frame;
+            return RunExitCode::Ok;
+        }
+        if (popupFrame == 0) {
+            if (!ViewIdle("PAUSE_POPUP")) return RunExitCode::Ok;
+            popupFrame = frame;
+            return RunExitCode::Ok;
+        }
+        if (homeTapFrame == 0) {
+            if (frame < popupFrame + 60) return RunExitCode::Ok;  // the popup's panel shown
+            const auto* menu = Engine::FindObjectOfType<PauseMenu>();
+            const Tamsel::UI::UIButton* home = menu != nullptr ? menu->m_HomeButton.get() : nullptr;
+            homeTapFrame = frame + ScreenFingers::TapObject(ScreenFingers::GuiCamera(),
+                                                            home != nullptr ? home->transform() : nullptr);
+            return RunExitCode::Ok;
+        }
+        if (leftFrame == 0) {
+            if (view != nullptr || !ScreenFingers::FlowIdle()) return RunExitCode::Ok;
+            leftFrame = frame;
+        }
+        analytics.FlushThenQuit();
+        return RunExitCode::Ok;
+    }
+};
+
+}  // namespace TelemetryEndToEnd
+
+TEST_F(TelemetryEndToEndTest, AStadiumVisitLeftByThePausePopupReportsThePauseAndTheCancelledChallenge) {
+    using namespace TelemetryEndToEnd;
+    TestAnalyticsServer analytics("stadium-visit-key");
+    auto road = std::make_shared<StadiumRoad>();
+    RunnerOptions options;
+    options.dataDir = dataDir().string();
+    options.resourcesDir = analytics.ResourcesRoot();
+    options.scene = "MONSTER_TRUCK_CAR_SELECTION";
+    options.screen = {kWidth, kHeight};
+    options.seed = 7;
+    options.frames = 60 * 120;
+    std::ostringstream out, log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    RunnerStep step;
+    step.afterFrame = [road, &analytics](long frame) { return road->AfterFrame(frame, analytics); };
+    runner.AddStep(std::move(step));
+    runner.AddStep(analytics.RecordingStep());
+    EXPECT_EQ(runner.Run(), RunExitCode::Ok);
+    std::string seen;
+    for (const std::string& view : road->views) seen += view + " ";
+    const std::string summary = seen + "\n" + out.str() + log.str();
+    ASSERT_NE(road->playFrame, 0) << "the level plays\n" << summary;
+    ASSERT_NE(road->popupFrame, 0) << "the pause button opens the pause popup\n" << summary;
+    ASSERT_NE(road->leftFrame, 0) << "the popup's home button leaves the stadium\n" << summary;
+    const auto events = analytics.Events();
+
+    const auto pause = Named(events, "PauseMenu");
+    ASSERT_EQ(pause.size(), 1u) << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(AnalyticsBackEnd::KeysOf(*AnalyticsBackEnd::FirstNamed(events, "PauseMenu")),
+              (std::vector<std::string>{"entry_point", "duration", "exit_reason", "custom"}));
+    EXPECT_EQ(pause[0].at("entry_point"), "monstertruck_stadium");
+    EXPECT_TRUE(AllDigits(pause[0].at("duration")));
+    EXPECT_EQ(pause[0].at("exit_reason"), "menu");
+    // The level's challenge: started with the level, left unfinished by the home button.
+    const auto started = Named(events, "StartChallenge");
+    ASSERT_EQ(started.size(), 1u) << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(started[0].at("type"), "monster_truck");
+    const auto challenge = Named(events, "CompleteChallenge");
+    ASSERT_EQ(challenge.size(), 1u) << "one report of the left level\n" << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(challenge[0].at("type"), "monster_truck");
+    EXPECT_EQ(challenge[0].at("exit_reason"), "return");
+    EXPECT_EQ(challenge[0].at("total_nb_redwheels_earned"), "0") << "nothing won";
+    EXPECT_TRUE(challenge[0].at("level_id").starts_with("MTStadium-")) << challenge[0].at("level_id");
+    EXPECT_TRUE(Named(events, "CloseEndlessRunner").empty()) << "a stadium is no endless run";
+
+    AnalyticsBackEnd::ExpectPostedAsSent({"StartChallenge", "PauseMenu", "CompleteChallenge"}, events, analytics);
 }
