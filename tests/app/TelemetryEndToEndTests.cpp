@@ -34,6 +34,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/grid/files/StageData.h"
+#include "game/grid/files/StageDataManager.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/mode/PauseMenu.h"
 #include "game/stadium/StadiumCharacterNames.h"
@@ -81,16 +82,23 @@ struct PayoffRoad {
     long payoffFrame = 0;
     long tapFrame = 0;
     long nextFrame = 0;
-    std::optional<int> worldIndex;  // the raced track's index in the world-track table, when it has one
+    std::optional<int> worldIndex;   // the raced track's index in the world-track table, when it has one
+    std::vector<std::string> names;  // the raced track's names the game held: roster, this week's list, saved tracks
 
     RunExitCode AfterFrame(long frame, TestAnalyticsServer& analytics) {
         if (payoffFrame == 0) {
             if (!ViewIdle("RACE_PAYOFF_SCENE")) return RunExitCode::Ok;
             payoffFrame = frame;
-            if (const auto* sharing = RacingServices::Get<TrackSharingManager>())
-                if (int index = 0;
-                    sharing->GetMapIndex(sharing->GetDataById(GameStatus::Instance()->SelectedStageId()), index))
-                    worldIndex = index;
+            const std::string stageId = GameStatus::Instance()->SelectedStageId();
+            if (const auto* sharing = RacingServices::Get<TrackSharingManager>()) {
+                const Grids::StageData* roster = sharing->GetDataById(stageId);
+                if (int index = 0; sharing->GetMapIndex(roster, index)) worldIndex = index;
+                if (roster != nullptr) names.push_back(roster->StageName);
+                for (const auto& week : sharing->WorldwideMaps())
+                    if (week->StageId == stageId) names.push_back(week->StageName);
+            }
+            if (const auto* saved = GameStatus::Instance()->StageDataManager().get())
+                if (const Grids::StageData* own = saved->GetDataById(stageId)) names.push_back(own->StageName);
             return RunExitCode::Ok;
         }
         if (tapFrame == 0) {
@@ -116,20 +124,20 @@ class TelemetryEndToEndTest : public EngineTesting::EngineTest {
 protected:
     static constexpr long kRaceFrameLimit = 60 * 300;
 
-    /// Races the track (a built-in name) for one player to its payoff and leaves it by the button.
-    std::shared_ptr<PayoffRoad> RaceToPayoff(TestAnalyticsServer& analytics, const std::string& track,
-                                             PayoffButton button, std::string& summary) {
-        auto road = std::make_shared<PayoffRoad>();
-        road->button = button;
-        road->next = button == PayoffButton::Edit ? "BUILDER_SCENE" : "RX_MAIN_MENU";
+    /// The app at 320 x 180 with seed 7 in the test's data folder, over the analytics server's resources.
+    RunnerOptions AppOptions(const TestAnalyticsServer& analytics, long frames) {
         RunnerOptions options;
         options.dataDir = dataDir().string();
         options.resourcesDir = analytics.ResourcesRoot();
         options.screen = {kWidth, kHeight};
-        options.stage = track;
-        options.players = 1;
         options.seed = 7;
-        options.frames = kRaceFrameLimit;
+        options.frames = frames;
+        return options;
+    }
+    /// Runs the app with the road's driver after every frame and the server's recorder; answers its output.
+    template <typename Road>
+    static std::string Drive(const RunnerOptions& options, const std::shared_ptr<Road>& road,
+                             TestAnalyticsServer& analytics) {
         std::ostringstream out, log;
         HeadlessRunner runner(options, {&out, &log, false});
         RunnerStep step;
@@ -137,7 +145,19 @@ protected:
         runner.AddStep(std::move(step));
         runner.AddStep(analytics.RecordingStep());
         EXPECT_EQ(runner.Run(), RunExitCode::Ok);
-        summary = out.str() + log.str();
+        return out.str() + log.str();
+    }
+
+    /// Races the track (a built-in name) for one player to its payoff and leaves it by the button.
+    std::shared_ptr<PayoffRoad> RaceToPayoff(TestAnalyticsServer& analytics, const std::string& track,
+                                             PayoffButton button, std::string& summary) {
+        auto road = std::make_shared<PayoffRoad>();
+        road->button = button;
+        road->next = button == PayoffButton::Edit ? "BUILDER_SCENE" : "RX_MAIN_MENU";
+        RunnerOptions options = AppOptions(analytics, kRaceFrameLimit);
+        options.stage = track;
+        options.players = 1;
+        summary = Drive(options, road, analytics);
         return road;
     }
 
@@ -203,6 +223,7 @@ TEST_F(TelemetryEndToEndTest, ARaceOnTheOwnSavedTrackReportsItsPayoffsEditButton
     std::string summary;
     const auto road = RaceToPayoff(analytics, "ClosedCircuit", PayoffButton::Edit, summary);
     ASSERT_NE(road->nextFrame, 0) << "the payoff's edit button opens the builder\n" << summary;
+    EXPECT_EQ(road->names, std::vector<std::string>{planted}) << "the game held the saved track's name";
     const auto events = analytics.Events();
 
     ExpectRaceReports(events, "my_track", "none");
@@ -253,6 +274,8 @@ TEST_F(TelemetryEndToEndTest, ARaceOnAWorldTrackOfThisWeekReportsItsIndexAndTheP
     const auto road = RaceToPayoff(analytics, track, PayoffButton::Home, summary);
     ASSERT_NE(road->nextFrame, 0) << "the payoff's home button opens the main menu\n" << summary;
     ASSERT_TRUE(road->worldIndex.has_value()) << "the track has its index in the world-track table";
+    EXPECT_EQ(road->names, (std::vector<std::string>{plantedRoster, plantedPlayed}))
+        << "the game held the world track's names: the roster's, and this week's list's";
     const auto events = analytics.Events();
 
     ExpectRaceReports(events, "ww_track", "worldwide_" + std::to_string(*road->worldIndex));
@@ -313,14 +336,7 @@ TEST_F(TelemetryEndToEndTest, AnEndlessRunToItsEndReportsTheRunToTheServer) {
     auto road = std::make_shared<EndlessRoad>();
     RunnerOptions options = EndlessAppRun::Options(dataDir(), 60 * 120);
     options.resourcesDir = analytics.ResourcesRoot();
-    std::ostringstream out, log;
-    HeadlessRunner runner(options, {&out, &log, false});
-    RunnerStep step;
-    step.afterFrame = [road, &analytics](long frame) { return road->AfterFrame(frame, analytics); };
-    runner.AddStep(std::move(step));
-    runner.AddStep(analytics.RecordingStep());
-    EXPECT_EQ(runner.Run(), RunExitCode::Ok);
-    const std::string summary = out.str() + log.str();
+    const std::string summary = Drive(options, road, analytics);
     ASSERT_TRUE(road->sawGameOver) << summary;
     ASSERT_NE(road->reportedFrame, 0) << "the run's end sends its report\n" << summary;
     const auto events = analytics.Events();
@@ -448,23 +464,12 @@ TEST_F(TelemetryEndToEndTest, AStadiumVisitLeftByThePausePopupReportsThePauseAnd
     using namespace TelemetryEndToEnd;
     TestAnalyticsServer analytics("stadium-visit-key");
     auto road = std::make_shared<StadiumRoad>();
-    RunnerOptions options;
-    options.dataDir = dataDir().string();
-    options.resourcesDir = analytics.ResourcesRoot();
+    RunnerOptions options = AppOptions(analytics, 60 * 120);
     options.scene = "MONSTER_TRUCK_CAR_SELECTION";
-    options.screen = {kWidth, kHeight};
-    options.seed = 7;
-    options.frames = 60 * 120;
-    std::ostringstream out, log;
-    HeadlessRunner runner(options, {&out, &log, false});
-    RunnerStep step;
-    step.afterFrame = [road, &analytics](long frame) { return road->AfterFrame(frame, analytics); };
-    runner.AddStep(std::move(step));
-    runner.AddStep(analytics.RecordingStep());
-    EXPECT_EQ(runner.Run(), RunExitCode::Ok);
+    const std::string output = Drive(options, road, analytics);
     std::string seen;
     for (const std::string& view : road->views) seen += view + " ";
-    const std::string summary = seen + "\n" + out.str() + log.str();
+    const std::string summary = seen + "\n" + output;
     ASSERT_NE(road->playFrame, 0) << "the level plays\n" << summary;
     ASSERT_NE(road->popupFrame, 0) << "the pause button opens the pause popup\n" << summary;
     ASSERT_NE(road->leftFrame, 0) << "the popup's home button leaves the stadium\n" << summary;
