@@ -67,6 +67,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/menus/TrackSharingManager.h"
 #include "game/racing/RaceResults.h"
+#include "game/stadium/mode/MTStadiumVisitFigures.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stage/CarSelectionRaceStart.h"
 #include "game/stage/GameSceneView.h"
@@ -898,6 +899,16 @@ static void PrintLastRace(std::ostream& out) {
     out.precision(precision);
 }
 
+// The last stadium level won: its key, the score against the target and the
+// frame of the win (scores are whole crates' worth, printed as they stand).
+static void PrintLastStadiumVisit(std::ostream& out) {
+    const ::RXN::MTStadiumVisitFigures& visit = ::RXN::MTStadiumVisitFigures::Last();
+    if (visit.WinFrame == 0) return;
+    out << "rallux: the last stadium level '" << visit.LevelName << "' won with " << visit.Score << " of "
+        << visit.Target << " points in frame " << visit.WinFrame
+        << (visit.Completed ? ", completed" : ", not completed") << "\n";
+}
+
 void HeadlessRunner::PrintSummary() const {
     std::ostream& out = *m_Streams.out;
     if (m_StopSignal != 0) out << "rallux: stopped by " << RunnerSignalName(m_StopSignal) << "; the quit hooks ran\n";
@@ -924,6 +935,7 @@ void HeadlessRunner::PrintSummary() const {
         << shownScene << "'\n";
     out.unsetf(std::ios::floatfield);
     PrintLastRace(out);
+    PrintLastStadiumVisit(out);
     out << "rallux: data folder " << Engine::Application::persistentDataPath().string() << "\n";
     out.flush();
 }

@@ -6,9 +6,11 @@ and the stadium scene (its sandbox and game-side service lists, the context wrap
 level loader, the score counter and its anchors, the display anchor and the gameplay camera).
 
 The navigation data under Navigation/Stadium/ is not written here: it is what rallux --bake-navmesh gives for each
-template (the engine's navigation tests check that it still matches). Colliders of the Default layer make the
-walkable ground; visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes
-the bake."""
+template (the engine's navigation tests check that it still matches). Colliders of the Default and Terrain
+layers make the walkable ground (the floor, ramp and platform on Terrain, which taps aim at; the obstacles on
+Default); visuals sit on TransparentFX and world objects on CollisionDetectionKOVA, so neither changes the
+bake."""
+from .button_atlas import write_atlas
 from .helpers import RESOURCES, Output, catalog_entry, node
 
 LEVELS = "Templates/Stadium/Levels/"
@@ -22,6 +24,7 @@ OBSTACLE_MATERIAL = "Materials/Physics/Kinematic"
 CRATE_MATERIAL = "Materials/Physics/Stack"
 VISUAL_LAYER = 1  # TransparentFX: seen, but left out of the navigation bake
 WORLD_OBJECT_LAYER = 23  # CollisionDetectionKOVA: the trucks' collision sweep finds them
+TERRAIN_LAYER = 21  # Terrain: the ground a tap sends the truck to (obstacles stay on Default)
 
 FTUX = "MTStadium-Ftux"
 FIXED = ["MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"]
@@ -84,8 +87,8 @@ def visual(size, material, center=(0, 0, 0)):
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
 
 
-def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL):
-    doc = node(name, position=center, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
+def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL, layer=None):
+    doc = node(name, position=center, layer=layer, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
                children=[visual(size, material)])
     if degrees:
         doc["transform"]["localRotation"] = yaw(degrees)
@@ -101,6 +104,96 @@ def state(name, kind, next_state=None, **fields):
     if next_state is not None:
         fields["m_NextState"] = ref(VIEW + "/Mode/States/" + next_state[0], "RXN." + next_state[1])
     return node(name, components=[{"type": "RXN." + kind, "fields": fields}])
+
+
+UI_LAYER = 8  # what the interface camera draws and touches
+OVERLAY_MATERIAL = "Materials/MonsterTruckStadium/Overlay"
+WHITE_MATERIAL = "Materials/MonsterTruckStadium/White"
+SKIP_MATERIAL = "Materials/MonsterTruckStadium/Skip"
+ARROW_MATERIAL = "Materials/MonsterTruckStadium/Arrow"
+COUNTER_FILL_MATERIAL = "Materials/MonsterTruckStadium/CounterFill"
+COUNTER_GLOW_MATERIAL = "Materials/MonsterTruckStadium/CounterGlow"
+COUNTER_FRAME_MATERIAL = "Materials/MonsterTruckStadium/CounterFrame"
+COUNTER_SHADER = "RXN/MonsterTruckStadium/CounterFill"  # clipped to the box "_ClipWorldMinMax" holds
+INTRO_SEQUENCE = "Timelines/Stadium/MonsterTruckIntro"
+OUTRO_SEQUENCE = "Timelines/Stadium/MonsterTruckOutro"
+
+
+def materials():
+    """The stadium's own looks: the overlays fade through their colour's alpha."""
+    def unlit(shader, color):
+        return {"shader": shader, "colors": {"_Color": list(color)}}
+    return {OVERLAY_MATERIAL: unlit("Unlit/Transparent", (0, 0, 0, 0)),
+            WHITE_MATERIAL: unlit("Unlit/Transparent", (1, 1, 1, 0)),
+            SKIP_MATERIAL: unlit("Unlit/Color", (0.95, 0.8, 0.1, 1)),
+            ARROW_MATERIAL: unlit("Unlit/Color", (1, 0.45, 0.1, 1)),
+            COUNTER_FILL_MATERIAL: unlit(COUNTER_SHADER, (1, 0.55, 0.0, 1)),
+            COUNTER_GLOW_MATERIAL: unlit(COUNTER_SHADER, (1, 0.95, 0.5, 0.6)),
+            COUNTER_FRAME_MATERIAL: unlit("Unlit/Color", (0.12, 0.1, 0.3, 1))}
+
+
+def sequences():
+    """The intro (the truck shown on its anchor while the crowd cheers) and the outro (its wheels spun), each
+    calling its state's steps by the markers of its signal track."""
+    def sequence(name, duration, markers):
+        return {"name": name, "duration": duration, "tracks": [
+            {"kind": "SignalTrack", "name": "Signals",
+             "markers": [{"time": time, "name": marker} for time, marker in markers]}]}
+    return {INTRO_SEQUENCE: sequence("MonsterTruckIntro", 3.0, [(0.3, "PlayIntroSFX")]),
+            OUTRO_SEQUENCE: sequence("MonsterTruckOutro", 3.0, [(0.2, "StartWheelRotation"),
+                                                                 (2.4, "StopWheelRotation")])}
+
+
+def quad(name, position, scale, material, layer=UI_LAYER, active=True):
+    return node(name, position=position, scale=scale, layer=layer, active=active, components=[
+        {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
+
+
+def skip_fields(elements):
+    base = VIEW + "/Interface/" + elements + "/"
+    return {"m_SkipButton": ref(base + "SkipButton", "Tamsel.UI.UIButton"),
+            "m_SkipPanel": ref(base + "SkipPanel", "Tamsel.UI.UIPanel")}
+
+
+def skip_elements(name):
+    """A sequence's skip: a press anywhere on the screen shows the skip panel, a press while it shows skips.
+    Hidden outside its sequence, so it takes no touch of the level."""
+    return node(name, layer=UI_LAYER, active=False, children=[
+        node("SkipButton", position=(0, 0, 50), layer=UI_LAYER, components=[
+            {"type": "BoxCollider", "fields": {"size": [1600, 900, 1]}},
+            {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface2"}}]),
+        node("SkipPanel", position=(560, -300, 0), layer=UI_LAYER, components=[
+            {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [0, -200, 0], "AnimationDuration": 0.25,
+                                                      "ShouldHideOnStart": True}}],
+            children=[quad("Icon", (0, 0, 0), (140, 60, 1), SKIP_MATERIAL)])])
+
+
+def interface():
+    """What the interface camera shows over the arena: the sequences' skips, the onboarding's dark overlay,
+    its skip panel (a button of its own) and the white flash in front of everything."""
+    return node("Interface", layer=UI_LAYER, children=[
+        skip_elements("IntroElements"),
+        skip_elements("OutroElements"),
+        quad("InterfaceOverlay", (0, 0, 40), (1600, 900, 1), OVERLAY_MATERIAL),
+        node("OnboardingSkipPanel", position=(560, -300, 0), layer=UI_LAYER, components=[
+            {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [0, -200, 0], "AnimationDuration": 0.25,
+                                                      "ShouldHideOnStart": True}}], children=[
+            node("SkipButton", layer=UI_LAYER, components=[
+                {"type": "BoxCollider", "fields": {"size": [140, 60, 1]}},
+                {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface2"}}],
+                children=[quad("Icon", (0, 0, 0), (140, 60, 1), SKIP_MATERIAL)])]),
+        quad("WhiteOverlay", (0, 0, -50), (1600, 900, 1), WHITE_MATERIAL),
+    ])
+
+
+def sequence_directors():
+    def director(name, asset, state):
+        return node(name, components=[{"type": "Director", "fields": {
+            "m_PlayOnAwake": False, "m_WrapMode": "None", "m_PlayableAsset": asset,
+            "m_Bindings": [{"track": "Signals", "object": ref(VIEW + "/Mode/States/" + state)}]}}])
+    return node("Sequences", children=[director("Intro", INTRO_SEQUENCE, "INTRO"),
+                                       director("Outro", OUTRO_SEQUENCE, "OUTRO")])
 
 
 STATES = [
@@ -125,16 +218,31 @@ def states():
                 "OUTRO": "GAME_OVER"}
     countdown = ref(VIEW + "/HUD/Countdown", "Tamsel.Racing.UI.RacingCountdown")
     display = ref(VIEW + "/DisplayAnchor", "Transform")
+    interface = VIEW + "/Interface/"
+    counter = VIEW + "/HUD/ScoreCounter/"
     fields = {
         "INITIALIZE": {"m_Countdown": countdown,
                        "m_IntroState": ref(VIEW + "/Mode/States/INTRO", "RXN.MonsterTruckStadiumIntroState")},
-        "INTRO": {"m_CharacterDisplayAnchor": display, "m_IntroSFX": "RXNA_MT_Intro"},
+        "INTRO": dict(skip_fields("IntroElements"), m_CharacterDisplayAnchor=display, m_IntroSFX="RXNA_MT_Intro",
+                      m_IntroElements=ref(interface + "IntroElements"),
+                      m_HideDuringIntro=[ref(VIEW + "/HUD/ScoreCounter")],
+                      m_IntroSequence=ref(VIEW + "/Sequences/Intro", "Director")),
+        "ONBOARDING_POPUP": {
+            "m_CameraOverlay": ref(VIEW + "/GameplayCamera/CameraOverlay", "MeshRenderer"),
+            "m_InterfaceOverlay": ref(interface + "InterfaceOverlay", "MeshRenderer"),
+            "m_WhiteOverlay": ref(interface + "WhiteOverlay", "MeshRenderer"),
+            "m_ScoreArrow": ref(counter + "ScoreArrow"),
+            "m_ScoreMask": ref(counter + "ScoreMask"),
+            "m_SkipButton": ref(interface + "OnboardingSkipPanel/SkipButton", "Tamsel.UI.UIButton"),
+            "m_SkipButtonPanel": ref(interface + "OnboardingSkipPanel", "Tamsel.UI.UIPanel")},
         "COUNTDOWN": {"m_Countdown": countdown},
         "PLAY": {"m_PauseButton": ref(VIEW + "/HUD/PauseButton", "Tamsel.UI.UIButton"),
                  "m_InactivityVO": "RX_VO_MONSTER_STADIUM_INACTIVITY",
                  "m_CrowdSFXs": ["RXNA_MT_Crowd_Cheer_1", "RXNA_MT_Crowd_Cheer_2"]},
         "SLOW_DOWN": {"m_StateDuration": 3.0},
-        "OUTRO": {"m_CharacterDisplayAnchor": display},
+        "OUTRO": dict(skip_fields("OutroElements"), m_CharacterDisplayAnchor=display,
+                      m_OutroElements=ref(interface + "OutroElements"),
+                      m_OutroSequence=ref(VIEW + "/Sequences/Outro", "Director")),
     }
     children = []
     for name, kind in STATES:
@@ -143,21 +251,35 @@ def states():
     return node("States", children=children)
 
 
-def crate(name, position):
-    """A breakable world object: idle until the truck hits it, then broken."""
+def crate(name, position, tapped=False):
+    """A breakable world object: idle until the truck hits it, then broken. A `tapped` crate (the onboarding's)
+    also sends the truck to itself when the player taps it, as touch navigation is off there."""
     base = "WorldObjects/" + name
     idle = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectState")
     broken = ref(base + "/States/Broken", "KOVA.WorldObjects.WorldObjectState")
     hit = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectTriggerBehaviour")
     score = ref(base + "/States/Idle", "RXN.StadiumScoreBehaviour")
+    navigate = ref(base + "/States/Idle", "KOVA.WorldObjects.NavigateToBehaviour")
+    behaviours = [hit, score] + ([navigate] if tapped else [])
+    idle_extra = [{"type": "KOVA.WorldObjects.NavigateToBehaviour"}] if tapped else []
+    object_fields = {
+        "m_WorldObjectTags": ["MT_STADIUM_WO"],
+        "m_Context": ref(base, "KOVA.WorldObjects.WorldObjectContext"),
+        "m_ShadowTransform": ref(base + "/Shadow", "Transform"), "m_ShadowRadius": 1.2,
+        "m_CreateCharacterLikeShadow": True,
+        "m_Controllers": [ref(base, "KOVA.WorldObjects.WorldObjectCollisionHandler")]}
+    receiver = []
+    if tapped:
+        object_fields["m_TouchReceiver"] = ref(base, "KOVA.WorldObjects.WorldObjectTouchReceiver")
+        receiver = [{"type": "KOVA.WorldObjects.WorldObjectTouchReceiver"}]
     doc = node(name, position=position, layer=WORLD_OBJECT_LAYER, components=[
-        {"type": "KOVA.WorldObjects.WorldObject", "fields": {
-            "m_WorldObjectTags": ["MT_STADIUM_WO"],
-            "m_Context": ref(base, "KOVA.WorldObjects.WorldObjectContext"),
-            "m_ShadowTransform": ref(base + "/Shadow", "Transform"), "m_ShadowRadius": 1.2,
-            "m_CreateCharacterLikeShadow": True}},
+        {"type": "KOVA.WorldObjects.WorldObject", "fields": object_fields}] + receiver + [
         {"type": "KOVA.WorldObjects.WorldObjectContext", "fields": {"m_States": [idle, broken],
                                                                    "m_InitialState": idle}},
+        # The truck's collision sweep reaches the crate's states through its receiver and handler.
+        {"type": "KOVA.WorldObjects.WorldObjectCollisionHandler", "fields": {
+            "m_CastReceivers": [ref(base, "KOVA.WorldObjects.WorldObjectCastReceiver")]}},
+        {"type": "KOVA.WorldObjects.WorldObjectCastReceiver"},
         {"type": "BoxCollider", "fields": {"center": [0, 0.6, 0], "size": [1.2, 1.2, 1.2]}}],
         children=[
             node("Visual", position=(0, 0.6, 0), scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
@@ -168,34 +290,68 @@ def crate(name, position):
                 node("Idle", components=[
                     {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {
                         "m_MachineStateID": "IDLE", "m_NextState": broken,
-                        "m_WorldObjectBehaviors": [hit, score]}},
+                        "m_WorldObjectBehaviors": behaviours}},
                     # A hit scores the crate and breaks it.
                     {"type": "KOVA.WorldObjects.WorldObjectTriggerBehaviour", "fields": {
                         "m_TriggerOnCollision": True, "m_EndStateOnTrigger": True,
                         "m_BehaviorsToTrigger": [score]}},
-                    {"type": "RXN.StadiumScoreBehaviour", "fields": {"m_Score": CRATE_SCORE}}]),
+                    {"type": "RXN.StadiumScoreBehaviour", "fields": {"m_Score": CRATE_SCORE}}] + idle_extra),
                 node("Broken", components=[
                     {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {"m_MachineStateID": "BROKEN"}}])])])
     return doc
 
 
+# The onboarding's tracing arrows: an atlas of the lit and the unlit arrow, and the arrows laid on the ground
+# from the truck's spawn to the crate, one lit at a time running towards the crate.
+ARROW_ATLAS = "MonsterTruckStadium"
+ARROW_IMAGES = {"UI_MonsterTruck_TracingArrowFull": (0, 0, 32, 32, (255, 150, 20, 255), (200, 90, 0, 255)),
+                "UI_MonsterTruck_TracingArrowEmpty": (32, 0, 32, 32, (120, 110, 100, 255), (70, 65, 60, 255))}
+ARROW_STEPS = [-3.0, -1.5, 0.0, 1.5]  # z of each arrow, spawn to crate
+ARROW_SCALE = 0.03  # atlas units to metres: an arrow about a metre wide
+
+
+def tracing_arrows():
+    base = "WorldObjects/TracingArrows"
+    idle = ref(base + "/States/Idle", "KOVA.WorldObjects.WorldObjectState")
+    arrows = base + "/States/Idle"
+    sprites = [node("Arrow%d" % (index + 1), position=(0, 0.05, z), rotation=[90, 0, 0],
+                    scale=(ARROW_SCALE, ARROW_SCALE, ARROW_SCALE), layer=VISUAL_LAYER, components=[
+                        {"type": "Tamsel.Sprites.TamselSprite", "fields": {
+                            "_atlasData": {"resource": "UI/Atlases/" + ARROW_ATLAS},
+                            "_currentSprite": "UI_MonsterTruck_TracingArrowEmpty"}}])
+               for index, z in enumerate(ARROW_STEPS)]
+    return node("TracingArrows", components=[
+        {"type": "KOVA.WorldObjects.WorldObject", "fields": {
+            "m_Context": ref(base, "KOVA.WorldObjects.WorldObjectContext")}},
+        {"type": "KOVA.WorldObjects.WorldObjectContext", "fields": {"m_States": [idle], "m_InitialState": idle}}],
+        children=sprites + [node("States", children=[node("Idle", components=[
+            {"type": "KOVA.WorldObjects.WorldObjectState", "fields": {
+                "m_MachineStateID": "IDLE",
+                "m_WorldObjectBehaviors": [ref(arrows, "RXN.FtuxArrowsBehaviour")]}},
+            {"type": "RXN.FtuxArrowsBehaviour", "fields": {
+                "m_ArrowSprites": [ref(base + "/" + sprite["name"], "Tamsel.Sprites.TamselSprite")
+                                   for sprite in sprites],
+                "m_StepDelay": 0.1}}])])])
+
+
 def level(key, layout):
     half = layout["half"]
-    children = [block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL)]
+    children = [block("Floor", (0, -0.5, 0), (2 * half, 1, 2 * half), material=FLOOR_MATERIAL, layer=TERRAIN_LAYER)]
     children += [block(name, center, size, degrees) for name, center, size, degrees in layout["blocks"]]
     if layout["ramp"]:
         ramp_center, ramp_size, pitch, platform_center, platform_size = layout["ramp"]
-        ramp = block("Ramp", ramp_center, ramp_size)
+        ramp = block("Ramp", ramp_center, ramp_size, layer=TERRAIN_LAYER)
         ramp["transform"]["localRotation"] = [pitch, 0, 0]
-        children += [ramp, block("Platform", platform_center, platform_size)]
+        children += [ramp, block("Platform", platform_center, platform_size, layer=TERRAIN_LAYER)]
     spawns = [node("Spawn%d" % (index + 1), position=position) for index, position in enumerate(layout["spawns"])]
-    crates = [crate(name, position) for name, position in layout["crates"]]
+    crates = [crate(name, position, tapped=key == FTUX) for name, position in layout["crates"]]
+    if key == FTUX:
+        crates.append(tracing_arrows())
     children += [node("SpawnAnchors", children=spawns), node("WorldObjects", children=crates)]
     level_type = "RXN.FtuxMTStadiumLevel" if key == FTUX else "RXN.MTStadiumLevel"
     fields = {
         "m_NavMeshData": {"resource": NAVIGATION + key},
-        "m_WorldObjects": [ref("WorldObjects/" + name, "KOVA.WorldObjects.WorldObject")
-                           for name, _ in layout["crates"]],
+        "m_WorldObjects": [ref("WorldObjects/" + doc["name"], "KOVA.WorldObjects.WorldObject") for doc in crates],
         "m_SpawnAnchors": [ref("SpawnAnchors/" + spawn["name"], "Transform") for spawn in spawns],
     }
     if key == FTUX:
@@ -207,7 +363,7 @@ def level(key, layout):
         {"type": level_type, "fields": fields},
         {"type": "NavMeshBakeSettings", "fields": {
             "m_AgentRadius": 1.0, "m_AgentHeight": 2.0, "m_AgentMaxSlope": 40, "m_AgentClimb": 0.4,
-            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default"]}}],
+            "m_CellSize": 0.2, "m_CellHeight": 0.1, "m_Layers": ["Default", "Terrain"]}}],
         "children": children}
 
 
@@ -303,27 +459,32 @@ def scene():
         node("HUD", position=(-18, 0, 10), children=[
             node("Countdown", components=[{"type": "Tamsel.Racing.UI.RacingCountdown"}]),
             node("PauseButton", position=(36, 10, 0), components=[{"type": "Tamsel.UI.UIButton"}]),
-            node("ScoreCounter", children=[
+            node("ScoreCounter", position=(4, 0, -14), children=[
                 node("BottomAnchor", position=(0, 0, 0)),
                 node("TopAnchor", position=(0, 8, 0)),
-                node("Fill", position=(0, 4, 0), scale=(1, 8, 1), components=[
-                    {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
-                    {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}]),
-                node("Glow", position=(0, 4, 0), scale=(1.1, 8.1, 1.1), active=False, components=[
-                    {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
-                    {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": OBSTACLE_MATERIAL}]}}]),
+                quad("Frame", (0, 4, 1.2), (2.4, 8.4, 0.2), COUNTER_FRAME_MATERIAL, layer=VISUAL_LAYER),
+                quad("Fill", (0, 4, 0), (2, 8, 2), COUNTER_FILL_MATERIAL, layer=VISUAL_LAYER),
+                quad("Glow", (0, 4, 0), (2.1, 8.1, 2.1), COUNTER_GLOW_MATERIAL, layer=VISUAL_LAYER, active=False),
                 node("TreatToPosition"),
                 node("FlareParent", children=[node("Flare", active=False)]),
+                quad("ScoreArrow", (2.2, 4, 0), (1.6, 0.6, 0.6), ARROW_MATERIAL, layer=VISUAL_LAYER, active=False),
+                node("ScoreMask", active=False),
             ]),
         ]),
         node("GameplayCamera", position=(0, 22, -26), rotation=[40, 0, 0], components=[
             {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.75, 0.95, 1],
-                                          "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200}},
+                                          "fieldOfView": 60, "nearClipPlane": 0.3, "farClipPlane": 200,
+                                          "cullingMask": -257}},
             {"type": "CameraBrain", "fields": {"enabled": False}},
             {"type": "Tamsel.Cameras.ManagedCamera", "fields": {"CameraName": "GameplayCamera"}},
+            # The touches on the arena: the touch-navigation surface in front of it and the world objects.
+            {"type": "Tamsel.Cameras.CameraSetup", "fields": {"AddToTouchManager": True}},
             {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
             node("TouchSurface", position=(0, 0, 1), components=[
-                {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}])]),
+                {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}]),
+            quad("CameraOverlay", (0, 0, 0.5), (4, 4, 0.001), OVERLAY_MATERIAL, layer=VISUAL_LAYER)]),
+        interface(),
+        sequence_directors(),
         node("CameraRig", children=[
             node("DefaultVirtualCamera", position=(0, 22, -26), rotation=[40, 0, 0], components=[
                 {"type": "VirtualCamera", "fields": {"m_Priority": 10, "m_Lens": {
@@ -345,4 +506,7 @@ def write(root=RESOURCES):
     out.json(CONFIGURATION + ".json", configuration())
     out.json("Catalog/StadiumLevels.json", catalog())
     out.json(SCENE + ".json", scene())
+    write_atlas(out, ARROW_ATLAS, 64, 32, ARROW_IMAGES)
+    for path, document in list(materials().items()) + list(sequences().items()):
+        out.json(path + ".json", document)
     return out.written

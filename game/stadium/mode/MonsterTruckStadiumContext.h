@@ -58,6 +58,8 @@ class MTStadiumScoreEvent;
 class MonsterTruckStadiumContext : public KOVA::MonsterTruckStadiumContext {
 public:
     static constexpr std::string_view CLIP_WORLD_MIN_MAX = "_ClipWorldMinMax";
+    /// The shader of the counter's fill and glow, clipped to that box.
+    static constexpr std::string_view COUNTER_FILL_SHADER = "RXN/MonsterTruckStadium/CounterFill";
     /// The fill ratio above which an animated update lights the flare.
     static constexpr float COUNTER_FLARE_MIN_RATIO = 0.25f;
     /// Seconds from a streak's first scoring event to its count.

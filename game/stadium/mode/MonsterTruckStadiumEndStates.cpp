@@ -21,6 +21,7 @@
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/framework/constants/GameConstants.h"
 #include "game/stadium/mode/MTStadiumLevelLoader.h"
+#include "game/stadium/mode/MTStadiumVisitFigures.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/CarStatusController.h"
@@ -293,6 +294,7 @@ void MonsterTruckStadiumGameOverState::StartState() {
     if (context != nullptr) {
         if (MTStadiumLevelLoader* loader = context->LevelLoader()) loader->SetLevelComplete();
         context->SetWheelsEarned(1);
+        MTStadiumVisitFigures::RecordCompletion();
     }
     Tamsel::Racing::ParameterDictionary parameters;
     parameters.insert_or_assign(

@@ -97,6 +97,9 @@ public:
     void OnOutroDone();
     void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
+    Tamsel::UI::UIButton* SkipButton() const { return m_SkipButton.get(); }
+    Tamsel::UI::UIPanel* SkipPanel() const { return m_SkipPanel.get(); }
+
     static void DescribeFields(Engine::FieldTable<MonsterTruckStadiumOutroState>& fields);
 
 private:

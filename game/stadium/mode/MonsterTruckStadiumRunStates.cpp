@@ -27,6 +27,7 @@
 #include "game/stadium/mode/MTStadiumLevel.h"
 #include "game/stadium/mode/MTStadiumLevelLoader.h"
 #include "game/stadium/mode/MTStadiumScoreEvent.h"
+#include "game/stadium/mode/MTStadiumVisitFigures.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/eMonsterTruckStadiumModeID.h"
 #include "game/stadium/sandbox/characters/Character.h"
@@ -478,7 +479,11 @@ void MonsterTruckStadiumPlayState::OnScoreEvent(MTStadiumScoreEvent& scoreEvent)
     MonsterTruckStadiumContext* context = StadiumContext();
     if (context == nullptr) return;
     context->UpdateScoreUI(m_Score, 0.5f);
-    if (m_Score >= context->MaxScore()) EndState();
+    if (m_Score >= context->MaxScore()) {
+        MTStadiumVisitFigures::RecordWin(context->LevelName(), m_Score, context->MaxScore(),
+                                         Engine::Time::frameCount());
+        EndState();
+    }
 }
 
 void MonsterTruckStadiumPlayState::OnRestart() {

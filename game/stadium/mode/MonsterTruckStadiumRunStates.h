@@ -86,6 +86,8 @@ public:
     void OnNotify(Engine::Director& origin, const Engine::SequenceTrack& track, const Engine::Marker& marker) override;
 
     bool HasPlayedIntro() const { return m_HasPlayedIntro; }
+    Tamsel::UI::UIButton* SkipButton() const { return m_SkipButton.get(); }
+    Tamsel::UI::UIPanel* SkipPanel() const { return m_SkipPanel.get(); }
 
     static void DescribeFields(Engine::FieldTable<MonsterTruckStadiumIntroState>& fields);
 

@@ -2,6 +2,8 @@
 
 #include "engine/content/TypeRegistration.h"
 #include "engine/content/TypeRegistry.h"
+#include "engine/render/Material.h"
+#include "engine/render/Shader.h"
 #include "game/racing/RacingTypes.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/FtuxArrowsBehaviour.h"
@@ -21,10 +23,40 @@
 
 namespace RXN {
 
+namespace {
+
+/// The score counter's fill: drawn only inside the world box "_ClipWorldMinMax"
+/// holds (x, y the lower corner, z, w the upper one), which the context moves
+/// between the counter's anchors as the score rises.
+void RegisterCounterFillShader() {
+    constexpr float kUnclipped = 1.0e9f;  // the default box clips nothing
+    using Engine::ShaderPropertyType;
+    Engine::Shader::Description fill;
+    fill.name = std::string(MonsterTruckStadiumContext::COUNTER_FILL_SHADER);
+    fill.renderQueue = 3000;  // blended: a clipped pixel leaves what is behind it
+    fill.zWrite = false;
+    fill.properties = {{"_Color", ShaderPropertyType::Color, {1, 1, 1, 1}, ""},
+                       {std::string(MonsterTruckStadiumContext::CLIP_WORLD_MIN_MAX),
+                        ShaderPropertyType::Vector,
+                        {-kUnclipped, -kUnclipped, kUnclipped, kUnclipped},
+                        ""}};
+    fill.program.fragment = [](const Engine::FragmentInput& input) {
+        Engine::Color color = input.baseColor;
+        const Engine::Vector4 box = input.material->GetVector(MonsterTruckStadiumContext::CLIP_WORLD_MIN_MAX);
+        const Engine::Vector3& at = input.worldPosition;
+        if (at.x < box.x || at.y < box.y || at.x > box.z || at.y > box.w) color.a = 0.0f;
+        return color;
+    };
+    Engine::Shader::Register(std::move(fill));
+}
+
+}  // namespace
+
 void RegisterStadiumModeTypes() {
     if (!Engine::FirstRegistration(&RegisterStadiumModeTypes)) return;
     KOVA::RegisterSandboxTypes();
     Tamsel::Racing::RegisterRacingTypes();  // the countdown display
+    RegisterCounterFillShader();
 
     using Engine::TypeRegistry;
     TypeRegistry::Register<MTLevelListDataAsset, Engine::DataAsset>("RXN.MTLevelListDataAsset");

@@ -13,6 +13,7 @@
 #include "engine/content/Content.h"
 #include "engine/navigation/NavMeshBaker.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "tests/engine/navigation/NavigationTestSupport.h"
 
 using namespace Engine;
@@ -98,6 +99,7 @@ TEST_F(NavigationTest, BakedFloorWithAPillarMatchesTheHandMadeSquareWithAHole) {
 // The shipped levels' data is what the bake of their templates gives now
 // (rallux --bake-navmesh writes it again when a level changes).
 TEST_F(NavigationTest, ShippedLevelDataIsInStepWithTheBakeOfTheirTemplates) {
+    ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));  // the layers' names
     for (const char* level : {"MTStadium-TestArena", "MTStadium-Lvl1"}) {
         SCOPED_TRACE(level);
         std::string error;

@@ -9,16 +9,25 @@
 #include "engine/Debug.h"
 #include "engine/GameObject.h"
 #include "engine/SceneManager.h"
+#include "engine/content/Content.h"
 #include "engine/content/ContentCheck.h"
 #include "engine/motion/Tweens.h"
 #include "engine/physics/Physics.h"
 #include "framework/core/pausing/PauseManager.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/widgets/UIPanel.h"
+#include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/framework/states/MachineState.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/stadium/StadiumCharacterNames.h"
+#include "game/stadium/mode/MTLevelListDataAsset.h"
+#include "game/stadium/mode/MTStadiumScoreEvent.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/MonsterTruckStadiumEndStates.h"
+#include "game/stadium/mode/MonsterTruckStadiumRunStates.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterLoader.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
@@ -34,6 +43,12 @@ using KOVA::Characters::CharacterService;
 using KOVA::Characters::eCharacterName;
 using Tamsel::Flow::FlowManager;
 using Tamsel::Racing::GameSceneContextWrapperService;
+
+/// A press of a button, as its touch gives it.
+void Press(Tamsel::UI::UIButton* button) {
+    ASSERT_NE(button, nullptr);
+    button->ButtonFiredResponse.Invoke();
+}
 
 /// A state of the test's own beside the scene's, counting its starts and updates.
 class CountingProbeState : public EngineTesting::CountingMachineState {
@@ -57,7 +72,7 @@ protected:
     /// Opens the stadium through the flow; the view once its scene is there.
     ::RXN::MonsterTruckStadiumSceneView* Open(const Tamsel::Racing::ParameterDictionary& parameters) {
         Flow().TriggerAction("GO_TO_MONSTER_TRUCK_STADIUM_SCENE", parameters);
-        for (int i = 0; i < 10 && m_View == nullptr; ++i) {
+        for (int i = 0; i < 60 && m_View == nullptr; ++i) {
             Frame();
             m_View = Engine::FindObjectOfType<::RXN::MonsterTruckStadiumSceneView>();
         }
@@ -85,6 +100,23 @@ protected:
     }
 
     CountingProbeState* m_Probe = nullptr;
+
+    void TearDown() override {
+        ::RXN::MTLevelListDataAsset::SetDebugLevel({});
+        EngineTest::TearDown();
+    }
+    /// Frames until the mode is in that state (at most `frames`).
+    bool RunUntil(const char* state, int frames = 600) {
+        for (int i = 0; i < frames && CurrentState() != state; ++i) {
+            Frame();
+            // This flow shows no loading screen, so the one the states wait for is gone as soon as asked.
+            if (Flow().OnLoadingScreenHidden && !Flow().IsBusy()) {
+                const auto hidden = Flow().OnLoadingScreenHidden;
+                hidden();
+            }
+        }
+        return CurrentState() == state;
+    }
 };
 
 TEST_F(MonsterTruckStadiumSceneTest, TheStadiumsDocumentsReadCleanly) {
@@ -167,6 +199,58 @@ TEST_F(MonsterTruckStadiumSceneTest, ClosingTakesTheGameSideServicesDownAndGives
     EXPECT_EQ(GameSceneContextWrapperService::SceneContext(), nullptr);
     EXPECT_EQ(KOVA::Services::Locator::Get<CharacterService>(), nullptr);
     EXPECT_EQ(Engine::SceneManager::GetActiveScene(), before);
+}
+
+TEST_F(MonsterTruckStadiumSceneTest, TheIntroAndTheOutroAreEachSkippedByTheirSecondPress) {
+    ::RXN::MTLevelListDataAsset::SetDebugLevel("MTStadium-Lvl1");
+    ASSERT_NE(Open({}), nullptr);
+    ASSERT_TRUE(RunUntil("INTRO")) << CurrentState();
+    ::RXN::MonsterTruckStadiumContext* context = m_View->Context();
+    auto* intro = dynamic_cast<::RXN::MonsterTruckStadiumIntroState*>(context->GetState("INTRO"));
+    ASSERT_NE(intro, nullptr);
+    ASSERT_NE(intro->SkipPanel(), nullptr);
+    Frames(5);  // the sequence plays; its panel waits hidden
+    ASSERT_EQ(CurrentState(), "INTRO") << "the intro sequence holds the state";
+    EXPECT_TRUE(intro->SkipPanel()->IsHidden());
+    Press(intro->SkipButton());
+    EXPECT_EQ(CurrentState(), "INTRO") << "the first press only shows the skip panel";
+    EXPECT_FALSE(intro->SkipPanel()->IsHidden());
+    Press(intro->SkipButton());
+    EXPECT_EQ(CurrentState(), "COUNTDOWN");
+    EXPECT_TRUE(context->SkippedIntro());
+
+    ASSERT_TRUE(RunUntil("PLAY"));
+    ::RXN::MTStadiumScoreEvent points(false, context->MaxScore());
+    Tamsel::Racing::Utilities::GameEventDispatcher::DispatchEvent(points);
+    ASSERT_TRUE(RunUntil("OUTRO", 400)) << CurrentState();
+    auto* outro = dynamic_cast<::RXN::MonsterTruckStadiumOutroState*>(context->GetState("OUTRO"));
+    ASSERT_NE(outro, nullptr);
+    ASSERT_NE(outro->SkipPanel(), nullptr);
+    Frames(5);
+    ASSERT_EQ(CurrentState(), "OUTRO") << "the outro sequence holds the state";
+    Press(outro->SkipButton());
+    EXPECT_EQ(CurrentState(), "OUTRO") << "the first press only shows the skip panel";
+    EXPECT_FALSE(outro->SkipPanel()->IsHidden());
+    Press(outro->SkipButton());
+    EXPECT_NE(CurrentState(), "OUTRO") << "the second press ends the outro";
+    EXPECT_EQ(Flow().LastUsedActionKey(), "GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE") << "GAME_OVER opened the payoff";
+    EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load("LAST_COMPLETED_MT_LEVEL_SAVE_KEY", std::string()),
+              "MTStadium-Lvl1");
+}
+
+TEST_F(MonsterTruckStadiumSceneTest, ClosingMidwayThroughTheOnboardingSavesNoDaySoItComesBack) {
+    ASSERT_NE(Open({}), nullptr);
+    ASSERT_TRUE(RunUntil("ONBOARDING_POPUP")) << CurrentState();
+    Frames(60);  // the tap hint is up
+    ASSERT_EQ(CurrentState(), "ONBOARDING_POPUP");
+    Flow().TriggerAction("CLOSE");
+    Frames(10);
+    EXPECT_EQ(Tamsel::Saving::SaveManager::Instance()->Load("MTStadiumLastFtuxDate", std::string()), "")
+        << "no day is recorded for an onboarding left midway";
+    const auto levels = Engine::Content::LoadAsset<::RXN::MTLevelListDataAsset>("DataAssets/Stadium/MTLevelList");
+    ASSERT_NE(levels, nullptr);
+    EXPECT_EQ(levels->GetLevel({}, {}), levels->FtuxLevel())
+        << "the next visit that day starts with the onboarding again";
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/content/DataAsset.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshBaker.h"
+#include "engine/physics/Physics.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
 #include "game/stadium/mode/FtuxMTStadiumLevel.h"
@@ -266,6 +267,7 @@ TEST_F(StadiumLevelLoaderTest, EveryShippedLevelLoadsUnderTheLoaderWithItsNaviga
 }
 
 TEST_F(StadiumLevelLoaderTest, EachLevelsNavigationDataIsTheBakeOfItsTemplate) {
+    ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));  // the layers' names
     for (const char* key : {"MTStadium-Ftux", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
         SCOPED_TRACE(key);
         std::string error;

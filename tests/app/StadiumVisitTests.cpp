@@ -1,0 +1,453 @@
+// One visit to the monster-truck stadium, as `rallux` boots it at 320 x 180
+// with seed 3 on a second launch (the first one raced, so the game's
+// onboarding is done): the main menu's challenge button, the challenge
+// zone's monster-truck button (the car selection showing only trucks), a
+// truck's card and the race button, then the stadium: the day's onboarding
+// answered by a tap on its crate, the first fixed level played by taps on
+// the ground at its crates until the target, the slow-down, the outro
+// skipped with its two presses and the payoff with one red wheel; the
+// completion and the onboarding's day are saved.
+//
+// Every touch is a scripted finger. The driver below plays them where the
+// cameras show the buttons, cards and crates and records them frame by
+// frame; resources/Input/StadiumVisit.json is that recording (with
+// RALLUX_WRITE_STADIUM_VISIT=FILE the driver writes it again), which the app
+// replays with --input in the second test and in the ctest
+// rallux.StadiumVisit.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "app/runner/HeadlessRunner.h"
+#include "engine/Application.h"
+#include "engine/FileUtil.h"
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/input/ScriptedInputSource.h"
+#include "engine/render/Camera.h"
+#include "framework/core/saving/SaveManager.h"
+#include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/flow/FlowManager.h"
+#include "framework/flow_ui/views/View.h"
+#include "game/cars/CarCardInfo.h"
+#include "game/cars/CarCardVisual.h"
+#include "game/cars/CarSelectionUIManager.h"
+#include "game/cars/screen/CarSelectionView.h"
+#include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/states/MachineState.h"
+#include "game/menus/mainmenu/RXMainMenuContext.h"
+#include "game/menus/mainmenu/RXMainMenuView.h"
+#include "game/menus/mainmenu/RXUIManager.h"
+#include "game/stadium/mode/MTStadiumLevel.h"
+#include "game/stadium/mode/MTStadiumLevelLoader.h"
+#include "game/stadium/mode/MTStadiumVisitFigures.h"
+#include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/MonsterTruckStadiumEndStates.h"
+#include "game/stadium/sandbox/cameras/SandboxCameraService.h"
+#include "game/stadium/sandbox/services/Locator.h"
+#include "game/stadium/sandbox/states/MachineState.h"
+#include "game/stadium/sandbox/worldobjects/WorldObject.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"
+#include "game/stage/MonsterTruckStadiumSceneView.h"
+#include "tests/app/SecondLaunch.h"
+#include "tests/support/EngineTestFixture.h"
+#include "tests/support/PicturePixels.h"
+#include "tests/support/ScreenFingers.h"
+#include "tests/support/TestPaths.h"
+
+namespace StadiumVisit {
+
+using namespace Tamsel::Racing;
+using Tamsel::Flow::FlowManager;
+
+constexpr const char* kScript = "resources/Input/StadiumVisit.json";
+constexpr const char* kLevel = "MTStadium-Lvl1";
+constexpr int kWidth = 320;
+constexpr int kHeight = 180;
+constexpr long kFrameLimit = 60 * 180;
+constexpr long kCrateWait = 60 * 8;  // frames a tapped crate gets to be hit before the next is tapped
+
+RunnerOptions Options(const std::filesystem::path& dataDir) {
+    RunnerOptions options;
+    options.dataDir = dataDir.string();
+    options.resourcesDir = EngineTesting::ResourcesDir();
+    options.screen = {kWidth, kHeight};
+    options.seed = 3;
+    return options;
+}
+
+bool ViewIdle(const char* key) {
+    return ScreenFingers::TopViewKey() == key && ScreenFingers::FlowIdle() && ScreenFingers::TouchesHandled();
+}
+
+Tamsel::Flow::View* TopView() {
+    return FlowManager::IsInstanceNull() ? nullptr : FlowManager::Instance()->CurrentView();
+}
+
+::RXN::MonsterTruckStadiumSceneView* Stadium() {
+    return Engine::FindObjectOfType<::RXN::MonsterTruckStadiumSceneView>();
+}
+
+std::string ModeState() {
+    const ::RXN::MonsterTruckStadiumSceneView* view = Stadium();
+    const ::RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
+    const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
+    return state != nullptr ? state->StateID() : std::string();
+}
+
+::RXN::MTStadiumLevel* Level() {
+    const ::RXN::MonsterTruckStadiumSceneView* view = Stadium();
+    const ::RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
+    const ::RXN::MTStadiumLevelLoader* loader = context != nullptr ? context->LevelLoader() : nullptr;
+    return loader != nullptr ? loader->Level() : nullptr;
+}
+
+const Engine::Camera* GameplayCamera() {
+    const auto* cameras = KOVA::Services::Locator::Get<KOVA::SandboxCameraService>();
+    return cameras != nullptr ? cameras->MainCamera() : nullptr;
+}
+
+bool Broken(const KOVA::WorldObjects::WorldObject* crate) {
+    const KOVA::WorldObjects::WorldObjectContext* context = crate != nullptr ? crate->Context() : nullptr;
+    const auto* state =
+        context != nullptr ? dynamic_cast<const KOVA::StateMachine::MachineState*>(context->CurrentState()) : nullptr;
+    return state != nullptr && state->MachineStateID() == "BROKEN";
+}
+
+/// A truck's card on screen other than the one shown, else that one's.
+const Engine::Transform* TruckCard(GameEnums::eVehicleID shown) {
+    const Engine::Camera* gui = ScreenFingers::GuiCamera();
+    const Engine::Transform* same = nullptr;
+    for (const CarCardVisual* visual : Engine::FindObjectsOfType<CarCardVisual>()) {
+        const CarCardInfo* card = visual->GetCarCardInfo();
+        if (gui == nullptr || card == nullptr || !card->VehicleDefinition()) continue;
+        const GameEnums::eVehicleID id = card->VehicleDefinition()->VehicleID();
+        if (!GameEnums::IsMonsterTruck(id) ||
+            !ScreenFingers::OnScreen(ScreenFingers::PixelOf(gui, visual->transform()->position()), kWidth, kHeight))
+            continue;
+        if (id != shown) return visual->transform();
+        same = visual->transform();
+    }
+    return same;
+}
+
+/// The frames the checks and pictures are taken at.
+struct Moments {
+    long play = 0;    // PLAY on the level, the counter partly filled after the first crate
+    long outro = 0;   // the outro's first frame
+    long payoff = 0;  // the payoff open
+    long end = 0;     // the last frame
+};
+
+/// The driver: plays the visit with fingers and records it.
+struct Drive {
+    enum class Phase { Menu, Zone, Selection, Chosen, Onboarding, Level, Crates, Outro, Payoff, Done };
+    Phase phase = Phase::Menu;
+    long next = 0;
+    long menuIdle = 0;
+    ScreenFingers::FingerRecording recording;
+    Moments moments;
+    GameEnums::eVehicleID openedOn = GameEnums::eVehicleID::NONE;
+    GameEnums::eVehicleID chosen = GameEnums::eVehicleID::NONE;
+    std::vector<std::string> states;  // the mode's states in the order they ran
+    std::size_t crate = 0;            // the crate tapped last
+    long crateTapped = 0;
+    int crateTaps = 0;
+    int rounds = 0;  // passes over the crates
+    int skipPresses = 0;
+    std::string monsterTrucksOnly;  // the car selection's parameter, as read
+    int redWheels = -1;             // the payoff's "TOTAL_RED_WHEELS"
+    std::string completedLevel;     // saved when the payoff opened
+    std::string onboardingDay;
+    ::RXN::MTStadiumVisitFigures figures;
+
+    long waitEnds = 0;  // the frame a wait before a tap ends in; 0: none started
+
+    /// Starts a wait of `frames` frames, then answers true once, when it is over.
+    bool Waited(long frame, long frames) {
+        if (waitEnds == 0) waitEnds = frame + frames;
+        if (frame < waitEnds) return false;
+        waitEnds = 0;
+        return true;
+    }
+
+    RunExitCode AfterFrame(long frame) {
+        if (const std::string state = ModeState(); !state.empty() && (states.empty() || states.back() != state))
+            states.push_back(state);
+        if (frame < next) return RunExitCode::Ok;
+        switch (phase) {
+            case Phase::Menu: {
+                const auto* menu = dynamic_cast<RXMainMenuView*>(TopView());
+                const RXMainMenuContext* context = menu != nullptr ? menu->Context() : nullptr;
+                const MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
+                if (!ViewIdle("RX_MAIN_MENU") || state == nullptr || state->StateID() != "IDLE") return RunExitCode::Ok;
+                if (menuIdle == 0) {
+                    menuIdle = frame;
+                    next = frame + 30;  // the buttons settle
+                    return RunExitCode::Ok;
+                }
+                const auto* data =
+                    context->GetRXUIManager()->GetUIButtonData(MainMenu::eMainMenuUIButtonType::PUZZLE_MODE);
+                if (data == nullptr || data->m_UIButton.get() == nullptr) return RunExitCode::Ok;
+                next = frame + recording.Tap(frame, data->m_UIButton->transform()) + 10;
+                phase = Phase::Zone;
+                return RunExitCode::Ok;
+            }
+            case Phase::Zone:
+                if (!ViewIdle("CHALLENGE_ZONE")) return RunExitCode::Ok;
+                if (!Waited(frame, 30)) return RunExitCode::Ok;  // the buttons settle
+                next = frame + recording.Tap(frame, TopView()->transform()->Find("Buttons/MonsterTruckButton")) + 40;
+                phase = Phase::Selection;
+                return RunExitCode::Ok;
+            case Phase::Selection: {
+                auto* screen = dynamic_cast<CarSelectionView*>(TopView());
+                const CarSelectionUIManager* ui = screen != nullptr ? screen->PlayerUIManager(0) : nullptr;
+                if (!ViewIdle("MONSTER_TRUCK_CAR_SELECTION") || ui == nullptr ||
+                    ui->LoadedVehicleGridObject() == nullptr)
+                    return RunExitCode::Ok;
+                if (const std::any* only = screen->GetParameter("SHOW_ONLY_MONSTER_TRUCKS"))
+                    if (const bool* value = std::any_cast<bool>(only)) monsterTrucksOnly = *value ? "true" : "false";
+                openedOn = ui->LoadedVehicleDefinition()->VehicleID();
+                const Engine::Transform* card = TruckCard(openedOn);
+                if (card == nullptr) return RunExitCode::Ok;
+                if (!Waited(frame, 30)) return RunExitCode::Ok;  // the list settles
+                next = frame + recording.Tap(frame, card) + 40;
+                phase = Phase::Chosen;
+                return RunExitCode::Ok;
+            }
+            case Phase::Chosen: {
+                auto* screen = dynamic_cast<CarSelectionView*>(TopView());
+                const CarSelectionUIManager* ui = screen != nullptr ? screen->PlayerUIManager(0) : nullptr;
+                if (ui == nullptr) return RunExitCode::Ok;
+                if (ui->LoadedVehicleGridObject() == nullptr) return RunExitCode::Ok;
+                chosen = ui->LoadedVehicleDefinition()->VehicleID();
+                if (!Waited(frame, 10)) return RunExitCode::Ok;
+                next = frame + recording.Tap(frame, screen->transform()->Find("RaceButton")) + 30;
+                phase = Phase::Onboarding;
+                return RunExitCode::Ok;
+            }
+            case Phase::Onboarding: {
+                if (ModeState() != "ONBOARDING_POPUP" || !ScreenFingers::FlowIdle() ||
+                    !ScreenFingers::TouchesHandled() || Level() == nullptr)
+                    return RunExitCode::Ok;
+                const Engine::Camera* camera = GameplayCamera();
+                const ::RXN::MTStadiumLevel* level = Level();
+                if (camera == nullptr || level->WorldObjects().empty()) return RunExitCode::Ok;
+                // The tap hint shows after half a second; the player taps the crate it points at.
+                const Engine::Transform* target = level->WorldObjects().front()->transform();
+                if (!Waited(frame, 60)) return RunExitCode::Ok;
+                next = frame +
+                       recording.Play(frame, ScreenFingers::TapFingers(ScreenFingers::PixelOf(
+                                                 camera, target->position() + Engine::Vector3(0, 0.6f, 0)))) +
+                       10;
+                phase = Phase::Level;
+                return RunExitCode::Ok;
+            }
+            case Phase::Level: {
+                ::RXN::MTStadiumLevel* level = Level();
+                if (ModeState() != "PLAY" || level == nullptr || Stadium()->Context()->LevelName() != kLevel)
+                    return RunExitCode::Ok;
+                crate = 0;
+                crateTapped = 0;
+                phase = Phase::Crates;
+                [[fallthrough]];
+            }
+            case Phase::Crates:
+                return Crates(frame);
+            case Phase::Outro: {
+                if (ModeState() == "OUTRO") {
+                    if (moments.outro == 0) moments.outro = frame;
+                    // The first press shows the skip button's panel, the second skips.
+                    const auto* outro =
+                        dynamic_cast<::RXN::MonsterTruckStadiumOutroState*>(Stadium()->Context()->GetState("OUTRO"));
+                    const Tamsel::UI::UIButton* skip = outro != nullptr ? outro->SkipButton() : nullptr;
+                    if (skip == nullptr || skipPresses >= 2) return RunExitCode::Ok;
+                    const Engine::Camera* gui = ScreenFingers::GuiCamera();
+                    if (gui == nullptr) return RunExitCode::Ok;
+                    if (!Waited(frame, 20)) return RunExitCode::Ok;
+                    next = frame +
+                           recording.Play(frame, ScreenFingers::TapFingers(
+                                                     ScreenFingers::PixelOf(gui, skip->transform()->position()))) +
+                           10;
+                    ++skipPresses;
+                    return RunExitCode::Ok;
+                }
+                if (!ViewIdle("ENDLESS_RUNNER_PAYOFF_SCENE")) return RunExitCode::Ok;
+                moments.payoff = frame;
+                if (const std::any* wheels = TopView()->GetParameter("TOTAL_RED_WHEELS"))
+                    if (const int* value = std::any_cast<int>(wheels)) redWheels = *value;
+                if (auto* saves = Tamsel::Saving::SaveManager::Instance()) {
+                    completedLevel = saves->Load("LAST_COMPLETED_MT_LEVEL_SAVE_KEY", std::string());
+                    onboardingDay = saves->Load("MTStadiumLastFtuxDate", std::string());
+                }
+                figures = ::RXN::MTStadiumVisitFigures::Last();
+                next = frame + 60;
+                phase = Phase::Payoff;
+                return RunExitCode::Ok;
+            }
+            case Phase::Payoff:
+                moments.end = frame;
+                phase = Phase::Done;
+                Engine::Application::Quit();
+                return RunExitCode::Ok;
+            case Phase::Done:
+                return RunExitCode::Ok;
+        }
+        return RunExitCode::Ok;
+    }
+
+    /// Taps the ground at each crate in turn until PLAY ends.
+    RunExitCode Crates(long frame) {
+        if (ModeState() != "PLAY") {
+            if (ModeState() == "SLOW_DOWN" || ModeState() == "OUTRO" || ModeState() == "GAME_OVER")
+                phase = Phase::Outro;
+            return RunExitCode::Ok;
+        }
+        const ::RXN::MTStadiumLevel* level = Level();
+        const Engine::Camera* camera = GameplayCamera();
+        if (level == nullptr || camera == nullptr) return RunExitCode::Ok;
+        const auto& crates = level->WorldObjects();
+        if (crateTapped != 0 && crate < crates.size()) {
+            const bool hit = Broken(crates[crate].get());
+            if (hit && moments.play == 0) moments.play = frame + 40;  // the counter's fill tween done
+            if (!hit && frame - crateTapped < kCrateWait) return RunExitCode::Ok;
+            ++crate;
+        }
+        while (crate < crates.size() && Broken(crates[crate].get())) ++crate;
+        if (crate >= crates.size()) {
+            if (++rounds > 3) return RunExitCode::Ok;  // every crate tried: the level cannot be won so
+            crate = 0;                                 // a crate missed is tried again
+            while (crate < crates.size() && Broken(crates[crate].get())) ++crate;
+            if (crate >= crates.size()) return RunExitCode::Ok;
+        }
+        const Engine::Vector3 at = crates[crate]->transform()->position();
+        crateTapped = frame + 1;
+        ++crateTaps;
+        next = frame + recording.Play(frame, ScreenFingers::TapFingers(ScreenFingers::PixelOf(camera, at))) + 5;
+        return RunExitCode::Ok;
+    }
+};
+
+nlohmann::json ScriptOf(const Drive& drive) {
+    nlohmann::json script = Engine::ScriptedInputSource::ToJson(drive.recording.frames, false);
+    script["about"] =
+        "One stadium visit on a second launch at 320x180 with seed 3 (tests/app/StadiumVisitTests.cpp records "
+        "it): the challenge zone's monster-truck button, a truck and the race button, the onboarding's crate "
+        "tapped, the first level's crates tapped to the target, the outro skipped, the payoff.";
+    script["moments"] = {{"play", drive.moments.play},
+                         {"outro", drive.moments.outro},
+                         {"payoff", drive.moments.payoff},
+                         {"end", drive.moments.end}};
+    return script;
+}
+
+class StadiumVisitTest : public EngineTesting::EngineTest {};
+
+}  // namespace StadiumVisit
+
+using StadiumVisit::StadiumVisitTest;
+
+// The driver plays the visit; it runs through every state to the payoff
+// with one red wheel, the completion and the day's onboarding are saved,
+// and the shipped script is the visit's recording.
+TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRedWheel) {
+    using namespace StadiumVisit;
+    auto drive = std::make_shared<Drive>();
+    RunnerOptions options = Options(dataDir());
+    options.frames = kFrameLimit;
+    RunnerStep step;
+    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary), 0) << summary;
+    std::string seen;
+    for (const std::string& state : drive->states) seen += state + " ";
+    ASSERT_EQ(drive->phase, Drive::Phase::Done)
+        << "stopped in phase " << static_cast<int>(drive->phase) << " after the states " << seen << "\n"
+        << summary;
+    EXPECT_EQ(drive->monsterTrucksOnly, "true");
+    EXPECT_TRUE(GameEnums::IsMonsterTruck(drive->chosen));
+
+    // The states seen at the ends of frames: START hands over to PLAY, and GAME_OVER to the payoff, in the
+    // frame they start.
+    const std::vector<std::string> expected = {"INITIALIZE", "ONBOARDING_POPUP", "INITIALIZE", "INTRO", "COUNTDOWN",
+                                               "PLAY",       "SLOW_DOWN",        "OUTRO"};
+    EXPECT_EQ(drive->states, expected);
+    EXPECT_EQ(drive->skipPresses, 2) << "the outro is skipped with its second press";
+    EXPECT_EQ(drive->redWheels, 1);
+    const ::RXN::MTStadiumVisitFigures& figures = drive->figures;
+    EXPECT_EQ(figures.LevelName, kLevel);
+    EXPECT_GE(figures.Score, figures.Target);
+    EXPECT_GT(figures.Target, 0.0f);
+    EXPECT_TRUE(figures.Completed);
+    EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Lvl1' won with "), std::string::npos) << summary;
+    EXPECT_EQ(drive->completedLevel, kLevel);
+    EXPECT_NE(drive->onboardingDay, "") << "the onboarding's day";
+
+    const nlohmann::json script = ScriptOf(*drive);
+    if (const char* file = std::getenv("RALLUX_WRITE_STADIUM_VISIT"); file != nullptr && *file != '\0') {
+        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(file, script.dump(1) + "\n"));
+    }
+    const auto shipped = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
+    ASSERT_TRUE(shipped.has_value());
+    EXPECT_EQ(nlohmann::json::parse(*shipped), script)
+        << "the shipped script is not the visit's recording any more: write it again with "
+           "RALLUX_WRITE_STADIUM_VISIT=$PWD/"
+        << kScript;
+}
+
+namespace StadiumVisit {
+
+bool CrateRed(Engine::Color32 c) { return c.r > 180 && c.g < 80 && c.b < 70; }
+bool CounterOrange(Engine::Color32 c) { return c.r > 200 && c.g > 100 && c.g < 180 && c.b < 40; }
+bool CounterFrame(Engine::Color32 c) { return c.r < 50 && c.g < 45 && c.b > 55 && c.b < 100; }
+
+/// The rows (bottom to top) a colour covers in the picture: first and last, or -1, -1.
+template <typename Test>
+std::pair<int, int> Rows(const PictureTesting::Picture& picture, Test test) {
+    int first = -1, last = -1;
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            if (test(picture.At(x, y))) {
+                if (first < 0) first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace StadiumVisit
+
+// The app replays the shipped script: the visit ends on the payoff with the
+// level won and completed, and the capture during PLAY shows the counter
+// partly filled beside the truck among the level's crates.
+TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPartlyFilled) {
+    using namespace StadiumVisit;
+    const auto text = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
+    ASSERT_TRUE(text.has_value());
+    const nlohmann::json moments = nlohmann::json::parse(*text).at("moments");
+    RunnerOptions options = Options(dataDir());
+    options.inputFile = (EngineTesting::SourceDir() / kScript).string();
+    options.frames = moments.at("end").get<long>();
+    options.captures.push_back({moments.at("play").get<long>(), "play.png"});
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {}, summary), 0) << summary;
+    EXPECT_NE(summary.find("rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Lvl1' won with "), std::string::npos) << summary;
+    EXPECT_NE(summary.find(", completed\n"), std::string::npos) << summary;
+
+    const PictureTesting::Picture picture = PictureTesting::LoadPicture(dataDir() / "play.png", kWidth, kHeight);
+    ASSERT_FALSE(picture.empty());
+    EXPECT_GT(picture.Count(CrateRed), 20) << "the level's crates still standing";
+    const auto frame = Rows(picture, CounterFrame);
+    const auto fill = Rows(picture, CounterOrange);
+    ASSERT_GE(frame.first, 0) << "the counter";
+    ASSERT_GE(fill.first, 0) << "the counter's fill";
+    EXPECT_LE(fill.first, frame.first + 3) << "the fill rises from the counter's foot";
+    EXPECT_LT(fill.second, frame.second - 5) << "and stops below its top: partly filled";
+}

@@ -1,0 +1,28 @@
+#!/bin/sh
+# One stadium visit replayed from its shipped input twice with one seed: a
+# first launch races a track for a moment (the game's onboarding is then
+# done), then the second launch plays resources/Input/StadiumVisit.json from
+# the main menu through the challenge zone and a truck's choice into the
+# stadium, its onboarding, the first level won crate by crate, the skipped
+# outro and the payoff. Both runs must end on the payoff with the same
+# stadium line (the level, the score against its target and the frame of
+# the win).
+# Usage: stadium-visit.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
+set -u
+app=$1 resources=$2 script=$3 work=$4
+frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
+[ -n "$frames" ] || { echo "the script $script names no end frame"; exit 1; }
+rm -rf "$work"
+mkdir -p "$work" || exit 1
+for run in first second; do
+    "$app" --resources "$resources" --screen 320x180 --seed 3 --stage ClosedCircuit --players 0 --frames 30 \
+        --data-dir "$work/$run" >"$work/$run.launch" 2>&1 || { echo "the $run first launch failed"; cat "$work/$run.launch"; exit 1; }
+    "$app" --resources "$resources" --screen 320x180 --seed 3 --input "$script" --frames "$frames" \
+        --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
+    grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open" "$work/$run.out" || { echo "the $run run did not end on the payoff:"; cat "$work/$run.out"; exit 1; }
+    grep '^rallux: the last stadium level ' "$work/$run.out" >"$work/$run.results"
+done
+grep -q "^rallux: the last stadium level 'MTStadium-Lvl1' won with .*, completed$" "$work/first.results" || { echo "the first run won no level:"; cat "$work/first.out"; exit 1; }
+diff "$work/first.results" "$work/second.results" || exit 1
+cat "$work/first.results"
+rm -rf "$work"
