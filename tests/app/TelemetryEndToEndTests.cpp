@@ -3,7 +3,8 @@
 // (tests/app/AnalyticsBackEnd.h): a race to its payoff and the payoff's
 // button, on the player's own saved track and on a world track of this
 // week's list, each carrying a name planted for the test; an endless run
-// to its end; and a stadium visit left by its pause popup. Every report the facade sent reaches the server as it was
+// to its end; a stadium visit opened through the flow and left by its pause
+// popup; and the shipped stadium visit from the main menu to its payoff. Every report the facade sent reaches the server as it was
 // sent, and neither the facade nor any request carries a planted name.
 #include <algorithm>
 #include <any>
@@ -47,6 +48,7 @@
 #include "game/stage/status/GameStatus.h"
 #include "tests/app/AnalyticsBackEnd.h"
 #include "tests/app/EndlessAppRun.h"
+#include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
 #include "tests/support/TestPaths.h"
@@ -404,16 +406,16 @@ struct StadiumRoad {
             if (!EndlessAppRun::StartUpDone(*flow)) return RunExitCode::Ok;
             opened = true;
             Tamsel::Saving::SaveManager::Instance()->Save(
-                RXN::MonsterTruckStadiumOnboardingState::LAST_FTUX_DATE_KEY,
-                RXN::MTLevelListDataAsset::DateString(Tamsel::Platform::DateTime::Now()), true);
+                ::RXN::MonsterTruckStadiumOnboardingState::LAST_FTUX_DATE_KEY,
+                ::RXN::MTLevelListDataAsset::DateString(Tamsel::Platform::DateTime::Now()), true);
             Tamsel::Racing::ParameterDictionary parameters;
             parameters.emplace(std::string(KOVA::LOAD_MONSTER_TRUCK_CHARACTER),
                                std::any(KOVA::Characters::eCharacterName::Havrok));
             EXPECT_TRUE(flow->TriggerAction("GO_TO_MONSTER_TRUCK_STADIUM_SCENE", parameters));
             return RunExitCode::Ok;
         }
-        const auto* view = Engine::FindObjectOfType<RXN::MonsterTruckStadiumSceneView>();
-        RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
+        const auto* view = Engine::FindObjectOfType<::RXN::MonsterTruckStadiumSceneView>();
+        ::RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
         const Tamsel::Racing::MachineState* state = context != nullptr ? context->CurrentState() : nullptr;
         if (playFrame == 0) {
             if (state == nullptr || state->StateID() != "PLAY" || !ViewIdle("MONSTER_TRUCK_STADIUM_SCENE"))
@@ -495,4 +497,54 @@ TEST_F(TelemetryEndToEndTest, AStadiumVisitLeftByThePausePopupReportsThePauseAnd
     EXPECT_TRUE(Named(events, "CloseEndlessRunner").empty()) << "a stadium is no endless run";
 
     AnalyticsBackEnd::ExpectPostedAsSent({"StartChallenge", "PauseMenu", "CompleteChallenge"}, events, analytics);
+}
+
+// --- The stadium visit through the app -----------------------------------------------------
+
+TEST_F(TelemetryEndToEndTest, TheShippedStadiumVisitReportsItsScreensAndItsChallengesStartToTheServer) {
+    using namespace TelemetryEndToEnd;
+    // The visit the app replays from its shipped input (tests/app/StadiumVisitTests.cpp records it): a
+    // second launch from the main menu through the challenge zone and the monster-truck car selection
+    // to the stadium's first level, won, and its payoff.
+    const std::filesystem::path script = EngineTesting::SourceDir() / "resources/Input/StadiumVisit.json";
+    const auto text = Engine::FileUtil::ReadAll(script);
+    ASSERT_TRUE(text.has_value());
+    const long end = nlohmann::json::parse(*text).at("moments").at("end").get<long>();
+    TestAnalyticsServer analytics("stadium-visit-key");
+    RunnerOptions options = AppOptions(analytics, end + 60 * 10);
+    options.seed = 3;
+    options.inputFile = script.string();
+    RunnerStep flush;
+    flush.afterFrame = [&analytics, end](long frame) {
+        if (frame >= end) analytics.FlushThenQuit();
+        return RunExitCode::Ok;
+    };
+    std::string summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(flush), analytics.RecordingStep()}, summary), 0) << summary;
+    ASSERT_NE(summary.find("rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open"), std::string::npos) << summary;
+    const auto events = analytics.Events();
+
+    // The screens on the way: the main menu left by its challenge button, the challenge zone by its
+    // monster-truck button, the car selection by its race button with a truck.
+    const auto menu = Named(events, "CloseMainMenu");
+    ASSERT_EQ(menu.size(), 1u) << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(menu[0].at("exit_reason"), "challenge_zone");
+    const auto zone = Named(events, "CloseChallengeScreen");
+    ASSERT_EQ(zone.size(), 1u) << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(zone[0].at("entry_point"), "main_menu");
+    const auto selection = Named(events, "CloseCarSelect");
+    ASSERT_EQ(selection.size(), 1u) << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(selection[0].at("exit_reason"), "monster_truck");
+    EXPECT_EQ(selection[0].at("nb_cars_tapped"), "1");
+    EXPECT_NE(selection[0].at("car_selected").find("monstertruck"), std::string::npos) << "a truck chosen";
+    // The stadium's challenge, started with its level (the day's onboarding level first).
+    const auto started = Named(events, "StartChallenge");
+    ASSERT_FALSE(started.empty()) << AnalyticsBackEnd::Describe(events);
+    for (const auto& start : started) EXPECT_EQ(start.at("type"), "monster_truck");
+    // The won level's CompleteChallenge is left unchecked: the red-wheel payoff sends it only while
+    // the stadium's mode context is there, and the stadium has closed by the time the payoff loads.
+    EXPECT_TRUE(Named(events, "CloseEndlessRunner").empty()) << "a stadium visit is no endless run";
+
+    AnalyticsBackEnd::ExpectPostedAsSent({"CloseMainMenu", "CloseChallengeScreen", "CloseCarSelect", "StartChallenge"},
+                                         events, analytics);
 }
