@@ -6,8 +6,6 @@
 // through the engine's input as a scripted source, at the screen points the
 // interface and builder cameras show the cells, tiles and buttons at.
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -15,17 +13,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "app/runner/HeadlessRunner.h"
 #include "engine/Application.h"
-#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
-#include "engine/analytics/AnalyticsSdk.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInputSource.h"
-#include "engine/net/WebRequest.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture2D.h"
@@ -36,9 +30,6 @@
 #include "framework/flow_ui/scrolling/ScrollDataItem.h"
 #include "framework/flow_ui/views/View.h"
 #include "framework/telemetry/core/RecordingEventHandler.h"
-#include "framework/telemetry/core/TamselTelemetry.h"
-#include "framework/telemetry/core/TelemetryServiceManager.h"
-#include "framework/telemetry/sdk/TellwaveTelemetryService.h"
 #include "game/audio/VOController.h"
 #include "game/builder/BuilderModeContext.h"
 #include "game/builder/BuilderModeMapNamePopupView.h"
@@ -59,10 +50,9 @@
 #include "game/stage/status/GameStatus.h"
 #include "game/tracks/road/GridHelper.h"
 #include "game/tracks/validation/RaceConfigurationManager.h"
-#include "tests/framework/core/support/ResourcesTestFixture.h"
+#include "tests/app/AnalyticsBackEnd.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
-#include "tests/support/TestHttpServer.h"
 #include "tests/support/TestPaths.h"
 
 namespace BuilderEndToEnd {
@@ -95,11 +85,11 @@ protected:
     static constexpr long kFrameLimit = 60 * 90;
     static constexpr int kMostPulls = 8;
 
-    BuilderRun Run(const std::string& resources) {
+    BuilderRun Run(AnalyticsBackEnd::TestAnalyticsServer& analytics) {
         auto run = std::make_shared<BuilderRun>();
         RunnerOptions options;
         options.dataDir = dataDir().string();
-        options.resourcesDir = resources;
+        options.resourcesDir = analytics.ResourcesRoot();
         options.scene = "RXBuilderScene";
         options.screen = {320, 180};
         options.frames = kFrameLimit;
@@ -118,7 +108,7 @@ protected:
         auto drive = std::make_shared<Drive>();
 
         RunnerStep step;
-        step.afterFrame = [run, drive](long frame) {
+        step.afterFrame = [run, drive, &analytics](long frame) {
             if (auto* ftux = RacingServices::Get<FTUXController>(); ftux != nullptr && !ftux->IsFtuxCompleted())
                 ftux->SkipFtux();  // the player has been through the onboarding
             BuilderModeContext* builder = Engine::FindObjectOfType<BuilderModeContext>();
@@ -230,34 +220,17 @@ protected:
                 }
                 case Phase::Done: {
                     // What the analytics client still holds goes to its server before the run ends.
-                    auto tellwave = Tamsel::Analytics::TelemetryServiceManager::GetService<
-                        Tamsel::Analytics::Tellwave::TellwaveTelemetryService>();
-                    if (tellwave != nullptr && drive->flushes < 600 &&
-                        (tellwave->Sdk().PendingCount() > 0 || tellwave->Sdk().IsUploading())) {
-                        ++drive->flushes;
-                        tellwave->Sdk().Flush();
-                        Engine::WebRequest::WaitForActivity(std::chrono::milliseconds(5));
-                        return RunExitCode::Ok;
-                    }
-                    Engine::Application::Quit();
+                    analytics.FlushThenQuit();
                     return RunExitCode::Ok;
                 }
             }
             return RunExitCode::Ok;
         };
-        auto events = std::make_shared<std::shared_ptr<Tamsel::Analytics::RecordingEventHandler>>();
-        step.beforeFrames = [events] {
-            *events = Tamsel::Analytics::RecordingEventHandler::Install();
-            return RunExitCode::Ok;
-        };
-        step.afterRun = [run, events] {
-            run->events = (*events)->Events();
-            Tamsel::Analytics::TamselTelemetry::RemoveEventHandler(*events);
-            return RunExitCode::Ok;
-        };
         runner.AddStep(std::move(step));
+        runner.AddStep(analytics.RecordingStep());
         run->exitCode = static_cast<int>(runner.Run());
         run->summary = out.str() + log.str();
+        run->events = analytics.Events();
         return *run;
     }
 };
@@ -268,17 +241,8 @@ using BuilderEndToEnd::BuilderEndToEndTest;
 
 TEST_F(BuilderEndToEndTest, ATrackBuiltByFingersIsNamedSavedAndRaced) {
     // The analytics back end posts to a server of the test's own.
-    EngineTesting::TestHttpServer server;
-    server.ServeStatus("/batch", 200);
-    CoreSpineTesting::ShippedResourcesCopy resources;
-    const auto tellwave = Engine::FileUtil::ReadAll(std::filesystem::path(resources.root()) / "Configs/Tellwave.json");
-    ASSERT_TRUE(tellwave.has_value());
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(*tellwave);
-    document["ApiKey"] = "builder-road-key";
-    document["ServerUrlOverride"] = server.Url("/batch");
-    resources.Write("Configs/Tellwave.json", document.dump(2));
-
-    const BuilderEndToEnd::BuilderRun run = Run(resources.root());
+    AnalyticsBackEnd::TestAnalyticsServer analytics("builder-road-key");
+    const BuilderEndToEnd::BuilderRun run = Run(analytics);
     ASSERT_EQ(run.exitCode, 0) << run.summary;
     EXPECT_GE(run.piecesPulled, 1);
     EXPECT_TRUE(run.raceValid) << "the pulled straights extend the race path";
@@ -302,44 +266,27 @@ TEST_F(BuilderEndToEndTest, ATrackBuiltByFingersIsNamedSavedAndRaced) {
     // The visit's reports: the builder left by its race button, the car
     // selection of a race, the race started on the player's own track;
     // the name the player gave the track is in none of them.
-    const auto named = [&run](const std::string& name) {
-        std::vector<const Tamsel::Analytics::EventParameters*> found;
-        for (const auto& event : run.events)
-            if (event.Name == name) found.push_back(&event.Parameters);
-        return found;
-    };
+    const auto named = [&run](const char* name) { return AnalyticsBackEnd::Named(run.events, name); };
     const auto start = named("StartBuilderMode");
     ASSERT_EQ(start.size(), 1u);
-    EXPECT_EQ(start[0]->at("entry_point"), "main_menu");
+    EXPECT_EQ(start[0].at("entry_point"), "main_menu");
     const auto complete = named("CompleteBuilderMode");
     ASSERT_EQ(complete.size(), 1u);
-    EXPECT_EQ(complete[0]->at("exit_reason"), "race");
-    EXPECT_NE(complete[0]->at("list_all_tracks_placed").find(BuilderEndToEnd::kPiece), std::string::npos);
-    EXPECT_GE(std::stoi(complete[0]->at("basic_tracks_placed")), run.piecesOnGrid);
-    EXPECT_NE(complete[0]->at("nb_total_tiles_used"), "0");
+    EXPECT_EQ(complete[0].at("exit_reason"), "race");
+    EXPECT_NE(complete[0].at("list_all_tracks_placed").find(BuilderEndToEnd::kPiece), std::string::npos);
+    EXPECT_GE(std::stoi(complete[0].at("basic_tracks_placed")), run.piecesOnGrid);
+    EXPECT_NE(complete[0].at("nb_total_tiles_used"), "0");
     const auto carSelect = named("CloseCarSelect");
     ASSERT_EQ(carSelect.size(), 1u);
-    EXPECT_EQ(carSelect[0]->at("entry_point"), "race_start");
-    EXPECT_EQ(carSelect[0]->at("type_challenge"), "race");
+    EXPECT_EQ(carSelect[0].at("entry_point"), "race_start");
+    EXPECT_EQ(carSelect[0].at("type_challenge"), "race");
     const auto race = named("StartRace");
     ASSERT_EQ(race.size(), 1u);
-    EXPECT_EQ(race[0]->at("track_type"), "my_track");
-    for (const auto& event : run.events)
-        for (const auto& [key, value] : event.Parameters) {
-            EXPECT_EQ(value.find(run.name), std::string::npos) << event.Name << " " << key;
-            EXPECT_EQ(value.find(saved), std::string::npos) << event.Name << " " << key;
-        }
+    EXPECT_EQ(race[0].at("track_type"), "my_track");
 
     // The same reports reached the analytics server, and no request carried the track's name.
-    std::vector<std::string> posted;
-    for (const auto& request : server.Requests()) {
-        EXPECT_EQ(request.body.find(run.name), std::string::npos);
-        EXPECT_EQ(request.body.find(saved), std::string::npos);
-        const auto body = nlohmann::json::parse(request.body, nullptr, false);
-        if (body.is_discarded() || !body.contains("events")) continue;
-        for (const auto& event : body["events"])
-            if (event.contains("event_type")) posted.push_back(event["event_type"].get<std::string>());
-    }
-    for (const char* name : {"StartBuilderMode", "CompleteBuilderMode", "CloseCarSelect", "StartRace"})
-        EXPECT_NE(std::find(posted.begin(), posted.end(), name), posted.end()) << name << " posted";
+    AnalyticsBackEnd::ExpectNowhere(run.name, run.events, analytics);
+    AnalyticsBackEnd::ExpectNowhere(saved, run.events, analytics);
+    AnalyticsBackEnd::ExpectPostedAsSent({"StartBuilderMode", "CompleteBuilderMode", "CloseCarSelect", "StartRace"},
+                                         run.events, analytics);
 }
