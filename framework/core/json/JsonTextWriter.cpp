@@ -72,12 +72,24 @@ void JsonTextWriter::EndArray() {
 
 void JsonTextWriter::WriteKey(std::string_view key) {
     OpenContainer& top = m_Open.back();
-    if (top.Written) {
-        Put(m_Separator);
-    }
+    const std::size_t separator = top.Written ? m_Separator.size() : 0;
     top.Written = true;
-    WriteString(key);
-    Put(':');
+    if (TextRuns::WriterRunEnd(key, 0) != key.size()) {
+        Put(m_Separator.substr(0, separator));
+        WriteString(key);
+        Put(':');
+        return;
+    }
+    // A key with nothing to escape, as nearly every one is: its separator,
+    // quotes and colon go in with it at once.
+    const std::size_t length = separator + key.size() + 3;
+    char* out = Room(length);
+    for (std::size_t i = 0; i < separator; ++i) out[i] = m_Separator[i];
+    out[separator] = '"';
+    std::memcpy(out + separator + 1, key.data(), key.size());
+    out[length - 2] = '"';
+    out[length - 1] = ':';
+    m_Size += length;
 }
 
 void JsonTextWriter::WriteText(std::string_view text) {

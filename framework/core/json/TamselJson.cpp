@@ -1,12 +1,16 @@
 #include "framework/core/json/TamselJson.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <iterator>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "framework/core/extensions/Utf8.h"
@@ -45,14 +49,30 @@ struct JsonObjectBuilder {
             table.m_Entries.assign(std::make_move_iterator(first), std::make_move_iterator(last));
             return;
         }
-        table.m_Entries.reserve(static_cast<std::size_t>(last - first));
+        // A large table: its index is made at once for all its members, each
+        // name hashed once, and a name given again is found through it.
+        const std::size_t count = static_cast<std::size_t>(last - first);
+        table.m_Entries.reserve(count);
+        table.m_Index.assign(std::bit_ceil(std::max<std::size_t>(count * 2, 32)), 0);
+        const std::size_t mask = table.m_Index.size() - 1;
         for (; first != last; ++first) {
-            if (JsonValue* present = table.Find(first->first)) {
-                *present = std::move(first->second);
-            } else {
-                table.Append(std::move(first->first), std::move(first->second));
+            std::size_t slot = std::hash<std::string_view>{}(first->first) & mask;
+            while (true) {
+                const std::uint32_t position = table.m_Index[slot];
+                if (position == 0) {
+                    table.m_Entries.emplace_back(std::move(first->first), std::move(first->second));
+                    table.m_Index[slot] = static_cast<std::uint32_t>(table.m_Entries.size());
+                    break;
+                }
+                if (table.m_Entries[position - 1].first == first->first) {
+                    table.m_Entries[position - 1].second = std::move(first->second);
+                    break;
+                }
+                slot = (slot + 1) & mask;
             }
         }
+        // Names given again can leave a table small enough to go without one.
+        if (table.m_Entries.size() <= JsonObject::INDEX_THRESHOLD) table.m_Index.clear();
     }
 };
 
@@ -404,11 +424,12 @@ private:
         const bool inArena = ++m_Containers > kHeapContainers;
         if (inArena && !m_Arena) {
             m_Arena = std::make_shared<JsonArena>();
+            m_Allocators.emplace(m_Arena);
         }
         if (container.Object) {
-            JsonObjectPtr table = inArena ? std::allocate_shared<JsonObject>(JsonAllocator<JsonObject>(m_Arena),
-                                                                             JsonAllocator<JsonObject::Entry>(m_Arena))
-                                          : std::make_shared<JsonObject>();
+            JsonObjectPtr table = inArena
+                                      ? std::allocate_shared<JsonObject>(m_Allocators->Objects, m_Allocators->Entries)
+                                      : std::make_shared<JsonObject>();
             JsonObjectBuilder::Fill(*table, m_Members.begin() + static_cast<std::ptrdiff_t>(container.First),
                                     m_Members.end());
             m_Members.resize(container.First);
@@ -416,9 +437,9 @@ private:
         }
         const auto first = std::make_move_iterator(m_Elements.begin() + static_cast<std::ptrdiff_t>(container.First));
         const auto last = std::make_move_iterator(m_Elements.end());
-        JsonArrayPtr list = inArena ? std::allocate_shared<JsonArray>(JsonAllocator<JsonArray>(m_Arena), first, last,
-                                                                      JsonAllocator<JsonValue>(m_Arena))
-                                    : std::make_shared<JsonArray>(first, last);
+        JsonArrayPtr list =
+            inArena ? std::allocate_shared<JsonArray>(m_Allocators->Arrays, first, last, m_Allocators->Values)
+                    : std::make_shared<JsonArray>(first, last);
         m_Elements.resize(container.First);
         return JsonValue(std::move(list));
     }
@@ -582,7 +603,19 @@ private:
 
     std::string_view m_Json;
     std::shared_ptr<JsonArena> m_Arena;  // made at the first container past kHeapContainers
-    std::size_t m_Containers = 0;        // containers made so far
+    // The arena's allocators, made once with it: each container copies the
+    // ones it keeps, and no temporary one is made and dropped per container
+    // (each would count the arena's owners up and down again).
+    struct ArenaAllocators {
+        explicit ArenaAllocators(const std::shared_ptr<JsonArena>& arena)
+            : Objects(arena), Entries(arena), Arrays(arena), Values(arena) {}
+        JsonAllocator<JsonObject> Objects;
+        JsonAllocator<JsonObject::Entry> Entries;
+        JsonAllocator<JsonArray> Arrays;
+        JsonAllocator<JsonValue> Values;
+    };
+    std::optional<ArenaAllocators> m_Allocators;
+    std::size_t m_Containers = 0;  // containers made so far
     // The pending members and elements of the open containers, one pair of
     // stacks per thread (a decode never starts another one on its thread).
     static constexpr std::size_t kKeptPendingRoom = 4096;

@@ -458,10 +458,11 @@ TEST(TamselJsonWriter, NestedValuesSurviveARoundTrip) {
 
 // Tables of every size read back in their text's order, a name given again
 // keeping its first place with its last value, and every member found by
-// name, also after members are removed and added; containers kept from a
+// name, also after members are removed and added (15: a name given again
+// brings the table down to the size searched in order); containers kept from a
 // document stay whole after the rest of it is gone.
 TEST(TamselJsonReader, TablesOfEverySizeKeepOrderAndFindEveryMember) {
-    for (const int count : {1, 5, 16, 17, 40, 300}) {
+    for (const int count : {1, 5, 15, 16, 17, 40, 300}) {
         std::string text = "{";
         for (int i = 0; i < count; ++i) text += "\"member" + std::to_string(i) + "\":" + std::to_string(i) + ",";
         text += "\"member0\":\"again\", \"list\":[{\"x\":1}, [2]]}";
