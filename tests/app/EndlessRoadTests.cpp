@@ -403,10 +403,12 @@ TEST_F(EndlessRoadTest, TheShippedScriptReplaysTheRunAndItsPicturesShowTheHandAn
     std::string summary;
     const auto forget = [this] { EndlessRoad::ForgetEndlessOnboarding(dataDir()); };
     ASSERT_EQ(AppTesting::SecondLaunch(options, {}, summary, forget), 0) << summary;
-    EXPECT_NE(EndlessLines(summary), "") << summary;
-    EXPECT_TRUE(summary.find("rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open") != std::string::npos ||
-                summary.find("rallux: view 'CHALLENGE_ZONE' is open") != std::string::npos)
-        << summary;
+    const std::string endless = EndlessLines(summary);
+    ASSERT_NE(endless, "") << summary;
+    // With a red wheel won the run ends on the red-wheel payoff, else in the challenge zone.
+    const bool wheels = endless.find(", 0 red wheels,") == std::string::npos;
+    const std::string end = wheels ? "ENDLESS_RUNNER_PAYOFF_SCENE" : "CHALLENGE_ZONE";
+    EXPECT_NE(summary.find("rallux: view '" + end + "' is open"), std::string::npos) << summary;
 
     const PictureTesting::Picture popup = PictureTesting::LoadPicture(dataDir() / "popup.png", kWidth, kHeight);
     ASSERT_FALSE(popup.empty());

@@ -7,6 +7,7 @@
 # the run, its onboarding, its game over, the score screen and the red-wheel
 # payoff. Both summaries must give the same endless lines (the frame of the
 # game over, the score, the wheels, the coins and the pieces laid).
+# The first launch unlocks Quintrel too, as the app tests' first launch does.
 # Usage: endless-run.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
 set -u
 app=$1 resources=$2 script=$3 work=$4
@@ -15,7 +16,7 @@ frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
 rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
-    "$app" --resources "$resources" --screen 320x180 --seed 7 --stage ClosedCircuit --players 0 --frames 30 \
+    "$app" --resources "$resources" --screen 320x180 --seed 7 --unlock Quintrel --stage ClosedCircuit --players 0 --frames 30 \
         --data-dir "$work/$run" >"$work/$run.launch" 2>&1 || { echo "the $run first launch failed"; cat "$work/$run.launch"; exit 1; }
     # The first launch's onboarding skip marks the endless onboarding done too;
     # a returning player who has not played the endless runner has no such mark.
