@@ -61,6 +61,7 @@
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
+#include "tests/support/ShippedRecording.h"
 #include "tests/support/TestPaths.h"
 
 namespace EndlessRoad {
@@ -375,16 +376,7 @@ TEST_F(EndlessRoadTest, FromTheMainMenuThroughTheEndlessCarSelectionARunWithItsO
     const std::string end = drive->wheels > 0 ? "ENDLESS_RUNNER_PAYOFF_SCENE" : "CHALLENGE_ZONE";
     EXPECT_NE(summary.find("rallux: view '" + end + "' is open"), std::string::npos) << summary;
 
-    const nlohmann::json script = ScriptOf(*drive);
-    if (const char* file = std::getenv("RALLUX_WRITE_ENDLESS_RUN"); file != nullptr && *file != '\0') {
-        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(file, script.dump(1) + "\n"));
-    }
-    const auto shipped = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
-    ASSERT_TRUE(shipped.has_value());
-    EXPECT_EQ(nlohmann::json::parse(*shipped), script)
-        << "the shipped script is not the road's recording any more: write it again with "
-           "RALLUX_WRITE_ENDLESS_RUN=$PWD/"
-        << kScript;
+    EngineTesting::ExpectShippedRecording(ScriptOf(*drive), kScript, "RALLUX_WRITE_ENDLESS_RUN");
 }
 
 // The app replays the shipped script: the run ends where the driver's did,
