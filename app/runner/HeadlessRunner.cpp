@@ -18,6 +18,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/runner/AppTypes.h"
+#include "app/runner/EndlessRunRecord.h"
 #include "app/runner/RunnerLogHandler.h"
 #include "app/runner/SceneCatalog.h"
 #include "app/runner/TrackCatalog.h"
@@ -633,7 +634,8 @@ int HeadlessRunner::Main(const std::vector<std::string>& args, const RunnerStrea
 HeadlessRunner::HeadlessRunner(RunnerOptions options, RunnerStreams streams)
     : m_Options(std::move(options)),
       m_Streams(streams),
-      m_Log(std::make_shared<RunnerLogHandler>(*streams.log, streams.terminal)) {}
+      m_Log(std::make_shared<RunnerLogHandler>(*streams.log, streams.terminal)),
+      m_EndlessRun(std::make_shared<EndlessRunRecord>()) {}
 
 HeadlessRunner::~HeadlessRunner() = default;
 
@@ -713,6 +715,12 @@ void HeadlessRunner::AddOptionSteps() {
     if (!m_Options.unlockCars.empty()) AddStep(UnlockCarsStep(m_Options.unlockCars, m_Log));
     if (!m_Options.stage.empty())
         AddStep(RaceTrackStep(m_Options.stage, m_Options.players, m_Options.viaCarSelection, m_Log));
+    RunnerStep endless;
+    endless.afterFrame = [record = m_EndlessRun](long frame) {
+        record->AfterFrame(frame);
+        return RunExitCode::Ok;
+    };
+    AddStep(std::move(endless));
 }
 
 RunExitCode HeadlessRunner::BootAndRunFrames() {
@@ -936,6 +944,7 @@ void HeadlessRunner::PrintSummary() const {
     out.unsetf(std::ios::floatfield);
     PrintLastRace(out);
     PrintLastStadiumVisit(out);
+    m_EndlessRun->Print(out);
     out << "rallux: data folder " << Engine::Application::persistentDataPath().string() << "\n";
     out.flush();
 }

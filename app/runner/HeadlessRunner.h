@@ -18,6 +18,7 @@
 
 namespace Tamsel::Racing {
 
+class EndlessRunRecord;
 class RunnerLogHandler;
 
 /// Where a run writes: its summary and messages, and its log lines.
@@ -81,6 +82,8 @@ private:
     long m_StartUpFrame = 0;   // the frame start-up completed in; 0 while it has not
     int m_StopSignal = 0;      // the signal that stopped the run, or 0
     double m_WallSeconds = 0;  // wall-clock time of the frames
+
+    std::shared_ptr<EndlessRunRecord> m_EndlessRun;  // the last endless run, for the summary
 };
 
 }  // namespace Tamsel::Racing

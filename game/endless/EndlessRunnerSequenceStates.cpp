@@ -210,6 +210,8 @@ void EndlessRunnerIntroState::HookSkipButton(bool hook) {
     if (button == nullptr) return;
     button->ButtonFiredResponse.Remove({this, &EndlessRunnerIntroState::OnSkipIntroButtonPressed});
     if (hook) button->ButtonFiredResponse.Add({this, &EndlessRunnerIntroState::OnSkipIntroButtonPressed});
+    // The skip surface covers the screen: outside the intro it would take the run's swipes.
+    button->gameObject()->SetActive(hook);
 }
 
 void EndlessRunnerIntroState::StartTimeSlow() {
@@ -327,6 +329,7 @@ void EndlessRunnerIntroState::DestroyDecorations() {
 }
 
 void EndlessRunnerIntroState::EndIntro() {
+    HookSkipButton(false);
     RestoreTimeScale();
     DestroyTruck();
     AttachCarToStart();

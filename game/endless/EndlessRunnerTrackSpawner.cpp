@@ -167,7 +167,16 @@ GridObject* EndlessRunnerTrackSpawner::InstantiatePiece(const Engine::GameObject
 void EndlessRunnerTrackSpawner::SpawnFirstPiece() {
     auto found = m_LoadedTrackPieces.find(FIRST_PIECE_ID);
     GridObject* first = InstantiatePiece(found != m_LoadedTrackPieces.end() ? found->second.get() : nullptr);
-    if (first != nullptr) m_GeneratedPieces.emplace_back(first);
+    if (first == nullptr) return;
+    m_GeneratedPieces.emplace_back(first);
+    m_LaidPieces.emplace_back(first, std::string(FIRST_PIECE_ID));
+}
+
+std::vector<std::string> EndlessRunnerTrackSpawner::LaidPieceIds() const {
+    std::vector<std::string> ids;
+    ids.reserve(m_LaidPieces.size());
+    for (const auto& laid : m_LaidPieces) ids.push_back(laid.second);
+    return ids;
 }
 
 // ---- laying -----------------------------------------------------------------------------------------------
@@ -202,6 +211,7 @@ GridObject* EndlessRunnerTrackSpawner::SpawnNewPiece(const std::string* specific
     for (auto it = m_GeneratedPieces.rbegin(); it != m_GeneratedPieces.rend() && previous == nullptr; ++it)
         previous = it->get();
     m_GeneratedPieces.emplace_back(piece);
+    m_LaidPieces.emplace_back(piece, id);
     if (previous != nullptr) {
         PlaceGeneratedPiece(piece, previous);
         StitchGeneratedPiece(piece, previous);
@@ -355,6 +365,11 @@ void EndlessRunnerTrackSpawner::UpdateSpawnedPickups(float deltaTime) {
 void EndlessRunnerTrackSpawner::PrepareRaceRestart() {
     for (std::size_t i = m_GeneratedPieces.size(); i-- > 1;)
         if (!IsStartPiece(m_GeneratedPieces[i].get())) DestroyPiece(i);
+    // What is left of the record are the pieces still laid: the kept start pieces.
+    std::erase_if(m_LaidPieces, [this](const auto& laid) {
+        return std::none_of(m_GeneratedPieces.begin(), m_GeneratedPieces.end(),
+                            [&laid](const Engine::Ref<GridObject>& kept) { return kept.get() == laid.first; });
+    });
     m_AllAssetsCallbackFired = false;
     // The segment length Initialize set, whatever the lead-up count.
     if (EndlessRunnerPatternHelper* helper = m_PatternHelper.get()) helper->PrepareRestart(InitialSegmentLength());
@@ -377,6 +392,7 @@ void EndlessRunnerTrackSpawner::CleanUp() {
             Engine::Object::Destroy(piece->gameObject());
         }
     m_GeneratedPieces.clear();
+    m_LaidPieces.clear();
     m_GeneratedAssets.clear();
     m_GeneratedDifficulties.clear();
     m_DebugPatternNames.clear();

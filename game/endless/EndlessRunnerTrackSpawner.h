@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/Behaviour.h"
@@ -82,6 +83,9 @@ public:
             if (GridObject* laid = piece.get()) return laid;
         return nullptr;
     }
+    /// The ids of the pieces laid since the scene opened, in the order they
+    /// were laid; a restart keeps only the start pieces it keeps.
+    std::vector<std::string> LaidPieceIds() const;
     GridObject* PlayerStartPiece() const { return m_PlayerStartPiece.get(); }
     GridObject* PreviousStartPiece() const { return m_PreviousPlayerStartPiece.get(); }
     const std::map<const GridObject*, ePatternDifficulty>& TrackPiecesByDifficulty() const {
@@ -140,6 +144,7 @@ private:
     std::vector<std::string> m_SpecialPiecesRandomBag;
     int m_CurrentSegmentPieceIndex = 0;
     float m_DistanceMultiplier = 1.0f;
+    std::vector<std::pair<const GridObject*, std::string>> m_LaidPieces;  // every piece laid, with its id
     Tamsel::Event<> m_OnAllAssetsLoaded;
     Tamsel::Event<const std::string&> m_OnLoadFailed;
     bool m_LoadFailedReported = false;

@@ -86,17 +86,29 @@ std::vector<Engine::ContentIssue> Check(const EndlessRunnerTrackSpawner& track, 
 
     const PatternGenerator* patterns = spawner->m_PatternGenerator.get();
     const TileObject* book = patterns != nullptr ? patterns->m_TileData.get() : nullptr;
-    std::size_t onboarding = 0;
+    const std::vector<TileObject::TrackPiecePattern>* onboarding = nullptr;
     if (book != nullptr)
         for (const TileObject::TracksPattern& track : book->m_PatternSetup) {
             if (track.m_Name != EndlessRunnerTrackSpawner::FIRST_PIECE_ID) continue;
             for (const TileObject::DifficultyPattern& difficulty : track.m_TracksPatterns)
                 if (difficulty.m_Name == TileObject::ePatternDifficulty::FTUX)
-                    onboarding = difficulty.m_DifficultyPattern.size();
+                    onboarding = &difficulty.m_DifficultyPattern;
             break;
         }
-    if (onboarding < 2)
+    if (onboarding == nullptr || onboarding->size() < 2) {
         Add(issues, spawnerTemplate, "the first piece needs two FTUX patterns (the onboarding piece uses the second)");
+        return issues;
+    }
+    // The avoid-obstacle step of the onboarding waits for the coin that piece brings.
+    const std::vector<TileObject::eTileType>& tiles = (*onboarding)[1].m_Tiles;
+    if (std::find(tiles.begin(), tiles.end(), TileObject::eTileType::COIN) == tiles.end())
+        Add(issues, spawnerTemplate,
+            "the first piece's second FTUX pattern ('" + (*onboarding)[1].m_Name +
+                "') needs a coin (the onboarding's avoid-obstacle step waits for it)");
+    else if (std::none_of(book->m_Visuals.begin(), book->m_Visuals.end(), [](const TileObject::VisualKeys& keys) {
+                 return keys.m_Name == TileObject::eTileType::COIN && !keys.m_TileTypeVisuals.empty();
+             }))
+        Add(issues, spawnerTemplate, "the pattern book gives the coin no visual (the onboarding piece lays one)");
     return issues;
 }
 

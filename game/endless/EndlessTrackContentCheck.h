@@ -3,7 +3,8 @@
 // id equal to its template's name, each piece with a left-lane start anchor
 // and a left-lane anchor that is not one, a SUPER_EASY difficulty stage
 // (every run starts there) and the two onboarding patterns of the first
-// piece. The content check runs it over the shipped spawner.
+// piece, the second (the onboarding piece's) with a coin that the book gives
+// a visual. The content check runs it over the shipped spawner.
 #pragma once
 
 #include <string_view>

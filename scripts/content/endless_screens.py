@@ -232,9 +232,11 @@ def popup_scene():
                 block("Bottom", (0, -372, 0), (1400, 16, 2), "Highlight"),
                 block("Left", (-672, 0, 0), (16, 760, 2), "Highlight"),
                 block("Right", (672, 0, 0), (16, 760, 2), "Highlight")]),
+            # Critical: the popup takes the fingers before the run's own swipe surface
+            # under it (High, in front of the chase camera), which the taught swipe enables.
             node("Swipe", (0, 0, 30), components=[
                 {"type": T + "VehicleSelection.SwipeDetector", "fields": {
-                    "m_HandleMultipleTouch": False, "m_SwallowsTouches": True, "m_Priority": "High"}},
+                    "m_HandleMultipleTouch": False, "m_SwallowsTouches": True, "m_Priority": "Critical"}},
                 {"type": "BoxCollider", "fields": {"size": [2600, 900, 1], "isTrigger": True}}]),
             node("ObstacleHighlight", (0, -60, -5), children=[block("Ring", (0, 0, 0), (260, 160, 2), "Highlight")]),
             node("UIGaugeHighlight", (380, 300, -5), children=[block("Ring", (0, 0, 0), (220, 120, 2), "Highlight")]),

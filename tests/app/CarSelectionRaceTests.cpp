@@ -42,6 +42,7 @@
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
+#include "tests/support/ShippedRecording.h"
 #include "tests/support/TestPaths.h"
 
 namespace CarSelectionRace {
@@ -208,16 +209,7 @@ TEST_F(CarSelectionRaceTest, ATappedCardsCarIsTheOneThatRacesAgainstFiveOtherMod
     EXPECT_NE(summary.find("rallux: the last race on '" + std::string(kTrackId) + "', 6 racers"), std::string::npos)
         << summary;
 
-    const nlohmann::json script = ScriptOf(*drive);
-    if (const char* file = std::getenv("RALLUX_WRITE_CAR_SELECTION_RACE"); file != nullptr && *file != '\0') {
-        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(file, script.dump(1) + "\n"));
-    }
-    const auto shipped = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
-    ASSERT_TRUE(shipped.has_value());
-    EXPECT_EQ(nlohmann::json::parse(*shipped), script)
-        << "the shipped script is not the road's recording any more: write it again with "
-           "RALLUX_WRITE_CAR_SELECTION_RACE=$PWD/"
-        << kScript;
+    EngineTesting::ExpectShippedRecording(ScriptOf(*drive), kScript, "RALLUX_WRITE_CAR_SELECTION_RACE");
 }
 
 // The app replays the shipped script: the race reaches its payoff with the

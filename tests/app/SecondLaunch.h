@@ -5,6 +5,7 @@
 // way on that data folder (as tests/app/*.sh run it).
 #pragma once
 
+#include <functional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -14,9 +15,10 @@
 
 namespace AppTesting {
 
-/// The second launch's exit code and its summary and log; -1 when the first launch failed.
+/// The second launch's exit code and its summary and log; -1 when the first
+/// launch failed. `between` runs between the two launches.
 inline int SecondLaunch(Tamsel::Racing::RunnerOptions options, std::vector<Tamsel::Racing::RunnerStep> steps,
-                        std::string& summary) {
+                        std::string& summary, const std::function<void()>& between = {}) {
     using Tamsel::Racing::HeadlessRunner;
     {
         Tamsel::Racing::RunnerOptions first = options;
@@ -34,6 +36,7 @@ inline int SecondLaunch(Tamsel::Racing::RunnerOptions options, std::vector<Tamse
             return -1;
         }
     }
+    if (between) between();
     std::ostringstream out, log;
     HeadlessRunner runner(std::move(options), {&out, &log, false});
     for (Tamsel::Racing::RunnerStep& step : steps) runner.AddStep(std::move(step));

@@ -432,8 +432,9 @@ void EndlessRunnerScoreSequence::GoToNextScene() {
     if (m_HasLeft) return;
     m_HasLeft = true;
     StopDriveMeterLoop();
-    TriggerFlowAction(Actions::CLOSE);
+    // Read before "CLOSE": closing the screen cleans it up, and the context with it.
     const int wheels = m_EndlessRunnerContext != nullptr ? m_EndlessRunnerContext->NumberOfRedWheelsWon() : 0;
+    TriggerFlowAction(Actions::CLOSE);
     if (wheels < 1) {
         if (!Flow::FlowManager::IsInstanceNull())
             Events::EndlessRunnerTelemetry(Flow::FlowManager::Instance()->CurrentView()).SendTelemetry();

@@ -405,6 +405,22 @@ TEST_F(EndlessSequenceTest, WithOnboardingSavedTheIntroSkipsOnTheSecondPressToTh
         << "through ONBOARDING_POPUP and a countdown-less COUNTDOWN in the same frame";
 }
 
+// The skip surface covers the screen: it is live only while the intro plays,
+// so the run's swipes reach the lane control.
+TEST_F(EndlessSequenceTest, TheIntrosSkipSurfaceIsLiveOnlyWhileTheIntroPlays) {
+    Saves().Save(EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
+    Initialize(kRun);
+    auto* director = Engine::GameObject::Create("Intro")->AddComponent<Engine::Director>();
+    intro->m_IntroTimeline = director;
+    context->SetState(eEndlessRunnerModeID::INTRO);
+    EXPECT_TRUE(skip->gameObject()->activeSelf());
+    intro->OnSkipIntroButtonPressed();
+    EXPECT_TRUE(skip->gameObject()->activeSelf()) << "the first press only shows the skip panel";
+    intro->DeviceBackButtonSkip();
+    ASSERT_EQ(Current(), eEndlessRunnerModeID::PLAY);
+    EXPECT_FALSE(skip->gameObject()->activeSelf()) << "the run's swipes are not the skip's";
+}
+
 TEST_F(EndlessSequenceTest, TheFirstCountdownStartsTheEngineAndLaterOnesIdleIt) {
     Saves().Save(EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, true);
     Initialize(kRun);

@@ -156,9 +156,14 @@ TEST_F(EndlessTrackTest, ARestartKeepsTheOldestAndStartPiecesAndLaysSixNewOnes) 
     GridObject* oldest = Piece(0);
     for (int i = 0; i < 8; ++i) spawner->SpawnNewPiece(nullptr, true, Difficulty::NONE, -1);
     ASSERT_NE(helper->CurrentDifficulty(), Difficulty::SUPER_EASY);
+    EXPECT_EQ(spawner->LaidPieceIds().size(), 1u + 3u + 4u + 6u + 8u) << "every piece laid, in order";
     spawner->PrepareRaceRestart();
     Frame();
     ASSERT_EQ(spawner->m_GeneratedPieces.size(), 3u + 6u);
+    const std::vector<std::string> laid = spawner->LaidPieceIds();
+    ASSERT_EQ(laid.size(), 3u + 6u) << "the record restarts from the kept pieces";
+    EXPECT_EQ(std::vector<std::string>(laid.begin(), laid.begin() + 3),
+              (std::vector<std::string>{"1x2_Straight_Endless", "1x2_Straight_Endless", "1x1_Straight_Endless"}));
     EXPECT_EQ(Piece(0), oldest);
     EXPECT_EQ(Piece(1), spawner->PreviousStartPiece());
     EXPECT_EQ(Piece(2), spawner->PlayerStartPiece());
@@ -277,6 +282,54 @@ TEST_F(EndlessTrackTest, TheContentCheckPassesTheShippedTrackAndNamesWhatABroken
     EXPECT_NE(messages[1].find("'NoSuchPiece' has no template"), std::string::npos);
     EXPECT_NE(messages[2].find("SUPER_EASY"), std::string::npos);
     EXPECT_NE(messages[3].find("two FTUX patterns"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The onboarding piece lays the first piece's second FTUX pattern, and its
+// avoid-obstacle step waits for that pattern's coin: a pattern without one,
+// or a book that gives the coin no visual, is named.
+TEST_F(EndlessTrackTest, TheContentCheckNamesAnOnboardingPatternWithoutACoinOrACoinWithoutAVisual) {
+    using Tile = TileObject::eTileType;
+    auto* root = Engine::GameObject::Create("NoCoin");
+    root->SetActive(false);
+    auto* track = root->AddComponent<EndlessRunnerTrackSpawner>();
+    track->m_IntroSequencePieces = {"1x2_Straight_Endless", "1x2_Straight_Endless"};
+    track->m_PatternHelper = helper;
+    auto* generator = root->AddComponent<PatternGenerator>();
+    generator->m_TileData = std::make_shared<TileObject>();
+    track->m_PatternGenerator = generator;
+    TileObject& book = *generator->m_TileData;
+    TileObject::DifficultyPattern onboarding;
+    onboarding.m_Name = Difficulty::FTUX;
+    onboarding.m_DifficultyPattern = {{"Ftux_Swipe", {Tile::COIN, Tile::NONE, Tile::NONE}},
+                                      {"Ftux_Obstacle", {Tile::OBSTACLE_OIL_BARREL, Tile::NONE, Tile::NONE}}};
+    TileObject::TracksPattern first;
+    first.m_Name = "1x2_Straight_Endless";
+    first.m_TracksPatterns = {onboarding};
+    book.m_PatternSetup = {first};
+    const auto messages = [&] {
+        std::vector<std::string> found;
+        for (const Engine::ContentIssue& issue : EndlessTrackContentCheck::Check(*track, "NoCoin"))
+            found.push_back(issue.message);
+        return found;
+    };
+    std::vector<std::string> found = messages();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_NE(found[0].find("second FTUX pattern ('Ftux_Obstacle') needs a coin"), std::string::npos) << found[0];
+
+    book.m_PatternSetup[0].m_TracksPatterns[0].m_DifficultyPattern[1].m_Tiles.push_back(Tile::COIN);
+    found = messages();
+    ASSERT_EQ(found.size(), 1u) << ::testing::PrintToString(found);
+    EXPECT_NE(found[0].find("gives the coin no visual"), std::string::npos) << found[0];
+
+    TileObject::VisualKeys coin;
+    coin.m_Name = Tile::COIN;
+    coin.m_TileTypeVisuals = {"Endless_Coin"};
+    book.m_Visuals = {coin};
+    EXPECT_TRUE(messages().empty()) << ::testing::PrintToString(messages());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // code triggers, with their parameters, and no screen changes.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     };
     bool OnTriggerAction(std::string_view key, const Tamsel::Flow::ParameterDictionary& parameters) override {
         asked.push_back({std::string(key), parameters});
+        if (onAsked) onAsked(key);
         return false;
     }
     std::vector<std::string> Keys() const {
@@ -31,6 +33,7 @@ public:
         return keys;
     }
     std::vector<Asked> asked;
+    std::function<void(std::string_view)> onAsked;  // optional: what an action does at once
 };
 
 /// Starts the flow on the recording view; `frames` runs engine frames until it is current.

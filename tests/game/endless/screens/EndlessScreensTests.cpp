@@ -262,6 +262,24 @@ TEST_F(ScoreScreenTest, ANewRecordBeyondTheMiddleScrollsCelebratesAndLeavesForTh
     sequence->CleanUp();
 }
 
+// The screen's "CLOSE" cleans it up at once, as its view's close does: the
+// wheels won are still those the payoff opens with.
+TEST_F(ScoreScreenTest, TheWheelsWonReachThePayoffWhenClosingTheScreenCleansItUpAtOnce) {
+    Configure({300, 400}, 50);
+    context->SetScore(350.0f);
+    ASSERT_EQ(context->NumberOfRedWheelsWon(), 1);
+    EndlessRunnerScoreSequence* sequence = MakeSequence();
+    sequence->Initialize();
+    recorder->onAsked = [sequence](std::string_view key) {
+        if (key == "CLOSE") sequence->CleanUp();
+    };
+    sequence->StartSequence();
+    sequence->OnSkip();
+    recorder->onAsked = nullptr;
+    ASSERT_EQ(recorder->Keys(), (Keys{"CLOSE", "GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE"}));
+    EXPECT_EQ(std::any_cast<int>(recorder->asked[1].parameters.at("TOTAL_RED_WHEELS")), 1);
+}
+
 TEST_F(ScoreScreenTest, ASkipDuringTheFirstPartLeavesAtOnceAndNothingPendingLeavesAgain) {
     Configure({300, 400}, 50);
     context->SetScore(120.0f);

@@ -1,0 +1,40 @@
+#!/bin/sh
+# The endless run through the app, replayed from its shipped input twice with
+# one seed: a first launch races a track (the main menu then shows every
+# button; its mark of the endless onboarding is taken out again), then the
+# second launch plays resources/Input/EndlessRun.json from
+# the main menu through the challenge zone and the endless car selection to
+# the run, its onboarding, its game over, the score screen and the red-wheel
+# payoff. Both summaries must give the same endless lines (the frame of the
+# game over, the score, the wheels, the coins and the pieces laid).
+# The first launch unlocks Quintrel too, as the app tests' first launch does.
+# Usage: endless-run.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
+set -u
+app=$1 resources=$2 script=$3 work=$4
+frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
+[ -n "$frames" ] || { echo "the script $script names no end frame"; exit 1; }
+rm -rf "$work"
+mkdir -p "$work" || exit 1
+for run in first second; do
+    "$app" --resources "$resources" --screen 320x180 --seed 7 --unlock Quintrel --stage ClosedCircuit --players 0 --frames 30 \
+        --data-dir "$work/$run" >"$work/$run.launch" 2>&1 || { echo "the $run first launch failed"; cat "$work/$run.launch"; exit 1; }
+    # The first launch's onboarding skip marks the endless onboarding done too;
+    # a returning player who has not played the endless runner has no such mark.
+    python3 - "$work/$run/prefs.json" <<'EOF' || { echo "the preferences of the $run launch cannot be read"; exit 1; }
+import json, sys
+with open(sys.argv[1]) as f:
+    prefs = json.load(f)
+prefs["values"].pop("ENDLESS_RUNNER_FTUX_COMPLETE", None)
+with open(sys.argv[1], "w") as f:
+    json.dump(prefs, f, indent=1)
+EOF
+    "$app" --resources "$resources" --screen 320x180 --seed 7 --unlock Quintrel --input "$script" --frames "$frames" \
+        --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
+    grep -A1 '^rallux: the last endless run: ' "$work/$run.out" >"$work/$run.endless"
+done
+[ "$(wc -l <"$work/first.endless")" -eq 2 ] || { echo "the first run's summary shows no endless run:"; cat "$work/first.out"; exit 1; }
+grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open\|^rallux: view 'CHALLENGE_ZONE' is open" "$work/first.out" ||
+    { echo "the run did not end after its score screen:"; cat "$work/first.out"; exit 1; }
+diff "$work/first.endless" "$work/second.endless" || exit 1
+cat "$work/first.endless"
+rm -rf "$work"
