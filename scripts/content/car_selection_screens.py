@@ -2,7 +2,7 @@
 
 - CarSelection.json and CarSelectionMultiplayer.json, the screens after a track (one player, two players
   side by side), CommunityCarSelection.json and CommunityCarSelectionMultiplayer.json after a world track,
-  EndlessRunnerCarSelection.json, MonsterTruckCarSelection.json and RaceChallengeCarSelection.json;
+  EndlessRunnerCarSelection.json, DestroyerCarSelection.json (the monster trucks') and RaceChallengeCarSelection.json;
 - MultiplayerOnboardingPopup.json, the two-player explainer over the two-player screens;
 - Templates/CarSelection/CarCardHint.json, the pulsing hint the onboarding puts on a card.
 
@@ -265,8 +265,9 @@ def write(root=RESOURCES):
     out.json("Scenes/EndlessRunnerCarSelection.json",
              screen("EndlessRunnerCarSelection", "Tamsel.Racing.CarSelectionEndlessRunnerView", [ONE], races=False,
                     launch="GO_TO_ENDLESS_RUNNER_SCENE", exit_reason="ENDLESS_RUNNER"))
-    out.json("Scenes/MonsterTruckCarSelection.json",
-             screen("MonsterTruckCarSelection", "Tamsel.CarSelectionMonsterTruckView", [ONE], races=False,
+    out.json("Scenes/DestroyerCarSelection.json",
+             # The root's name holds "Destroyer": the screen and its report tell the truck selection by it.
+             screen("DestroyerCarSelection", "Tamsel.CarSelectionMonsterTruckView", [ONE], races=False,
                     launch="GO_TO_MONSTER_TRUCK_STADIUM_SCENE", exit_reason="MONSTER_TRUCK"))
     out.json("Scenes/RaceChallengeCarSelection.json",
              screen("RaceChallengeCarSelection", "Tamsel.Racing.RaceChallengeCarSelectionView", [ONE],

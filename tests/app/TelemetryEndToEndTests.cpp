@@ -535,6 +535,8 @@ TEST_F(TelemetryEndToEndTest, TheShippedStadiumVisitReportsItsScreensAndItsChall
     const auto selection = Named(events, "CloseCarSelect");
     ASSERT_EQ(selection.size(), 1u) << AnalyticsBackEnd::Describe(events);
     EXPECT_EQ(selection[0].at("exit_reason"), "monster_truck");
+    EXPECT_EQ(selection[0].at("type_challenge"), "monster_truck") << "the truck selection tells its mode";
+    EXPECT_EQ(selection[0].at("entry_point"), "monster_truck");
     EXPECT_EQ(selection[0].at("nb_cars_tapped"), "1");
     EXPECT_NE(selection[0].at("car_selected").find("monstertruck"), std::string::npos) << "a truck chosen";
     // The stadium's challenge, started with its level (the day's onboarding level first).

@@ -435,9 +435,11 @@ void EndlessRunnerScoreSequence::GoToNextScene() {
     // Read before "CLOSE": closing the screen cleans it up, and the context with it.
     const int wheels = m_EndlessRunnerContext != nullptr ? m_EndlessRunnerContext->NumberOfRedWheelsWon() : 0;
     TriggerFlowAction(Actions::CLOSE);
+    // The run's report goes out here on either way on: the red-wheel payoff opens once the run's scene
+    // has gone, so it could not read the run any more.
+    if (!Flow::FlowManager::IsInstanceNull())
+        Events::EndlessRunnerTelemetry(Flow::FlowManager::Instance()->CurrentView()).SendTelemetry();
     if (wheels < 1) {
-        if (!Flow::FlowManager::IsInstanceNull())
-            Events::EndlessRunnerTelemetry(Flow::FlowManager::Instance()->CurrentView()).SendTelemetry();
         TriggerFlowAction(Actions::GO_TO_CHALLENGE_ZONE);
         return;
     }

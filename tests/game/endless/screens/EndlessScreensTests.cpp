@@ -197,21 +197,37 @@ TEST_F(ScoreScreenTest, PositionsAndScoresInterpolateBetweenTheBarsAroundThem) {
     sequence->CleanUp();
 }
 
+/// Counts the run's reports ("CloseEndlessRunner") the screen sends, over a
+/// source that always has a run; the source goes with the counter.
+class RunReports {
+public:
+    RunReports() {
+        struct OneRun final : IEndlessRunnerTelemetrySource {
+            std::optional<EndlessRunnerRunReport> GetEndlessRunnerRunReport() const override {
+                return EndlessRunnerRunReport{};
+            }
+        };
+        RacingServices::Set<IEndlessRunnerTelemetrySource>(std::make_shared<OneRun>());
+        m_BackEnd->started = true;
+        Tamsel::Analytics::TelemetryServiceManager::Add(m_BackEnd);
+    }
+    ~RunReports() { RacingServices::Remove<IEndlessRunnerTelemetrySource>(); }
+    RunReports(const RunReports&) = delete;
+    RunReports& operator=(const RunReports&) = delete;
+
+    long operator()() const {
+        return std::count_if(m_BackEnd->sent.begin(), m_BackEnd->sent.end(),
+                             [](const auto& event) { return event.Name == "CloseEndlessRunner"; });
+    }
+
+private:
+    std::shared_ptr<TelemetryTesting::RecordingTelemetryService> m_BackEnd =
+        std::make_shared<TelemetryTesting::RecordingTelemetryService>();
+};
+
 TEST_F(ScoreScreenTest, ARunBelowTheRecordKeepsItAndLeavesForTheChallengeZoneAfterTwoSeconds) {
     // The run's report goes out once, as the screen leaves without a wheel.
-    struct OneRun final : IEndlessRunnerTelemetrySource {
-        std::optional<EndlessRunnerRunReport> GetEndlessRunnerRunReport() const override {
-            return EndlessRunnerRunReport{};
-        }
-    };
-    RacingServices::Set<IEndlessRunnerTelemetrySource>(std::make_shared<OneRun>());
-    auto backEnd = std::make_shared<TelemetryTesting::RecordingTelemetryService>();
-    backEnd->started = true;
-    Tamsel::Analytics::TelemetryServiceManager::Add(backEnd);
-    auto reports = [&backEnd] {
-        return std::count_if(backEnd->sent.begin(), backEnd->sent.end(),
-                             [](const auto& event) { return event.Name == "CloseEndlessRunner"; });
-    };
+    const RunReports reports;
     Saves().Save(EndlessRunnerScoreSequence::NEW_RECORD_SAVE_KEY, 500);
     Configure({300, 400}, 50);
     context->SetScore(120.0f);
@@ -232,13 +248,14 @@ TEST_F(ScoreScreenTest, ARunBelowTheRecordKeepsItAndLeavesForTheChallengeZoneAft
     Run(5.0f);
     EXPECT_EQ(recorder->asked.size(), 2u) << "left once";
     EXPECT_EQ(reports(), 1);
-    RacingServices::Remove<IEndlessRunnerTelemetrySource>();
     EXPECT_EQ(Saves().Load(EndlessRunnerScoreSequence::NEW_RECORD_SAVE_KEY, 0), 500);
     EXPECT_FALSE(sequence->m_NewRecordSticker->activeSelf());
     sequence->CleanUp();
 }
 
 TEST_F(ScoreScreenTest, ANewRecordBeyondTheMiddleScrollsCelebratesAndLeavesForThePayoffWithTheWheels) {
+    // The payoff opens once the run's scene is gone: the run's report goes out as the screen leaves.
+    const RunReports reports;
     Configure({300, 400}, 50);
     context->SetScore(350.0f);
     context->SetScore(900.0f);  // two wheels, one a call
@@ -258,6 +275,7 @@ TEST_F(ScoreScreenTest, ANewRecordBeyondTheMiddleScrollsCelebratesAndLeavesForTh
     Run(1.2f);
     ASSERT_EQ(recorder->Keys(), (Keys{"CLOSE", "GO_TO_ENDLESS_RUNNER_PAYOFF_SCENE"}));
     EXPECT_EQ(std::any_cast<int>(recorder->asked[1].parameters.at("TOTAL_RED_WHEELS")), 2);
+    EXPECT_EQ(reports(), 1);
     EXPECT_EQ(Saves().Load(EndlessRunnerScoreSequence::NEW_RECORD_SAVE_KEY, 0), 900);
     sequence->CleanUp();
 }
