@@ -65,6 +65,7 @@
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
+#include "tests/support/ShippedRecording.h"
 #include "tests/support/TestPaths.h"
 
 namespace PlayerRoad {
@@ -371,16 +372,8 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
     }
     EXPECT_EQ(models.size(), 6u) << "six models";
 
-    const nlohmann::json script = PlayerRoad::ScriptOf(*drive);
-    if (const char* out = std::getenv("RALLUX_WRITE_PLAYER_ROAD"); out != nullptr && *out != '\0') {
-        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(out, script.dump(1) + "\n"));
-    }
-    const auto shipped = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / PlayerRoad::kScript);
-    ASSERT_TRUE(shipped.has_value());
-    EXPECT_EQ(nlohmann::json::parse(*shipped), script)
-        << "the shipped script is not the road's recording any more: write it again with "
-           "RALLUX_WRITE_PLAYER_ROAD=$PWD/"
-        << PlayerRoad::kScript;
+    EngineTesting::ExpectShippedRecording(PlayerRoad::ScriptOf(*drive), PlayerRoad::kScript,
+                                          "RALLUX_WRITE_PLAYER_ROAD");
 }
 
 // The app replays the shipped script from a second launch: the same road,

@@ -60,6 +60,7 @@
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
+#include "tests/support/ShippedRecording.h"
 #include "tests/support/TestPaths.h"
 
 namespace StadiumVisit {
@@ -390,16 +391,7 @@ TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRe
     EXPECT_EQ(drive->completedLevel, kLevel);
     EXPECT_NE(drive->onboardingDay, "") << "the onboarding's day";
 
-    const nlohmann::json script = ScriptOf(*drive);
-    if (const char* file = std::getenv("RALLUX_WRITE_STADIUM_VISIT"); file != nullptr && *file != '\0') {
-        ASSERT_TRUE(Engine::FileUtil::WriteAllAtomic(file, script.dump(1) + "\n"));
-    }
-    const auto shipped = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
-    ASSERT_TRUE(shipped.has_value());
-    EXPECT_EQ(nlohmann::json::parse(*shipped), script)
-        << "the shipped script is not the visit's recording any more: write it again with "
-           "RALLUX_WRITE_STADIUM_VISIT=$PWD/"
-        << kScript;
+    EngineTesting::ExpectShippedRecording(ScriptOf(*drive), kScript, "RALLUX_WRITE_STADIUM_VISIT");
 }
 
 namespace StadiumVisit {
