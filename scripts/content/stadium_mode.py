@@ -429,6 +429,7 @@ def scene():
         ref(services + "CharacterService", "KOVA.Characters.CharacterService"),
         ref(services + "TouchNavigationService", "KOVA.Services.TouchNavigationService"),
         ref(services + "SandboxCameraService", "KOVA.SandboxCameraService"),
+        ref(services + "TimescaleService", "KOVA.Services.TimescaleService"),
     ]
     camera = VIEW + "/GameplayCamera"
     root = node(VIEW, components=[{"type": "RXN.MonsterTruckStadiumSceneView", "fields": {
@@ -450,6 +451,8 @@ def scene():
                 "m_DefaultVirtualCamera": ref(VIEW + "/CameraRig/DefaultVirtualCamera", "VirtualCamera"),
                 "m_VirtualCamerasAnchor": ref(VIEW + "/CameraRig/VirtualCameras", "Transform"),
                 "m_AudioListenerHandler": ref(camera, "Tamsel.Racing.AudioListenerHandler")}}]),
+            # The time scale that SLOW_DOWN and the levels' slow-motion zones set.
+            node("TimescaleService", components=[{"type": "KOVA.Services.TimescaleService"}]),
         ]),
         node("GameServices", components=[
             {"type": "RXN.MonsterTruckStadiumServicesHandler", "fields": {
