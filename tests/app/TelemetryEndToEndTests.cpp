@@ -543,10 +543,14 @@ TEST_F(TelemetryEndToEndTest, TheShippedStadiumVisitReportsItsScreensAndItsChall
     const auto started = Named(events, "StartChallenge");
     ASSERT_FALSE(started.empty()) << AnalyticsBackEnd::Describe(events);
     for (const auto& start : started) EXPECT_EQ(start.at("type"), "monster_truck");
-    // The won level's CompleteChallenge is left unchecked: the red-wheel payoff sends it only while
-    // the stadium's mode context is there, and the stadium has closed by the time the payoff loads.
+    // The won level's challenge, reported as the stadium leaves for the red-wheel payoff.
+    const auto completed = Named(events, "CompleteChallenge");
+    ASSERT_EQ(completed.size(), 1u) << AnalyticsBackEnd::Describe(events);
+    EXPECT_EQ(completed[0].at("type"), "monster_truck");
+    EXPECT_EQ(completed[0].at("exit_reason"), "complete");
     EXPECT_TRUE(Named(events, "CloseEndlessRunner").empty()) << "a stadium visit is no endless run";
 
-    AnalyticsBackEnd::ExpectPostedAsSent({"CloseMainMenu", "CloseChallengeScreen", "CloseCarSelect", "StartChallenge"},
-                                         events, analytics);
+    AnalyticsBackEnd::ExpectPostedAsSent(
+        {"CloseMainMenu", "CloseChallengeScreen", "CloseCarSelect", "StartChallenge", "CompleteChallenge"}, events,
+        analytics);
 }

@@ -35,6 +35,8 @@
 #include "game/stadium/sandbox/effects/MonsterTruckLightingService.h"
 #include "game/stadium/sandbox/effects/TimescaleService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "game/telemetry/ChallengeTelemetryTracker.h"
+#include "game/telemetry/RacingTelemetryService.h"
 
 namespace RXN {
 
@@ -296,6 +298,10 @@ void MonsterTruckStadiumGameOverState::StartState() {
         context->SetWheelsEarned(1);
         MTStadiumVisitFigures::RecordCompletion();
     }
+    // The level's challenge report goes out here, while the stadium's context is there to read: the
+    // red-wheel payoff opens once the stadium has closed.
+    if (auto* challenge = Tamsel::Racing::FindTelemetryTracker<Tamsel::Racing::ChallengeTelemetryTracker>())
+        challenge->SendMonsterTruckEvent(false, false);
     Tamsel::Racing::ParameterDictionary parameters;
     parameters.insert_or_assign(
         std::string(Tamsel::Racing::GameConstants::FlowManagerConstants::Parameters::TOTAL_RED_WHEELS), std::any(1));
