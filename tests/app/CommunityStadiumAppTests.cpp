@@ -26,8 +26,10 @@
 #include "engine/render/Texture2D.h"
 #include "engine/text/TextMesh.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/text/BoundedText.h"
 #include "game/cars/CarSelectionUIManager.h"
 #include "game/cars/screen/CarSelectionView.h"
+#include "game/framework/text/UnsupportedLanguagesSwapper.h"
 #include "game/grid/files/StageData.h"
 #include "game/grid/files/StageScreenshotHandler.h"
 #include "game/menus/StadiumCloseUpPopupView.h"
@@ -130,6 +132,8 @@ struct CloseUpRace {
     std::string lapText;              // the close-up's lap count at the picture
     Engine::Vector2 lapPixel;         // where the lap count stands on the screen
     Engine::Vector2 screenshotPixel;  // and the track's screenshot
+    std::string nameText;             // the close-up's name, its three words joined by spaces
+    Engine::Vector2 namePixel;        // where its first word stands
     bool worldTrack = true;           // the close-up's set-up
     std::string raceStage;            // the stage selected once the race scene is open
 
@@ -182,6 +186,16 @@ struct CloseUpRace {
                     lapPixel = ScreenFingers::PixelOf(gui, popup->m_LapCountText->transform()->position());
                 if (StadiumCloseUpPopupUIManager* ui = popup->UIManager(); ui->m_ScreenshotRenderer)
                     screenshotPixel = ScreenFingers::PixelOf(gui, ui->m_ScreenshotRenderer->transform()->position());
+                if (StadiumCloseUpPopupUIManager* ui = popup->UIManager(); ui->m_FirstNameText) {
+                    for (const auto* word :
+                         {ui->m_FirstNameText.get(), ui->m_MiddleNameText.get(), ui->m_LastNameText.get()}) {
+                        const auto* text =
+                            word != nullptr ? word->GetComponent<Tamsel::UI::Components::Text::BoundedText>() : nullptr;
+                        if (text != nullptr && !text->CurrentText().empty())
+                            nameText += (nameText.empty() ? "" : " ") + text->CurrentText();
+                    }
+                    namePixel = ScreenFingers::PixelOf(gui, ui->m_FirstNameText->transform()->position());
+                }
                 worldTrack = popup->IsWorldwideMap();
                 next = frame + Tap(popup->UIManager()->m_SinglePlayerRaceButton->transform()) + 10;
                 phase = Phase::Selection;
@@ -267,6 +281,15 @@ TEST_F(CommunityStadiumAppTest, TheSharedTracksCloseUpShowsItsScreenshotAndLapsA
             lit += c.r > 200 && c.g > 200 && c.b > 200;
         }
     EXPECT_GT(lit, 3) << "the close-up shows its lap count";
+
+    EXPECT_EQ(drive->nameText, "Green Loop") << "the track's name in the close-up's words";
+    int letters = 0;  // the name's first word, white on the screen
+    for (int y = static_cast<int>(drive->namePixel.y) - 8; y <= static_cast<int>(drive->namePixel.y) + 8; ++y)
+        for (int x = static_cast<int>(drive->namePixel.x) - 30; x <= static_cast<int>(drive->namePixel.x) + 30; ++x) {
+            const Engine::Color32 c = picture.At(x, y);
+            letters += c.r > 200 && c.g > 200 && c.b > 200;
+        }
+    EXPECT_GT(letters, 10) << "the close-up shows the track's name";
 }
 
 }  // namespace CommunityStadiumApp
