@@ -7,6 +7,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
+#include "bench/SandboxBenchWorldObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "game/stadium/sandbox/SandboxTypes.h"
@@ -25,18 +26,7 @@ void BM_SandboxWorldObjectService500(benchmark::State& state) {
     KOVA::Services::Locator::Set(service);
     service->Initialize();
     for (int i = 0; i < 500; ++i) {
-        Engine::GameObject* node = Engine::GameObject::Create("WorldObject" + std::to_string(i));
-        auto* worldObject = node->AddComponent<WorldObject>();
-        auto* context = node->AddComponent<WorldObjectContext>();
-        auto* idle = node->AddComponent<WorldObjectState>();
-        idle->SetMachineStateID("IDLE");
-        idle->AddBehaviour(node->AddComponent<WorldObjectBehavior>());
-        idle->AddBehaviour(node->AddComponent<WorldObjectBehavior>());
-        context->AddState(idle);
-        context->SetInitialState(idle);
-        worldObject->SetContext(context);
-        worldObject->AddTag(eWorldObjectTag::MT_STADIUM_WO);
-        worldObject->TryInitialize();
+        Bench::MakeIdleWorldObject("WorldObject" + std::to_string(i))->TryInitialize();
     }
     if (service->UpdateOrder().size() != 500) state.SkipWithError("the objects did not register");
     Bench::MeasureAllocations(state, [&] {

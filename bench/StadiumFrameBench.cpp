@@ -12,6 +12,7 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchApplication.h"
+#include "bench/SandboxBenchWorldObject.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
@@ -44,23 +45,6 @@ using namespace KOVA::Characters;
 using namespace KOVA::WorldObjects;
 
 constexpr float kFrame = 1.0f / 60.0f;
-
-/// A world object with one state of two behaviours, registered with the service.
-WorldObject* AddWorldObject(const std::string& name, Engine::Vector3 position) {
-    Engine::GameObject* node = Engine::GameObject::Create(name);
-    node->transform()->setPosition(position);
-    auto* worldObject = node->AddComponent<WorldObject>();
-    auto* context = node->AddComponent<WorldObjectContext>();
-    auto* idle = node->AddComponent<WorldObjectState>();
-    idle->SetMachineStateID("IDLE");
-    idle->AddBehaviour(node->AddComponent<WorldObjectBehavior>());
-    idle->AddBehaviour(node->AddComponent<WorldObjectBehavior>());
-    context->AddState(idle);
-    context->SetInitialState(idle);
-    worldObject->SetContext(context);
-    worldObject->AddTag(eWorldObjectTag::MT_STADIUM_WO);
-    return worldObject;
-}
 
 /// A stadium state with nothing of its own: the frame measures the context.
 class BenchPlainStadiumState : public RXN::MonsterTruckStadiumState {};
@@ -106,14 +90,14 @@ void BM_StadiumFrame(benchmark::State& state) {
     KOVA::Services::Locator::Set(worldObjects);
     worldObjects->Initialize();
     for (int i = 0; i < 300; ++i)
-        AddWorldObject("WorldObject" + std::to_string(i),
-                       {-15.0f + static_cast<float>(i % 20) * 1.5f, 0, 20.0f + static_cast<float>(i / 20)})
+        Bench::MakeIdleWorldObject("WorldObject" + std::to_string(i),
+                                   {-15.0f + static_cast<float>(i % 20) * 1.5f, 0, 20.0f + static_cast<float>(i / 20)})
             ->TryInitialize();
     // 60 props: twenty stacks of three boxes, held until they settle.
     for (int i = 0; i < 60; ++i) {
         const int stack = i / 3;
-        WorldObject* prop =
-            AddWorldObject("Prop" + std::to_string(i), {-14.0f + static_cast<float>(stack % 10) * 3.0f,
+        WorldObject* prop = Bench::MakeIdleWorldObject("Prop" + std::to_string(i),
+                                                       {-14.0f + static_cast<float>(stack % 10) * 3.0f,
                                                         0.5f + static_cast<float>(i % 3), (stack < 10 ? 4.0f : 10.0f)});
         prop->gameObject()->AddComponent<Engine::BoxCollider>();
         auto* body = prop->gameObject()->AddComponent<Engine::Rigidbody>();
