@@ -115,6 +115,13 @@ ARROW_MATERIAL = "Materials/MonsterTruckStadium/Arrow"
 COUNTER_FILL_MATERIAL = "Materials/MonsterTruckStadium/CounterFill"
 COUNTER_GLOW_MATERIAL = "Materials/MonsterTruckStadium/CounterGlow"
 COUNTER_FRAME_MATERIAL = "Materials/MonsterTruckStadium/CounterFrame"
+SCREEN_FADE_MATERIAL = "Materials/MonsterTruckStadium/ScreenFade"
+FLAG_MATERIAL = "Materials/MonsterTruckStadium/CompletedFlag"
+COMPLETED_COUNTER_MATERIAL = "Materials/MonsterTruckStadium/CompletedCounter"
+BANNER_MATERIAL = "Materials/MonsterTruckStadium/FinishBanner"
+HAND_MATERIAL = "Materials/Builder/Hints/Hand"  # the builder's tapping hand
+HAND_ANIMATOR = "Animation/Hints/HandHint"
+TILE_QUAD = {"resource": "Meshes/Grid/TileQuad"}
 COUNTER_SHADER = "RXN/MonsterTruckStadium/CounterFill"  # clipped to the box "_ClipWorldMinMax" holds
 INTRO_SEQUENCE = "Timelines/Stadium/MonsterTruckIntro"
 OUTRO_SEQUENCE = "Timelines/Stadium/MonsterTruckOutro"
@@ -130,7 +137,11 @@ def materials():
             ARROW_MATERIAL: unlit("Unlit/Color", (1, 0.45, 0.1, 1)),
             COUNTER_FILL_MATERIAL: unlit(COUNTER_SHADER, (1, 0.55, 0.0, 1)),
             COUNTER_GLOW_MATERIAL: unlit(COUNTER_SHADER, (1, 0.95, 0.5, 0.6)),
-            COUNTER_FRAME_MATERIAL: unlit("Unlit/Color", (0.12, 0.1, 0.3, 1))}
+            COUNTER_FRAME_MATERIAL: unlit("Unlit/Color", (0.12, 0.1, 0.3, 1)),
+            SCREEN_FADE_MATERIAL: unlit("Unlit/Transparent", (0, 0, 0, 0)),
+            FLAG_MATERIAL: unlit("Unlit/Color", (0.15, 0.85, 0.3, 1)),
+            COMPLETED_COUNTER_MATERIAL: unlit("Unlit/Color", (1, 0.85, 0.2, 1)),
+            BANNER_MATERIAL: unlit("Unlit/Color", (0.85, 0.1, 0.45, 1))}
 
 
 def sequences():
@@ -145,7 +156,11 @@ def sequences():
                                                                  (2.4, "StopWheelRotation")])}
 
 
-def quad(name, position, scale, material, layer=UI_LAYER, active=True):
+def quad(name, position, scale, material, layer=UI_LAYER, active=True, centred=False):
+    """A block of the given size: standing on `position` (the block mesh rises from its base), or `centred` on it
+    (the screen-wide overlays, so they cover the whole screen and not its upper half)."""
+    if centred:
+        position = (position[0], position[1] - scale[1] / 2, position[2])
     return node(name, position=position, scale=scale, layer=layer, active=active, components=[
         {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
         {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": material}]}}])
@@ -167,7 +182,7 @@ def skip_elements(name):
         node("SkipPanel", position=(560, -300, 0), layer=UI_LAYER, components=[
             {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [0, -200, 0], "AnimationDuration": 0.25,
                                                       "ShouldHideOnStart": True}}],
-            children=[quad("Icon", (0, 0, 0), (140, 60, 1), SKIP_MATERIAL)])])
+            children=[quad("Icon", (0, 0, 0), (140, 60, 1), SKIP_MATERIAL, centred=True)])])
 
 
 def interface():
@@ -176,16 +191,51 @@ def interface():
     return node("Interface", layer=UI_LAYER, children=[
         skip_elements("IntroElements"),
         skip_elements("OutroElements"),
-        quad("InterfaceOverlay", (0, 0, 40), (1600, 900, 1), OVERLAY_MATERIAL),
+        quad("InterfaceOverlay", (0, 0, 40), (1600, 900, 1), OVERLAY_MATERIAL, centred=True),
         node("OnboardingSkipPanel", position=(560, -300, 0), layer=UI_LAYER, components=[
             {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [0, -200, 0], "AnimationDuration": 0.25,
                                                       "ShouldHideOnStart": True}}], children=[
             node("SkipButton", layer=UI_LAYER, components=[
                 {"type": "BoxCollider", "fields": {"size": [140, 60, 1]}},
                 {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Interface2"}}],
-                children=[quad("Icon", (0, 0, 0), (140, 60, 1), SKIP_MATERIAL)])]),
-        quad("WhiteOverlay", (0, 0, -50), (1600, 900, 1), WHITE_MATERIAL),
+                children=[quad("Icon", (0, 0, 0), (140, 60, 1), SKIP_MATERIAL, centred=True)])]),
+        quad("ScreenFade", (0, 0, 30), (1600, 900, 1), SCREEN_FADE_MATERIAL, active=False, centred=True),
+        finish_text(),
+        tap_hint(),
+        quad("WhiteOverlay", (0, 0, -50), (1600, 900, 1), WHITE_MATERIAL, centred=True),
     ])
+
+
+def finish_text():
+    """SLOW_DOWN's banner: it scales in over the darkened arena once the bar has gone."""
+    return node("FinishText", position=(0, 120, 10), layer=UI_LAYER, active=False, children=[
+        quad("Banner", (0, 0, 1), (520, 130, 1), BANNER_MATERIAL, centred=True),
+        node("Label", position=(0, 0, -1), layer=UI_LAYER, components=[
+            {"type": "TextMesh", "fields": {"m_FontSize": 64, "m_CharacterSize": 10, "m_Text": "FINISH!",
+                                            "m_Anchor": "MiddleCenter"}},
+            {"type": "Tamsel.UI.Components.Text.BoundedText", "fields": {"TextColor": [1, 1, 1, 1]}}])])
+
+
+HINTS = "MonsterTruckStadium/Interface/Hints"
+
+
+def tap_hint():
+    """The hint manager and its tapping hand (the builder's), drawn by the interface camera: the onboarding
+    points it at the crate, PLAY at the spot ahead of the truck after ten seconds without a touch. The hand
+    stays at scale 0 until a hint shows it."""
+    visual = node("Visual", layer=UI_LAYER, scale=(70, 1, 105), components=[
+        {"type": "MeshFilter", "fields": {"sharedMesh": TILE_QUAD}},
+        {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": HAND_MATERIAL}]}}])
+    visual["transform"]["localRotation"] = [0.7071068, 0, 0, -0.7071068]
+    hand = node("Hand", layer=UI_LAYER, scale=(0, 0, 0), components=[
+        {"type": "Animator", "fields": {"m_Controller": HAND_ANIMATOR}}], children=[visual])
+    return node("Hints", layer=UI_LAYER, components=[
+        {"type": "Tamsel.Racing.HintManager", "fields": {
+            "m_TapHint": ref(HINTS + "/TapHint", "Tamsel.Racing.TapHint")}}], children=[
+        node("TapHint", layer=UI_LAYER, components=[{"type": "Tamsel.Racing.TapHint", "fields": {
+            "m_HandHintAnimator": ref(HINTS + "/TapHint/Hand", "Animator"),
+            "m_HandHintTransform": ref(HINTS + "/TapHint/Hand", "Transform"),
+            "m_RenderersToDuplicate": [ref(HINTS + "/TapHint/Hand/Visual", "MeshRenderer")]}}], children=[hand])])
 
 
 def sequence_directors():
@@ -240,7 +290,12 @@ def states():
         "PLAY": {"m_PauseButton": ref(VIEW + "/HUD/PauseButton", "Tamsel.UI.UIButton"),
                  "m_InactivityVO": "RX_VO_MONSTER_STADIUM_INACTIVITY",
                  "m_CrowdSFXs": ["RXNA_MT_Crowd_Cheer_1", "RXNA_MT_Crowd_Cheer_2"]},
-        "SLOW_DOWN": {"m_StateDuration": 3.0},
+        "SLOW_DOWN": {"m_StateDuration": 3.0,
+                      "m_BarParticles": ref(counter + "BarParticles", "ParticleSystem"),
+                      "m_CompletedFlag": ref(counter + "CompletedFlag"),
+                      "m_CompletedCounter": ref(counter + "CompletedCounter"),
+                      "m_ScreenFade": ref(interface + "ScreenFade", "MeshRenderer"),
+                      "m_FinishText": ref(interface + "FinishText", "Transform")},
         "OUTRO": dict(skip_fields("OutroElements"), m_CharacterDisplayAnchor=display,
                       m_OutroElements=ref(interface + "OutroElements"),
                       m_OutroSequence=ref(VIEW + "/Sequences/Outro", "Director")),
@@ -419,6 +474,44 @@ def navigation_marker_fields():
             "m_MarkerMeshRenderers": [ref(markers + name + "/Mesh", "MeshRenderer") for name, _, _ in MARKERS[:2]]}
 
 
+COUNTER_HEIGHT = 8  # from the bottom anchor to the top one
+
+
+def score_counter():
+    """The score counter: its fill and glow stand on the bottom anchor (the block mesh rises from its base) and
+    reach the top anchor, so the height "_ClipWorldMinMax" clips them at is the score's share of the way up; the
+    frame stands a little wider behind them. It slides out of view as a panel when SLOW_DOWN hides the bar.
+    SLOW_DOWN also plays the particles at its top and shows the completed flag and the completed counter."""
+    bar_particles = node("BarParticles", position=(0, COUNTER_HEIGHT, 0), layer=VISUAL_LAYER, components=[
+        {"type": "ParticleSystem", "fields": {
+            "main": {"duration": 1.0, "loop": False, "startLifetime": [0.4, 0.8], "startSpeed": [2, 4],
+                     "startSize": [0.2, 0.4], "startColor": [1, 0.85, 0.3, 1], "playOnAwake": False,
+                     "maxParticles": 40},
+            "emission": {"rateOverTime": 40}, "shape": {"shapeType": "Circle", "radius": 1.0}}}])
+    flag = node("CompletedFlag", position=(0, COUNTER_HEIGHT + 0.3, 0), active=False, children=[
+        quad("Pole", (-0.9, 0, 0), (0.15, 2.4, 0.15), COUNTER_FRAME_MATERIAL, layer=VISUAL_LAYER),
+        quad("Cloth", (-0.1, 1.5, 0), (1.6, 0.9, 0.1), FLAG_MATERIAL, layer=VISUAL_LAYER)])
+    return node("ScoreCounter", position=(4, 0, -14), components=[
+        {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [-24, 0, 0], "AnimationDuration": 0.3}}],
+        children=[
+            node("BottomAnchor", position=(0, 0, 0)),
+            node("TopAnchor", position=(0, COUNTER_HEIGHT, 0)),
+            quad("Frame", (0, -0.2, 1.2), (2.4, COUNTER_HEIGHT + 0.4, 0.2), COUNTER_FRAME_MATERIAL, layer=VISUAL_LAYER),
+            quad("CompletedCounter", (0, -0.2, 1.1), (2.4, COUNTER_HEIGHT + 0.4, 0.2), COMPLETED_COUNTER_MATERIAL,
+                 layer=VISUAL_LAYER, active=False),
+            quad("Fill", (0, 0, 0), (2, COUNTER_HEIGHT, 2), COUNTER_FILL_MATERIAL, layer=VISUAL_LAYER),
+            quad("Glow", (0, -0.05, 0), (2.1, COUNTER_HEIGHT + 0.1, 2.1), COUNTER_GLOW_MATERIAL, layer=VISUAL_LAYER,
+                 active=False),
+            node("TreatToPosition"),
+            node("FlareParent", children=[node("Flare", active=False)]),
+            quad("ScoreArrow", (2.2, COUNTER_HEIGHT / 2 - 0.3, 0), (1.6, 0.6, 0.6), ARROW_MATERIAL, layer=VISUAL_LAYER,
+                 active=False),
+            node("ScoreMask", active=False),
+            bar_particles,
+            flag,
+        ])
+
+
 def scene():
     """The stadium scene: the view at its root, the services, the mode, the counter and the cameras."""
     context = ref(VIEW + "/Mode", "RXN.MonsterTruckStadiumContext")
@@ -465,7 +558,9 @@ def scene():
             "m_UseEngineUpdate": False,
             "m_StartMachineOnInitialize": False,
             "m_LevelLoader": ref(VIEW + "/Mode/LevelLoader", "RXN.MTStadiumLevelLoader"),
+            "m_ScorePanel": ref(VIEW + "/HUD/ScoreCounter", "Tamsel.UI.UIPanel"),
             "m_InactivityHintTransform": ref(VIEW + "/Mode/InactivityHint", "Transform"),
+            "m_HintManager": ref(HINTS, "Tamsel.Racing.HintManager"),
             "m_TreatToPosition": ref(counter + "TreatToPosition", "Transform"),
             "m_ScoreCounter": ref(counter + "Fill", "MeshRenderer"),
             "m_ScoreCounterGlow": ref(counter + "Glow", "MeshRenderer"),
@@ -490,17 +585,7 @@ def scene():
         node("HUD", position=(-18, 0, 10), children=[
             node("Countdown", components=[{"type": "Tamsel.Racing.UI.RacingCountdown"}]),
             node("PauseButton", position=(36, 10, 0), components=[{"type": "Tamsel.UI.UIButton"}]),
-            node("ScoreCounter", position=(4, 0, -14), children=[
-                node("BottomAnchor", position=(0, 0, 0)),
-                node("TopAnchor", position=(0, 8, 0)),
-                quad("Frame", (0, 4, 1.2), (2.4, 8.4, 0.2), COUNTER_FRAME_MATERIAL, layer=VISUAL_LAYER),
-                quad("Fill", (0, 4, 0), (2, 8, 2), COUNTER_FILL_MATERIAL, layer=VISUAL_LAYER),
-                quad("Glow", (0, 4, 0), (2.1, 8.1, 2.1), COUNTER_GLOW_MATERIAL, layer=VISUAL_LAYER, active=False),
-                node("TreatToPosition"),
-                node("FlareParent", children=[node("Flare", active=False)]),
-                quad("ScoreArrow", (2.2, 4, 0), (1.6, 0.6, 0.6), ARROW_MATERIAL, layer=VISUAL_LAYER, active=False),
-                node("ScoreMask", active=False),
-            ]),
+            score_counter(),
         ]),
         node("GameplayCamera", position=(0, 22, -26), rotation=[40, 0, 0], components=[
             {"type": "Camera", "fields": {"clearFlags": "SolidColor", "backgroundColor": [0.55, 0.75, 0.95, 1],
@@ -513,7 +598,7 @@ def scene():
             {"type": "Tamsel.Racing.AudioListenerHandler", "fields": {}}], children=[
             node("TouchSurface", position=(0, 0, 1), components=[
                 {"type": "BoxCollider", "fields": {"center": [0, 0, 0], "size": [4, 4, 0.01]}}]),
-            quad("CameraOverlay", (0, 0, 0.5), (4, 4, 0.001), OVERLAY_MATERIAL, layer=VISUAL_LAYER)]),
+            quad("CameraOverlay", (0, 0, 0.5), (4, 4, 0.001), OVERLAY_MATERIAL, layer=VISUAL_LAYER, centred=True)]),
         interface(),
         sequence_directors(),
         node("CameraRig", children=[

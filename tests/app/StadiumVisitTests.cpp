@@ -14,6 +14,7 @@
 // RALLUX_WRITE_STADIUM_VISIT=FILE the driver writes it again), which the app
 // replays with --input in the second test and in the ctest
 // rallux.StadiumVisit.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -31,6 +32,9 @@
 #include "engine/Transform.h"
 #include "engine/input/ScriptedInputSource.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
 #include "framework/flow_ui/flow/FlowManager.h"
@@ -49,6 +53,7 @@
 #include "game/stadium/mode/MTStadiumVisitFigures.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/MonsterTruckStadiumEndStates.h"
+#include "game/stadium/mode/MonsterTruckStadiumRunStates.h"
 #include "game/stadium/sandbox/cameras/SandboxCameraService.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/states/MachineState.h"
@@ -147,6 +152,43 @@ struct Moments {
     long end = 0;     // the last frame
 };
 
+/// What SLOW_DOWN shows in the shipped scene: at its start the bar's particles, the completed flag and counter;
+/// once the bar has gone (2 real seconds, then the 0.2 of the fade) the darkened screen and the finish text.
+struct SlowDownSeen {
+    static constexpr long kAfterTheBar = 140;  // frames of 1/60 s: 2.33 real seconds
+    long start = 0;
+    bool particles = false;
+    bool flag = false;
+    bool completedCounter = false;
+    bool fadeShown = false;
+    float fadeAlpha = -1.0f;
+    float finishScale = -1.0f;
+
+    void Watch(long frame) {
+        const ::RXN::MonsterTruckStadiumSceneView* view = Stadium();
+        if (view == nullptr) return;
+        const Engine::Transform* root = view->transform();
+        const auto shown = [root](const char* path) {
+            const Engine::Transform* node = root->Find(path);
+            return node != nullptr && node->gameObject()->activeSelf();
+        };
+        if (start == 0) {
+            start = frame;
+            const Engine::Transform* bar = root->Find("HUD/ScoreCounter/BarParticles");
+            const auto* system = bar != nullptr ? bar->gameObject()->GetComponent<Engine::ParticleSystem>() : nullptr;
+            particles = system != nullptr && system->isPlaying();
+            flag = shown("HUD/ScoreCounter/CompletedFlag");
+            completedCounter = shown("HUD/ScoreCounter/CompletedCounter");
+        }
+        if (frame != start + kAfterTheBar) return;
+        fadeShown = shown("Interface/ScreenFade");
+        if (const Engine::Transform* fade = root->Find("Interface/ScreenFade"))
+            if (const auto* renderer = fade->gameObject()->GetComponent<Engine::MeshRenderer>())
+                fadeAlpha = renderer->sharedMaterial()->GetColor("_Color").a;
+        if (shown("Interface/FinishText")) finishScale = root->Find("Interface/FinishText")->localScale().x;
+    }
+};
+
 /// The driver: plays the visit with fingers and records it.
 struct Drive {
     enum class Phase { Menu, Zone, Selection, Chosen, Onboarding, Level, Crates, Outro, Payoff, Done };
@@ -168,6 +210,7 @@ struct Drive {
     std::string completedLevel;     // saved when the payoff opened
     std::string onboardingDay;
     ::RXN::MTStadiumVisitFigures figures;
+    SlowDownSeen slowDown;
 
     long waitEnds = 0;  // the frame a wait before a tap ends in; 0: none started
 
@@ -182,6 +225,7 @@ struct Drive {
     RunExitCode AfterFrame(long frame) {
         if (const std::string state = ModeState(); !state.empty() && (states.empty() || states.back() != state))
             states.push_back(state);
+        if (ModeState() == "SLOW_DOWN") slowDown.Watch(frame);
         if (frame < next) return RunExitCode::Ok;
         switch (phase) {
             case Phase::Menu: {
@@ -391,6 +435,14 @@ TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRe
     EXPECT_EQ(drive->completedLevel, kLevel);
     EXPECT_NE(drive->onboardingDay, "") << "the onboarding's day";
 
+    const SlowDownSeen& slowDown = drive->slowDown;
+    EXPECT_TRUE(slowDown.particles) << "SLOW_DOWN plays the bar's particles";
+    EXPECT_TRUE(slowDown.flag) << "and shows the completed flag";
+    EXPECT_TRUE(slowDown.completedCounter) << "and the completed counter";
+    EXPECT_TRUE(slowDown.fadeShown) << "the bar gone, the screen darkens";
+    EXPECT_NEAR(slowDown.fadeAlpha, ::RXN::MonsterTruckStadiumSlowDownState::SCREEN_FADE_ALPHA, 0.01f);
+    EXPECT_NEAR(slowDown.finishScale, 1.0f, 0.01f) << "under the finish text, scaled in";
+
     EngineTesting::ExpectShippedRecording(ScriptOf(*drive), kScript, "RALLUX_WRITE_STADIUM_VISIT");
 }
 
@@ -416,9 +468,53 @@ std::pair<int, int> Rows(const PictureTesting::Picture& picture, Test test) {
 
 }  // namespace StadiumVisit
 
+namespace StadiumVisit {
+
+/// The counter as the capture during PLAY shows it: the score's share and the rows it should fill to.
+struct CounterAtCapture {
+    float score = -1.0f;
+    float target = 0.0f;
+    float clipHeight = 0.0f;      // the height the fill's material is clipped at
+    float expectedHeight = 0.0f;  // the bottom anchor plus the score's share of the way to the top one
+    int topRow = -1;              // the highest row the fill reaches at that height
+    int footRow = -1;             // the row a metre above the bottom anchor
+
+    RunExitCode AfterFrame(long frame, long captureFrame) {
+        if (frame != captureFrame) return RunExitCode::Ok;
+        const ::RXN::MonsterTruckStadiumSceneView* view = Stadium();
+        ::RXN::MonsterTruckStadiumContext* context = view != nullptr ? view->Context() : nullptr;
+        const auto* play = context != nullptr
+                               ? dynamic_cast<const ::RXN::MonsterTruckStadiumPlayState*>(context->GetState("PLAY"))
+                               : nullptr;
+        const Engine::Camera* camera = GameplayCamera();
+        if (play == nullptr || camera == nullptr || context->ScoreCounterMaterial() == nullptr) return RunExitCode::Ok;
+        score = play->Score();
+        target = context->MaxScore();
+        clipHeight = context->ScoreCounterMaterial()->GetVector("_ClipWorldMinMax").w;
+        const float bottom = context->CounterFillHeight(0.0f);
+        expectedHeight = bottom + std::clamp(score / target, 0.0f, 1.0f) * (context->CounterFillHeight(1.0f) - bottom);
+        // The fill is a block about its centre: the highest of its corners at that height on the screen.
+        const Engine::Transform* fill = context->transform()->root()->Find("HUD/ScoreCounter/Fill");
+        if (fill == nullptr) return RunExitCode::Ok;
+        const Engine::Vector3 centre = fill->position();
+        const Engine::Vector3 half = fill->lossyScale() * 0.5f;
+        for (const float dx : {-half.x, half.x})
+            for (const float dz : {-half.z, half.z}) {
+                const Engine::Vector3 corner(centre.x + dx, expectedHeight, centre.z + dz);
+                topRow = std::max(topRow, static_cast<int>(ScreenFingers::PixelOf(camera, corner).y));
+            }
+        footRow = static_cast<int>(
+            ScreenFingers::PixelOf(camera, Engine::Vector3(centre.x, bottom + 1.0f, centre.z - half.z)).y);
+        return RunExitCode::Ok;
+    }
+};
+
+}  // namespace StadiumVisit
+
 // The app replays the shipped script: the visit ends on the payoff with the
 // level won and completed, and the capture during PLAY shows the counter
-// partly filled beside the truck among the level's crates.
+// partly filled beside the truck among the level's crates, up to the
+// score's share of the counter's height.
 TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPartlyFilled) {
     using namespace StadiumVisit;
     const auto text = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
@@ -427,12 +523,21 @@ TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPar
     RunnerOptions options = Options(dataDir());
     options.inputFile = (EngineTesting::SourceDir() / kScript).string();
     options.frames = moments.at("end").get<long>();
-    options.captures.push_back({moments.at("play").get<long>(), "play.png"});
+    const long playFrame = moments.at("play").get<long>();
+    options.captures.push_back({playFrame, "play.png"});
+    auto counter = std::make_shared<CounterAtCapture>();
+    RunnerStep step;
+    step.afterFrame = [counter, playFrame](long frame) { return counter->AfterFrame(frame, playFrame); };
     std::string summary;
-    ASSERT_EQ(AppTesting::SecondLaunch(options, {}, summary), 0) << summary;
+    ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary), 0) << summary;
     EXPECT_NE(summary.find("rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open"), std::string::npos) << summary;
     EXPECT_NE(summary.find("rallux: the last stadium level 'MTStadium-Lvl1' won with "), std::string::npos) << summary;
     EXPECT_NE(summary.find(", completed\n"), std::string::npos) << summary;
+
+    ASSERT_GT(counter->score, 0.0f) << "PLAY with a crate scored at the capture";
+    ASSERT_LT(counter->score, counter->target);
+    EXPECT_NEAR(counter->clipHeight, counter->expectedHeight, 0.01f)
+        << "the fill is clipped at the score's share (" << counter->score << " of " << counter->target << ")";
 
     const PictureTesting::Picture picture = PictureTesting::LoadPicture(dataDir() / "play.png", kWidth, kHeight);
     ASSERT_FALSE(picture.empty());
@@ -442,5 +547,7 @@ TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPar
     ASSERT_GE(frame.first, 0) << "the counter";
     ASSERT_GE(fill.first, 0) << "the counter's fill";
     EXPECT_LE(fill.first, frame.first + 3) << "the fill rises from the counter's foot";
-    EXPECT_LT(fill.second, frame.second - 5) << "and stops below its top: partly filled";
+    EXPECT_LE(fill.first, counter->footRow) << "from the bottom anchor, not from higher up the counter";
+    EXPECT_NEAR(fill.second, counter->topRow, 2) << "and reaches the score's share of the counter";
+    EXPECT_LT(fill.second, frame.second - 5) << "below its top: partly filled";
 }

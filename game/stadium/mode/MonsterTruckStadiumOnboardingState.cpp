@@ -12,6 +12,7 @@
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
 #include "framework/flow_ui/buttons/UIButton.h"
+#include "framework/flow_ui/cameras/CameraManager.h"
 #include "framework/flow_ui/flow/FlowManager.h"
 #include "framework/flow_ui/widgets/UIPanel.h"
 #include "game/audio/VOController.h"
@@ -68,7 +69,6 @@ void MonsterTruckStadiumOnboardingState::DescribeFields(
     fields.Field("m_ScoreMask", &MonsterTruckStadiumOnboardingState::m_ScoreMask);
     fields.Field("m_SkipButton", &MonsterTruckStadiumOnboardingState::m_SkipButton);
     fields.Field("m_SkipButtonPanel", &MonsterTruckStadiumOnboardingState::m_SkipButtonPanel);
-    fields.Field("m_InterfaceCamera", &MonsterTruckStadiumOnboardingState::m_InterfaceCamera);
 }
 
 void MonsterTruckStadiumOnboardingState::Initialize(Tamsel::Racing::MachineContext* context) {
@@ -153,7 +153,10 @@ void MonsterTruckStadiumOnboardingState::OnFirstTapHint() {
     const KOVA::WorldObjects::WorldObject* breakable = level != nullptr ? level->BreakableWO() : nullptr;
     const auto* cameras = KOVA::Services::Locator::Get<KOVA::SandboxCameraService>();
     const Engine::Camera* sandboxCamera = cameras != nullptr ? cameras->MainCamera() : nullptr;
-    const Engine::Camera* interfaceCamera = m_InterfaceCamera.get();
+    // The hand is drawn by the interface camera, over the crate as the arena's camera shows it.
+    const Engine::Camera* interfaceCamera = Tamsel::Cameras::CameraManager::IsInstanceNull()
+                                                ? nullptr
+                                                : Tamsel::Cameras::CameraManager::Instance()->GUICamera();
     if (hints != nullptr && breakable != nullptr && sandboxCamera != nullptr && interfaceCamera != nullptr) {
         const Engine::Vector3 screen = sandboxCamera->WorldToScreenPoint(breakable->transform()->position());
         const Engine::Vector3 world = interfaceCamera->ScreenToWorldPoint(screen);

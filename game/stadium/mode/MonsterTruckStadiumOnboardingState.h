@@ -16,7 +16,6 @@
 #include "game/stadium/mode/MonsterTruckStadiumState.h"
 
 namespace Engine {
-class Camera;
 class GameObject;
 class Material;
 class Renderer;
@@ -72,7 +71,6 @@ private:
     Engine::Ref<Engine::GameObject> m_ScoreMask;
     Engine::Ref<Tamsel::UI::UIButton> m_SkipButton;
     Engine::Ref<Tamsel::UI::UIPanel> m_SkipButtonPanel;
-    Engine::Ref<Engine::Camera> m_InterfaceCamera;  // where the tap hint is drawn
 
     // Run time.
     std::shared_ptr<Engine::Material> m_CameraOverlayMaterial;     // this state's copy

@@ -4,6 +4,7 @@
 #include "engine/content/TypeRegistry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
+#include "game/builder/BuilderTypes.h"
 #include "game/racing/RacingTypes.h"
 #include "game/stadium/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/BaseCollectibleToUIBehaviour.h"
@@ -59,7 +60,8 @@ void RegisterCounterFillShader() {
 void RegisterStadiumModeTypes() {
     if (!Engine::FirstRegistration(&RegisterStadiumModeTypes)) return;
     KOVA::RegisterSandboxTypes();
-    Tamsel::Racing::RegisterRacingTypes();  // the countdown display
+    Tamsel::Racing::RegisterRacingTypes();   // the countdown display
+    Tamsel::Racing::RegisterBuilderTypes();  // the hint manager and its tapping hand
     RegisterCounterFillShader();
 
     using Engine::TypeRegistry;
