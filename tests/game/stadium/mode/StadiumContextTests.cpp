@@ -21,6 +21,7 @@
 #include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/services/Locator.h"
+#include "tests/game/stadium/mode/StadiumModeDocument.h"
 #include "tests/support/CountingMachineState.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -32,9 +33,7 @@ using Tamsel::Racing::Utilities::GameEventDispatcher;
 
 using CountingStadiumState = EngineTesting::CountingMachineState;
 
-nlohmann::json Ref(const std::string& path, const std::string& component) {
-    return {{"ref", path}, {"component", component}};
-}
+using StadiumModeTesting::Ref;
 
 nlohmann::json Mesh(const std::string& name, bool active = true) {
     return {
@@ -43,11 +42,6 @@ nlohmann::json Mesh(const std::string& name, bool active = true) {
         {"components",
          {{{"type", "MeshFilter"}, {"fields", {{"sharedMesh", {{"resource", "Meshes/Grid/PieceBlock"}}}}}},
           {{"type", "MeshRenderer"}, {"fields", {{"sharedMaterials", {{{"resource", "Materials/Physics/Stack"}}}}}}}}}};
-}
-
-nlohmann::json State(const std::string& id) {
-    return {{"name", id},
-            {"components", {{{"type", "StadiumContextTest.CountingState"}, {"fields", {{"m_StateID", id}}}}}}};
 }
 
 class StadiumContextTest : public EngineTesting::EngineTest {
@@ -60,33 +54,24 @@ protected:
         RXN::RegisterStadiumModeTypes();
         Engine::TypeRegistry::Register<CountingStadiumState, Tamsel::Racing::MachineState>(
             "StadiumContextTest.CountingState");
-        const nlohmann::json document = {
-            {"name", "Mode"},
-            {"components",
-             {{{"type", "RXN.MonsterTruckStadiumContext"},
-               {"fields",
-                {{"m_UseEngineUpdate", false},
-                 {"m_StartMachineOnInitialize", false},
-                 {"m_States",
-                  {Ref("States/INITIALIZE", "StadiumContextTest.CountingState"),
-                   Ref("States/PLAY", "StadiumContextTest.CountingState")}},
-                 {"m_LevelLoader", Ref("Loader", "RXN.MTStadiumLevelLoader")},
-                 {"m_TreatToPosition", Ref("Treat", "Transform")},
-                 {"m_ScoreCounter", Ref("Fill", "MeshRenderer")},
-                 {"m_ScoreCounterGlow", Ref("Glow", "MeshRenderer")},
-                 {"m_ScoreCounterFlare", {{"ref", "FlareParent/Flare"}}},
-                 {"m_FlareParent", Ref("FlareParent", "Transform")},
-                 {"m_CounterTopAnchor", Ref("Top", "Transform")},
-                 {"m_CounterBottomAnchor", Ref("Bottom", "Transform")}}}}}},
-            {"children",
-             {{{"name", "Bottom"}, {"transform", {{"localPosition", {0, kBottom, 0}}}}},
-              {{"name", "Top"}, {"transform", {{"localPosition", {0, kTop, 0}}}}},
-              Mesh("Fill"),
-              Mesh("Glow", false),
-              {{"name", "Treat"}, {"transform", {{"localPosition", {3, 50, 4}}}}},
-              {{"name", "FlareParent"}, {"children", {{{"name", "Flare"}}}}},
-              {{"name", "Loader"}, {"components", {{{"type", "RXN.MTStadiumLevelLoader"}}}}},
-              {{"name", "States"}, {"children", {State("INITIALIZE"), State("PLAY")}}}}}};
+        const nlohmann::json document =
+            StadiumModeTesting::StadiumModeDocument()
+                .TestState("INITIALIZE", "StadiumContextTest.CountingState")
+                .TestState("PLAY", "StadiumContextTest.CountingState")
+                .Field("m_TreatToPosition", Ref("Treat", "Transform"))
+                .Field("m_ScoreCounter", Ref("Fill", "MeshRenderer"))
+                .Field("m_ScoreCounterGlow", Ref("Glow", "MeshRenderer"))
+                .Field("m_ScoreCounterFlare", Ref("FlareParent/Flare"))
+                .Field("m_FlareParent", Ref("FlareParent", "Transform"))
+                .Field("m_CounterTopAnchor", Ref("Top", "Transform"))
+                .Field("m_CounterBottomAnchor", Ref("Bottom", "Transform"))
+                .Node({{"name", "Bottom"}, {"transform", {{"localPosition", {0, kBottom, 0}}}}})
+                .Node({{"name", "Top"}, {"transform", {{"localPosition", {0, kTop, 0}}}}})
+                .Node(Mesh("Fill"))
+                .Node(Mesh("Glow", false))
+                .Node({{"name", "Treat"}, {"transform", {{"localPosition", {3, 50, 4}}}}})
+                .Node({{"name", "FlareParent"}, {"children", {{{"name", "Flare"}}}}})
+                .Build();
         m_Template = Engine::Content::BuildTemplate(document, "StadiumContextTest");
         m_Context = Engine::Instantiate(m_Template.get())->GetComponent<MonsterTruckStadiumContext>();
         ASSERT_NE(m_Context, nullptr);

@@ -21,6 +21,7 @@
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
 #include "game/stadium/mode/MonsterTruckStadiumOnboardingState.h"
 #include "game/stadium/mode/StadiumModeTypes.h"
+#include "tests/game/stadium/mode/StadiumModeDocument.h"
 #include "tests/support/CountingMachineState.h"
 #include "tests/support/EngineTestFixture.h"
 
@@ -32,10 +33,6 @@ using Tamsel::Platform::DateTime;
 
 Tamsel::Saving::SaveManager& OnboardingSaves() { return *Tamsel::Saving::SaveManager::Instance(); }
 
-nlohmann::json OnboardingRef(const std::string& path, const std::string& component) {
-    return {{"ref", path}, {"component", component}};
-}
-
 class StadiumOnboardingStateTest : public EngineTesting::EngineTest {
 protected:
     void SetUp() override {
@@ -43,33 +40,17 @@ protected:
         RXN::RegisterStadiumModeTypes();
         Engine::TypeRegistry::Register<EngineTesting::CountingMachineState, Tamsel::Racing::MachineState>(
             "StadiumOnboardingStateTest.CountingState");
-        const nlohmann::json document = {
-            {"name", "Mode"},
-            {"components",
-             {{{"type", "RXN.MonsterTruckStadiumContext"},
-               {"fields",
-                {{"m_UseEngineUpdate", false},
-                 {"m_StartMachineOnInitialize", false},
-                 {"m_States",
-                  {OnboardingRef("INITIALIZE", "StadiumOnboardingStateTest.CountingState"),
-                   OnboardingRef("ONBOARDING_POPUP", "RXN.MonsterTruckStadiumOnboardingState")}},
-                 {"m_LevelLoader", OnboardingRef("Loader", "RXN.MTStadiumLevelLoader")}}}}}},
-            {"children",
-             {{{"name", "Loader"}, {"components", {{{"type", "RXN.MTStadiumLevelLoader"}}}}},
-              {{"name", "White"},
-               {"components",
-                {{{"type", "MeshRenderer"},
-                  {"fields", {{"sharedMaterials", {{{"resource", "Materials/Physics/Stack"}}}}}}}}}},
-              {{"name", "INITIALIZE"},
-               {"components",
-                {{{"type", "StadiumOnboardingStateTest.CountingState"}, {"fields", {{"m_StateID", "INITIALIZE"}}}}}}},
-              {{"name", "ONBOARDING_POPUP"},
-               {"components",
-                {{{"type", "RXN.MonsterTruckStadiumOnboardingState"},
-                  {"fields",
-                   {{"m_MonsterTruckStadiumModeStateID", "ONBOARDING_POPUP"},
-                    {"m_ShowStateIdInEditor", false},
-                    {"m_WhiteOverlay", OnboardingRef("White", "MeshRenderer")}}}}}}}}}};
+        using StadiumModeTesting::Ref;
+        const nlohmann::json document =
+            StadiumModeTesting::StadiumModeDocument()
+                .TestState("INITIALIZE", "StadiumOnboardingStateTest.CountingState")
+                .State("ONBOARDING_POPUP", "MonsterTruckStadiumOnboardingState",
+                       {{"m_WhiteOverlay", Ref("White", "MeshRenderer")}})
+                .Node({{"name", "White"},
+                       {"components",
+                        {{{"type", "MeshRenderer"},
+                          {"fields", {{"sharedMaterials", {{{"resource", "Materials/Physics/Stack"}}}}}}}}}})
+                .Build();
         m_Template = Engine::Content::BuildTemplate(document, "StadiumOnboardingStateTest");
         Engine::GameObject* root = Engine::Instantiate(m_Template.get());
         m_Context = root->GetComponent<RXN::MonsterTruckStadiumContext>();

@@ -15,6 +15,9 @@
 #include "engine/Time.h"
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/racing/hud/RacingCountdown.h"
 #include "game/stadium/mode/MTLevelListDataAsset.h"
@@ -30,6 +33,7 @@
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectService.h"
 #include "tests/game/audio/GameAudioTestSupport.h"
+#include "tests/game/stadium/mode/StadiumModeDocument.h"
 
 namespace {
 
@@ -37,14 +41,31 @@ using RXN::MonsterTruckStadiumContext;
 using RXN::MTStadiumScoreEvent;
 using Tamsel::Racing::Utilities::GameEventDispatcher;
 
-nlohmann::json StateRef(const std::string& path, const std::string& component) {
-    return {{"ref", path}, {"component", component}};
+using StadiumModeTesting::Ref;
+
+/// SLOW_DOWN's pieces under "SlowDown": the bar's particles, the completed flag and counter, the screen fade and
+/// the finish text, all but the particles hidden as in the scene.
+nlohmann::json SlowDownFields() {
+    return {{"m_BarParticles", Ref("SlowDown/BarParticles", "ParticleSystem")},
+            {"m_CompletedFlag", Ref("SlowDown/CompletedFlag")},
+            {"m_CompletedCounter", Ref("SlowDown/CompletedCounter")},
+            {"m_ScreenFade", Ref("SlowDown/ScreenFade", "MeshRenderer")},
+            {"m_FinishText", Ref("SlowDown/FinishText", "Transform")}};
 }
 
-nlohmann::json State(const std::string& id, const std::string& type, nlohmann::json fields = nlohmann::json::object()) {
-    fields["m_MonsterTruckStadiumModeStateID"] = id;
-    fields["m_ShowStateIdInEditor"] = false;
-    return {{"name", id}, {"components", {{{"type", "RXN." + type}, {"fields", fields}}}}};
+nlohmann::json SlowDownNodes() {
+    const auto hidden = [](const char* name) { return nlohmann::json{{"name", name}, {"active", false}}; };
+    nlohmann::json fade = hidden("ScreenFade");
+    fade["components"] = {
+        {{"type", "MeshRenderer"},
+         {"fields", {{"sharedMaterials", {{{"resource", "Materials/MonsterTruckStadium/ScreenFade"}}}}}}}};
+    return {{"name", "SlowDown"},
+            {"children",
+             {{{"name", "BarParticles"}, {"components", {{{"type", "ParticleSystem"}}}}},
+              hidden("CompletedFlag"),
+              hidden("CompletedCounter"),
+              fade,
+              hidden("FinishText")}}};
 }
 
 class StadiumRunStatesTest : public GameAudioTesting::GameAudioTest {
@@ -52,46 +73,26 @@ protected:
     void SetUp() override {
         GameAudioTest::SetUp();
         RXN::RegisterStadiumModeTypes();
-        const nlohmann::json document = {
-            {"name", "Mode"},
-            {"components",
-             {{{"type", "RXN.MonsterTruckStadiumContext"},
-               {"fields",
-                {{"m_UseEngineUpdate", false},
-                 {"m_StartMachineOnInitialize", false},
-                 {"m_States",
-                  {StateRef("States/INITIALIZE", "RXN.MonsterTruckStadiumInitializationState"),
-                   StateRef("States/ONBOARDING_POPUP", "RXN.MonsterTruckStadiumOnboardingState"),
-                   StateRef("States/INTRO", "RXN.MonsterTruckStadiumIntroState"),
-                   StateRef("States/COUNTDOWN", "RXN.MonsterTruckStadiumCountdownState"),
-                   StateRef("States/START", "RXN.MonsterTruckStadiumStartState"),
-                   StateRef("States/PLAY", "RXN.MonsterTruckStadiumPlayState"),
-                   StateRef("States/PAUSE", "RXN.MonsterTruckStadiumPauseState"),
-                   StateRef("States/SLOW_DOWN", "RXN.MonsterTruckStadiumSlowDownState"),
-                   StateRef("States/OUTRO", "RXN.MonsterTruckStadiumOutroState")}},
-                 {"m_LevelLoader", StateRef("Loader", "RXN.MTStadiumLevelLoader")}}}}}},
-            {"children",
-             {{{"name", "Loader"},
-               {"components",
-                {{{"type", "RXN.MTStadiumLevelLoader"},
-                  {"fields", {{"m_LevelList", {{"resource", "DataAssets/Stadium/MTLevelList"}}}}}}}}},
-              {{"name", "Countdown"}, {"components", {{{"type", "Tamsel.Racing.UI.RacingCountdown"}}}}},
-              {{"name", "PauseButton"}, {"components", {{{"type", "Tamsel.UI.UIButton"}}}}},
-              {{"name", "States"},
-               {"children",
-                {State("INITIALIZE", "MonsterTruckStadiumInitializationState",
-                       {{"m_Countdown", StateRef("Countdown", "Tamsel.Racing.UI.RacingCountdown")},
-                        {"m_IntroState", StateRef("States/INTRO", "RXN.MonsterTruckStadiumIntroState")}}),
-                 State("ONBOARDING_POPUP", "MonsterTruckStadiumOnboardingState"),
-                 State("INTRO", "MonsterTruckStadiumIntroState"),
-                 State("COUNTDOWN", "MonsterTruckStadiumCountdownState",
-                       {{"m_Countdown", StateRef("Countdown", "Tamsel.Racing.UI.RacingCountdown")}}),
-                 State("START", "MonsterTruckStadiumStartState"),
-                 State("PLAY", "MonsterTruckStadiumPlayState",
-                       {{"m_PauseButton", StateRef("PauseButton", "Tamsel.UI.UIButton")}}),
-                 State("PAUSE", "MonsterTruckStadiumPauseState"),
-                 State("SLOW_DOWN", "MonsterTruckStadiumSlowDownState"),
-                 State("OUTRO", "MonsterTruckStadiumOutroState")}}}}}};
+        const nlohmann::json countdown = Ref("Countdown", "Tamsel.Racing.UI.RacingCountdown");
+        const nlohmann::json document =
+            StadiumModeTesting::StadiumModeDocument()
+                .State("INITIALIZE", "MonsterTruckStadiumInitializationState",
+                       {{"m_Countdown", countdown},
+                        {"m_IntroState", Ref("States/INTRO", "RXN.MonsterTruckStadiumIntroState")}})
+                .State("ONBOARDING_POPUP", "MonsterTruckStadiumOnboardingState")
+                .State("INTRO", "MonsterTruckStadiumIntroState")
+                .State("COUNTDOWN", "MonsterTruckStadiumCountdownState", {{"m_Countdown", countdown}})
+                .State("START", "MonsterTruckStadiumStartState")
+                .State("PLAY", "MonsterTruckStadiumPlayState",
+                       {{"m_PauseButton", Ref("PauseButton", "Tamsel.UI.UIButton")}})
+                .State("PAUSE", "MonsterTruckStadiumPauseState")
+                .State("SLOW_DOWN", "MonsterTruckStadiumSlowDownState", SlowDownFields())
+                .State("OUTRO", "MonsterTruckStadiumOutroState")
+                .LevelList("DataAssets/Stadium/MTLevelList")
+                .Node({{"name", "Countdown"}, {"components", {{{"type", "Tamsel.Racing.UI.RacingCountdown"}}}}})
+                .Node({{"name", "PauseButton"}, {"components", {{{"type", "Tamsel.UI.UIButton"}}}}})
+                .Node(SlowDownNodes())
+                .Build();
         m_Template = Engine::Content::BuildTemplate(document, "StadiumRunStatesTest");
         m_Context = Engine::Instantiate(m_Template.get())->GetComponent<MonsterTruckStadiumContext>();
         ASSERT_NE(m_Context, nullptr);
@@ -274,6 +275,32 @@ TEST_F(StadiumRunStatesTest, SlowDownLastsRealSecondsWithItsDefaultAndAWarning) 
     Seconds(0.2f);
     EXPECT_NE(Current(), "SLOW_DOWN") << "real seconds, not stretched by the time scale";
     EXPECT_FALSE(slowDown->HasStateTimer());
+}
+
+TEST_F(StadiumRunStatesTest, SlowDownShowsTheFlagThenDarkensTheScreenUnderTheFinishTextOnceTheBarHasGone) {
+    Engine::Transform* pieces = m_Context->transform()->Find("SlowDown");
+    ASSERT_NE(pieces, nullptr);
+    const auto piece = [pieces](const char* name) { return pieces->Find(name)->gameObject(); };
+    Engine::Time::setTimeScale(0.5f);  // the slow motion stretches none of it
+    ASSERT_TRUE(m_Context->TrySetState("SLOW_DOWN"));
+    EXPECT_TRUE(piece("BarParticles")->GetComponent<Engine::ParticleSystem>()->isPlaying());
+    EXPECT_TRUE(piece("CompletedFlag")->activeSelf());
+    EXPECT_TRUE(piece("CompletedCounter")->activeSelf());
+    EXPECT_FALSE(piece("ScreenFade")->activeSelf()) << "the fade waits for the bar to go";
+    EXPECT_FALSE(piece("FinishText")->activeSelf());
+
+    Seconds(2.3f);  // the bar's 2 real seconds, then the fade's 0.2
+    ASSERT_EQ(Current(), "SLOW_DOWN");
+    EXPECT_TRUE(piece("ScreenFade")->activeSelf());
+    const Engine::Material* fade = piece("ScreenFade")->GetComponent<Engine::MeshRenderer>()->sharedMaterial().get();
+    EXPECT_NEAR(fade->GetColor("_Color").a, RXN::MonsterTruckStadiumSlowDownState::SCREEN_FADE_ALPHA, 0.01f);
+    EXPECT_TRUE(piece("FinishText")->activeSelf());
+    EXPECT_NEAR(piece("FinishText")->transform()->localScale().x, 1.0f, 0.01f) << "scaled in";
+
+    Seconds(1.0f);
+    EXPECT_NE(Current(), "SLOW_DOWN");
+    EXPECT_FALSE(piece("ScreenFade")->activeSelf()) << "the state's end takes the fade and the text away";
+    EXPECT_FALSE(piece("FinishText")->activeSelf());
 }
 
 }  // namespace
