@@ -58,6 +58,19 @@ RunnerOptions Options(const std::filesystem::path& dataDir) {
     return options;
 }
 
+/// Runs the stadium with `watch` told of every frame: the run's code, its summary and log in `output`.
+template <typename Watcher>
+RunExitCode RunWatched(const RunnerOptions& options, const std::shared_ptr<Watcher>& watch, std::string& output) {
+    RunnerStep step;
+    step.afterFrame = [watch](long frame) { return watch->AfterFrame(frame); };
+    std::ostringstream out, log;
+    HeadlessRunner runner(options, {&out, &log, false});
+    runner.AddStep(std::move(step));
+    const RunExitCode code = runner.Run();
+    output = out.str() + log.str();
+    return code;
+}
+
 /// What the first run finds: the frame the level is up and shown, and where the truck and its spawn anchor are.
 struct Watch {
     long shown = 0;
@@ -178,14 +191,10 @@ protected:
         watch->picture = dataDir() / "hint.png";
         RunnerOptions options = Options(dataDir());
         options.frames = frames;
-        RunnerStep step;
-        step.afterFrame = [watch](long frame) { return watch->AfterFrame(frame); };
-        std::ostringstream out, log;
-        HeadlessRunner runner(options, {&out, &log, false});
-        runner.AddStep(std::move(step));
-        EXPECT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
+        std::string output;
+        EXPECT_EQ(RunWatched(options, watch, output), RunExitCode::Ok) << output;
         EXPECT_GT(watch->fullyShown, 0) << "no hint in " << state << " (the last state: " << watch->lastState << ")"
-                                        << log.str();
+                                        << output;
         return watch;
     }
 };
@@ -200,14 +209,9 @@ TEST_F(StadiumModePictureTest, AfterInitializeTheTruckStandsAtItsSpawnAnchorBesi
     {
         RunnerOptions options = Options(dataDir() / "first");
         options.frames = kFrameLimit;
-        RunnerStep step;
-        step.afterFrame = [watch](long frame) { return watch->AfterFrame(frame); };
-        std::ostringstream out, log;
-        HeadlessRunner runner(options, {&out, &log, false});
-        runner.AddStep(std::move(step));
-        ASSERT_EQ(runner.Run(), RunExitCode::Ok) << out.str() << log.str();
-        ASSERT_GT(watch->shown, 0) << "the onboarding level never came up: " << watch->lastState << out.str()
-                                   << log.str();
+        std::string output;
+        ASSERT_EQ(RunWatched(options, watch, output), RunExitCode::Ok) << output;
+        ASSERT_GT(watch->shown, 0) << "the onboarding level never came up: " << watch->lastState << output;
     }
     EXPECT_NE(watch->truck.find("Trundax"), std::string::npos) << watch->truck;
     EXPECT_GE(watch->spawnDistance, 0.0f);
