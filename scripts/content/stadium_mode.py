@@ -492,7 +492,7 @@ def score_counter():
         quad("Pole", (-0.9, 0, 0), (0.15, 2.4, 0.15), COUNTER_FRAME_MATERIAL, layer=VISUAL_LAYER),
         quad("Cloth", (-0.1, 1.5, 0), (1.6, 0.9, 0.1), FLAG_MATERIAL, layer=VISUAL_LAYER)])
     return node("ScoreCounter", position=(4, 0, -14), components=[
-        {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [-24, 0, 0], "AnimationDuration": 0.3}}],
+        {"type": "Tamsel.UI.UIPanel", "fields": {"HiddenPositionDiff": [-32, 0, 0], "AnimationDuration": 0.3}}],
         children=[
             node("BottomAnchor", position=(0, 0, 0)),
             node("TopAnchor", position=(0, COUNTER_HEIGHT, 0)),
