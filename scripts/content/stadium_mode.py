@@ -3,7 +3,8 @@ Templates/Stadium/Levels/, each root an MTStadiumLevel with its baked navigation
 world objects), the level list asset (the onboarding level, the fixed progression ending "MTStadium-Lvl10", the
 random levels), the default "MonsterTruckStadium" configuration, the catalog index that finds the levels by key,
 and the stadium scene (its sandbox and game-side service lists, the context wrapper, the mode context with its
-level loader, the score counter and its anchors, the display anchor and the gameplay camera).
+level loader, the score counter and its anchors, the display anchor and the gameplay camera; the hint manager
+with its tapping hand and SLOW_DOWN's particles, flag, screen fade and finish banner).
 
 The navigation data under Navigation/Stadium/ is not written here: it is what rallux --bake-navmesh gives for each
 template (the engine's navigation tests check that it still matches). Colliders of the Default and Terrain
