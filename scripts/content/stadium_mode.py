@@ -89,8 +89,10 @@ def visual(size, material, center=(0, 0, 0)):
 
 
 def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL, layer=None):
+    # The collider is centred on the node; the block mesh stands on its pivot, so its look starts half the
+    # block's height down, level with the collider's bottom.
     doc = node(name, position=center, layer=layer, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
-               children=[visual(size, material)])
+               children=[visual(size, material, center=(0, -size[1] / 2, 0))])
     if degrees:
         doc["transform"]["localRotation"] = yaw(degrees)
     return doc

@@ -63,6 +63,7 @@ constexpr long kFrameLimit = 60 * 40;
 bool Roof(Engine::Color32 c) { return Near(c, 26, 204, 191, 24); }
 bool Tyre(Engine::Color32 c) { return c.r < 45 && c.g < 45 && c.b < 45; }
 bool Floor(Engine::Color32 c) { return Near(c, 92, 94, 102, 14); }
+bool Marker(Engine::Color32 c) { return Near(c, 255, 151, 0, 16); }  // Trundax's marker colour
 
 /// Where a colour's pixels lie: their count and centre.
 struct Blob {
@@ -358,8 +359,12 @@ TEST_F(TruckPictureTest, AHeldFingerShowsTheHoldMarkerOnTheTerrainUnderItAndTheT
 
     ASSERT_TRUE(markerShown) << "the hold marker shows while the finger is held";
     EXPECT_LT(Engine::Vector3::Distance(marker, target), 0.6f) << "on the terrain under the finger";
-    // Not checked yet: the marker's own pixels near the finger; the capture does not draw the marker
-    // shown at run time yet; the truck's pixels and the marker's place are checked meanwhile.
+    // The marker lies on the floor, not under its drawn top: its pixels, in the truck's marker colour,
+    // are under the finger.
+    const Blob held = BlobOf(shot, Marker);
+    EXPECT_GT(held.count, 200) << "the hold marker is seen";
+    EXPECT_LT(Distance(held, finger), 8.0f) << "under the finger";
+    EXPECT_TRUE(Marker(shot.At(static_cast<int>(finger.x), static_cast<int>(finger.y))));
     EXPECT_LT(noseToMarker, 25.0f) << "the truck's nose turned to the marker";
     const Blob roof = BlobOf(shot, Roof);
     EXPECT_GT(roof.count, 40);
