@@ -292,6 +292,9 @@ TEST_F(TruckPictureTest, ATapDrivesTheTruckToTheTappedSpotAndItStopsThereWithIts
     Picture shot;
     Engine::Vector3 target, position;
     Engine::Vector2 tapped, targetPixel;
+    Picture driving;
+    bool tapMarkerShown = false, holdMarkerShown = true;
+    Engine::Vector3 tapMarker;
     auto arrivals = std::make_shared<int>(0);
     float steer = 999.0f;
     drive.Add("settled", [](long) { return 20L; });
@@ -301,6 +304,17 @@ TEST_F(TruckPictureTest, ATapDrivesTheTruckToTheTappedSpotAndItStopsThereWithIts
         Truck()->GetCharacterController<NavigationController>()->AddOnMovementDone(
             {arrivals.get(), [arrivals] { ++*arrivals; }});
         Hold(tapped, 3);
+        return 12L;
+    });
+    // On its way, with the finger lifted: the tap marker lies on the floor at the tapped spot.
+    drive.Add("on its way", [&](long) {
+        driving = Capture("tapped.png");
+        if (const auto* marker = Engine::GameObject::Find("TapMarker")) {
+            tapMarkerShown = marker->activeInHierarchy();
+            tapMarker = marker->transform()->position();
+        }
+        const auto* hold = Engine::GameObject::Find("HoldMarker");
+        holdMarkerShown = hold != nullptr && hold->activeInHierarchy();
         return 0L;
     });
     drive.Add("arrived", [&](long) { return *arrivals > 0 ? 40L : Drive::kNotYet; });
@@ -319,6 +333,13 @@ TEST_F(TruckPictureTest, ATapDrivesTheTruckToTheTappedSpotAndItStopsThereWithIts
     ASSERT_TRUE(Run(drive));
     ASSERT_FALSE(shot.empty());
 
+    ASSERT_FALSE(driving.empty());
+    EXPECT_TRUE(tapMarkerShown) << "the tap marker shows while the truck drives to the tapped spot";
+    EXPECT_FALSE(holdMarkerShown) << "and never the hold marker";
+    EXPECT_LT(Engine::Vector3::Distance(tapMarker, target), 0.6f);
+    const Blob marker = BlobOf(driving, Marker);
+    EXPECT_GT(marker.count, 300) << "the tap marker is seen";
+    EXPECT_LT(Distance(marker, tapped), 8.0f) << "where the finger tapped";
     EXPECT_EQ(*arrivals, 1) << "the movement is done once, at the arrival";
     EXPECT_LT(Engine::Vector3::Distance({position.x, 0, position.z}, target), 1.0f) << "at the tapped spot";
     EXPECT_LT(steer, 2.0f) << "its front wheels straight once it stands";
