@@ -229,6 +229,23 @@ TEST_F(TouchNavigationTest, ANewTouchAimsAsATapWhateverThePreviousTouchWas) {
     EXPECT_TRUE(m_Moves->front().isTap) << "the new touch's own hold time, not the previous hold's";
 }
 
+TEST_F(TouchNavigationTest, TheHoldMarkerTurnsToTheSlopeUnderTheFingerOverAFewFrames) {
+    TouchNavigationService* navigation = StartServices(Truck());
+    Engine::Transform* slope = Engine::GameObject::Find("Slope")->transform();
+    slope->setPosition({5, 0, 8});  // in the held camera's view, tilted 20 degrees about z
+    const Engine::Vector2 at = PixelOf(slope->TransformPoint({0, 0.5f, 0}));  // the middle of its top
+    ASSERT_GT(at.x, 0.0f);
+    ASSERT_LT(at.x, 1024.0f);
+    Play({{Finger(0, at, Engine::TouchPhase::Began)}, {Finger(0, at, Engine::TouchPhase::Stationary)}});
+    const Engine::Transform* marker = navigation->HoldMoveVisual();
+    const float first = Engine::Vector3::Angle(marker->up(), slope->up());
+    EXPECT_GT(first, 15.0f) << "eased, not snapped: a twelfth of the way a frame";
+    EXPECT_LT(first, 20.0f - 0.5f);
+    Play(std::vector<Fingers>(60, {Finger(0, at, Engine::TouchPhase::Stationary)}));
+    EXPECT_LT(Engine::Vector3::Angle(marker->up(), slope->up()), 1.0f) << "lying on the slope";
+    EXPECT_LT(Engine::Vector3::Distance(marker->position(), slope->TransformPoint({0, 0.5f, 0})), 0.1f);
+}
+
 TEST_F(TouchNavigationTest, ACancelledTouchNeitherMovesNorStopsTheTruck) {
     Character* truck = Truck();
     TouchNavigationService* navigation = StartServices(truck);
