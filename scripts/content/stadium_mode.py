@@ -285,7 +285,8 @@ def crate(name, position, tapped=False):
         {"type": "KOVA.WorldObjects.WorldObjectCastReceiver"},
         {"type": "BoxCollider", "fields": {"center": [0, 0.6, 0], "size": [1.2, 1.2, 1.2]}}],
         children=[
-            node("Visual", position=(0, 0.6, 0), scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
+            # Standing on the floor, as its collider does (the block mesh's pivot is at its bottom).
+            node("Visual", scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
                 {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
                 {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}]),
             node("Shadow", position=(0, 0.01, 0)),

@@ -24,9 +24,13 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
@@ -35,6 +39,7 @@
 #include "game/stadium/mode/MTLevelListDataAsset.h"
 #include "game/stadium/mode/MTStadiumLevel.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
@@ -247,6 +252,32 @@ protected:
         return {at.x + (at.x > 0.0f ? -distance : distance), 0.0f, at.z};
     }
 };
+
+TEST_F(TruckPictureTest, TheLevelsBlocksAndCratesAreDrawnWhereTheirCollidersAre) {
+    // What the trucks drive on and hit is what the pictures show: a look raised off its collider hides
+    // the markers on the floor under the drawn top and leaves crates floating.
+    RXN::RegisterStadiumModeTypes();
+    for (const char* key : {"MTStadium-Ftux", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
+        SCOPED_TRACE(key);
+        Engine::GameObject* level =
+            Engine::Instantiate(Engine::Content::LoadTemplate(std::string("Templates/Stadium/Levels/") + key));
+        ASSERT_NE(level, nullptr);
+        int looks = 0;
+        for (const Engine::BoxCollider* collider : level->GetComponentsInChildren<Engine::BoxCollider>()) {
+            const Engine::Transform* visual = collider->transform()->Find("Visual");
+            const auto* renderer = visual != nullptr ? visual->GetComponent<Engine::MeshRenderer>() : nullptr;
+            if (renderer == nullptr) continue;
+            ++looks;
+            const Engine::Bounds drawn = renderer->bounds();
+            const Engine::Bounds solid = collider->bounds();
+            EXPECT_LT(Engine::Vector3::Distance(drawn.center, solid.center), 0.01f)
+                << collider->gameObject()->name() << " drawn at " << drawn.center.y << ", solid at " << solid.center.y;
+            EXPECT_LT(Engine::Vector3::Distance(drawn.extents, solid.extents), 0.01f) << collider->gameObject()->name();
+        }
+        EXPECT_GE(looks, 3) << "the floor, the blocks and the crates";
+        Engine::Object::DestroyImmediate(level);
+    }
+}
 
 TEST_F(TruckPictureTest, TheTruckStandsOnTheTerrainAtItsSpawnAnchorWithItsBodyAndWheels) {
     Drive drive;
