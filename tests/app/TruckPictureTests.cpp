@@ -158,7 +158,7 @@ protected:
     /// Runs the stadium until the drive is done (its steps start once the
     /// mode plays with the truck); false, with a failure, when the
     /// run failed or the drive did not finish.
-    bool Run(Drive& drive) {
+    bool Run(Drive& drive, bool onboarding = false) {
         RunnerOptions options;
         options.dataDir = dataDir().string();
         options.resourcesDir = EngineTesting::ResourcesDir();
@@ -177,15 +177,17 @@ protected:
         auto last = std::make_shared<std::string>();
         auto waited = std::make_shared<int>(0);
         RunnerStep step;
-        step.beforeFrame = [onboarded](long) {
-            // A returning player who has been through today's onboarding: the mode opens its first real level.
-            if (*onboarded || Tamsel::Saving::SaveManager::IsInstanceNull()) return;
+        step.beforeFrame = [onboarded, onboarding](long) {
+            // A returning player who has been through today's onboarding: the mode opens its first real level
+            // (unless the drive is the day's onboarding).
+            if (onboarding || *onboarded || Tamsel::Saving::SaveManager::IsInstanceNull()) return;
             Tamsel::Saving::SaveManager::Instance()->Save(
                 RXN::MTLevelListDataAsset::LAST_FTUX_DATE_KEY,
                 RXN::MTLevelListDataAsset::DateString(Tamsel::Platform::DateTime::Now()));
             *onboarded = true;
         };
-        step.afterFrame = [&drive, playing, opened, states, last, waited](long frame) {
+        const std::string playState = onboarding ? "ONBOARDING_POPUP" : "PLAY";
+        step.afterFrame = [&drive, playing, opened, states, last, waited, playState](long frame) {
             if (!*opened) {
                 if (ScreenFingers::TopViewKey() != "RX_MAIN_MENU" || !ScreenFingers::FlowIdle()) return RunExitCode::Ok;
                 Tamsel::Racing::ParameterDictionary parameters;
@@ -211,7 +213,7 @@ protected:
                     hidden();
                 }
                 const bool play = mode != nullptr && mode->CurrentState() != nullptr &&
-                                  mode->CurrentState()->StateID() == "PLAY" && Truck() != nullptr;
+                                  mode->CurrentState()->StateID() == playState && Truck() != nullptr;
                 if (!play) return RunExitCode::Ok;
                 *playing = true;
                 return RunExitCode::Ok;
@@ -421,6 +423,43 @@ TEST_F(TruckPictureTest, AHeldFingerShowsTheHoldMarkerOnTheTerrainUnderItAndTheT
     const Blob roof = BlobOf(shot, Roof);
     EXPECT_GT(roof.count, 40);
     EXPECT_LT(Distance(roof, truckPixel), 20.0f) << "the picture shows the truck where it stands";
+}
+
+TEST_F(TruckPictureTest, ATappedCrateOfTheOnboardingShowsTheInteractionMarkerAtItsFootAsTheTruckHeadsThere) {
+    Drive drive;
+    Picture shot;
+    Engine::Vector3 crate;
+    Engine::Vector2 foot;
+    bool shown = false, tapShown = true;
+    drive.Add("settled", [](long) { return 20L; });
+    drive.Add("tap the crate", [&](long) {
+        const auto* node = Engine::GameObject::Find("Crate1");
+        if (node == nullptr) return Drive::kNotYet;
+        crate = node->transform()->position();
+        foot = Pixel(crate);
+        Hold(Pixel(crate + Engine::Vector3(0, 0.6f, 0)), 3);
+        return 10L;
+    });
+    drive.Add("shoot", [&](long) {
+        shot = Capture("interaction.png");
+        const auto* marker = Engine::GameObject::Find("InteractionMarker");
+        shown = marker != nullptr && marker->activeInHierarchy();
+        const auto* tap = Engine::GameObject::Find("TapMarker");
+        tapShown = tap != nullptr && tap->activeInHierarchy();
+        return 0L;
+    });
+    ASSERT_TRUE(Run(drive, true));
+    ASSERT_FALSE(shot.empty());
+
+    EXPECT_TRUE(shown) << "the interaction marker shows while the truck heads for the crate";
+    EXPECT_FALSE(tapShown) << "instead of the tap marker";
+    // Its own colour (the interaction marker keeps its material's), around the crate's foot on the floor,
+    // under the onboarding's dark overlay: told by its hue.
+    const Blob marker = BlobOf(shot, [](Engine::Color32 c) {
+        return c.r > 60 && std::abs(c.g * 100 - c.r * 85) < c.r * 8 && c.b * 100 < c.r * 32 && c.b * 100 > c.r * 8;
+    });
+    EXPECT_GT(marker.count, 100) << "the interaction marker is seen";
+    EXPECT_LT(Distance(marker, foot), 20.0f) << "at the crate's foot";
 }
 
 TEST_F(TruckPictureTest, TurningAtFullSpeedLeansTheBodyIntoTheTurn) {
