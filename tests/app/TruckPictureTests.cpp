@@ -1,11 +1,11 @@
 // The monster truck in the stadium as the app runs it: the stadium opened
 // from the main menu with the test truck (Trundax) on its first real level (the day's onboarding
-// is marked done before the mode picks a level), driven by fingers on the
+// is marked done before the mode picks a level) or on the onboarding level, driven by fingers on the
 // screen once the mode plays, and shot with the app's screen capture (the
 // call --capture makes) at the frames the drive reaches. The trucks' roofs
 // are teal and their tyres near black, so a picture tells the roof and the
-// wheels from the body, the floor and the blocks; the touch markers take the
-// truck's marker colour (orange).
+// wheels from the body, the floor and the blocks; the tap and hold markers take the
+// truck's marker colour (orange), the interaction marker keeps its own (yellow).
 #include <algorithm>
 #include <any>
 #include <cmath>
