@@ -90,8 +90,10 @@ def visual(size, material, center=(0, 0, 0)):
 
 
 def block(name, center, size, degrees=0, material=OBSTACLE_MATERIAL, layer=None):
+    # The collider is centred on the node; the block mesh stands on its pivot, so its look starts half the
+    # block's height down, level with the collider's bottom.
     doc = node(name, position=center, layer=layer, components=[{"type": "BoxCollider", "fields": {"size": list(size)}}],
-               children=[visual(size, material)])
+               children=[visual(size, material, center=(0, -size[1] / 2, 0))])
     if degrees:
         doc["transform"]["localRotation"] = yaw(degrees)
     return doc
@@ -339,7 +341,8 @@ def crate(name, position, tapped=False):
         {"type": "KOVA.WorldObjects.WorldObjectCastReceiver"},
         {"type": "BoxCollider", "fields": {"center": [0, 0.6, 0], "size": [1.2, 1.2, 1.2]}}],
         children=[
-            node("Visual", position=(0, 0.6, 0), scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
+            # Standing on the floor, as its collider does (the block mesh's pivot is at its bottom).
+            node("Visual", scale=(1.2, 1.2, 1.2), layer=VISUAL_LAYER, components=[
                 {"type": "MeshFilter", "fields": {"sharedMesh": BLOCK_MESH}},
                 {"type": "MeshRenderer", "fields": {"sharedMaterials": [{"resource": CRATE_MATERIAL}]}}]),
             node("Shadow", position=(0, 0.01, 0)),

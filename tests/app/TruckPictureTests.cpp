@@ -1,11 +1,11 @@
 // The monster truck in the stadium as the app runs it: the stadium opened
 // from the main menu with the test truck (Trundax) on its first real level (the day's onboarding
-// is marked done before the mode picks a level), driven by fingers on the
+// is marked done before the mode picks a level) or on the onboarding level, driven by fingers on the
 // screen once the mode plays, and shot with the app's screen capture (the
 // call --capture makes) at the frames the drive reaches. The trucks' roofs
 // are teal and their tyres near black, so a picture tells the roof and the
-// wheels from the body, the floor and the blocks; the touch markers take the
-// truck's marker colour (orange).
+// wheels from the body, the floor and the blocks; the tap and hold markers take the
+// truck's marker colour (orange), the interaction marker keeps its own (yellow).
 #include <algorithm>
 #include <any>
 #include <cmath>
@@ -24,9 +24,13 @@
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
+#include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/math/Color32.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/ScreenCapture.h"
 #include "framework/core/platform/DateTime.h"
 #include "framework/core/saving/SaveManager.h"
@@ -35,6 +39,7 @@
 #include "game/stadium/mode/MTLevelListDataAsset.h"
 #include "game/stadium/mode/MTStadiumLevel.h"
 #include "game/stadium/mode/MonsterTruckStadiumContext.h"
+#include "game/stadium/mode/StadiumModeTypes.h"
 #include "game/stadium/sandbox/characters/Character.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
 #include "game/stadium/sandbox/characters/NavigationController.h"
@@ -63,6 +68,7 @@ constexpr long kFrameLimit = 60 * 40;
 bool Roof(Engine::Color32 c) { return Near(c, 26, 204, 191, 24); }
 bool Tyre(Engine::Color32 c) { return c.r < 45 && c.g < 45 && c.b < 45; }
 bool Floor(Engine::Color32 c) { return Near(c, 92, 94, 102, 14); }
+bool Marker(Engine::Color32 c) { return Near(c, 255, 151, 0, 16); }  // Trundax's marker colour
 
 /// Where a colour's pixels lie: their count and centre.
 struct Blob {
@@ -152,7 +158,7 @@ protected:
     /// Runs the stadium until the drive is done (its steps start once the
     /// mode plays with the truck); false, with a failure, when the
     /// run failed or the drive did not finish.
-    bool Run(Drive& drive) {
+    bool Run(Drive& drive, bool onboarding = false) {
         RunnerOptions options;
         options.dataDir = dataDir().string();
         options.resourcesDir = EngineTesting::ResourcesDir();
@@ -171,15 +177,17 @@ protected:
         auto last = std::make_shared<std::string>();
         auto waited = std::make_shared<int>(0);
         RunnerStep step;
-        step.beforeFrame = [onboarded](long) {
-            // A returning player who has been through today's onboarding: the mode opens its first real level.
-            if (*onboarded || Tamsel::Saving::SaveManager::IsInstanceNull()) return;
+        step.beforeFrame = [onboarded, onboarding](long) {
+            // A returning player who has been through today's onboarding: the mode opens its first real level
+            // (unless the drive is the day's onboarding).
+            if (onboarding || *onboarded || Tamsel::Saving::SaveManager::IsInstanceNull()) return;
             Tamsel::Saving::SaveManager::Instance()->Save(
                 RXN::MTLevelListDataAsset::LAST_FTUX_DATE_KEY,
                 RXN::MTLevelListDataAsset::DateString(Tamsel::Platform::DateTime::Now()));
             *onboarded = true;
         };
-        step.afterFrame = [&drive, playing, opened, states, last, waited](long frame) {
+        const std::string playState = onboarding ? "ONBOARDING_POPUP" : "PLAY";
+        step.afterFrame = [&drive, playing, opened, states, last, waited, playState](long frame) {
             if (!*opened) {
                 if (ScreenFingers::TopViewKey() != "RX_MAIN_MENU" || !ScreenFingers::FlowIdle()) return RunExitCode::Ok;
                 Tamsel::Racing::ParameterDictionary parameters;
@@ -205,7 +213,7 @@ protected:
                     hidden();
                 }
                 const bool play = mode != nullptr && mode->CurrentState() != nullptr &&
-                                  mode->CurrentState()->StateID() == "PLAY" && Truck() != nullptr;
+                                  mode->CurrentState()->StateID() == playState && Truck() != nullptr;
                 if (!play) return RunExitCode::Ok;
                 *playing = true;
                 return RunExitCode::Ok;
@@ -246,6 +254,32 @@ protected:
         return {at.x + (at.x > 0.0f ? -distance : distance), 0.0f, at.z};
     }
 };
+
+TEST_F(TruckPictureTest, TheLevelsBlocksAndCratesAreDrawnWhereTheirCollidersAre) {
+    // What the trucks drive on and hit is what the pictures show: a look raised off its collider hides
+    // the markers on the floor under the drawn top and leaves crates floating.
+    RXN::RegisterStadiumModeTypes();
+    for (const char* key : {"MTStadium-Ftux", "MTStadium-Lvl1", "MTStadium-Lvl2", "MTStadium-Lvl10"}) {
+        SCOPED_TRACE(key);
+        Engine::GameObject* level =
+            Engine::Instantiate(Engine::Content::LoadTemplate(std::string("Templates/Stadium/Levels/") + key));
+        ASSERT_NE(level, nullptr);
+        int looks = 0;
+        for (const Engine::BoxCollider* collider : level->GetComponentsInChildren<Engine::BoxCollider>()) {
+            const Engine::Transform* visual = collider->transform()->Find("Visual");
+            const auto* renderer = visual != nullptr ? visual->GetComponent<Engine::MeshRenderer>() : nullptr;
+            if (renderer == nullptr) continue;
+            ++looks;
+            const Engine::Bounds drawn = renderer->bounds();
+            const Engine::Bounds solid = collider->bounds();
+            EXPECT_LT(Engine::Vector3::Distance(drawn.center, solid.center), 0.01f)
+                << collider->gameObject()->name() << " drawn at " << drawn.center.y << ", solid at " << solid.center.y;
+            EXPECT_LT(Engine::Vector3::Distance(drawn.extents, solid.extents), 0.01f) << collider->gameObject()->name();
+        }
+        EXPECT_GE(looks, 3) << "the floor, the blocks and the crates";
+        Engine::Object::DestroyImmediate(level);
+    }
+}
 
 TEST_F(TruckPictureTest, TheTruckStandsOnTheTerrainAtItsSpawnAnchorWithItsBodyAndWheels) {
     Drive drive;
@@ -291,6 +325,9 @@ TEST_F(TruckPictureTest, ATapDrivesTheTruckToTheTappedSpotAndItStopsThereWithIts
     Picture shot;
     Engine::Vector3 target, position;
     Engine::Vector2 tapped, targetPixel;
+    Picture driving;
+    bool tapMarkerShown = false, holdMarkerShown = true;
+    Engine::Vector3 tapMarker;
     auto arrivals = std::make_shared<int>(0);
     float steer = 999.0f;
     drive.Add("settled", [](long) { return 20L; });
@@ -300,6 +337,17 @@ TEST_F(TruckPictureTest, ATapDrivesTheTruckToTheTappedSpotAndItStopsThereWithIts
         Truck()->GetCharacterController<NavigationController>()->AddOnMovementDone(
             {arrivals.get(), [arrivals] { ++*arrivals; }});
         Hold(tapped, 3);
+        return 12L;
+    });
+    // On its way, with the finger lifted: the tap marker lies on the floor at the tapped spot.
+    drive.Add("on its way", [&](long) {
+        driving = Capture("tapped.png");
+        if (const auto* marker = Engine::GameObject::Find("TapMarker")) {
+            tapMarkerShown = marker->activeInHierarchy();
+            tapMarker = marker->transform()->position();
+        }
+        const auto* hold = Engine::GameObject::Find("HoldMarker");
+        holdMarkerShown = hold != nullptr && hold->activeInHierarchy();
         return 0L;
     });
     drive.Add("arrived", [&](long) { return *arrivals > 0 ? 40L : Drive::kNotYet; });
@@ -318,6 +366,13 @@ TEST_F(TruckPictureTest, ATapDrivesTheTruckToTheTappedSpotAndItStopsThereWithIts
     ASSERT_TRUE(Run(drive));
     ASSERT_FALSE(shot.empty());
 
+    ASSERT_FALSE(driving.empty());
+    EXPECT_TRUE(tapMarkerShown) << "the tap marker shows while the truck drives to the tapped spot";
+    EXPECT_FALSE(holdMarkerShown) << "and never the hold marker";
+    EXPECT_LT(Engine::Vector3::Distance(tapMarker, target), 0.6f);
+    const Blob marker = BlobOf(driving, Marker);
+    EXPECT_GT(marker.count, 300) << "the tap marker is seen";
+    EXPECT_LT(Distance(marker, tapped), 8.0f) << "where the finger tapped";
     EXPECT_EQ(*arrivals, 1) << "the movement is done once, at the arrival";
     EXPECT_LT(Engine::Vector3::Distance({position.x, 0, position.z}, target), 1.0f) << "at the tapped spot";
     EXPECT_LT(steer, 2.0f) << "its front wheels straight once it stands";
@@ -358,12 +413,53 @@ TEST_F(TruckPictureTest, AHeldFingerShowsTheHoldMarkerOnTheTerrainUnderItAndTheT
 
     ASSERT_TRUE(markerShown) << "the hold marker shows while the finger is held";
     EXPECT_LT(Engine::Vector3::Distance(marker, target), 0.6f) << "on the terrain under the finger";
-    // Not checked yet: the marker's own pixels near the finger; the capture does not draw the marker
-    // shown at run time yet; the truck's pixels and the marker's place are checked meanwhile.
+    // The marker lies on the floor, not under its drawn top: its pixels, in the truck's marker colour,
+    // are under the finger.
+    const Blob held = BlobOf(shot, Marker);
+    EXPECT_GT(held.count, 200) << "the hold marker is seen";
+    EXPECT_LT(Distance(held, finger), 8.0f) << "under the finger";
+    EXPECT_TRUE(Marker(shot.At(static_cast<int>(finger.x), static_cast<int>(finger.y))));
     EXPECT_LT(noseToMarker, 25.0f) << "the truck's nose turned to the marker";
     const Blob roof = BlobOf(shot, Roof);
     EXPECT_GT(roof.count, 40);
     EXPECT_LT(Distance(roof, truckPixel), 20.0f) << "the picture shows the truck where it stands";
+}
+
+TEST_F(TruckPictureTest, ATappedCrateOfTheOnboardingShowsTheInteractionMarkerAtItsFootAsTheTruckHeadsThere) {
+    Drive drive;
+    Picture shot;
+    Engine::Vector3 crate;
+    Engine::Vector2 foot;
+    bool shown = false, tapShown = true;
+    drive.Add("settled", [](long) { return 20L; });
+    drive.Add("tap the crate", [&](long) {
+        const auto* node = Engine::GameObject::Find("Crate1");
+        if (node == nullptr) return Drive::kNotYet;
+        crate = node->transform()->position();
+        foot = Pixel(crate);
+        Hold(Pixel(crate + Engine::Vector3(0, 0.6f, 0)), 3);
+        return 10L;
+    });
+    drive.Add("shoot", [&](long) {
+        shot = Capture("interaction.png");
+        const auto* marker = Engine::GameObject::Find("InteractionMarker");
+        shown = marker != nullptr && marker->activeInHierarchy();
+        const auto* tap = Engine::GameObject::Find("TapMarker");
+        tapShown = tap != nullptr && tap->activeInHierarchy();
+        return 0L;
+    });
+    ASSERT_TRUE(Run(drive, true));
+    ASSERT_FALSE(shot.empty());
+
+    EXPECT_TRUE(shown) << "the interaction marker shows while the truck heads for the crate";
+    EXPECT_FALSE(tapShown) << "instead of the tap marker";
+    // Its own colour (the interaction marker keeps its material's), around the crate's foot on the floor,
+    // under the onboarding's dark overlay: told by its hue.
+    const Blob marker = BlobOf(shot, [](Engine::Color32 c) {
+        return c.r > 60 && std::abs(c.g * 100 - c.r * 85) < c.r * 8 && c.b * 100 < c.r * 32 && c.b * 100 > c.r * 8;
+    });
+    EXPECT_GT(marker.count, 100) << "the interaction marker is seen";
+    EXPECT_LT(Distance(marker, foot), 20.0f) << "at the crate's foot";
 }
 
 TEST_F(TruckPictureTest, TurningAtFullSpeedLeansTheBodyIntoTheTurn) {

@@ -24,6 +24,7 @@
 #include "engine/rig/GroupComposer.h"
 #include "engine/rig/ImpulseSource.h"
 #include "engine/rig/VirtualCamera.h"
+#include "framework/content/configurations/ConfigurationManager.h"
 #include "framework/core/patterns/services/CoreServices.h"
 #include "framework/core/pausing/PauseManager.h"
 #include "game/audio/AudioListenerHandler.h"
@@ -331,6 +332,13 @@ TEST_F(SandboxCameraTest, LowMemoryDevicesRenderTheMainCameraSmaller) {
         service->CleanUp();
         Engine::Object::DestroyImmediate(scaler);
     }
+    // The configuration's own scales, each for its kind of screen.
+    Tamsel::Configurations::ConfigurationManager::Instance().MainConfiguration()->LoadFromJsonString(
+        R"({"LowEndDownRes": 0.6, "LowEndRetinaDownRes": 0.4})");
+    for (float dpi : {320.0f, 160.0f}) {
+        Engine::Screen::setDpi(dpi);
+        EXPECT_FLOAT_EQ(KOVA::CameraDownScaler::Scale(), dpi >= 300.0f ? 0.4f : 0.6f) << dpi;
+    }
     KOVA::Culling::LODHelper::SetIsLowEnd(false);
     StartService()->CleanUp();
     EXPECT_EQ(m_Main->gameObject()->GetComponent<KOVA::CameraDownScaler>(), nullptr) << "not on other devices";
@@ -401,11 +409,18 @@ TEST_F(SandboxCameraTest, TheFieldOfViewWidensUpToEightAtFullBoostAndNotWithoutB
         SandboxCameraService* service = StartService();
         service->ResetBrain();  // as the sandbox view does once the camera is on
         speed->TriggerBoost(false);
+        float early = -1.0f;
         for (int i = 0; i < 90; ++i) {  // the boost's top speed, held for a second and a half
             Frame(kCameraFrame);
             agent->setVelocity({0, 0, 6.0f + c.boostIntensity});
             service->UpdateService(kCameraFrame);
             m_Brain->ManualUpdate(kCameraFrame);
+            if (i == 5) early = service->CurrentFOVOffset();
+        }
+        // Eased in over 0.2 s: a tenth of a second in, about a quarter of the way.
+        EXPECT_LE(early, c.settled * 0.4f);
+        if (c.settled > 0.0f) {
+            EXPECT_GT(early, c.settled * 0.1f);
         }
         EXPECT_NEAR(service->CurrentFOVOffset(), c.settled, 0.05f);
         KOVA::VirtualCameraHandler* handler = service->GetCameraHandler(m_Default);

@@ -29,12 +29,15 @@
 #include "framework/flow_ui/input/TouchManager.h"
 #include "framework/flow_ui/input/TouchableComponent.h"
 #include "game/stadium/sandbox/SandboxServicesHandler.h"
+#include "game/stadium/sandbox/behaviours/NavigateToBehaviour.h"
 #include "game/stadium/sandbox/characters/CharacterDefinition.h"
 #include "game/stadium/sandbox/characters/CharacterService.h"
+#include "game/stadium/sandbox/collisions/WorldObjectCastReceiver.h"
 #include "game/stadium/sandbox/services/Locator.h"
 #include "game/stadium/sandbox/touches/TouchNavigationService.h"
 #include "game/stadium/sandbox/utilities/LayerConstants.h"
 #include "game/stadium/sandbox/utilities/Vector3Extensions.h"
+#include "game/stadium/sandbox/worldobjects/WorldObjectTouchReceiver.h"
 #include "tests/game/stadium/sandbox/SandboxCharacterTestSupport.h"
 #include "tests/support/ScriptedTouches.h"
 
@@ -226,6 +229,23 @@ TEST_F(TouchNavigationTest, ANewTouchAimsAsATapWhateverThePreviousTouchWas) {
     EXPECT_TRUE(m_Moves->front().isTap) << "the new touch's own hold time, not the previous hold's";
 }
 
+TEST_F(TouchNavigationTest, TheHoldMarkerTurnsToTheSlopeUnderTheFingerOverAFewFrames) {
+    TouchNavigationService* navigation = StartServices(Truck());
+    Engine::Transform* slope = Engine::GameObject::Find("Slope")->transform();
+    slope->setPosition({5, 0, 8});  // in the held camera's view, tilted 20 degrees about z
+    const Engine::Vector2 at = PixelOf(slope->TransformPoint({0, 0.5f, 0}));  // the middle of its top
+    ASSERT_GT(at.x, 0.0f);
+    ASSERT_LT(at.x, 1024.0f);
+    Play({{Finger(0, at, Engine::TouchPhase::Began)}, {Finger(0, at, Engine::TouchPhase::Stationary)}});
+    const Engine::Transform* marker = navigation->HoldMoveVisual();
+    const float first = Engine::Vector3::Angle(marker->up(), slope->up());
+    EXPECT_GT(first, 15.0f) << "eased, not snapped: a twelfth of the way a frame";
+    EXPECT_LT(first, 20.0f - 0.5f);
+    Play(std::vector<Fingers>(60, {Finger(0, at, Engine::TouchPhase::Stationary)}));
+    EXPECT_LT(Engine::Vector3::Angle(marker->up(), slope->up()), 1.0f) << "lying on the slope";
+    EXPECT_LT(Engine::Vector3::Distance(marker->position(), slope->TransformPoint({0, 0.5f, 0})), 0.1f);
+}
+
 TEST_F(TouchNavigationTest, ACancelledTouchNeitherMovesNorStopsTheTruck) {
     Character* truck = Truck();
     TouchNavigationService* navigation = StartServices(truck);
@@ -263,6 +283,36 @@ TEST_F(TouchNavigationTest, ATapOnATouchCastObjectGoesToTheTerrainInFrontOfIt) {
     ASSERT_FALSE(m_Moves->empty());
     EXPECT_THAT(m_Moves->back().destination, Near(Engine::Vector3(-4, 0, 11)))
         << "where the truck's line meets the block, down on the terrain (not the terrain behind the block)";
+}
+
+TEST_F(TouchNavigationTest, AHeldFingerTellsTheTouchReceiversUnderItOnDefaultThatNavigationTouchedThem) {
+    // The beacon's navigation target names a receiver that its navigation touch hands to the service.
+    for (bool onDefault : {true, false}) {
+        SCOPED_TRACE(onDefault ? "on Default" : "on its own layer");
+        StartServices(Truck({0, 0, 4}));
+        auto* navigation = KOVA::Services::Locator::Get<TouchNavigationService>();
+        Engine::GameObject* beacon = Engine::GameObject::Find("Beacon");
+        beacon->transform()->setPosition({5, 0, 8});  // in the held camera's view
+        if (onDefault) beacon->setLayer(KOVA::LayerConstants::Layers().DEFAULT);
+        // Its own touch handler lets the touch on to the navigation surface under it.
+        beacon->GetComponent<KOVA::WorldObjects::WorldObjectTouchReceiver>()->SetIsSwallowingTouch(false);
+        auto* receiver =
+            Engine::GameObject::Find("Barrel")->GetComponentInChildren<KOVA::WorldObjects::WorldObjectCastReceiver>();
+        ASSERT_NE(receiver, nullptr);
+        beacon->GetComponentInChildren<KOVA::WorldObjects::NavigateToBehaviour>()->AddTouchActivatedReceiver(receiver);
+        Play({{}});  // the world objects take their first states
+        const Engine::Vector2 at = PixelOf(beacon->GetComponent<Engine::BoxCollider>()->bounds().center);
+        std::vector<Fingers> held = Press(at, 40);
+        held.resize(30);  // still down, past the tap time
+        Play(held);
+        ASSERT_TRUE(navigation->IsTouching());
+        EXPECT_EQ(navigation->TouchActiveReceivers(),
+                  onDefault ? TouchNavigationService::CastReceivers{receiver} : TouchNavigationService::CastReceivers{})
+            << "told afresh each frame, once";
+        Play({{Finger(0, at, Engine::TouchPhase::Ended)}, {}});
+        EXPECT_TRUE(navigation->TouchActiveReceivers().empty()) << "a hold's end lets them go";
+        Restart();
+    }
 }
 
 TEST_F(TouchNavigationTest, TouchesAreIgnoredWhileNavigationIsOffAnAdShowsOrTheTruckIsNotReady) {
