@@ -452,15 +452,30 @@ using StadiumPictureColours::CounterFrame;
 using StadiumPictureColours::CounterOrange;
 using StadiumPictureColours::CrateRed;
 
-/// The rows (bottom to top) a colour covers in the picture: first and last, or -1, -1.
+/// The rows (bottom to top) a colour covers in the picture between two
+/// columns: first and last, or -1, -1.
 template <typename Test>
-std::pair<int, int> Rows(const PictureTesting::Picture& picture, Test test) {
+std::pair<int, int> Rows(const PictureTesting::Picture& picture, Test test, std::pair<int, int> columns) {
     int first = -1, last = -1;
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
+        for (int x = std::max(columns.first, 0); x <= std::min(columns.second, picture.width - 1); ++x)
             if (test(picture.At(x, y))) {
                 if (first < 0) first = y;
                 last = y;
+                break;
+            }
+    return {first, last};
+}
+
+/// The columns (left to right) a colour covers in the picture: first and last, or -1, -1.
+template <typename Test>
+std::pair<int, int> Columns(const PictureTesting::Picture& picture, Test test) {
+    int first = -1, last = -1;
+    for (int x = 0; x < picture.width; ++x)
+        for (int y = 0; y < picture.height; ++y)
+            if (test(picture.At(x, y))) {
+                if (first < 0) first = x;
+                last = x;
                 break;
             }
     return {first, last};
@@ -542,8 +557,10 @@ TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPar
     const PictureTesting::Picture picture = PictureTesting::LoadPicture(dataDir() / "play.png", kWidth, kHeight);
     ASSERT_FALSE(picture.empty());
     EXPECT_GT(picture.Count(CrateRed), 20) << "the level's crates still standing";
-    const auto frame = Rows(picture, CounterFrame);
-    const auto fill = Rows(picture, CounterOrange);
+    // Only the counter's columns: the truck's orange touch markers lie on the floor beyond it.
+    const auto columns = Columns(picture, CounterFrame);
+    const auto frame = Rows(picture, CounterFrame, columns);
+    const auto fill = Rows(picture, CounterOrange, columns);
     ASSERT_GE(frame.first, 0) << "the counter";
     ASSERT_GE(fill.first, 0) << "the counter's fill";
     EXPECT_LE(fill.first, frame.first + 3) << "the fill rises from the counter's foot";
