@@ -75,6 +75,7 @@ AnalyticsSdk::AnalyticsSdk(std::filesystem::path folder) : m_Alive(std::make_sha
 }
 
 AnalyticsSdk::~AnalyticsSdk() {
+    if (m_StateChanged) SaveState();
     *m_Alive = false;
     if (m_InFlight) m_InFlight->Abort();
 }
@@ -94,10 +95,19 @@ void AnalyticsSdk::LoadState() {
     if (!m_State.contains("userProperties")) m_State["userProperties"] = nlohmann::json::object();
 }
 
-void AnalyticsSdk::SaveState() const {
+void AnalyticsSdk::SaveState() {
+    m_StateChanged = false;
     std::string error;
-    if (!FileUtil::WriteAllAtomic(m_StatePath, m_State.dump(), &error))
-        Debug::LogError(std::string(LogTag) + "Cannot save the user properties: " + error);
+    std::string text;
+    try {
+        // A value that is not UTF-8 has no JSON text: it is reported here, in the
+        // frame loop or the client's end, and the file keeps what it had.
+        text = m_State.dump();
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+    }
+    if (error.empty() && FileUtil::WriteAllAtomic(m_StatePath, text, &error)) return;
+    Debug::LogError(std::string(LogTag) + "Cannot save the user properties: " + error);
 }
 
 void AnalyticsSdk::Record(nlohmann::ordered_json line) {
@@ -156,7 +166,7 @@ void AnalyticsSdk::SetUserProperties(const PropertyList& properties) {
     }
     if (changed.empty()) return;
     Record({{"call", "setUserProperties"}, {"properties", Table(changed)}});
-    SaveState();
+    StateChanged();
     QueueIdentify("$set", Table(changed));
 }
 
@@ -164,7 +174,7 @@ void AnalyticsSdk::SetOnceUserProperty(std::string_view key, std::string_view va
     nlohmann::json& known = m_State["userProperties"];
     if (!known.contains(key)) known[std::string(key)] = value;
     Record({{"call", "setOnceUserProperty"}, {"key", key}, {"value", value}});
-    SaveState();
+    StateChanged();
     QueueIdentify("$setOnce", {{std::string(key), value}});
 }
 
@@ -172,7 +182,7 @@ void AnalyticsSdk::AddUserProperty(std::string_view key, double amount) {
     nlohmann::json& known = m_State["userProperties"];
     known[std::string(key)] = NumberOf(known, key) + amount;
     Record({{"call", "addUserProperty"}, {"key", key}, {"amount", amount}});
-    SaveState();
+    StateChanged();
     QueueIdentify("$add", {{std::string(key), amount}});
 }
 
@@ -213,6 +223,7 @@ void AnalyticsSdk::Queue(nlohmann::ordered_json event) {
 }
 
 void AnalyticsSdk::Update(double realtime) {
+    if (m_StateChanged) SaveState();
     m_LastRealtime = realtime;
     if (m_Pending.empty() || m_InFlight) return;
     const bool full = m_Pending.size() >= BatchSize;
