@@ -43,26 +43,19 @@ double NumberOf(const nlohmann::json& properties, std::string_view key) {
     return 0.0;
 }
 
-/// Appends one line to the log; only a regular file (or none yet) is written.
-bool AppendLine(const std::filesystem::path& path, const std::string& line) {
+/// Opens the log to append to; only a regular file (or none yet) is opened.
+int OpenLog(const std::filesystem::path& path) {
     std::string why;
     if (!FileUtil::IsReplaceableTarget(path, &why) || std::filesystem::is_symlink(path)) {
         Debug::LogError(std::string(LogTag) + "The call log is not a regular file; nothing written (" +
                         (why.empty() ? path.string() + " is a link" : why) + ").");
-        return false;
+        return -1;
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Debug::LogError(std::string(LogTag) + "Cannot open the call log " + path.string() + ".");
-        return false;
-    }
-    const std::string text = line + "\n";
-    // One write per line: a line is in the file whole or not at all.
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    ::close(fd);
-    return written == static_cast<ssize_t>(text.size());
+    if (fd < 0) Debug::LogError(std::string(LogTag) + "Cannot open the call log " + path.string() + ".");
+    return fd;
 }
 
 }  // namespace
@@ -76,6 +69,7 @@ AnalyticsSdk::AnalyticsSdk(std::filesystem::path folder) : m_Alive(std::make_sha
 
 AnalyticsSdk::~AnalyticsSdk() {
     if (m_StateChanged) SaveState();
+    if (m_LogFd >= 0) ::close(m_LogFd);
     *m_Alive = false;
     if (m_InFlight) m_InFlight->Abort();
 }
@@ -114,7 +108,12 @@ void AnalyticsSdk::Record(nlohmann::ordered_json line) {
     line["time"] = NowMilliseconds();
     const std::string text = line.dump();
     if (m_DebugLogging) Debug::Log(std::string(LogTag) + text);
-    AppendLine(m_LogPath, text);
+    // The log stays open once opened: one write a line, so a line is in the
+    // file whole or not at all.
+    if (m_LogFd < 0) m_LogFd = OpenLog(m_LogPath);
+    if (m_LogFd < 0) return;
+    const std::string withEnd = text + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(m_LogFd, withEnd.data(), withEnd.size());
 }
 
 void AnalyticsSdk::SetTrackingOptions(const std::vector<std::pair<std::string, bool>>& options) {

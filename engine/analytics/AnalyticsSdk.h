@@ -99,6 +99,7 @@ private:
     void OnBatchDone(bool success, int status);
 
     std::filesystem::path m_LogPath;
+    int m_LogFd = -1;  // the call log, open from the first line on
     std::filesystem::path m_StatePath;
     nlohmann::json m_State;
     std::string m_ApiKey;
