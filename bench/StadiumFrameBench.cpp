@@ -17,6 +17,7 @@
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/content/Content.h"
+#include "engine/content/Instantiate.h"
 #include "engine/content/TypeRegistry.h"
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"

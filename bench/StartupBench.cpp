@@ -18,6 +18,9 @@
 // and, since wall time on a busy machine carries the waits of others (and
 // the disk's flushes), the processes' own CPU time beside it:
 //   help_cpu_ms, splash_cpu_ms, cpu_ratio  (user and system time of each run)
+// and the pages each run faulted in (the program's code and data as it first
+// touches them, the heap as it grows), which wall and CPU time pay beside the
+// instructions: help_faults, splash_faults.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -58,8 +61,8 @@ constexpr int kStartUpIncomplete = 2;
 // Runs `args` with its output to `output` (its log to /dev/null); its wall
 // time in seconds (and its CPU time in `cpuSeconds`), or a negative number
 // when it could not run or did not exit with `expectedExit`.
-double RunProcess(const std::vector<std::string>& args, const std::string& output, int expectedExit,
-                  double& cpuSeconds) {
+double RunProcess(const std::vector<std::string>& args, const std::string& output, int expectedExit, double& cpuSeconds,
+                  double& faults) {
     std::vector<char*> argv;
     for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -80,6 +83,7 @@ double RunProcess(const std::vector<std::string>& args, const std::string& outpu
         return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
     };
     cpuSeconds = toSeconds(usage.ru_utime) + toSeconds(usage.ru_stime);
+    faults = static_cast<double>(usage.ru_minflt + usage.ru_majflt);
     return WIFEXITED(status) && WEXITSTATUS(status) == expectedExit ? seconds : -1.0;
 }
 
@@ -99,11 +103,13 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     const std::string output = (data.Path() / "stdout.txt").string();
     std::vector<double> totals(runs.size(), 0.0);
     std::vector<double> cpuTotals(runs.size(), 0.0);
+    std::vector<double> faultTotals(runs.size(), 0.0);
     for (auto _ : state) {
         double splash = 0.0;
         for (std::size_t i = 0; i < runs.size(); ++i) {
             double cpu = 0.0;
-            const double seconds = RunProcess(runs[i], output, i == kFirstFrame ? kStartUpIncomplete : 0, cpu);
+            double faults = 0.0;
+            const double seconds = RunProcess(runs[i], output, i == kFirstFrame ? kStartUpIncomplete : 0, cpu, faults);
             if (seconds < 0.0) {
                 state.SkipWithError(
                     ("could not run " + runs[i][0] + (runs[i].size() > 1 ? " " + runs[i][1] : "")).c_str());
@@ -111,6 +117,7 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
             }
             totals[i] += seconds;
             cpuTotals[i] += cpu;
+            faultTotals[i] += faults;
             splash = seconds;
         }
         std::ifstream file(output);
@@ -135,6 +142,8 @@ void BM_StartUpToSplashBesideHelp(benchmark::State& state) {
     state.counters["help_cpu_ms"] = ms(cpuTotals[1]);
     state.counters["splash_cpu_ms"] = ms(cpuTotals[kSplash]);
     state.counters["cpu_ratio"] = cpuTotals[1] > 0.0 ? cpuTotals[kSplash] / cpuTotals[1] : 0.0;
+    state.counters["help_faults"] = faultTotals[1] / n;
+    state.counters["splash_faults"] = faultTotals[kSplash] / n;
 }
 // A few iterations are enough to see the ratio; each one runs five processes.
 BENCHMARK(BM_StartUpToSplashBesideHelp)->UseManualTime()->Unit(benchmark::kMillisecond);

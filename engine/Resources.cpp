@@ -1,5 +1,8 @@
 #include "engine/Resources.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdlib>
@@ -46,13 +49,13 @@ fs::path& RootPath() {
     return s_Root;
 }
 
-int ExtensionRank(const fs::path& file) {
+int ExtensionRank(std::string_view extension) {
     static constexpr std::array<std::string_view, 4> kOrder = {".json", ".txt", ".xml", ".bytes"};
-    const std::string ext = file.extension().string();
     for (std::size_t i = 0; i < kOrder.size(); ++i)
-        if (ext == kOrder[i]) return static_cast<int>(i);
+        if (extension == kOrder[i]) return static_cast<int>(i);
     return static_cast<int>(kOrder.size());
 }
+int ExtensionRank(const fs::path& file) { return ExtensionRank(std::string_view(file.extension().native())); }
 
 // Typed loads by path and type name.
 std::map<std::string, AssetLoadResult, std::less<>>& TypedLoads() {
@@ -118,30 +121,76 @@ FolderListings& Listings() {
     return s_Listings;
 }
 
+// The file a folder's entry names, if it is a regular file (a link to one
+// counts, `link` says which): its extension, as fs::path tells a name's
+// extension, is not empty.
+struct ListedEntry {
+    std::string_view name;
+    std::string_view stem;
+    std::string_view extension;
+    bool link = false;
+};
+
+std::optional<ListedEntry> ListedFile(const fs::path& folder, const dirent& entry) {
+    ListedEntry listed;
+    listed.name = entry.d_name;
+    if (listed.name == "." || listed.name == "..") return std::nullopt;
+    const std::size_t dot = listed.name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0) return std::nullopt;  // a leading dot starts a stem
+    listed.stem = listed.name.substr(0, dot);
+    listed.extension = listed.name.substr(dot);
+    unsigned char type = entry.d_type;
+    if (type == DT_UNKNOWN || type == DT_LNK) {
+        struct stat info {};
+        const std::string path = (folder / listed.name).string();
+        if (type == DT_UNKNOWN && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) type = DT_LNK;
+        listed.link = type == DT_LNK;
+        if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+        return listed;
+    }
+    if (type != DT_REG) return std::nullopt;
+    return listed;
+}
+
+// Read by the directory's own entries: a file's path is built once it is
+// chosen, not for every entry and its parts.
 const std::unordered_map<std::string, fs::path>& ListedFolder(const fs::path& folder) {
     auto& folders = Listings().folders;
     if (auto it = folders.find(folder.string()); it != folders.end()) return it->second;
-    std::unordered_map<std::string, std::optional<fs::path>> best;
+    struct Choice {
+        std::string name;
+        int rank = 0;
+    };
+    std::unordered_map<std::string, Choice> best;
     std::error_code ec;
     if (fs::is_directory(folder, ec)) {
         // A file that is not a link lies where its folder lies; a link is followed.
         const std::string relativeFolder = folder.lexically_relative(RootPath()).generic_string();
         const bool folderInside = ResourceLeadsInside(folder, relativeFolder);
-        for (const auto& entry : fs::directory_iterator(folder, ec)) {
-            if (!folderInside || !entry.is_regular_file(ec)) continue;
-            const fs::path& file = entry.path();
-            if (file.extension().empty()) continue;
-            std::optional<fs::path>& chosen = best[file.stem().string()];
-            if (!BetterChoice(file, chosen)) continue;
-            if (entry.is_symlink(ec) &&
-                !ResourceLeadsInside(file, (fs::path(relativeFolder) / file.stem()).generic_string()))
+        DIR* directory = folderInside ? ::opendir(folder.c_str()) : nullptr;
+        while (directory != nullptr) {
+            const dirent* entry = ::readdir(directory);
+            if (entry == nullptr) break;
+            const std::optional<ListedEntry> file = ListedFile(folder, *entry);
+            if (!file) continue;
+            const int rank = ExtensionRank(file->extension);
+            const auto [slot, added] = best.try_emplace(std::string(file->stem));
+            Choice& chosen = slot->second;
+            // The better of two files for a name: by extension, then by name.
+            if (!added && (rank > chosen.rank || (rank == chosen.rank && file->name >= chosen.name))) continue;
+            if (file->link &&
+                !ResourceLeadsInside(folder / file->name, (fs::path(relativeFolder) / file->stem).generic_string())) {
+                if (added) best.erase(slot);
                 continue;
-            chosen = file;
+            }
+            chosen.name = std::string(file->name);
+            chosen.rank = rank;
         }
+        if (directory != nullptr) ::closedir(directory);
     }
     auto& listed = folders[folder.string()];
-    for (auto& [stem, file] : best)
-        if (file) listed.emplace(stem, std::move(*file));
+    listed.reserve(best.size());
+    for (const auto& [stem, choice] : best) listed.emplace(stem, folder / choice.name);
     return listed;
 }
 

@@ -43,26 +43,19 @@ double NumberOf(const nlohmann::json& properties, std::string_view key) {
     return 0.0;
 }
 
-/// Appends one line to the log; only a regular file (or none yet) is written.
-bool AppendLine(const std::filesystem::path& path, const std::string& line) {
+/// Opens the log to append to; only a regular file (or none yet) is opened.
+int OpenLog(const std::filesystem::path& path) {
     std::string why;
     if (!FileUtil::IsReplaceableTarget(path, &why) || std::filesystem::is_symlink(path)) {
         Debug::LogError(std::string(LogTag) + "The call log is not a regular file; nothing written (" +
                         (why.empty() ? path.string() + " is a link" : why) + ").");
-        return false;
+        return -1;
     }
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Debug::LogError(std::string(LogTag) + "Cannot open the call log " + path.string() + ".");
-        return false;
-    }
-    const std::string text = line + "\n";
-    // One write per line: a line is in the file whole or not at all.
-    const ssize_t written = ::write(fd, text.data(), text.size());
-    ::close(fd);
-    return written == static_cast<ssize_t>(text.size());
+    if (fd < 0) Debug::LogError(std::string(LogTag) + "Cannot open the call log " + path.string() + ".");
+    return fd;
 }
 
 }  // namespace
@@ -75,6 +68,8 @@ AnalyticsSdk::AnalyticsSdk(std::filesystem::path folder) : m_Alive(std::make_sha
 }
 
 AnalyticsSdk::~AnalyticsSdk() {
+    if (m_StateChanged) SaveState();
+    if (m_LogFd >= 0) ::close(m_LogFd);
     *m_Alive = false;
     if (m_InFlight) m_InFlight->Abort();
 }
@@ -94,17 +89,31 @@ void AnalyticsSdk::LoadState() {
     if (!m_State.contains("userProperties")) m_State["userProperties"] = nlohmann::json::object();
 }
 
-void AnalyticsSdk::SaveState() const {
+void AnalyticsSdk::SaveState() {
+    m_StateChanged = false;
     std::string error;
-    if (!FileUtil::WriteAllAtomic(m_StatePath, m_State.dump(), &error))
-        Debug::LogError(std::string(LogTag) + "Cannot save the user properties: " + error);
+    std::string text;
+    try {
+        // A value that is not UTF-8 has no JSON text: it is reported here, in the
+        // frame loop or the client's end, and the file keeps what it had.
+        text = m_State.dump();
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+    }
+    if (error.empty() && FileUtil::WriteAllAtomic(m_StatePath, text, &error)) return;
+    Debug::LogError(std::string(LogTag) + "Cannot save the user properties: " + error);
 }
 
 void AnalyticsSdk::Record(nlohmann::ordered_json line) {
     line["time"] = NowMilliseconds();
     const std::string text = line.dump();
     if (m_DebugLogging) Debug::Log(std::string(LogTag) + text);
-    AppendLine(m_LogPath, text);
+    // The log stays open once opened: one write a line, so a line is in the
+    // file whole or not at all.
+    if (m_LogFd < 0) m_LogFd = OpenLog(m_LogPath);
+    if (m_LogFd < 0) return;
+    const std::string withEnd = text + "\n";
+    [[maybe_unused]] const ssize_t written = ::write(m_LogFd, withEnd.data(), withEnd.size());
 }
 
 void AnalyticsSdk::SetTrackingOptions(const std::vector<std::pair<std::string, bool>>& options) {
@@ -156,7 +165,7 @@ void AnalyticsSdk::SetUserProperties(const PropertyList& properties) {
     }
     if (changed.empty()) return;
     Record({{"call", "setUserProperties"}, {"properties", Table(changed)}});
-    SaveState();
+    StateChanged();
     QueueIdentify("$set", Table(changed));
 }
 
@@ -164,7 +173,7 @@ void AnalyticsSdk::SetOnceUserProperty(std::string_view key, std::string_view va
     nlohmann::json& known = m_State["userProperties"];
     if (!known.contains(key)) known[std::string(key)] = value;
     Record({{"call", "setOnceUserProperty"}, {"key", key}, {"value", value}});
-    SaveState();
+    StateChanged();
     QueueIdentify("$setOnce", {{std::string(key), value}});
 }
 
@@ -172,7 +181,7 @@ void AnalyticsSdk::AddUserProperty(std::string_view key, double amount) {
     nlohmann::json& known = m_State["userProperties"];
     known[std::string(key)] = NumberOf(known, key) + amount;
     Record({{"call", "addUserProperty"}, {"key", key}, {"amount", amount}});
-    SaveState();
+    StateChanged();
     QueueIdentify("$add", {{std::string(key), amount}});
 }
 
@@ -213,6 +222,7 @@ void AnalyticsSdk::Queue(nlohmann::ordered_json event) {
 }
 
 void AnalyticsSdk::Update(double realtime) {
+    if (m_StateChanged) SaveState();
     m_LastRealtime = realtime;
     if (m_Pending.empty() || m_InFlight) return;
     const bool full = m_Pending.size() >= BatchSize;

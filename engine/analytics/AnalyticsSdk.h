@@ -3,7 +3,9 @@
 // never written there); the user properties the client knows (what it was
 // set, set once and added) are kept in a small state file beside it, so a
 // property set once keeps its first value over later runs and an added
-// number grows run after run. Once initialised with a server URL, events and
+// number grows run after run. The state file is written once a frame (on
+// Update) and when the client goes, whatever number of changes the frame
+// made. Once initialised with a server URL, events and
 // property changes are also posted in batches as JSON: one batch in flight
 // at a time; a batch that fails (no answer, or a status of 400 or more) goes
 // back to the front of the queue and is sent again by the next flush. The
@@ -71,7 +73,8 @@ public:
 
     void LogEvent(std::string_view eventName, const PropertyList& properties = {});
 
-    /// Sends a batch when BatchSize events wait or the oldest waited UploadPeriod.
+    /// Writes the state changed since the last frame, then sends a batch
+    /// when BatchSize events wait or the oldest waited UploadPeriod.
     void Update(double realtime);
     /// Sends what waits now (when no batch is in flight).
     void Flush();
@@ -89,16 +92,20 @@ private:
     void Record(nlohmann::ordered_json line);
     void Queue(nlohmann::ordered_json event);
     void QueueIdentify(std::string_view operation, nlohmann::ordered_json values);
-    void SaveState() const;
+    /// The state changed: the next Update (or the client's end) writes it.
+    void StateChanged() { m_StateChanged = true; }
+    void SaveState();
     void LoadState();
     void OnBatchDone(bool success, int status);
 
     std::filesystem::path m_LogPath;
+    int m_LogFd = -1;  // the call log, open from the first line on
     std::filesystem::path m_StatePath;
     nlohmann::json m_State;
     std::string m_ApiKey;
     std::optional<std::string> m_UserId;
     std::string m_ServerUrl;
+    bool m_StateChanged = false;
     bool m_Initialized = false;
     bool m_DebugLogging = false;
     bool m_TrackSessions = false;

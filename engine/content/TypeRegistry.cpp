@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <set>
@@ -59,11 +60,15 @@ private:
 struct TypeRegistryData {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::unordered_map<std::type_index, TypeInfo*> byType;
-    // Hashed, with lookups by a view: the start registers every type once.
-    std::unordered_map<std::string, TypeInfo*, NameHash, std::equal_to<>> byName;
-    std::unordered_map<std::string, ShortNameTypes, NameHash, std::equal_to<>> byShortName;
+    // Hashed, keyed by views of texts that live as long as the registry: a
+    // type's own name (a type is never freed, see `retired`) or a further
+    // name kept in `otherNames`, so a name costs no copy of its text.
+    std::unordered_map<std::string_view, TypeInfo*, NameHash> byName;
+    std::unordered_map<std::string_view, ShortNameTypes, NameHash> byShortName;
+    // The texts of the names a type was given after its first, never freed.
+    std::deque<std::string> otherNames;
     // Every name, in the order added: the key of its entry in byName.
-    std::vector<const std::string*> names;
+    std::vector<std::string_view> names;
     // Types forgotten by a restore. Kept, not freed: what was handed out of
     // them (fields, the type itself) stays valid, and registering the same
     // type again under its name brings it back.
@@ -99,20 +104,27 @@ std::string_view LastNamePart(std::string_view name) {
     return dot == std::string_view::npos ? name : name.substr(dot + 1);
 }
 
-void AddName(TypeInfo& type, const std::string& name) {
+// A name given again: nothing to add, and a name of another type is refused.
+void NameTaken(const TypeInfo& type, const TypeInfo* holder, std::string_view name) {
+    if (holder != &type)
+        Debug::LogError(
+            Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.", name));
+}
+
+// Adds a name whose text lives as long as the registry.
+void AddStableName(TypeInfo& type, std::string_view name) {
     auto& r = TypeRegistryStatics();
     const auto [it, added] = r.byName.try_emplace(name, &type);
-    if (!added) {
-        if (it->second != &type)
-            Debug::LogError(
-                Tamsel::Format("Content: the type name '{0}' is taken by another type; it was not added.", name));
-        return;
-    }
-    const std::string_view shortName = LastNamePart(name);
-    auto shortEntry = r.byShortName.find(shortName);
-    if (shortEntry == r.byShortName.end()) shortEntry = r.byShortName.try_emplace(std::string(shortName)).first;
-    shortEntry->second.insert(&type);
-    r.names.push_back(&it->first);
+    if (!added) return NameTaken(type, it->second, name);
+    r.byShortName.try_emplace(LastNamePart(name)).first->second.insert(&type);
+    r.names.push_back(name);
+}
+
+// Another name of a registered type: its text is kept when it is new.
+void AddOtherName(TypeInfo& type, std::string_view name) {
+    auto& r = TypeRegistryStatics();
+    if (const auto it = r.byName.find(name); it != r.byName.end()) return NameTaken(type, it->second, name);
+    AddStableName(type, r.otherNames.emplace_back(name));
 }
 
 }  // namespace
@@ -258,14 +270,16 @@ const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
     // The core's messages name types as documents do.
     Internal::SetTypeNamer(&TypeRegistry::DisplayName);
     auto& r = TypeRegistryStatics();
-    if (auto it = r.byType.find(definition.type); it != r.byType.end()) {
-        AddName(*it->second, definition.name);
-        return *it->second;
+    // One look-up: a type registered before gets the name as another of its names.
+    const auto [slot, isNew] = r.byType.try_emplace(definition.type, nullptr);
+    if (!isNew && slot->second != nullptr) {
+        AddOtherName(*slot->second, definition.name);
+        return *slot->second;
     }
-    if (definition.name.empty()) definition.name = DisplayName(definition.type);
-    const std::string name = definition.name;
+    if (definition.name.empty()) definition.name = Internal::DemangledTypeName(definition.type);
     auto retired = std::find_if(r.retired.begin(), r.retired.end(), [&](const auto& t) {
-        return t->type() == definition.type && t->name() == name && t->m_Definition.baseType == definition.baseType &&
+        return t->type() == definition.type && t->name() == definition.name &&
+               t->m_Definition.baseType == definition.baseType &&
                t->CanCreate() == static_cast<bool>(definition.create);
     });
     if (retired != r.retired.end()) {
@@ -275,8 +289,8 @@ const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
         r.types.push_back(std::make_unique<TypeInfo>(std::move(definition)));
     }
     TypeInfo& type = *r.types.back();
-    r.byType.emplace(type.type(), &type);
-    AddName(type, name);
+    slot->second = &type;
+    AddStableName(type, type.name());
     // A new type may be the base of one already looked at (a type brought
     // back may have looked while it was away).
     type.Invalidate();
@@ -342,7 +356,7 @@ TypeRegistry::Snapshot TypeRegistry::TakeSnapshot() {
 void TypeRegistry::Restore(const Snapshot& snapshot) {
     auto& r = TypeRegistryStatics();
     while (r.names.size() > snapshot.names) {
-        const std::string name = *r.names.back();
+        const std::string_view name = r.names.back();
         r.names.pop_back();
         const auto named = r.byName.find(name);
         TypeInfo* type = named->second;

@@ -394,3 +394,33 @@ TEST_F(TellwaveTest, TheInitializerStartsFromTheBuiltInDocumentAndTheListenerFor
 }
 
 }  // namespace
+
+TEST_F(TellwaveTest, TheClientWritesItsStateOnceAFrameAndAsItGoes) {
+    const auto statePath = dataDir() / AnalyticsSdk::StateFileName;
+    auto saved = [&] {
+        std::ifstream in(statePath);
+        return nlohmann::json::parse(in, nullptr, false);
+    };
+    {
+        AnalyticsSdk sdk(dataDir());
+        sdk.SetUserProperties({{"LEVEL", "1"}});
+        sdk.SetOnceUserProperty("FIRST_CAR", "Vroom");
+        sdk.AddUserProperty("RACES", 2.0);
+        EXPECT_FALSE(std::filesystem::exists(statePath)) << "the frame's changes wait for its update";
+        sdk.Update(0.0);
+        const auto written = saved();
+        ASSERT_TRUE(written.is_object());
+        EXPECT_EQ(written["userProperties"]["LEVEL"], "1");
+        EXPECT_EQ(written["userProperties"]["FIRST_CAR"], "Vroom");
+        EXPECT_EQ(written["userProperties"]["RACES"], 2.0);
+        sdk.SetUserProperties({{"LEVEL", "2"}});
+    }
+    // What changed after the last update is written as the client goes: a
+    // later client knows it, keeps the first value set once, and adds on.
+    AnalyticsSdk later(dataDir());
+    EXPECT_EQ(later.UserProperties()["LEVEL"], "2");
+    later.SetOnceUserProperty("FIRST_CAR", "Zoom");
+    later.AddUserProperty("RACES", 1.0);
+    EXPECT_EQ(later.UserProperties()["FIRST_CAR"], "Vroom");
+    EXPECT_EQ(later.UserProperties()["RACES"], 3.0);
+}
