@@ -433,6 +433,7 @@ def car(vehicle_id):
             "m_VehicleQuakeController": own("Tamsel.Racing.VehicleQuakeController"),
             "m_VehicleShieldController": own("Tamsel.Racing.VehicleShieldController"),
             "m_VehicleMagnetController": own("Tamsel.Racing.VehicleMagnetController"),
+            "m_PickupHandler": own("Tamsel.Racing.VehiclePickupHandler"),
             "m_VehicleCollisionHandler": own("Tamsel.Racing.VehicleCollisionHandler"),
             "m_Visual": {"ref": "Visual"},
             "m_BoostController": own("Tamsel.Racing.SpeedBoostController"),
@@ -464,6 +465,8 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.VehicleShieldController",
          "fields": {"m_ShieldStatsModifier": {"resource": "DataAssets/StatsModifiers/Shield"}}},
         {"type": "Tamsel.Racing.VehicleMagnetController"},
+        # The pickup a car holds: a race's pickup box, an endless coin or power-up.
+        {"type": "Tamsel.Racing.VehiclePickupHandler"},
         {"type": "Tamsel.Racing.VehicleCollisionHandler", "fields": {
             "m_BaseModifierAsset": {"resource": "DataAssets/StatsModifiers/VehicleCollision"},
             "m_VehicleCollisionProperties": {"resource": "DataAssets/Vehicles/VehicleCollisionProperties"}}}],
