@@ -21,10 +21,10 @@
 #include "game/endless/EndlessTypes.h"
 #include "game/endless/InteractableObjectData.h"
 #include "game/endless/ObjectPoolLoader.h"
+#include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/GameEventDispatcher.h"
 #include "game/framework/events/PowerUpEvents.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
-#include "game/framework/constants/GameConstants.h"
 #include "game/rendering/RenderingTypes.h"
 #include "game/tracks/collision/CollisionCaster.h"
 #include "game/tracks/collision/CollisionCasterData.h"
@@ -184,7 +184,8 @@ TEST_F(EndlessPickupTest, TheShippedCarSweepingThroughEachShippedPickupCollectsI
     int coins = 0;
     Utilities::GameEventDispatcher::AddEventHandler<PowerUpCoinEvent>(
         {this, [&coins](PowerUpCoinEvent& coin) { coins += coin.m_Value; }});
-    Engine::GameObject* copy = Engine::Instantiate(Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/Quintrel"));
+    Engine::GameObject* copy =
+        Engine::Instantiate(Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/Quintrel"));
     auto* car = copy->GetComponent<VehicleComponent>();
     manager->RegisterVehicle(copy->GetComponent<GridObject>(), car, true);
     car->SetPlayer(GameEnums::ePlayerID::PLAYER_TWO, true);
