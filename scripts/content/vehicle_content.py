@@ -494,9 +494,9 @@ def puddle():
         "children": [block("Puddle", [0, 0.02, 0], [0.5, 0.02, 0.5], "Materials/Grid/Piece")]}
 
 
-def obstacle(name, kind, fields, material):
+def obstacle(name, kind, fields, material, centre=(0, 0.5, 0)):
     return {"name": name, "components": [
-        {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "center": [0, 0.5, 0], "isTrigger": True}},
+        {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "center": list(centre), "isTrigger": True}},
         {"type": kind, "fields": dict(fields, m_BoxCollider=ref("", "BoxCollider"))}],
         "children": [block("Visual", [0, 0.5, 0], [1.0, 1.0, 1.0], material)]}
 
@@ -589,8 +589,10 @@ def write(root):
     out.json("GameScene/Prefabs/Endless/BoostPadObstacle.json", obstacle(
         "BoostPadObstacle", "Tamsel.Racing.BoostPadObstacleTrigger",
         {"m_StatsModifier": {"resource": "DataAssets/StatsModifiers/EndlessBoostPad"}}, "Materials/Grid/Piece"))
+    # The obstacle's box is centred at the height of the car's visual (the road): a car running into its
+    # front lies straight ahead of the centre, so the trigger tells a head-on hit from one on the side.
     out.json("GameScene/Prefabs/Endless/StaticObstacle.json", obstacle(
         "StaticObstacle", "Tamsel.Racing.StaticObstacleTrigger", {"m_SideHitSensitivity": 0.8},
-        "Materials/Grid/Decoration"))
+        "Materials/Grid/Decoration", centre=(0, 0, 0)))
     out.json("GameScene/Prefabs/Endless/RampObstacle.json", ramp())
     return out.written
