@@ -5,10 +5,11 @@
 // Quintrel (`--unlock Quintrel`): the main menu's challenge button, the
 // challenge zone's endless button, the endless car selection (Quintrel's card
 // tapped, then the race button), the run's first three onboarding popups
-// answered with swipes and the gauge popup left to close at its voice-over's
-// end, the countdown, the play until the first obstacle in the car's lane
-// ends the run, the score screen, and what follows it: the red-wheel payoff
-// with the wheels won, or the challenge zone.
+// answered with swipes and the gauge popup with a tap on its screen button,
+// the countdown, the play with its lane changes (the autopilot gathers coins
+// into a boost, then drives into obstacles until a head-on hit ends the run),
+// the score screen, and what follows it: the red-wheel payoff with the wheels
+// won, or the challenge zone.
 //
 // The driver below plays the fingers and records them;
 // resources/Input/EndlessRun.json is that recording (with
