@@ -210,8 +210,11 @@ def step_manager(index, step):
             text("Text", (0, 250, -12), 34, caption, (660, 90))]),
         node("Hand", hand_at, children=[block("Palm", (0, 0, 0), (60, 80, 2), "Hand"),
                                         block("Finger", (0, 55, 0), (18, 40, 2), "Hand")]),
+        # Critical, as the popup's swipe surface: the tap is the popup's before the paused run's
+        # grid (Lowest, and nearer its camera) under it swallows it.
         node("ScreenButton", (0, 0, 40), components=[
-            {"type": "BoxCollider", "fields": {"size": [2600, 900, 1]}}, {"type": "Tamsel.UI.UIButton"}])])
+            {"type": "BoxCollider", "fields": {"size": [2600, 900, 1]}},
+            {"type": "Tamsel.UI.UIButton", "fields": {"_touchPriority": "Critical"}}])])
 
 
 def popup_scene():

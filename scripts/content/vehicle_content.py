@@ -433,6 +433,7 @@ def car(vehicle_id):
             "m_VehicleQuakeController": own("Tamsel.Racing.VehicleQuakeController"),
             "m_VehicleShieldController": own("Tamsel.Racing.VehicleShieldController"),
             "m_VehicleMagnetController": own("Tamsel.Racing.VehicleMagnetController"),
+            "m_PickupHandler": own("Tamsel.Racing.VehiclePickupHandler"),
             "m_VehicleCollisionHandler": own("Tamsel.Racing.VehicleCollisionHandler"),
             "m_Visual": {"ref": "Visual"},
             "m_BoostController": own("Tamsel.Racing.SpeedBoostController"),
@@ -464,6 +465,8 @@ def car(vehicle_id):
         {"type": "Tamsel.Racing.VehicleShieldController",
          "fields": {"m_ShieldStatsModifier": {"resource": "DataAssets/StatsModifiers/Shield"}}},
         {"type": "Tamsel.Racing.VehicleMagnetController"},
+        # The pickup a car holds: a race's pickup box, an endless coin or power-up.
+        {"type": "Tamsel.Racing.VehiclePickupHandler"},
         {"type": "Tamsel.Racing.VehicleCollisionHandler", "fields": {
             "m_BaseModifierAsset": {"resource": "DataAssets/StatsModifiers/VehicleCollision"},
             "m_VehicleCollisionProperties": {"resource": "DataAssets/Vehicles/VehicleCollisionProperties"}}}],
@@ -491,9 +494,9 @@ def puddle():
         "children": [block("Puddle", [0, 0.02, 0], [0.5, 0.02, 0.5], "Materials/Grid/Piece")]}
 
 
-def obstacle(name, kind, fields, material):
+def obstacle(name, kind, fields, material, centre=(0, 0.5, 0)):
     return {"name": name, "components": [
-        {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "center": [0, 0.5, 0], "isTrigger": True}},
+        {"type": "BoxCollider", "fields": {"size": [1.0, 1.0, 1.0], "center": list(centre), "isTrigger": True}},
         {"type": kind, "fields": dict(fields, m_BoxCollider=ref("", "BoxCollider"))}],
         "children": [block("Visual", [0, 0.5, 0], [1.0, 1.0, 1.0], material)]}
 
@@ -586,8 +589,10 @@ def write(root):
     out.json("GameScene/Prefabs/Endless/BoostPadObstacle.json", obstacle(
         "BoostPadObstacle", "Tamsel.Racing.BoostPadObstacleTrigger",
         {"m_StatsModifier": {"resource": "DataAssets/StatsModifiers/EndlessBoostPad"}}, "Materials/Grid/Piece"))
+    # The obstacle's box is centred at the height of the car's visual (the road): a car running into its
+    # front lies straight ahead of the centre, so the trigger tells a head-on hit from one on the side.
     out.json("GameScene/Prefabs/Endless/StaticObstacle.json", obstacle(
         "StaticObstacle", "Tamsel.Racing.StaticObstacleTrigger", {"m_SideHitSensitivity": 0.8},
-        "Materials/Grid/Decoration"))
+        "Materials/Grid/Decoration", centre=(0, 0, 0)))
     out.json("GameScene/Prefabs/Endless/RampObstacle.json", ramp())
     return out.written

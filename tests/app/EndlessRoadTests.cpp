@@ -5,10 +5,11 @@
 // Quintrel (`--unlock Quintrel`): the main menu's challenge button, the
 // challenge zone's endless button, the endless car selection (Quintrel's card
 // tapped, then the race button), the run's first three onboarding popups
-// answered with swipes and the gauge popup left to close at its voice-over's
-// end, the countdown, the play until the first obstacle in the car's lane
-// ends the run, the score screen, and what follows it: the red-wheel payoff
-// with the wheels won, or the challenge zone.
+// answered with swipes and the gauge popup with a tap on its screen button,
+// the countdown, the play with its lane changes (the autopilot gathers coins
+// into a boost, then drives into obstacles until a head-on hit ends the run),
+// the score screen, and what follows it: the red-wheel payoff with the wheels
+// won, or the challenge zone.
 //
 // The driver below plays the fingers and records them;
 // resources/Input/EndlessRun.json is that recording (with
@@ -51,12 +52,15 @@
 #include "game/endless/screens/EndlessRunnerScoreSequence.h"
 #include "game/endless/screens/ScoreBar.h"
 #include "game/framework/definitions/VehicleDefinition.h"
+#include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/ObstacleCollidedGameEvent.h"
 #include "game/framework/input/SwipeDetector.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/menus/mainmenu/RXMainMenuContext.h"
 #include "game/menus/mainmenu/RXMainMenuView.h"
 #include "game/menus/mainmenu/RXUIManager.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "tests/app/EndlessAutopilot.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -114,6 +118,14 @@ std::vector<Engine::TouchPoint> SwipeFingers(float dx) {
     return ScreenFingers::DragFingers(middle, middle + Engine::Vector2(dx, 0.0f), 6);
 }
 
+/// A quick swipe during play, `dx` pixels sideways: down, across, up.
+std::vector<Engine::TouchPoint> QuickSwipeFingers(float dx) {
+    const Engine::Vector2 middle{kWidth / 2.0f, kHeight / 2.0f};
+    const Engine::Vector2 to = middle + Engine::Vector2(dx, 0.0f);
+    return {ScreenFingers::Finger(middle, Engine::TouchPhase::Began), ScreenFingers::Finger(to),
+            ScreenFingers::Finger(to, Engine::TouchPhase::Ended)};
+}
+
 /// The frames the pictures are taken at, and where the score screen's marker stands then.
 struct Moments {
     long popup = 0;         // the first onboarding popup shows its hand
@@ -133,6 +145,8 @@ struct Drive {
     Moments moments;
     std::vector<std::string> steps;  // the popups answered, by their shown manager
     long popupFrame = 0;
+    long tappedAt = 0;   // the frame the tap on the gauge popup's screen button ended
+    long tapClosed = 0;  // the first frame after it without the popup on top
     const EndlessRunnerOnboardingUIManager* answered = nullptr;  // the popup step last answered
     GameEnums::eVehicleID raced = GameEnums::eVehicleID::NONE;
     // The run's figures at its game over, as the context holds them.
@@ -141,6 +155,15 @@ struct Drive {
     int wheels = 0;
     int coins = 0;
     std::vector<std::string> pieces;
+    // What the play gave: the swipes, the boosts and close calls begun, the obstacles hit (by side).
+    Autopilot pilot;
+    int playSwipes = 0;
+    int boosts = 0;
+    int closeCalls = 0;
+    bool wasBoosting = false;
+    bool wasCloseCall = false;
+    std::vector<GameEnums::eObstacleCollisionDirection> hits;
+    bool hearsHits = false;
     std::vector<std::string> seen;  // the run's states and the views on top, as they changed
     bool onboardingSaved = false;
     int savedRecord = -1;
@@ -151,6 +174,8 @@ struct Drive {
     void Swipe(long frame, float dx) { next = frame + recording.Play(frame, SwipeFingers(dx)) + 2; }
 
     void Watch(long frame) {
+        if (tappedAt != 0 && tapClosed == 0 && TopViewAs<EndlessRunnerOnboardingPopupView>() == nullptr)
+            tapClosed = frame;
         std::string now = ScreenFingers::TopViewKey();
         if (const EndlessRunnerContext* run = Runner(); run != nullptr && run->CurrentState() != nullptr)
             now += "/" + run->CurrentState()->StateID();
@@ -164,8 +189,36 @@ struct Drive {
         return text;
     }
 
+    void OnObstacleHit(ObstacleCollidedGameEvent& hit) { hits.push_back(hit.m_CollisionDirection); }
+
+    void HearHits(bool hear) {
+        if (hear == hearsHits) return;
+        hearsHits = hear;
+        if (hear)
+            Utilities::GameEventDispatcher::AddEventHandler<ObstacleCollidedGameEvent>({this, &Drive::OnObstacleHit});
+        else
+            Utilities::GameEventDispatcher::RemoveEventHandler<ObstacleCollidedGameEvent>(
+                {this, &Drive::OnObstacleHit});
+    }
+
+    /// The boosts and close calls as they begin, until the game over.
+    void WatchPlay(const EndlessRunnerContext& run) {
+        if (gameOverFrame != 0) return;
+        const bool boosting = run.IsBoosting();
+        const EndlessRunnerPlayState* play = run.m_PlayState.get();
+        const bool closeCall = play != nullptr && play->PlayerState() == eEndlessRunnerPlayerState::CLOSE_CALL;
+        boosts += boosting && !wasBoosting ? 1 : 0;
+        closeCalls += closeCall && !wasCloseCall ? 1 : 0;
+        wasBoosting = boosting;
+        wasCloseCall = closeCall;
+    }
+
     RunExitCode AfterFrame(long frame) {
         Watch(frame);
+        if (EndlessRunnerContext* run = Runner(); run != nullptr && run->IsInState(eEndlessRunnerModeID::PLAY)) {
+            HearHits(true);
+            WatchPlay(*run);
+        }
         if (EndlessRunnerContext* run = Runner(); run != nullptr && run->CurrentState() != nullptr &&
                                                   run->CurrentState()->StateID() == eEndlessRunnerModeID::GAME_OVER &&
                                                   gameOverFrame == 0) {
@@ -241,9 +294,19 @@ struct Drive {
                         Swipe(frame, 60.0f);
                     else if (popup->m_SwipeDetectionCollider && popup->m_SwipeDetectionCollider->enabled())
                         Swipe(frame, -60.0f);
-                    // The gauge popup awaits no swipe: it closes at its voice-over's end.
+                    else if (manager->m_ScreenButton) {  // the gauge popup awaits a tap
+                        const long fingers = recording.Tap(frame, manager->m_ScreenButton->transform());
+                        tappedAt = frame + fingers;
+                        next = tappedAt + 2;
+                    }
                     return RunExitCode::Ok;
                 }
+                if (run->IsInState(eEndlessRunnerModeID::PLAY) && ScreenFingers::FlowIdle())
+                    if (const int side = pilot.Decide(*run); side != 0) {
+                        next = frame + recording.Play(frame, QuickSwipeFingers(40.0f * side)) + 1;
+                        ++playSwipes;
+                        return RunExitCode::Ok;
+                    }
                 if (ScreenFingers::TopViewKey() == "ENDLESS_RUNNER_SCORE") {
                     onboardingSaved = Tamsel::Saving::SaveManager::Instance()->Load(
                         EndlessRunnerOnboardingPopupState::ENDLESS_RUNNER_FTUX_COMPLETE, false);
@@ -284,6 +347,7 @@ struct Drive {
                 if (!ScreenFingers::FlowIdle()) return RunExitCode::Ok;
                 moments.end = frame;
                 phase = Phase::Done;
+                HearHits(false);
                 Engine::Application::Quit();
                 return RunExitCode::Ok;
             case Phase::Done:
@@ -360,15 +424,25 @@ TEST_F(EndlessRoadTest, FromTheMainMenuThroughTheEndlessCarSelectionARunWithItsO
     ASSERT_EQ(drive->phase, Drive::Phase::Done) << drive->Seen() << EndlessLines(summary);
     EXPECT_EQ(drive->steps, (std::vector<std::string>{"SwipeLeft", "SwipeRight", "AvoidObstacle", "UIGauge"}));
     EXPECT_TRUE(drive->onboardingSaved) << "ENDLESS_RUNNER_FTUX_COMPLETE once the onboarding is done";
+    ASSERT_NE(drive->tappedAt, 0);
+    EXPECT_LE(drive->tapClosed - drive->tappedAt, 3) << "the tap closes the gauge popup\n" << drive->Seen();
     ASSERT_NE(drive->gameOverFrame, 0);
     EXPECT_EQ(drive->savedRecord, static_cast<int>(drive->score)) << "a first run's score is the record";
     EXPECT_GT(drive->pieces.size(), 10u);
+
+    // The play: lane changes gather the coins into a boost, and an obstacle met head-on ends the run.
+    EXPECT_GT(drive->playSwipes, 0);
+    EXPECT_GE(drive->coins, 10) << "the meter's ten coins";
+    EXPECT_GE(drive->boosts, 1);
+    ASSERT_FALSE(drive->hits.empty());
+    EXPECT_EQ(drive->hits.back(), GameEnums::eObstacleCollisionDirection::FRONT) << "the last hit is head-on";
 
     // The summary's figures are the context's at the game over.
     std::ostringstream expected;
     expected.precision(std::numeric_limits<float>::max_digits10);
     expected << "rallux: the last endless run: game over in frame " << drive->gameOverFrame << ", score "
-             << drive->score << ", " << drive->wheels << " red wheels, " << drive->coins << " coins\n"
+             << drive->score << ", " << drive->wheels << " red wheels, " << drive->coins << " coins, " << drive->boosts
+             << " boosts, " << drive->closeCalls << " close calls\n"
              << "rallux:   " << drive->pieces.size() << " pieces laid:";
     for (const std::string& id : drive->pieces) expected << " " << id;
     expected << "\n";

@@ -41,7 +41,7 @@ using Tamsel::Flow::FlowManager;
 
 using EndlessAppRun::kHeight;
 using EndlessAppRun::kWidth;
-constexpr long kFrameLimit = 60 * 40;
+constexpr long kFrameLimit = 60 * 90;   // the coins' boost spares the car a while
 constexpr long kPictureAfterPlay = 60;  // frames into PLAY
 
 EndlessRunnerContext* Runner() { return GameSceneContextWrapperService::SceneContextAs<EndlessRunnerContext>(); }
@@ -140,7 +140,8 @@ TEST_F(EndlessRunnerSceneTest, TheRunGoesThroughTheIntroAndCountdownAndShowsTheC
     std::string summary;
     const auto drive = Run(summary);
     ASSERT_TRUE(drive->opened) << summary;
-    // The car runs into the first obstacle in its lane (the seeded track's): a head-on hit ends the run.
+    // The car keeps its lane: it gathers the coins there into a boost, and once the boost's invulnerability
+    // is spent an obstacle in its lane (the seeded track's) ends the run.
     const std::vector<std::string> order = {"INITIALIZE", "INTRO", "ONBOARDING_POPUP", "COUNTDOWN", "START",
                                             "PLAY",       "LOSE",  "GAME_OVER"};
     std::string seen;

@@ -1,6 +1,7 @@
 // The endless pickups: the rise and hover, the magnet's 5-unit reach and its
 // catch, the effect durations from the run's configuration, collection and
-// reuse of the shipped coin and shield through a pool.
+// reuse of the shipped coin and shield through a pool, and the shipped
+// pickups met by a car's collision sweep.
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/content/Content.h"
 #include "engine/content/Instantiate.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "framework/content/assets/AssetTypes.h"
 #include "game/audio/GameAudioEvents.h"
 #include "game/endless/EndlessPickupCollider.h"
@@ -19,11 +21,16 @@
 #include "game/endless/EndlessTypes.h"
 #include "game/endless/InteractableObjectData.h"
 #include "game/endless/ObjectPoolLoader.h"
+#include "game/framework/constants/GameConstants.h"
 #include "game/framework/events/GameEventDispatcher.h"
+#include "game/framework/events/PowerUpEvents.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/rendering/RenderingTypes.h"
+#include "game/tracks/collision/CollisionCaster.h"
 #include "game/tracks/collision/CollisionCasterData.h"
+#include "game/tracks/collision/CollisionManager.h"
 #include "game/vehicles/VehicleMagnetController.h"
+#include "game/vehicles/car/VehicleRoad.h"
 #include "tests/game/vehicles/VehicleTestScene.h"
 
 namespace {
@@ -163,6 +170,52 @@ TEST_F(EndlessPickupTest, TheShippedCoinAndShieldAreCollectedOnceAndComeBackFrom
     EXPECT_TRUE(collected->AssociatedCollider()->enabled());
     EXPECT_FALSE(collected->IsBeingCollected());
     EXPECT_EQ(pools.GetAssetFromPool("EndlessCoin"), coin) << "the same coin again";
+}
+
+// The shipped car meets the shipped pickups as in a run: its sweep casts
+// against the collision layer only, so a pickup on another layer is driven
+// through; and the car holds what it collects with its pickup handler, without
+// which no coin reaches the run.
+TEST_F(EndlessPickupTest, TheShippedCarSweepingThroughEachShippedPickupCollectsItAndCountsTheCoin) {
+    ASSERT_TRUE(Engine::Physics::LoadSettingsResource("Physics/PhysicsSettings"));
+    auto collisions = std::make_shared<CollisionManager>();
+    RacingServices::Set<CollisionManager>(collisions);
+    RacingServices::Set<IVehicleRoad>(std::make_shared<VehicleRoad>());
+    int coins = 0;
+    Utilities::GameEventDispatcher::AddEventHandler<PowerUpCoinEvent>(
+        {this, [&coins](PowerUpCoinEvent& coin) { coins += coin.m_Value; }});
+    Engine::GameObject* copy =
+        Engine::Instantiate(Engine::Content::LoadTemplate("GameScene/Prefabs/Vehicles/Quintrel"));
+    auto* car = copy->GetComponent<VehicleComponent>();
+    manager->RegisterVehicle(copy->GetComponent<GridObject>(), car, true);
+    car->SetPlayer(GameEnums::ePlayerID::PLAYER_TWO, true);
+    CollisionCapsuleCaster* caster = car->GetCollisionCapsuleCaster();
+    ASSERT_NE(caster, nullptr);
+
+    pools.Initialize(
+        Engine::GameObject::Create("Pools")->transform(), [] {}, true);
+    const char* keys[] = {"EndlessCoin", "EndlessShield", "EndlessMagnet", "EndlessNitro"};
+    for (const char* key : keys) pools.TryLoadAsset(key, 1);
+    Frames(3);
+    const Vector3 ahead = copy->transform()->forward();
+    for (const char* key : keys) {
+        SCOPED_TRACE(key);
+        InteractableObjectData* data = FromPool(key);
+        ASSERT_TRUE(data != nullptr && data->Pickup() != nullptr);
+        EndlessPickupCollider* pickup = data->Pickup();
+        pickup->transform()->setPosition(ahead * 2.0f);
+        sounds.clear();
+        copy->transform()->setPosition(ahead * 4.0f);  // a step of 4 units through it
+        caster->CastPostMovement(ahead * 4.0f, collisions.get());
+        EXPECT_EQ(std::count(sounds.begin(), sounds.end(), Sound::COLLECT_PICK_UP), 1);
+        EXPECT_FALSE(pickup->m_VisualContainer->gameObject()->activeSelf()) << "collected";
+        copy->transform()->setPosition({});
+        pickup->CleanUp();
+    }
+    EXPECT_EQ(coins, 1) << "the coin reaches the run";
+    Utilities::GameEventDispatcher::RemoveEventHandler<PowerUpCoinEvent>({this, [](PowerUpCoinEvent&) {}});
+    RacingServices::Remove<IVehicleRoad>();
+    RacingServices::Remove<CollisionManager>();
 }
 
 }  // namespace

@@ -175,6 +175,23 @@ TEST_F(EndlessTrackTest, ARestartKeepsTheOldestAndStartPiecesAndLaysSixNewOnes) 
     EXPECT_LT(gap.magnitude(), 1e-4f) << "new pieces follow the start piece";
 }
 
+// The pieces laid follow the random source: one seed lays the same pieces again, another seed others.
+TEST_F(EndlessTrackTest, TheSameSeedLaysTheSamePiecesAndAnotherSeedOthers) {
+    std::vector<std::vector<std::string>> laid;
+    for (std::uint32_t seed : {7u, 7u, 8u}) {
+        Engine::Random::InitState(seed);
+        Lay();
+        for (int i = 0; i < 12; ++i) spawner->SpawnNewPiece(nullptr, true, Difficulty::NONE, -1);
+        laid.push_back(spawner->LaidPieceIds());
+        for (const auto& piece : spawner->m_GeneratedPieces) piece->CleanUp();
+        spawner->CleanUp();
+        loadedCount = 0;
+    }
+    ASSERT_EQ(laid[0].size(), 1u + 3u + 6u + 12u);
+    EXPECT_EQ(laid[0], laid[1]);
+    EXPECT_NE(laid[0], laid[2]);
+}
+
 TEST_F(EndlessTrackTest, OnboardingPiecesComeOnlyWithoutTheSavedFlagAndOnlyTheSecondIsPatterned) {
     for (bool done : {false, true}) {
         SCOPED_TRACE(done);

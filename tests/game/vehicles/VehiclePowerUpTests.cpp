@@ -245,6 +245,27 @@ TEST_F(ObstacleTest, AStaticObstacleCrashesAHeadOnCarMakesAGrazingOneWobbleAndFi
         {this, [](ObstacleCollidedGameEvent&) {}});
 }
 
+// The shipped endless obstacle met by a car at road height: from the front a crash, from the side a wobble.
+TEST_F(ObstacleTest, TheShippedObstacleCrashesACarRunningIntoItsFrontAndWobblesOneGlidingIntoItsSide) {
+    const Engine::GameObject* asset = Engine::Content::LoadTemplate("GameScene/Prefabs/Endless/StaticObstacle");
+    ASSERT_NE(asset, nullptr);
+    const std::pair<Vector3, eVehicleStateID> cases[] = {{{0.0f, 0.0f, 9.55f}, eVehicleStateID::CRASH},
+                                                         {{0.45f, 0.0f, 10.0f}, eVehicleStateID::COLLISION_WOBBLE}};
+    int index = 0;
+    for (const auto& [offset, state] : cases) {
+        SCOPED_TRACE(Engine::EnumName(state));
+        const Vector3 at{20.0f * static_cast<float>(index), 0.0f, 0.0f};
+        Engine::GameObject* copy = Engine::Instantiate(asset);
+        copy->transform()->setPosition(at + Vector3(0.0f, 0.0f, 10.0f));
+        auto* obstacle = copy->GetComponent<StaticObstacleTrigger>();
+        ASSERT_NE(obstacle, nullptr);
+        obstacle->Initialize();
+        MadeCar car = RacerAt("Car" + std::to_string(index++), at + offset);
+        obstacle->UpdateTrigger();
+        EXPECT_EQ(car.car->m_VehicleContext->CurrentStateID(), state);
+    }
+}
+
 TEST_F(ObstacleTest, AShieldedCarLosesItsShieldInsteadOfCrashingAndTheObstacleIsSpent) {
     auto* rock = Obstacle<StaticObstacleTrigger>("Rock", {0, 0, 10});
     MadeCar car = RacerAt("Car", {0, 0, 9.5f});
