@@ -2,11 +2,13 @@
 // them: each frame of PLAY the autopilot reads what lies ahead on the car's
 // and the neighbouring lanes (the obstacles and the coins the patterns laid
 // on the lane paths of the car's piece and the next two) and answers with a
-// swipe. Its aim goes in two steps: first it gathers coins, dodging the
+// swipe. Its aim goes in steps: first it gathers coins, dodging the
 // obstacles and keeping away from the power-ups, until the meter's boost
 // begins; then it drives into the obstacles ahead, keeping away from the
 // pickups (more coins would fill the meter again): the invulnerable car
-// spends its invulnerability on them, until one met head-on ends the run.
+// spends its invulnerability on them. Once the boost is over it swerves into
+// the side of an obstacle beside it (a close call), then drives into the
+// obstacles ahead until one met head-on ends the run.
 #pragma once
 
 #include <algorithm>
@@ -39,7 +41,7 @@ using namespace Tamsel::Racing;
 class Autopilot {
 public:
     using LanePath = Tamsel::Gameplay::Tracks::Track::TrackPath;
-    enum class Aim { Coins, HeadOn };
+    enum class Aim { Coins, Spend, Graze, HeadOn };
     static constexpr float kNone = std::numeric_limits<float>::infinity();
 
     /// -1 for a swipe to the left, 1 to the right, 0 for none, for the frame that has just run.
@@ -47,7 +49,11 @@ public:
         EndlessRunner3LaneController* lanes = run.ThreeLaneController();
         const EndlessRunnerTrackSpawner* spawner = run.m_TrackSpawner.get();
         if (lanes == nullptr || spawner == nullptr || !run.IsInState(eEndlessRunnerModeID::PLAY)) return 0;
-        if (m_Aim == Aim::Coins && run.IsBoosting()) m_Aim = Aim::HeadOn;
+        const EndlessRunnerPlayState* play = run.m_PlayState.get();
+        const bool closeCall = play != nullptr && play->PlayerState() == eEndlessRunnerPlayerState::CLOSE_CALL;
+        if (m_Aim == Aim::Coins && run.IsBoosting()) m_Aim = Aim::Spend;
+        if (m_Aim == Aim::Spend && !run.IsBoosting()) m_Aim = Aim::Graze;
+        if (m_Aim == Aim::Graze && closeCall) m_Aim = Aim::HeadOn;
         if (!lanes->LaneChangingEnabled() || lanes->IsSwitchingLane() || !Look(*lanes, *spawner)) return 0;
 
         const int car = LaneIndex(lanes->CurrentLane());
@@ -67,6 +73,14 @@ public:
                     return safe(lane) && m_Coin[lane] < 6.0f && m_Obstacle[lane] > m_Coin[lane] + 1.0f &&
                            m_Other[lane] > m_Coin[lane] + 1.0f;
                 });
+        } else if (m_Aim == Aim::Graze) {
+            if (m_Obstacle[car] < 7.0f)  // a dodge
+                pick([&](int lane) { return safe(lane) && m_Obstacle[lane] > m_Obstacle[car] + 1.0f; });
+            // Into the side of one beside the car or just ahead: the lane change
+            // meets it as the car draws level with it.
+            if (!to && m_Obstacle[car] > 3.0f) pick([&](int lane) { return m_Obstacle[lane] <= 1.5f; });
+            if (!to && m_Pickup[car] < 8.0f)
+                pick([&](int lane) { return safe(lane) && m_Pickup[lane] > m_Pickup[car] + 1.0f; });
         } else if (m_Obstacle[car] > 8.0f) {
             pick([&](int lane) { return m_Obstacle[lane] > 3.0f && m_Obstacle[lane] < 10.0f; });
             if (!to && m_Pickup[car] < 8.0f)  // no more coins: the meter would fill again

@@ -434,6 +434,7 @@ TEST_F(EndlessRoadTest, FromTheMainMenuThroughTheEndlessCarSelectionARunWithItsO
     EXPECT_GT(drive->playSwipes, 0);
     EXPECT_GE(drive->coins, 10) << "the meter's ten coins";
     EXPECT_GE(drive->boosts, 1);
+    EXPECT_GE(drive->closeCalls, 1) << "an obstacle met side-on once the boost is spent";
     ASSERT_FALSE(drive->hits.empty());
     EXPECT_EQ(drive->hits.back(), GameEnums::eObstacleCollisionDirection::FRONT) << "the last hit is head-on";
 
