@@ -71,7 +71,9 @@ void TellwaveTelemetryService::Initialize(std::string_view saveManagerKey) {
 
 void TellwaveTelemetryService::SetUserProperty(std::string_view key, const std::optional<std::string>& value) {
     if (key.empty() || !value) return;
+    if (const std::string* present = _userProperties.Find(key); present != nullptr && *present == *value) return;
     _userProperties.Set(key, *value);
+    m_UserPropertiesChanged = true;
 }
 
 void TellwaveTelemetryService::RemoveUserProperty(std::string_view key) {
@@ -79,7 +81,15 @@ void TellwaveTelemetryService::RemoveUserProperty(std::string_view key) {
 }
 
 void TellwaveTelemetryService::UpdateUserProperties() {
-    if (m_IsSdkInitialized) m_Sdk->SetUserProperties(ToList(_userProperties));
+    // The client holds every value of the table as it was last handed over (it
+    // records what it is given, and nothing else sets these keys once it runs),
+    // so a table that has not changed since would send nothing.
+    if (m_IsSdkInitialized && m_UserPropertiesChanged) PushUserProperties();
+}
+
+void TellwaveTelemetryService::PushUserProperties() {
+    m_UserPropertiesChanged = false;
+    m_Sdk->SetUserProperties(ToList(_userProperties));
 }
 
 void TellwaveTelemetryService::AddUserProperty(std::string_view key, const EventParameters& parameters) {
@@ -136,7 +146,7 @@ void TellwaveTelemetryService::InitializeSDK(Configurations::DynamicConfiguratio
         TamselTelemetry::SetCustomUserProperty(DeviceFamilyKey, platform->GetDeviceFamily());
         TamselTelemetry::SetCustomUserProperty(DeviceTypeKey, platform->GetDeviceType());
     }
-    m_Sdk->SetUserProperties(ToList(_userProperties));
+    PushUserProperties();
     LogInitEvents();
 }
 

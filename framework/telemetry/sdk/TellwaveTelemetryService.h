@@ -69,6 +69,7 @@ private:
     void OnServerResponseReceived(Configurations::DynamicConfiguration* configuration);
     void OnConfigurationUpdated(Configurations::DynamicConfiguration* configuration);
     void InitializeSDK(Configurations::DynamicConfiguration* configuration);
+    void PushUserProperties();
     std::string UpdateHookTag() const;
 
     EventParameters _userProperties;
@@ -76,6 +77,7 @@ private:
     std::shared_ptr<Engine::Analytics::AnalyticsSdk> m_Sdk;
     Clock m_UtcNow;
     bool m_IsSdkInitialized = false;
+    bool m_UserPropertiesChanged = false;
 };
 
 }  // namespace Tamsel::Analytics::Tellwave
