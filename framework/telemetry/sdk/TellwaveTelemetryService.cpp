@@ -1,5 +1,6 @@
 #include "framework/telemetry/sdk/TellwaveTelemetryService.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Time.h"
@@ -73,7 +74,9 @@ void TellwaveTelemetryService::SetUserProperty(std::string_view key, const std::
     if (key.empty() || !value) return;
     if (const std::string* present = _userProperties.Find(key); present != nullptr && *present == *value) return;
     _userProperties.Set(key, *value);
-    m_UserPropertiesChanged = true;
+    if (std::none_of(m_ChangedKeys.begin(), m_ChangedKeys.end(),
+                     [key](const std::string& changed) { return EventParameters::KeysEqual(changed, key); }))
+        m_ChangedKeys.emplace_back(key);
 }
 
 void TellwaveTelemetryService::RemoveUserProperty(std::string_view key) {
@@ -82,13 +85,22 @@ void TellwaveTelemetryService::RemoveUserProperty(std::string_view key) {
 
 void TellwaveTelemetryService::UpdateUserProperties() {
     // The client holds every value of the table as it was last handed over (it
-    // records what it is given, and nothing else sets these keys once it runs),
-    // so a table that has not changed since would send nothing.
-    if (m_IsSdkInitialized && m_UserPropertiesChanged) PushUserProperties();
+    // records what it is given, and nothing else sets these keys once it runs):
+    // of the table, only the values changed since would be sent.
+    if (!m_IsSdkInitialized || m_ChangedKeys.empty()) return;
+    Engine::Analytics::PropertyList changed;
+    changed.reserve(m_ChangedKeys.size());
+    for (const auto& [key, value] : _userProperties) {
+        if (std::any_of(m_ChangedKeys.begin(), m_ChangedKeys.end(),
+                        [&key](const std::string& other) { return EventParameters::KeysEqual(other, key); }))
+            changed.emplace_back(key, value);
+    }
+    m_ChangedKeys.clear();
+    m_Sdk->SetUserProperties(changed);
 }
 
 void TellwaveTelemetryService::PushUserProperties() {
-    m_UserPropertiesChanged = false;
+    m_ChangedKeys.clear();
     m_Sdk->SetUserProperties(ToList(_userProperties));
 }
 
