@@ -5,6 +5,8 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <memory_resource>
+#include <new>
 #include <set>
 #include <string_view>
 #include <unordered_map>
@@ -57,14 +59,39 @@ private:
     std::vector<TypeInfo*> m_Others;
 };
 
+// The types themselves, made in blocks of many in place of a heap block each.
+// Never taken apart, as the registry is not (see TypeRegistryStatics).
+class TypeStore {
+public:
+    TypeInfo* Make(TypeInfo::Definition definition) {
+        if (m_Used == kPerBlock) {
+            m_Blocks.push_back(std::make_unique<Slot[]>(kPerBlock));
+            m_Used = 0;
+        }
+        return ::new (static_cast<void*>(m_Blocks.back()[m_Used++].bytes)) TypeInfo(std::move(definition));
+    }
+
+private:
+    struct Slot {
+        alignas(TypeInfo) std::byte bytes[sizeof(TypeInfo)];
+    };
+    static constexpr std::size_t kPerBlock = 256;
+    std::vector<std::unique_ptr<Slot[]>> m_Blocks;
+    std::size_t m_Used = kPerBlock;
+};
+
 struct TypeRegistryData {
-    std::vector<std::unique_ptr<TypeInfo>> types;
-    std::unordered_map<std::type_index, TypeInfo*> byType;
+    // The tables' entries come from pools of blocks rather than one heap
+    // block each (and an entry a restore lets go of is used again).
+    std::pmr::unsynchronized_pool_resource pool;
+    TypeStore store;
+    std::vector<TypeInfo*> types;
+    std::pmr::unordered_map<std::type_index, TypeInfo*> byType{&pool};
     // Hashed, keyed by views of texts that live as long as the registry: a
     // type's own name (a type is never freed, see `retired`) or a further
     // name kept in `otherNames`, so a name costs no copy of its text.
-    std::unordered_map<std::string_view, TypeInfo*, NameHash> byName;
-    std::unordered_map<std::string_view, ShortNameTypes, NameHash> byShortName;
+    std::pmr::unordered_map<std::string_view, TypeInfo*, NameHash> byName{&pool};
+    std::pmr::unordered_map<std::string_view, ShortNameTypes, NameHash> byShortName{&pool};
     // The texts of the names a type was given after its first, never freed.
     std::deque<std::string> otherNames;
     // Every name, in the order added: the key of its entry in byName.
@@ -72,7 +99,7 @@ struct TypeRegistryData {
     // Types forgotten by a restore. Kept, not freed: what was handed out of
     // them (fields, the type itself) stays valid, and registering the same
     // type again under its name brings it back.
-    std::vector<std::unique_ptr<TypeInfo>> retired;
+    std::vector<TypeInfo*> retired;
     // The registration functions that ran since the last restore or reset.
     std::set<void (*)()> registrations;
     // Whether a type may have cached its base, fields or defaults since the
@@ -283,10 +310,10 @@ const TypeInfo& TypeRegistry::Add(TypeInfo::Definition definition) {
                t->CanCreate() == static_cast<bool>(definition.create);
     });
     if (retired != r.retired.end()) {
-        r.types.push_back(std::move(*retired));
+        r.types.push_back(*retired);
         r.retired.erase(retired);
     } else {
-        r.types.push_back(std::make_unique<TypeInfo>(std::move(definition)));
+        r.types.push_back(r.store.Make(std::move(definition)));
     }
     TypeInfo& type = *r.types.back();
     slot->second = &type;
@@ -340,7 +367,7 @@ bool TypeRegistry::IsA(std::string_view typeName, std::string_view baseName) {
 
 std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
-    for (const auto& t : TypeRegistryStatics().types) out.push_back(t.get());
+    for (TypeInfo* t : TypeRegistryStatics().types) out.push_back(t);
     return out;
 }
 
@@ -368,7 +395,7 @@ void TypeRegistry::Restore(const Snapshot& snapshot) {
     }
     while (r.types.size() > snapshot.types) {
         r.byType.erase(r.types.back()->type());
-        r.retired.push_back(std::move(r.types.back()));
+        r.retired.push_back(r.types.back());
         r.types.pop_back();
     }
     // A kept type may have found its base, and that base's fields, among those gone.

@@ -53,7 +53,11 @@ std::vector<std::shared_ptr<TelemetryService>> AllServices() {
 void SetServiceUserProperties(TelemetryService* service) {
     if (service == nullptr) return;
     for (const auto& [key, value] : RegistryState().currentUserProperties.GetUserProperties()) {
-        service->SetUserProperty(TelemetryUpperInvariant(key), value);
+        // Keys are stored in capitals; only one that is not is copied into them.
+        if (std::none_of(key.begin(), key.end(), [](char c) { return c >= 'a' && c <= 'z'; }))
+            service->SetUserProperty(key, value);
+        else
+            service->SetUserProperty(TelemetryUpperInvariant(key), value);
     }
 }
 

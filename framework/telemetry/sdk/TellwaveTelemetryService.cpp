@@ -1,5 +1,6 @@
 #include "framework/telemetry/sdk/TellwaveTelemetryService.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/Time.h"
@@ -71,7 +72,11 @@ void TellwaveTelemetryService::Initialize(std::string_view saveManagerKey) {
 
 void TellwaveTelemetryService::SetUserProperty(std::string_view key, const std::optional<std::string>& value) {
     if (key.empty() || !value) return;
+    if (const std::string* present = _userProperties.Find(key); present != nullptr && *present == *value) return;
     _userProperties.Set(key, *value);
+    if (std::none_of(m_ChangedKeys.begin(), m_ChangedKeys.end(),
+                     [key](const std::string& changed) { return EventParameters::KeysEqual(changed, key); }))
+        m_ChangedKeys.emplace_back(key);
 }
 
 void TellwaveTelemetryService::RemoveUserProperty(std::string_view key) {
@@ -79,7 +84,24 @@ void TellwaveTelemetryService::RemoveUserProperty(std::string_view key) {
 }
 
 void TellwaveTelemetryService::UpdateUserProperties() {
-    if (m_IsSdkInitialized) m_Sdk->SetUserProperties(ToList(_userProperties));
+    // The client holds every value of the table as it was last handed over (it
+    // records what it is given, and nothing else sets these keys once it runs):
+    // of the table, only the values changed since would be sent.
+    if (!m_IsSdkInitialized || m_ChangedKeys.empty()) return;
+    Engine::Analytics::PropertyList changed;
+    changed.reserve(m_ChangedKeys.size());
+    for (const auto& [key, value] : _userProperties) {
+        if (std::any_of(m_ChangedKeys.begin(), m_ChangedKeys.end(),
+                        [&key](const std::string& other) { return EventParameters::KeysEqual(other, key); }))
+            changed.emplace_back(key, value);
+    }
+    m_ChangedKeys.clear();
+    m_Sdk->SetUserProperties(changed);
+}
+
+void TellwaveTelemetryService::PushUserProperties() {
+    m_ChangedKeys.clear();
+    m_Sdk->SetUserProperties(ToList(_userProperties));
 }
 
 void TellwaveTelemetryService::AddUserProperty(std::string_view key, const EventParameters& parameters) {
@@ -136,7 +158,7 @@ void TellwaveTelemetryService::InitializeSDK(Configurations::DynamicConfiguratio
         TamselTelemetry::SetCustomUserProperty(DeviceFamilyKey, platform->GetDeviceFamily());
         TamselTelemetry::SetCustomUserProperty(DeviceTypeKey, platform->GetDeviceType());
     }
-    m_Sdk->SetUserProperties(ToList(_userProperties));
+    PushUserProperties();
     LogInitEvents();
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/core/platform/DateTime.h"
 #include "framework/telemetry/core/TelemetryService.h"
@@ -69,6 +70,7 @@ private:
     void OnServerResponseReceived(Configurations::DynamicConfiguration* configuration);
     void OnConfigurationUpdated(Configurations::DynamicConfiguration* configuration);
     void InitializeSDK(Configurations::DynamicConfiguration* configuration);
+    void PushUserProperties();
     std::string UpdateHookTag() const;
 
     EventParameters _userProperties;
@@ -76,6 +78,8 @@ private:
     std::shared_ptr<Engine::Analytics::AnalyticsSdk> m_Sdk;
     Clock m_UtcNow;
     bool m_IsSdkInitialized = false;
+    // The keys of the table set to a new value since it was last handed over.
+    std::vector<std::string> m_ChangedKeys;
 };
 
 }  // namespace Tamsel::Analytics::Tellwave
