@@ -24,7 +24,6 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "engine/Application.h"
-#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -217,9 +216,8 @@ TEST_F(CarSelectionRaceTest, ATappedCardsCarIsTheOneThatRacesAgainstFiveOtherMod
 // one's podium.
 TEST_F(CarSelectionRaceTest, TheScriptReplaysTheRaceAndThePodiumShowsTheTappedCar) {
     using namespace CarSelectionRace;
-    const auto text = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
-    ASSERT_TRUE(text.has_value());
-    const nlohmann::json moments = nlohmann::json::parse(*text).at("moments");
+    const nlohmann::json moments = EngineTesting::ShippedMoments(kScript);
+    ASSERT_TRUE(moments.is_object());
     RunnerOptions options = Options(dataDir());
     options.inputFile = (EngineTesting::SourceDir() / kScript).string();
     options.frames = moments.at("end").get<long>();

@@ -459,9 +459,8 @@ TEST_F(EndlessRoadTest, FromTheMainMenuThroughTheEndlessCarSelectionARunWithItsO
 // marker (the car) at the bar of the run's score.
 TEST_F(EndlessRoadTest, TheShippedScriptReplaysTheRunAndItsPicturesShowTheHandAndTheMarkerAtTheScore) {
     using namespace EndlessRoad;
-    const auto text = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
-    ASSERT_TRUE(text.has_value());
-    const nlohmann::json moments = nlohmann::json::parse(*text).at("moments");
+    const nlohmann::json moments = EngineTesting::ShippedMoments(kScript);
+    ASSERT_TRUE(moments.is_object());
     RunnerOptions options = Options(dataDir());
     options.inputFile = (EngineTesting::SourceDir() / kScript).string();
     options.frames = moments.at("end").get<long>();

@@ -379,9 +379,8 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
 // The app replays the shipped script from a second launch: the same road,
 // six racers, and pictures showing what each moment must show.
 TEST_F(PlayerRoadTest, TheScriptReplaysTheRoadAndItsPicturesShowTheTrackTheCarsAndTheButtons) {
-    const auto text = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / PlayerRoad::kScript);
-    ASSERT_TRUE(text.has_value());
-    const nlohmann::json moments = nlohmann::json::parse(*text).at("moments");
+    const nlohmann::json moments = EngineTesting::ShippedMoments(PlayerRoad::kScript);
+    ASSERT_TRUE(moments.is_object());
     Tamsel::Racing::RunnerOptions options = PlayerRoad::RoadOptions(dataDir().string());
     options.inputFile = (EngineTesting::SourceDir() / PlayerRoad::kScript).string();
     options.frames = moments.at("end").get<long>();

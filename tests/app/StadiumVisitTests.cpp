@@ -27,7 +27,6 @@
 
 #include "app/runner/HeadlessRunner.h"
 #include "engine/Application.h"
-#include "engine/FileUtil.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
 #include "engine/input/ScriptedInputSource.h"
@@ -532,9 +531,8 @@ struct CounterAtCapture {
 // score's share of the counter's height.
 TEST_F(StadiumVisitTest, TheScriptReplaysTheVisitAndThePictureShowsTheCounterPartlyFilled) {
     using namespace StadiumVisit;
-    const auto text = Engine::FileUtil::ReadAll(EngineTesting::SourceDir() / kScript);
-    ASSERT_TRUE(text.has_value());
-    const nlohmann::json moments = nlohmann::json::parse(*text).at("moments");
+    const nlohmann::json moments = EngineTesting::ShippedMoments(kScript);
+    ASSERT_TRUE(moments.is_object());
     RunnerOptions options = Options(dataDir());
     options.inputFile = (EngineTesting::SourceDir() / kScript).string();
     options.frames = moments.at("end").get<long>();

@@ -51,6 +51,7 @@
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/ScreenFingers.h"
+#include "tests/support/ShippedRecording.h"
 #include "tests/support/TestPaths.h"
 
 namespace TelemetryEndToEnd {
@@ -506,14 +507,14 @@ TEST_F(TelemetryEndToEndTest, TheShippedStadiumVisitReportsItsScreensAndItsChall
     // The visit the app replays from its shipped input (tests/app/StadiumVisitTests.cpp records it): a
     // second launch from the main menu through the challenge zone and the monster-truck car selection
     // to the stadium's first level, won, and its payoff.
-    const std::filesystem::path script = EngineTesting::SourceDir() / "resources/Input/StadiumVisit.json";
-    const auto text = Engine::FileUtil::ReadAll(script);
-    ASSERT_TRUE(text.has_value());
-    const long end = nlohmann::json::parse(*text).at("moments").at("end").get<long>();
+    const std::string shipped = "resources/Input/StadiumVisit.json";
+    const nlohmann::json moments = EngineTesting::ShippedMoments(shipped);
+    ASSERT_TRUE(moments.is_object());
+    const long end = moments.at("end").get<long>();
     TestAnalyticsServer analytics("stadium-visit-key");
     RunnerOptions options = AppOptions(analytics, end + 60 * 10);
     options.seed = 3;
-    options.inputFile = script.string();
+    options.inputFile = (EngineTesting::SourceDir() / shipped).string();
     RunnerStep flush;
     flush.afterFrame = [&analytics, end](long frame) {
         if (frame >= end) analytics.FlushThenQuit();

@@ -1,6 +1,7 @@
 // A recorded input document against the one shipped in the source tree: the
 // app tests that drive a road record the fingers they played, and the
-// document the app replays with --input must be that recording.
+// document the app replays with --input must be that recording; the replay
+// tests read the moments the recording noted beside its frames.
 #pragma once
 
 #include <cstdlib>
@@ -27,6 +28,22 @@ inline void ExpectShippedRecording(const nlohmann::json& recording, const std::s
     EXPECT_EQ(nlohmann::json::parse(*text), recording)
         << "the shipped script is not the road's recording any more: write it again with " << writeVariable << "=$PWD/"
         << shipped;
+}
+
+/// The "moments" table of the shipped document at `shipped` (a path in the
+/// source tree), or null (with a failure added) when it cannot be read.
+inline nlohmann::json ShippedMoments(const std::string& shipped) {
+    const auto text = Engine::FileUtil::ReadAll(SourceDir() / shipped);
+    if (!text.has_value()) {
+        ADD_FAILURE() << "cannot read " << shipped;
+        return nullptr;
+    }
+    const nlohmann::json document = nlohmann::json::parse(*text, nullptr, false);
+    if (!document.is_object() || !document.contains("moments")) {
+        ADD_FAILURE() << shipped << " notes no moments";
+        return nullptr;
+    }
+    return document.at("moments");
 }
 
 }  // namespace EngineTesting
