@@ -12,12 +12,11 @@ set -u
 app=$1 resources=$2 document=$3 work=$4
 here=$(dirname "$0")
 pieces=${document%.json}.pieces.json
-frames=$(sed -n 's/.*"reopened": *\([0-9][0-9]*\).*/\1/p' "$document" | head -n 1)
-[ -n "$frames" ] || { echo "the document $document names no reopened frame"; exit 1; }
+. "$here/replay-common.sh"
+frames=$(moment "$document" reopened) || exit 1
 rm -rf "$work"
 mkdir -p "$work" || exit 1
-"$app" --resources "$resources" --screen 320x180 --stage ClosedCircuit --players 0 --frames 30 \
-    --data-dir "$work/data" >"$work/launch.out" 2>&1 || { echo "the first launch failed"; cat "$work/launch.out"; exit 1; }
+first_launch "$app" "$resources" "$work/data" "$work/launch.out"
 python3 - "$work/data/prefs.json" <<'PY' || exit 1
 import json, sys
 path = sys.argv[1]

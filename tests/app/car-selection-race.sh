@@ -8,8 +8,8 @@
 set -u
 app=$1 resources=$2 script=$3 work=$4
 track=BASIC_Tiny_Square_2a543a1b-4670-5f94-89c5-1f28f1fd3de6
-frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
-[ -n "$frames" ] || { echo "the script $script names no end frame"; exit 1; }
+. "$(dirname "$0")/replay-common.sh"
+frames=$(moment "$script" end) || exit 1
 rm -rf "$work"
 mkdir -p "$work/data" || exit 1
 "$app" --resources "$resources" --screen 320x180 --seed 7 --stage "$track" --scene CAR_SELECTION --unlock Quintrel --input "$script" \

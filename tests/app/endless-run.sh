@@ -11,13 +11,12 @@
 # Usage: endless-run.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
 set -u
 app=$1 resources=$2 script=$3 work=$4
-frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
-[ -n "$frames" ] || { echo "the script $script names no end frame"; exit 1; }
+. "$(dirname "$0")/replay-common.sh"
+frames=$(moment "$script" end) || exit 1
 rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
-    "$app" --resources "$resources" --screen 320x180 --seed 7 --unlock Quintrel --stage ClosedCircuit --players 0 --frames 30 \
-        --data-dir "$work/$run" >"$work/$run.launch" 2>&1 || { echo "the $run first launch failed"; cat "$work/$run.launch"; exit 1; }
+    first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 7 --unlock Quintrel
     # The first launch's onboarding skip marks the endless onboarding done too;
     # a returning player who has not played the endless runner has no such mark.
     python3 - "$work/$run/prefs.json" <<'EOF' || { echo "the preferences of the $run launch cannot be read"; exit 1; }

@@ -10,13 +10,12 @@
 # Usage: stadium-visit.sh RALLUX RESOURCES SCRIPT WORK_FOLDER
 set -u
 app=$1 resources=$2 script=$3 work=$4
-frames=$(sed -n 's/.*"end": *\([0-9][0-9]*\).*/\1/p' "$script" | head -n 1)
-[ -n "$frames" ] || { echo "the script $script names no end frame"; exit 1; }
+. "$(dirname "$0")/replay-common.sh"
+frames=$(moment "$script" end) || exit 1
 rm -rf "$work"
 mkdir -p "$work" || exit 1
 for run in first second; do
-    "$app" --resources "$resources" --screen 320x180 --seed 3 --stage ClosedCircuit --players 0 --frames 30 \
-        --data-dir "$work/$run" >"$work/$run.launch" 2>&1 || { echo "the $run first launch failed"; cat "$work/$run.launch"; exit 1; }
+    first_launch "$app" "$resources" "$work/$run" "$work/$run.launch" --seed 3
     "$app" --resources "$resources" --screen 320x180 --seed 3 --input "$script" --frames "$frames" \
         --data-dir "$work/$run" >"$work/$run.out" || { echo "the $run run failed"; cat "$work/$run.out"; exit 1; }
     grep -q "^rallux: view 'ENDLESS_RUNNER_PAYOFF_SCENE' is open" "$work/$run.out" || { echo "the $run run did not end on the payoff:"; cat "$work/$run.out"; exit 1; }
