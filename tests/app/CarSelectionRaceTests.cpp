@@ -37,6 +37,7 @@
 #include "game/framework/definitions/VehicleDefinition.h"
 #include "game/grid/GridObject.h"
 #include "game/stage/status/GameStatus.h"
+#include "tests/app/DriverStep.h"
 #include "tests/app/RaceSeats.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
@@ -183,8 +184,7 @@ TEST_F(CarSelectionRaceTest, ATappedCardsCarIsTheOneThatRacesAgainstFiveOtherMod
     auto drive = std::make_shared<Drive>();
     RunnerOptions options = Options(dataDir());
     options.frames = kFrameLimit;
-    RunnerStep step;
-    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    RunnerStep step = AppTesting::DriverStep(drive);
     std::ostringstream out, log;
     HeadlessRunner runner(options, {&out, &log, false});
     runner.AddStep(std::move(step));

@@ -38,6 +38,7 @@
 #include "game/menus/tracks/MapVisual.h"
 #include "game/menus/tracks/StadiumCloseUpPopupUIManager.h"
 #include "game/stage/status/GameStatus.h"
+#include "tests/app/DriverStep.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/PicturePixels.h"
 #include "tests/support/ScreenFingers.h"
@@ -253,8 +254,7 @@ TEST_F(CommunityStadiumAppTest, TheSharedTracksCloseUpShowsItsScreenshotAndLapsA
     options.screen = {kWidth, kHeight};
     options.seed = 7;
     options.frames = 60 * 60;
-    Tamsel::Racing::RunnerStep step;
-    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    Tamsel::Racing::RunnerStep step = AppTesting::DriverStep(drive);
     std::ostringstream out, log;
     HeadlessRunner runner(options, {&out, &log, false});
     runner.AddStep(std::move(step));

@@ -60,6 +60,7 @@
 #include "game/menus/mainmenu/RXMainMenuView.h"
 #include "game/menus/mainmenu/RXUIManager.h"
 #include "game/tracks/road/TrackPieceComponent.h"
+#include "tests/app/DriverStep.h"
 #include "tests/app/EndlessAutopilot.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -416,8 +417,7 @@ TEST_F(EndlessRoadTest, FromTheMainMenuThroughTheEndlessCarSelectionARunWithItsO
     auto drive = std::make_shared<Drive>();
     RunnerOptions options = Options(dataDir());
     options.frames = kFrameLimit;
-    RunnerStep step;
-    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    RunnerStep step = AppTesting::DriverStep(drive);
     std::string summary;
     const auto forget = [this] { EndlessRoad::ForgetEndlessOnboarding(dataDir()); };
     ASSERT_EQ(AppTesting::SecondLaunch(options, {step}, summary, forget), 0) << summary;

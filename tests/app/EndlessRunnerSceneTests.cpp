@@ -30,6 +30,7 @@
 #include "game/framework/services/RacingServices.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/app/DriverStep.h"
 #include "tests/app/EndlessAppRun.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
@@ -101,8 +102,7 @@ protected:
     std::shared_ptr<Drive> Run(std::string& summary) {
         auto drive = std::make_shared<Drive>();
         drive->picture = dataDir() / "play.png";
-        RunnerStep step;
-        step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+        RunnerStep step = AppTesting::DriverStep(drive);
         std::ostringstream out, log;
         HeadlessRunner runner(EndlessAppRun::Options(dataDir(), kFrameLimit), {&out, &log, false});
         runner.AddStep(std::move(step));

@@ -32,6 +32,7 @@
 #include "game/endless/screens/EndlessRunnerOnboardingUIManager.h"
 #include "game/framework/input/SwipeDetector.h"
 #include "game/framework/stage/GameSceneContextWrapperService.h"
+#include "tests/app/DriverStep.h"
 #include "tests/app/EndlessAppRun.h"
 #include "tests/support/EngineTestFixture.h"
 #include "tests/support/TestPaths.h"
@@ -131,8 +132,7 @@ TEST_F(EndlessScreensAppTest, AFirstRunAnswersItsFourOnboardingPopupsAndEndsOnTh
     using EndlessScreensApp::kWidth;
     auto drive = std::make_shared<EndlessScreensApp::Drive>();
     drive->picture = dataDir() / "popup.png";
-    RunnerStep step;
-    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    RunnerStep step = AppTesting::DriverStep(drive);
     std::ostringstream out, log;
     HeadlessRunner runner(EndlessAppRun::Options(dataDir(), EndlessScreensApp::kFrameLimit), {&out, &log, false});
     runner.AddStep(std::move(step));

@@ -61,6 +61,7 @@
 #include "game/tracks/validation/RaceConfigurationManager.h"
 #include "game/vehicles/VehicleComponent.h"
 #include "game/vehicles/VehicleManager.h"
+#include "tests/app/DriverStep.h"
 #include "tests/app/RaceSeats.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/support/EngineTestFixture.h"
@@ -348,8 +349,7 @@ TEST_F(PlayerRoadTest, FingersTakeThePlayerFromTheMenuThroughARaceBackToTheBuild
     auto drive = std::make_shared<PlayerRoad::Drive>();
     Tamsel::Racing::RunnerOptions options = PlayerRoad::RoadOptions(dataDir().string());
     options.frames = PlayerRoad::kFrameLimit;
-    Tamsel::Racing::RunnerStep step;
-    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    Tamsel::Racing::RunnerStep step = AppTesting::DriverStep(drive);
     std::vector<Tamsel::Racing::RunnerStep> steps;
     steps.push_back(std::move(step));
     std::string summary;

@@ -59,6 +59,7 @@
 #include "game/stadium/sandbox/worldobjects/WorldObject.h"
 #include "game/stadium/sandbox/worldobjects/WorldObjectContext.h"
 #include "game/stage/MonsterTruckStadiumSceneView.h"
+#include "tests/app/DriverStep.h"
 #include "tests/app/SecondLaunch.h"
 #include "tests/app/StadiumPictureColours.h"
 #include "tests/support/EngineTestFixture.h"
@@ -406,8 +407,7 @@ TEST_F(StadiumVisitTest, AVisitFromTheChallengeZoneWinsTheFirstLevelAndPaysOneRe
     auto drive = std::make_shared<Drive>();
     RunnerOptions options = Options(dataDir());
     options.frames = kFrameLimit;
-    RunnerStep step;
-    step.afterFrame = [drive](long frame) { return drive->AfterFrame(frame); };
+    RunnerStep step = AppTesting::DriverStep(drive);
     std::string summary;
     ASSERT_EQ(AppTesting::SecondLaunch(options, {std::move(step)}, summary), 0) << summary;
     std::string seen;
